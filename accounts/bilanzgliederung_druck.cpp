@@ -38,28 +38,26 @@ void gliederungsspalten_messen(int16_t ziel) {
 
 QString gliederungsliste_seite(int16_t art3) {
     switch (art3) {
-        case 0: return QStringLiteral("AKTIV");
-        case 1: return QStringLiteral("PASSIV");
-        case 2: return QStringLiteral("GUV");
-        case 3: return QStringLiteral("ohne");
-        default: return {};
+    case 0: return QStringLiteral("AKTIV");
+    case 1: return QStringLiteral("PASSIV");
+    case 2: return QStringLiteral("GUV");
+    case 3: return QStringLiteral("ohne");
+    default: return {};
     }
 }
 
 QString gliederungsliste_abschluss(int16_t art) {
     switch (art) {
-        case 0: return QStringLiteral("SBK");
-        case 1: return QStringLiteral("GUV");
-        case 2: return QStringLiteral("UNTERKONTO");
-        case 3: return QStringLiteral("SYSTEM");
-        default: return {};
+    case 0: return QStringLiteral("SBK");
+    case 1: return QStringLiteral("GUV");
+    case 2: return QStringLiteral("UNTERKONTO");
+    case 3: return QStringLiteral("SYSTEM");
+    default: return {};
     }
 }
 
 // The indent (blanks) of the text and the offset (cm) of the level's cross.
-int gliederungsliste_einzug(int16_t kommentar) {
-    return kommentar >= 0 && kommentar <= 4 ? 2 * (4 - kommentar) : 10;
-}
+int gliederungsliste_einzug(int16_t kommentar) { return kommentar >= 0 && kommentar <= 4 ? 2 * (4 - kommentar) : 10; }
 double gliederungsliste_versatz(int16_t kommentar) { return gliederungsliste_einzug(kommentar) / 4.0; }
 
 void gliederungsliste_seite_schliessen(int16_t ziel) {
@@ -74,7 +72,8 @@ void bilanzgliederung_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.STAMM_DRUCKEN, GLIEDERUNGSLISTE_ART);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    const QString art = gliederungslauf.nummer == GLIEDERUNG_EINFACH ? QStringLiteral("einfache") : QStringLiteral("komplexe");
+    const QString art =
+        gliederungslauf.nummer == GLIEDERUNG_EINFACH ? QStringLiteral("einfache") : QStringLiteral("komplexe");
     druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben, art + QStringLiteral(" Bilanzgliederung"));
     druck_leerzeile_ausgeben(ziel);
     querlinie_ziehen(ziel, true);

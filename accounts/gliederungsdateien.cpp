@@ -163,23 +163,24 @@ Gliederungslesung gliederungsdatei_lesen(const QString& pfad, Gliederungsdatei& 
 void gliederungslesung_melden(Gliederungslesung ergebnis, const QString& pfad, const QString& fehler) {
     QString text;
     switch (ergebnis) {
-        case Gliederungslesung::gelesen:
-        case Gliederungslesung::fehlt:
-            return;
-        case Gliederungslesung::alte_kennung:
-            text = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist keine Kontenarten-Datei und wird nicht gelesen !");
-            break;
-        case Gliederungslesung::zu_viele_zeilen:
-            text = QStringLiteral("Die Datei ") + pfad +
-                   QStringLiteral(" ist beschädigt: eine Gliederung hat mehr als 251 Zeilen. Die Datei wird nicht gelesen !");
-            break;
-        case Gliederungslesung::unvollstaendig:
-            text = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist unvollständig und wird nicht gelesen !");
-            break;
-        case Gliederungslesung::nicht_lesbar:
-            text = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden:") +
-                   QLatin1Char('\r') + fehler;
-            break;
+    case Gliederungslesung::gelesen:
+    case Gliederungslesung::fehlt: return;
+    case Gliederungslesung::alte_kennung:
+        text = QStringLiteral("Die Datei ") + pfad +
+               QStringLiteral(" ist keine Kontenarten-Datei und wird nicht gelesen !");
+        break;
+    case Gliederungslesung::zu_viele_zeilen:
+        text =
+            QStringLiteral("Die Datei ") + pfad +
+            QStringLiteral(" ist beschädigt: eine Gliederung hat mehr als 251 Zeilen. Die Datei wird nicht gelesen !");
+        break;
+    case Gliederungslesung::unvollstaendig:
+        text = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist unvollständig und wird nicht gelesen !");
+        break;
+    case Gliederungslesung::nicht_lesbar:
+        text = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden:") +
+               QLatin1Char('\r') + fehler;
+        break;
     }
     fehler_anzeigen(text, MB_KRITISCH, QStringLiteral("Kontenarten"));
 }
@@ -234,14 +235,17 @@ bool gliederung_importieren_aus(const QString& gewaehlt) {
     QString fehler;
     const Gliederungslesung e = gliederungsdatei_lesen(pfad, datei, &fehler);
     if (e != Gliederungslesung::gelesen) {
-        if (e == Gliederungslesung::fehlt) warten_beenden();
-        else gliederungslesung_melden(e, pfad, fehler);
+        if (e == Gliederungslesung::fehlt)
+            warten_beenden();
+        else
+            gliederungslesung_melden(e, pfad, fehler);
         return false;
     }
     Exportgliederung.gliederung = datei.gliederung;
     Gliederungen.gliederung[0].reservezahl = datei.reservezahl[0];
     Gliederungen.gliederung[1].reservezahl = datei.reservezahl[1];
-    Exportgliederung.angezeigte_gliederung = datei.auswahl == GLIEDERUNG_KOMPLEX ? GLIEDERUNG_KOMPLEX : GLIEDERUNG_EINFACH;
+    Exportgliederung.angezeigte_gliederung =
+        datei.auswahl == GLIEDERUNG_KOMPLEX ? GLIEDERUNG_KOMPLEX : GLIEDERUNG_EINFACH;
     warten_beenden();
     return true;
 }

@@ -31,12 +31,12 @@ QStringList gliederung_textexport_zeilen(const std::array<Gliederung, 2>& gliede
 
 // What reading a structure file found.
 enum class Gliederungslesung {
-    gelesen,        // the file was read completely
-    fehlt,          // no such file
-    alte_kennung,   // the tag sorts before version 4: nothing read
+    gelesen,          // the file was read completely
+    fehlt,            // no such file
+    alte_kennung,     // the tag sorts before version 4: nothing read
     zu_viele_zeilen,  // a count lies outside 0..250: nothing read
-    unvollstaendig, // the file ends before all announced lines: nothing taken
-    nicht_lesbar,   // the file could not be opened or stayed locked
+    unvollstaendig,   // the file ends before all announced lines: nothing taken
+    nicht_lesbar,     // the file could not be opened or stayed locked
 };
 // Reads a structure file into ziel, which holds the values a version-4 file leaves as
 // they are. Nothing of ziel changes unless the result is gelesen.

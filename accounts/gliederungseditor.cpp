@@ -50,7 +50,8 @@ Kontenbezuege kontenbezuege_erfassen() {
     for (int s = 0; s < 2; ++s) {
         Gliederung& g = Gliederungen.gliederung[static_cast<size_t>(s)];
         for (int i = 0; i < GLIEDERUNG_ZEILEN; ++i)
-            g.zeilen[static_cast<size_t>(i)].pos_kontenplan = i <= g.letzte_zeile ? static_cast<int16_t>(i) : KEINE_MARKE;
+            g.zeilen[static_cast<size_t>(i)].pos_kontenplan =
+                i <= g.letzte_zeile ? static_cast<int16_t>(i) : KEINE_MARKE;
         b.zeile[static_cast<size_t>(s)].fill(KEINE_MARKE);
     }
     const int aktiv = aktive_gliederungsnummer();

@@ -22,8 +22,16 @@ bool kontozeichen_zulaessig(const QString& text) {
     for (const QChar c : rechts_trimmen(text)) {
         if (c.unicode() < 32) return false;
         switch (c.unicode()) {
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': return false;
-            default: break;
+        case '\\':
+        case '/':
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|': return false;
+        default: break;
         }
     }
     return true;

@@ -113,38 +113,98 @@ const Standardzeile EINFACHE_ZEILEN[] = {
 };
 
 const char* const KOMPLEXE_TITEL[] = {
-    "(1) AKTIV", "A. Anlagevermögen", "I. Immaterielle Vermögensgegenstände", "1. Konzessionen,",
-    "2. Geschäfts- oder Firmenwert", "3. geleistete Anzahlungen", "II. Sachanlagen", "1. Grundstücke,",
-    "2. technische Anlagen und Maschinen", "3. andere Anlagen,", "4. geleistete Anzahlungen,",
-    "III. AV-Finanzanlagen", "1. Anteile an verbundenen Unternehmen", "2. Ausleihungen an verbundene Unternehme",
-    "3. Beteiligungen", "4. Ausleihungen an Unternehmen;", "5. Wertpapiere des Anlagevermögens",
-    "6. sonstige Ausleihungen", "B. Umlaufvermögen", "I. Vorräte", "1. Roh-, Hilfs- und Betriebsstoffe",
-    "2. unfertige Erzeugnisse, unfertige Leis", "3. fertige Erzeugnisse und Waren", "4. geleistete Anzahlungen",
-    "II. Forderungen und sonstige Vermögensge", "1. Forderungen aus Lieferungen und Leist",
-    "2. Forderungen gegen verbundene Unterneh", "3. Forderungen gegen Unternehmen",
-    "4. sonstige Vermögensgegenstände", "III. Wertpapiere", "1. Anteile an verbundenen Unternehmen",
-    "2. eigene Anteile", "3. sonstige Wertpapiere", "IV. Kasse, Bank", "1. Wertpapiere", "2. Bank", "3. Kasse",
+    "(1) AKTIV",
+    "A. Anlagevermögen",
+    "I. Immaterielle Vermögensgegenstände",
+    "1. Konzessionen,",
+    "2. Geschäfts- oder Firmenwert",
+    "3. geleistete Anzahlungen",
+    "II. Sachanlagen",
+    "1. Grundstücke,",
+    "2. technische Anlagen und Maschinen",
+    "3. andere Anlagen,",
+    "4. geleistete Anzahlungen,",
+    "III. AV-Finanzanlagen",
+    "1. Anteile an verbundenen Unternehmen",
+    "2. Ausleihungen an verbundene Unternehme",
+    "3. Beteiligungen",
+    "4. Ausleihungen an Unternehmen;",
+    "5. Wertpapiere des Anlagevermögens",
+    "6. sonstige Ausleihungen",
+    "B. Umlaufvermögen",
+    "I. Vorräte",
+    "1. Roh-, Hilfs- und Betriebsstoffe",
+    "2. unfertige Erzeugnisse, unfertige Leis",
+    "3. fertige Erzeugnisse und Waren",
+    "4. geleistete Anzahlungen",
+    "II. Forderungen und sonstige Vermögensge",
+    "1. Forderungen aus Lieferungen und Leist",
+    "2. Forderungen gegen verbundene Unterneh",
+    "3. Forderungen gegen Unternehmen",
+    "4. sonstige Vermögensgegenstände",
+    "III. Wertpapiere",
+    "1. Anteile an verbundenen Unternehmen",
+    "2. eigene Anteile",
+    "3. sonstige Wertpapiere",
+    "IV. Kasse, Bank",
+    "1. Wertpapiere",
+    "2. Bank",
+    "3. Kasse",
     "C. Rechnungsabgrenzungsposten",
     // 38: liabilities
-    "(2) PASSIV", "A. Eigenkapital", "I. Gekennzeichnetes Kapital", "II. Kapitalrücklage", "III. Gewinnrücklagen",
-    "1. gesetzliche Rücklage", "2. Rücklage für eigene Anteile", "3. satzungsmäßige Rücklagen",
-    "4. andere Gewinnrücklagen", "IV. Gewinnvortrag/Verlustvortrag", "V. Jahresüberschuß/Jahresfehlbetrag",
-    "B. Rückstellungen", "1. Rückstellungen f. Pensionen", "2. Steuerrückstellungen",
-    "3. sonstige Rückstellungen", "C. Verbindlichkeiten", "1. Anleihen,", "2. Verbindlichkeiten gegenüber",
-    "3. erhaltene Anzahlungen", "4. Verbindlichkeiten aus Lieferungen", "5. Verbindlichkeiten aus der Annahme",
-    "6. Verbindlichkeiten gegenüber verbunden", "7. Verbindlichkeiten", "8. sonstige Verbindlichkeiten,",
+    "(2) PASSIV",
+    "A. Eigenkapital",
+    "I. Gekennzeichnetes Kapital",
+    "II. Kapitalrücklage",
+    "III. Gewinnrücklagen",
+    "1. gesetzliche Rücklage",
+    "2. Rücklage für eigene Anteile",
+    "3. satzungsmäßige Rücklagen",
+    "4. andere Gewinnrücklagen",
+    "IV. Gewinnvortrag/Verlustvortrag",
+    "V. Jahresüberschuß/Jahresfehlbetrag",
+    "B. Rückstellungen",
+    "1. Rückstellungen f. Pensionen",
+    "2. Steuerrückstellungen",
+    "3. sonstige Rückstellungen",
+    "C. Verbindlichkeiten",
+    "1. Anleihen,",
+    "2. Verbindlichkeiten gegenüber",
+    "3. erhaltene Anzahlungen",
+    "4. Verbindlichkeiten aus Lieferungen",
+    "5. Verbindlichkeiten aus der Annahme",
+    "6. Verbindlichkeiten gegenüber verbunden",
+    "7. Verbindlichkeiten",
+    "8. sonstige Verbindlichkeiten,",
     "D. Rechnungsabgrenzungsposten",
     // 63: profit and loss
-    "(3) GUV", "1. Umsatzerlöse", "2. Erhöhung oder Verminderung des Bestan", "3. andere aktivierte Eigenleistungen",
-    "4. sonstige betriebliche Erträge", "5. Materialaufwand", "a) MA: Aufwendungen für Roh-, Hilfs-",
-    "b) MA:Aufwendungen für bezog. Leistungen", "6. Personalaufwand", "a) PA: Löhne und Gehälter",
-    "b) PA: soziale Abgaben und Aufwendungen", "7. Abschreibungen", "a) auf immaterielle Vermögensgegenstände",
-    "b) auf Vermögensgegenstände d. UV,", "8. sonstige betriebliche Aufwendungen", "9. Erträge aus Beteiligungen,",
-    "10. Erträge aus anderen Wertpapieren", "11. sonstige Zinsen und ähnliche Erträge",
-    "12. Abschreibungen auf Finanzanlagen", "13. Zinsen und ähnliche Aufwendungen", "15. außerordentliche Erträge",
-    "16. außerordentliche Aufwendungen", "18. Steuern vom Einkommen und vom Ertrag", "19. sonstige Steuern",
+    "(3) GUV",
+    "1. Umsatzerlöse",
+    "2. Erhöhung oder Verminderung des Bestan",
+    "3. andere aktivierte Eigenleistungen",
+    "4. sonstige betriebliche Erträge",
+    "5. Materialaufwand",
+    "a) MA: Aufwendungen für Roh-, Hilfs-",
+    "b) MA:Aufwendungen für bezog. Leistungen",
+    "6. Personalaufwand",
+    "a) PA: Löhne und Gehälter",
+    "b) PA: soziale Abgaben und Aufwendungen",
+    "7. Abschreibungen",
+    "a) auf immaterielle Vermögensgegenstände",
+    "b) auf Vermögensgegenstände d. UV,",
+    "8. sonstige betriebliche Aufwendungen",
+    "9. Erträge aus Beteiligungen,",
+    "10. Erträge aus anderen Wertpapieren",
+    "11. sonstige Zinsen und ähnliche Erträge",
+    "12. Abschreibungen auf Finanzanlagen",
+    "13. Zinsen und ähnliche Aufwendungen",
+    "15. außerordentliche Erträge",
+    "16. außerordentliche Aufwendungen",
+    "18. Steuern vom Einkommen und vom Ertrag",
+    "19. sonstige Steuern",
     // 87: the rest
-    "(4) Sonstige", "1. System",
+    "(4) Sonstige",
+    "1. System",
 };
 static_assert(sizeof(KOMPLEXE_TITEL) / sizeof(KOMPLEXE_TITEL[0]) == 89);
 
@@ -175,39 +235,55 @@ const KomplexeInfo KOMPLEXE_INFOS[] = {
     {67, "sonstige betriebliche Erträge"},
     {69, "und Betriebsstoffe und für bezogene Waren"},
     {73, "für Altersversorgung und für Unterstützung, davon für Altersversorgung"},
-    {75, "des Anlagevermögens und Sachanlagen, sowie auf aktivierte Aufwendungen für die Ingangsetzung u. Erw. des "
-         "Geschäftsbetriebes"},
+    {75,
+     "des Anlagevermögens und Sachanlagen, sowie auf aktivierte Aufwendungen für die Ingangsetzung u. Erw. des "
+     "Geschäftsbetriebes"},
     {76, "soweit diese die in der Kapitalgesellschaft üblichen Abschreibungen überschreiten"},
     {78, "davon aus verbundenen Unternehmen"},
     {79, "und Ausleihungen des Finanzanlagevermögens"},
     {81, "und auf Wertpapiere des Umlaufvermögens"},
 };
 
-bool enthaelt(std::initializer_list<int> liste, int i) { return std::find(liste.begin(), liste.end(), i) != liste.end(); }
+bool enthaelt(std::initializer_list<int> liste, int i) {
+    return std::find(liste.begin(), liste.end(), i) != liste.end();
+}
 bool im_bereich(int i, int von, int bis) { return i >= von && i <= bis; }
 
 // The fields of line i of the default complex structure.
 void komplexe_zeile_setzen(Gliederung& g, int i) {
     int16_t art = 0;
-    if (im_bereich(i, 63, 86)) art = 1;
-    else if (i == 88) art = 3;
+    if (im_bereich(i, 63, 86))
+        art = 1;
+    else if (i == 88)
+        art = 3;
 
     int16_t art3 = 0;
-    if (im_bereich(i, 38, 62)) art3 = 1;
-    else if (im_bereich(i, 63, 86)) art3 = 2;
-    else if (i == 88) art3 = 3;
+    if (im_bereich(i, 38, 62))
+        art3 = 1;
+    else if (im_bereich(i, 63, 86))
+        art3 = 2;
+    else if (i == 88)
+        art3 = 3;
 
     QString kennung = KENNUNG_NORMAL;
-    if (i == 25) kennung = KENNUNG_DEBITOR_KURZ;
-    else if (im_bereich(i, 26, 28)) kennung = KENNUNG_DEBITOR_LANG;
-    else if (i == 34 || i == 35) kennung = KENNUNG_BANK;
-    else if (i == 36) kennung = KENNUNG_KASSE;
-    else if (i == 54 || i == 55) kennung = KENNUNG_KREDITOR_LANG;
-    else if (im_bereich(i, 56, 61)) kennung = KENNUNG_KREDITOR_KURZ;
+    if (i == 25)
+        kennung = KENNUNG_DEBITOR_KURZ;
+    else if (im_bereich(i, 26, 28))
+        kennung = KENNUNG_DEBITOR_LANG;
+    else if (i == 34 || i == 35)
+        kennung = KENNUNG_BANK;
+    else if (i == 36)
+        kennung = KENNUNG_KASSE;
+    else if (i == 54 || i == 55)
+        kennung = KENNUNG_KREDITOR_LANG;
+    else if (im_bereich(i, 56, 61))
+        kennung = KENNUNG_KREDITOR_KURZ;
 
     int16_t kommentar = 1;
-    if (enthaelt({0, 38, 63, 87}, i)) kommentar = 4;
-    else if (enthaelt({1, 18, 37, 39, 49, 53, 62}, i)) kommentar = 3;
+    if (enthaelt({0, 38, 63, 87}, i))
+        kommentar = 4;
+    else if (enthaelt({1, 18, 37, 39, 49, 53, 62}, i))
+        kommentar = 3;
     else if (enthaelt({2, 6, 11, 19, 24, 29, 33, 40, 41, 42, 47, 48, 71, 74}, i) || im_bereich(i, 64, 68) ||
              im_bereich(i, 77, 86))
         kommentar = 2;
@@ -286,12 +362,12 @@ const Gliederung& aktive_gliederung() { return aktive_gliederung_bearbeiten(); }
 QString kontenart_zeilentext(const KontenartSatz& zeile) {
     int einzug = 10;
     switch (zeile.KOMMENTAR) {
-        case 4: einzug = 0; break;
-        case 3: einzug = 2; break;
-        case 2: einzug = 4; break;
-        case 1: einzug = 6; break;
-        case 0: einzug = 8; break;
-        default: break;
+    case 4: einzug = 0; break;
+    case 3: einzug = 2; break;
+    case 2: einzug = 4; break;
+    case 1: einzug = 6; break;
+    case 0: einzug = 8; break;
+    default: break;
     }
     return QString(einzug, QLatin1Char(' ')) + kontenart_text(zeile.TEXT);
 }

@@ -23,10 +23,10 @@ constexpr int GLIEDERUNG_KOMPLEX = 1;
 // One line of a structure. Texts are kept at their full width, padded with blanks.
 struct KontenartSatz {
     QString TEXT = QString(KONTENART_TEXT_BREITE, QLatin1Char(' '));
-    int16_t ART = 0;         // closing: 0 SBK, 1 GuV, 2 Unterkonto, 3 System
+    int16_t ART = 0;  // closing: 0 SBK, 1 GuV, 2 Unterkonto, 3 System
     QString ART2 = QString(KONTENART_KENNUNG_BREITE, QLatin1Char(' '));  // Kontenkennung
-    int16_t ART3 = 0;        // section: 0 AKTIV, 1 PASSIV, 2 GuV, 3 ohne Gliederung
-    int16_t KOMMENTAR = 0;   // level: 4 Bilanzgruppe, 3 Obergruppe, 2 Hauptgruppe, 1 Untergruppe
+    int16_t ART3 = 0;       // section: 0 AKTIV, 1 PASSIV, 2 GuV, 3 ohne Gliederung
+    int16_t KOMMENTAR = 0;  // level: 4 Bilanzgruppe, 3 Obergruppe, 2 Hauptgruppe, 1 Untergruppe
     QString INFO = QString(KONTENART_INFO_BREITE, QLatin1Char(' '));
     int16_t BERECHNUNG = 0;  // 0 normale Auflistung, 1 +, 2 -, 3 =
     int16_t INDEX1 = 0;

@@ -105,7 +105,9 @@ void kontenplan_klasse_drucken(int16_t ziel, int klasse, int16_t kopfart) {
     klasse_aus(Kontentabelle, DruckLayout.FO_KP_UNTEN, ziel, klasse, kopfart);
 }
 
-void kontenplan_lang_drucken(int16_t ziel, int klasse) { lang_aus(Kontentabelle, DruckLayout.FO_KP_UNTEN, ziel, klasse); }
+void kontenplan_lang_drucken(int16_t ziel, int klasse) {
+    lang_aus(Kontentabelle, DruckLayout.FO_KP_UNTEN, ziel, klasse);
+}
 
 void kontenplan_kurz_drucken(int16_t ziel) { kurz_aus(Kontentabelle, DruckLayout.FO_KP_UNTEN, ziel); }
 

@@ -15,7 +15,8 @@
 #include <memory>
 
 QString ohne_endung(const QString& dateiname) {
-    const qsizetype trenner = std::max(dateiname.lastIndexOf(QLatin1Char('/')), dateiname.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype trenner =
+        std::max(dateiname.lastIndexOf(QLatin1Char('/')), dateiname.lastIndexOf(QLatin1Char('\\')));
     const qsizetype punkt = dateiname.lastIndexOf(QLatin1Char('.'));
     return punkt > trenner ? dateiname.left(punkt) : dateiname;
 }
@@ -32,11 +33,10 @@ QString feldzeile(const QString& wert, int breite) {
 }
 
 void zelle_anfuegen(QStringList& z, const KontoSatz& k) {
-    z << feldzeile(k.Nummer, 5) << feldzeile(k.Kurzzeichen, 5) << feldzeile(k.Namen1, 40)
-      << feldzeile(k.Namen2, 40) << feldzeile(k.Namen3, 40) << feldzeile(k.Unterkonto, 5)
-      << feldzeile(k.Anlegen, 8) << zahl_text(k.Klasse) << zahl_text(k.Frei) << zahl_text(k.Art1)
-      << zahl_text(k.Art2) << zahl_text(k.Art3) << feldzeile(k.Erloeskonto, 5) << zahl_text(k.UStKennung)
-      << zahl_text(k.UStSpalte);
+    z << feldzeile(k.Nummer, 5) << feldzeile(k.Kurzzeichen, 5) << feldzeile(k.Namen1, 40) << feldzeile(k.Namen2, 40)
+      << feldzeile(k.Namen3, 40) << feldzeile(k.Unterkonto, 5) << feldzeile(k.Anlegen, 8) << zahl_text(k.Klasse)
+      << zahl_text(k.Frei) << zahl_text(k.Art1) << zahl_text(k.Art2) << zahl_text(k.Art3) << feldzeile(k.Erloeskonto, 5)
+      << zahl_text(k.UStKennung) << zahl_text(k.UStSpalte);
 }
 
 void kpl_fehler(const Laufzeitfehler& f, const QString& titel) {
@@ -129,7 +129,8 @@ bool kontenplan_laden(QString& dateiname) {
         kpl_fehler(f, QStringLiteral("KP-Laden: Fehler !"));
         return false;
     } catch (const Zeilenfehler& f) {
-        kpl_fehler(Laufzeitfehler(f.nummer, f.text.isEmpty() ? QString() : fehlertext(f.nummer) + QStringLiteral(": ") + f.text),
+        kpl_fehler(Laufzeitfehler(f.nummer,
+                                  f.text.isEmpty() ? QString() : fehlertext(f.nummer) + QStringLiteral(": ") + f.text),
                    QStringLiteral("KP-Laden: Fehler !"));
         return false;
     }

@@ -42,8 +42,8 @@ bool konto_entfernen(int klasse, int slot) {
     KontoSatz& k = pflegezelle(klasse, slot);
     const QString titel = text_fest(k.Nummer, 5) + QLatin1Char(' ') + text_fest(k.Kurzzeichen, 5);
     if (ist_systemkonto(klasse, slot)) {
-        fehler_anzeigen(QStringLiteral("Ein Systemkonto (EBK, SBK, GuV, EK) kann nicht gelöscht werden !"),
-                        MB_KRITISCH, titel);
+        fehler_anzeigen(QStringLiteral("Ein Systemkonto (EBK, SBK, GuV, EK) kann nicht gelöscht werden !"), MB_KRITISCH,
+                        titel);
         return false;
     }
     if (kontenblatt_saetze(k.Nummer) > 1) {
@@ -51,14 +51,16 @@ bool konto_entfernen(int klasse, int slot) {
                         titel);
         return false;
     }
-    if (frage_zeigen(QStringLiteral("Wollen Sie dieses Konto wirklich löschen ?"), MB_JANEIN + MB_FRAGE,
-                                titel) != ANTWORT_JA)
+    if (frage_zeigen(QStringLiteral("Wollen Sie dieses Konto wirklich löschen ?"), MB_JANEIN + MB_FRAGE, titel) !=
+        ANTWORT_JA)
         return false;
     konto_loeschen(slot, klasse);
     return kontosatz_sichern(klasse, slot);
 }
 
-bool tauschquelle_zulaessig(int klasse, int slot) { return zelle_gueltig(klasse, slot) && !ist_systemkonto(klasse, slot); }
+bool tauschquelle_zulaessig(int klasse, int slot) {
+    return zelle_gueltig(klasse, slot) && !ist_systemkonto(klasse, slot);
+}
 
 bool konten_tauschen(int qk, int qs, int zk, int zs) {
     if (!zelle_gueltig(qk, qs) || !zelle_gueltig(zk, zs)) return false;

@@ -37,8 +37,10 @@ bool kennung_passt(const QString& art, const QString& kennung) {
 // The cell of the system account with that number in the export chart, or none.
 KontoSatz* systemkonto_der_nummer(const QString& nummer) {
     const SystemkontenSatz& s = Systemkonten;
-    const std::pair<int16_t, int16_t> zellen[] = {
-        {s.EBK_Klasse, s.EBK_Slot}, {s.SBK_Klasse, s.SBK_Slot}, {s.GuV_Klasse, s.GuV_Slot}, {s.EK_Klasse, s.EK_Slot}};
+    const std::pair<int16_t, int16_t> zellen[] = {{s.EBK_Klasse, s.EBK_Slot},
+                                                  {s.SBK_Klasse, s.SBK_Slot},
+                                                  {s.GuV_Klasse, s.GuV_Slot},
+                                                  {s.EK_Klasse, s.EK_Slot}};
     for (const auto& [klasse, slot] : zellen) {
         KontoSatz& k = Exportkontentabelle[size_t(klasse)][size_t(slot)];
         if (k.ist_konto() && k.Nummer.trimmed() == nummer) return &k;
@@ -88,7 +90,8 @@ bool kontenplan_aus_tabelle(const QString& tabellenpfad, QString& fehler) {
         if (system && kurz != system->Kurzzeichen.trimmed())
             return falsch(QStringLiteral("ein Systemkonto behält sein Kurzzeichen"));
         for (const QString& s : {nummer, kurz})
-            if (!system && !s.isEmpty() && vergeben.contains(s)) return falsch(s + QStringLiteral(" ist schon vergeben"));
+            if (!system && !s.isEmpty() && vergeben.contains(s))
+                return falsch(s + QStringLiteral(" ist schon vergeben"));
         const int einfach = gliederungszeile_finden(GLIEDERUNG_EINFACH, f[4]);
         const int komplex = gliederungszeile_finden(GLIEDERUNG_KOMPLEX, f[5]);
         if (einfach < 0 || komplex < 0) return falsch(QStringLiteral("keine Zeile der Standardgliederung"));

@@ -28,14 +28,14 @@ struct NeuesKonto {
 
 enum class Anlegeergebnis {
     angelegt,
-    nummer_ungueltig,      // reported (or an empty number)
-    nummer_vorhanden,      // number equals a number or short code of the chart
-    kurzzeichen_ungueltig, // reported
-    kurzzeichen_vorhanden, // short code equals a number or short code of the chart
-    klasse_voll,           // "Konnte dieses Konto nicht anlegen !"
-    kontodatei_belegt,     // an account file of that number already holds bookings
-    kein_recht,            // the current user may not change the chart
-    schreibfehler,         // the account file or the record could not be written (reported)
+    nummer_ungueltig,       // reported (or an empty number)
+    nummer_vorhanden,       // number equals a number or short code of the chart
+    kurzzeichen_ungueltig,  // reported
+    kurzzeichen_vorhanden,  // short code equals a number or short code of the chart
+    klasse_voll,            // "Konnte dieses Konto nicht anlegen !"
+    kontodatei_belegt,      // an account file of that number already holds bookings
+    kein_recht,             // the current user may not change the chart
+    schreibfehler,          // the account file or the record could not be written (reported)
 };
 
 // Creates the account: checks number and short code against every cell of the chart,

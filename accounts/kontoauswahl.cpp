@@ -5,7 +5,8 @@
 #include "platform/laufzeit.h"
 
 int16_t klasse_lesen() {
-    const double wert = ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Klasse"), 0, mandantendatei_pfad());
+    const double wert =
+        ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Klasse"), 0, mandantendatei_pfad());
     if (wert < 0 || wert > 9) return 0;
     return static_cast<int16_t>(wert);
 }

@@ -86,8 +86,8 @@ void schlusszeile_drucken(int16_t ziel, const QString& wort, const QString& soll
 void doppellinie_ziehen(int16_t ziel, bool ueber_die_seite) {
     const double y = druck_y_lesen(ziel);
     const double links = ueber_die_seite ? 0 : DruckLayout.Rand_links * 567;
-    const double rechts = ueber_die_seite ? Druckzustand.Seitenbreite
-                                          : Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567;
+    const double rechts =
+        ueber_die_seite ? Druckzustand.Seitenbreite : Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567;
     druck_linie_ziehen(ziel, links, y, rechts, y, 0);
     druck_linie_ziehen(ziel, links, y + 80, rechts, y + 80, 0);
 }
@@ -125,7 +125,8 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
             if (!konto_pruefen(nummer)) return;
             const KontoSatz& k =
                 Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
-            listentitel_drucken(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("K"), listentitel(QStringLiteral("Kontoauszug")));
+            listentitel_drucken(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("K"),
+                                listentitel(QStringLiteral("Kontoauszug")));
             druck_leerzeile_ausgeben(ziel);
             randlinie_ziehen(ziel, true);
             listenschrift_setzen(ziel, l.FO_KA_KOPF2, -1);
@@ -141,8 +142,8 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
         }
     } catch (const Laufzeitfehler& f) {
         fehler_setzen(f.nummer, f.text);
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
-                        0, QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text, 0,
+                        QStringLiteral("Fehler !") + zahl_text(f.nummer));
     }
 
     listenschrift_setzen(ziel, l.FO_KA_TAB);
@@ -164,7 +165,8 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
 
 void kontoauszug_linien_drucken(int16_t ziel, double y) {
     const DruckLayoutSatz& l = DruckLayout;
-    spaltenlinien_ziehen(ziel, kontoauszug_tabellenkopf, y, {l.FO_KA_DATUM, l.FO_KA_GEGEN, l.FO_KA_SOLL, l.FO_KA_HABEN});
+    spaltenlinien_ziehen(ziel, kontoauszug_tabellenkopf, y,
+                         {l.FO_KA_DATUM, l.FO_KA_GEGEN, l.FO_KA_SOLL, l.FO_KA_HABEN});
 }
 
 void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int monat) {

@@ -52,4 +52,3 @@ bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse) {
     if (k.isEmpty() || !Kontenports.adresse_lesen) return false;
     return Kontenports.adresse_lesen(k, adresse);
 }
-

@@ -13,7 +13,8 @@
 
 // What the address book handed over last (ABLAGE.INI [Nexaro_Zwischenspeicher]).
 struct AdressuebergabeSatz {
-    QString Anrede, Nachname, Vorname, Titel, Strasse, PLZ1, Ort1, Telefon, Telefax, Kundennummer, Bemerkung, Schluessel;
+    QString Anrede, Nachname, Vorname, Titel, Strasse, PLZ1, Ort1, Telefon, Telefax, Kundennummer, Bemerkung,
+        Schluessel;
     QString Bank, BLZ, Konto;
 };
 AdressuebergabeSatz adressuebergabe_lesen();

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int UST_ZEILEN = 114;       // lines 0 to 113
+inline constexpr int UST_ZEILEN = 114;  // lines 0 to 113
 inline constexpr int UST_TEXTBREITE = 80;
 
 struct UstZeile {

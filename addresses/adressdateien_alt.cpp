@@ -52,8 +52,9 @@ void adressdatei_alt_lesen(const QString& ordner_roh, const QString& name, int16
         Adresskopf_Letzter = letzter;
     }
     if (!kennung_ab(kennung, QStringLiteral("NEXARO5")))
-        meldung_zeigen(QStringLiteral("Sie arbeiten noch mit einer älteren Nexaro-Version ! Dies ist leider nicht kompatibel !"),
-                       MB_INFORMATION, QStringLiteral("Nexaro"));
+        meldung_zeigen(
+            QStringLiteral("Sie arbeiten noch mit einer älteren Nexaro-Version ! Dies ist leider nicht kompatibel !"),
+            MB_INFORMATION, QStringLiteral("Nexaro"));
 }
 
 int16_t adressdatei_rel_oeffnen() {

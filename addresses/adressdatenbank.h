@@ -31,7 +31,6 @@ bool adressdatenbank_bereitstellen();
 // Creates the file named by Adressdatenbank_Datei with its table and opens it.
 bool adressdatenbank_anlegen();
 
-
 // After a change of the data folders or of client: closes the address and info databases,
 // so that the next opening reads the new folder. The address book and the info window
 // unload themselves at a change of client (the notifier's mandant_gewechselt); document

@@ -21,14 +21,14 @@ void schreibfehler_melden(const QString& datei, const QString& grund = {}) {
 
 const QStringList& adressuebergabe_schluessel() {
     static const QStringList schluessel = {
-        QStringLiteral("Schluessel"),   QStringLiteral("anrede"),     QStringLiteral("nachname"),
-        QStringLiteral("vorname"),      QStringLiteral("titel"),      QStringLiteral("straße"),
-        QStringLiteral("plz1"),         QStringLiteral("ort1"),       QStringLiteral("postfach"),
-        QStringLiteral("plz2"),         QStringLiteral("ort2"),       QStringLiteral("telefon"),
-        QStringLiteral("telefax"),      QStringLiteral("geburtsdatum"), QStringLiteral("beruf"),
-        QStringLiteral("kundennr"),     QStringLiteral("zahlungsziel"), QStringLiteral("branche"),
-        QStringLiteral("konto_ford"),   QStringLiteral("konto_erlöse"), QStringLiteral("bank"),
-        QStringLiteral("blz"),          QStringLiteral("konto")};
+        QStringLiteral("Schluessel"), QStringLiteral("anrede"),       QStringLiteral("nachname"),
+        QStringLiteral("vorname"),    QStringLiteral("titel"),        QStringLiteral("straße"),
+        QStringLiteral("plz1"),       QStringLiteral("ort1"),         QStringLiteral("postfach"),
+        QStringLiteral("plz2"),       QStringLiteral("ort2"),         QStringLiteral("telefon"),
+        QStringLiteral("telefax"),    QStringLiteral("geburtsdatum"), QStringLiteral("beruf"),
+        QStringLiteral("kundennr"),   QStringLiteral("zahlungsziel"), QStringLiteral("branche"),
+        QStringLiteral("konto_ford"), QStringLiteral("konto_erlöse"), QStringLiteral("bank"),
+        QStringLiteral("blz"),        QStringLiteral("konto")};
     return schluessel;
 }
 
@@ -44,8 +44,7 @@ bool adressuebergabe_schreiben(const QStringList& werte) {
     for (int i = 0; i < schluessel.size(); ++i) liste.append({ABSCHNITT, schluessel.at(i), werte.value(i)});
     const bool gespeichert = profil_schreiben_mehrere(datei, liste, &grund);
     nur_besitzer_lesbar(datei, false);
-    if (!gespeichert)
-        schreibfehler_melden(datei, grund);
+    if (!gespeichert) schreibfehler_melden(datei, grund);
     return gespeichert;
 }
 

@@ -13,26 +13,18 @@
 
 Tabellendefinition info_tabelle() {
     const Feldtyp D = Feldtyp::Double;
-    return {QStringLiteral("Info_DB"),
-            {zaehlerfeld(QStringLiteral("nr")),
-             textfeld(QStringLiteral("Adressat"), 40),
-             textfeld(QStringLiteral("Ort"), 40),
-             textfeld(QStringLiteral("Art"), 15),
-             textfeld(QStringLiteral("Datei"), 255),
-             feld(QStringLiteral("Summe_netto"), D),
-             feld(QStringLiteral("Summe_brutto"), D),
-             feld(QStringLiteral("Datum1"), D),
-             feld(QStringLiteral("Datum2"), D),
-             textfeld(QStringLiteral("Text1"), 80),
-             textfeld(QStringLiteral("Text2"), 80),
-             textfeld(QStringLiteral("Text3"), 80),
-             feld(QStringLiteral("langtext"), Feldtyp::Memo),
-             textfeld(QStringLiteral("reserve1"), 40),
-             textfeld(QStringLiteral("reserve2"), 40),
-             textfeld(QStringLiteral("reserve3"), 40),
-             textfeld(QStringLiteral("reserve4"), 40)},
-            {{QStringLiteral("Adressat"), {QStringLiteral("Adressat")}, false},
-             {QStringLiteral("datei"), {QStringLiteral("Datei")}, false}}};
+    return {
+        QStringLiteral("Info_DB"),
+        {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("Adressat"), 40),
+         textfeld(QStringLiteral("Ort"), 40), textfeld(QStringLiteral("Art"), 15),
+         textfeld(QStringLiteral("Datei"), 255), feld(QStringLiteral("Summe_netto"), D),
+         feld(QStringLiteral("Summe_brutto"), D), feld(QStringLiteral("Datum1"), D), feld(QStringLiteral("Datum2"), D),
+         textfeld(QStringLiteral("Text1"), 80), textfeld(QStringLiteral("Text2"), 80),
+         textfeld(QStringLiteral("Text3"), 80), feld(QStringLiteral("langtext"), Feldtyp::Memo),
+         textfeld(QStringLiteral("reserve1"), 40), textfeld(QStringLiteral("reserve2"), 40),
+         textfeld(QStringLiteral("reserve3"), 40), textfeld(QStringLiteral("reserve4"), 40)},
+        {{QStringLiteral("Adressat"), {QStringLiteral("Adressat")}, false},
+         {QStringLiteral("datei"), {QStringLiteral("Datei")}, false}}};
 }
 
 namespace {
@@ -129,7 +121,8 @@ bool dokument_registrieren(const QString& datei, const QString& schluessel, cons
             // A row another program added since the recordset was read is found after a new read.
             if (!r.gehe_zu(letzte_nr)) {
                 r.neu_abfragen();
-                if (!r.gehe_zu(letzte_nr)) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+                if (!r.gehe_zu(letzte_nr))
+                    throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
             }
             r.bearbeiten();
         }
@@ -156,9 +149,10 @@ bool dokument_registrieren(const QString& datei, const QString& schluessel, cons
         return true;
     } catch (const Datenbankfehler& f) {
         if (Inforecordset && Inforecordset->im_bearbeiten()) Inforecordset->abbrechen();
-        meldung_zeigen(fehlernr_text(QStringLiteral("Das Dokument konnte nicht in der Info-Datenbank registriert werden!"),
-                                     f.nummer, f.text),
-                       MB_KRITISCH, QStringLiteral("Datei in InfoDatenbank"));
+        meldung_zeigen(
+            fehlernr_text(QStringLiteral("Das Dokument konnte nicht in der Info-Datenbank registriert werden!"),
+                          f.nummer, f.text),
+            MB_KRITISCH, QStringLiteral("Datei in InfoDatenbank"));
         return false;
     }
 }

@@ -28,8 +28,7 @@ QString jumbo_dateipfad(const QString& ordner_einstellung, const QString& basisn
 
 void jumbo_problem_melden(const QString& kopf, const Laufzeitfehler& f) {
     warten_beenden();
-    meldung_zeigen(fehlernr_text(kopf, f.nummer, f.text),
-                   MB_KRITISCH, QStringLiteral("Problem"));
+    meldung_zeigen(fehlernr_text(kopf, f.nummer, f.text), MB_KRITISCH, QStringLiteral("Problem"));
 }
 
 // Opens the database of the definition into the handle, creating it after the notice.
@@ -70,26 +69,28 @@ bool jumbo_fenster(const std::function<bool(bool)>& zeigen, int16_t modal) {
 Tabellendefinition jumbotexte_tabelle() {
     return {QStringLiteral("JUMBO_TEXTE"),
             {zaehlerfeld(QStringLiteral("nr")), jumbo_text("Schlüssel", 50), jumbo_zahl("Liste"),
-             jumbo_text("Bezeichnung1", 40), jumbo_text("Bezeichnung2", 40), feld(QStringLiteral("langtext"), Feldtyp::Memo),
-             jumbo_zahl("Art"), jumbo_zahl("Reserve1"), jumbo_text("Reserve2", 40)},
+             jumbo_text("Bezeichnung1", 40), jumbo_text("Bezeichnung2", 40),
+             feld(QStringLiteral("langtext"), Feldtyp::Memo), jumbo_zahl("Art"), jumbo_zahl("Reserve1"),
+             jumbo_text("Reserve2", 40)},
             {{JUMBO_SCHLUESSEL, {JUMBO_SCHLUESSEL}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
 }
 
 Tabellendefinition jumboartikel_tabelle() {
-    return {QStringLiteral("JUMBO_ARTIKEL"),
-            {zaehlerfeld(QStringLiteral("nr")), jumbo_text("Schlüssel", 50), jumbo_text("Anzahl", 15),
-             jumbo_text("Kurztext", 40), jumbo_text("Artikel_Schlüssel", 50), jumbo_text("Infos", 40),
-             jumbo_text("f_material", 15), jumbo_text("f_lager", 15), jumbo_text("f_fremd", 15),
-             jumbo_text("f_maschinen", 15), jumbo_text("f_lohn", 15), feld(QStringLiteral("datum"), Feldtyp::Double),
-             jumbo_zahl("Art"), jumbo_zahl("Reserve1"), jumbo_text("Reserve2", 40)},
-            {{JUMBO_SCHLUESSEL, {JUMBO_SCHLUESSEL}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Artikel_Schlüssel")}}}};
+    return {
+        QStringLiteral("JUMBO_ARTIKEL"),
+        {zaehlerfeld(QStringLiteral("nr")), jumbo_text("Schlüssel", 50), jumbo_text("Anzahl", 15),
+         jumbo_text("Kurztext", 40), jumbo_text("Artikel_Schlüssel", 50), jumbo_text("Infos", 40),
+         jumbo_text("f_material", 15), jumbo_text("f_lager", 15), jumbo_text("f_fremd", 15),
+         jumbo_text("f_maschinen", 15), jumbo_text("f_lohn", 15), feld(QStringLiteral("datum"), Feldtyp::Double),
+         jumbo_zahl("Art"), jumbo_zahl("Reserve1"), jumbo_text("Reserve2", 40)},
+        {{JUMBO_SCHLUESSEL, {JUMBO_SCHLUESSEL}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Artikel_Schlüssel")}}}};
 }
 
 Tabellendefinition zeiten_tabelle() {
     return {QStringLiteral("ZEITEN"),
             {zaehlerfeld(QStringLiteral("nr")), jumbo_text("Schlüssel", 50), jumbo_zahl("Liste"),
-             jumbo_text("Bezeichnung1", 40), jumbo_text("Bezeichnung2", 40), feld(QStringLiteral("langtext"), Feldtyp::Memo),
-             jumbo_text("lohn", 15), jumbo_text("f_lohn", 15)},
+             jumbo_text("Bezeichnung1", 40), jumbo_text("Bezeichnung2", 40),
+             feld(QStringLiteral("langtext"), Feldtyp::Memo), jumbo_text("lohn", 15), jumbo_text("f_lohn", 15)},
             {{JUMBO_SCHLUESSEL, {JUMBO_SCHLUESSEL}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
 }
 

@@ -65,15 +65,19 @@ void jumbo_seitenkopf_drucken(int16_t ziel, const Jumbokopf& kopf) {
     druck_seitenzahl_ausgeben(ziel, -1);
     druck_seite_einrichten(0, DruckLayout.RE_AB_DRUCKEN, ziel, 13, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     jumbodruck_kopfschrift(ziel, true, true);
-    jumbodruck_kopftext(ziel, 2, 6,
-                        QStringLiteral("Jumboverwaltung, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    jumbodruck_kopftext(
+        ziel, 2, 6,
+        QStringLiteral("Jumboverwaltung, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     jumbodruck_kopfschrift(ziel, false, Jumbodruckschrift.kopf_kursiv);
     jumbodruck_kopftext(ziel, 2, 7, kopf.schluessel);
     jumbodruck_kopftext(ziel, 2, 8, kopf.bezeichnung1);
     jumbodruck_kopftext(ziel, 2, 8.5, kopf.bezeichnung2);
     druck_tabellenzeile_einpassen(ziel, druck_y_lesen(ziel) / DRUCK_CM,
-                                 {{2, QStringLiteral("Artikelliste")}, {9, QStringLiteral("EK")}, {12, QStringLiteral("Faktor")},
-                                  {15, QStringLiteral("Summe")}, {18, QStringLiteral("Ge-Summe")}});
+                                  {{2, QStringLiteral("Artikelliste")},
+                                   {9, QStringLiteral("EK")},
+                                   {12, QStringLiteral("Faktor")},
+                                   {15, QStringLiteral("Summe")},
+                                   {18, QStringLiteral("Ge-Summe")}});
     if (Druck_Linie == -1) {
         const double y = druck_y_lesen(ziel);
         druck_linie_ziehen(ziel, 0, y, druck_breite_lesen(ziel), y, 0);
@@ -90,7 +94,8 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
     // A new page with its head where the lines to come would pass the sheet's end.
     auto platz = [&](int zeilen) {
         Druckschrift schrift = druck_schrift_lesen(ziel);
-        schrift.Name = Jumbodruckschrift.kopf_name.trimmed().size() < 3 ? QStringLiteral("Arial") : Jumbodruckschrift.kopf_name;
+        schrift.Name =
+            Jumbodruckschrift.kopf_name.trimmed().size() < 3 ? QStringLiteral("Arial") : Jumbodruckschrift.kopf_name;
         schrift.Groesse = jumbodruck_groesse(Jumbodruckschrift.kopf_groesse);
         if (schrift.Groesse <= 0) schrift.Groesse = 9;
         const double bedarf = zeilen * schriftmetrik().zeilenhoehe(schrift) + DRUCK_CM / 2;
@@ -113,8 +118,7 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
         }
         ++zaehler;
         jumbodruck_kopfschrift(ziel, true, Jumbodruckschrift.kopf_kursiv);
-        jumbodruck_zeile(ziel,
-                         {{6, text_fest(p.zeile.artikel_schluessel, 40)}, {12, text_fest(p.zeile.kurztext, 40)}},
+        jumbodruck_zeile(ziel, {{6, text_fest(p.zeile.artikel_schluessel, 40)}, {12, text_fest(p.zeile.kurztext, 40)}},
                          {{2.5, betrag_formatieren(zaehler, 1, -1, 0, 0)},
                           {5.5, betrag_mit_vornull(betrag_formatieren(p.menge, 0, -1, 0, 4))}});
         jumbodruck_kopfschrift(ziel, false, Jumbodruckschrift.kopf_kursiv);
@@ -127,14 +131,16 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
             const double m = p.wert[4];
             if (m != 0)
                 jumbodruck_zeile(ziel, {{6, QStringLiteral("Zeit:") + Kostenarten[4]}},
-                                 {{11, jumbodruck_betrag(m)}, {14, jumbodruck_betrag(kostenart_vk(m, p.faktor[4]))},
+                                 {{11, jumbodruck_betrag(m)},
+                                  {14, jumbodruck_betrag(kostenart_vk(m, p.faktor[4]))},
                                   {17, jumbodruck_betrag(p.menge * kostenart_vk(m, p.faktor[4]))}});
         } else if (p.zeile.art == JUMBO_ART_ARTIKEL) {
             for (int k = 0; k < 5; ++k) {
                 const double v = p.wert[k];
                 if (v == 0) continue;
                 jumbodruck_zeile(ziel, {{6, QStringLiteral("Art.:") + Kostenarten[k]}},
-                                 {{11, jumbodruck_betrag(v)}, {14, jumbodruck_faktor(p.faktor[k])},
+                                 {{11, jumbodruck_betrag(v)},
+                                  {14, jumbodruck_faktor(p.faktor[k])},
                                   {17, jumbodruck_betrag(kostenart_vk(v, p.faktor[k]))},
                                   {20, jumbodruck_betrag(p.menge * kostenart_vk(v, p.faktor[k]))}});
             }
@@ -149,7 +155,8 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
         const double ek = a.summen.ek[k];
         const double vk = a.summen.vk[k];
         jumbodruck_zeile(ziel, {{2, QStringLiteral("Summe-") + Kostenarten[k]}},
-                         {{11, jumbodruck_betrag(ek)}, {14, ek != 0 ? jumbodruck_faktor(vk / ek) : QString()},
+                         {{11, jumbodruck_betrag(ek)},
+                          {14, ek != 0 ? jumbodruck_faktor(vk / ek) : QString()},
                           {20, jumbodruck_betrag(vk)}});
     }
     warten_beenden();
@@ -161,8 +168,8 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
 void jumbodruckschrift_uebernehmen() {
     if (!PreislistenLayout_gelesen) return;
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    Jumbodruckschrift = {l.AR_LISTE_KOPF_FONT, l.AR_LISTE_KOPF_SIZE, l.AR_LISTE_KOPF_ITALIC != 0,
-                         l.AR_LISTE_TAB_FONT,  l.AR_LISTE_TAB_SIZE,  l.AR_LISTE_TAB_BOLD != 0,
+    Jumbodruckschrift = {l.AR_LISTE_KOPF_FONT,      l.AR_LISTE_KOPF_SIZE, l.AR_LISTE_KOPF_ITALIC != 0,
+                         l.AR_LISTE_TAB_FONT,       l.AR_LISTE_TAB_SIZE,  l.AR_LISTE_TAB_BOLD != 0,
                          l.AR_LISTE_TAB_ITALIC != 0};
 }
 

@@ -18,8 +18,8 @@ const char* const POSTENFAKTOREN[5] = {"f_material", "f_lager", "f_fremd", "f_ma
 const char* const ARTIKELWERTE[5] = {"material", "lager", "fremd", "maschinen", "lohn"};
 
 QStringList postenfelder() {
-    QStringList f = {POSTENSCHLUESSEL, QStringLiteral("Anzahl"), QStringLiteral("Kurztext"), POSTENARTIKEL,
-                     QStringLiteral("Infos"), QStringLiteral("Art")};
+    QStringList f = {POSTENSCHLUESSEL, QStringLiteral("Anzahl"), QStringLiteral("Kurztext"),
+                     POSTENARTIKEL,    QStringLiteral("Infos"),  QStringLiteral("Art")};
     for (const char* n : POSTENFAKTOREN) f << QString::fromUtf8(n);
     return f;
 }
@@ -43,7 +43,8 @@ double posten_jetzt() {
 }
 
 Recordset posten_satz(const Datenbank& jumbo, int64_t nr) {
-    return jumbo.recordset(Abfrage{POSTENTABELLE, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, {}});
+    return jumbo.recordset(
+        Abfrage{POSTENTABELLE, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, {}});
 }
 
 QString posten_format(double wert, int stil, int null_zeigen, int dezimalen) {
@@ -53,7 +54,8 @@ QString posten_format(double wert, int stil, int null_zeigen, int dezimalen) {
 }  // namespace
 
 QString jumbo_fehlt_text(int art) {
-    return art == JUMBO_ART_ZEIT ? QStringLiteral("Zeit nicht mehr vorhanden") : QStringLiteral("Artikel nicht mehr vorhanden");
+    return art == JUMBO_ART_ZEIT ? QStringLiteral("Zeit nicht mehr vorhanden")
+                                 : QStringLiteral("Artikel nicht mehr vorhanden");
 }
 
 double preiseinheit_aus_position(const QVariant& position) {
@@ -87,7 +89,9 @@ Jumboauflistung jumbo_auflisten(const Datenbank& jumbo, const Datenbank& artikel
         for (int k = 0; k < 5; ++k) p.faktor[k] = zahl_lesen(z.faktoren[k]);
         if (z.art == JUMBO_ART_ARTIKEL && artikel.offen()) {
             artikel.spalten_lesen(
-                Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, z.artikel_schluessel}}, {}},
+                Abfrage{QStringLiteral("Artikel"),
+                        {{QStringLiteral("kurztext"), Vergleich::Gleich, z.artikel_schluessel}},
+                        {}},
                 artikelfelder,
                 [&p, mit_preiseinheit](int64_t, const QVariantList& w) {
                     const double einheit = mit_preiseinheit ? preiseinheit_aus_position(w.value(5)) : 1;
@@ -102,7 +106,9 @@ Jumboauflistung jumbo_auflisten(const Datenbank& jumbo, const Datenbank& artikel
                 }
         } else if (z.art == JUMBO_ART_ZEIT && zeiten.offen()) {
             zeiten.spalten_lesen(
-                Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, z.artikel_schluessel}}, {}},
+                Abfrage{QStringLiteral("ZEITEN"),
+                        {{QStringLiteral("Schlüssel"), Vergleich::Gleich, z.artikel_schluessel}},
+                        {}},
                 {QStringLiteral("lohn")},
                 [&p](int64_t, const QVariantList& w) {
                     p.wert[4] = zahl_lesen(w.value(0).toString());
@@ -178,15 +184,17 @@ std::array<QString, 25> jumbo_gitterkopf(const std::array<QString, 5>& n) {
 
 Jumbozeile jumbozeile_lesen(const Datenbank& jumbo, int64_t nr) {
     Jumbozeile z;
-    jumbo.spalten_lesen(Abfrage{POSTENTABELLE, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, {}},
-                        postenfelder(), [&z](int64_t n, const QVariantList& w) { z = posten_aus_werten(n, w); }, 1);
+    jumbo.spalten_lesen(
+        Abfrage{POSTENTABELLE, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, {}},
+        postenfelder(), [&z](int64_t n, const QVariantList& w) { z = posten_aus_werten(n, w); }, 1);
     return z;
 }
 
 int64_t jumbozeile_anlegen(Datenbank& jumbo, const Jumbozeile& z) {
     if (trimmen(z.schluessel).isEmpty())
         throw Datenbankfehler(DB_ALLGEMEIN, QStringLiteral("Bitte zuerst einen Jumbo wählen oder speichern!"));
-    Recordset r = jumbo.recordset(Abfrage{POSTENTABELLE, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(-1)}}, {}});
+    Recordset r = jumbo.recordset(
+        Abfrage{POSTENTABELLE, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(-1)}}, {}});
     const Zeilenergebnis e = zeile_speichern(r, true, [&z](Recordset& s) {
         s.setzen(POSTENSCHLUESSEL, z.schluessel.left(50));
         s.setzen(POSTENARTIKEL, text_fest(z.artikel_schluessel, 50));
@@ -234,17 +242,19 @@ void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz) {
     jumbo.transaktion([&] {
         // Items belong to a key: while another set row keeps that key, they stay its items.
         if (!jumboschluessel_vorhanden(jumbo, QStringLiteral("JUMBO_TEXTE"), schluessel, nr)) {
-            Recordset posten = jumbo.recordset(Abfrage{POSTENTABELLE, {{POSTENSCHLUESSEL, Vergleich::Gleich, schluessel}}, {}});
+            Recordset posten =
+                jumbo.recordset(Abfrage{POSTENTABELLE, {{POSTENSCHLUESSEL, Vergleich::Gleich, schluessel}}, {}});
             for (posten.erster(); !posten.eof(); posten.naechster()) posten.loeschen();
         }
         satz.loeschen();
     });
 }
 
-bool jumboschluessel_vorhanden(const Datenbank& db, const QString& tabelle, const QString& schluessel, int64_t ausser_nr) {
+bool jumboschluessel_vorhanden(const Datenbank& db, const QString& tabelle, const QString& schluessel,
+                               int64_t ausser_nr) {
     bool gefunden = false;
-    db.spalten_lesen(Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}, {}}, {QStringLiteral("nr")},
-                     [&](int64_t nr, const QVariantList&) {
+    db.spalten_lesen(Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}, {}},
+                     {QStringLiteral("nr")}, [&](int64_t nr, const QVariantList&) {
                          if (nr != ausser_nr) gefunden = true;
                      });
     return gefunden;

@@ -21,8 +21,8 @@ inline constexpr int JUMBO_ART_ZEIT = 2;
 // One row of JUMBO_ARTIKEL as stored (texts as they stand, blanks included).
 struct Jumbozeile {
     int64_t nr = -1;
-    QString schluessel;          // key of the set
-    QString anzahl;              // quantity text
+    QString schluessel;  // key of the set
+    QString anzahl;      // quantity text
     QString kurztext;
     QString artikel_schluessel;  // key of the article or time
     QString infos;

@@ -18,8 +18,11 @@ Uebergabewerte jumbo_uebergabewerte(const QString& schluessel, const Jumbosummen
 
 Uebergabewerte zeit_uebergabewerte(const QString& schluessel, const QString& minuten, const QString& faktor,
                                    const QString& kurztext1, const QString& kurztext2) {
-    return {{QStringLiteral("Schluessel"), schluessel}, {QStringLiteral("Lieferanten_Nr"), QStringLiteral("Zeiten")},
-            {QStringLiteral("Lohn"), minuten},          {QStringLiteral("Lohn_GK"), faktor},
+    return {{QStringLiteral("Schluessel"), schluessel},
+            {QStringLiteral("Lieferanten_Nr"), QStringLiteral("Zeiten")},
+            {QStringLiteral("Lohn"), minuten},
+            {QStringLiteral("Lohn_GK"), faktor},
             {QStringLiteral("Lieferant"), QStringLiteral("Zeiten")},
-            {QStringLiteral("Bezeichnung1"), kurztext1}, {QStringLiteral("Bezeichnung2"), kurztext2}};
+            {QStringLiteral("Bezeichnung1"), kurztext1},
+            {QStringLiteral("Bezeichnung2"), kurztext2}};
 }

@@ -21,10 +21,10 @@ Abfrage praefixabfrage(const QString& tabelle, const QString& feld, const QStrin
 }
 
 struct Loeschbefehl {
-    QString frage;       // the prompt of the input box
+    QString frage;  // the prompt of the input box
     QString tabelle;
     QString feld;
-    QString benennung;   // what the rows are called in the questions
+    QString benennung;  // what the rows are called in the questions
 };
 
 // True when rows were deleted.
@@ -45,8 +45,9 @@ bool praefix_loeschbefehl(const Loeschbefehl& b, Datenbank& db) {
                        MB_INFORMATION, QStringLiteral("Löschen"));
         return false;
     }
-    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich ") + QString::number(anzahl) + QLatin1Char(' ') + b.benennung +
-                           QStringLiteral(", die mit \"") + antwort + QStringLiteral("\" beginnen, löschen ?"),
+    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich ") + QString::number(anzahl) + QLatin1Char(' ') +
+                           b.benennung + QStringLiteral(", die mit \"") + antwort +
+                           QStringLiteral("\" beginnen, löschen ?"),
                        MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD, QStringLiteral("Löschen")) != ANTWORT_JA)
         return false;
     warten_beginnen();
@@ -54,9 +55,10 @@ bool praefix_loeschbefehl(const Loeschbefehl& b, Datenbank& db) {
         praefix_loeschen(db, b.tabelle, b.feld, antwort);
     } catch (const Datenbankfehler& f) {
         warten_beenden();
-        meldung_zeigen(fehlernr_text(QStringLiteral("Die Datensätze konnten nicht gelöscht werden, es wurde nichts gelöscht!"),
-                                     f.nummer, f.text),
-                       MB_KRITISCH, QStringLiteral("Problem"));
+        meldung_zeigen(
+            fehlernr_text(QStringLiteral("Die Datensätze konnten nicht gelöscht werden, es wurde nichts gelöscht!"),
+                          f.nummer, f.text),
+            MB_KRITISCH, QStringLiteral("Problem"));
         return false;
     }
     warten_beenden();
@@ -83,7 +85,8 @@ bool kostenarten_schreiben() {
     const QString datei = mandantendatei_pfad();
     bool alle = true;
     for (int i = 0; i < 5; ++i)
-        alle = ini_schreiben_ok(abschnitt, kostenarten_schluessel(i), Kostenarten[static_cast<size_t>(i)], datei) && alle;
+        alle =
+            ini_schreiben_ok(abschnitt, kostenarten_schluessel(i), Kostenarten[static_cast<size_t>(i)], datei) && alle;
     warten_beenden();
     if (!alle)
         meldung_zeigen(QStringLiteral("Die Namen der Kosten-Arten konnten nicht gespeichert werden: ") + datei,
@@ -94,8 +97,8 @@ bool kostenarten_schreiben() {
 void mengeneinheiten_vorbelegen() {
     for (QString& e : Mengeneinheiten) e.clear();
     // Code 21 is a weight like 22 and 23: milligram.
-    const std::pair<int, const char*> einheiten[] = {{1, "Stück"}, {2, "lfdm"}, {11, "mm"}, {12, "cm"},  {13, "m"},
-                                                     {21, "mg"},   {22, "g"},   {23, "kg"}, {31, "ml"},  {32, "cl"},
+    const std::pair<int, const char*> einheiten[] = {{1, "Stück"}, {2, "lfdm"}, {11, "mm"}, {12, "cm"}, {13, "m"},
+                                                     {21, "mg"},   {22, "g"},   {23, "kg"}, {31, "ml"}, {32, "cl"},
                                                      {41, "mm2"},  {42, "cm2"}, {43, "m2"}};
     for (const auto& [code, text] : einheiten) Mengeneinheiten[static_cast<size_t>(code)] = QString::fromUtf8(text);
 }
@@ -118,14 +121,16 @@ int64_t praefix_loeschen(Datenbank& db, const QString& tabelle, const QString& f
 
 bool artikel_loeschen() {
     if (!artikeldatenbank_oeffnen(0, 0)) return false;
-    return praefix_loeschbefehl({QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ..."),
-                                 QStringLiteral("Artikel"), QStringLiteral("kurztext"), QStringLiteral("Artikel-Datensätze")},
-                                Artikeldatenbank);
+    return praefix_loeschbefehl(
+        {QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ..."), QStringLiteral("Artikel"),
+         QStringLiteral("kurztext"), QStringLiteral("Artikel-Datensätze")},
+        Artikeldatenbank);
 }
 
 bool rabatte_loeschen() {
     if (!artikeldatenbank_oeffnen(0, 0) || !Artikeldatenbank2.offen()) return false;
-    return praefix_loeschbefehl({QStringLiteral("Bitte die Firma für das Rabatte-Löschen eingeben ..."),
-                                 QStringLiteral("RABATTE"), QStringLiteral("Firma"), QStringLiteral("Rabatt-Datensätze")},
-                                Artikeldatenbank2);
+    return praefix_loeschbefehl(
+        {QStringLiteral("Bitte die Firma für das Rabatte-Löschen eingeben ..."), QStringLiteral("RABATTE"),
+         QStringLiteral("Firma"), QStringLiteral("Rabatt-Datensätze")},
+        Artikeldatenbank2);
 }

@@ -21,12 +21,27 @@ Felddefinition text(const char* name, int groesse) { return textfeld(QString::fr
 
 // Fields 1 to 21: the oldest layout.
 std::vector<Felddefinition> grundfelder() {
-    return {zaehlerfeld(QStringLiteral("nr")), text("kurztext", 50),   text("material", 15),  text("material2", 15),
-            text("material3", 15),             text("material4", 15),  text("lager", 15),     text("fremd", 15),
-            text("maschinen", 15),             text("lohn", 15),       text("f_material", 15), text("f_lager", 15),
-            text("f_fremd", 15),               text("f_maschinen", 15), text("f_lohn", 15),
-            feld(QStringLiteral("langtext"), Feldtyp::Memo), text("lieferant", 40), text("warengruppe", 40),
-            feld(QStringLiteral("datum"), Feldtyp::Double), text("ersatz1", 40), text("ersatz2", 40)};
+    return {zaehlerfeld(QStringLiteral("nr")),
+            text("kurztext", 50),
+            text("material", 15),
+            text("material2", 15),
+            text("material3", 15),
+            text("material4", 15),
+            text("lager", 15),
+            text("fremd", 15),
+            text("maschinen", 15),
+            text("lohn", 15),
+            text("f_material", 15),
+            text("f_lager", 15),
+            text("f_fremd", 15),
+            text("f_maschinen", 15),
+            text("f_lohn", 15),
+            feld(QStringLiteral("langtext"), Feldtyp::Memo),
+            text("lieferant", 40),
+            text("warengruppe", 40),
+            feld(QStringLiteral("datum"), Feldtyp::Double),
+            text("ersatz1", 40),
+            text("ersatz2", 40)};
 }
 
 // The catalogue fields as created (klein: with the sizes the upgrade gave them).
@@ -71,10 +86,16 @@ std::vector<Felddefinition> katalogfelder(bool klein) {
             text("B_Matchcode", klein ? 10 : 40)};
 }
 
-const char* const ARTIKELINDEXE[] = {"kurztext",       "ersatz2",        "A_EAN",
-                                     "A_Hersteller_Artikel_Nummer", "A_Grosshaendler_Artikel_Nr",
-                                     "A_Bezeichnung1", "A_Bezeichnung2", "A_Typenbezeichnung",
-                                     "B_Katalog",      "B_Matchcode"};
+const char* const ARTIKELINDEXE[] = {"kurztext",
+                                     "ersatz2",
+                                     "A_EAN",
+                                     "A_Hersteller_Artikel_Nummer",
+                                     "A_Grosshaendler_Artikel_Nr",
+                                     "A_Bezeichnung1",
+                                     "A_Bezeichnung2",
+                                     "A_Typenbezeichnung",
+                                     "B_Katalog",
+                                     "B_Matchcode"};
 
 // The ten indexes, as far as their fields are in the table.
 std::vector<Indexdefinition> artikelindexe(const Tabellendefinition& t) {
@@ -90,9 +111,7 @@ void anhaengen(std::vector<Felddefinition>& ziel, const std::vector<Felddefiniti
     ziel.insert(ziel.end(), felder.begin(), felder.end());
 }
 
-QString fehlerzeilen(const QString& kopf, const Datenbankfehler& f) {
-    return fehlernr_text(kopf, f.nummer, f.text);
-}
+QString fehlerzeilen(const QString& kopf, const Datenbankfehler& f) { return fehlernr_text(kopf, f.nummer, f.text); }
 
 void problem_melden(const QString& titel, const QString& kopf, const Datenbankfehler& f) {
     warten_beenden();
@@ -154,7 +173,8 @@ Tabellendefinition artikel_tabelle() {
 Tabellendefinition rabatte_tabelle() {
     return {RABATTE,
             {zaehlerfeld(QStringLiteral("nr")), text("Firma", 40), text("Warengruppe", 40), text("Bezeichnung1", 40),
-             text("Bezeichnung2", 40), text("Kennziffer", 1), text("Satz", 15), feld(QStringLiteral("datum"), Feldtyp::Double)},
+             text("Bezeichnung2", 40), text("Kennziffer", 1), text("Satz", 15),
+             feld(QStringLiteral("datum"), Feldtyp::Double)},
             {{QStringLiteral("Firma"), {QStringLiteral("Firma")}, false},
              {QStringLiteral("INDEX 1"), {QStringLiteral("Warengruppe")}, false}}};
 }
@@ -167,9 +187,9 @@ Tabellendefinition lieferanten_tabelle() {
 }
 
 std::vector<Felddefinition> listenfelder() {
-    return {ganzzahl("Liste"),        text("Lieferant2_Name", 40), text("material2", 15), text("material3", 15),
-            text("material4", 15),    text("Lieferant3_Name", 40), text("Lieferant4_Name", 40), text("Rabatt1", 15),
-            text("Rabatt2", 15),      text("Rabatt3", 15),         text("Rabatt4", 15)};
+    return {ganzzahl("Liste"),     text("Lieferant2_Name", 40), text("material2", 15),       text("material3", 15),
+            text("material4", 15), text("Lieferant3_Name", 40), text("Lieferant4_Name", 40), text("Rabatt1", 15),
+            text("Rabatt2", 15),   text("Rabatt3", 15),         text("Rabatt4", 15)};
 }
 
 std::vector<Felddefinition> eldanormfelder() { return katalogfelder(true); }
@@ -239,7 +259,8 @@ int16_t rabatttabelle_pruefen() {
         try {
             db.tabelle_anlegen(rabatte_tabelle());
         } catch (const Datenbankfehler& f) {
-            problem_melden(QStringLiteral("Problem"), QStringLiteral("Rabatte-Datenbank konnte nicht angelegt werden!"), f);
+            problem_melden(QStringLiteral("Problem"), QStringLiteral("Rabatte-Datenbank konnte nicht angelegt werden!"),
+                           f);
             return 1;
         }
         return -1;
@@ -297,11 +318,13 @@ bool artikeldatenbank_bereitstellen() {
             if (anlegen)
                 problem_melden(QStringLiteral("Problem"), QStringLiteral("Datenbank konnte nicht angelegt werden!"), f);
             else
-                problem_melden(QStringLiteral("OPENFEHLER:Problem"), QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
+                problem_melden(QStringLiteral("OPENFEHLER:Problem"),
+                               QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
             return false;
         }
         if (!Artikeldatenbank.uebernahmebericht().isEmpty())
-            meldung_zeigen(Artikeldatenbank.uebernahmebericht(), MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+            meldung_zeigen(Artikeldatenbank.uebernahmebericht(), MB_OK | MB_INFORMATION,
+                           QStringLiteral("Datenbank übernommen"));
         // A database made just now has the current layout.
         if (Artikeldatenbank.angelegt()) return true;
     }
@@ -309,13 +332,14 @@ bool artikeldatenbank_bereitstellen() {
     try {
         // In this order, each step on the layout the one before left; a failed upgrade ends
         // the opening without the window, and the next opening tries again.
-        for (int16_t (*test)() : {listenfeld_pruefen, eldanormfelder_pruefen, langtextkennung_pruefen,
-                                  rabatttabelle_pruefen})
+        for (int16_t (*test)() :
+             {listenfeld_pruefen, eldanormfelder_pruefen, langtextkennung_pruefen, rabatttabelle_pruefen})
             if (test() == 1) return false;
         return true;
     } catch (const Datenbankfehler& f) {
         artikeldatenbank_schliessen();
-        problem_melden(QStringLiteral("OPENFEHLER:Problem"), QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
+        problem_melden(QStringLiteral("OPENFEHLER:Problem"), QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
+                       f);
         return false;
     }
 }

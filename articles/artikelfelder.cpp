@@ -92,15 +92,13 @@ const std::vector<Artikelfeld>& artikelfelder() {
 }
 
 const QStringList& preiseinheiten() {
-    static const QStringList liste = {QStringLiteral("1"),      QStringLiteral("10"),     QStringLiteral("100"),
-                                      QStringLiteral("1000"),   QStringLiteral("10000"),  QStringLiteral("100000"),
+    static const QStringList liste = {QStringLiteral("1"),      QStringLiteral("10"),    QStringLiteral("100"),
+                                      QStringLiteral("1000"),   QStringLiteral("10000"), QStringLiteral("100000"),
                                       QStringLiteral("1000000")};
     return liste;
 }
 
-QString artikelzahl_zeigen(double wert, int dezimalen) {
-    return trimmen(betrag_formatieren(wert, 1, 0, 0, dezimalen));
-}
+QString artikelzahl_zeigen(double wert, int dezimalen) { return trimmen(betrag_formatieren(wert, 1, 0, 0, dezimalen)); }
 
 Artikeleingaben artikel_anzeigetexte(const Recordset& rs) {
     Artikeleingaben e;
@@ -122,7 +120,9 @@ Artikeleingaben artikel_anzeigetexte(const Recordset& rs) {
             e.insert(f.steuerelement, gueltig ? preiseinheiten().at(static_cast<int>(pos)) : QString());
             break;
         }
-        case A::Haken: e.insert(f.steuerelement, rs.zahl(f.feld) != 0 ? QStringLiteral("1") : QStringLiteral("0")); break;
+        case A::Haken:
+            e.insert(f.steuerelement, rs.zahl(f.feld) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
         case A::Keine: break;
         }
     }
@@ -207,7 +207,8 @@ Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, 
 Artikeleingaben artikel_gespeicherte_zahlen(const Recordset& rs) {
     Artikeleingaben e;
     for (const Artikelfeld& f : artikelfelder())
-        if (f.anzeige == A::Dez2 || f.anzeige == A::Dez4) e.insert(f.steuerelement, trimmen(feldtext_holen(rs.wert(f.feld))));
+        if (f.anzeige == A::Dez2 || f.anzeige == A::Dez4)
+            e.insert(f.steuerelement, trimmen(feldtext_holen(rs.wert(f.feld))));
     return e;
 }
 

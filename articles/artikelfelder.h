@@ -25,20 +25,20 @@ enum class Artikelanzeige {
 };
 
 enum class Artikelspeicherung {
-    Text,        // the input cut to the column's size, only when not empty
-    Memo,        // the input unchanged, only when not empty
-    Zahl,        // the input read as a number, only when not empty
-    ZahlImmer,   // the input read as a number, 0 when empty
-    StatusImmer, // the number at the start of the first character, always
-    Haken,       // -1 checked, 0 not, always
-    DatumHeute,  // today's day number, always
-    Position,    // the list position of the price unit, only when not empty
-    Keine        // not stored
+    Text,         // the input cut to the column's size, only when not empty
+    Memo,         // the input unchanged, only when not empty
+    Zahl,         // the input read as a number, only when not empty
+    ZahlImmer,    // the input read as a number, 0 when empty
+    StatusImmer,  // the number at the start of the first character, always
+    Haken,        // -1 checked, 0 not, always
+    DatumHeute,   // today's day number, always
+    Position,     // the list position of the price unit, only when not empty
+    Keine         // not stored
 };
 
 struct Artikelfeld {
     QString steuerelement;
-    QString feld;          // the field shown (empty: none)
+    QString feld;  // the field shown (empty: none)
     Artikelanzeige anzeige;
     Artikelspeicherung speicherung;
     QStringList speicherfelder;  // the fields stored into (empty: the field shown)

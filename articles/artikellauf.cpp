@@ -93,7 +93,8 @@ Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedin
                 const std::span<const int64_t> teilschluessel(schluessel.data() + anfang, ende - anfang);
                 zeilen_lesen(db, ARTIKELLAUF_TABELLE, lesen, teilschluessel, [&](int64_t k, const QVariantList& w) {
                     ++da;
-                    for (size_t i = 0; i < werte.size(); ++i) werte[i] = artikellauf_text(w.at(static_cast<qsizetype>(i) + 1));
+                    for (size_t i = 0; i < werte.size(); ++i)
+                        werte[i] = artikellauf_text(w.at(static_cast<qsizetype>(i) + 1));
                     artikellauf_artikel(k, werte, felder, rechner, teil, aenderungen);
                     teil.letzter_schluessel = artikellauf_text(w.at(0));
                 });
@@ -146,8 +147,9 @@ QString laufbericht(const Laufergebnis& e, const QString& was, const std::array<
         if (e.erledigt == 0)
             t += QStringLiteral("Es wurde kein Artikel geändert.") + zeile;
         else
-            t += QStringLiteral("Bearbeitet sind die ersten%1 von%2 Artikeln (bis \"%3\"), alle übrigen sind "
-                                "unverändert.")
+            t += QStringLiteral(
+                     "Bearbeitet sind die ersten%1 von%2 Artikeln (bis \"%3\"), alle übrigen sind "
+                     "unverändert.")
                      .arg(zahl_text(static_cast<double>(e.erledigt)), zahl_text(static_cast<double>(e.gesamt)),
                           e.letzter_schluessel) +
                  zeile;

@@ -38,13 +38,13 @@ struct Laufstand {
 using Laufmelder = std::function<bool(const Laufstand& stand)>;
 
 struct Laufergebnis {
-    int64_t gesamt = 0;      // articles the run takes
-    int64_t erledigt = 0;    // of them in stored blocks
-    int64_t geaendert = 0;   // articles whose fields changed
+    int64_t gesamt = 0;               // articles the run takes
+    int64_t erledigt = 0;             // of them in stored blocks
+    int64_t geaendert = 0;            // articles whose fields changed
     std::array<int64_t, 4> anzahl{};  // articles by the counter of their computation
-    int64_t verschwunden = 0;  // deleted by another program before their turn
-    bool abgebrochen = false;  // stopped by the progress display
-    bool gescheitert = false;  // stopped by an error; the block of the error is not stored
+    int64_t verschwunden = 0;         // deleted by another program before their turn
+    bool abgebrochen = false;         // stopped by the progress display
+    bool gescheitert = false;         // stopped by an error; the block of the error is not stored
     int fehlernummer = 0;
     QString fehlertext;
     QString letzter_schluessel;  // the last article of the last stored block

@@ -15,9 +15,10 @@ const QString LISTENFELD = QStringLiteral("kurztext");
 
 void lesen(const Datenbank& db, const std::vector<Bedingung>& bedingungen, int64_t hoechstens,
            std::map<int64_t, QString>& treffer) {
-    db.spalten_lesen(Abfrage{LISTENTABELLE, bedingungen, {}}, {LISTENFELD},
-                     [&treffer](int64_t nr, const QVariantList& werte) { treffer.emplace(nr, feldtext_holen(werte.value(0))); },
-                     hoechstens);
+    db.spalten_lesen(
+        Abfrage{LISTENTABELLE, bedingungen, {}}, {LISTENFELD},
+        [&treffer](int64_t nr, const QVariantList& werte) { treffer.emplace(nr, feldtext_holen(werte.value(0))); },
+        hoechstens);
 }
 }  // namespace
 
@@ -63,18 +64,19 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
             QString voriger;
             bool voriger_passt = false;
             bool erster = true;
-            db.spalten_lesen(Abfrage{LISTENTABELLE, {}, im_index(f) ? std::vector<Sortierung>{{f}} : std::vector<Sortierung>{}},
-                             {f}, [&](int64_t nr, const QVariantList& werte) {
-                                 const QString text = werte.at(0).toString();
-                                 if (erster || text != voriger) {
-                                     voriger_passt = text.contains(gesucht, Qt::CaseInsensitive);
-                                     voriger = text;
-                                     erster = false;
-                                 }
-                                 if (!voriger_passt) return;
-                                 gefunden.insert(nr);
-                                 if (schluesselfeld) schluessel.emplace(nr, feldtext_holen(werte.at(0)));
-                             });
+            db.spalten_lesen(
+                Abfrage{LISTENTABELLE, {}, im_index(f) ? std::vector<Sortierung>{{f}} : std::vector<Sortierung>{}}, {f},
+                [&](int64_t nr, const QVariantList& werte) {
+                    const QString text = werte.at(0).toString();
+                    if (erster || text != voriger) {
+                        voriger_passt = text.contains(gesucht, Qt::CaseInsensitive);
+                        voriger = text;
+                        erster = false;
+                    }
+                    if (!voriger_passt) return;
+                    gefunden.insert(nr);
+                    if (schluesselfeld) schluessel.emplace(nr, feldtext_holen(werte.at(0)));
+                });
         }
         // The first rows found in table order, with their keys.
         int64_t genommen = 0;
@@ -82,8 +84,10 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
             if (hoechstens >= 0 && genommen >= hoechstens) break;
             ++genommen;
             const auto bekannt = schluessel.find(nr);
-            if (bekannt != schluessel.end()) treffer.emplace(nr, bekannt->second);
-            else lesen(db, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, 1, treffer);
+            if (bekannt != schluessel.end())
+                treffer.emplace(nr, bekannt->second);
+            else
+                lesen(db, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, 1, treffer);
         }
     }
     std::vector<Artikeleintrag> liste;

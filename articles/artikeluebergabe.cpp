@@ -32,19 +32,30 @@ bool textdatei(const QString& name, const QString& inhalt, QString* fehler) {
     // A link put in place of the file is refused, never written through: the hand-over goes
     // nowhere but into the suite's own folder.
     if (datei_atomar_schreiben(pfad, text_nach_ansi(inhalt), &grund, Dateirechte::nur_besitzer)) return true;
-    if (fehler) *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
+    if (fehler)
+        *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
     return false;
 }
 }  // namespace
 
 const QStringList& warenuebergabe_schluessel() {
-    static const QStringList s = {
-        QStringLiteral("Schluessel"),   QStringLiteral("Lieferanten_Nr"), QStringLiteral("Material"),
-        QStringLiteral("Material_GK"),  QStringLiteral("Lager"),          QStringLiteral("Lager_GK"),
-        QStringLiteral("Fremd"),        QStringLiteral("Fremd_GK"),       QStringLiteral("Maschinen"),
-        QStringLiteral("Maschinen_GK"), QStringLiteral("Lohn"),           QStringLiteral("Lohn_GK"),
-        QStringLiteral("Lieferant"),    QStringLiteral("Datum"),          QStringLiteral("Bezeichnung1"),
-        QStringLiteral("Bezeichnung2"), QStringLiteral("ME")};
+    static const QStringList s = {QStringLiteral("Schluessel"),
+                                  QStringLiteral("Lieferanten_Nr"),
+                                  QStringLiteral("Material"),
+                                  QStringLiteral("Material_GK"),
+                                  QStringLiteral("Lager"),
+                                  QStringLiteral("Lager_GK"),
+                                  QStringLiteral("Fremd"),
+                                  QStringLiteral("Fremd_GK"),
+                                  QStringLiteral("Maschinen"),
+                                  QStringLiteral("Maschinen_GK"),
+                                  QStringLiteral("Lohn"),
+                                  QStringLiteral("Lohn_GK"),
+                                  QStringLiteral("Lieferant"),
+                                  QStringLiteral("Datum"),
+                                  QStringLiteral("Bezeichnung1"),
+                                  QStringLiteral("Bezeichnung2"),
+                                  QStringLiteral("ME")};
     return s;
 }
 
@@ -53,7 +64,8 @@ Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& e) {
     Warenuebergabe u;
     u.werte << eingabe1(e, 0) << eingabe1(e, 12);
     for (int i = 0; i < 5; ++i)
-        u.werte << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 1)) / einheit) << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 2)));
+        u.werte << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 1)) / einheit)
+                << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 2)));
     u.werte << eingabe1(e, 11) << e.value(QStringLiteral("Panel3D1")) << eingabe1(e, 13) << eingabe1(e, 34)
             << e.value(QStringLiteral("Combo7"));
     u.langtext = e.value(QStringLiteral("Text2"));
@@ -68,7 +80,8 @@ Warenuebergabe warenuebergabe_aus_lieferantenzeile(const Artikeleingaben& e, int
     // Row r: supplier Text1(13 + r), purchase value Text1(17 + 2r), factor Text1(18 + 2r),
     // supplier number Text1(28 + r).
     u.werte[WARENUEBERGABE_LIEFERANT] = eingabe1(e, 13 + zeile);
-    u.werte[WARENUEBERGABE_MATERIAL] = zahl_text(zahl_lesen(eingabe1(e, 17 + 2 * zeile)) / warenuebergabe_preiseinheit(e));
+    u.werte[WARENUEBERGABE_MATERIAL] =
+        zahl_text(zahl_lesen(eingabe1(e, 17 + 2 * zeile)) / warenuebergabe_preiseinheit(e));
     u.werte[WARENUEBERGABE_MATERIAL_GK] = zahl_text(zahl_lesen(eingabe1(e, 18 + 2 * zeile)));
     u.werte[WARENUEBERGABE_LIEFERANTEN_NR] = zeile == 1 ? eingabe1(e, 12) : eingabe1(e, 28 + zeile);
     return u;
@@ -108,6 +121,7 @@ bool warenuebergabe_schreiben(const QList<QPair<QString, QString>>& werte, const
 }
 
 QString warenuebergabe_lesen(const QString& schluessel) {
-    const QString vorgabe = schluessel.compare(QStringLiteral("ME"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Stück") : QString();
+    const QString vorgabe =
+        schluessel.compare(QStringLiteral("ME"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Stück") : QString();
     return profil_lesen(ini_pfad(WARENABLAGE), QStringLiteral("WAREN_Zwischenspeicher"), schluessel, vorgabe);
 }

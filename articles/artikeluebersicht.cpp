@@ -9,9 +9,8 @@ const QString UEBERSICHTSTABELLE = QStringLiteral("Artikel");
 
 // The key, the five values each followed by its factor, and the long text.
 const QStringList& uebersicht_listenfelder() {
-    static const QStringList f = {"kurztext", "material",  "f_material",  "lager", "f_lager",
-                                  "fremd",    "f_fremd",   "maschinen",   "f_maschinen",
-                                  "lohn",     "f_lohn",    "langtext"};
+    static const QStringList f = {"kurztext", "material",  "f_material",  "lager", "f_lager", "fremd",
+                                  "f_fremd",  "maschinen", "f_maschinen", "lohn",  "f_lohn",  "langtext"};
     return f;
 }
 
@@ -22,7 +21,8 @@ QStringList uebersicht_listenzeile(const QVariantList& werte) {
         const double wert = zahl_lesen(feldtext_holen(werte.value(1 + 2 * k)));
         const double faktor = zahl_lesen(feldtext_holen(werte.value(2 + 2 * k)));
         ep += kostenart_vk(wert, faktor);
-        zeile << (wert > 0 ? artikelzahl_zeigen(wert, 2) : QString()) << (wert > 0 ? artikelzahl_zeigen(faktor, 4) : QString());
+        zeile << (wert > 0 ? artikelzahl_zeigen(wert, 2) : QString())
+              << (wert > 0 ? artikelzahl_zeigen(faktor, 4) : QString());
     }
     zeile << artikelzahl_zeigen(ep, 2);
     // One line a row: the breaks and tabs of the long text become blanks.
@@ -35,8 +35,8 @@ QStringList uebersicht_listenzeile(const QVariantList& werte) {
 }  // namespace
 
 const QStringList& uebersicht_listenkoepfe() {
-    static const QStringList k = {"Schlüssel", "EK Mat.",   "Mat. %",   "EK Lager", "Lager %", "EK Fremd", "Fremd %",
-                                  "EK Masch.", "Masch. %",  "EK Lohn",  "Lohn %",   "EP",      "Langtext"};
+    static const QStringList k = {"Schlüssel", "EK Mat.",  "Mat. %",  "EK Lager", "Lager %", "EK Fremd", "Fremd %",
+                                  "EK Masch.", "Masch. %", "EK Lohn", "Lohn %",   "EP",      "Langtext"};
     return k;
 }
 
@@ -47,8 +47,9 @@ std::vector<QStringList> uebersicht_listenzeilen(const Datenbank& db, const std:
         db.spalten_lesen(Abfrage{UEBERSICHTSTABELLE,
                                  {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}},
                                  {}},
-                         uebersicht_listenfelder(),
-                         [&zeilen](int64_t, const QVariantList& werte) { zeilen.push_back(uebersicht_listenzeile(werte)); });
+                         uebersicht_listenfelder(), [&zeilen](int64_t, const QVariantList& werte) {
+                             zeilen.push_back(uebersicht_listenzeile(werte));
+                         });
     }
     return zeilen;
 }
@@ -60,15 +61,15 @@ Artikeluebersicht::Artikeluebersicht(const Datenbank& db, QObject* eltern)
 }
 
 const QStringList& Artikeluebersicht::felder() {
-    static const QStringList f = {"kurztext", "ersatz2", "A_Bezeichnung2", "langtext", "material", "f_material",
-                                  "lager",    "f_lager", "fremd",          "f_fremd",  "maschinen", "f_maschinen",
-                                  "lohn",     "f_lohn"};
+    static const QStringList f = {"kurztext",   "ersatz2",     "A_Bezeichnung2", "langtext", "material",
+                                  "f_material", "lager",       "f_lager",        "fremd",    "f_fremd",
+                                  "maschinen",  "f_maschinen", "lohn",           "f_lohn"};
     return f;
 }
 
 const QStringList& Artikeluebersicht::ueberschriften() {
-    static const QStringList u = {"Schlüssel",       "Kurztext1",        "Kurztext2",       "Langtext",
-                                  "Material- Preis", "Material- Faktor", "Lager- Preis",    "Lager- Faktor",
+    static const QStringList u = {"Schlüssel",       "Kurztext1",        "Kurztext2",        "Langtext",
+                                  "Material- Preis", "Material- Faktor", "Lager- Preis",     "Lager- Faktor",
                                   "Fremd- Preis",    "Fremd- Faktor",    "Maschinen- Preis", "Maschinen- Faktor",
                                   "Lohn- Preis",     "Lohn- Faktor"};
     return u;
@@ -78,7 +79,9 @@ int Artikeluebersicht::rowCount(const QModelIndex& eltern) const {
     return eltern.isValid() ? 0 : static_cast<int>(nummern_.size());
 }
 
-int Artikeluebersicht::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : static_cast<int>(felder().size()); }
+int Artikeluebersicht::columnCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : static_cast<int>(felder().size());
+}
 
 QVariant Artikeluebersicht::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid() || rolle != Qt::DisplayRole || index.row() >= rowCount()) return {};

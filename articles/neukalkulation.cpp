@@ -37,7 +37,8 @@ Laufergebnis artikel_neu_berechnen_lauf(Datenbank& db, const QString& praefix, d
                                         melder, block);
 }
 
-std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const QString& faktor, const Laufmelder& melder) {
+std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const QString& faktor,
+                                                  const Laufmelder& melder) {
     if (meldung_zeigen(QStringLiteral("Die Artikel werden neu berechnet. Dies kann allerdings mehrere Stunden dauern. "
                                       "Weitermachen ?"),
                        MB_JANEIN + MB_FRAGE, QStringLiteral("Neu-Berechnung")) != ANTWORT_JA)
@@ -65,12 +66,12 @@ std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const 
         stand.gescheitert = false;
         stand.abgebrochen = true;
     }
-    const QString bericht = laufbericht(stand, QStringLiteral("Neu-Berechnung"),
-                                        {QStringLiteral("neu berechnet"),
-                                         QStringLiteral("ohne Listenpreis (nur der Faktor gesetzt)"),
-                                         QStringLiteral("mit einem Materialpreis, der nicht in sein Feld passt (nur der "
-                                                        "Faktor gesetzt)"),
-                                         QString()});
+    const QString bericht =
+        laufbericht(stand, QStringLiteral("Neu-Berechnung"),
+                    {QStringLiteral("neu berechnet"), QStringLiteral("ohne Listenpreis (nur der Faktor gesetzt)"),
+                     QStringLiteral("mit einem Materialpreis, der nicht in sein Feld passt (nur der "
+                                    "Faktor gesetzt)"),
+                     QString()});
     if (e.gescheitert)
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(e.fehlernummer) +
                             QStringLiteral("\r\n") + e.fehlertext + QStringLiteral("\r\n\r\n") + bericht,

@@ -26,4 +26,5 @@ Laufergebnis artikel_neu_berechnen_lauf(Datenbank& db, const QString& praefix, d
 // (read by the leading-number rule; it must be greater than 0), runs the recalculation on
 // the article database with the caller's progress display and reports the outcome. Empty
 // when nothing ran.
-std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const QString& faktor, const Laufmelder& melder);
+std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const QString& faktor,
+                                                  const Laufmelder& melder);

@@ -28,8 +28,8 @@
 
 namespace {
 
-using PreislistenWert = std::variant<double PreislistenLayoutSatz::*, int16_t PreislistenLayoutSatz::*,
-                                     QString PreislistenLayoutSatz::*>;
+using PreislistenWert =
+    std::variant<double PreislistenLayoutSatz::*, int16_t PreislistenLayoutSatz::*, QString PreislistenLayoutSatz::*>;
 struct PreislistenSchluessel {
     const char* name;
     PreislistenWert wert;
@@ -70,9 +70,9 @@ const PreislistenSchluessel PREISLISTEN_SCHLUESSEL[] = {
 QString preisliste_abschnitt() { return Abschnittsvorsatz() + QStringLiteral("Artikel"); }
 
 // The fields the list reads of an article, in this order.
-const char* const PREISLISTE_FELDER[] = {"kurztext",   "ersatz2",    "A_Bezeichnung2", "material",    "lager",
-                                         "fremd",      "maschinen",  "lohn",           "f_material",  "f_lager",
-                                         "f_fremd",    "f_maschinen", "f_lohn",        "B_Preiseinheit"};
+const char* const PREISLISTE_FELDER[] = {"kurztext", "ersatz2",     "A_Bezeichnung2", "material",      "lager",
+                                         "fremd",    "maschinen",   "lohn",           "f_material",    "f_lager",
+                                         "f_fremd",  "f_maschinen", "f_lohn",         "B_Preiseinheit"};
 
 void preisliste_schrift(int16_t ziel, QString& name, double& groesse, int16_t fett, int16_t kursiv) {
     druck_schrift_setzen(ziel, fett, kursiv, name, groesse, 0);
@@ -275,7 +275,8 @@ void preisliste_kopf_drucken(int16_t ziel) {
     const double preis_x = l.AR_PREIS_LINKS - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis) / 567;
     if (l.AR_ARTIKEL_DRUCKEN == -1)
         druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
-                                      {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis, true},
+                                      {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")},
+                                       {preis_x, preis, true},
                                        {l.AR_ARTIKEL_LINKS, QStringLiteral("Artikel-Nr.")}});
     else
         druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
@@ -299,9 +300,10 @@ void preisliste_drucken(int16_t ziel) {
         Artikeldatenbank.spalten_lesen(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext"), false}}},
                                        felder, [ziel](int64_t, const QVariantList& w) { preisliste_zeile(ziel, w); });
     } catch (const Laufzeitfehler& f) {
-        fehler = fehlernr_text(QStringLiteral("Die Artikel konnten nicht vollständig gelesen werden; die Preisliste ist "
-                                              "unvollständig!"),
-                               f.nummer, f.text);
+        fehler =
+            fehlernr_text(QStringLiteral("Die Artikel konnten nicht vollständig gelesen werden; die Preisliste ist "
+                                         "unvollständig!"),
+                          f.nummer, f.text);
     }
     druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
     druck_leerzeile_ausgeben(ziel);

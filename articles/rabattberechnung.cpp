@@ -159,8 +159,9 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
 }
 
 std::optional<Rabattergebnis> rabatte_berechnen(const Laufmelder& melder) {
-    if (meldung_zeigen(QStringLiteral("Die Berechnung der Artikel-Rabatte kann längere Zeit dauern. Wollen Sie beginnen ?"),
-                       MB_JANEIN + MB_FRAGE, QStringLiteral("Rabatte berechnen")) != ANTWORT_JA)
+    if (meldung_zeigen(
+            QStringLiteral("Die Berechnung der Artikel-Rabatte kann längere Zeit dauern. Wollen Sie beginnen ?"),
+            MB_JANEIN + MB_FRAGE, QStringLiteral("Rabatte berechnen")) != ANTWORT_JA)
         return std::nullopt;
     if (!artikeldatenbank_oeffnen(0, 0)) return std::nullopt;
     // The progress display opens first, so that the busy state shows no wait window over it.

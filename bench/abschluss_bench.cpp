@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
     // Boxes go to the standard error output; a benchmark answers none.
     meldungsanzeige_setzen({});
     benchmarks_ausfuehren(argc, argv);
-    std::printf("\nYear-end closing: %.1f ms for a year of %d bookings over %d accounts, %d closing bookings (best of 3)\n",
-                abschluss_bester_ms, ABSCHLUSS_BUCHUNGEN, ABSCHLUSS_KONTEN, abschluss_buchungen);
+    std::printf(
+        "\nYear-end closing: %.1f ms for a year of %d bookings over %d accounts, %d closing bookings (best of 3)\n",
+        abschluss_bester_ms, ABSCHLUSS_BUCHUNGEN, ABSCHLUSS_KONTEN, abschluss_buchungen);
     return 0;
 }

@@ -23,13 +23,13 @@ struct Adressbestand : Benchordner {
         adressdatenbank_bereitstellen();
         Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
         QRandomGenerator zufall(4711);
-        const QStringList namen = {QStringLiteral("Müller"), QStringLiteral("Schmidt"), QStringLiteral("Weber"),
-                                   QStringLiteral("Schäfer"), QStringLiteral("Koch"), QStringLiteral("Bauer")};
+        const QStringList namen = {QStringLiteral("Müller"),  QStringLiteral("Schmidt"), QStringLiteral("Weber"),
+                                   QStringLiteral("Schäfer"), QStringLiteral("Koch"),    QStringLiteral("Bauer")};
         Adressdatenbank.transaktion([&] {
             for (int i = 0; i < 50000; ++i) {
                 r.neu();
-                r.setzen(QStringLiteral("schluessel"),
-                         namen[static_cast<qsizetype>(zufall.bounded(namen.size()))] + QString::number(zufall.bounded(100000)));
+                r.setzen(QStringLiteral("schluessel"), namen[static_cast<qsizetype>(zufall.bounded(namen.size()))] +
+                                                           QString::number(zufall.bounded(100000)));
                 r.setzen(QStringLiteral("nachname"), QStringLiteral("Name %1").arg(i));
                 r.setzen(QStringLiteral("ort1"), QStringLiteral("Ort %1").arg(i % 500));
                 r.speichern();

@@ -27,10 +27,10 @@
 
 namespace {
 
-const QStringList NACHNAMEN = {QStringLiteral("Müller"), QStringLiteral("Schmidt"), QStringLiteral("Schneider"),
-                               QStringLiteral("Fischer"), QStringLiteral("Weber"),  QStringLiteral("Meyer"),
-                               QStringLiteral("Wagner"),  QStringLiteral("Becker"), QStringLiteral("Hoffmann"),
-                               QStringLiteral("Schäfer"), QStringLiteral("Koch"),   QStringLiteral("Bauer")};
+const QStringList NACHNAMEN = {QStringLiteral("Müller"),  QStringLiteral("Schmidt"), QStringLiteral("Schneider"),
+                               QStringLiteral("Fischer"), QStringLiteral("Weber"),   QStringLiteral("Meyer"),
+                               QStringLiteral("Wagner"),  QStringLiteral("Becker"),  QStringLiteral("Hoffmann"),
+                               QStringLiteral("Schäfer"), QStringLiteral("Koch"),    QStringLiteral("Bauer")};
 
 struct Adressbestand {
     QTemporaryDir ordner;
@@ -83,8 +83,6 @@ void adressen_oeffnen_und_301_lesen(benchmark::State& state) {
     }
 }
 
-
-
 // --- the same work in plain SQLite, on the same file ------------------------------------------
 
 // The file's columns carry the collation JET: a plain program registers one of that name
@@ -108,7 +106,8 @@ void adressen_oeffnen_und_301_lesen_sqlite(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3* s = roh_oeffnen(pfad);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(s, "SELECT nr, schluessel, nachname, vorname, ort1 FROM NEXARO ORDER BY nachname, nr LIMIT 301",
+        sqlite3_prepare_v2(s,
+                           "SELECT nr, schluessel, nachname, vorname, ort1 FROM NEXARO ORDER BY nachname, nr LIMIT 301",
                            -1, &st, nullptr);
         int gelesen = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
@@ -128,10 +127,10 @@ void schluessel_nachschlagen(benchmark::State& state) {
     Datenbank db = Datenbank::oeffnen(pfad);
     int i = 0;
     for (auto _ : state) {
-        Recordset r = db.recordset(Abfrage{
-            QStringLiteral("NEXARO"),
-            {{QStringLiteral("schluessel"), Vergleich::Gleich, QStringLiteral("K%1").arg((i++ * 7919) % 50000, 6, 10, QLatin1Char('0'))}},
-            {}});
+        Recordset r = db.recordset(Abfrage{QStringLiteral("NEXARO"),
+                                           {{QStringLiteral("schluessel"), Vergleich::Gleich,
+                                             QStringLiteral("K%1").arg((i++ * 7919) % 50000, 6, 10, QLatin1Char('0'))}},
+                                           {}});
         if (r.eof()) state.SkipWithError("Schlüssel fehlt");
         benchmark::DoNotOptimize(r.text(QStringLiteral("nachname")));
         benchmark::DoNotOptimize(r.text(QStringLiteral("ort1")));
@@ -174,7 +173,8 @@ void tausend_einfuegen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir ordner;
-        std::optional<Datenbank> db(Datenbank::anlegen(ordner.path() + QStringLiteral("/EINFUEGEN.MDB"), {nexaro_tabelle()}));
+        std::optional<Datenbank> db(
+            Datenbank::anlegen(ordner.path() + QStringLiteral("/EINFUEGEN.MDB"), {nexaro_tabelle()}));
         std::optional<Recordset> r(db->recordset(QStringLiteral("NEXARO")));
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i) {
@@ -221,9 +221,10 @@ void suche_mit_fuehrendem_platzhalter(benchmark::State& state) {
     Datenbank db = Datenbank::oeffnen(pfad);
     int64_t treffer = 0;
     for (auto _ : state) {
-        Recordset r = db.recordset(Abfrage{QStringLiteral("NEXARO"),
-                                           {{QStringLiteral("nachname"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("ÄFER1"))}},
-                                           {{QStringLiteral("nachname")}}});
+        Recordset r = db.recordset(
+            Abfrage{QStringLiteral("NEXARO"),
+                    {{QStringLiteral("nachname"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("ÄFER1"))}},
+                    {{QStringLiteral("nachname")}}});
         treffer = r.anzahl();
         if (!r.eof()) benchmark::DoNotOptimize(r.text(QStringLiteral("nachname")));
     }
@@ -242,10 +243,11 @@ void tausend_dokumente_registrieren(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i) {
             int16_t nachfrage = 0;
-            dokument_registrieren(QStringLiteral("/daten/RE%1.KLK").arg(i), QStringLiteral("RE %1_Kunde %2").arg(i).arg(i % 50),
-                                  QStringLiteral("Köln"), 45000 + i, QStringLiteral("Objekt"), QStringLiteral("Projekt"),
-                                  QStringLiteral("Erste Zeile"), QString(400, QLatin1Char('x')), 1, 100.0 + i, 119.0 + i,
-                                  QStringLiteral("K%1").arg(i % 50), nachfrage, QStringLiteral("P-1"));
+            dokument_registrieren(QStringLiteral("/daten/RE%1.KLK").arg(i),
+                                  QStringLiteral("RE %1_Kunde %2").arg(i).arg(i % 50), QStringLiteral("Köln"),
+                                  45000 + i, QStringLiteral("Objekt"), QStringLiteral("Projekt"),
+                                  QStringLiteral("Erste Zeile"), QString(400, QLatin1Char('x')), 1, 100.0 + i,
+                                  119.0 + i, QStringLiteral("K%1").arg(i % 50), nachfrage, QStringLiteral("P-1"));
         }
         state.PauseTiming();
         Inforecordset.reset();
@@ -268,12 +270,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("schluessel_nachschlagen", schluessel_nachschlagen)
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("schluessel_nachschlagen_sqlite", schluessel_nachschlagen_sqlite)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("schluessel_nachschlagen_sqlite", schluessel_nachschlagen_sqlite)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("tausend_einfuegen", tausend_einfuegen)
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RegisterBenchmark("tausend_einfuegen_sqlite", tausend_einfuegen_sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("tausend_einfuegen_sqlite", tausend_einfuegen_sqlite)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("suche_mit_fuehrendem_platzhalter_sqlite", suche_mit_fuehrendem_platzhalter_sqlite)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("suche_mit_fuehrendem_platzhalter", suche_mit_fuehrendem_platzhalter)

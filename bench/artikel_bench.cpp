@@ -100,7 +100,8 @@ void artikel_nach_schluesselpraefix(benchmark::State& state) {
     for (auto _ : state) {
         const QString praefix = benchartikel_schluessel((i++ * 7919) % ARTIKEL).left(7);
         treffer = 0;
-        db.spalten_lesen(Abfrage{QStringLiteral("Artikel"), praefix_bedingungen(QStringLiteral("kurztext"), praefix),
+        db.spalten_lesen(Abfrage{QStringLiteral("Artikel"),
+                                 praefix_bedingungen(QStringLiteral("kurztext"), praefix),
                                  {{QStringLiteral("kurztext")}}},
                          {QStringLiteral("kurztext"), QStringLiteral("ersatz2")},
                          [&treffer](int64_t, const QVariantList& werte) {
@@ -120,7 +121,8 @@ void artikel_nach_schluesselpraefix_recordset(benchmark::State& state) {
     int64_t treffer = 0;
     for (auto _ : state) {
         const QString praefix = benchartikel_schluessel((i++ * 7919) % ARTIKEL).left(7);
-        Recordset r = db.recordset(Abfrage{QStringLiteral("Artikel"), praefix_bedingungen(QStringLiteral("kurztext"), praefix),
+        Recordset r = db.recordset(Abfrage{QStringLiteral("Artikel"),
+                                           praefix_bedingungen(QStringLiteral("kurztext"), praefix),
                                            {{QStringLiteral("kurztext")}}});
         treffer = r.anzahl();
         if (!r.eof()) benchmark::DoNotOptimize(r.text(QStringLiteral("ersatz2")));
@@ -164,7 +166,8 @@ const Rohbestand& rohbestand() {
                     rz.texte.emplace_back();
                 } else {
                     rz.zahlen.emplace_back();
-                    rz.texte.push_back(w.isNull() ? std::nullopt : std::optional<std::string>(w.toString().toStdString()));
+                    rz.texte.push_back(w.isNull() ? std::nullopt
+                                                  : std::optional<std::string>(w.toString().toStdString()));
                 }
             }
             r.zeilen.push_back(std::move(rz));
@@ -186,8 +189,9 @@ sqlite3* roh_anlegen(const QString& pfad) {
     for (const Felddefinition& f : artikel_tabelle().felder) {
         if (!spalten.empty()) spalten += ", ";
         spalten += '"' + f.name.toStdString() + '"';
-        spalten += f.zaehler ? " INTEGER PRIMARY KEY AUTOINCREMENT"
-                   : (f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo) ? " TEXT" : " DOUBLE";
+        spalten += f.zaehler                                            ? " INTEGER PRIMARY KEY AUTOINCREMENT"
+                   : (f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo) ? " TEXT"
+                                                                        : " DOUBLE";
     }
     roh(s, "CREATE TABLE Artikel (" + spalten + ")");
     return s;
@@ -214,7 +218,8 @@ void roh_einfuegen(sqlite3* s, const Rohbestand& b, size_t von, size_t bis, int6
         for (size_t i = 0; i < r.texte.size(); ++i) {
             const int p = static_cast<int>(i) + 1;
             if (i == 0) {
-                std::snprintf(schluessel, sizeof schluessel, "A%07lld", static_cast<long long>(versatz + static_cast<int64_t>(z)));
+                std::snprintf(schluessel, sizeof schluessel, "A%07lld",
+                              static_cast<long long>(versatz + static_cast<int64_t>(z)));
                 sqlite3_bind_text(st, p, schluessel, -1, SQLITE_STATIC);
             } else if (r.texte[i]) {
                 sqlite3_bind_text(st, p, r.texte[i]->data(), static_cast<int>(r.texte[i]->size()), SQLITE_STATIC);

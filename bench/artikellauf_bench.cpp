@@ -54,9 +54,10 @@ QString lauf_bestand(int anzahl) {
         rabatte.push_back({QStringLiteral("Lieferant %1").arg(g % 7), QStringLiteral("R%1").arg(g),
                            g % 2 ? QStringLiteral("1") : QStringLiteral("2"),
                            g % 2 ? QString::number(g % 40) : QStringLiteral("0.%1").arg(60 + g % 39)});
-    zeilen_anfuegen(db, QStringLiteral("RABATTE"),
-                    {QStringLiteral("Firma"), QStringLiteral("Warengruppe"), QStringLiteral("Kennziffer"), QStringLiteral("Satz")},
-                    rabatte);
+    zeilen_anfuegen(
+        db, QStringLiteral("RABATTE"),
+        {QStringLiteral("Firma"), QStringLiteral("Warengruppe"), QStringLiteral("Kennziffer"), QStringLiteral("Satz")},
+        rabatte);
     return pfad;
 }
 
@@ -107,7 +108,8 @@ void rabatte_berechnen_100000(benchmark::State& state) {
         state.ResumeTiming();
         e = rabatte_berechnen_lauf(db, zeiten.melder(), block);
     }
-    if (e.lauf.gescheitert || e.lauf.geaendert != LAUF_ARTIKEL) state.SkipWithError("Die Rabatt-Berechnung hat nicht jeden Artikel geändert.");
+    if (e.lauf.gescheitert || e.lauf.geaendert != LAUF_ARTIKEL)
+        state.SkipWithError("Die Rabatt-Berechnung hat nicht jeden Artikel geändert.");
     state.counters["geaendert"] = static_cast<double>(e.lauf.geaendert);
     zeiten.zaehlen(state);
 }
@@ -125,11 +127,18 @@ void neu_berechnen_100000(benchmark::State& state) {
         state.ResumeTiming();
         e = artikel_neu_berechnen_lauf(db, QStringLiteral("A"), 1.3, zeiten.melder(), block);
     }
-    if (e.gescheitert || e.geaendert != LAUF_ARTIKEL) state.SkipWithError("Die Neu-Berechnung hat nicht jeden Artikel geändert.");
+    if (e.gescheitert || e.geaendert != LAUF_ARTIKEL)
+        state.SkipWithError("Die Neu-Berechnung hat nicht jeden Artikel geändert.");
     state.counters["geaendert"] = static_cast<double>(e.geaendert);
     zeiten.zaehlen(state);
 }
-BENCHMARK(neu_berechnen_100000)->Arg(ARTIKELLAUF_BLOCK)->Arg(100)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(neu_berechnen_100000)
+    ->Arg(ARTIKELLAUF_BLOCK)
+    ->Arg(100)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The resident memory of the process now, kB.
 long lauf_speicher_kb() {

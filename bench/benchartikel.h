@@ -15,18 +15,40 @@
 
 // The fields the generator fills, in the order of its rows.
 inline QStringList benchartikel_felder() {
-    return {QStringLiteral("kurztext"),       QStringLiteral("material"),       QStringLiteral("lager"),
-            QStringLiteral("fremd"),          QStringLiteral("maschinen"),      QStringLiteral("lohn"),
-            QStringLiteral("f_material"),     QStringLiteral("f_lager"),        QStringLiteral("f_fremd"),
-            QStringLiteral("f_maschinen"),    QStringLiteral("f_lohn"),         QStringLiteral("langtext"),
-            QStringLiteral("lieferant"),      QStringLiteral("warengruppe"),    QStringLiteral("datum"),
-            QStringLiteral("ersatz1"),        QStringLiteral("ersatz2"),        QStringLiteral("Liste"),
-            QStringLiteral("Rabatt1"),        QStringLiteral("A_Status"),       QStringLiteral("A_EAN"),
-            QStringLiteral("A_Hersteller_Artikel_Nummer"), QStringLiteral("A_Grosshaendler_Artikel_Nr"),
-            QStringLiteral("A_Bezeichnung1"), QStringLiteral("A_Bezeichnung2"), QStringLiteral("A_Herstellername"),
-            QStringLiteral("B_Warengruppe"),  QStringLiteral("B_Katalog"),      QStringLiteral("B_ME"),
-            QStringLiteral("B_Preiseinheit"), QStringLiteral("B_Preis"),        QStringLiteral("B_Waehrung"),
-            QStringLiteral("B_Rabattgruppe"), QStringLiteral("B_Matchcode")};
+    return {QStringLiteral("kurztext"),
+            QStringLiteral("material"),
+            QStringLiteral("lager"),
+            QStringLiteral("fremd"),
+            QStringLiteral("maschinen"),
+            QStringLiteral("lohn"),
+            QStringLiteral("f_material"),
+            QStringLiteral("f_lager"),
+            QStringLiteral("f_fremd"),
+            QStringLiteral("f_maschinen"),
+            QStringLiteral("f_lohn"),
+            QStringLiteral("langtext"),
+            QStringLiteral("lieferant"),
+            QStringLiteral("warengruppe"),
+            QStringLiteral("datum"),
+            QStringLiteral("ersatz1"),
+            QStringLiteral("ersatz2"),
+            QStringLiteral("Liste"),
+            QStringLiteral("Rabatt1"),
+            QStringLiteral("A_Status"),
+            QStringLiteral("A_EAN"),
+            QStringLiteral("A_Hersteller_Artikel_Nummer"),
+            QStringLiteral("A_Grosshaendler_Artikel_Nr"),
+            QStringLiteral("A_Bezeichnung1"),
+            QStringLiteral("A_Bezeichnung2"),
+            QStringLiteral("A_Herstellername"),
+            QStringLiteral("B_Warengruppe"),
+            QStringLiteral("B_Katalog"),
+            QStringLiteral("B_ME"),
+            QStringLiteral("B_Preiseinheit"),
+            QStringLiteral("B_Preis"),
+            QStringLiteral("B_Waehrung"),
+            QStringLiteral("B_Rabattgruppe"),
+            QStringLiteral("B_Matchcode")};
 }
 
 // The key of article i: "A" and seven digits, so key prefixes pick out tens, hundreds, ...
@@ -34,11 +56,11 @@ inline QString benchartikel_schluessel(int i) { return QStringLiteral("A%1").arg
 
 // anzahl articles, keys A0000000 upwards, values from the seed.
 inline std::vector<QVariantList> benchartikel_erzeugen(int anzahl, quint32 saat = 4711) {
-    static const char* const woerter[] = {"Kupferrohr", "Winkel", "Muffe", "Kabel", "Schalter", "Steckdose",
-                                          "Verteiler", "Klemme", "Dübel", "Schraube", "Mutter", "Scheibe",
-                                          "Leuchte", "Rohrschelle", "Isolierband", "Sicherung"};
-    static const char* const zusaetze[] = {"verzinkt", "Edelstahl", "weiß", "grau", "NYM-J 3x1,5", "DN 15",
-                                           "M8x40", "IP44", "16 A", "Messing", "Kunststoff", "für Feuchtraum"};
+    static const char* const woerter[] = {
+        "Kupferrohr", "Winkel",   "Muffe",  "Kabel",   "Schalter", "Steckdose",   "Verteiler",   "Klemme",
+        "Dübel",      "Schraube", "Mutter", "Scheibe", "Leuchte",  "Rohrschelle", "Isolierband", "Sicherung"};
+    static const char* const zusaetze[] = {"verzinkt", "Edelstahl", "weiß", "grau",    "NYM-J 3x1,5", "DN 15",
+                                           "M8x40",    "IP44",      "16 A", "Messing", "Kunststoff",  "für Feuchtraum"};
     static const char* const lieferanten[] = {"Elektro Großhandel Süd GmbH", "Sanitär Müller KG", "Baustoffe Weber",
                                               "Haustechnik Schäfer"};
     static const char* const hersteller[] = {"Hagemeyer", "Viega", "Geberit", "Busch-Jaeger", "Fischer", "Würth"};
@@ -65,11 +87,11 @@ inline std::vector<QVariantList> benchartikel_erzeugen(int anzahl, quint32 saat 
           << QStringLiteral("%1-%2").arg(z.bounded(100000, 999999)).arg(z.bounded(10, 99)) << bezeichnung
           << QVariant(static_cast<int>(z.bounded(2) ? -1 : 0)) << QStringLiteral("%1").arg(z.bounded(0, 45))
           << QVariant(0) << QStringLiteral("40%1").arg(z.bounded(100000000, 999999999) * 10 + z.bounded(10))
-          << QStringLiteral("H%1").arg(z.bounded(1000000, 9999999)) << QStringLiteral("G%1").arg(z.bounded(1000000, 9999999))
-          << bezeichnung << zusatz.left(40) << auswahl(hersteller) << warengruppe
-          << QStringLiteral("S%1").arg(z.bounded(1, 2000)) << auswahl(einheiten) << QVariant(z.bounded(0, 3))
-          << preis(200000) << QStringLiteral("EUR") << QStringLiteral("R%1").arg(z.bounded(100, 999))
-          << wort.left(10).toUpper();
+          << QStringLiteral("H%1").arg(z.bounded(1000000, 9999999))
+          << QStringLiteral("G%1").arg(z.bounded(1000000, 9999999)) << bezeichnung << zusatz.left(40)
+          << auswahl(hersteller) << warengruppe << QStringLiteral("S%1").arg(z.bounded(1, 2000)) << auswahl(einheiten)
+          << QVariant(z.bounded(0, 3)) << preis(200000) << QStringLiteral("EUR")
+          << QStringLiteral("R%1").arg(z.bounded(100, 999)) << wort.left(10).toUpper();
         zeilen.push_back(std::move(r));
     }
     return zeilen;

@@ -29,8 +29,17 @@ struct Katalogdatei {
         v += QByteArray("Preisliste 2027").leftJustified(40, ' ');
         v += QByteArray("Alle Preise netto").leftJustified(35, ' ');
         f.write(v + "04EUR\r\n");
-        static const char* const texte[] = {"Kupferrohr", "Winkel 90 Grad", "Muffe", "Mantelleitung NYM-J 3x1,5",
-                                            "Schalter", "Steckdose", "Verteiler", "Klemme", "D\x81" "bel", "Schraube"};
+        static const char* const texte[] = {"Kupferrohr",
+                                            "Winkel 90 Grad",
+                                            "Muffe",
+                                            "Mantelleitung NYM-J 3x1,5",
+                                            "Schalter",
+                                            "Steckdose",
+                                            "Verteiler",
+                                            "Klemme",
+                                            "D\x81"
+                                            "bel",
+                                            "Schraube"};
         std::string stueck;
         char zeile[512];
         for (int g = 0; g < rabattgruppen; ++g) {
@@ -49,7 +58,9 @@ struct Katalogdatei {
                               1 + i % 50);
             stueck.append(zeile, static_cast<size_t>(n));
             n = std::snprintf(zeile, sizeof zeile,
-                              "T;N;T%d;1;%s in handels\x81" "blicher Verpackung, nach DIN, verzinkt;\r\n", nr, text);
+                              "T;N;T%d;1;%s in handels\x81"
+                              "blicher Verpackung, nach DIN, verzinkt;\r\n",
+                              nr, text);
             stueck.append(zeile, static_cast<size_t>(n));
             n = std::snprintf(zeile, sizeof zeile, "P;A;%d;1;%d;1;;;;;;;;\r\n", nr, preis);
             stueck.append(zeile, static_cast<size_t>(n));

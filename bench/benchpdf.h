@@ -13,8 +13,8 @@ inline int pdf_seiten(const QString& datei) {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) return 0;
     const QByteArray inhalt = f.readAll();
-    return static_cast<int>(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page ") +
-                            inhalt.count("/Type /Page/"));
+    return static_cast<int>(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") +
+                            inhalt.count("/Type /Page ") + inhalt.count("/Type /Page/"));
 }
 
 // The counters "Seiten" and "PDF_kB" of the file.

@@ -136,7 +136,8 @@ const Bodenzeilen& katalogzeilen() {
             Katalogrueckmeldung stumm;
             Datanormformat format;
             QString merkmal;
-            Katalogimport(format, aufnahme, stumm).ausfuehren(katalogdatei().pfad, einstellungen(QStringLiteral("EG")), merkmal);
+            Katalogimport(format, aufnahme, stumm)
+                .ausfuehren(katalogdatei().pfad, einstellungen(QStringLiteral("EG")), merkmal);
         };
         Zeilenaufnahme spalten;
         lesen(spalten);
@@ -206,8 +207,8 @@ void boden_indexe(sqlite3* s) {
     for (const Indexdefinition& ix : artikel_tabelle().indexe) {
         std::string felder;
         for (const QString& f : ix.felder) felder += (felder.empty() ? "" : ", ") + spalte(f);
-        roh(s, std::string(ix.eindeutig ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + spalte(QStringLiteral("ix_") + ix.name) +
-                   " ON Artikel (" + felder + ")");
+        roh(s, std::string(ix.eindeutig ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                   spalte(QStringLiteral("ix_") + ix.name) + " ON Artikel (" + felder + ")");
     }
 }
 
@@ -314,7 +315,8 @@ void boden_einfuegen(sqlite3* s, const Bodenzeilen& z, bool anders = false, cons
     sql += ')';
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(s, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(s));
-    const int schluesselspalte = static_cast<int>(std::find(z.spalten.begin(), z.spalten.end(), QStringLiteral("kurztext")) - z.spalten.begin());
+    const int schluesselspalte =
+        static_cast<int>(std::find(z.spalten.begin(), z.spalten.end(), QStringLiteral("kurztext")) - z.spalten.begin());
     std::string schluessel;
     size_t r = 0;
     const auto schreiben = [&] {
@@ -408,7 +410,8 @@ Katalogbericht katalog_einlesen(Datenbank& db, const QString& liste) {
     Katalogrueckmeldung stumm;
     Datanormformat format;
     QString merkmal;
-    Katalogbericht b = Katalogimport(format, speicher, stumm).ausfuehren(katalogdatei().pfad, einstellungen(liste), merkmal);
+    Katalogbericht b =
+        Katalogimport(format, speicher, stumm).ausfuehren(katalogdatei().pfad, einstellungen(liste), merkmal);
     speicher.abschliessen();
     return b;
 }
@@ -473,7 +476,8 @@ const char* art_name(Art a) {
 
 void laufen(benchmark::State& state, Art art) {
     maschine_waehlen(0);
-    const Bodenzeilen& zeilen = (art == Art::AnlegenSuite || art == Art::AnlegenBodenSpaet) ? anlegezeilen_boden() : katalogzeilen();
+    const Bodenzeilen& zeilen =
+        (art == Art::AnlegenSuite || art == Art::AnlegenBodenSpaet) ? anlegezeilen_boden() : katalogzeilen();
     const bool voll = art == Art::VollSuite || art == Art::VollBoden64 || art == Art::VollBoden64Lesen;
     const bool liest = art == Art::ImportBodenSpaetLesen || art == Art::VollBoden64Lesen;
     if (voll) vollbestand();
@@ -487,8 +491,10 @@ void laufen(benchmark::State& state, Art art) {
             case Art::ImportSuite:
             case Art::VollSuite:
             case Art::AnlegenSuite: {
-                if (art == Art::VollSuite) kopieren(vollbestand().suite, pfad);
-                else artikeldatenbank_anlegen(pfad).schliessen();
+                if (art == Art::VollSuite)
+                    kopieren(vollbestand().suite, pfad);
+                else
+                    artikeldatenbank_anlegen(pfad).schliessen();
                 Datenbank db = Datenbank::oeffnen(pfad);
                 anfang = std::chrono::steady_clock::now();
                 if (art == Art::AnlegenSuite) {
@@ -556,19 +562,24 @@ void verhaeltnisse_drucken() {
         std::printf("%-66s %8.2f s %8.2f s %6.2fx %9.2fx%s\n", was, s, b, s / b, median(je_runde),
                     ziel > 0 ? (s / b <= ziel ? "  (Ziel erreicht)" : "  (Ziel verfehlt)") : "");
     };
-    std::printf("\nMediane der Runden                                                  Suite      Boden  Verhältnis  je Runde\n");
-    zeile("Import leer / Boden liest, Indexe nach der letzten Zeile (<=1.5)", Art::ImportSuite, Art::ImportBodenSpaetLesen, 1.5);
+    std::printf(
+        "\nMediane der Runden                                                  Suite      Boden  Verhältnis  je "
+        "Runde\n");
+    zeile("Import leer / Boden liest, Indexe nach der letzten Zeile (<=1.5)", Art::ImportSuite,
+          Art::ImportBodenSpaetLesen, 1.5);
     zeile("Import leer / Boden ohne Lesen, Indexe nach der letzten Zeile", Art::ImportSuite, Art::ImportBodenSpaet, 0);
     zeile("Import leer / Boden, Indexe gehalten, 64 MB", Art::ImportSuite, Art::ImportBoden64, 0);
     zeile("Import leer / Boden, Indexe gehalten, Standardcache", Art::ImportSuite, Art::ImportBodenStandard, 0);
-    zeile("Import in 500.000 / Boden liest, Indexe gehalten, 64 MB (<=1.3)", Art::VollSuite, Art::VollBoden64Lesen, 1.3);
+    zeile("Import in 500.000 / Boden liest, Indexe gehalten, 64 MB (<=1.3)", Art::VollSuite, Art::VollBoden64Lesen,
+          1.3);
     zeile("Import in 500.000 / Boden ohne Lesen, Indexe gehalten, 64 MB", Art::VollSuite, Art::VollBoden64, 0);
     zeile("100.000 anlegen / Boden, Indexe danach (<=1.2)", Art::AnlegenSuite, Art::AnlegenBodenSpaet, 1.2);
     const auto gleich = [](Art a, Art b) {
         const std::string& x = summen()[art_name(a)];
         const std::string& y = summen()[art_name(b)];
         if (x.empty() || y.empty()) return;
-        std::printf("Zeilen %s / %s: %s\n", art_name(a), art_name(b), x == y ? "gleich" : ("VERSCHIEDEN\n" + x + "\n" + y).c_str());
+        std::printf("Zeilen %s / %s: %s\n", art_name(a), art_name(b),
+                    x == y ? "gleich" : ("VERSCHIEDEN\n" + x + "\n" + y).c_str());
     };
     gleich(Art::ImportSuite, Art::ImportBodenSpaet);
     gleich(Art::ImportSuite, Art::ImportBodenSpaetLesen);
@@ -587,9 +598,9 @@ int main(int argc, char** argv) {
             --argc;
             break;
         }
-    const Art arten[] = {Art::ImportSuite,         Art::ImportBodenSpaet, Art::ImportBodenSpaetLesen,
-                         Art::ImportBoden64,       Art::ImportBodenStandard, Art::VollSuite,
-                         Art::VollBoden64,         Art::VollBoden64Lesen, Art::AnlegenSuite,
+    const Art arten[] = {Art::ImportSuite,      Art::ImportBodenSpaet,    Art::ImportBodenSpaetLesen,
+                         Art::ImportBoden64,    Art::ImportBodenStandard, Art::VollSuite,
+                         Art::VollBoden64,      Art::VollBoden64Lesen,    Art::AnlegenSuite,
                          Art::AnlegenBodenSpaet};
     for (int r = 1; r <= runden; ++r)
         for (const Art a : arten)

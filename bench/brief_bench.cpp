@@ -51,7 +51,8 @@ void brief_vorgeben(int seiten) {
     // Paragraphs of about five wrapped lines each, with an empty line between them: ten
     // pages for seiten 10.
     QString text;
-    const QString satz = QStringLiteral("Wir danken Ihnen für Ihre Anfrage und bieten Ihnen die Arbeiten wie besprochen an. ");
+    const QString satz =
+        QStringLiteral("Wir danken Ihnen für Ihre Anfrage und bieten Ihnen die Arbeiten wie besprochen an. ");
     for (int absatz = 0; absatz < seiten * 15 / 2; ++absatz) {
         for (int i = 0; i < 5; ++i) text += satz;
         text += QStringLiteral("\r\n\r\n");

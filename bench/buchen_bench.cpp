@@ -82,10 +82,10 @@ struct Jahr {
 bool alle_buchen() {
     buchungslauf_beginnen();
     for (const Buchung& b : buchungen()) {
-        journalsatz_fuellen_einfach(QStringLiteral("B"), QStringLiteral("%1.%2").arg(b.tag, 2, 10, QLatin1Char('0'))
-                                                             .arg(b.monat, 2, 10, QLatin1Char('0')),
-                                    nummer_von(b.soll), nummer_von(b.haben), zahl_text(b.cent / 100.0),
-                                    QStringLiteral("Benchmark"));
+        journalsatz_fuellen_einfach(
+            QStringLiteral("B"),
+            QStringLiteral("%1.%2").arg(b.tag, 2, 10, QLatin1Char('0')).arg(b.monat, 2, 10, QLatin1Char('0')),
+            nummer_von(b.soll), nummer_von(b.haben), zahl_text(b.cent / 100.0), QStringLiteral("Benchmark"));
         if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, klasse_von(b.soll), slot_von(b.soll),
                                klasse_von(b.haben), slot_von(b.haben), Journalsatz.Betrag))
             return false;
@@ -189,7 +189,8 @@ int main(int argc, char** argv) {
     meldungsanzeige_setzen({});
     benchmarks_ausfuehren(argc, argv);
     std::printf("\nBulk posting: %.0f bookings per second (%d bookings, %d accounts); goal at least 30,000: %s\n",
-                ergebnisse.buchungen_je_sekunde, BUCHUNGEN, KONTEN, ergebnisse.buchungen_je_sekunde >= 30000 ? "met" : "NOT met");
+                ergebnisse.buchungen_je_sekunde, BUCHUNGEN, KONTEN,
+                ergebnisse.buchungen_je_sekunde >= 30000 ? "met" : "NOT met");
     std::printf("Balance rebuild: %.1f ms (best of 5)\n", ergebnisse.neuaufbau_ms);
     if (ergebnisse.ledger_ms >= 0) {
         const double verhaeltnis = ergebnisse.ledger_ms / ergebnisse.neuaufbau_ms;

@@ -79,8 +79,8 @@ bool jahr_fuellen() {
         if (haben >= soll) ++haben;
         journalsatz_fuellen_einfach(QStringLiteral("B"), QStringLiteral("15.03"), nummer_von(soll), nummer_von(haben),
                                     zahl_text(zufall.bounded(1, 5000000) / 100.0), QStringLiteral("Benchmark"));
-        if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, soll % KLASSEN, soll / KLASSEN,
-                               haben % KLASSEN, haben / KLASSEN, Journalsatz.Betrag))
+        if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, soll % KLASSEN, soll / KLASSEN, haben % KLASSEN,
+                               haben / KLASSEN, Journalsatz.Betrag))
             return false;
     }
     return buchungslauf_beenden();

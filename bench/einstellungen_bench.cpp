@@ -32,7 +32,8 @@ void einen_schluessel_lesen(benchmark::State& state) {
     for (auto _ : state) {
         const int n = i++ % 1000;
         benchmark::DoNotOptimize(ini_zahl_lesen(QStringLiteral("Mandant-FIRMA-Abschnitt%1").arg(n / 50),
-                                                QStringLiteral("Schluessel_%1").arg(n % 50), QStringLiteral("0"), d.pfad));
+                                                QStringLiteral("Schluessel_%1").arg(n % 50), QStringLiteral("0"),
+                                                d.pfad));
     }
 }
 BENCHMARK(einen_schluessel_lesen)->Unit(benchmark::kMicrosecond);
@@ -41,8 +42,8 @@ void einen_schluessel_lesen_ungepuffert(benchmark::State& state) {
     Datei d;
     for (auto _ : state) {
         profil_puffer_leeren();
-        benchmark::DoNotOptimize(ini_lesen(QStringLiteral("Mandant-FIRMA-Abschnitt19"), QStringLiteral("Schluessel_49"),
-                                           QString(), d.pfad));
+        benchmark::DoNotOptimize(
+            ini_lesen(QStringLiteral("Mandant-FIRMA-Abschnitt19"), QStringLiteral("Schluessel_49"), QString(), d.pfad));
     }
 }
 BENCHMARK(einen_schluessel_lesen_ungepuffert)->Unit(benchmark::kMicrosecond);
@@ -53,7 +54,8 @@ void einen_schluessel_schreiben(benchmark::State& state) {
     for (auto _ : state) {
         const int n = i++ % 1000;
         benchmark::DoNotOptimize(ini_schreiben(QStringLiteral("Mandant-FIRMA-Abschnitt%1").arg(n / 50),
-                                               QStringLiteral("Schluessel_%1").arg(n % 50), QString::number(i), d.pfad));
+                                               QStringLiteral("Schluessel_%1").arg(n % 50), QString::number(i),
+                                               d.pfad));
     }
 }
 BENCHMARK(einen_schluessel_schreiben)->Unit(benchmark::kMillisecond);

@@ -16,14 +16,25 @@ using Leser = void (*)(const QString&);
 using Schreiber = Speicherergebnis (*)(const QString&);
 
 // The readers of a client load and the print windows, the writers of a store of all settings.
-const Leser leser[] = {
-    grundeinstellungen_lesen, gitterbreiten_lesen, assistent_lesen, pfade_lesen, formulare_lesen, mwst_lesen,
-    kasse_lesen, sound_lesen, [](const QString&) { rechnungskopf_lesen(); }, druckeinstellungen_lesen};
-const Schreiber schreiber[] = {
-    grundeinstellungen_speichern, druckeinstellungen_speichern,
-    [](const QString& v) { return pfade_speichern(v); }, formulare_speichern,
-    [](const QString&) { return seitenzahl_speichern(); }, mwst_speichern, kasse_speichern,
-    [](const QString&) { return sound_speichern(); }, [](const QString&) { return briefkopf_speichern(); }};
+const Leser leser[] = {grundeinstellungen_lesen,
+                       gitterbreiten_lesen,
+                       assistent_lesen,
+                       pfade_lesen,
+                       formulare_lesen,
+                       mwst_lesen,
+                       kasse_lesen,
+                       sound_lesen,
+                       [](const QString&) { rechnungskopf_lesen(); },
+                       druckeinstellungen_lesen};
+const Schreiber schreiber[] = {grundeinstellungen_speichern,
+                               druckeinstellungen_speichern,
+                               [](const QString& v) { return pfade_speichern(v); },
+                               formulare_speichern,
+                               [](const QString&) { return seitenzahl_speichern(); },
+                               mwst_speichern,
+                               kasse_speichern,
+                               [](const QString&) { return sound_speichern(); },
+                               [](const QString&) { return briefkopf_speichern(); }};
 
 void alle_gruppen_lesen() {
     for (Leser l : leser) l(Abschnittsvorsatz());

@@ -68,7 +68,8 @@ void altes_jahr_bereitstellen(const QString& basis) {
     for (int n = 0; n < ALTBUCHUNGEN; ++n) {
         JournalSatz j;
         j.Beleg = QString::number(n);
-        j.Datum = QStringLiteral("%1.%2").arg(1 + n % 28, 2, 10, QLatin1Char('0')).arg(1 + n % 12, 2, 10, QLatin1Char('0'));
+        j.Datum =
+            QStringLiteral("%1.%2").arg(1 + n % 28, 2, 10, QLatin1Char('0')).arg(1 + n % 12, 2, 10, QLatin1Char('0'));
         j.Soll = nummer_von(int(zufall.bounded(KONTEN)));
         j.Haben = nummer_von(int(zufall.bounded(KONTEN)));
         j.Betrag = double(zufall.bounded(1, 1000000)) / 100;

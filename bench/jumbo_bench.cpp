@@ -43,7 +43,8 @@ struct Jumbobestand {
             benchartikel_anfuegen(db, benchartikel_erzeugen(JUMBO_ARTIKEL));
         }
         Datenbank zeiten = Datenbank::anlegen(pfad + QStringLiteral("ZEITEN.MDB"), {zeiten_tabelle()});
-        Datenbank jumbo = Datenbank::anlegen(pfad + QStringLiteral("JUMBO.MDB"), {jumbotexte_tabelle(), jumboartikel_tabelle()});
+        Datenbank jumbo =
+            Datenbank::anlegen(pfad + QStringLiteral("JUMBO.MDB"), {jumbotexte_tabelle(), jumboartikel_tabelle()});
         Recordset z = zeiten.recordset(QStringLiteral("ZEITEN"));
         for (int i = 0; i < 20; ++i)
             zeile_speichern(z, true, [i](Recordset& s) {
@@ -57,7 +58,8 @@ struct Jumbobestand {
                 p.schluessel = satz;
                 const bool zeit = i % 10 == 9;
                 p.art = zeit ? JUMBO_ART_ZEIT : JUMBO_ART_ARTIKEL;
-                p.artikel_schluessel = zeit ? QStringLiteral("Z%1").arg(i % 20) : benchartikel_schluessel((i * 7919) % JUMBO_ARTIKEL);
+                p.artikel_schluessel =
+                    zeit ? QStringLiteral("Z%1").arg(i % 20) : benchartikel_schluessel((i * 7919) % JUMBO_ARTIKEL);
                 p.anzahl = QString::number(1 + i % 7);
                 p.kurztext = QStringLiteral("Posten %1").arg(i);
                 p.faktoren = {QStringLiteral("1.25"), QStringLiteral("1.1"), QStringLiteral("1"), QStringLiteral("1.3"),

@@ -41,8 +41,8 @@ Katalogeinstellungen katalog_einstellungen() {
 }
 
 void katalog_zaehler(benchmark::State& state, const Katalogbericht& b) {
-    state.counters["artikel/s"] = benchmark::Counter(static_cast<double>(KATALOG_ARTIKEL) * state.iterations(),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["artikel/s"] =
+        benchmark::Counter(static_cast<double>(KATALOG_ARTIKEL) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["MB/s"] = benchmark::Counter(static_cast<double>(katalogdatei().bytes) * state.iterations() / 1e6,
                                                 benchmark::Counter::kIsRate);
     state.counters["spitze_MB"] = katalog_spitzenspeicher_mb();

@@ -28,7 +28,8 @@ struct Objektbestand : Benchordner {
             for (int i = 0; i < 10000; ++i) {
                 r.neu();
                 r.setzen(QStringLiteral("nummer"), text_fest(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), 40));
-                r.setzen(QStringLiteral("kurztext"), text_fest(QStringLiteral("Anlage %1").arg((i * 7919) % 10000), 40));
+                r.setzen(QStringLiteral("kurztext"),
+                         text_fest(QStringLiteral("Anlage %1").arg((i * 7919) % 10000), 40));
                 r.setzen(QStringLiteral("Bereich1"), text_fest(QStringLiteral("Kessel"), 40));
                 r.setzen(QStringLiteral("KD1_Option"), -1);
                 r.speichern();

@@ -37,7 +37,8 @@ void monat_gliederung() {
     g.zeilen[1].ART = 1;
     g.zeilen[1].ART3 = 2;
     for (int i = 0; i < MONAT_ERFOLGSKONTEN + MONAT_BESTANDSKONTEN; ++i)
-        kontenart_index_setzen(Kontentabelle[size_t(i % KLASSEN)][size_t(i / KLASSEN)], i < MONAT_ERFOLGSKONTEN ? 1 : 0);
+        kontenart_index_setzen(Kontentabelle[size_t(i % KLASSEN)][size_t(i / KLASSEN)],
+                               i < MONAT_ERFOLGSKONTEN ? 1 : 0);
 }
 
 bool monat_buchen() {
@@ -95,8 +96,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     meldungsanzeige_setzen({});
     benchmarks_ausfuehren(argc, argv);
-    std::printf("\nMonth closing \"Alle erst.\": %.1f ms for twelve months and the year of %d bookings with %d "
-                "profit-and-loss accounts (best of 3; goal under 2000 ms)\n",
-                monat_bester_ms, MONAT_BUCHUNGEN, MONAT_ERFOLGSKONTEN);
+    std::printf(
+        "\nMonth closing \"Alle erst.\": %.1f ms for twelve months and the year of %d bookings with %d "
+        "profit-and-loss accounts (best of 3; goal under 2000 ms)\n",
+        monat_bester_ms, MONAT_BUCHUNGEN, MONAT_ERFOLGSKONTEN);
     return 0;
 }

@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
     meldungsanzeige_setzen({});
     benchmarks_ausfuehren(argc, argv);
     const double rate = NEUBUCHUNG_BUCHUNGEN / (neubuchung_bester_ms / 1000);
-    std::printf("\nRe-posting from the journal: %.1f ms for %d bookings, %d accounts (best of 3): %.0f bookings per "
-                "second; goal at least 20,000: %s\n",
-                neubuchung_bester_ms, NEUBUCHUNG_BUCHUNGEN, NEUBUCHUNG_KONTEN, rate, rate >= 20000 ? "met" : "NOT met");
+    std::printf(
+        "\nRe-posting from the journal: %.1f ms for %d bookings, %d accounts (best of 3): %.0f bookings per "
+        "second; goal at least 20,000: %s\n",
+        neubuchung_bester_ms, NEUBUCHUNG_BUCHUNGEN, NEUBUCHUNG_KONTEN, rate, rate >= 20000 ? "met" : "NOT met");
     return 0;
 }

@@ -25,9 +25,10 @@ struct Projektbestand : Benchordner {
             for (int i = 0; i < 1000; ++i) {
                 r.neu();
                 r.setzen(QStringLiteral("nummer"), QStringLiteral("2026-%1").arg(i, 4, 10, QLatin1Char('0')));
-                r.setzen(QStringLiteral("kurztext"), QStringLiteral("Bauvorhaben %1 Musterstraße").arg((i * 7919) % 1000));
-                for (const char* f : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn", "KO_material",
-                                      "KO_lager", "KO_fremd", "KO_maschinen", "KO_lohn", "Leistungen"})
+                r.setzen(QStringLiteral("kurztext"),
+                         QStringLiteral("Bauvorhaben %1 Musterstraße").arg((i * 7919) % 1000));
+                for (const char* f : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn",
+                                      "KO_material", "KO_lager", "KO_fremd", "KO_maschinen", "KO_lohn", "Leistungen"})
                     r.setzen(QString::fromLatin1(f), QString::number(1000 + i) + QStringLiteral(".5"));
                 r.setzen(QStringLiteral("langtext"), QStringLiteral("Zusatzinformationen zum Projekt ").repeated(20));
                 r.setzen(QStringLiteral("datum"), 46370.5);

@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     meldungsanzeige_setzen({});
     benchmarks_ausfuehren(argc, argv);
-    std::printf("\nInterim balance: %.1f ms for a year of %d bookings over %d accounts (%d rows), the file %.1f ms "
-                "(best of 3)\n",
-                zwischen_bester_ms, ZWISCHEN_BUCHUNGEN, ZWISCHEN_KONTEN, zwischen_zeilen, zwischen_datei_ms);
+    std::printf(
+        "\nInterim balance: %.1f ms for a year of %d bookings over %d accounts (%d rows), the file %.1f ms "
+        "(best of 3)\n",
+        zwischen_bester_ms, ZWISCHEN_BUCHUNGEN, ZWISCHEN_KONTEN, zwischen_zeilen, zwischen_datei_ms);
     return 0;
 }

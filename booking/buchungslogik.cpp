@@ -43,8 +43,7 @@ const KontoSatz& buchungslogik_zelle(const KontopositionSatz& p) {
 
 bool buchungslogik_recht() {
     if (recht_vorhanden(1)) return true;
-    buchungsmeldung(QStringLiteral("Sie haben keine Berechtigung zum Buchen !"), MB_KRITISCH,
-                    QStringLiteral("Buchen"));
+    buchungsmeldung(QStringLiteral("Sie haben keine Berechtigung zum Buchen !"), MB_KRITISCH, QStringLiteral("Buchen"));
     return false;
 }
 
@@ -142,17 +141,16 @@ Steuerzeile steuerzeile_ermitteln(const QString& soll, const QString& haben, dou
     return z;
 }
 
-bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const QString& soll,
-                             const QString& haben, double betrag, const QString& text1, const QString& text2,
-                             const QString& text3, const QString& buchungsartcode, QObject* form) {
+bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
+                             double betrag, const QString& text1, const QString& text2, const QString& text3,
+                             const QString& buchungsartcode, QObject* form) {
     QString s, h;
     KontopositionSatz ps, ph;
     if (!buchungslogik_konto(soll, s, ps) || !buchungslogik_konto(haben, h, ph)) return false;
     const double b = cent_runden(betrag);
     if (!(b > 0)) return false;
     journalsatz_fuellen_einfach(beleg, datum, s, h, zahl_text(b), text1, text2, text3);
-    return buchung_verbuchen(buchungsartcode, -1, form, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
-                             Journalsatz.Betrag);
+    return buchung_verbuchen(buchungsartcode, -1, form, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, Journalsatz.Betrag);
 }
 
 namespace {
@@ -223,8 +221,8 @@ Buchungsausgang einzelbuchung_buchen_im_druck(const Einzelbuchungsdaten& d, QObj
         return Buchungsausgang::Gebucht;
     }
     if (!einzelbuchung_schreiben(d.Beleg, d.Datum, ust.Soll, ust.Haben, ust.Betrag,
-                                 QStringLiteral("USt:") + rechts_trimmen(d.Text1), d.Text2, d.Text3,
-                                 d.Buchungsartcode, form)) {
+                                 QStringLiteral("USt:") + rechts_trimmen(d.Text1), d.Text2, d.Text3, d.Buchungsartcode,
+                                 form)) {
         buchungsmeldung(QStringLiteral("Die Buchung ist gebucht, ihre Umsatzsteuer-Buchung über ") +
                             trimmen(betrag_formatieren(ust.Betrag, 1, -1, 0, 2)) +
                             QStringLiteral(" aber nicht ! Bitte die Umsatzsteuer von Hand buchen."),

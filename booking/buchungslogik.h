@@ -47,10 +47,10 @@ enum class Buchungsausgang {
 // One single booking as the window holds it.
 struct Einzelbuchungsdaten {
     QString Beleg, Datum, Soll, Haben;
-    QString Betrag;                 // the amount as typed
+    QString Betrag;  // the amount as typed
     QString Text1, Text2, Text3;
-    bool Steuerautomatik = false;   // book the VAT line
-    int Steuerschluessel = 0;       // 0 to 12
+    bool Steuerautomatik = false;  // book the VAT line
+    int Steuerschluessel = 0;      // 0 to 12
     QString Buchungsartcode = QStringLiteral("00000");
 };
 
@@ -58,9 +58,9 @@ struct Einzelbuchungsdaten {
 // under the account's number). The amount is the value of the text, cut to cents. With
 // zeigen -1 the booking enters the last five bookings and the form's grid "gitter(0)".
 // False when the books core refused or failed (reported by it).
-bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const QString& soll,
-                             const QString& haben, double betrag, const QString& text1, const QString& text2,
-                             const QString& text3, const QString& buchungsartcode, QObject* form);
+bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
+                             double betrag, const QString& text1, const QString& text2, const QString& text3,
+                             const QString& buchungsartcode, QObject* form);
 
 // The whole road of a single booking: the booking right, date, both accounts and the
 // amount are checked first (each refusal with its message, nothing written); then the

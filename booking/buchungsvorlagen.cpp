@@ -54,8 +54,9 @@ bool vorlagen_aendern(int n, int letzter, const Felder& f, bool vollstaendig, co
                       void (*entfernen)(int), int (*einfuegen)(const Felder&)) {
     if (n < 1 || n > letzter) return false;
     if (!vollstaendig) {
-        meldung_zeigen(QStringLiteral("Es sind nicht alle Pflichtfelder ausgefüllt ! Die Änderung wurde nicht übernommen."),
-                       MB_AUSRUF, titel);
+        meldung_zeigen(
+            QStringLiteral("Es sind nicht alle Pflichtfelder ausgefüllt ! Die Änderung wurde nicht übernommen."),
+            MB_AUSRUF, titel);
         return false;
     }
     entfernen(n);
@@ -184,7 +185,8 @@ bool vorbuchungen_automatisch_speichern() {
 
 QStringList dauerbuchungsliste_zeilen() {
     QStringList zeilen;
-    for (int i = 1; i <= vorlagen_dauerbuchungen_anzahl(); ++i) zeilen << text_fest(Dauerbuchungsliste[size_t(i)].Name, 40);
+    for (int i = 1; i <= vorlagen_dauerbuchungen_anzahl(); ++i)
+        zeilen << text_fest(Dauerbuchungsliste[size_t(i)].Name, 40);
     return zeilen;
 }
 

@@ -15,11 +15,11 @@
 
 // What the template editor holds in its fields.
 struct Vorbuchungsfelder {
-    QString Name;    // Text21
-    QString Datum;   // Text7, "dd.mm"
-    QString Soll;    // Kombi1
-    QString Haben;   // Kombi2
-    QString Betrag;  // Text3
+    QString Name;                 // Text21
+    QString Datum;                // Text7, "dd.mm"
+    QString Soll;                 // Kombi1
+    QString Haben;                // Kombi2
+    QString Betrag;               // Text3
     QString Text1, Text2, Text3;  // Text4 to Text6
     int16_t Buchungsart = 0;      // the editor's own booking kind
     int16_t Steuerzeile = 0;      // the selected line of the tax-key list
@@ -52,13 +52,13 @@ bool vorbuchungen_automatisch_speichern();
 
 // What the standing-booking window holds in its fields.
 struct Dauerbuchungsfelder {
-    QString Name;         // Text1
-    QString Faelligkeit;  // Text2, next due date "dd.mm.yyyy"
-    QString Beleg;        // Text3
-    QString Datum;        // Text4, "dd.mm.yyyy"
-    QString Soll;         // Text5
-    QString Haben;        // Text6
-    QString Betrag;       // Text7
+    QString Name;                 // Text1
+    QString Faelligkeit;          // Text2, next due date "dd.mm.yyyy"
+    QString Beleg;                // Text3
+    QString Datum;                // Text4, "dd.mm.yyyy"
+    QString Soll;                 // Text5
+    QString Haben;                // Text6
+    QString Betrag;               // Text7
     QString Text1, Text2, Text3;  // Text8 to Text10
     int16_t Intervallart = 0;
 };

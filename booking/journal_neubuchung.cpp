@@ -113,8 +113,7 @@ void neubuchung_pruefen(bool ok) {
     if (!ok) throw Neubuchung_Abbruch{};
 }
 
-void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen,
-                        bool mit_anzeige);
+void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen, bool mit_anzeige);
 
 // Steps 8 to 12 of the run: the new folder is the open year's folder already.
 void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen,
@@ -152,7 +151,8 @@ void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortsch
     zeigen(QStringLiteral("Datei wurde zwischengespeichert ..."));
     // An empty balance file: the postings sum each account's totals as posting does.
     QString fehler;
-    if (!datei_atomar_schreiben(jahresordner() + QStringLiteral("FSALDEN.DAT"), QByteArray(SALDENDATEI_LAENGE, '\0'), &fehler)) {
+    if (!datei_atomar_schreiben(jahresordner() + QStringLiteral("FSALDEN.DAT"), QByteArray(SALDENDATEI_LAENGE, '\0'),
+                                &fehler)) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), 75, fehler, MB_OK);
         throw Neubuchung_Abbruch{};
     }
@@ -174,7 +174,8 @@ void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortsch
     QByteArray block;
     JournalSatz j;
     for (int64_t erster_im_block = erster; erster_im_block <= anzahl;) {
-        const int64_t im_block = journal.lesen_mehrere(erster_im_block, std::min<int64_t>(512, anzahl - erster_im_block + 1), block);
+        const int64_t im_block =
+            journal.lesen_mehrere(erster_im_block, std::min<int64_t>(512, anzahl - erster_im_block + 1), block);
         if (im_block <= 0) break;
         for (int64_t i = 0; i < im_block; ++i) {
             const int64_t nr = erster_im_block + i;
@@ -186,8 +187,8 @@ void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortsch
                 zeigen(QStringLiteral("Buchung (") + zahl_text(double(nr - erster + 1)) + QStringLiteral("): ") +
                        text_fest(j.Text1, 40) + QStringLiteral(" wurde gelesen ..."));
             journalsatz_fuellen(0, 0, j.Beleg, j.Datum, j.Soll, j.Haben, QString(), j.Text1, j.Text2, j.Text3,
-                                j.Splittkennung, j.Markierung, j.Frei1, j.Frei2, j.Frei3, j.Frei4, j.Frei5, j.Splittkonten,
-                                j.Splittbetraege);
+                                j.Splittkennung, j.Markierung, j.Frei1, j.Frei2, j.Frei3, j.Frei4, j.Frei5,
+                                j.Splittkonten, j.Splittbetraege);
             // The amount as stored, not through a text.
             Journalsatz.Betrag = j.Betrag;
             // Each booking keeps the kind it was posted with.
@@ -220,14 +221,16 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
     const QString name = trimmen(name_text);
     zeigen(QStringLiteral("Ziel = ") + ziel + name);
     if (neubuchung_gleicher_ordner(quelle, ziel)) {
-        meldung_zeigen(QStringLiteral("Ziel- und Quelle sind gleich ! Das möchte ich aus Sicherheitsgründen nicht tun !"),
-                       MB_KRITISCH, neubuchung_titel);
+        meldung_zeigen(
+            QStringLiteral("Ziel- und Quelle sind gleich ! Das möchte ich aus Sicherheitsgründen nicht tun !"),
+            MB_KRITISCH, neubuchung_titel);
         return false;
     }
     // The new folder is one folder of its own directly in the target folder.
     if (!neuer_ordnername_zulaessig(name)) {
-        meldung_zeigen(QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !"),
-                       MB_KRITISCH, neubuchung_titel);
+        meldung_zeigen(
+            QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !"),
+            MB_KRITISCH, neubuchung_titel);
         return false;
     }
     if (!pfad_pruefen(ziel, 1)) return false;
@@ -247,16 +250,18 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
         journal.lesesperre_warten();
         // A journal whose last record was cut in the middle is not posted again in part.
         if (journal.laenge_bytes() % JOURNALSATZ_LAENGE != 0)
-            throw Laufzeitfehler(59, QStringLiteral("Das Journal ist beschädigt (") + fehlertext(59) + QLatin1Char(')'));
+            throw Laufzeitfehler(59,
+                                 QStringLiteral("Das Journal ist beschädigt (") + fehlertext(59) + QLatin1Char(')'));
     } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text + QStringLiteral(": ") + quelle + QStringLiteral("FJOURNAL.KON"),
-                         MB_OK);
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer,
+                         f.text + QStringLiteral(": ") + quelle + QStringLiteral("FJOURNAL.KON"), MB_OK);
         return false;
     }
 
     const QString neu = ziel + name + QLatin1Char('/');
     if (QFileInfo::exists(datei_finden(ziel + name))) {
-        meldung_zeigen(QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !"), MB_AUSRUF, QStringLiteral("Fehler !"));
+        meldung_zeigen(QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !"), MB_AUSRUF,
+                       QStringLiteral("Fehler !"));
         return false;
     }
     if (!QDir(ziel).mkdir(name)) {

@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-
 namespace {
 
 void auszugsdatei_oeffnen(Satzdatei& datei, const QString& jahr, const QString& name) {
@@ -122,9 +121,8 @@ QList<Suchtreffer> auszug_durchsuchen(const QString& jahr, const QString& name, 
         b.lesen(s);
         // The counter account and the split lines are not searched.
         const QString suchtext = text_fest(b.Beleg, 9) + text_fest(b.Datum, 5) + ansichtsbetrag(b.Sollbetrag, 0) +
-                                 ansichtsbetrag(b.Habenbetrag, 0) + zahl_text(b.Sollbetrag) +
-                                 zahl_text(b.Habenbetrag) + text_fest(b.Text1, 40) + text_fest(b.Text2, 40) +
-                                 text_fest(b.Text3, 40);
+                                 ansichtsbetrag(b.Habenbetrag, 0) + zahl_text(b.Sollbetrag) + zahl_text(b.Habenbetrag) +
+                                 text_fest(b.Text1, 40) + text_fest(b.Text2, 40) + text_fest(b.Text3, 40);
         if (!suchtext.contains(begriff, Qt::CaseSensitive)) continue;
         treffer.append({r, text_fest(b.Beleg, 10) + kurzlistenzeile(b, 0)});
     }

@@ -30,14 +30,14 @@ bool adresse_aus_adressbuch(Postenadresse& adresse);
 
 // What the booking window gives an open item.
 struct Postendaten {
-    int16_t op_art = 0;       // 1 debtor, 2 creditor
+    int16_t op_art = 0;  // 1 debtor, 2 creditor
     Postenadresse adresse;
-    QString Termin;           // due date "dd.mm.yyyy"
-    QString Beleg;            // reference
-    QString Buchungsdatum;    // "dd.mm" of the booking
-    QString Betrag;           // the booking's gross amount as typed
-    QString Text;             // the booking's three texts joined
-    QString Soll, Haben;      // the booking's account texts (debtors only)
+    QString Termin;         // due date "dd.mm.yyyy"
+    QString Beleg;          // reference
+    QString Buchungsdatum;  // "dd.mm" of the booking
+    QString Betrag;         // the booking's gross amount as typed
+    QString Text;           // the booking's three texts joined
+    QString Soll, Haben;    // the booking's account texts (debtors only)
 };
 
 // Inserts the item into its list by name and writes the list's file. False when the

@@ -66,9 +66,9 @@ void saldenliste_kopf_drucken(int16_t ziel) {
 
 void saldenliste_linien_drucken(int16_t ziel, double y) {
     const DruckLayoutSatz& l = DruckLayout;
-    spaltenlinien_ziehen(ziel, saldenliste_tabellenkopf, y,
-                         {l.FO_SA_KURZZ, l.FO_SA_SOLL, l.FO_SA_HABEN, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H,
-                          l.FO_SA_SALDO2S});
+    spaltenlinien_ziehen(
+        ziel, saldenliste_tabellenkopf, y,
+        {l.FO_SA_KURZZ, l.FO_SA_SOLL, l.FO_SA_HABEN, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H, l.FO_SA_SALDO2S});
 }
 
 void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {

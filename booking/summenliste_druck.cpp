@@ -58,7 +58,9 @@ bool summen_bilden(const Gliederung& g, std::vector<Gruppensumme>& summen) {
     return true;
 }
 
-double summenspalte_cm(int k) { return (DruckLayout.Rand_links * 567 + summenliste_spalten[static_cast<size_t>(k)]) / 567; }
+double summenspalte_cm(int k) {
+    return (DruckLayout.Rand_links * 567 + summenliste_spalten[static_cast<size_t>(k)]) / 567;
+}
 }  // namespace
 
 void summenliste_kopf_drucken(int16_t ziel) {
@@ -85,7 +87,8 @@ void summenliste_drucken(int16_t ziel) {
     const Druckschrift tabelle = druck_schrift_lesen(ziel);
     summenliste_spalten[0] = schriftmetrik().textbreite(tabelle, QString(35, QLatin1Char('W')));
     for (size_t k = 1; k < summenliste_spalten.size(); ++k)
-        summenliste_spalten[k] = summenliste_spalten[k - 1] + schriftmetrik().textbreite(tabelle, QString(14, QLatin1Char('0')));
+        summenliste_spalten[k] =
+            summenliste_spalten[k - 1] + schriftmetrik().textbreite(tabelle, QString(14, QLatin1Char('0')));
 
     listenlauf_beginnen(ziel);
     summenliste_kopf_drucken(ziel);

@@ -38,7 +38,8 @@ bool summenlisten_saetze_lesen(const std::function<void(int klasse, int slot, co
         }
         return true;
     } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text + QLatin1Char('\r') + QDir::toNativeSeparators(pfad));
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer,
+                         f.text + QLatin1Char('\r') + QDir::toNativeSeparators(pfad));
         return false;
     }
 }

@@ -135,7 +135,8 @@ int kontenindex_suchen(const QString& konto) {
         const int z = n >= 0 ? n : k;
         // The index holds what the chart held when it was built: a cell that changed since,
         // or a text it does not know, builds it again once.
-        if (z >= 0 && (n >= 0 ? zelle(z / SLOTS, z % SLOTS).Nummer : zelle(z / SLOTS, z % SLOTS).Kurzzeichen) == konto &&
+        if (z >= 0 &&
+            (n >= 0 ? zelle(z / SLOTS, z % SLOTS).Nummer : zelle(z / SLOTS, z % SLOTS).Kurzzeichen) == konto &&
             (n >= 0 || versuch == 1))
             return z;
         if (z < 0 && versuch == 1) return -1;
@@ -170,11 +171,10 @@ bool kurzzeichen_zulaessig(const QString& kurzzeichen, int klasse, int slot) {
 
 // --- the journal record ----------------------------------------------------------------
 
-void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, const QString& beleg,
-                         const QString& datum, const QString& soll, const QString& haben,
-                         const QString& betrag, const QString& text1, const QString& text2,
-                         const QString& text3, int16_t splittkennung, int16_t markierung, int16_t frei1,
-                         int16_t frei2, double frei3, double frei4, int16_t frei5,
+void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, const QString& beleg, const QString& datum,
+                         const QString& soll, const QString& haben, const QString& betrag, const QString& text1,
+                         const QString& text2, const QString& text3, int16_t splittkennung, int16_t markierung,
+                         int16_t frei1, int16_t frei2, double frei3, double frei4, int16_t frei5,
                          const std::array<QString, 8>& splittkonten, const std::array<double, 8>& splittbetraege) {
     JournalSatz& j = Journalsatz;
     j.SollSatznummer = soll_satznummer;
@@ -200,9 +200,9 @@ void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, cons
     }
 }
 
-void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, const QString& soll,
-                                 const QString& haben, const QString& betrag, const QString& text1,
-                                 const QString& text2, const QString& text3) {
+void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
+                                 const QString& betrag, const QString& text1, const QString& text2,
+                                 const QString& text3) {
     const double b = zahl_lesen(betrag);
     journalsatz_fuellen(0, 0, beleg, datum, soll, haben, betrag, text1, text2, text3, 0, 0, 0, 0, 0, 0, 0,
                         {soll, {}, {}, {}, haben, {}, {}, {}}, {b, 0, 0, 0, b, 0, 0, 0});
@@ -240,8 +240,8 @@ bool kontenblatt_anhaengen(const QString& konto) {
 
 // --- posting -------------------------------------------------------------------------------
 
-bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung,
-                       int soll_klasse, int soll_slot, int haben_klasse, int haben_slot, double betrag) {
+bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung, int soll_klasse,
+                       int soll_slot, int haben_klasse, int haben_slot, double betrag) {
     JournalSatz& j = Journalsatz;
     // Everything is checked before the first write.
     if (!jahresordner_vorhanden()) {
@@ -412,4 +412,3 @@ void letzte_buchungen_laden() {
     }
     buecherdatei_schliessen(1);
 }
-

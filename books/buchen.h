@@ -51,17 +51,16 @@ bool kurzzeichen_zulaessig(const QString& kurzzeichen, int klasse, int slot);
 
 // Fills the global Journalsatz. Texts are cut or blank-filled to their widths; the amount
 // text is read the locale-free way (not a number: 0).
-void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, const QString& beleg,
-                         const QString& datum, const QString& soll, const QString& haben,
-                         const QString& betrag, const QString& text1, const QString& text2,
-                         const QString& text3, int16_t splittkennung, int16_t markierung, int16_t frei1,
-                         int16_t frei2, double frei3, double frei4, int16_t frei5,
+void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, const QString& beleg, const QString& datum,
+                         const QString& soll, const QString& haben, const QString& betrag, const QString& text1,
+                         const QString& text2, const QString& text3, int16_t splittkennung, int16_t markierung,
+                         int16_t frei1, int16_t frei2, double frei3, double frei4, int16_t frei5,
                          const std::array<QString, 8>& splittkonten, const std::array<double, 8>& splittbetraege);
 // The usual form of a booking that is not split: Soll and amount as split Soll 1, Haben
 // and amount as split Haben 1.
-void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, const QString& soll,
-                                 const QString& haben, const QString& betrag, const QString& text1,
-                                 const QString& text2 = {}, const QString& text3 = {});
+void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
+                                 const QString& betrag, const QString& text1, const QString& text2 = {},
+                                 const QString& text3 = {});
 
 // Appends the global Journalsatz (after journalsatz_fuellen) to FJOURNAL.KON under the
 // file lock. False after an error, which is reported.
@@ -73,8 +72,8 @@ bool kontenblatt_anhaengen(const QString& konto);
 // Posts the global Journalsatz. Everything is checked before the first write; the writes
 // stop at the first failure, which is reported. True when the booking is complete.
 // form: the calling window (grid "gitter(0)") when zeigen is -1.
-bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung,
-                       int soll_klasse, int soll_slot, int haben_klasse, int haben_slot, double betrag);
+bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung, int soll_klasse,
+                       int soll_slot, int haben_klasse, int haben_slot, double betrag);
 
 // Adds the amount to one side (1 Soll, 2 Haben) of the cell's totals under a lock of
 // its record. False when the update could not be made (reported); true also when the

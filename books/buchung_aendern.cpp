@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString AENDERUNG_GESPERRT = QStringLiteral(
-    "Es wurde bereits ein Jahresabschluß durchgeführt; deswegen sind keine Änderungen mehr möglich !");
+const QString AENDERUNG_GESPERRT =
+    QStringLiteral("Es wurde bereits ein Jahresabschluß durchgeführt; deswegen sind keine Änderungen mehr möglich !");
 
 void aenderungsfehler_melden(const Laufzeitfehler& f) {
     fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
@@ -32,12 +32,10 @@ bool konten_suchen(QString& soll, QString& haben, KontopositionSatz& ps, Kontopo
     haben = text_fest(haben, 5);
     const bool s_ok = konto_pruefen(soll);
     ps = Kontoposition;
-    if (!s_ok)
-        meldung_zeigen(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, QStringLiteral("Fehler"));
+    if (!s_ok) meldung_zeigen(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, QStringLiteral("Fehler"));
     const bool h_ok = konto_pruefen(haben);
     ph = Kontoposition;
-    if (!h_ok)
-        meldung_zeigen(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, QStringLiteral("Fehler"));
+    if (!h_ok) meldung_zeigen(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, QStringLiteral("Fehler"));
     return s_ok && h_ok;
 }
 
@@ -97,7 +95,8 @@ KontenblattSatz kontenblattsatz_pruefen(const JournalSatz& j, bool soll) {
 
 // Rewrites the booking's record of an account file: read, checked, changed, written under
 // the file lock.
-void kontenblattsatz_umschreiben(const JournalSatz& j, bool soll, const std::function<void(KontenblattSatz&)>& aendern) {
+void kontenblattsatz_umschreiben(const JournalSatz& j, bool soll,
+                                 const std::function<void(KontenblattSatz&)>& aendern) {
     kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), soll ? j.Soll : j.Haben, 2, false);
     Satzdatei& d = buecherdatei(2);
     {
@@ -172,8 +171,9 @@ bool storno_buchen(const GewaehlteBuchung& b) {
 bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
     const JournalSatz& alt = b.Journal;
     if (alt.Splittkennung != 0) {
-        meldung_zeigen(QStringLiteral("Bei einer Doppelbuchung kann derzeit keine Storno-Buchung durchgeführt werden !"),
-                       MB_OK, Programmname);
+        meldung_zeigen(
+            QStringLiteral("Bei einer Doppelbuchung kann derzeit keine Storno-Buchung durchgeführt werden !"), MB_OK,
+            Programmname);
         return false;
     }
     if (Jahresstatus != 0 && Jahresstatus != 2) {

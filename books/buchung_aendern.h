@@ -34,8 +34,8 @@ bool storno_buchen(const GewaehlteBuchung& buchung);
 // What the change window hands over.
 struct Buchungsaenderung {
     QString Beleg, Datum, Betrag, Text1, Text2, Text3;
-    QString Soll, Haben;        // only in the direct edit mode; empty: unchanged
-    int16_t Buchungsart = 0;    // 0..2
+    QString Soll, Haben;      // only in the direct edit mode; empty: unchanged
+    int16_t Buchungsart = 0;  // 0..2
 };
 // The change: refused for split bookings and in a closed year; asks "Wollen Sie die
 // Änderungen durchführen ?". Counts the change in the year header and stores the year.

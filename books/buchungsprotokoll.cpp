@@ -40,7 +40,8 @@ uint64_t journalsatz_summe(const Satzdatei& journal, int64_t nr) {
 }
 
 bool kontenblatt_name_ok(const QString& name) {
-    if (name.size() < 6 || name.size() > 12 || !name.startsWith(QLatin1Char('F')) || !name.endsWith(QStringLiteral(".KON")))
+    if (name.size() < 6 || name.size() > 12 || !name.startsWith(QLatin1Char('F')) ||
+        !name.endsWith(QStringLiteral(".KON")))
         return false;
     const QString konto = name.mid(1, name.size() - 5);
     if (konto.compare(QStringLiteral("JOURNAL"), Qt::CaseInsensitive) == 0 || konto.contains(QStringLiteral("..")))
@@ -151,10 +152,11 @@ Markenfehler::Markenfehler(const QString& text) : Laufzeitfehler(75, text) {}
 
 QString markenfehler_text(const QString& pfad, const QString& grund) {
     return QStringLiteral("Die Datei ") + pfad + QLatin1Char(' ') + grund +
-           QStringLiteral(" Sie wurde nicht ausgeführt, an den Büchern wurde nichts geändert.\r"
-                          "Bitte prüfen Sie das Journal und die Kontodateien dieses Jahres (oder spielen Sie die "
-                          "letzte Datensicherung zurück) und löschen Sie danach die Datei FBUCHEN.LAU. Bis dahin "
-                          "kann in diesem Jahr nicht gebucht werden.");
+           QStringLiteral(
+               " Sie wurde nicht ausgeführt, an den Büchern wurde nichts geändert.\r"
+               "Bitte prüfen Sie das Journal und die Kontodateien dieses Jahres (oder spielen Sie die "
+               "letzte Datensicherung zurück) und löschen Sie danach die Datei FBUCHEN.LAU. Bis dahin "
+               "kann in diesem Jahr nicht gebucht werden.");
 }
 
 QString journalbuchung_beschreiben(const char* j) {
@@ -172,7 +174,8 @@ namespace {
 bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
     if (p.eintraege.empty()) return true;
     const Protokolleintrag& erster = p.eintraege.front();
-    if (journal.anzahl() < erster.journal_anzahl || journalsatz_summe(journal, erster.journal_anzahl) != erster.journal_summe)
+    if (journal.anzahl() < erster.journal_anzahl ||
+        journalsatz_summe(journal, erster.journal_anzahl) != erster.journal_summe)
         return false;
     for (const Protokollschreiben& w : erster.schreiben) {
         if (w.name.compare(name, Qt::CaseInsensitive) != 0) continue;

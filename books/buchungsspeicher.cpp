@@ -42,9 +42,9 @@ size_t offene_kontenblaetter() {
 
 struct Kontenblatt {
     Satzdatei datei;
-    int64_t anzahl = 0;       // whole records
-    int64_t vorher = 0;       // whole records when it was opened
-    uint64_t benutzt = 0;     // for the choice of the file to close
+    int64_t anzahl = 0;        // whole records
+    int64_t vorher = 0;        // whole records when it was opened
+    uint64_t benutzt = 0;      // for the choice of the file to close
     bool geschrieben = false;  // to be flushed at the end of the span
 };
 
@@ -56,16 +56,16 @@ struct Speicher {
     QHash<QString, QString> kontenblatt_pfade;
 
     // The span under way.
-    int tiefe = 0;             // explicit spans (presses) open
-    bool lauf = false;         // a bulk run
-    bool offen = false;        // journal locked, marker written
+    int tiefe = 0;       // explicit spans (presses) open
+    bool lauf = false;   // a bulk run
+    bool offen = false;  // journal locked, marker written
     Satzdatei journal;
     int64_t journal_anzahl = 0;
     bool journal_geschrieben = false;
     Satzdatei marke;
     QByteArray marke_kopf;  // of the bulk run under way
     int64_t marke_laenge = 0;
-    QHash<QString, int64_t> registriert;  // account file name -> record count before
+    QHash<QString, int64_t> registriert;                      // account file name -> record count before
     std::unordered_map<QString, Kontenblatt> kontenblaetter;  // nodes stay where they are
     uint64_t uhr = 0;
     QSet<QString> noch_zu_sichern;
@@ -80,9 +80,9 @@ struct Speicher {
     };
     std::vector<Vorgemerkt> vorgemerkt;
     std::map<int, QByteArray> salden_neu, salden_alt;  // balance records: as they will be, as they were
-    std::vector<int> salden_gesperrt;                 // their record locks, held to the end of the press
+    std::vector<int> salden_gesperrt;                  // their record locks, held to the end of the press
     int64_t journal_vorher = 0;
-    bool angelegt = false;  // the press made an account file
+    bool angelegt = false;      // the press made an account file
     bool druck_salden = false;  // the press changed balances  // written account files closed before the end of the run
     // Balances: single postings lock and write records of file 5; a bulk run keeps the
     // whole file in memory under its whole-file lock.
@@ -212,7 +212,8 @@ void laufmarke_schreiben(Speicher& s) {
             if (s.registriert.contains(name) || !kontenblatt_name_ok(name)) continue;
             struct stat st {};
             const QByteArray pfad = kontenblatt_pfad_gespeichert(s, name, k.Nummer).toLocal8Bit();
-            const int64_t anzahl = ::stat(pfad.constData(), &st) == 0 ? int64_t(st.st_size) / KONTENBLATTSATZ_LAENGE : 0;
+            const int64_t anzahl =
+                ::stat(pfad.constData(), &st) == 0 ? int64_t(st.st_size) / KONTENBLATTSATZ_LAENGE : 0;
             eintraege += laufmarke_eintrag(s.marke_kopf, name, anzahl);
             s.registriert.insert(name, anzahl);
         }
@@ -245,13 +246,13 @@ void reparatur_melden(const QString& bericht) {
 // acted on.
 QString marke_reparieren(Speicher& s) {
     switch (markenart(s.marke)) {
-        case Markenart::lauf: return laufmarke_reparieren(s.marke, s.journal, s.ordner, s.salden_pfad);
-        case Markenart::protokoll: {
-            const QString bericht = protokoll_nachholen(s.marke, s.journal, s.ordner, s.salden_pfad);
-            sicherer().zugriff().stand() = Protokollstand();
-            return bericht;
-        }
-        case Markenart::leer: break;
+    case Markenart::lauf: return laufmarke_reparieren(s.marke, s.journal, s.ordner, s.salden_pfad);
+    case Markenart::protokoll: {
+        const QString bericht = protokoll_nachholen(s.marke, s.journal, s.ordner, s.salden_pfad);
+        sicherer().zugriff().stand() = Protokollstand();
+        return bericht;
+    }
+    case Markenart::leer: break;
     }
     // What a bulk run began to write and never finished (shorter than its header).
     if (s.marke.laenge_bytes() > 0 && s.marke.laenge_bytes() < LAUFMARKE_KOPF) marke_leeren(s);
@@ -270,8 +271,8 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
         const Markenart art = markenart(s.marke, kopf);
         const int64_t laenge = s.marke.laenge_bytes();
         const int64_t groesse = PROTOKOLL_KOPF + inhalt.size();
-        const bool unser = art == Markenart::protokoll && stand.aktiv && !stand.gestoert &&
-                           zahl64(kopf + 8) == int64_t(stand.zyklus);
+        const bool unser =
+            art == Markenart::protokoll && stand.aktiv && !stand.gestoert && zahl64(kopf + 8) == int64_t(stand.zyklus);
         int64_t position = -1;
         if (unser && stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
             position = stand.ende;
@@ -438,12 +439,12 @@ void druck_abschliessen(Speicher& s) {
     if (s.vorgemerkt.empty()) return;
     Satzdatei* salden = s.salden_neu.empty() ? nullptr : &buecherdatei(5);
     for (const auto& [zelle, bytes] : s.salden_neu)
-        s.vorgemerkt.push_back({salden, QStringLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
+        s.vorgemerkt.push_back(
+            {salden, QStringLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
     Protokolleintrag eintrag;
     eintrag.journal_anzahl = s.journal_vorher;
     eintrag.journal_summe = journalsatz_summe(s.journal, s.journal_vorher);
-    for (const Speicher::Vorgemerkt& v : s.vorgemerkt)
-        eintrag.schreiben.push_back({v.name, v.position, v.bytes});
+    for (const Speicher::Vorgemerkt& v : s.vorgemerkt) eintrag.schreiben.push_back({v.name, v.position, v.bytes});
     const int64_t position = protokoll_schreiben(s, protokolleintrag_inhalt(eintrag));
     uint64_t zyklus = 0, nummer = 0;
     {
@@ -453,7 +454,9 @@ void druck_abschliessen(Speicher& s) {
     }
     try {
         for (const Speicher::Vorgemerkt& v : s.vorgemerkt) {
-            const auto schreiben = [&v] { v.datei->schreiben_bytes(v.position, v.bytes.constData(), size_t(v.bytes.size())); };
+            const auto schreiben = [&v] {
+                v.datei->schreiben_bytes(v.position, v.bytes.constData(), size_t(v.bytes.size()));
+            };
             if (v.kontenblatt)
                 am_kontenblatt(schreiben);
             else
@@ -503,7 +506,8 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
         try {
             if (s.salden_geladen && !s.salden_ohne_datei && s.salden_geschrieben) {
                 const int64_t ende = std::max(s.salden_laenge, s.salden_ende);
-                buecherdatei(5).schreiben_bytes(0, s.salden.constData(), size_t(std::min<int64_t>(ende, SALDENDATEI_LAENGE)));
+                buecherdatei(5).schreiben_bytes(0, s.salden.constData(),
+                                                size_t(std::min<int64_t>(ende, SALDENDATEI_LAENGE)));
             }
             // Everything written, flushed together; then the marker is emptied.
             std::vector<Satzdatei> geschlossene;
@@ -555,7 +559,6 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
     s.noch_zu_sichern.clear();
     if (fehler) std::rethrow_exception(fehler);
 }
-
 
 // What one booking of a bulk run wrote, to take it back after a failed write.
 struct Rueckweg {

@@ -323,7 +323,8 @@ QString kontenblatt_pfad(const QString& jahr, const QString& konto) {
     QString mandantenordner = Mandantenkontext.Mandantenordner;
     if (mandantenordner.isEmpty()) {
         mandantenordner = Mandantenkontext.Basispfad;
-        if (!mandantenordner.isEmpty() && !mandantenordner.endsWith(QLatin1Char('/'))) mandantenordner += QLatin1Char('/');
+        if (!mandantenordner.isEmpty() && !mandantenordner.endsWith(QLatin1Char('/')))
+            mandantenordner += QLatin1Char('/');
         mandantenordner += Mandantenkontext.Mandant + QLatin1Char('/');
     }
     if (!mandantenordner.endsWith(QLatin1Char('/'))) mandantenordner += QLatin1Char('/');
@@ -417,7 +418,8 @@ bool kontendatei_laden(Kontenlayout layout) {
     }
     warten_beenden();
     if (layout != Kontenlayout::aktuell) {
-        statuszeile_setzen(QStringLiteral("Ich beginne jetzt mit der Konvertierung ..."), QStringLiteral("konvertieren"));
+        statuszeile_setzen(QStringLiteral("Ich beginne jetzt mit der Konvertierung ..."),
+                           QStringLiteral("konvertieren"));
         warten_beginnen();
     }
     Kontentabelle = *neu;

@@ -35,28 +35,28 @@ inline int zellensatz(int klasse, int slot) { return klasse * SLOTS + slot + 1; 
 
 // One account of the chart (302 bytes).
 struct KontoSatz {
-    QString Nummer;        // 0, 5
-    QString Kurzzeichen;   // 5, 5
-    QString Namen1;        // 10, 40
-    QString Namen2;        // 50, 40
-    QString Namen3;        // 90, 40
-    QString Unterkonto;    // 130, 5
-    QString Anlegen;       // 135, 8
-    int16_t Klasse = 0;    // 143
-    int16_t Frei = 0;      // 145: 1 = the cell holds an account
-    int16_t Art1 = 0;      // 147
-    int16_t Art2 = 0;      // 149
-    int16_t Art3 = 0;      // 151
-    QString Erloeskonto;   // 153, 5
-    int16_t Uebertrag1 = 0;  // 158, carried over from the older layout
-    int16_t Uebertrag2 = 0;  // 160, carried over from the older layout
+    QString Nummer;                                // 0, 5
+    QString Kurzzeichen;                           // 5, 5
+    QString Namen1;                                // 10, 40
+    QString Namen2;                                // 50, 40
+    QString Namen3;                                // 90, 40
+    QString Unterkonto;                            // 130, 5
+    QString Anlegen;                               // 135, 8
+    int16_t Klasse = 0;                            // 143
+    int16_t Frei = 0;                              // 145: 1 = the cell holds an account
+    int16_t Art1 = 0;                              // 147
+    int16_t Art2 = 0;                              // 149
+    int16_t Art3 = 0;                              // 151
+    QString Erloeskonto;                           // 153, 5
+    int16_t Uebertrag1 = 0;                        // 158, carried over from the older layout
+    int16_t Uebertrag2 = 0;                        // 160, carried over from the older layout
     QByteArray Reserviert = QByteArray(14, '\0');  // 162, carried as read
-    int16_t UStSpalte = 0;         // 176
-    int16_t UStKennung = 0;        // 178
-    int16_t Gliederungszeile = 0;  // 180
-    QString Adressschluessel;      // 182, 40
-    QString Zusatztext1;           // 222, 40, carried as read
-    QString Zusatztext2;           // 262, 40, carried as read
+    int16_t UStSpalte = 0;                         // 176
+    int16_t UStKennung = 0;                        // 178
+    int16_t Gliederungszeile = 0;                  // 180
+    QString Adressschluessel;                      // 182, 40
+    QString Zusatztext1;                           // 222, 40, carried as read
+    QString Zusatztext2;                           // 262, 40, carried as read
 
     bool ist_konto() const { return Frei == 1; }
     Satz satz() const;
@@ -70,23 +70,23 @@ struct KontoSatz {
 
 // One booking of the journal (298 bytes).
 struct JournalSatz {
-    double SollSatznummer = 0;   // 0
-    double HabenSatznummer = 0;  // 8
-    QString Beleg;               // 16, 9
-    QString Datum;               // 25, 5
-    QString Soll;                // 30, 5
-    QString Haben;               // 35, 5
-    double Betrag = 0;           // 40
-    QString Text1, Text2, Text3;  // 48, 88, 128, 40 each
-    int16_t Splittkennung = 0;   // 168
-    int16_t Markierung = 0;      // 170
-    int16_t Frei1 = 0;           // 172
-    int16_t Frei2 = 0;           // 174
-    double Frei3 = 0;            // 176
-    double Frei4 = 0;            // 184
-    int16_t Frei5 = 0;           // 192
-    std::array<QString, 8> Splittkonten;        // 194, 8 x 5: Soll 1 to 4, Haben 1 to 4
-    std::array<double, 8> Splittbetraege{};     // 234, 8 x 8
+    double SollSatznummer = 0;               // 0
+    double HabenSatznummer = 0;              // 8
+    QString Beleg;                           // 16, 9
+    QString Datum;                           // 25, 5
+    QString Soll;                            // 30, 5
+    QString Haben;                           // 35, 5
+    double Betrag = 0;                       // 40
+    QString Text1, Text2, Text3;             // 48, 88, 128, 40 each
+    int16_t Splittkennung = 0;               // 168
+    int16_t Markierung = 0;                  // 170
+    int16_t Frei1 = 0;                       // 172
+    int16_t Frei2 = 0;                       // 174
+    double Frei3 = 0;                        // 176
+    double Frei4 = 0;                        // 184
+    int16_t Frei5 = 0;                       // 192
+    std::array<QString, 8> Splittkonten;     // 194, 8 x 5: Soll 1 to 4, Haben 1 to 4
+    std::array<double, 8> Splittbetraege{};  // 234, 8 x 8
 
     Satz satz() const;
     static JournalSatz aus_satz(const Satz& satz);
@@ -99,19 +99,19 @@ struct JournalSatz {
 
 // One booking of an account file (286 bytes); record 1 is the file's header.
 struct KontenblattSatz {
-    QString Buchungsartcode;     // 0, 5
-    double Frei1 = 0;            // 5
-    QString Beleg;               // 13, 9
-    QString Datum;               // 22, 5
-    QString Gegenkonto;          // 27, 5
-    double Sollbetrag = 0;       // 32
-    double Habenbetrag = 0;      // 40
-    QString Text1, Text2, Text3;  // 48, 88, 128
-    int16_t Splittkennung = 0;   // 168
-    int16_t Frei2 = 0;           // 170
+    QString Buchungsartcode;                       // 0, 5
+    double Frei1 = 0;                              // 5
+    QString Beleg;                                 // 13, 9
+    QString Datum;                                 // 22, 5
+    QString Gegenkonto;                            // 27, 5
+    double Sollbetrag = 0;                         // 32
+    double Habenbetrag = 0;                        // 40
+    QString Text1, Text2, Text3;                   // 48, 88, 128
+    int16_t Splittkennung = 0;                     // 168
+    int16_t Frei2 = 0;                             // 170
     QByteArray Reserviert = QByteArray(10, '\0');  // 172
-    std::array<QString, 8> Splittkonten;        // 182
-    std::array<double, 8> Splittbetraege{};     // 222
+    std::array<QString, 8> Splittkonten;           // 182
+    std::array<double, 8> Splittbetraege{};        // 222
 
     Satz satz() const;
     static KontenblattSatz aus_satz(const Satz& satz);
@@ -147,9 +147,9 @@ inline int16_t Hoechster_Slot = SLOTS - 1;
 inline int16_t Hoechste_Klasse = KLASSEN - 1;
 
 // State of the open year.
-inline int16_t JahrOffen = 0;        // 1 or -1 while a year is open in normal state
-inline int16_t Jahresstatus = 0;     // 0 normal, 2 opening balance open, -1 closed
-inline int16_t NeuesJahrModus = 0;   // -1 while the next year is being made
+inline int16_t JahrOffen = 0;       // 1 or -1 while a year is open in normal state
+inline int16_t Jahresstatus = 0;    // 0 normal, 2 opening balance open, -1 closed
+inline int16_t NeuesJahrModus = 0;  // -1 while the next year is being made
 
 // Record counts of the files just opened (file length / record length).
 inline double Journallaenge = 0;

@@ -78,7 +78,8 @@ bool Buechersicherung::anlegen(QString& fehler) {
     sicherung_entfernen(bau);
     sicherung_entfernen(ziel);
     if (QFileInfo::exists(ziel) || QFileInfo::exists(bau) || !QDir().mkpath(bau))
-        return abbrechen(QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ordnername_));
+        return abbrechen(
+            QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ordnername_));
     // Each file whole, flushed with the folder below; a link in the year folder is refused.
     for (const QString& name : dateien_in(jahr)) {
         QString grund;

@@ -46,16 +46,17 @@ void sicherung_schritt(const std::function<void()>& schritt) {
 }
 
 void sicherungsfehler_melden(const QString& fehlertext) {
-    meldung_zeigen(QStringLiteral("Die Datensicherung wurde nicht ordnungsgemäß durchgeführt !") + QLatin1Char('\r') +
-                       fehlertext,
-                   MB_AUSRUF, QStringLiteral("Datensicherungs-Fehler !"));
+    meldung_zeigen(
+        QStringLiteral("Die Datensicherung wurde nicht ordnungsgemäß durchgeführt !") + QLatin1Char('\r') + fehlertext,
+        MB_AUSRUF, QStringLiteral("Datensicherungs-Fehler !"));
 }
 
 // The data folders of boxes 2 to 12, in the order of the boxes.
 QList<QString*> sicherung_modulordner() {
-    return {&Termin_Pfad,         &Afa_Pfad,           &Vorbuchen_Pfad,       &OP_Debitoren_Pfad,
-            &OP_Kreditoren_Pfad,  &Dauerbuchen_Pfad,   &Ueberweisungen_Pfad,  &Zeitschriften_Pfad,
-            &Freistellungen_Pfad, &Versicherungen_Pfad, &Kontokorrentordner};
+    return {&Termin_Pfad,         &Afa_Pfad,           &Vorbuchen_Pfad,
+            &OP_Debitoren_Pfad,   &OP_Kreditoren_Pfad, &Dauerbuchen_Pfad,
+            &Ueberweisungen_Pfad, &Zeitschriften_Pfad, &Freistellungen_Pfad,
+            &Versicherungen_Pfad, &Kontokorrentordner};
 }
 
 bool balance_offen() { return buecherdatei(5).offen(); }
@@ -76,7 +77,8 @@ bool ziellaufwerk_setzen(const QString& laufwerk) {
     const QString jahr = trimmen(Buchungsjahr);
     // The target folders are built from the client key and the year: both must be one
     // plain folder name each.
-    const bool jahr_gut = jahr.size() == 4 && std::all_of(jahr.begin(), jahr.end(), [](QChar c) { return c.isDigit(); });
+    const bool jahr_gut =
+        jahr.size() == 4 && std::all_of(jahr.begin(), jahr.end(), [](QChar c) { return c.isDigit(); });
     if (!jahr_gut || mandant.isEmpty() || !ordnername_zulaessig(mandant)) {
         meldung_zeigen(QStringLiteral("Mandant oder Jahr ergeben kein gültiges Sicherungsverzeichnis !"), MB_KRITISCH,
                        QStringLiteral("Datensicherung"));
@@ -135,8 +137,8 @@ void sicherungsliste_aufbauen() {
             kontendatei_erfassen(QStringLiteral("F") + Monatsnamen.value(m).left(7) + QStringLiteral(".KON"), true);
     });
     sicherung_schritt([] {
-        for (const char* name : {"FGUV.KON", "FJOURNAL.KON", "fkonten.dat", "fkonten.rel", "FMONATAB.MON",
-                                 "FPARA.DAT", "KONTEN.ART"})
+        for (const char* name :
+             {"FGUV.KON", "FJOURNAL.KON", "fkonten.dat", "fkonten.rel", "FMONATAB.MON", "FPARA.DAT", "KONTEN.ART"})
             kontendatei_erfassen(QString::fromLatin1(name), true);
         // The closing balances are the source of next year's opening balance: copied too.
         kontendatei_erfassen(QStringLiteral("ABSCHLUS.SBK"), true);
@@ -356,6 +358,7 @@ bool datensicherung_ausfuehren() {
         sicherungsfehler_melden(QStringLiteral("Nicht gesichert: ") + d.Fehler.join(QStringLiteral(", ")));
         return false;
     }
-    meldung_zeigen(QStringLiteral("Die Datensicherung ist beendet !"), MB_INFORMATION, QStringLiteral("Datensicherung"));
+    meldung_zeigen(QStringLiteral("Die Datensicherung ist beendet !"), MB_INFORMATION,
+                   QStringLiteral("Datensicherung"));
     return true;
 }

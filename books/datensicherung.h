@@ -29,8 +29,8 @@ struct DatensicherungSatz {
     // Sicherungsordner + year + "/": the books files go here.
     QString Zielordner;
     int64_t Freier_Platz = 0;
-    QString Konten_Pfad;    // box 0: the folder the books files are taken from
-    QString Programmpfad;   // box 1: chart files and texts of the module backup
+    QString Konten_Pfad;   // box 0: the folder the books files are taken from
+    QString Programmpfad;  // box 1: chart files and texts of the module backup
     // Boxes 2 to 12: appointments, depreciation, pre-bookings, debtors, creditors,
     // standing bookings, transfers, magazines, exemptions, insurances, current account.
     QStringList Modulpfade = QStringList(MODULPFADE_ANZAHL);

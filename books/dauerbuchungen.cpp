@@ -73,9 +73,10 @@ void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
         // An entry the user did not post moves on only when the user says so; otherwise it
         // stays due and is offered again by the next run.
         if (dauerbuchung_journalsaetze() == gebucht_vorher &&
-            meldung_zeigen(QStringLiteral("Die Dauerbuchung \"") + rechts_trimmen(s.Name) +
-                               QStringLiteral("\" wurde nicht gebucht. Soll die nächste Fälligkeit trotzdem gesetzt werden ?"),
-                           MB_JANEIN + MB_FRAGE, QStringLiteral("Dauerbuchung")) != ANTWORT_JA)
+            meldung_zeigen(
+                QStringLiteral("Die Dauerbuchung \"") + rechts_trimmen(s.Name) +
+                    QStringLiteral("\" wurde nicht gebucht. Soll die nächste Fälligkeit trotzdem gesetzt werden ?"),
+                MB_JANEIN + MB_FRAGE, QStringLiteral("Dauerbuchung")) != ANTWORT_JA)
             continue;
         const QDate naechste = naechste_faelligkeit(faellig, s.Intervallart);
         s.Faelligkeit = double(tagnummer(naechste));

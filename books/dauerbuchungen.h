@@ -11,11 +11,11 @@
 
 // The fields of the booking window as the run fills them.
 struct Dauerbuchungsvorschlag {
-    QString Text1;   // Beleg, 9 characters
-    QString Text2;   // date "dd.mm"
-    QString Kombo3;  // Soll, 5 characters
-    QString Kombo4;  // Haben, 5 characters
-    QString Text5;   // amount, empty for 0
+    QString Text1;                // Beleg, 9 characters
+    QString Text2;                // date "dd.mm"
+    QString Kombo3;               // Soll, 5 characters
+    QString Kombo4;               // Haben, 5 characters
+    QString Text5;                // amount, empty for 0
     QString Text6, Text7, Text8;  // texts, 40 characters each
 };
 

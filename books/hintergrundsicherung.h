@@ -25,11 +25,11 @@
 
 // Where the log of this process stands.
 struct Protokollstand {
-    bool aktiv = false;      // entries of this process are in the log, from its start on
-    bool gestoert = false;   // a flush in the background failed: the log is worked in first
+    bool aktiv = false;     // entries of this process are in the log, from its start on
+    bool gestoert = false;  // a flush in the background failed: the log is worked in first
     uint64_t zyklus = 0;
-    uint64_t nummer = 0;     // of the last entry
-    int64_t ende = 0;        // where the next entry goes
+    uint64_t nummer = 0;  // of the last entry
+    int64_t ende = 0;     // where the next entry goes
 };
 
 class Sicherer {

@@ -81,7 +81,8 @@ void konten_dateien_anlegen() {
     for (int slot = 0; slot < SLOTS; ++slot)
         for (int klasse = 0; klasse < KLASSEN; ++klasse)
             if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
-                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute + QStringLiteral(":anlegt"));
+                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer,
+                                    heute + QStringLiteral(":anlegt"));
     try {
         journal_kopf_schreiben(heute);
     } catch (const Laufzeitfehler&) {

@@ -48,7 +48,8 @@ void jahr_fehler_zeigen(const Laufzeitfehler& f, const QString& vorspann, int kn
 }
 
 void jahr_ladefehler_zeigen(const Laufzeitfehler& f) {
-    jahr_fehler_zeigen(f, QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:"), MB_OK, QStringLiteral("Laden: Fehler !"));
+    jahr_fehler_zeigen(f, QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:"), MB_OK,
+                       QStringLiteral("Laden: Fehler !"));
 }
 
 // The 40 records of fkonten.dat, read at once under a lock of the whole file, so the lock
@@ -163,8 +164,8 @@ bool generalzugriffscode_passt(const QString& eingabe) {
     bool passt = false;
     if (code.startsWith(QStringLiteral("$argon2"))) {
         const QByteArray hash = code.toLatin1();
-        passt = sodium_init() >= 0 &&
-                crypto_pwhash_str_verify(hash.constData(), a.constData(), static_cast<unsigned long long>(a.size())) == 0;
+        passt = sodium_init() >= 0 && crypto_pwhash_str_verify(hash.constData(), a.constData(),
+                                                               static_cast<unsigned long long>(a.size())) == 0;
     } else {
         // Exact comparison in constant time.
         const QByteArray b = text_nach_ansi(code);
@@ -201,12 +202,14 @@ bool jahresdaten_laden(QObject* form) {
     {
         QString o = jahresordner();
         o.chop(1);
-        if (o.lastIndexOf(QLatin1Char('/')) >= 0) unfertige_uebernahmen_entfernen(o.left(o.lastIndexOf(QLatin1Char('/')) + 1));
+        if (o.lastIndexOf(QLatin1Char('/')) >= 0)
+            unfertige_uebernahmen_entfernen(o.left(o.lastIndexOf(QLatin1Char('/')) + 1));
     }
     einstellungen_laden(-1);
     direktbearbeitung_code_lesen();
     if (!QFileInfo::exists(datei_finden(jahresordner() + QStringLiteral("fkonten.dat")))) {
-        meldung_zeigen(QStringLiteral("Es gibt noch keine FKONTEN.DAT Datei !"), MB_AUSRUF, QStringLiteral("LADEN: Fehler !"));
+        meldung_zeigen(QStringLiteral("Es gibt noch keine FKONTEN.DAT Datei !"), MB_AUSRUF,
+                       QStringLiteral("LADEN: Fehler !"));
         return false;
     }
     std::array<QString, 41> kopf;
@@ -232,8 +235,10 @@ bool jahresdaten_laden(QObject* form) {
     zugriffscodes_laden(mit_code);
     jahr_benutzer_bestimmen(mit_code);
     if (!angenommen || Zugriffsrechte.Benutzerindex >= 3) {
-        if (Bild_Dienst == -1) kein_zugriff_anzeigen();
-        else meldung_zeigen(QStringLiteral("Falsches Codewort !"), MB_AUSRUF, QStringLiteral("Codewort !"));
+        if (Bild_Dienst == -1)
+            kein_zugriff_anzeigen();
+        else
+            meldung_zeigen(QStringLiteral("Falsches Codewort !"), MB_AUSRUF, QStringLiteral("Codewort !"));
         return false;
     }
     Hoechster_Slot = jahr_kopfzahl16(kopf[10]);
@@ -261,7 +266,8 @@ bool jahresdaten_laden(QObject* form) {
     if (!saldendatei_oeffnen()) {
         JahrOffen = 0;
         Jahresstatus = 0;
-        meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF, QStringLiteral("Fehler !"));
+        meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF,
+                       QStringLiteral("Fehler !"));
         warten_beenden();
         return false;
     }
@@ -280,8 +286,10 @@ bool jahresdaten_laden(QObject* form) {
         warten_beenden();
         return false;
     }
-    if (Jahresstatus != 2) JahrOffen = 1;
-    else if (NeuesJahrModus != -1) fenster_zeigen(QStringLiteral("Form12"));
+    if (Jahresstatus != 2)
+        JahrOffen = 1;
+    else if (NeuesJahrModus != -1)
+        fenster_zeigen(QStringLiteral("Form12"));
     warten_beenden();
     return true;
 }
@@ -353,7 +361,8 @@ bool konvertierung_abgebrochen(const QString& ordner) {
     const QByteArray erster = neu.read(JOURNALSATZ_LAENGE);
     if (erster.size() < JOURNALSATZ_LAENGE) return erster.isEmpty();
     const JournalSatz kopf = JournalSatz::aus_satz(Satz(erster));
-    return trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty() && trimmen(kopf.Text1) == QStringLiteral(":angelegt");
+    return trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty() &&
+           trimmen(kopf.Text1) == QStringLiteral(":angelegt");
 }
 
 }  // namespace
@@ -382,14 +391,16 @@ bool journal_konvertieren(QObject* form) {
     const QFileInfo journal(datei_finden(ordner + QStringLiteral("FJOURNAL.KON")));
     if (!journal.exists()) return false;
     if (journal.size() % ALTJOURNALSATZ_LAENGE != 0) {
-        meldung_zeigen(QStringLiteral("Das Journal FJOURNAL.KON hat nicht das alte Format und wird nicht konvertiert !"),
-                       MB_AUSRUF, KONVERTIEREN);
+        meldung_zeigen(
+            QStringLiteral("Das Journal FJOURNAL.KON hat nicht das alte Format und wird nicht konvertiert !"),
+            MB_AUSRUF, KONVERTIEREN);
         return false;
     }
     QString fehler;
     if (!datei_umbenennen(journal.absoluteFilePath(), ordner + QStringLiteral("FJOURNAL.OLD"), &fehler)) {
-        meldung_zeigen(QStringLiteral("Das Journal FJOURNAL.KON kann nicht in FJOURNAL.OLD umbenannt werden !\r") + fehler,
-                       MB_KRITISCH, KONVERTIEREN);
+        meldung_zeigen(
+            QStringLiteral("Das Journal FJOURNAL.KON kann nicht in FJOURNAL.OLD umbenannt werden !\r") + fehler,
+            MB_KRITISCH, KONVERTIEREN);
         return false;
     }
     if (datei_existiert(ordner + QStringLiteral("FJOURNAL.KON"))) {

@@ -5,7 +5,6 @@
 // then made from the loaded one.
 #include <QString>
 
-
 class QObject;
 
 // The year folder that was current when jahr_oeffnen was called (with a trailing "/"):

@@ -69,8 +69,9 @@ void buecherdateien_freigeben() {
 }
 
 QString unfertig_text(const QString& jahr) {
-    return QStringLiteral("Die Übernahme der Eröffnungsbilanz in das Jahr %1 wurde nicht zu Ende geführt.\r"
-                          "Das unfertige Jahr %1 wurde entfernt; die Übernahme kann wiederholt werden.")
+    return QStringLiteral(
+               "Die Übernahme der Eröffnungsbilanz in das Jahr %1 wurde nicht zu Ende geführt.\r"
+               "Das unfertige Jahr %1 wurde entfernt; die Übernahme kann wiederholt werden.")
         .arg(jahr);
 }
 
@@ -124,7 +125,8 @@ bool uebernahmejahr_beginnen(const QString& mandantenordner, const QString& jahr
     QString ordner = mandant;
     if (!QDir().mkpath(bau) || !jahresordner_anlegen(mandant.left(2), ordner, j, bau)) {
         if (QFileInfo::exists(bau))
-            fehler_anzeigen(QStringLiteral("Der Ordner für das neue Jahr kann nicht angelegt werden."), MB_KRITISCH, TITEL);
+            fehler_anzeigen(QStringLiteral("Der Ordner für das neue Jahr kann nicht angelegt werden."), MB_KRITISCH,
+                            TITEL);
         uebernahmejahr_verwerfen(QString());
         return false;
     }

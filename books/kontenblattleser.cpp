@@ -13,7 +13,9 @@
 
 QString Kontenblattzeile::datum() const { return ansi_nach_text(daten + Kontenblattfeld::Datum, 5); }
 
-QString Kontenblattzeile::buchungsartcode() const { return ansi_nach_text(daten + Kontenblattfeld::Buchungsartcode, 5); }
+QString Kontenblattzeile::buchungsartcode() const {
+    return ansi_nach_text(daten + Kontenblattfeld::Buchungsartcode, 5);
+}
 
 KontenblattSatz Kontenblattzeile::satz() const {
     return KontenblattSatz::aus_satz(Satz(QByteArray(daten, KONTENBLATTSATZ_LAENGE)));
@@ -48,7 +50,7 @@ int64_t kontenblatt_saetze_durchlaufen(const Satzdatei& d, const std::function<v
 }
 
 Kontenblattergebnis kontenblatt_durchlaufen(const QString& pfad, Kontenblattsperre sperre, Kontenblattfehlend fehlend,
-                                             const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab) {
+                                            const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab) {
     Kontenblattergebnis e;
     e.datei = pfad;
     const auto fehler = [&e](int nummer) {
@@ -71,8 +73,10 @@ Kontenblattergebnis kontenblatt_durchlaufen(const QString& pfad, Kontenblattsper
     e.vorhanden = true;
     try {
         std::optional<Sperrwache> wache;
-        if (sperre == Kontenblattsperre::lesend) wache = Sperrwache::lesesperre_warten(d);
-        else if (sperre == Kontenblattsperre::ausschliesslich) wache = Sperrwache::sperren(d);
+        if (sperre == Kontenblattsperre::lesend)
+            wache = Sperrwache::lesesperre_warten(d);
+        else if (sperre == Kontenblattsperre::ausschliesslich)
+            wache = Sperrwache::sperren(d);
         e.saetze = kontenblatt_saetze_durchlaufen(d, leser, ab);
     } catch (const Laufzeitfehler& f) {
         return fehler(f.nummer);
@@ -81,7 +85,7 @@ Kontenblattergebnis kontenblatt_durchlaufen(const QString& pfad, Kontenblattsper
 }
 
 Kontenblattergebnis konto_durchlaufen(const QString& konto, Kontenblattsperre sperre, Kontenblattfehlend fehlend,
-                                       const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab) {
+                                      const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab) {
     const QString name = trimmen(konto);
     if (name.isEmpty() || !kontotext_als_dateiname_ok(name)) {
         Kontenblattergebnis e;
@@ -105,9 +109,9 @@ bool Kontenblattfehler::nehmen(const Kontenblattergebnis& e) {
 
 QString Kontenblattfehler::meldung(const QString& folge) const {
     if (dateien_.isEmpty()) return {};
-    QString text = dateien_.size() == 1
-                       ? buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), dateien_.first(), nummern_.first())
-                       : QStringLiteral("Die Kontodateien können nicht gelesen werden:");
+    QString text = dateien_.size() == 1 ? buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), dateien_.first(),
+                                                                     nummern_.first())
+                                        : QStringLiteral("Die Kontodateien können nicht gelesen werden:");
     if (dateien_.size() > 1)
         for (qsizetype i = 0; i < dateien_.size(); ++i)
             text += QLatin1Char('\r') + QDir::toNativeSeparators(dateien_[i]) + QStringLiteral(" (") + gruende_[i] +

@@ -35,7 +35,9 @@ struct Kontenblattzeile {
     QString datum() const;
     QString buchungsartcode() const;
     // True when the booking kind is the five characters given ("00000": a normal booking).
-    bool hat_code(const char* code) const { return std::memcmp(daten + Kontenblattfeld::Buchungsartcode, code, 5) == 0; }
+    bool hat_code(const char* code) const {
+        return std::memcmp(daten + Kontenblattfeld::Buchungsartcode, code, 5) == 0;
+    }
     // The date key and month of the date field (see datumsschluessel_bytes).
     bool datumsschluessel(int& schluessel, int& monat, bool& monat_ok) const {
         return datumsschluessel_bytes(daten + Kontenblattfeld::Datum, schluessel, monat, monat_ok);
@@ -46,8 +48,8 @@ struct Kontenblattzeile {
 
 // The lock a walk holds over the whole file.
 enum class Kontenblattsperre {
-    keine,         // no lock (a file this program holds locked already)
-    lesend,        // a shared lock, waited for: a posting of another program waits for the pass
+    keine,            // no lock (a file this program holds locked already)
+    lesend,           // a shared lock, waited for: a posting of another program waits for the pass
     ausschliesslich,  // the file's lock, not waited for: a file held elsewhere is error 70
 };
 
@@ -72,18 +74,18 @@ struct Kontenblattergebnis {
 // Walks an open account file from record ab to its last whole record under whatever lock
 // the caller holds, and returns the number of records handed over. Throws Laufzeitfehler
 // (62 when fewer records could be read than the file counts).
-int64_t kontenblatt_saetze_durchlaufen(const Satzdatei& datei, const std::function<void(const Kontenblattzeile&)>& leser,
-                                       int64_t ab = 1);
+int64_t kontenblatt_saetze_durchlaufen(const Satzdatei& datei,
+                                       const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab = 1);
 // Walks the account file at pfad from record 1 to its last whole record under the lock,
 // handing every record to leser (with ab = 2 from the first booking on, the header left
 // out). Errors of the file are returned, not thrown; an error thrown by leser passes
 // through after the lock is released.
 Kontenblattergebnis kontenblatt_durchlaufen(const QString& pfad, Kontenblattsperre sperre, Kontenblattfehlend fehlend,
-                                             const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab = 1);
+                                            const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab = 1);
 // The same for the account file of an account of the open year. An account text that can
 // name no file (separators, control characters) has no file: as a missing one.
 Kontenblattergebnis konto_durchlaufen(const QString& konto, Kontenblattsperre sperre, Kontenblattfehlend fehlend,
-                                       const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab = 1);
+                                      const std::function<void(const Kontenblattzeile&)>& leser, int64_t ab = 1);
 
 // The failed walks of a run over several files, reported once: the files named, one a line.
 class Kontenblattfehler {

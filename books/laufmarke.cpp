@@ -34,7 +34,8 @@ QByteArray laufmarke_eintrag(const QByteArray& kopf, const QString& name, int64_
 Laufmarkenbefund laufmarke_dekodieren(const QByteArray& datei, Laufmarke& m, QStringList& fremd) {
     const char* z = datei.constData();
     if (datei.size() >= 8 && std::memcmp(z, LAUFMARKE_KENNUNG_ALT, 8) == 0) return Laufmarkenbefund::alt;
-    if (datei.size() < LAUFMARKE_KOPF || std::memcmp(z, LAUFMARKE_KENNUNG, 8) != 0) return Laufmarkenbefund::beschaedigt;
+    if (datei.size() < LAUFMARKE_KOPF || std::memcmp(z, LAUFMARKE_KENNUNG, 8) != 0)
+        return Laufmarkenbefund::beschaedigt;
     const uint64_t kopfsumme = pruefsumme(z, 24);
     if (uint64_t(zahl64(z + 24)) != kopfsumme) return Laufmarkenbefund::beschaedigt;
     m.journal_anzahl = zahl64(z + 8);
@@ -62,11 +63,11 @@ namespace {
 // The account-file record of a journal record's side as posting writes it: the fields
 // the journal holds must be those of the record.
 bool kontenblattsatz_passt(const char* j, const char* k, bool soll) {
-    if (std::memcmp(k + 13, j + 16, 9 + 5) != 0) return false;           // Beleg, Datum
+    if (std::memcmp(k + 13, j + 16, 9 + 5) != 0) return false;            // Beleg, Datum
     if (std::memcmp(k + 27, j + (soll ? 35 : 30), 5) != 0) return false;  // Gegenkonto
     if (std::memcmp(k + (soll ? 32 : 40), j + 40, 8) != 0) return false;  // the amount
-    if (std::memcmp(k + 48, j + 48, 120 + 2) != 0) return false;         // texts, Splittkennung
-    return std::memcmp(k + 182, j + 194, 40 + 64) == 0;                 // split accounts and amounts
+    if (std::memcmp(k + 48, j + 48, 120 + 2) != 0) return false;          // texts, Splittkennung
+    return std::memcmp(k + 182, j + 194, 40 + 64) == 0;                   // split accounts and amounts
 }
 
 // The account files the repair reads, opened and locked once each; at most a few hundred
@@ -116,26 +117,29 @@ QString laufmarke_reparieren(Satzdatei& marke, Satzdatei& journal, const QString
     // not read at all.
     QByteArray datei;
     const int64_t laenge = marke.laenge_bytes();
-    const auto befund = laenge > LAUFMARKE_GROESSTE ? Laufmarkenbefund::beschaedigt
-                                                    : (marke.lesen_mehrere(1, laenge, datei), laufmarke_dekodieren(datei, m, fremd));
+    const auto befund = laenge > LAUFMARKE_GROESSTE
+                            ? Laufmarkenbefund::beschaedigt
+                            : (marke.lesen_mehrere(1, laenge, datei), laufmarke_dekodieren(datei, m, fremd));
     switch (befund) {
-        case Laufmarkenbefund::ganz: break;
-        case Laufmarkenbefund::alt:
-            ablehnen(QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) stammt von einer älteren "
-                                    "Programmversion und kann nicht geprüft werden."));
-            break;
-        case Laufmarkenbefund::beschaedigt:
-            ablehnen(QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) ist beschädigt."));
-            break;
-        case Laufmarkenbefund::fremd:
-            ablehnen(QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) nennt Dateien, die keine "
-                                    "Kontodateien dieses Jahres sind: \"") +
-                     fremd.mid(0, 3).join(QStringLiteral("\", \"")) + QStringLiteral("\"."));
-            break;
+    case Laufmarkenbefund::ganz: break;
+    case Laufmarkenbefund::alt:
+        ablehnen(
+            QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) stammt von einer älteren "
+                           "Programmversion und kann nicht geprüft werden."));
+        break;
+    case Laufmarkenbefund::beschaedigt:
+        ablehnen(QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) ist beschädigt."));
+        break;
+    case Laufmarkenbefund::fremd:
+        ablehnen(QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) nennt Dateien, die keine "
+                                "Kontodateien dieses Jahres sind: \"") +
+                 fremd.mid(0, 3).join(QStringLiteral("\", \"")) + QStringLiteral("\"."));
+        break;
     }
     // The counts against the files as they are, before anything is computed from them.
-    const QString veraltet = QStringLiteral("(die Marke eines unterbrochenen Buchungslaufs) gehört nicht zu den "
-                                            "Büchern, wie sie jetzt sind (veraltet).");
+    const QString veraltet = QStringLiteral(
+        "(die Marke eines unterbrochenen Buchungslaufs) gehört nicht zu den "
+        "Büchern, wie sie jetzt sind (veraltet).");
     const int64_t journal_saetze = journal.anzahl();
     if (m.journal_anzahl > journal_saetze || journalsatz_summe(journal, m.journal_anzahl) != m.journal_summe)
         ablehnen(veraltet);

@@ -85,18 +85,18 @@ struct PostenVersion {
     bool debitor = true;
     QString kennung;
     bool ab(int version) const {
-        return kennung_ab(kennung, (debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN")) +
-                                       QString::number(version));
+        return kennung_ab(
+            kennung, (debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN")) + QString::number(version));
     }
 };
 
 void posten_schreiben(QStringList& z, const OffenerPostenSatz& s, bool debitor) {
     if (debitor) z << s.Anrede << s.PLZ;
     // The two remarks may hold line breaks: each stays on its one line.
-    z << s.Name1 << s.Name2 << s.Titel << text_fest(s.Beleg, 20) << zahlzeile(s.Forderungsdatum)
-      << zahlzeile(s.Termin) << zahlzeile(s.Gezahlt) << bemerkung_kodieren(text_fest(s.Bemerkungen, 80))
-      << zahlzeile(s.Forderung) << zahlzeile(s.Mahnstufe) << zahlzeile(s.Frei1) << zahlzeile(s.Frei2) << s.Strasse
-      << s.Ort << s.Telefon << s.Telefax << s.Kundennummer << bemerkung_kodieren(s.Bemerkung) << s.Adressschluessel;
+    z << s.Name1 << s.Name2 << s.Titel << text_fest(s.Beleg, 20) << zahlzeile(s.Forderungsdatum) << zahlzeile(s.Termin)
+      << zahlzeile(s.Gezahlt) << bemerkung_kodieren(text_fest(s.Bemerkungen, 80)) << zahlzeile(s.Forderung)
+      << zahlzeile(s.Mahnstufe) << zahlzeile(s.Frei1) << zahlzeile(s.Frei2) << s.Strasse << s.Ort << s.Telefon
+      << s.Telefax << s.Kundennummer << bemerkung_kodieren(s.Bemerkung) << s.Adressschluessel;
     if (debitor)
         z << s.KontoSoll << s.KontoHaben << s.AusgleichSoll << s.AusgleichHaben;
     else  // the lines of version 7 of the creditor file
@@ -153,17 +153,16 @@ void postenliste_laden(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& lis
     liste.fill(OffenerPostenSatz{});
     letzter = 0;
     Nebenliste<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1> gelesen;
-    const auto ladung = nebendatei_laden(ordner, name + endung, meldung, gelesen, gelesen,
-                                         [debitor](Zeilenleser& l, auto& k, const QString& pfad) {
-                                             PostenVersion v{debitor, {}};
-                                             l.posten(v.kennung);
-                                             if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN")
-                                                                                : QStringLiteral("KREDITOREN")))
-                                                 return false;
-                                             if (!l.anzahl(k.letzter, OFFENE_POSTEN_MAX, pfad)) return false;
-                                             for (int i = 0; i <= k.letzter; ++i) posten_lesen(l, k.saetze[i], v);
-                                             return true;
-                                         });
+    const auto ladung = nebendatei_laden(
+        ordner, name + endung, meldung, gelesen, gelesen, [debitor](Zeilenleser& l, auto& k, const QString& pfad) {
+            PostenVersion v{debitor, {}};
+            l.posten(v.kennung);
+            if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN")))
+                return false;
+            if (!l.anzahl(k.letzter, OFFENE_POSTEN_MAX, pfad)) return false;
+            for (int i = 0; i <= k.letzter; ++i) posten_lesen(l, k.saetze[i], v);
+            return true;
+        });
     if (ladung != Nebendateiladung::gelesen) return;
     liste = std::move(gelesen.saetze);
     letzter = gelesen.letzter;
@@ -220,7 +219,8 @@ void vorbuchungen_laden(const QString& ordner, const QString& name, int16_t meld
                                              // Version 11 has no name lines: the names stay empty,
                                              // entry 0 keeps its name.
                                              const bool mit_name = kennung_ab(kennung, QStringLiteral("12"));
-                                             for (int i = 0; i <= k.letzter; ++i) vorbuchung_lesen(l, k.saetze[i], mit_name);
+                                             for (int i = 0; i <= k.letzter; ++i)
+                                                 vorbuchung_lesen(l, k.saetze[i], mit_name);
                                              return true;
                                          });
     if (ladung != Nebendateiladung::gelesen) return;
@@ -230,7 +230,8 @@ void vorbuchungen_laden(const QString& ordner, const QString& name, int16_t meld
 
 bool vorbuchungen_speichern(const QString& pfad) {
     QStringList z{KENNUNG_VOR, zahlposten(Vorbuchungen_Letzter)};
-    for (int i = 0; i <= Vorbuchungen_Letzter && i <= VORBUCHUNGEN_MAX; ++i) vorbuchung_schreiben(z, Vorbuchungsliste[i]);
+    for (int i = 0; i <= Vorbuchungen_Letzter && i <= VORBUCHUNGEN_MAX; ++i)
+        vorbuchung_schreiben(z, Vorbuchungsliste[i]);
     return nebendatei_schreiben(pfad + QStringLiteral(".VOR"), z, QStringLiteral("Vorbuchen-Speichern: Fehler !"));
 }
 
@@ -269,7 +270,8 @@ void kreditoren_laden(const QString& ordner, const QString& name, int16_t meldun
 }
 
 bool debitoren_speichern(const QString& pfad) {
-    return nebendatei_schreiben(pfad + QStringLiteral(".OPD"), postenliste_zeilen(Debitorenliste, Debitoren_Letzter, true),
+    return nebendatei_schreiben(pfad + QStringLiteral(".OPD"),
+                                postenliste_zeilen(Debitorenliste, Debitoren_Letzter, true),
                                 QStringLiteral("Debitoren-speichern: Fehler !"));
 }
 
@@ -314,37 +316,38 @@ void budget_laden(const QString& ordner, const QString& name, int16_t flag) {
     };
     Budgetdatei gelesen{{}, 0, Budgetauswahl.Zeilen, {}};
     if (flag == -1) warten_beginnen();
-    const auto ladung = nebendatei_laden(
-        ordner, name + QStringLiteral(".BUD"), flag == 0 ? 1 : flag, gelesen, gelesen,
-        [](Zeilenleser& l, Budgetdatei& k, const QString& pfad) {
-            l.posten(k.kennung);
-            if (k.kennung.left(6) != QStringLiteral("BUDGET")) return false;
-            if (!l.anzahl(k.letzter, BUDGET_MAX, pfad)) return false;
-            k.liste.resize(k.letzter + 1);
-            const bool mit_zeile = k.kennung == KENNUNG_BUD;
-            for (BudgetSatz& s : k.liste) {
-                l.text(s.Konto, 5);
-                l.text(s.Kurzzeichen, 5);
-                l.betrag(s.BetragSoll);
-                l.betrag(s.BetragIst);
-                if (mit_zeile) l.ganzzahl(s.Zeile);
-                l.text(s.Text1, 40);
-                l.text(s.Text2, 40);
-                l.text(s.Text3, 40);
-            }
-            // The selection of the structure rows follows, in files that have it.
-            int16_t zeilen = -1;
-            if (!l.ende() && l.ganzzahl(zeilen)) {
-                for (int j = 0; j < k.auswahl.size(); ++j) k.auswahl[j] = false;
-                for (int j = 0; j <= zeilen && !l.ende(); ++j) {
-                    QString wert;
-                    l.zeile(wert);
-                    const bool gewaehlt = wert == QStringLiteral("Wahr") || wert == QStringLiteral("True");
-                    if (j < k.auswahl.size() && j <= Budgetauswahl.LetzteZeile) k.auswahl[j] = gewaehlt;
-                }
-            }
-            return true;
-        });
+    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".BUD"), flag == 0 ? 1 : flag, gelesen, gelesen,
+                                         [](Zeilenleser& l, Budgetdatei& k, const QString& pfad) {
+                                             l.posten(k.kennung);
+                                             if (k.kennung.left(6) != QStringLiteral("BUDGET")) return false;
+                                             if (!l.anzahl(k.letzter, BUDGET_MAX, pfad)) return false;
+                                             k.liste.resize(k.letzter + 1);
+                                             const bool mit_zeile = k.kennung == KENNUNG_BUD;
+                                             for (BudgetSatz& s : k.liste) {
+                                                 l.text(s.Konto, 5);
+                                                 l.text(s.Kurzzeichen, 5);
+                                                 l.betrag(s.BetragSoll);
+                                                 l.betrag(s.BetragIst);
+                                                 if (mit_zeile) l.ganzzahl(s.Zeile);
+                                                 l.text(s.Text1, 40);
+                                                 l.text(s.Text2, 40);
+                                                 l.text(s.Text3, 40);
+                                             }
+                                             // The selection of the structure rows follows, in files that have it.
+                                             int16_t zeilen = -1;
+                                             if (!l.ende() && l.ganzzahl(zeilen)) {
+                                                 for (int j = 0; j < k.auswahl.size(); ++j) k.auswahl[j] = false;
+                                                 for (int j = 0; j <= zeilen && !l.ende(); ++j) {
+                                                     QString wert;
+                                                     l.zeile(wert);
+                                                     const bool gewaehlt = wert == QStringLiteral("Wahr") ||
+                                                                           wert == QStringLiteral("True");
+                                                     if (j < k.auswahl.size() && j <= Budgetauswahl.LetzteZeile)
+                                                         k.auswahl[j] = gewaehlt;
+                                                 }
+                                             }
+                                             return true;
+                                         });
     if (ladung == Nebendateiladung::gelesen) {
         Budgetliste = std::move(gelesen.liste);
         Budget_Letzter = gelesen.letzter;
@@ -383,7 +386,7 @@ bool budget_speichern(const QString& pfad) {
     z << zahlposten(Budgetauswahl.LetzteZeile);
     for (int j = 0; j <= Budgetauswahl.LetzteZeile; ++j)
         z << ((j < Budgetauswahl.Zeilen.size() && Budgetauswahl.Zeilen[j]) ? QStringLiteral("True")
-                                                                            : QStringLiteral("False"));
+                                                                           : QStringLiteral("False"));
     const bool ok = nebendatei_schreiben(pfad + QStringLiteral(".BUD"), z, QStringLiteral("Budget-Save: Fehler !"));
     warten_beenden();
     return ok;

@@ -17,10 +17,10 @@
 
 // One pre-booking template.
 struct VorbuchungSatz {
-    QString Name;    // 40
-    QString Datum;   // 5, "dd.mm" or empty
-    QString Soll;    // 5
-    QString Haben;   // 5
+    QString Name;   // 40
+    QString Datum;  // 5, "dd.mm" or empty
+    QString Soll;   // 5
+    QString Haben;  // 5
     double Betrag = 0;
     QString Text1, Text2, Text3;  // 40 each
     int16_t Buchungsart = 0;
@@ -44,14 +44,13 @@ struct DauerbuchungSatz {
 
 // One open item of a debtor or a creditor.
 struct OffenerPostenSatz {
-    QString Anrede, Adressschluessel, PLZ, Name1, Name2, Titel, Strasse, Ort, Telefon, Telefax, Kundennummer,
-        Bemerkung;
-    QString Beleg;                // 20
-    double Forderungsdatum = 0;   // day number
-    double Termin = 0;            // day number
+    QString Anrede, Adressschluessel, PLZ, Name1, Name2, Titel, Strasse, Ort, Telefon, Telefax, Kundennummer, Bemerkung;
+    QString Beleg;               // 20
+    double Forderungsdatum = 0;  // day number
+    double Termin = 0;           // day number
     double Forderung = 0;
     double Gezahlt = 0;
-    QString Bemerkungen;          // 80
+    QString Bemerkungen;  // 80
     int16_t Mahnstufe = 0;
     int16_t Frei1 = 0;
     int16_t Frei2 = 0;

@@ -79,7 +79,7 @@ Importentscheidung uebergabezeile_entscheiden(const Uebergabezeile& z, const Imp
     if (z.Laenge != UEBERGABEZEILE_LAENGE)
         return uebergabe_nicht_gebucht(z, (z.Laenge < UEBERGABEZEILE_LAENGE ? QStringLiteral("Die Zeile hat nur %1")
                                                                             : QStringLiteral("Die Zeile hat %1"))
-                                              .arg(z.Laenge) +
+                                                  .arg(z.Laenge) +
                                               QStringLiteral(" statt %1 Zeichen.").arg(UEBERGABEZEILE_LAENGE));
     if (z.Tag < 1 || z.Tag > 31)
         return uebergabe_fehler(Importausgang::abbrechen, QStringLiteral("Solche Tage gibt es nicht !"));
@@ -92,12 +92,12 @@ Importentscheidung uebergabezeile_entscheiden(const Uebergabezeile& z, const Imp
     if (!haben) return uebergabe_fehler(Importausgang::behalten, QStringLiteral("Konto:") + s.Habenkonto + fehlt);
     const QString betrag = s.Betrag.trimmed();
     if (!z.Betrag)
-        return uebergabe_nicht_gebucht(z, betrag.isEmpty() ? QStringLiteral("Die Zeile hat keinen Betrag.")
-                                                           : QStringLiteral("Der Betrag \"") + betrag +
-                                                                 QStringLiteral("\" ist keine Zahl."));
+        return uebergabe_nicht_gebucht(
+            z, betrag.isEmpty() ? QStringLiteral("Die Zeile hat keinen Betrag.")
+                                : QStringLiteral("Der Betrag \"") + betrag + QStringLiteral("\" ist keine Zahl."));
     if (!(*z.Betrag > 0))
-        return uebergabe_nicht_gebucht(z, QStringLiteral("Der Betrag ") + betrag +
-                                              QStringLiteral(" ist nicht größer als 0."));
+        return uebergabe_nicht_gebucht(
+            z, QStringLiteral("Der Betrag ") + betrag + QStringLiteral(" ist nicht größer als 0."));
 
     Importentscheidung e;
     e.ausgang = Importausgang::buchen;
@@ -174,7 +174,8 @@ public:
                 if (err == EWOULDBLOCK) return Stand::gehalten;
                 return gescheitert(err, fehler);
             }
-            struct stat gehalten {}, benannt {};
+            struct stat gehalten {
+            }, benannt{};
             if (::fstat(fd, &gehalten) == 0 && ::lstat(pfad_.constData(), &benannt) == 0 &&
                 gehalten.st_dev == benannt.st_dev && gehalten.st_ino == benannt.st_ino) {
                 fd_ = fd;
@@ -288,8 +289,8 @@ int unterbrochenen_schritt_beenden() {
         } else if (schritt.value(0) == QLatin1String("ZURUECK") && schritt.size() == 2) {
             // The lines left stand in front of a new hand-over file already: the work file goes.
             QStringList neu;
-            if (QFile::exists(pfad) && dateinummer(pfad) != schritt[1].toULongLong() && textdatei_gesperrt_lesen(pfad, neu) &&
-                neu.mid(0, zeilen.size()) == zeilen)
+            if (QFile::exists(pfad) && dateinummer(pfad) != schritt[1].toULongLong() &&
+                textdatei_gesperrt_lesen(pfad, neu) && neu.mid(0, zeilen.size()) == zeilen)
                 QFile::remove(arbeit);
         }
     }
@@ -334,8 +335,7 @@ void rechnungsuebergabe_buchen() {
     Importsperre sperre;
     QString fehler;
     switch (sperre.nehmen(&fehler)) {
-    case Importsperre::Stand::genommen:
-        break;
+    case Importsperre::Stand::genommen: break;
     case Importsperre::Stand::gehalten:
         meldung_zeigen(QStringLiteral("Die Offene-Posten-Übergabe-Liste wird gerade an einem anderen Arbeitsplatz "
                                       "übernommen !"),
@@ -355,16 +355,18 @@ void rechnungsuebergabe_buchen() {
         QStringList offen;
         const bool rest = textdatei_lesen(arbeit, offen) && !zeilen_ohne_leere(offen).isEmpty();
         if (!rest) QFile::remove(arbeit);  // every line was done
-        meldung_zeigen(QStringLiteral("Die letzte Übernahme der Offene-Posten-Übergabe-Liste wurde unterbrochen.") +
-                           (schon_gebucht ? QStringLiteral("\rDie zuletzt bestätigte Buchung war schon gebucht; sie wird "
-                                                           "nicht noch einmal angeboten.")
-                                          : QString()) +
-                           (rest ? QStringLiteral("\rDie noch nicht gebuchten Zeilen werden jetzt angeboten.") : QString()),
-                       MB_INFORMATION, QStringLiteral("Übergabe Buchungen"));
+        meldung_zeigen(
+            QStringLiteral("Die letzte Übernahme der Offene-Posten-Übergabe-Liste wurde unterbrochen.") +
+                (schon_gebucht ? QStringLiteral("\rDie zuletzt bestätigte Buchung war schon gebucht; sie wird "
+                                                "nicht noch einmal angeboten.")
+                               : QString()) +
+                (rest ? QStringLiteral("\rDie noch nicht gebuchten Zeilen werden jetzt angeboten.") : QString()),
+            MB_INFORMATION, QStringLiteral("Übergabe Buchungen"));
     }
     if (!QFile::exists(pfad) && !QFile::exists(arbeit)) return;
-    if (!uebergabe_frage(QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"),
-                         QStringLiteral("Übergabe Buchungen"))) {
+    if (!uebergabe_frage(
+            QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"),
+            QStringLiteral("Übergabe Buchungen"))) {
         if (uebergabe_frage(QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"),
                             QStringLiteral("ZELVO_RU.DAT"))) {
             QFile::remove(arbeit);
@@ -379,16 +381,17 @@ void rechnungsuebergabe_buchen() {
         // appended meanwhile waits and starts a new hand-over file.
         const bool frueher = QFile::exists(arbeit);
         if (!frueher && !datei_gesperrt_umbenennen(pfad, arbeit, &fehler)) {
-            meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
-                           MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+            meldung_zeigen(
+                QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
+                MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
             return;
         }
         nur_besitzer_lesbar(arbeit, false);
         QStringList zeilen;
         if (!textdatei_gesperrt_lesen(arbeit, zeilen, &fehler)) {
-            meldung_zeigen(QStringLiteral("Die Datei ") + arbeit + QStringLiteral(" kann nicht bearbeitet werden.\r") +
-                               fehler,
-                           MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+            meldung_zeigen(
+                QStringLiteral("Die Datei ") + arbeit + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
+                MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
             return;
         }
         zeilen = zeilen_ohne_leere(zeilen);
@@ -424,8 +427,9 @@ void rechnungsuebergabe_buchen() {
                                     .arg(uebrig.size())
                                     .arg(uebrig.size() + zeilen.size() - i)
                                     .arg(journal_saetze()))) {
-                meldung_zeigen(QStringLiteral("Die Datei ") + laufdatei_pfad() + QStringLiteral(" wurde nicht gespeichert."),
-                               MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+                meldung_zeigen(
+                    QStringLiteral("Die Datei ") + laufdatei_pfad() + QStringLiteral(" wurde nicht gespeichert."),
+                    MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
                 abgebrochen = true;
                 break;
             }
@@ -456,9 +460,9 @@ void rechnungsuebergabe_buchen() {
             // noted step stays, and the next import takes the line out.
             if (!textdatei_gesperrt_schreiben(arbeit, uebrig + zeilen.mid(i + 1), &fehler, 2000,
                                               Dateirechte::nur_besitzer)) {
-                meldung_zeigen(QStringLiteral("Die Datei ") + arbeit + QStringLiteral(" wurde nicht gespeichert.\r") +
-                                   fehler,
-                               MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+                meldung_zeigen(
+                    QStringLiteral("Die Datei ") + arbeit + QStringLiteral(" wurde nicht gespeichert.\r") + fehler,
+                    MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
                 return;
             }
             lauf_beenden();

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QVariant>
 
-
 namespace {
 
 // A two-character part of a date as the locale-free conversion reads it; false when it
@@ -43,14 +42,13 @@ bool datumsschluessel(const QString& datum, int& schluessel) {
     return true;
 }
 
-bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
-                           int von_monat, int bis_tag, int bis_monat) {
+bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag, int von_monat,
+                           int bis_tag, int bis_monat) {
     Kontosummen = {0, 0};
     Kontosummenfehler = Kontenblattergebnis();
     const bool zelle = trimmen(konto).isEmpty();
     if (zelle && (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS)) return true;
-    const QString name =
-        zelle ? Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer : konto;
+    const QString name = zelle ? Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer : konto;
     for (MonatssummenSatz& m : Monatssummen) m.Werte = {0, 0, 0, 0};
     Laufsaldo = 0;
     const int von = von_tag + von_monat * 31;
@@ -75,7 +73,6 @@ bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
     return true;
 }
 
-
 bool salden_aufbauen() {
     // A press's log not yet worked in would later write over the rebuilt balances.
     buchungen_pruefen();
@@ -86,16 +83,15 @@ void salden_neu_aufbauen() { salden_aufbauen(); }
 
 void saldendatei_lesefehler_melden(const QString& pfad, int fehlernummer, const QString& folge, const QString& titel) {
     meldung_zeigen(QStringLiteral("Die Saldendatei ") + QDir::toNativeSeparators(pfad) +
-                       QStringLiteral(" kann nicht gelesen werden (") + fehlertext(fehlernummer) + QStringLiteral(").\r") +
-                       folge,
+                       QStringLiteral(" kann nicht gelesen werden (") + fehlertext(fehlernummer) +
+                       QStringLiteral(").\r") + folge,
                    MB_KRITISCH, titel);
 }
 
 void saldendatei_pruefen() {
     try {
         const Satzdatei& d = saldendatei();
-        if (d.anzahl() * SALDOSATZ_LAENGE != SALDENDATEI_LAENGE ||
-            QFileInfo(d.pfad()).size() != SALDENDATEI_LAENGE)
+        if (d.anzahl() * SALDOSATZ_LAENGE != SALDENDATEI_LAENGE || QFileInfo(d.pfad()).size() != SALDENDATEI_LAENGE)
             salden_neu_aufbauen();
     } catch (const Laufzeitfehler&) {
     }

@@ -33,8 +33,8 @@ bool datumsschluessel(const QString& datum, int& schluessel);
 // speichern is -1. Totals are kept to the cent.
 // False when the account file exists but could not be read in full: the totals are then 0
 // and Kontosummenfehler names the file, for the caller to report.
-bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
-                           int von_monat, int bis_tag, int bis_monat);
+bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag, int von_monat,
+                           int bis_tag, int bis_monat);
 // Rebuilds every record of FSALDEN.DAT from the account files, written with one write under
 // the file's lock. False after an error; an account file that exists but cannot be read
 // (held by another program, damaged) is named in a message and leaves the file as it was.

@@ -10,7 +10,8 @@
 namespace {
 
 QString kontenblatt_pfad_der_zelle(int klasse, int slot) {
-    return kontenblatt_pfad(aktuelles_jahr(), Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer);
+    return kontenblatt_pfad(aktuelles_jahr(),
+                            Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlern
             if (!k.ist_konto()) continue;
             Kontensumme summe;
             if (kontotext_als_dateiname_ok(k.Nummer)) {
-                const Kontenblattergebnis e = kontenblatt_summe(kontenblatt_pfad_der_zelle(klasse, slot), 0, 31 + 13 * 31, summe);
+                const Kontenblattergebnis e =
+                    kontenblatt_summe(kontenblatt_pfad_der_zelle(klasse, slot), 0, 31 + 13 * 31, summe);
                 if (!e.ok) {
                     fehlerdatei = e.datei;
                     fehlernummer = e.fehlernummer;

@@ -67,8 +67,7 @@ QTime uhrzeit_lesen(const QString& text) {
 }
 
 void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
-                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4,
-                      int16_t art) {
+                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art) {
     Terminlistensatz& l = Terminliste;
     if (l.Anzahl >= TERMINE_MAX) {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));

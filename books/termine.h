@@ -12,13 +12,13 @@
 
 // One appointment. Date values count days from 30.12.1899 with the time as the fraction.
 struct TerminSatz {
-    double Datum = 0;                      // due day (whole days)
-    double Uhrzeit = 0;                    // due time (fraction of a day)
+    double Datum = 0;    // due day (whole days)
+    double Uhrzeit = 0;  // due time (fraction of a day)
     QString Textzeile1 = QString(40, QLatin1Char(' '));
     QString Textzeile2 = QString(40, QLatin1Char(' '));
-    std::array<int16_t, 4> Vorwarnung{};   // warnings "10 Minuten", "1 Tag", "3 Tage", "1 Woche": 1 or -1 on
-    std::array<double, 4> Vorwarnzeit{};   // their moments, computed whether on or not
-    int16_t Art = 0;                       // TerminArt
+    std::array<int16_t, 4> Vorwarnung{};  // warnings "10 Minuten", "1 Tag", "3 Tage", "1 Woche": 1 or -1 on
+    std::array<double, 4> Vorwarnzeit{};  // their moments, computed whether on or not
+    int16_t Art = 0;                      // TerminArt
 
     bool operator==(const TerminSatz&) const = default;
 };
@@ -52,8 +52,7 @@ constexpr double VORWARNUNG_ABSTAND[4] = {0.00695, 1, 3, 7};
 // error box and inserts nothing. Texts are cut or filled to 40 characters. The file is
 // not written: the caller stores the list when it wants the change kept.
 void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
-                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4,
-                      int16_t art);
+                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art);
 // Removes the appointment of slot 1 to Anzahl (other slots: nothing).
 void termin_loeschen(int slot);
 // Sets the slot (0 to 99) to the empty appointment.
@@ -81,4 +80,3 @@ QTime uhrzeit_lesen(const QString& text);
 
 // The standard reminder time Standard_Uhrzeit (a fraction of a day) as "hh:mm".
 QString standard_uhrzeit_text();
-

@@ -72,11 +72,12 @@ void Artikelspeicher::werte_lesen(Katalogspalte s, const std::function<void(cons
     if (!artikel_.feld(katalogspalte_name(s))) return;
     std::shared_ptr<Wertemenge> menge;
     if (ladebetrieb_.indexe_zurueckgehalten()) menge = std::make_shared<Wertemenge>();
-    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {}, {}}, {katalogspalte_name(s)}, [&](int64_t, const QVariantList& w) {
-        const QString t = w.value(0).toString();
-        if (menge) menge->hinzu(t);
-        je_wert(t);
-    });
+    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {}, {}}, {katalogspalte_name(s)},
+                      [&](int64_t, const QVariantList& w) {
+                          const QString t = w.value(0).toString();
+                          if (menge) menge->hinzu(t);
+                          je_wert(t);
+                      });
     if (menge) geschrieben_[static_cast<size_t>(s)] = std::move(menge);
 }
 
@@ -86,11 +87,13 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
     // A value longer than its column is in no row.
     if (!f || wert.size() > f->groesse) return -1;
     // Without indexes a search reads the whole table: not for a value never written.
-    if (const auto& m = geschrieben_[static_cast<size_t>(s)]; m && ladebetrieb_.indexe_zurueckgehalten() && !m->enthaelt(wert))
+    if (const auto& m = geschrieben_[static_cast<size_t>(s)];
+        m && ladebetrieb_.indexe_zurueckgehalten() && !m->enthaelt(wert))
         return -1;
     int64_t gefunden = -1;
-    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}},
-                      {feld}, [&](int64_t schluessel, const QVariantList&) { gefunden = schluessel; }, 1);
+    db_.spalten_lesen(
+        Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}}, {feld},
+        [&](int64_t schluessel, const QVariantList&) { gefunden = schluessel; }, 1);
     return gefunden;
 }
 
@@ -167,7 +170,10 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         }
         if (!aenderungen.empty()) zeilen_aendern(db_, ARTIKELSPEICHER_ARTIKEL, aenderungen);
         const auto zeile_von = [&](int64_t schluessel) {
-            return db_.recordset(Abfrage{ARTIKELSPEICHER_ARTIKEL, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(schluessel)}}, {}});
+            return db_.recordset(
+                Abfrage{ARTIKELSPEICHER_ARTIKEL,
+                        {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(schluessel)}},
+                        {}});
         };
         for (const int64_t schluessel : block.loeschen) {
             Recordset r = zeile_von(schluessel);
@@ -176,8 +182,10 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         if (!block.neu.empty()) neu_anfuegen(block.neu);
         for (const Rabattaenderung* g : block.rabatte) {
             std::vector<Bedingung> b{{QStringLiteral("Warengruppe"), Vergleich::Gleich, g->warengruppe}};
-            if (g->firma.isEmpty()) b.push_back({QStringLiteral("Firma"), Vergleich::IstNull, {}});
-            else b.push_back({QStringLiteral("Firma"), Vergleich::Gleich, g->firma});
+            if (g->firma.isEmpty())
+                b.push_back({QStringLiteral("Firma"), Vergleich::IstNull, {}});
+            else
+                b.push_back({QStringLiteral("Firma"), Vergleich::Gleich, g->firma});
             Recordset r = db_.recordset(Abfrage{ARTIKELSPEICHER_RABATTE, b, {{QStringLiteral("nr")}}});
             if (r.eof() && g->firma.isEmpty()) {
                 b.back() = {QStringLiteral("Firma"), Vergleich::Gleich, QString()};

@@ -89,8 +89,8 @@ bool datanorm_kontrollsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     const QString art = datanorm_spalten(zeile, 13, 13);
     if (art == QLatin1String("N")) lauf.status(4, QStringLiteral("Netto"));
     if (art == QLatin1String("B")) lauf.status(5, QStringLiteral("Brutto"));
-    return lauf.frage(QStringLiteral("Kundenkontrollsatz wurde gelesen ...") + DATANORM_FORTSETZEN, MB_JANEIN | MB_FRAGE,
-                      {});
+    return lauf.frage(QStringLiteral("Kundenkontrollsatz wurde gelesen ...") + DATANORM_FORTSETZEN,
+                      MB_JANEIN | MB_FRAGE, {});
 }
 
 // A record: an article, new or to be changed, or (flag "L") to be deleted. False when
@@ -118,14 +118,17 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     if (kennung == QLatin1String("L")) {
         // The delete record: the article of that key goes.
         if (lauf.status_zeigen()) lauf.status(4, QStringLiteral("Löschen"));
-        if (nr.isEmpty()) lauf.abweisen();
-        else lauf.artikel_loeschen(e.listenkennung + nr.toString());
+        if (nr.isEmpty())
+            lauf.abweisen();
+        else
+            lauf.artikel_loeschen(e.listenkennung + nr.toString());
     } else if (kennung != QLatin1String("A") && kennung != QLatin1String("N")) {
         lauf.abweisen();  // "Kann diesen Datensatz nicht lesen !"
     } else if (nr.isEmpty()) {
         lauf.abweisen();  // "Kann hierzu keinen Datensatz anlegen ..."
     } else {
-        if (lauf.status_zeigen()) lauf.status(4, kennung == QLatin1String("A") ? QStringLiteral("Pflege") : QStringLiteral("Neu"));
+        if (lauf.status_zeigen())
+            lauf.status(4, kennung == QLatin1String("A") ? QStringLiteral("Pflege") : QStringLiteral("Neu"));
         QString schluessel;
         schluessel.reserve(e.listenkennung.size() + nr.size());
         schluessel.append(e.listenkennung).append(nr);
@@ -138,10 +141,11 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         }
         if (!kurz2.isEmpty()) lauf.text_setzen(a, Katalogspalte::A_Bezeichnung2, kurz2);
         const QStringView langtext = f[12];
-        if (!trimmen(e.lieferant).isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, e.lieferant);
-        else if (!langtext.isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, langtext);
-        if (lauf.standardfaktor() > 0)
-            lauf.text_setzen(a, Katalogspalte::f_material, lauf.faktortext());
+        if (!trimmen(e.lieferant).isEmpty())
+            lauf.text_setzen(a, Katalogspalte::lieferant, e.lieferant);
+        else if (!langtext.isEmpty())
+            lauf.text_setzen(a, Katalogspalte::lieferant, langtext);
+        if (lauf.standardfaktor() > 0) lauf.text_setzen(a, Katalogspalte::f_material, lauf.faktortext());
         const double preiskennzeichen = datanorm_zahl(f[6]);
         lauf.zahl_setzen(a, Katalogspalte::B_Preiskennzeichen, preiskennzeichen);
         if (preiskennzeichen == 2) lauf.text_setzen(a, Katalogspalte::B_Rabattsatz, QStringLiteral("1"));
@@ -250,27 +254,18 @@ bool Datanormformat::ganz_lesen(char art) const {
     case 'C':
     case 'D':
     case 'E':
-    case 'J':
-        return false;
-    default:
-        return true;
+    case 'J': return false;
+    default: return true;
     }
 }
 
 bool Datanormformat::satz(Katalogsatzlauf& lauf, const QString& zeile) {
     switch (zeile.at(0).unicode()) {
-    case 'V':
-        return datanorm_vorlaufsatz_lesen(lauf, zeile);
-    case 'K':
-        return datanorm_kontrollsatz_lesen(lauf, zeile);
-    case 'A':
-        return datanorm_hauptsatz_a_lesen(lauf, zeile);
-    case 'B':
-        datanorm_hauptsatz_b_lesen(lauf, zeile);
-        return true;
-    case 'R':
-        datanorm_rabattsatz_lesen(lauf, zeile);
-        return true;
+    case 'V': return datanorm_vorlaufsatz_lesen(lauf, zeile);
+    case 'K': return datanorm_kontrollsatz_lesen(lauf, zeile);
+    case 'A': return datanorm_hauptsatz_a_lesen(lauf, zeile);
+    case 'B': datanorm_hauptsatz_b_lesen(lauf, zeile); return true;
+    case 'R': datanorm_rabattsatz_lesen(lauf, zeile); return true;
     case 'P':
     case 'T':
     case 'S':
@@ -281,9 +276,7 @@ bool Datanormformat::satz(Katalogsatzlauf& lauf, const QString& zeile) {
     case 'C':
     case 'D':
     case 'E':
-    case 'J':
-        lauf.nicht_uebernehmen();
-        return true;
+    case 'J': lauf.nicht_uebernehmen(); return true;
     default:
         lauf.abweisen();  // a record kind DATANORM does not have
         return true;

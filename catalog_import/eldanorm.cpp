@@ -17,10 +17,12 @@ std::optional<QString> eldanorm_spalten(const QString& zeile, int von, int bis) 
     if (von > zeile.size()) return std::nullopt;
     return zeile.mid(von - 1, bis - von + 1);
 }
-QString eldanorm_text(const QString& zeile, int von, int bis) { return eldanorm_spalten(zeile, von, bis).value_or(QString()); }
+QString eldanorm_text(const QString& zeile, int von, int bis) {
+    return eldanorm_spalten(zeile, von, bis).value_or(QString());
+}
 
-void eldanorm_direkt(Katalogsatzlauf& lauf, Artikelaenderung& a, Katalogspalte s, const QString& zeile, int von, int bis,
-                     int zeichen) {
+void eldanorm_direkt(Katalogsatzlauf& lauf, Artikelaenderung& a, Katalogspalte s, const QString& zeile, int von,
+                     int bis, int zeichen) {
     if (const auto t = eldanorm_spalten(zeile, von, bis)) lauf.text_setzen(a, s, t->left(zeichen));
 }
 void eldanorm_zahl(Katalogsatzlauf& lauf, Artikelaenderung& a, Katalogspalte s, const QString& zeile, int von, int bis,
@@ -42,8 +44,10 @@ struct Eldanormfeld {
 void eldanorm_felder(Katalogsatzlauf& lauf, Artikelaenderung& a, const QString& zeile,
                      std::initializer_list<Eldanormfeld> felder) {
     for (const Eldanormfeld& f : felder) {
-        if (f.zeichen > 0) eldanorm_direkt(lauf, a, f.spalte, zeile, f.von, f.bis, f.zeichen);
-        else eldanorm_zahl(lauf, a, f.spalte, zeile, f.von, f.bis, f.teiler);
+        if (f.zeichen > 0)
+            eldanorm_direkt(lauf, a, f.spalte, zeile, f.von, f.bis, f.zeichen);
+        else
+            eldanorm_zahl(lauf, a, f.spalte, zeile, f.von, f.bis, f.teiler);
     }
 }
 
@@ -68,8 +72,8 @@ bool eldanorm_vorlaufsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
 bool eldanorm_kontrollsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     const int grenzen[8] = {1, 2, 15, 45, 58, 88, 100, 129};
     for (int i = 0; i < 7; ++i) lauf.status(i + 1, eldanorm_text(zeile, grenzen[i], grenzen[i + 1] - 1));
-    return lauf.frage(QStringLiteral("Kundenkontrollsatz wurde gelesen ...") + ELDANORM_FORTSETZEN, MB_JANEIN | MB_FRAGE,
-                      QStringLiteral("ELDANORM-Kundenkontrollsatz"));
+    return lauf.frage(QStringLiteral("Kundenkontrollsatz wurde gelesen ...") + ELDANORM_FORTSETZEN,
+                      MB_JANEIN | MB_FRAGE, QStringLiteral("ELDANORM-Kundenkontrollsatz"));
 }
 
 bool eldanorm_satz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
@@ -90,8 +94,8 @@ bool eldanorm_satz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         lauf.status(11, QString::number(lauf.zaehler()));
         lauf.status(0, QStringLiteral("Schlüssel-1:") + nummer);
     }
-    static const char* const woerter[10] = {"Pflege", "Neu", "Auslauf", "nicht mehr lieferbar", nullptr,
-                                            nullptr,  nullptr, nullptr, nullptr, "löschen"};
+    static const char* const woerter[10] = {
+        "Pflege", "Neu", "Auslauf", "nicht mehr lieferbar", nullptr, nullptr, nullptr, nullptr, nullptr, "löschen"};
     const QString nr = trimmen(nummer);
     if (!woerter[status] || nr.isEmpty()) {
         lauf.abweisen();
@@ -217,15 +221,10 @@ void eldanorm_satz_melden(Katalogsatzlauf& lauf, QChar art) {
 bool Eldanormformat::satz(Katalogsatzlauf& lauf, const QString& zeile) {
     const QChar art = zeile.at(0);
     switch (art.unicode()) {
-    case 'V':
-        return eldanorm_vorlaufsatz_lesen(lauf, zeile);
-    case 'K':
-        return eldanorm_kontrollsatz_lesen(lauf, zeile);
-    case 'A':
-        return eldanorm_satz_a_lesen(lauf, zeile);
-    case 'B':
-        eldanorm_satz_b_lesen(lauf, zeile);
-        return true;
+    case 'V': return eldanorm_vorlaufsatz_lesen(lauf, zeile);
+    case 'K': return eldanorm_kontrollsatz_lesen(lauf, zeile);
+    case 'A': return eldanorm_satz_a_lesen(lauf, zeile);
+    case 'B': eldanorm_satz_b_lesen(lauf, zeile); return true;
     case 'P':
         lauf.nicht_uebernehmen();  // price changes are not applied
         return true;
@@ -233,11 +232,7 @@ bool Eldanormformat::satz(Katalogsatzlauf& lauf, const QString& zeile) {
     case 'T':
     case 'Z':
     case 'S':
-    case 'R':
-        eldanorm_satz_melden(lauf, art);
-        return true;
-    default:
-        lauf.abweisen();
-        return true;
+    case 'R': eldanorm_satz_melden(lauf, art); return true;
+    default: lauf.abweisen(); return true;
     }
 }

@@ -17,19 +17,51 @@
 
 namespace {
 
-const char* const KATALOGSPALTEN_NAMEN[KATALOGSPALTEN] = {
-    "kurztext",           "material",         "f_material",         "lieferant",
-    "ersatz1",            "ersatz2",          "A_Status",           "A_EAN",
-    "A_Hersteller_Artikel_Nummer", "A_Grosshaendler_Artikel_Nr", "A_Bezeichnung1", "A_Bezeichnung2",
-    "A_Typenbezeichnung", "A_Herstellername", "B_Ursprung",         "B_Ursprungsland",
-    "B_UrsprungBRD",      "B_Zolltarif",      "B_Masseinheit",      "B_Warengruppe",
-    "B_Katalog",          "B_Gewicht",        "B_VE",               "B_Verpackungsart",
-    "B_ME",               "B_Schalter_Multiplikator", "B_Wert_Multiplikator", "B_Mengeneinheit2",
-    "B_Preiskennzeichen", "B_Preiseinheit",   "B_Preis",            "B_Waehrung",
-    "B_Gueltig",          "B_Preisgruppe",    "B_Rabattgruppe",     "B_Rabattsatz",
-    "B_Kennziffer",       "B_Rabattsatz2",    "B_Kennziffer2",      "B_Rabattsatz_Multi",
-    "B_Kennziffer3",      "B_Rabattsatz_Multi2", "B_Kennung_Rohstoff", "B_Matchcode",
-    "D40_LangTextKennung"};
+const char* const KATALOGSPALTEN_NAMEN[KATALOGSPALTEN] = {"kurztext",
+                                                          "material",
+                                                          "f_material",
+                                                          "lieferant",
+                                                          "ersatz1",
+                                                          "ersatz2",
+                                                          "A_Status",
+                                                          "A_EAN",
+                                                          "A_Hersteller_Artikel_Nummer",
+                                                          "A_Grosshaendler_Artikel_Nr",
+                                                          "A_Bezeichnung1",
+                                                          "A_Bezeichnung2",
+                                                          "A_Typenbezeichnung",
+                                                          "A_Herstellername",
+                                                          "B_Ursprung",
+                                                          "B_Ursprungsland",
+                                                          "B_UrsprungBRD",
+                                                          "B_Zolltarif",
+                                                          "B_Masseinheit",
+                                                          "B_Warengruppe",
+                                                          "B_Katalog",
+                                                          "B_Gewicht",
+                                                          "B_VE",
+                                                          "B_Verpackungsart",
+                                                          "B_ME",
+                                                          "B_Schalter_Multiplikator",
+                                                          "B_Wert_Multiplikator",
+                                                          "B_Mengeneinheit2",
+                                                          "B_Preiskennzeichen",
+                                                          "B_Preiseinheit",
+                                                          "B_Preis",
+                                                          "B_Waehrung",
+                                                          "B_Gueltig",
+                                                          "B_Preisgruppe",
+                                                          "B_Rabattgruppe",
+                                                          "B_Rabattsatz",
+                                                          "B_Kennziffer",
+                                                          "B_Rabattsatz2",
+                                                          "B_Kennziffer2",
+                                                          "B_Rabattsatz_Multi",
+                                                          "B_Kennziffer3",
+                                                          "B_Rabattsatz_Multi2",
+                                                          "B_Kennung_Rohstoff",
+                                                          "B_Matchcode",
+                                                          "D40_LangTextKennung"};
 
 // The columns the run finds articles by, in the order of its key memories.
 constexpr Katalogspalte KATALOG_SUCHSPALTEN[4] = {Katalogspalte::kurztext, Katalogspalte::A_EAN,
@@ -51,10 +83,8 @@ bool katalog_ganzzahlspalte(Katalogspalte s) {
     case Katalogspalte::B_Preiseinheit:
     case Katalogspalte::B_Kennziffer:
     case Katalogspalte::B_Kennziffer2:
-    case Katalogspalte::B_Kennziffer3:
-        return true;
-    default:
-        return false;
+    case Katalogspalte::B_Kennziffer3: return true;
+    default: return false;
     }
 }
 
@@ -116,9 +146,7 @@ qsizetype katalog_zeilenlaenge(const char* p, qsizetype n) {
 
 }  // namespace
 
-QString katalogspalte_name(Katalogspalte s) {
-    return QString::fromLatin1(KATALOGSPALTEN_NAMEN[static_cast<int>(s)]);
-}
+QString katalogspalte_name(Katalogspalte s) { return QString::fromLatin1(KATALOGSPALTEN_NAMEN[static_cast<int>(s)]); }
 
 QString katalogschluessel_norm(const QString& text) {
     // Most keys are plain digits and capitals: those are lowered here without a detour.
@@ -151,8 +179,7 @@ QString katalog_preistext(double wert) {
     // Whole hundredths as the number text gives them, without the formatting of a double.
     const double hundertstel = wert * 100;
     const double gerundet = std::nearbyint(hundertstel);
-    if (std::fabs(hundertstel - gerundet) > 1e-9 * std::max(1.0, std::fabs(hundertstel)) ||
-        std::fabs(gerundet) >= 1e13)
+    if (std::fabs(hundertstel - gerundet) > 1e-9 * std::max(1.0, std::fabs(hundertstel)) || std::fabs(gerundet) >= 1e13)
         return zahl_text_ohne_blank(wert);
     int64_t c = static_cast<int64_t>(gerundet);
     if (c == 0) return QStringLiteral("0");
@@ -196,14 +223,10 @@ QVariant Artikelaenderung::wert(Katalogspalte s) const {
     if (i < 0) return {};
     const Platz& p = plaetze[static_cast<size_t>(i)];
     switch (p.art) {
-    case Platz::Text:
-        return QString::fromUtf8(texte.data() + p.anfang, p.bytes);
-    case Platz::Nulltext:
-        return QString();
-    case Platz::Ganz:
-        return static_cast<int>(p.zahl);
-    case Platz::Zahl:
-        return p.zahl;
+    case Platz::Text: return QString::fromUtf8(texte.data() + p.anfang, p.bytes);
+    case Platz::Nulltext: return QString();
+    case Platz::Ganz: return static_cast<int>(p.zahl);
+    case Platz::Zahl: return p.zahl;
     }
     return {};
 }
@@ -257,14 +280,14 @@ QString Katalogbericht::text() const {
     QStringList z;
     z << QStringLiteral("Gelesene Zeilen: %1, gezählte Datensätze: %2").arg(zeilen).arg(saetze);
     z << QStringLiteral("Artikel neu: %1, geändert: %2, gelöscht: %3").arg(hinzugefuegt).arg(geaendert).arg(geloescht);
-    if (loeschen_ohne_artikel)
-        z << QStringLiteral("Löschsätze ohne Artikel: %1").arg(loeschen_ohne_artikel);
+    if (loeschen_ohne_artikel) z << QStringLiteral("Löschsätze ohne Artikel: %1").arg(loeschen_ohne_artikel);
     if (rabatte_hinzugefuegt || rabatte_geaendert)
         z << QStringLiteral("Rabattgruppen neu: %1, geändert: %2").arg(rabatte_hinzugefuegt).arg(rabatte_geaendert);
     if (abgewiesen) {
         QStringList n;
         for (const int64_t i : abgewiesene_zeilen) n << QString::number(i);
-        QString t = QStringLiteral("Abgewiesene Datensätze: %1 (Zeile %2").arg(abgewiesen).arg(n.join(QStringLiteral(", ")));
+        QString t =
+            QStringLiteral("Abgewiesene Datensätze: %1 (Zeile %2").arg(abgewiesen).arg(n.join(QStringLiteral(", ")));
         if (abgewiesen > static_cast<int64_t>(abgewiesene_zeilen.size())) t += QStringLiteral(", ...");
         z << t + QLatin1Char(')');
     }
@@ -286,10 +309,10 @@ struct Katalogzeilen::Daten {
     bool umlaute = false;
     std::function<bool(char)> nur_satzart;
     QByteArray puffer;
-    qsizetype pos = 0;   // start of the unread part of puffer
+    qsizetype pos = 0;  // start of the unread part of puffer
     int64_t verbraucht = 0;
     int64_t groesse = 0;
-    bool ende = false;   // nothing more to read from the file
+    bool ende = false;  // nothing more to read from the file
     bool ohne_ende = false;
     bool eof_zeichen = false;
     static constexpr qsizetype STUECK = 1 << 20;
@@ -388,9 +411,9 @@ bool Katalogzeilen::naechste(QString& zeile) {
 
 struct Katalogsatzlauf::Eintrag {
     Artikelaenderung a;
-    int64_t zeile = -1;     // the existing row's key; -1 for a new article
-    bool loeschen = false;  // delete the existing row
-    bool verworfen = false; // a new article deleted again within the block
+    int64_t zeile = -1;      // the existing row's key; -1 for a new article
+    bool loeschen = false;   // delete the existing row
+    bool verworfen = false;  // a new article deleted again within the block
 };
 
 struct Katalogsatzlauf::Block {
@@ -430,7 +453,9 @@ struct Katalogsatzlauf::Schluesselfilter {
         if (!worte) throw std::bad_alloc();
     }
     static uint64_t& wort(uint64_t* w, uint64_t h) { return w[(h >> 6) & (WORTE - 1)]; }
-    static uint64_t bits(uint64_t h) { return uint64_t(1) << (h & 63) | uint64_t(1) << (h * 0x9E3779B97F4A7C15ull >> 58); }
+    static uint64_t bits(uint64_t h) {
+        return uint64_t(1) << (h & 63) | uint64_t(1) << (h * 0x9E3779B97F4A7C15ull >> 58);
+    }
     void hinzu(const QString& norm) {
         const uint64_t h = katalog_hash(norm);
         wort(worte.get(), h) |= bits(h);
@@ -444,11 +469,16 @@ struct Katalogsatzlauf::Schluesselfilter {
 
 Katalogsatzlauf::Katalogsatzlauf(const Katalogeinstellungen& e, Katalogspeicher& s, Katalogrueckmeldung& r,
                                  QString& merkmal)
-    : e_(e), speicher_(s), rueck_(r), merkmal_(&merkmal), block_(new Block(static_cast<size_t>(std::max(1, e.blockgroesse)))) {
+    : e_(e),
+      speicher_(s),
+      rueck_(r),
+      merkmal_(&merkmal),
+      block_(new Block(static_cast<size_t>(std::max(1, e.blockgroesse)))) {
     standardfaktor_ = zahl_lesen(e.standardfaktor);
     faktortext_ = text_fest(zahl_text(standardfaktor_), 15);
     heute_ = e.heute.isValid() ? e.heute : QDate::currentDate();
-    for (int i = 0; i < KATALOGSPALTEN; ++i) breiten_[static_cast<size_t>(i)] = s.spaltenbreite(static_cast<Katalogspalte>(i));
+    for (int i = 0; i < KATALOGSPALTEN; ++i)
+        breiten_[static_cast<size_t>(i)] = s.spaltenbreite(static_cast<Katalogspalte>(i));
 }
 
 Katalogsatzlauf::~Katalogsatzlauf() = default;
@@ -532,7 +562,8 @@ Artikelaenderung& Katalogsatzlauf::artikel(Katalogspalte s, const QString& wert,
     // A value longer than its column is stored cut, and so it is looked for.
     const int breite = breiten_[static_cast<size_t>(s)];
     // A value without blanks at its ends that fits its column (most keys) as it is.
-    const bool passt = !wert.isEmpty() && wert.front() != u' ' && wert.back() != u' ' && (breite <= 0 || wert.size() <= breite);
+    const bool passt =
+        !wert.isEmpty() && wert.front() != u' ' && wert.back() != u' ' && (breite <= 0 || wert.size() <= breite);
     const QString w = passt ? wert : breite > 0 ? trimmen(trimmen(wert).left(breite)) : trimmen(wert);
     const QString norm = katalogschluessel_norm(w);
     Block& b = *block_;
@@ -711,8 +742,8 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
                 // With the continue question on it comes once, after the first block: from
                 // then on the run is ended with the cancel of the progress.
                 const bool nein = bloecke == 1 && e.abbruchabfrage &&
-                                  !lauf.frage(QStringLiteral("Soll das Einlesen fortgesetzt werden ?"), MB_JANEIN | MB_FRAGE,
-                                              format_.titel());
+                                  !lauf.frage(QStringLiteral("Soll das Einlesen fortgesetzt werden ?"),
+                                              MB_JANEIN | MB_FRAGE, format_.titel());
                 if (nein || rueck_.abbrechen()) {
                     weiter = false;
                     break;

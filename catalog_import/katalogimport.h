@@ -112,18 +112,18 @@ private:
 
 // One discount group of a supplier: RABATTE found by (Firma, Warengruppe).
 struct Rabattaenderung {
-    QString firma;        // empty: the row has no Firma
-    QString warengruppe;  // the group alone
-    QString bezeichnung1; // empty: unchanged
-    QString bezeichnung2; // empty: unchanged
-    QString kennziffer;   // empty: unchanged
-    QString satz;         // empty: unchanged
+    QString firma;         // empty: the row has no Firma
+    QString warengruppe;   // the group alone
+    QString bezeichnung1;  // empty: unchanged
+    QString bezeichnung2;  // empty: unchanged
+    QString kennziffer;    // empty: unchanged
+    QString satz;          // empty: unchanged
 };
 
 // The settings of a run, as the wizard's options page holds them.
 struct Katalogeinstellungen {
-    QString lieferant;             // address key of the supplier, may be empty
-    QString listenkennung;         // prefix of every article key
+    QString lieferant;      // address key of the supplier, may be empty
+    QString listenkennung;  // prefix of every article key
     QString standardfaktor = QStringLiteral("1");
     int schluesselwahl = 2;        // ELDANORM: 0 EAN, 1 manufacturer's, 2 wholesaler's number
     bool umlaute_wandeln = false;  // DOS 437 umlauts of the file become the letters
@@ -136,20 +136,20 @@ struct Katalogeinstellungen {
 
 // What a run did, shown on the done page.
 struct Katalogbericht {
-    int64_t zeilen = 0;            // lines read (empty ones included)
-    int64_t saetze = 0;            // records counted (the kinds that count)
-    int64_t hinzugefuegt = 0;      // articles added
-    int64_t geaendert = 0;         // articles changed
-    int64_t geloescht = 0;         // articles deleted by delete records
-    int64_t loeschen_ohne_artikel = 0;  // delete records that named no article
-    int64_t abgewiesen = 0;        // records refused
+    int64_t zeilen = 0;                       // lines read (empty ones included)
+    int64_t saetze = 0;                       // records counted (the kinds that count)
+    int64_t hinzugefuegt = 0;                 // articles added
+    int64_t geaendert = 0;                    // articles changed
+    int64_t geloescht = 0;                    // articles deleted by delete records
+    int64_t loeschen_ohne_artikel = 0;        // delete records that named no article
+    int64_t abgewiesen = 0;                   // records refused
     std::vector<int64_t> abgewiesene_zeilen;  // line numbers of the first refused ones
     int64_t rabatte_hinzugefuegt = 0;
     int64_t rabatte_geaendert = 0;
     int64_t leerzeilen = 0;
-    int64_t nicht_uebernommen = 0; // records the run reads and stores nothing of
-    int64_t gekuerzt = 0;          // values cut to their column
-    int64_t zuschlag_ohne_faktor = 0;  // ELDANORM rates of 100 % or more: factor kept
+    int64_t nicht_uebernommen = 0;        // records the run reads and stores nothing of
+    int64_t gekuerzt = 0;                 // values cut to their column
+    int64_t zuschlag_ohne_faktor = 0;     // ELDANORM rates of 100 % or more: factor kept
     bool letzte_zeile_ohne_ende = false;  // the file ends inside a line
     bool dateiendezeichen = false;        // the file ends with the end-of-file character
     bool abgebrochen = false;             // ended early (user, question, error)

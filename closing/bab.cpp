@@ -64,8 +64,10 @@ bool bab_berechnen(int monat) {
         }
         const double d = z.Werte[0] > 0 ? z.Werte[0] : z.Werte[1];
         for (size_t s = 0; s < 6; ++s) {
-            if (z.Modus[s] == 0) z.Werte[s + 2] = d * z.Prozent[s] / 100;
-            else if (z.Modus[s] == 1) z.Werte[s + 2] = z.Betrag[s];
+            if (z.Modus[s] == 0)
+                z.Werte[s + 2] = d * z.Prozent[s] / 100;
+            else if (z.Modus[s] == 1)
+                z.Werte[s + 2] = z.Betrag[s];
         }
     }
     warten_beenden();
@@ -135,8 +137,8 @@ QByteArray bab_inhalt(const QString& datum) {
 bool bab_speichern(const QString& name, QString* fehler) {
     if (name.isEmpty()) return true;
     warten_beginnen();
-    const bool ok = datei_atomar_schreiben(bab_dateiname(name),
-                                           bab_inhalt(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), fehler);
+    const bool ok = datei_atomar_schreiben(
+        bab_dateiname(name), bab_inhalt(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), fehler);
     warten_beenden();
     return ok;
 }
@@ -189,10 +191,14 @@ bool bab_eingabe_plausibel(const Babfaktoren& f) {
                  o = r[10], rr = r[11];
     const bool ohne_aufwandsbetraege = g == 0 && l == 0 && o == 0;
     const bool ohne_ertragsbetraege = h == 0 && m == 0 && rr == 0;
-    return (a == 100 && c == 0 && e == 0 && ohne_aufwandsbetraege) || (c == 100 && a == 0 && e == 0 && ohne_aufwandsbetraege) ||
-           (e == 100 && a == 0 && c == 0 && ohne_aufwandsbetraege) || (c == 100 && d == e && a == 0 && ohne_aufwandsbetraege) ||
-           (b == 100 && d == 0 && ff == 0 && ohne_ertragsbetraege) || (d == 100 && b == 0 && ff == 0 && ohne_ertragsbetraege) ||
-           (ff == 100 && b == 0 && d == 0 && ohne_ertragsbetraege) || (d == 100 && c == ff && b == 0 && ohne_ertragsbetraege) ||
+    return (a == 100 && c == 0 && e == 0 && ohne_aufwandsbetraege) ||
+           (c == 100 && a == 0 && e == 0 && ohne_aufwandsbetraege) ||
+           (e == 100 && a == 0 && c == 0 && ohne_aufwandsbetraege) ||
+           (c == 100 && d == e && a == 0 && ohne_aufwandsbetraege) ||
+           (b == 100 && d == 0 && ff == 0 && ohne_ertragsbetraege) ||
+           (d == 100 && b == 0 && ff == 0 && ohne_ertragsbetraege) ||
+           (ff == 100 && b == 0 && d == 0 && ohne_ertragsbetraege) ||
+           (d == 100 && c == ff && b == 0 && ohne_ertragsbetraege) ||
            (l == rr && b == 0 && d == 0 && ff == 0 && h == 0 && m == 0);
 }
 

@@ -20,7 +20,8 @@ bool gedruckt(int16_t schalter) { return schalter == -1 || schalter == 1; }
 
 void bilanz_linien_drucken(int16_t ziel, double y) {
     const DruckLayoutSatz& l = DruckLayout;
-    spaltenlinien_ziehen(ziel, bilanz_tabellenkopf, y, {l.FO_BI_KURZZ, l.FO_BI_TEXT, l.FO_BI_SOLL, l.FO_BI_HABEN, l.FO_BI_SUMME});
+    spaltenlinien_ziehen(ziel, bilanz_tabellenkopf, y,
+                         {l.FO_BI_KURZZ, l.FO_BI_TEXT, l.FO_BI_SOLL, l.FO_BI_HABEN, l.FO_BI_SUMME});
 }
 
 QString bilanzbetrag(double wert, int16_t modus, bool null_zeigen = false) {
@@ -43,7 +44,9 @@ void bilanz_kopf_drucken(int16_t ziel, int16_t modus, int seite) {
                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     listentitel_drucken(ziel, l.FO_BI_KONTO_OBEN, QStringLiteral("Bilanz"), titel);
     querlinie_ziehen(ziel, false);
-    const auto rechts = [ziel](double spalte, const QString& t) { return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t}; };
+    const auto rechts = [ziel](double spalte, const QString& t) {
+        return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t};
+    };
     druck_tabellenzeile_ausgeben(ziel, l.FO_BI_KONTO_OBEN,
                                  {{l.FO_BI_KONTO, QStringLiteral("Konto")},
                                   {l.FO_BI_KURZZ, QStringLiteral("Kurzz.")},
@@ -116,8 +119,8 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
         druck_text_ausgeben(ziel, 3, y, QString::fromLatin1(bilanz_ergebniswort(modus, links, rechts)));
     randlinie_ziehen(ziel, false);
     const double unten = druck_y_lesen(ziel) + 100;
-    druck_linie_ziehen(ziel, DruckLayout.Rand_links * 567, unten, Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567,
-                       unten, 0);
+    druck_linie_ziehen(ziel, DruckLayout.Rand_links * 567, unten,
+                       Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567, unten, 0);
     druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
     druck_leerzeile_ausgeben(ziel);
     druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
@@ -128,8 +131,9 @@ void bilanz_drucken(int16_t ziel, int16_t modus) {
     listenschrift_setzen(ziel, DruckLayout.FO_BI_TAB);
     if (modus == 0) schlusssalden_lesen();
     for (int seite = 0; seite < 3; ++seite) {
-        bilanzseite_drucken(ziel, modus, seite,
-                            modus == 0 ? Bilanztabelle[size_t(seite)].anzahl : Zwischenbilanztabelle.seiten[size_t(seite)].anzahl);
+        bilanzseite_drucken(
+            ziel, modus, seite,
+            modus == 0 ? Bilanztabelle[size_t(seite)].anzahl : Zwischenbilanztabelle.seiten[size_t(seite)].anzahl);
         if (modus == 0 || seite < 2) druck_seite_neu(ziel, -1);
     }
     druck_beenden(ziel);

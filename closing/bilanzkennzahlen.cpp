@@ -41,7 +41,8 @@ bool bilanzkennzahlen_rechnen(int16_t periode) {
             if (d.lesen_mehrere(1, KONTENZELLEN, salden) != KONTENZELLEN) throw Laufzeitfehler(62);
         } catch (const Laufzeitfehler& f) {
             warten_beenden();
-            saldendatei_lesefehler_melden(pfad, f.nummer, QStringLiteral("Die Bilanzkennzahlen werden nicht berechnet."),
+            saldendatei_lesefehler_melden(pfad, f.nummer,
+                                          QStringLiteral("Die Bilanzkennzahlen werden nicht berechnet."),
                                           QStringLiteral("Bilanzkennzahlen"));
             return false;
         }
@@ -68,23 +69,34 @@ bool bilanzkennzahlen_rechnen(int16_t periode) {
             const KontenartSatz* z = kontenart_des_kontos(k);
             if (!z) continue;
             if (z->ART == 0) {
-                if (b > 0) w.Summe_Aktiv += b;
-                else w.Summe_Passiv += std::fabs(b);
+                if (b > 0)
+                    w.Summe_Aktiv += b;
+                else
+                    w.Summe_Passiv += std::fabs(b);
             } else if (z->ART == 1 || z->ART == -1) {
-                if (b > 0) w.Aufwendungen += b;
-                else w.Ertraege += std::fabs(b);
+                if (b > 0)
+                    w.Aufwendungen += b;
+                else
+                    w.Ertraege += std::fabs(b);
             }
             const QString kennung = z->ART2.trimmed();
-            if (kennung == KENNUNG_KREDITOR_KURZ) w.Verbindlichkeiten_kurz += b;
-            else if (kennung == KENNUNG_KREDITOR_LANG) w.Verbindlichkeiten_lang += b;
-            else if (kennung == KENNUNG_DEBITOR_KURZ) w.Forderungen_kurz += b;
-            else if (kennung == KENNUNG_DEBITOR_LANG) w.Forderungen_lang += b;
-            else if (kennung == KENNUNG_BANK) w.Bank += b;
-            else if (kennung == KENNUNG_KASSE) w.Kasse += b;
+            if (kennung == KENNUNG_KREDITOR_KURZ)
+                w.Verbindlichkeiten_kurz += b;
+            else if (kennung == KENNUNG_KREDITOR_LANG)
+                w.Verbindlichkeiten_lang += b;
+            else if (kennung == KENNUNG_DEBITOR_KURZ)
+                w.Forderungen_kurz += b;
+            else if (kennung == KENNUNG_DEBITOR_LANG)
+                w.Forderungen_lang += b;
+            else if (kennung == KENNUNG_BANK)
+                w.Bank += b;
+            else if (kennung == KENNUNG_KASSE)
+                w.Kasse += b;
         }
     warten_beenden();
     if (!fehler.leer()) {
-        fehler.melden(QStringLiteral("Bilanzkennzahlen"), QStringLiteral("Die Bilanzkennzahlen werden nicht berechnet."));
+        fehler.melden(QStringLiteral("Bilanzkennzahlen"),
+                      QStringLiteral("Die Bilanzkennzahlen werden nicht berechnet."));
         return false;
     }
     w.Gewinn_Verlust = std::fabs(w.Summe_Aktiv - w.Summe_Passiv);

@@ -19,8 +19,8 @@ struct KennzahlenwerteSatz;
 // The figures the key figures window shows, computed from the values without changing
 // them. A ratio whose divisor is 0 has no value (its panel stays empty).
 struct Kennzahlenauswertung {
-    double Gewinn_Verlust = 0;      // A - P, negative for a loss
-    double Neues_Eigenkapital = 0;  // EK + A - P
+    double Gewinn_Verlust = 0;                     // A - P, negative for a loss
+    double Neues_Eigenkapital = 0;                 // EK + A - P
     std::optional<double> Einfache_Rentabilitaet;  // G * 100 / EK
     std::optional<double> Wirtschaftlichkeit;      // E * 100 / W
     double Cash_Flow = 0;                          // E - W

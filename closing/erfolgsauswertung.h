@@ -34,7 +34,7 @@ bool ergebnisbuchung(const char* satz);
 // file that exists but cannot be opened, locked or read contributes nothing either; it is
 // in the returned failures, for the caller to report once.
 Kontenblattfehler erfolgskonten_lesen(const std::vector<Erfolgskonto>& konten,
-                                const std::function<void(size_t konto, const char* satz)>& leser);
+                                      const std::function<void(size_t konto, const char* satz)>& leser);
 
 // The month of a record's date (characters 4 and 5); false when they hold no number.
 bool satzmonat(const char* satz, int& monat);

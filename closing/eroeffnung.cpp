@@ -67,8 +67,8 @@ int16_t gespeicherter_jahresstatus(const QString& ordner) {
 }
 
 // Fills the journal record of one opening booking and posts it as booking kind 1.
-bool eroeffnung_buchen(const QString& beleg, const QString& datum, const Systemkonto& soll,
-                       const Systemkonto& haben, double betrag, const QString& text1, QObject* form) {
+bool eroeffnung_buchen(const QString& beleg, const QString& datum, const Systemkonto& soll, const Systemkonto& haben,
+                       double betrag, const QString& text1, QObject* form) {
     const QString text = betrag_formatieren(cent_runden(betrag), 1, 0, 0, 2);
     journalsatz_fuellen_einfach(beleg, datum, soll.nummer, haben.nummer, text, text1);
     return buchung_verbuchen(Buchungsart[1].Code, form ? int16_t(-1) : int16_t(0), form, 0, soll.klasse, soll.slot,
@@ -89,8 +89,9 @@ bool eroeffnungsbilanz_einlesen(QString& fehler) {
     Uebernahmeseiten = {};
     const QString neu = Mandantenkontext.Jahresordner;
     if (AlterJahresordner.isEmpty() || gespeicherter_jahresstatus(AlterJahresordner) != -1) {
-        fehler = QStringLiteral("Das gewählte Jahr ist noch nicht abgeschlossen ! "
-                                "Die Eröffnungsbilanz kann nur aus einem abgeschlossenen Jahr übernommen werden.");
+        fehler = QStringLiteral(
+            "Das gewählte Jahr ist noch nicht abgeschlossen ! "
+            "Die Eröffnungsbilanz kann nur aus einem abgeschlossenen Jahr übernommen werden.");
         return false;
     }
     Mandantenkontext.Jahresordner = AlterJahresordner;
@@ -161,12 +162,15 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
         if (uebernahmejahr_aktiv()) {
             uebernahmejahr_verwerfen(AlterJahresordner);
             Jahresstatus = 0;
-            fehler = was + QStringLiteral("\rDas neue Jahr wurde nicht angelegt; die Übernahme kann wiederholt werden.");
+            fehler =
+                was + QStringLiteral("\rDas neue Jahr wurde nicht angelegt; die Übernahme kann wiederholt werden.");
         } else {
             Jahresstatus = 2;
             JahrOffen = 0;
             jahresspeicherung_ausfuehren();
-            fehler = was + QStringLiteral("\rBitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
+            fehler =
+                was + QStringLiteral(
+                          "\rBitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
         }
         warten_beenden();
         return false;
@@ -238,13 +242,13 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
     }
     // Every record after the header counts, whatever its booking kind; the file is held for
     // the pass (a posting of another program: error 70).
-    const Kontenblattergebnis gelesen =
-        konto_durchlaufen(ebk.nummer, Kontenblattsperre::ausschliesslich, Kontenblattfehlend::fehler,
-                          [&ergebnis](const Kontenblattzeile& z) {
-                              ergebnis.soll = cent_runden(ergebnis.soll + z.soll());
-                              ergebnis.haben = cent_runden(ergebnis.haben + z.haben());
-                          },
-                          2);
+    const Kontenblattergebnis gelesen = konto_durchlaufen(
+        ebk.nummer, Kontenblattsperre::ausschliesslich, Kontenblattfehlend::fehler,
+        [&ergebnis](const Kontenblattzeile& z) {
+            ergebnis.soll = cent_runden(ergebnis.soll + z.soll());
+            ergebnis.haben = cent_runden(ergebnis.haben + z.haben());
+        },
+        2);
     if (!gelesen.ok) {
         ergebnis = {};
         fehler = gelesen.meldung() + QStringLiteral("\rDie Eröffnungsbilanz bleibt offen.");
@@ -273,7 +277,8 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
         ergebnis.gebucht = false;
         QString fehler2;
         if (sicherung.zurueckschreiben(fehler2))
-            fehler = was + QStringLiteral("\rDie Bücher sind wieder wie vor dem Abschluß; die Eröffnungsbilanz bleibt offen.");
+            fehler = was + QStringLiteral(
+                               "\rDie Bücher sind wieder wie vor dem Abschluß; die Eröffnungsbilanz bleibt offen.");
         else
             fehler = was + QStringLiteral("\rDie Bücher konnten nicht zurückgeschrieben werden: ") + fehler2 +
                      QStringLiteral("\rDer Stand vor dem Abschluß liegt im Ordner ") + sicherung.ordner() +
@@ -315,7 +320,8 @@ bool eroeffnungsbetrag_lesen(const QString& text, double& betrag) {
 bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fehler, int& fehlerfeld) {
     const auto konto = [](QString& text, Systemkonto& k) {
         QString t = text;
-        if (trimmen(t).isEmpty() || !konto_pruefen(t) || !kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto())
+        if (trimmen(t).isEmpty() || !konto_pruefen(t) ||
+            !kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto())
             return false;
         k = {t, Kontoposition.Klasse, Kontoposition.Slot};
         text = t;

@@ -61,9 +61,9 @@ void uebernahme_abbrechen();
 // state, EBK or EK is missing, the date is no date of the year or the EBK file cannot be
 // read.
 struct Eroeffnungsabschluss {
-    double soll = 0, haben = 0;     // totals of the EBK file before the booking
+    double soll = 0, haben = 0;  // totals of the EBK file before the booking
     double altes_eigenkapital = 0;
-    bool gebucht = false;           // false when EBK was balanced already
+    bool gebucht = false;  // false when EBK was balanced already
 };
 bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& datum, QObject* form,
                                         Eroeffnungsabschluss& ergebnis, QString& fehler);

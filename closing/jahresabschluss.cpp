@@ -23,7 +23,6 @@ namespace {
 
 const QString TITEL = QStringLiteral("Jahresabschluß");
 
-
 struct Kontostelle {
     QString nummer;  // 5 characters
     int klasse = -1, slot = -1;
@@ -117,8 +116,8 @@ struct Speicherstand {
 
 bool buchung_schreiben(const Abschlussbuchung& b, const QString& datum) {
     journalsatz_fuellen_einfach(b.Beleg, datum, b.Soll, b.Haben, b.Betragtext, b.Text1, b.Text2, b.Text3);
-    return buchung_verbuchen(Buchungsart[2].Code, -1, nullptr, 0, b.SollKlasse, b.SollSlot, b.HabenKlasse,
-                             b.HabenSlot, b.Betrag);
+    return buchung_verbuchen(Buchungsart[2].Code, -1, nullptr, 0, b.SollKlasse, b.SollSlot, b.HabenKlasse, b.HabenSlot,
+                             b.Betrag);
 }
 
 Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool jahresende) {
@@ -133,25 +132,29 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
     warten_beginnen();
     const Speicherstand stand;
     if (Jahresstatus != 0)
-        return melden(Abschlussausgang::Abgewiesen,
-                      QStringLiteral("Dieses Jahr ist nicht zum Buchen geöffnet: der Jahresabschluß wird nicht durchgeführt."));
+        return melden(
+            Abschlussausgang::Abgewiesen,
+            QStringLiteral("Dieses Jahr ist nicht zum Buchen geöffnet: der Jahresabschluß wird nicht durchgeführt."));
     if (jahresende && !bilanzkennzahlen_rechnen(0)) {
         // Said by the key figures, naming the file; the year is not closed without them.
         warten_beenden();
         e.ausgang = Abschlussausgang::Abgewiesen;
-        e.meldung = QStringLiteral("Die Bilanzkennzahlen können nicht berechnet werden: der Jahresabschluß wird nicht durchgeführt.");
+        e.meldung = QStringLiteral(
+            "Die Bilanzkennzahlen können nicht berechnet werden: der Jahresabschluß wird nicht durchgeführt.");
         return e;
     }
     Abschlussplan plan;
     QString fehler;
     if (!jahresabschluss_planen(auftrag, plan, fehler)) {
         stand.zurueck();
-        return melden(Abschlussausgang::Abgewiesen, fehler + QStringLiteral("\rDer Jahresabschluß wird nicht durchgeführt."));
+        return melden(Abschlussausgang::Abgewiesen,
+                      fehler + QStringLiteral("\rDer Jahresabschluß wird nicht durchgeführt."));
     }
     Buechersicherung sicherung(ABSCHLUSS_SICHERUNG, TITEL);
     if (!sicherung.anlegen(fehler)) {
         stand.zurueck();
-        return melden(Abschlussausgang::Abgewiesen, fehler + QStringLiteral("\rDer Jahresabschluß wird nicht durchgeführt."));
+        return melden(Abschlussausgang::Abgewiesen,
+                      fehler + QStringLiteral("\rDer Jahresabschluß wird nicht durchgeführt."));
     }
 
     // From here on every failure puts the books back.
@@ -161,8 +164,9 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
         Schlusssalden = {};
         QString fehler2;
         if (sicherung.zurueckschreiben(fehler2))
-            return melden(Abschlussausgang::Zurueckgesetzt,
-                          was + QStringLiteral("\rDie Bücher sind wieder wie vor dem Jahresabschluß; das Jahr bleibt offen."));
+            return melden(
+                Abschlussausgang::Zurueckgesetzt,
+                was + QStringLiteral("\rDie Bücher sind wieder wie vor dem Jahresabschluß; das Jahr bleibt offen."));
         return melden(Abschlussausgang::Beschaedigt,
                       was + QStringLiteral("\rDie Bücher konnten nicht zurückgeschrieben werden: ") + fehler2 +
                           QStringLiteral("\rDer Stand vor dem Jahresabschluß liegt im Ordner ") + sicherung.ordner() +
@@ -184,7 +188,8 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
     // One flush of the whole year folder first: the run's flush of each file then finds
     // nothing left to write.
     buecher_auf_platte();
-    if (!buchungslauf_beenden()) return zurueck(QStringLiteral("Die Abschlußbuchungen konnten nicht gespeichert werden."));
+    if (!buchungslauf_beenden())
+        return zurueck(QStringLiteral("Die Abschlußbuchungen konnten nicht gespeichert werden."));
     abschlussstempel_setzen();
     if (!schlusssalden_schreiben(&fehler))
         return zurueck(QStringLiteral("ABSCHLUS.SBK kann nicht geschrieben werden: ") + fehler);

@@ -17,10 +17,10 @@
 
 // One closing booking as it is planned.
 struct Abschlussbuchung {
-    QString Beleg;          // "JA-UNT", "JA-GUV", "JA-SBK"
-    QString Soll, Haben;    // account numbers, 5 characters
+    QString Beleg;        // "JA-UNT", "JA-GUV", "JA-SBK"
+    QString Soll, Haben;  // account numbers, 5 characters
     int SollKlasse = 0, SollSlot = 0, HabenKlasse = 0, HabenSlot = 0;
-    QString Betragtext;     // the amount as the journal takes it
+    QString Betragtext;  // the amount as the journal takes it
     double Betrag = 0;
     QString Text1, Text2, Text3;
 };
@@ -50,8 +50,8 @@ enum class Abschlussausgang {
 
 struct Abschlussergebnis {
     Abschlussausgang ausgang = Abschlussausgang::Abgewiesen;
-    QString meldung;       // what failed, as shown
-    int buchungen = 0;     // closing bookings made
+    QString meldung;    // what failed, as shown
+    int buchungen = 0;  // closing bookings made
 };
 
 // The folder inside the year folder that holds the copy of the books during the closing.

@@ -15,7 +15,8 @@
 
 #include <cmath>
 
-Kontenblattergebnis kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen) {
+Kontenblattergebnis kontobewegungen_lesen(const QString& nummer,
+                                          const std::function<void(const Kontobewegung&)>& nehmen) {
     Kontobewegung b;
     return konto_durchlaufen(nummer, Kontenblattsperre::lesend, Kontenblattfehlend::leer,
                              [&](const Kontenblattzeile& z) {

@@ -22,7 +22,8 @@ struct Kontobewegung {
 // lock of the whole file (a posting of another program waits until the pass is done). A
 // missing file hands nothing over. The outcome names a file that could not be opened, locked
 // or read; what was handed over then is not the whole file.
-Kontenblattergebnis kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen);
+Kontenblattergebnis kontobewegungen_lesen(const QString& nummer,
+                                          const std::function<void(const Kontobewegung&)>& nehmen);
 
 // The month ("dd.mm": characters 4 and 5) and the day (characters 1 and 2) as the old
 // runtime read the number at the start of each part; 0 when there is none.

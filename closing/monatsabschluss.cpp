@@ -31,7 +31,8 @@ std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>
     fehler = erfolgskonten_lesen(konten, [&summen](size_t i, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         Periodensummen& s = summen[i];
-        const double soll = satzzahl(satz + Kontenblattfeld::Sollbetrag), haben = satzzahl(satz + Kontenblattfeld::Habenbetrag);
+        const double soll = satzzahl(satz + Kontenblattfeld::Sollbetrag),
+                     haben = satzzahl(satz + Kontenblattfeld::Habenbetrag);
         // The year counts every normal booking whatever its date, a month those of its month.
         s.soll[0] += soll;
         s.haben[0] += haben;
@@ -124,13 +125,13 @@ QByteArray monatsblatt_inhalt(const QString& blattname, int periode, const std::
     QByteArray inhalt;
     const QString kopf[5] = {QStringLiteral("Monatsabschluß, Monat: ") + blattname,
                              QStringLiteral("Summe aller Kontenbewegungen in einem Monat"),
-                             QStringLiteral("aufgelistet nach AUFWAND's und ERTRAG's-Konten"), QString(40, QLatin1Char('-')),
-                             QStringLiteral("AUSGABEN   EINNAHMEN")};
+                             QStringLiteral("aufgelistet nach AUFWAND's und ERTRAG's-Konten"),
+                             QString(40, QLatin1Char('-')), QStringLiteral("AUSGABEN   EINNAHMEN")};
     for (const QString& t : kopf) inhalt += blattsatz(t).satz().daten();
     for (const Blattzeile& z : zeilen) {
         if (z.Saldo == 0) continue;
-        KontenblattSatz s = blattsatz(QStringLiteral("Monatsabschluß:") + text_fest(z.Nummer, 5) + QStringLiteral("   ") +
-                                      text_fest(z.Kurzzeichen, 5));
+        KontenblattSatz s = blattsatz(QStringLiteral("Monatsabschluß:") + text_fest(z.Nummer, 5) +
+                                      QStringLiteral("   ") + text_fest(z.Kurzzeichen, 5));
         s.Beleg = periode >= 1 && periode <= 12 ? monatsblatt_name(periode) : QString();
         s.Datum = tag_monat;
         if (z.Saldo > 0)
@@ -167,8 +168,8 @@ MonatstabelleSatz monatstabelle_aus_zeilen(const QStringList& zeilen) {
 
 bool monatstabelle_schreiben() {
     QString fehler;
-    if (textdatei_gesperrt_schreiben(datei_finden(jahresordner() + MONATSTABELLE_DATEI), monatstabelle_zeilen(Monatstabelle),
-                                     &fehler))
+    if (textdatei_gesperrt_schreiben(datei_finden(jahresordner() + MONATSTABELLE_DATEI),
+                                     monatstabelle_zeilen(Monatstabelle), &fehler))
         return true;
     fehler_anzeigen(QStringLiteral("Die Monatstabelle ") + MONATSTABELLE_DATEI +
                         QStringLiteral(" konnte nicht gespeichert werden !") + QLatin1Char('\r') + fehler,

@@ -14,10 +14,10 @@
 
 // One row of the month table.
 struct MonatsabschlussSatz {
-    double SummeSoll = 0;   // expenses ("Aufw.")
-    double SummeHaben = 0;  // revenues ("Erträge")
-    double SaldoSoll = 0;   // loss
-    double SaldoHaben = 0;  // profit
+    double SummeSoll = 0;                           // expenses ("Aufw.")
+    double SummeHaben = 0;                          // revenues ("Erträge")
+    double SaldoSoll = 0;                           // loss
+    double SaldoHaben = 0;                          // profit
     QString Datum = QString(10, QLatin1Char(' '));  // "dd.mm.yyyy" of the last closing
 };
 using MonatstabelleSatz = std::array<MonatsabschlussSatz, 13>;
@@ -35,13 +35,11 @@ struct Abschlussperiode {
     int Periode = 0;
 };
 // Closes the periods in the given order from one read of each profit-and-loss account
-// file: for each its sheet is written anew, its row recomputed and the table stored. The run starts from the open year's stored rows (all zero without a file); rows
-// of other periods stay as stored. nach_periode is called after each period's sheet and
-// row (the window shows the table then). False, with a message, when nothing could be
-// closed (the stored table or an account file unreadable: nothing is written then; the
-// table not stored); a period whose sheet would
-// take the place of an account file, or that cannot be written, is reported and its row
-// left as it was.
+// file: for each its sheet is written anew, its row recomputed and the table stored. The run starts from the open
+// year's stored rows (all zero without a file); rows of other periods stay as stored. nach_periode is called after each
+// period's sheet and row (the window shows the table then). False, with a message, when nothing could be closed (the
+// stored table or an account file unreadable: nothing is written then; the table not stored); a period whose sheet
+// would take the place of an account file, or that cannot be written, is reported and its row left as it was.
 bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
                                const std::function<void(int periode)>& nach_periode = {});
 // Closes one period (the month-closing window's interface).

@@ -22,7 +22,9 @@ namespace {
 // c0 the width of eleven "N", each next column the width of `stellen` "0" further.
 std::vector<double> monatsspalten_messen(int16_t ziel, int anzahl, int stellen) {
     const Druckschrift tabelle = druck_schrift_lesen(ziel);
-    const auto breite = [&tabelle](int n, char c) { return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c))); };
+    const auto breite = [&tabelle](int n, char c) {
+        return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c)));
+    };
     std::vector<double> c{breite(11, 'N')};
     for (int k = 1; k < anzahl; ++k) c.push_back(c.back() + breite(stellen, '0'));
     return c;
@@ -37,7 +39,8 @@ QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyy
 void seite_abschliessen(int16_t ziel, const std::vector<double>& spalten, double tabellenkopf, double rahmen_links,
                         double rahmen_rechts) {
     const double y = druck_y_lesen(ziel);
-    for (const double c : spalten) druck_hilfslinie_ziehen(ziel, links_twips() + c, tabellenkopf, links_twips() + c, y, 0);
+    for (const double c : spalten)
+        druck_hilfslinie_ziehen(ziel, links_twips() + c, tabellenkopf, links_twips() + c, y, 0);
     druck_hilfslinie_ziehen(ziel, rahmen_links, 0, rahmen_rechts, y, 1);
     druck_seite_neu(ziel, 0);
 }
@@ -60,8 +63,9 @@ void monatsaufstellung_kopf_drucken(int16_t ziel) {
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     // The rows in memory may be those of an earlier year the month-closing window showed.
     const QString jahr = Monatstabelle_Jahr.isEmpty() ? Buchungsjahr : Monatstabelle_Jahr;
-    druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben,
-                        QStringLiteral("Monatsabschluß: Monatsaufstellung: ") + jahr + QStringLiteral(", Stand: ") + heute());
+    druck_text_ausgeben(
+        ziel, l.Rand_links, l.Zeichen_oben,
+        QStringLiteral("Monatsabschluß: Monatsaufstellung: ") + jahr + QStringLiteral(", Stand: ") + heute());
     druck_leerzeile_ausgeben(ziel);
     querlinie_ziehen(ziel, true);
     const auto& c = aufstellung_spalten;
@@ -103,9 +107,9 @@ void gesamtuebersicht_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.FO_KA_KOPF, 2);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben,
-                        QStringLiteral("Monatsabschluß: Gesamtübersicht : ") + Buchungsjahr + QStringLiteral(", Stand: ") +
-                            heute());
+    druck_text_ausgeben(
+        ziel, l.Rand_links, l.Zeichen_oben,
+        QStringLiteral("Monatsabschluß: Gesamtübersicht : ") + Buchungsjahr + QStringLiteral(", Stand: ") + heute());
     druck_leerzeile_ausgeben(ziel);
     randlinie_ziehen(ziel, true);
     const double y = druck_y_lesen(ziel);
@@ -135,8 +139,10 @@ void gesamtuebersicht_drucken(int16_t ziel) {
         ++r;
         const KontoSatz& k = e.satz();
         const double y = druck_y_lesen(ziel);
-        druck_text_twips_ausgeben(ziel, links_twips(), y, rechts_trimmen(text_fest(k.Nummer, 5) + QLatin1Char(' ') + k.Kurzzeichen));
-        for (int m = 1; m <= 12; ++m) betrag_am_ende(ziel, links_twips() + c[size_t(m)], y, Erfolgsuebersicht[size_t(m)][size_t(r)]);
+        druck_text_twips_ausgeben(ziel, links_twips(), y,
+                                  rechts_trimmen(text_fest(k.Nummer, 5) + QLatin1Char(' ') + k.Kurzzeichen));
+        for (int m = 1; m <= 12; ++m)
+            betrag_am_ende(ziel, links_twips() + c[size_t(m)], y, Erfolgsuebersicht[size_t(m)][size_t(r)]);
     }
     const double y = druck_y_lesen(ziel);
     druck_linie_ziehen(ziel, links_twips(), y, rechts, y, 0);

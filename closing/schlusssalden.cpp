@@ -19,7 +19,6 @@ double& saldo(SchlusssaldenTabelle& t, int klasse, int slot) {
     return t[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
 }
 
-
 // The title indented by its level as the structure lists it; a level outside 1..4 by
 // eight blanks.
 QString zeilentext_titel(const KontenartSatz& z) {
@@ -85,8 +84,9 @@ bool schlusssalden_lesen() {
         }
     } else {
         warten_beenden();
-        meldung_zeigen(QStringLiteral("! Achtung !\rIch kann den Jahresabschluß nicht finden ...\r-> Fehler im System !"),
-                       MB_KRITISCH, QStringLiteral("Fehler"));
+        meldung_zeigen(
+            QStringLiteral("! Achtung !\rIch kann den Jahresabschluß nicht finden ...\r-> Fehler im System !"),
+            MB_KRITISCH, QStringLiteral("Fehler"));
         return false;
     }
     warten_beenden();
@@ -116,8 +116,9 @@ Kontenblattergebnis jahressummen_durchlaufen(const QString& nummer, Kontenblatts
 Jahressummen jahressummen_lesen(const QString& nummer, bool fehlend_erlaubt) {
     Jahressummen s;
     // Held by another program: error 70, nothing waits.
-    const Kontenblattergebnis e = jahressummen_durchlaufen(
-        nummer, Kontenblattsperre::ausschliesslich, fehlend_erlaubt ? Kontenblattfehlend::leer : Kontenblattfehlend::fehler, s);
+    const Kontenblattergebnis e =
+        jahressummen_durchlaufen(nummer, Kontenblattsperre::ausschliesslich,
+                                 fehlend_erlaubt ? Kontenblattfehlend::leer : Kontenblattfehlend::fehler, s);
     // A damaged file is said as such, with its name.
     if (!e.ok) throw Laufzeitfehler(e.fehlernummer, e.fehlernummer == 59 ? e.meldung() : QString());
     return s;

@@ -31,13 +31,13 @@ inline QString Abschlussstempel;
 
 // One row of a balance sheet.
 struct Bilanzzeile {
-    QString Text;          // 45: eight blanks and the account number, or the indented title
-    QString Kurzzeichen;   // 5, empty in a title row
-    double Links = 0;      // the debit balance
-    double Rechts = 0;     // the credit balance as a positive number
-    QString Name;          // 40, empty in a title row
-    double Zwischensumme = 0;  // title rows only
-    int16_t Ebene = 0;         // 0 account row, 1..4 the title's level
+    QString Text;               // 45: eight blanks and the account number, or the indented title
+    QString Kurzzeichen;        // 5, empty in a title row
+    double Links = 0;           // the debit balance
+    double Rechts = 0;          // the credit balance as a positive number
+    QString Name;               // 40, empty in a title row
+    double Zwischensumme = 0;   // title rows only
+    int16_t Ebene = 0;          // 0 account row, 1..4 the title's level
     int16_t Summenkennung = 0;  // the title line's subtotal flag (-1: print the subtotal)
 };
 
@@ -50,9 +50,9 @@ constexpr int BILANZZEILEN = 3310;  // rows 1..3310 of a side; row 0 stays empty
 // One side as its last build left it.
 struct Bilanzseite {
     std::vector<Bilanzzeile> zeilen = std::vector<Bilanzzeile>(BILANZZEILEN + 1);
-    int anzahl = 0;              // rows built
-    double summe_links = 0;      // sum of the debit balances of the account rows
-    double summe_rechts = 0;     // sum of the (negative) credit balances of the account rows
+    int anzahl = 0;           // rows built
+    double summe_links = 0;   // sum of the debit balances of the account rows
+    double summe_rechts = 0;  // sum of the (negative) credit balances of the account rows
 };
 inline std::array<Bilanzseite, 3> Bilanztabelle;
 

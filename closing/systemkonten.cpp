@@ -52,14 +52,16 @@ bool systemkonten_pruefen(const Systemkontozeilen& zeilen, QString& fehler) {
     for (size_t i = 0; i < 4; ++i) {
         const Systemkontozeile& r = zeilen[i];
         if (!ganzzahl(r.Klasse, 0, KLASSEN - 1, neu[i].klasse) || !ganzzahl(r.Slot, 0, SLOTS - 1, neu[i].slot)) {
-            fehler = QStringLiteral("%1: die Konten-Klasse muß zwischen 0 und 9, die Klassen-Zeile zwischen 0 und 330 "
-                                    "liegen.")
+            fehler = QStringLiteral(
+                         "%1: die Konten-Klasse muß zwischen 0 und 9, die Klassen-Zeile zwischen 0 und 330 "
+                         "liegen.")
                          .arg(NAMEN.at(qsizetype(i)));
             return false;
         }
         const QString nummer = text_fest(r.Nummer, 5);
         if (trimmen(nummer).isEmpty() || !kontozeichen_zulaessig(nummer) || !kontozeichen_zulaessig(r.Kurzzeichen)) {
-            fehler = QStringLiteral("%1: \"%2\" ist keine gültige Konto-Nr.").arg(NAMEN.at(qsizetype(i)), trimmen(nummer));
+            fehler =
+                QStringLiteral("%1: \"%2\" ist keine gültige Konto-Nr.").arg(NAMEN.at(qsizetype(i)), trimmen(nummer));
             return false;
         }
     }

@@ -32,8 +32,10 @@ Bilanzzeile kontozeile(int klasse, int slot) {
     z.Name = text_fest(k.Namen1, 40);
     z.Summenkennung = -1;
     const double v = Schlusssalden[size_t(klasse)][size_t(slot)];
-    if (v < 0) z.Links = -v;
-    else z.Rechts = v;
+    if (v < 0)
+        z.Links = -v;
+    else
+        z.Rechts = v;
     return z;
 }
 
@@ -183,7 +185,9 @@ void zwischenbilanz_salden_merken() {
 
 // --- the file --------------------------------------------------------------------------------
 
-QString zwischenbilanz_dateiname(const QString& gewaehlt) { return dateiendung_ersetzen(gewaehlt, QStringLiteral(".SBK")); }
+QString zwischenbilanz_dateiname(const QString& gewaehlt) {
+    return dateiendung_ersetzen(gewaehlt, QStringLiteral(".SBK"));
+}
 
 bool zwischenbilanz_name_reserviert(const QString& datei) {
     return QFileInfo(pfad_nativ(datei)).fileName().compare(QStringLiteral("ABSCHLUS.SBK"), Qt::CaseInsensitive) == 0;
@@ -220,10 +224,14 @@ Zwischenbilanzladung zwischenbilanz_lesen(const QString& datei) {
     if (!gelesen) return Zwischenbilanzladung::Fehlt;
     const QString kennung = zeilen.value(0).section(QLatin1Char(','), 0, 0);
     int felder = 0;
-    if (kennung >= QLatin1String("VORAB-3.1") && kennung < QLatin1String("VORAB-4.0")) felder = 2;
-    else if (kennung >= QLatin1String("VORAB-5.0")) felder = 8;
-    else if (kennung >= QLatin1String("VORAB-4.0")) felder = 7;
-    else return Zwischenbilanzladung::Fremd;
+    if (kennung >= QLatin1String("VORAB-3.1") && kennung < QLatin1String("VORAB-4.0"))
+        felder = 2;
+    else if (kennung >= QLatin1String("VORAB-5.0"))
+        felder = 8;
+    else if (kennung >= QLatin1String("VORAB-4.0"))
+        felder = 7;
+    else
+        return Zwischenbilanzladung::Fremd;
 
     // Everything is checked on a copy: a damaged file leaves the table as it was.
     if (zeilen.size() < 7) return Zwischenbilanzladung::Beschaedigt;

@@ -96,7 +96,7 @@ endfunction()
 # the blocks that only declare classes of another folder's namespace. Empty when it opens none.
 function(zelvo_namensraum text ergebnis)
   set(_namensraum "")
-  string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}\n" "\n" _ohne_vorab "${text}")
+  string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}( *// namespace [A-Za-z0-9_]+)?\n" "\n" _ohne_vorab "${text}")
   if(_ohne_vorab MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
     set(_namensraum "${CMAKE_MATCH_1}")
   endif()

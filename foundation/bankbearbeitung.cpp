@@ -6,7 +6,8 @@
 
 bool bank_einfuegen(const QString& name, const QString& blz, const QString& konto, const QString& sachkonto) {
     if (Bankliste.Letzter > BANKLISTE_MAX - 1) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Eigene Banken-Eingabe"));
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH,
+                       QStringLiteral("Eigene Banken-Eingabe"));
         return false;
     }
     if (name.isEmpty() || blz.isEmpty() || konto.isEmpty()) return false;
@@ -19,7 +20,8 @@ bool bank_einfuegen(const QString& name, const QString& blz, const QString& kont
             break;
         }
     }
-    for (int i = alt; i >= stelle; --i) Bankliste.Eintrag[static_cast<size_t>(i + 1)] = Bankliste.Eintrag[static_cast<size_t>(i)];
+    for (int i = alt; i >= stelle; --i)
+        Bankliste.Eintrag[static_cast<size_t>(i + 1)] = Bankliste.Eintrag[static_cast<size_t>(i)];
     BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(stelle)];
     b.Name = text_fest(name, 27);
     b.BLZ = text_fest(blz, 8);
@@ -33,7 +35,8 @@ bool bank_einfuegen(const QString& name, const QString& blz, const QString& kont
 void bank_entfernen(int zeile) {
     const int letzter = Bankliste.Letzter;
     if (letzter <= 0 || zeile < 1 || zeile > letzter) return;
-    for (int i = zeile; i < letzter; ++i) Bankliste.Eintrag[static_cast<size_t>(i)] = Bankliste.Eintrag[static_cast<size_t>(i + 1)];
+    for (int i = zeile; i < letzter; ++i)
+        Bankliste.Eintrag[static_cast<size_t>(i)] = Bankliste.Eintrag[static_cast<size_t>(i + 1)];
     BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(letzter)];
     b.Name = text_fest(QString(), 27);
     b.BLZ = text_fest(QString(), 8);

@@ -25,9 +25,7 @@ QString mit_trenner(const QString& ordner) {
     return ordner + QLatin1Char('/');
 }
 
-bool hat_platzhalter(const QString& name) {
-    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-}
+bool hat_platzhalter(const QString& name) { return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')); }
 
 // Characters that make a name more than one file or folder name, here or on the
 // Windows installation that shares the files.
@@ -35,8 +33,16 @@ bool hat_pfadzeichen(const QString& name) {
     for (const QChar c : name) {
         if (c.unicode() < 32) return true;
         switch (c.unicode()) {
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': return true;
-            default: break;
+        case '\\':
+        case '/':
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|': return true;
+        default: break;
         }
     }
     return false;

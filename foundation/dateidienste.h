@@ -42,5 +42,4 @@ inline int Kopierfortschritt = 0;
 // Copies quelle + datei to ziel + datei (replacing it whole, a database through its engine,
 // never through a link), showing both in the wait window; anzeigename is the target name
 // shown. 0 copied, 2 source missing, 4 error.
-int datei_kopieren(QString& quelle, QString& ziel, QString& datei, QString& anzeigename, double groesse,
-                   double gesamt);
+int datei_kopieren(QString& quelle, QString& ziel, QString& datei, QString& anzeigename, double groesse, double gesamt);

@@ -22,7 +22,8 @@ bool dateiliste_speichern() {
         if (!ini_schreiben_ok(dateiliste_abschnitt, QStringLiteral("Datei%1").arg(i),
                               Dateiliste[static_cast<size_t>(i - 1)], dateiliste_datei)) {
             ++ergebnis.abgelehnte_schluessel;
-            if (!ergebnis.abgelehnte_dateien.contains(dateiliste_datei)) ergebnis.abgelehnte_dateien << dateiliste_datei;
+            if (!ergebnis.abgelehnte_dateien.contains(dateiliste_datei))
+                ergebnis.abgelehnte_dateien << dateiliste_datei;
         }
     }
     einstellungen_schreibfehler_melden(ergebnis);

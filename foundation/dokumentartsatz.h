@@ -8,13 +8,13 @@
 #include <cstdint>
 
 struct DokumentartSatz {
-    QString Name;                            // printed on the document
-    std::array<int16_t, 4> Druckoption{};    // the boxes "EP", "Menge", "GP", "Kalk"
-    QString Kurzzeichen;                     // two letters
+    QString Name;                          // printed on the document
+    std::array<int16_t, 4> Druckoption{};  // the boxes "EP", "Menge", "GP", "Kalk"
+    QString Kurzzeichen;                   // two letters
     int16_t Kopien = 0;
-    int16_t Layouttyp = 0;                   // 0 to 3
-    std::array<int16_t, 3> Weitere{};        // further print settings of the kind
-    QString Ordner;                          // folder of the kind's documents, ending in "/"
+    int16_t Layouttyp = 0;             // 0 to 3
+    std::array<int16_t, 3> Weitere{};  // further print settings of the kind
+    QString Ordner;                    // folder of the kind's documents, ending in "/"
 };
 
 inline constexpr int DOKUMENTARTEN_LETZTE = 9;

@@ -9,10 +9,10 @@
 
 // One print font, stored as the four keys base_FONT, base_SIZE, base_BOLD, base_ITALIC.
 struct SchriftSatz {
-    QString Name;       // _FONT
-    double Groesse = 0; // _SIZE, points
-    int16_t Fett = 0;   // _BOLD, -1 bold
-    int16_t Kursiv = 0; // _ITALIC, -1 italic
+    QString Name;        // _FONT
+    double Groesse = 0;  // _SIZE, points
+    int16_t Fett = 0;    // _BOLD, -1 bold
+    int16_t Kursiv = 0;  // _ITALIC, -1 italic
     bool operator==(const SchriftSatz&) const = default;
 };
 
@@ -41,15 +41,13 @@ struct DruckLayoutSatz {
     // first head font (keys FO_<list>_KOPF_FONT ...) is FO_<list>_KOPF1.
     double FO_SA_OBEN = 0, FO_SA_UNTEN = 0, FO_SA_LINKS = 0, FO_SA_KONTO_OBEN = 0;
     int16_t FO_SA_KOPF = 0;
-    double FO_SA_KONTO = 0, FO_SA_KURZZ = 0, FO_SA_SOLL = 0, FO_SA_HABEN = 0, FO_SA_SALDO1S = 0,
-           FO_SA_SALDO1H = 0, FO_SA_SALDO2S = 0, FO_SA_SALDO2H = 0;
+    double FO_SA_KONTO = 0, FO_SA_KURZZ = 0, FO_SA_SOLL = 0, FO_SA_HABEN = 0, FO_SA_SALDO1S = 0, FO_SA_SALDO1H = 0,
+           FO_SA_SALDO2S = 0, FO_SA_SALDO2H = 0;
     double FO_KA_OBEN = 0, FO_KA_UNTEN = 0, FO_KA_LINKS = 0, FO_KA_BELEG_OBEN = 0;
     int16_t FO_KA_KOPF = 0;
-    double FO_KA_BELEG = 0, FO_KA_DATUM = 0, FO_KA_GEGEN = 0, FO_KA_SOLL = 0, FO_KA_HABEN = 0,
-           FO_KA_TEXT = 0;
-    double FO_KP_OBEN = 0, FO_KP_VON = 0, FO_KP_BIS = 0, FO_KP_UNTEN = 0, FO_KP_LINKS = 0,
-           FO_KP_NR_OBEN = 0, FO_KP_NR = 0, FO_KP_KURZZ = 0, FO_KP_UNTERK = 0, FO_KP_BEZ = 0,
-           FO_KP_STEUERK = 0, FO_KP_KONTEN_ART = 0;
+    double FO_KA_BELEG = 0, FO_KA_DATUM = 0, FO_KA_GEGEN = 0, FO_KA_SOLL = 0, FO_KA_HABEN = 0, FO_KA_TEXT = 0;
+    double FO_KP_OBEN = 0, FO_KP_VON = 0, FO_KP_BIS = 0, FO_KP_UNTEN = 0, FO_KP_LINKS = 0, FO_KP_NR_OBEN = 0,
+           FO_KP_NR = 0, FO_KP_KURZZ = 0, FO_KP_UNTERK = 0, FO_KP_BEZ = 0, FO_KP_STEUERK = 0, FO_KP_KONTEN_ART = 0;
     int16_t FO_KP_LISTE = 0, FO_KP_KOPF = 0;
     SchriftSatz FO_KP_KOPF1, FO_KP_KOPF2, FO_KP_TAB;
     SchriftSatz FO_FUSS, FO_KOPF;  // fonts of the page footer and header line of every list
@@ -58,12 +56,10 @@ struct DruckLayoutSatz {
     SchriftSatz FO_KA_KOPF1, FO_KA_KOPF2, FO_KA_TAB;
     double FO_JO_OBEN = 0, FO_JO_UNTEN = 0, FO_JO_LINKS = 0, FO_JO_BELEG_OBEN = 0;
     int16_t FO_JO_KOPF = 0;
-    double FO_JO_BELEG = 0, FO_JO_DATUM = 0, FO_JO_BETRAG = 0, FO_JO_SOLL = 0, FO_JO_HABEN = 0,
-           FO_JO_TEXT = 0;
+    double FO_JO_BELEG = 0, FO_JO_DATUM = 0, FO_JO_BETRAG = 0, FO_JO_SOLL = 0, FO_JO_HABEN = 0, FO_JO_TEXT = 0;
     double FO_BI_OBEN = 0, FO_BI_UNTEN = 0, FO_BI_LINKS = 0, FO_BI_KONTO_OBEN = 0;
     int16_t FO_BI_KOPF = 0;
-    double FO_BI_KONTO = 0, FO_BI_KURZZ = 0, FO_BI_SOLL = 0, FO_BI_HABEN = 0, FO_BI_SUMME = 0,
-           FO_BI_TEXT = 0;
+    double FO_BI_KONTO = 0, FO_BI_KURZZ = 0, FO_BI_SOLL = 0, FO_BI_HABEN = 0, FO_BI_SUMME = 0, FO_BI_TEXT = 0;
     int16_t FO_BI_KURZ = 0, FO_BI_DR_SOLL = 0, FO_BI_DR_HABEN = 0, FO_BI_DR_SUMME = 0, FO_BI_DR_TEXT = 0;
     SchriftSatz FO_JO_KOPF1, FO_JO_KOPF2, FO_JO_TAB;
     SchriftSatz FO_BI_KOPF1, FO_BI_KOPF2, FO_BI_TAB;
@@ -80,8 +76,7 @@ struct DruckLayoutSatz {
     double RE_AB_OBEN = 0, RE_AB_LINKS = 0;
     int16_t RE_AB_ZENTRIERT = 0, RE_AB_DRUCKEN = 0, RE_ab_Seite2_drucken = 0, RE_AR_DRUCKEN = 0;
     double RE_RE_OBEN = 0, RE_RE_LINKS = 0, RE_DA_OBEN = 0, RE_DA_LINKS = 0;
-    double RE_PROJEKT_NUMMER_OBEN = 0, RE_PROJEKT_NUMMER_LINKS = 0, RE_PROJEKT_NAME_OBEN = 0,
-           RE_PROJEKT_NAME_LINKS = 0;
+    double RE_PROJEKT_NUMMER_OBEN = 0, RE_PROJEKT_NUMMER_LINKS = 0, RE_PROJEKT_NAME_OBEN = 0, RE_PROJEKT_NAME_LINKS = 0;
     double RE_KU_OBEN = 0, RE_KU_LINKS = 0, RE_NR_OBEN = 0, RE_NR_LINKS = 0;
     double RE_MENGE_OBEN = 0, RE_ME2_OBEN = 0;
     double RE_OBJEKT_LINKS = 0, RE_OBJEKT_OBEN = 0, RE_PROJEKT_LINKS = 0, RE_PROJEKT_OBEN = 0;
@@ -92,4 +87,3 @@ struct DruckLayoutSatz {
 };
 
 inline DruckLayoutSatz DruckLayout;
-

@@ -19,9 +19,9 @@ void gesamtschritt(const std::function<void()>& schritt) {
         schritt();
     } catch (const Laufzeitfehler& f) {
         fehler_setzen(f.nummer, f.text);
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(f.nummer) + QLatin1Char('\r') +
-                            f.text,
-                        0, QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        fehler_anzeigen(
+            QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(f.nummer) + QLatin1Char('\r') + f.text, 0,
+            QStringLiteral("Fehler !") + zahl_text(f.nummer));
     }
 }
 

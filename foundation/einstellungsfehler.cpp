@@ -5,15 +5,17 @@
 
 void einstellungsfehler_zeigen(int nummer, const QString& fehlertext_, const QString& zusatz) {
     fehler_setzen(nummer, fehlertext_);
-    QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') + fehlertext_;
+    QString text =
+        QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') + fehlertext_;
     if (!zusatz.isEmpty()) text += QLatin1Char('\r') + zusatz;
     fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
 }
 
 void einstellungsueberlauf_melden(const Laufzeitfehler& f, const QString& abschnitt, const QString& schluessel,
                                   const QString& wert) {
-    einstellungsfehler_zeigen(f.nummer, f.text,
-                              QLatin1Char('[') + abschnitt + QStringLiteral("] ") + schluessel + QStringLiteral(" =") + wert);
+    einstellungsfehler_zeigen(
+        f.nummer, f.text,
+        QLatin1Char('[') + abschnitt + QStringLiteral("] ") + schluessel + QStringLiteral(" =") + wert);
 }
 
 void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis) {

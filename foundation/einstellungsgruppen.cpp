@@ -48,13 +48,13 @@ enum Leser : uint32_t {
     L_KASSE = 1u << 7,
     L_SOUND = 1u << 8,
     L_KALK = 1u << 9,
-    L_DRUCK = 1u << 10,      // druckeinstellungen_lesen
-    L_DOKUMENT = 1u << 11,   // rechnungsspalten_lesen: [Drucken] subset and [Allgemein]
-    L_FORMULAR = 1u << 12,   // formulare_lesen
+    L_DRUCK = 1u << 10,     // druckeinstellungen_lesen
+    L_DOKUMENT = 1u << 11,  // rechnungsspalten_lesen: [Drucken] subset and [Allgemein]
+    L_FORMULAR = 1u << 12,  // formulare_lesen
     L_SEITENZAHL = 1u << 13,
     L_BRIEFKOPF = 1u << 14,
-    L_RE_KOPF = 1u << 15,    // rechnungskopf_lesen
-    L_RE_SPALTEN = 1u << 16, // rechnungsspalten_lesen: columns, margins, fonts
+    L_RE_KOPF = 1u << 15,     // rechnungskopf_lesen
+    L_RE_SPALTEN = 1u << 16,  // rechnungsspalten_lesen: columns, margins, fonts
 };
 
 // Which writer writes an entry: the store of all settings, the document layout writer.
@@ -174,7 +174,7 @@ private:
 };
 
 constexpr auto M = Ablage::Mandantendatei;  // the client settings file
-constexpr auto S = Ablage::Stationsdatei;    // ZELVO_S.INI
+constexpr auto S = Ablage::Stationsdatei;   // ZELVO_S.INI
 constexpr bool mit_vorsatz = true;
 constexpr bool ohne_vorsatz = false;
 
@@ -194,6 +194,8 @@ constexpr Schriftvorgabe courier10{"Courier New", 10, 0, 0};  // the line table'
 
 // ---------------------------------------------------------------------------------------
 // The groups, each in the order in which its keys are written.
+// The tables stand one setting a line, as they read best; the formatter leaves them so.
+// clang-format off
 
 // [Allgemein] of the client file and of ZELVO_S.INI as the store of all settings writes
 // them, with the assistant flags in their place and the two display maxima at the end.
@@ -601,6 +603,8 @@ const Tabelle& rechnungen_tabelle() {
     return t;
 }
 
+// clang-format on
+
 // ---------------------------------------------------------------------------------------
 // The reader and the writer.
 
@@ -617,8 +621,7 @@ QString abschnittsname(const Einstellung& e, const QString& vorsatz) {
 // The profile-integer read: the default when the value is empty, otherwise an optional
 // sign and the digits at the start (0x, 0o and 0b give another base); reading stops at the
 // first other character.
-int16_t profilzahl_lesen(const QString& abschnitt, const QString& schluessel, double vorgabe,
-                         const QString& datei) {
+int16_t profilzahl_lesen(const QString& abschnitt, const QString& schluessel, double vorgabe, const QString& datei) {
     const QString text = trimmen(ini_lesen(abschnitt, schluessel, QString(), datei));
     if (text.isEmpty()) return ganzzahl16(vorgabe);
     qsizetype i = 0;
@@ -627,9 +630,12 @@ int16_t profilzahl_lesen(const QString& abschnitt, const QString& schluessel, do
     int basis = 10;
     if (i + 1 < text.size() && text[i] == u'0') {
         const QChar b = text[i + 1].toLower();
-        if (b == u'x') basis = 16;
-        else if (b == u'o') basis = 8;
-        else if (b == u'b') basis = 2;
+        if (b == u'x')
+            basis = 16;
+        else if (b == u'o')
+            basis = 8;
+        else if (b == u'b')
+            basis = 2;
         if (basis != 10) i += 2;
     }
     double wert = 0;
@@ -652,40 +658,39 @@ void eintrag_lesen(const Einstellung& e, const QString& vorsatz, bool dokument) 
     const QString abschnitt = abschnittsname(e, vorsatz);
     const double vorgabe = dokument && !std::isnan(e.zahl_dokument) ? e.zahl_dokument : e.zahl;
     switch (e.art) {
-        case Einstellungsart::Flag: {
-            const double wert = ini_zahl_lesen(abschnitt, e.schluessel, zahl_text(vorgabe), datei);
-            *static_cast<int16_t*>(e.ziel) = einstellung_ganzzahl16(wert, vorgabe, abschnitt, e.schluessel);
-            break;
-        }
-        case Einstellungsart::Zahl:
-            *static_cast<double*>(e.ziel) = ini_zahl_lesen(abschnitt, e.schluessel, zahl_text(vorgabe), datei);
-            break;
-        case Einstellungsart::Text:
-            *static_cast<QString*>(e.ziel) =
-                ini_lesen(abschnitt, e.schluessel, e.berechnet ? e.berechnet() : e.text, datei);
-            break;
-        case Einstellungsart::Pfad:
-            *static_cast<QString*>(e.ziel) =
-                pfad_nativ(ini_lesen(abschnitt, e.schluessel, e.berechnet ? e.berechnet() : e.text, datei));
-            break;
-        case Einstellungsart::Profilzahl:
-            *static_cast<int16_t*>(e.ziel) = profilzahl_lesen(abschnitt, e.schluessel, vorgabe, datei);
-            break;
-        case Einstellungsart::Schrift: {
-            auto& s = *static_cast<SchriftSatz*>(e.ziel);
-            const QString b = e.schluessel;
-            s.Name = ini_lesen(abschnitt, b + QStringLiteral("_FONT"), QString::fromUtf8(e.schrift.name), datei);
-            s.Groesse = ini_zahl_lesen(abschnitt, b + QStringLiteral("_SIZE"), zahl_text(e.schrift.groesse), datei);
-            const QString fett = b + QStringLiteral("_BOLD");
-            s.Fett = einstellung_ganzzahl16(ini_ganzzahl_lesen(abschnitt, fett, e.schrift.fett, datei), e.schrift.fett,
-                                    abschnitt, fett);
-            const QString kursiv = b + QStringLiteral("_ITALIC");
-            s.Kursiv = einstellung_ganzzahl16(ini_ganzzahl_lesen(abschnitt, kursiv, e.schrift.kursiv, datei),
-                                      e.schrift.kursiv, abschnitt, kursiv);
-            break;
-        }
-        case Einstellungsart::Einschub:
-            break;
+    case Einstellungsart::Flag: {
+        const double wert = ini_zahl_lesen(abschnitt, e.schluessel, zahl_text(vorgabe), datei);
+        *static_cast<int16_t*>(e.ziel) = einstellung_ganzzahl16(wert, vorgabe, abschnitt, e.schluessel);
+        break;
+    }
+    case Einstellungsart::Zahl:
+        *static_cast<double*>(e.ziel) = ini_zahl_lesen(abschnitt, e.schluessel, zahl_text(vorgabe), datei);
+        break;
+    case Einstellungsart::Text:
+        *static_cast<QString*>(e.ziel) =
+            ini_lesen(abschnitt, e.schluessel, e.berechnet ? e.berechnet() : e.text, datei);
+        break;
+    case Einstellungsart::Pfad:
+        *static_cast<QString*>(e.ziel) =
+            pfad_nativ(ini_lesen(abschnitt, e.schluessel, e.berechnet ? e.berechnet() : e.text, datei));
+        break;
+    case Einstellungsart::Profilzahl:
+        *static_cast<int16_t*>(e.ziel) = profilzahl_lesen(abschnitt, e.schluessel, vorgabe, datei);
+        break;
+    case Einstellungsart::Schrift: {
+        auto& s = *static_cast<SchriftSatz*>(e.ziel);
+        const QString b = e.schluessel;
+        s.Name = ini_lesen(abschnitt, b + QStringLiteral("_FONT"), QString::fromUtf8(e.schrift.name), datei);
+        s.Groesse = ini_zahl_lesen(abschnitt, b + QStringLiteral("_SIZE"), zahl_text(e.schrift.groesse), datei);
+        const QString fett = b + QStringLiteral("_BOLD");
+        s.Fett = einstellung_ganzzahl16(ini_ganzzahl_lesen(abschnitt, fett, e.schrift.fett, datei), e.schrift.fett,
+                                        abschnitt, fett);
+        const QString kursiv = b + QStringLiteral("_ITALIC");
+        s.Kursiv = einstellung_ganzzahl16(ini_ganzzahl_lesen(abschnitt, kursiv, e.schrift.kursiv, datei),
+                                          e.schrift.kursiv, abschnitt, kursiv);
+        break;
+    }
+    case Einstellungsart::Einschub: break;
     }
 }
 
@@ -737,27 +742,22 @@ private:
 
     void eintrag(const Einstellung& e) {
         switch (e.art) {
-            case Einstellungsart::Flag:
-            case Einstellungsart::Profilzahl:
-                schreiben(e, e.schluessel, zahl_text(*static_cast<const int16_t*>(e.ziel)));
-                break;
-            case Einstellungsart::Zahl:
-                schreiben(e, e.schluessel, zahl_text(*static_cast<const double*>(e.ziel)));
-                break;
-            case Einstellungsart::Text:
-            case Einstellungsart::Pfad:
-                schreiben(e, e.schluessel, *static_cast<const QString*>(e.ziel));
-                break;
-            case Einstellungsart::Schrift: {
-                const auto& s = *static_cast<const SchriftSatz*>(e.ziel);
-                schreiben(e, e.schluessel + QStringLiteral("_FONT"), s.Name);
-                schreiben(e, e.schluessel + QStringLiteral("_SIZE"), zahl_text(s.Groesse));
-                schreiben(e, e.schluessel + QStringLiteral("_BOLD"), zahl_text(s.Fett));
-                schreiben(e, e.schluessel + QStringLiteral("_ITALIC"), zahl_text(s.Kursiv));
-                break;
-            }
-            case Einstellungsart::Einschub:
-                break;
+        case Einstellungsart::Flag:
+        case Einstellungsart::Profilzahl:
+            schreiben(e, e.schluessel, zahl_text(*static_cast<const int16_t*>(e.ziel)));
+            break;
+        case Einstellungsart::Zahl: schreiben(e, e.schluessel, zahl_text(*static_cast<const double*>(e.ziel))); break;
+        case Einstellungsart::Text:
+        case Einstellungsart::Pfad: schreiben(e, e.schluessel, *static_cast<const QString*>(e.ziel)); break;
+        case Einstellungsart::Schrift: {
+            const auto& s = *static_cast<const SchriftSatz*>(e.ziel);
+            schreiben(e, e.schluessel + QStringLiteral("_FONT"), s.Name);
+            schreiben(e, e.schluessel + QStringLiteral("_SIZE"), zahl_text(s.Groesse));
+            schreiben(e, e.schluessel + QStringLiteral("_BOLD"), zahl_text(s.Fett));
+            schreiben(e, e.schluessel + QStringLiteral("_ITALIC"), zahl_text(s.Kursiv));
+            break;
+        }
+        case Einstellungsart::Einschub: break;
         }
     }
 
@@ -894,7 +894,9 @@ Speicherergebnis druckeinstellungen_speichern(const QString& vorsatz) {
     return lauf.fertig();
 }
 
-void seitenzahl_lesen(const QString& vorsatz) { egi::tabelle_lesen(egi::seitenzahl_tabelle(), egi::L_SEITENZAHL, vorsatz); }
+void seitenzahl_lesen(const QString& vorsatz) {
+    egi::tabelle_lesen(egi::seitenzahl_tabelle(), egi::L_SEITENZAHL, vorsatz);
+}
 
 Speicherergebnis seitenzahl_speichern() {
     warten_beginnen();
@@ -920,8 +922,8 @@ Speicherergebnis einstellungen_auswahl_speichern(
     const std::function<bool(const QString& abschnitt, const QString& schluessel)>& auswahl) {
     egi::Schreiblauf lauf(Abschnittsvorsatz());
     const auto nimm = [&auswahl](const egi::Einstellung& e) { return auswahl(e.abschnitt, e.schluessel); };
-    for (const egi::Tabelle* t : {&egi::allgemein_tabelle(), &egi::drucken_tabelle(), &egi::seitenzahl_tabelle(),
-                                  &egi::formular_tabelle()})
+    for (const egi::Tabelle* t :
+         {&egi::allgemein_tabelle(), &egi::drucken_tabelle(), &egi::seitenzahl_tabelle(), &egi::formular_tabelle()})
         lauf.auswahl(*t, nimm);
     return lauf.fertig();
 }

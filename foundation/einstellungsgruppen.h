@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 
-
 // General settings of the client, with the user-interface flags read again on the way.
 void grundeinstellungen_lesen(const QString& vorsatz);
 // Grid-line flags and KONTO_ANZEIGE.

@@ -14,24 +14,17 @@ QString feldtext_holen(const QVariant& wert) {
     if (wert.isNull() || !wert.isValid()) return {};
     QString t;
     switch (wert.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            t = zahl_text_ohne_blank(wert.toDouble());
-            break;
-        case QMetaType::Bool:
-            t = wert.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-            break;
-        case QMetaType::QDate:
-            t = wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-            break;
-        case QMetaType::QDateTime: {
-            const QDateTime dt = wert.toDateTime();
-            t = dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd.MM.yyyy"))
-                                         : dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-            break;
-        }
-        default:
-            t = wert.toString();
+    case QMetaType::Double:
+    case QMetaType::Float: t = zahl_text_ohne_blank(wert.toDouble()); break;
+    case QMetaType::Bool: t = wert.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); break;
+    case QMetaType::QDate: t = wert.toDate().toString(QStringLiteral("dd.MM.yyyy")); break;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = wert.toDateTime();
+        t = dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                     : dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        break;
+    }
+    default: t = wert.toString();
     }
     return rechts_trimmen(t);
 }

@@ -33,7 +33,7 @@ bool fenstergeometrie_schreiben(const QString& fenstername, const Fenstergeometr
     gut &= ini_schreiben_ok(fensterabschnitt(), fenstername + QStringLiteral("_Left"), zahl_text(g.Left), datei);
     gut &= ini_schreiben_ok(fensterabschnitt(), fenstername + QStringLiteral("_Width"), zahl_text(g.Width), datei);
     gut &= ini_schreiben_ok(fensterabschnitt(), fenstername + QStringLiteral("_Height"), zahl_text(g.Height), datei);
-    gut &= ini_schreiben_ok(fensterabschnitt(), fenstername + QStringLiteral("_WindowState"),
-                            zahl_text(g.WindowState), datei);
+    gut &= ini_schreiben_ok(fensterabschnitt(), fenstername + QStringLiteral("_WindowState"), zahl_text(g.WindowState),
+                            datei);
     return gut;
 }

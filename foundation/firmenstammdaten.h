@@ -13,8 +13,8 @@ struct FirmenstammdatenSatz {
 };
 
 struct DruckschalterSatz {
-    int16_t Name1 = -1, Name2 = -1, Strasse = -1, Postfach = -1, PLZ = -1, Ort = -1, Telefon = -1,
-            Telefax = -1, Finanzamt = -1, Steuer_Nummer = -1;
+    int16_t Name1 = -1, Name2 = -1, Strasse = -1, Postfach = -1, PLZ = -1, Ort = -1, Telefon = -1, Telefax = -1,
+            Finanzamt = -1, Steuer_Nummer = -1;
     int16_t Bank_Name = -1, Bank_BLZ = -1, Bank_Konto = -1;
     int16_t Infozeile1 = -1, Infozeile2 = -1, Infozeile3 = -1, Infozeile4 = -1, Infozeile5 = -1;
     int16_t Geschaeftsfuehrer = 0, HGB_Eintrag = -1;

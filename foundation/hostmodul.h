@@ -28,9 +28,7 @@ struct Hostmodul {
     // The first name line (40 characters) of the account konto_pruefen found last.
     std::function<QString()> kontoname_bilden = [] { return QString(); };
     // The display text of the account in a cell of the chart.
-    std::function<QString(int16_t platz, int16_t klasse)> kontotext_bilden = [](int16_t, int16_t) {
-        return QString();
-    };
+    std::function<QString(int16_t platz, int16_t klasse)> kontotext_bilden = [](int16_t, int16_t) { return QString(); };
     // Whether a cell of the chart holds an account (a program without books has none).
     std::function<bool(int16_t platz, int16_t klasse)> konto_vorhanden = [](int16_t, int16_t) { return false; };
     // One cell of the grid "gitter(index)" of a window is set.
@@ -44,8 +42,9 @@ struct Hostmodul {
     std::function<void()> programm_pfade_lesen = [] {};
     std::function<Speicherergebnis()> programm_pfade_schreiben = [] { return Speicherergebnis{}; };
     std::function<void(const QString& abschnittsvorsatz)> programm_texte_lesen = [](const QString&) {};
-    std::function<Speicherergebnis(const QString& abschnittsvorsatz)> programm_texte_schreiben =
-        [](const QString&) { return Speicherergebnis{}; };
+    std::function<Speicherergebnis(const QString& abschnittsvorsatz)> programm_texte_schreiben = [](const QString&) {
+        return Speicherergebnis{};
+    };
     std::function<void(int16_t meldung)> programm_dateien_laden = [](int16_t) {};
     std::function<Speicherergebnis(const QString& abschnittsvorsatz)> programm_druckeinstellungen_schreiben =
         [](const QString&) { return Speicherergebnis{}; };
@@ -68,14 +67,32 @@ struct Hostmodul {
 
 // Every hook of the set, for walking all of them (hostmodul_einrichten fills each one left
 // empty; a hook added above belongs here as well, which the hook set's size check enforces).
-#define HOSTMODUL_HAKEN(X)                                                                         \
-    X(andere_fenster_schliessen) X(mandant_auswaehlen) X(konto_auswaehlen) X(konto_pruefen)        \
-    X(kontoname_bilden) X(kontotext_bilden) X(konto_vorhanden) X(gitter_zelle_setzen)              \
-    X(programm_einstellungen_lesen) X(programm_einstellungen_schreiben) X(programm_pfade_lesen)    \
-    X(programm_pfade_schreiben) X(programm_texte_lesen) X(programm_texte_schreiben)                \
-    X(programm_dateien_laden) X(programm_druckeinstellungen_schreiben) X(dokumentarten_vorbelegen) \
-    X(programm_verzeichnisse_zeigen) X(geheimeinstellungen_oeffnen) X(fehlersuche_zeigen)          \
-    X(menge_abfragen) X(fenster_zeigen) X(druckereinrichtung_zeigen)
+// clang-format off
+#define HOSTMODUL_HAKEN(X)                   \
+    X(andere_fenster_schliessen)             \
+    X(mandant_auswaehlen)                    \
+    X(konto_auswaehlen)                      \
+    X(konto_pruefen)                         \
+    X(kontoname_bilden)                      \
+    X(kontotext_bilden)                      \
+    X(konto_vorhanden)                       \
+    X(gitter_zelle_setzen)                   \
+    X(programm_einstellungen_lesen)          \
+    X(programm_einstellungen_schreiben)      \
+    X(programm_pfade_lesen)                  \
+    X(programm_pfade_schreiben)              \
+    X(programm_texte_lesen)                  \
+    X(programm_texte_schreiben)              \
+    X(programm_dateien_laden)                \
+    X(programm_druckeinstellungen_schreiben) \
+    X(dokumentarten_vorbelegen)              \
+    X(programm_verzeichnisse_zeigen)         \
+    X(geheimeinstellungen_oeffnen)           \
+    X(fehlersuche_zeigen)                    \
+    X(menge_abfragen)                        \
+    X(fenster_zeigen)                        \
+    X(druckereinrichtung_zeigen)
+// clang-format on
 
 // The hook set of the running program.
 Hostmodul& hostmodul();

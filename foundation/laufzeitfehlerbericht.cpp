@@ -66,9 +66,9 @@ void laufzeitfehler_melden(QString& kontext, int& nummer) {
         // Numbers the table does not name are told with the runtime's own text.
         QString text = laufzeitfehler_text(nummer);
         if (text.isEmpty()) text = fehlertext(nummer);
-        meldung_zeigen(QStringLiteral("Ein Fehler ist aufgetreten ") + kontext + QStringLiteral(" :") +
-                           QLatin1Char('\r') + text,
-                       laufzeitfehler_knoepfe(nummer) + MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(nummer));
+        meldung_zeigen(
+            QStringLiteral("Ein Fehler ist aufgetreten ") + kontext + QStringLiteral(" :") + QLatin1Char('\r') + text,
+            laufzeitfehler_knoepfe(nummer) + MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(nummer));
     } catch (...) {
     }
 }

@@ -76,9 +76,7 @@ bool jahr_zulaessig(const QString& jahr) {
     return Jahresliste.isEmpty() || Jahresliste.contains(jahr);
 }
 
-void dokumentartenordner_nachziehen() {
-    dokumentartenordner_setzen(Mandantenkontext.Mandantenordner);
-}
+void dokumentartenordner_nachziehen() { dokumentartenordner_setzen(Mandantenkontext.Mandantenordner); }
 
 }  // namespace
 
@@ -107,7 +105,8 @@ bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen) {
         return false;
     }
     if (!ordnername_zulaessig(mandant)) {
-        kontextfehler(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"));
+        kontextfehler(QStringLiteral("Der Mandant '") + mandant +
+                      QStringLiteral("' ist als Ordnername nicht zulässig !"));
         return false;
     }
     if (!jahr_zulaessig(jahr)) {
@@ -159,7 +158,8 @@ Mandantenordnerstand mandantenordner_bereitstellen() {
     const Mandanteneintrag& eintrag = Mandantenliste[NeuanlageIndex];
     const QString mandant = trimmen(eintrag.Mandant);
     if (!ordnername_zulaessig(mandant)) {
-        kontextfehler(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"));
+        kontextfehler(QStringLiteral("Der Mandant '") + mandant +
+                      QStringLiteral("' ist als Ordnername nicht zulässig !"));
         return Mandantenordnerstand::abgelehnt;
     }
     const QString basispfad = basisordner_finden(eintrag.Basispfad);

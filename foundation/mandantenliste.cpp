@@ -31,7 +31,8 @@ void mandantenliste_lesen() {
     const QString datei = mandantenliste_datei();
     // ini_lesen shows a read error itself and gives the empty text.
     for (int i = 0; i < MANDANTEN_ANZAHL; ++i)
-        Mandantenliste[i].Mandant = ini_lesen(mandantenabschnitt(), listenschluessel("Mand", i), vorgabe_mandant(i), datei);
+        Mandantenliste[i].Mandant =
+            ini_lesen(mandantenabschnitt(), listenschluessel("Mand", i), vorgabe_mandant(i), datei);
     for (int i = 0; i < MANDANTEN_ANZAHL; ++i) {
         Mandantenliste[i].Basispfad =
             pfad_nativ(ini_lesen(mandantenabschnitt(), listenschluessel("Pfad", i), Programmordner, datei));

@@ -43,7 +43,8 @@ void fehler_anzeigen(const QString& text, int knoepfe, const QString& titel) {
 void fehlerbox_zeigen(const QString& kontext, int nummer, const QString& fehlertext_, int knoepfe,
                       const QString& zusatz) {
     fehler_setzen(nummer, fehlertext_);
-    QString text = QStringLiteral("Ein Fehler ist aufgetreten :") + QLatin1Char('\r') + aktueller_fehler().text + zusatz;
+    QString text =
+        QStringLiteral("Ein Fehler ist aufgetreten :") + QLatin1Char('\r') + aktueller_fehler().text + zusatz;
     fehler_anzeigen(text, knoepfe, kontext + zahl_text(nummer));
 }
 

@@ -34,7 +34,8 @@ void nebendatei_unlesbar(const QString& pfad, const QString& grund) {
 
 void nebendatei_gelesen(const QString& pfad) { unlesbare_dateien().remove(schluessel(pfad)); }
 
-bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldung, QStringList& zeilen, QString& pfad) {
+bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldung, QStringList& zeilen,
+                      QString& pfad) {
     zeilen.clear();
     if (!datei_pruefen(ordner, datei, meldung)) return false;
     pfad = datei_finden(ordner_abschliessen(pfad_nativ(ordner)) + datei);
@@ -43,8 +44,8 @@ bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldu
     // Held by another program or not readable: nothing says the file is damaged, but a
     // store over it keeps its bytes aside all the same.
     nebendatei_unlesbar(pfad, {});
-    meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden !") + QLatin1Char('\r') +
-                       fehler,
+    meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden !") +
+                       QLatin1Char('\r') + fehler,
                    MB_AUSRUF, Programmname);
     return false;
 }
@@ -68,8 +69,9 @@ bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const Q
     }
     unlesbare_dateien().remove(s);
     if (!aufbewahrt.isEmpty())
-        meldung_zeigen(QStringLiteral("Die Datei ") + ziel + QStringLiteral(", die nicht gelesen werden konnte, ist als ") +
-                           aufbewahrt + QStringLiteral(" aufbewahrt."),
+        meldung_zeigen(QStringLiteral("Die Datei ") + ziel +
+                           QStringLiteral(", die nicht gelesen werden konnte, ist als ") + aufbewahrt +
+                           QStringLiteral(" aufbewahrt."),
                        MB_INFORMATION, titel);
     return true;
 }

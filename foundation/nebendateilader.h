@@ -42,8 +42,8 @@ enum class Nebendateiladung {
 // The copy replaces ziel only when the file was whole: nothing asked for past its last line,
 // no number that is none or does not fit its field. Otherwise ziel stays as it was.
 template <typename Ziel, typename Lesen>
-Nebendateiladung nebendatei_laden(const QString& ordner, const QString& datei, int16_t meldung, Ziel& ziel,
-                                  Ziel kopie, Lesen lesen) {
+Nebendateiladung nebendatei_laden(const QString& ordner, const QString& datei, int16_t meldung, Ziel& ziel, Ziel kopie,
+                                  Lesen lesen) {
     QStringList zeilen;
     QString pfad;
     if (!nebendatei_lesen(ordner, datei, meldung, zeilen, pfad)) return Nebendateiladung::fehlt;

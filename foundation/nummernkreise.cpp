@@ -17,8 +17,8 @@ QString nummernabschnitt(const QString& vorsatz) { return vorsatz + QStringLiter
 
 int32_t nummer_lesen(const QString& abschnitt, const QString& schluessel, const QString& datei) {
     constexpr double vorgabe = 1;
-    return einstellung_ganzzahl32(ini_zahl_lesen(abschnitt, schluessel, zahl_text(vorgabe), datei), vorgabe,
-                                  abschnitt, schluessel);
+    return einstellung_ganzzahl32(ini_zahl_lesen(abschnitt, schluessel, zahl_text(vorgabe), datei), vorgabe, abschnitt,
+                                  schluessel);
 }
 
 }  // namespace
@@ -58,9 +58,8 @@ std::optional<int32_t> dokumentnummer_ziehen(int art) {
         return naechste++;
     }
     const QString datei = mandantendatei_pfad();
-    const std::optional<qint64> gezogen =
-        profil_zaehler_ziehen(datei, nummernabschnitt(Abschnittsvorsatz()), rechnungsschluessel(art), 1,
-                              std::numeric_limits<int32_t>::max());
+    const std::optional<qint64> gezogen = profil_zaehler_ziehen(
+        datei, nummernabschnitt(Abschnittsvorsatz()), rechnungsschluessel(art), 1, std::numeric_limits<int32_t>::max());
     if (!gezogen) {
         meldung_zeigen(QStringLiteral("Die nächste Dokumentnummer konnte nicht vergeben werden: die Datei ") + datei +
                            QStringLiteral(" ist nicht beschreibbar."),

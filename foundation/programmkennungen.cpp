@@ -11,8 +11,8 @@ struct Programmkennung {
 
 // Every program of the suite but the launcher bar, which has no about box.
 constexpr Programmkennung PROGRAMME[] = {
-    {"ZELVO NT", "08.03.1997"},         {"QUOTRIX NT", "04.03.1997"}, {"ITMO NT", "07.03.1997"},
-    {"TSKV NT", "09.03.1997"},          {"SCRV NT", "08.03.1997"},    {"SRVTS NT -Alpha-", "07.03.1997"},
+    {"ZELVO NT", "08.03.1997"},   {"QUOTRIX NT", "04.03.1997"}, {"ITMO NT", "07.03.1997"},
+    {"TSKV NT", "09.03.1997"},    {"SCRV NT", "08.03.1997"},    {"SRVTS NT -Alpha-", "07.03.1997"},
     {"Kontaxa NT", "07.03.1997"},
 };
 

@@ -44,7 +44,9 @@ QString rechnungsuebergabe_pfad() {
 }
 
 QString uebergabe_betrag(double wert) {
-    return betrag_formatieren(wert, 1, -1, 0, 2).right(UE_BETRAG.breite).rightJustified(UE_BETRAG.breite, QLatin1Char(' '));
+    return betrag_formatieren(wert, 1, -1, 0, 2)
+        .right(UE_BETRAG.breite)
+        .rightJustified(UE_BETRAG.breite, QLatin1Char(' '));
 }
 
 std::optional<double> uebergabe_betrag_lesen(const QString& text) {
@@ -64,9 +66,7 @@ std::optional<double> uebergabe_betrag_lesen(const QString& text) {
     return zahl_lesen(t);
 }
 
-bool uebergabe_betrag_passt(double wert) {
-    return betrag_formatieren(wert, 1, -1, 0, 2).size() <= UE_BETRAG.breite;
-}
+bool uebergabe_betrag_passt(double wert) { return betrag_formatieren(wert, 1, -1, 0, 2).size() <= UE_BETRAG.breite; }
 
 QString uebergabezeile_bilden(const RechnungsuebergabeSatz& satz) {
     const int schluessel = satz.Steuerschluessel >= 0 && satz.Steuerschluessel <= UEBERGABE_STEUERSCHLUESSEL_LETZTER

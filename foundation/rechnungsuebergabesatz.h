@@ -57,11 +57,11 @@ QString uebergabezeile_bilden(const RechnungsuebergabeSatz& satz);
 // shorter than a field gives what there is of it.
 struct Uebergabezeile {
     RechnungsuebergabeSatz satz;
-    int Laenge = 0;                 // characters of the line; a whole line has 176
-    int Tag = 0;                    // the number of columns 10-11
-    int Monat = 0;                  // the number of columns 13-14
-    std::optional<double> Betrag;   // the amount, when its columns hold one
-    int Splittkennung = 0;          // the number of column 176
+    int Laenge = 0;                // characters of the line; a whole line has 176
+    int Tag = 0;                   // the number of columns 10-11
+    int Monat = 0;                 // the number of columns 13-14
+    std::optional<double> Betrag;  // the amount, when its columns hold one
+    int Splittkennung = 0;         // the number of column 176
 };
 // Column 40 counts as its digit; a blank or any other character as 0.
 Uebergabezeile uebergabezeile_lesen(const QString& zeile);

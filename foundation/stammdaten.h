@@ -32,9 +32,9 @@ FirmenstammdatenSatz firmenstammdaten_muster();
 
 // One of the firm's own banks.
 struct BankSatz {
-    QString Name;       // 27 characters
-    QString BLZ;        // 8 characters
-    QString Konto;      // 10 characters
+    QString Name;   // 27 characters
+    QString BLZ;    // 8 characters
+    QString Konto;  // 10 characters
     int16_t Reserve = 0;
     QString Sachkonto;  // 5 characters: the bank's account in the chart
 };

@@ -44,9 +44,9 @@ void programmpfad_ermitteln() {
 }
 
 QStringList laufzeitdateien() {
-    return {QStringLiteral("libQt6Core.so.6"),          QStringLiteral("libQt6Gui.so.6"),
-            QStringLiteral("libQt6Widgets.so.6"),       QStringLiteral("libQt6DBus.so.6"),
-            QStringLiteral("platforms/libqxcb.so"),     QStringLiteral("imageformats/libqico.so")};
+    return {QStringLiteral("libQt6Core.so.6"),      QStringLiteral("libQt6Gui.so.6"),
+            QStringLiteral("libQt6Widgets.so.6"),   QStringLiteral("libQt6DBus.so.6"),
+            QStringLiteral("platforms/libqxcb.so"), QStringLiteral("imageformats/libqico.so")};
 }
 
 void laufzeitdateien_pruefen() {
@@ -100,24 +100,32 @@ void dateinamen_vorbelegen() {
     d.Koord = QStringLiteral("KOORD");
     d.Jumbo = QStringLiteral("JUMBO");
     const QString aktuell = QDir::currentPath() + QLatin1Char('/');
-    for (QString* ordner : {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Vorbuchen_Pfad, &Adressen_Pfad, &Waren_Pfad,
-                            &Bilanz_Pfad, &OP_Debitoren_Pfad, &OP_Kreditoren_Pfad, &Dauerbuchen_Pfad, &Projekt_Pfad,
-                            &Banken_Pfad, &Zeitschriften_Pfad, &Freistellungen_Pfad, &Versicherungen_Pfad,
-                            &Kundendienst_Pfad, &Zeiten_Pfad, &Koord_Pfad, &Jumbo_Pfad})
+    for (QString* ordner :
+         {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Vorbuchen_Pfad, &Adressen_Pfad, &Waren_Pfad, &Bilanz_Pfad,
+          &OP_Debitoren_Pfad, &OP_Kreditoren_Pfad, &Dauerbuchen_Pfad, &Projekt_Pfad, &Banken_Pfad, &Zeitschriften_Pfad,
+          &Freistellungen_Pfad, &Versicherungen_Pfad, &Kundendienst_Pfad, &Zeiten_Pfad, &Koord_Pfad, &Jumbo_Pfad})
         *ordner = aktuell;
     dokumentartenordner_setzen(Mandantenkontext.Mandantenordner);
 }
 
 void dateifilter_vorbelegen() {
     static const char* const paare[][2] = {
-        {"Schlußbilanz (*.SBK)", "*.SBK"},   {"Abschreibung (*.AFA)", "*.AFA"},
-        {"Termin (*.TER)", "*.TER"},         {"Offene Posten (*.OP*)", "*.OP*"},
-        {"Adressen (*.DBK)", "*.DBK"},       {"Adressen (*.IDX)", "*.IDX"},
-        {"Rechnungen (*.REC)", "*.REC"},     {"Access (*.MDB)", "*.MDB"},
-        {"Kontenplan (*.KPL)", "*.KPL"},     {"Projektverwaltung (*.MDB)", "*.PRO"},
-        {"Kontenarten (*.ART)", "*.ART"},    {"Tabellen (*.TAB)", "*.TAB"},
-        {"Text-Dateien (*.TXT)", "*.TXT"},   {"BAB (*.BAB)", "*.BAB"},
-        {"Scrivano (*.RIF)", "*.RIF"},       {"Bilder (*.BMP)", "*.BMP"},
+        {"Schlußbilanz (*.SBK)", "*.SBK"},
+        {"Abschreibung (*.AFA)", "*.AFA"},
+        {"Termin (*.TER)", "*.TER"},
+        {"Offene Posten (*.OP*)", "*.OP*"},
+        {"Adressen (*.DBK)", "*.DBK"},
+        {"Adressen (*.IDX)", "*.IDX"},
+        {"Rechnungen (*.REC)", "*.REC"},
+        {"Access (*.MDB)", "*.MDB"},
+        {"Kontenplan (*.KPL)", "*.KPL"},
+        {"Projektverwaltung (*.MDB)", "*.PRO"},
+        {"Kontenarten (*.ART)", "*.ART"},
+        {"Tabellen (*.TAB)", "*.TAB"},
+        {"Text-Dateien (*.TXT)", "*.TXT"},
+        {"BAB (*.BAB)", "*.BAB"},
+        {"Scrivano (*.RIF)", "*.RIF"},
+        {"Bilder (*.BMP)", "*.BMP"},
         {"alles (*.*)", "*.*"},
     };
     Dateifilter.clear();
@@ -141,9 +149,9 @@ QString dateiauswahl_zeigen(QObject* fenster, int filterindex, int aktion, const
     }
     if (e.fehler == 32755) return {};
     if (e.fehler != 0) {
-        meldung_zeigen(QStringLiteral("Ein Fehler ist aufgetreten :(") + zahl_text(e.fehler) + QLatin1Char(')') +
-                           e.fehlertext,
-                       MB_OK, QStringLiteral("Standard-Dialog-Feld"));
+        meldung_zeigen(
+            QStringLiteral("Ein Fehler ist aufgetreten :(") + zahl_text(e.fehler) + QLatin1Char(')') + e.fehlertext,
+            MB_OK, QStringLiteral("Standard-Dialog-Feld"));
         return {};
     }
     if (e.datei.isEmpty()) return {};

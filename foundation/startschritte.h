@@ -24,9 +24,9 @@ void laufzeitdatei_pruefen(const QString& datei);
 
 // The default base names of the modules' data files.
 struct DateinamenSatz {
-    QString Termin, Afa, Budget, Vorbuchen, Adressen, Waren, Bilanz, OP_Debitoren, OP_Kreditoren, Dauerbuchen,
-        Projekt, Banken, Ueberweisungen, Zeitschriften, Freistellungen, Versicherungen, Bausparen, Sparen,
-        Kundendienst, Zeiten, Kontokorrent, Koord, Jumbo;
+    QString Termin, Afa, Budget, Vorbuchen, Adressen, Waren, Bilanz, OP_Debitoren, OP_Kreditoren, Dauerbuchen, Projekt,
+        Banken, Ueberweisungen, Zeitschriften, Freistellungen, Versicherungen, Bausparen, Sparen, Kundendienst, Zeiten,
+        Kontokorrent, Koord, Jumbo;
 };
 inline DateinamenSatz Dateinamen;
 // Jahresordner = the program folder; every module folder = the current folder; the
@@ -58,7 +58,6 @@ struct Dateiauswahlergebnis {
 };
 // The dialog itself, installed by the windows of the foundation; the filter text is
 // the pairs joined as "description|pattern|".
-using Dateiauswahlanzeige = std::function<Dateiauswahlergebnis(QObject* fenster, const QString& filtertext,
-                                                               int filterindex, int aktion,
-                                                               const QString& startordner)>;
+using Dateiauswahlanzeige = std::function<Dateiauswahlergebnis(
+    QObject* fenster, const QString& filtertext, int filterindex, int aktion, const QString& startordner)>;
 void dateiauswahlanzeige_setzen(Dateiauswahlanzeige anzeige);

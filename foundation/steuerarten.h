@@ -7,12 +7,12 @@
 #include <cstdint>
 
 struct SteuerartSatz {
-    QString Konto;        // 5 characters: the tax account
-    double Satz = 0;      // rate in per cent
-    QString Text1;        // 40 characters: the key's name
-    QString Text2;        // 40 characters
-    QString Text3;        // 40 characters
-    int16_t MwSt = 0;     // the "MwSt." box (-1 on)
+    QString Konto;     // 5 characters: the tax account
+    double Satz = 0;   // rate in per cent
+    QString Text1;     // 40 characters: the key's name
+    QString Text2;     // 40 characters
+    QString Text3;     // 40 characters
+    int16_t MwSt = 0;  // the "MwSt." box (-1 on)
 };
 
 inline constexpr int STEUERARTEN_MAX = 12;

@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cmath>
 
-
 Zeilenleser::Zeilenleser(const QStringList& zeilen) {
     qsizetype n = 0;
     for (const QString& z : zeilen) n += z.size() + 2;
@@ -121,8 +120,8 @@ bool zahl_endlich_lesen(const QString& text, double& wert) {
     // would have read as 0 or as its leading digits.
     QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
-    if (t.startsWith(QLatin1String("inf"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("nan"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1Char('#')))
+    if (t.startsWith(QLatin1String("inf"), Qt::CaseInsensitive) ||
+        t.startsWith(QLatin1String("nan"), Qt::CaseInsensitive) || t.contains(QLatin1Char('#')))
         return false;
     wert = zahl_lesen(text);
     return std::isfinite(wert);
@@ -166,7 +165,8 @@ int16_t Zeilenleser::ganzzahl_pflicht(int von, int bis, const char* was) {
     const QString z = zeile_pflicht();
     const double w = std::nearbyint(zahl_der_zeile(z, gelesen_));
     if (w < -32768 || w > 32767)
-        throw Zeilenfehler{6, QStringLiteral("Zeile %1: die Zahl %2 passt in kein Ganzzahlfeld.").arg(gelesen_).arg(trimmen(z))};
+        throw Zeilenfehler{
+            6, QStringLiteral("Zeile %1: die Zahl %2 passt in kein Ganzzahlfeld.").arg(gelesen_).arg(trimmen(z))};
     if (w < von || w > bis)
         throw Zeilenfehler{9, QStringLiteral("Zeile %1: %2 %3 liegt außerhalb von %4 bis %5.")
                                   .arg(gelesen_)
@@ -193,7 +193,8 @@ bool Zeilenleser::anzahl(int16_t& feld, int hoechstens, const QString& pfad) {
     }
     if (wert < 0 || wert > hoechstens) {
         schaden_ = QStringLiteral("Zeile ") + QString::number(nummer) + QStringLiteral(": ") + QString::number(wert) +
-                   QStringLiteral(" Einträge, höchstens ") + QString::number(hoechstens) + QStringLiteral(" sind möglich");
+                   QStringLiteral(" Einträge, höchstens ") + QString::number(hoechstens) +
+                   QStringLiteral(" sind möglich");
         datei_beschaedigt_melden(pfad, schaden_);
         return false;
     }

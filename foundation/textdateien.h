@@ -29,8 +29,9 @@
 // end); the *_pflicht calls throw Zeilenfehler at the first fault (the letter and the
 // calculation document, which are refused whole).
 struct Zeilenfehler {
-    int nummer = 0;  // the old runtime's error number: 62 the file ends early, 13 no number, 6 beyond 16 bits, 9 out of range
-    QString text;    // "Zeile n: ..." (empty for 62)
+    int nummer =
+        0;  // the old runtime's error number: 62 the file ends early, 13 no number, 6 beyond 16 bits, 9 out of range
+    QString text;  // "Zeile n: ..." (empty for 62)
 };
 
 class Zeilenleser {

@@ -24,8 +24,10 @@ int16_t uebergabetext_lesen(int16_t kurztext) {
         ++anzahl;
         if (anzahl <= UEBERGABETEXTE_GRENZE) {
             const QString zeile = ansi_nach_text(inhalt.constData() + anfang, ende - anfang);
-            if (anzahl < Uebergabetexte.size()) Uebergabetexte[anzahl] = zeile;
-            else Uebergabetexte.append(zeile);
+            if (anzahl < Uebergabetexte.size())
+                Uebergabetexte[anzahl] = zeile;
+            else
+                Uebergabetexte.append(zeile);
         }
         if (ende < n && inhalt[ende] == '\r') ++ende;
         if (ende < n && inhalt[ende] == '\n') ++ende;

@@ -38,9 +38,7 @@ bool sodium_bereit() {
 
 // The bytes of a typed code that the hash covers: trailing blanks removed, 50 characters
 // at most, in the Windows code page.
-QByteArray codebytes(const QString& text) {
-    return text_nach_ansi(rechts_trimmen(text.left(ZUGRIFFSCODE_LAENGE)));
-}
+QByteArray codebytes(const QString& text) { return text_nach_ansi(rechts_trimmen(text.left(ZUGRIFFSCODE_LAENGE))); }
 
 void bytes_loeschen(QByteArray& b) {
     if (!b.isEmpty()) sodium_memzero(b.data(), static_cast<size_t>(b.size()));
@@ -143,7 +141,8 @@ bool zugriffscode_passt(int benutzer, const QString& eingabe) {
         passt = b.isEmpty();
     } else if (sodium_bereit()) {
         const QByteArray hash = z.Code.toLatin1();
-        passt = crypto_pwhash_str_verify(hash.constData(), b.constData(), static_cast<unsigned long long>(b.size())) == 0;
+        passt =
+            crypto_pwhash_str_verify(hash.constData(), b.constData(), static_cast<unsigned long long>(b.size())) == 0;
     }
     bytes_loeschen(b);
     return passt;
@@ -153,9 +152,7 @@ bool zugriffscode_gesetzt(int benutzer) {
     return benutzer >= 0 && benutzer <= 2 && !Zugriffsrechte.Benutzer[static_cast<size_t>(benutzer)].Code.isEmpty();
 }
 
-bool jahr_hat_zugriffscode() {
-    return zugriffscode_gesetzt(0) || zugriffscode_gesetzt(1) || zugriffscode_gesetzt(2);
-}
+bool jahr_hat_zugriffscode() { return zugriffscode_gesetzt(0) || zugriffscode_gesetzt(1) || zugriffscode_gesetzt(2); }
 
 QString zugriffsmarke() { return jahr_hat_zugriffscode() ? ZUGRIFFSMARKE : QString(); }
 

@@ -16,7 +16,7 @@ constexpr int ZUBEHOER_PFADLAENGE = 4096;
 // Why a program file cannot be started, as the old runtime's error number; 0 when it can.
 int startfehler_pruefen(const QString& pfad) {
     const QFileInfo datei(pfad);
-    if (!datei.exists()) return 53;                           // Datei nicht gefunden
+    if (!datei.exists()) return 53;                         // Datei nicht gefunden
     if (datei.isDir() || !datei.isExecutable()) return 70;  // Zugriff verweigert
     return 0;
 }
@@ -73,8 +73,8 @@ const QList<Bildbereich>& bildbereiche() {
             int programm;
             bool startet;
             int hinweis_links;
-        } programmbereiche[] = {{"Image3", 1, true, 250}, {"Image5", 2, true, 250}, {"Image1", 3, true, 250},
-                                {"Image8", 4, true, 250}, {"Image7", 5, true, 250}, {"Image6", 6, true, 250},
+        } programmbereiche[] = {{"Image3", 1, true, 250},   {"Image5", 2, true, 250}, {"Image1", 3, true, 250},
+                                {"Image8", 4, true, 250},   {"Image7", 5, true, 250}, {"Image6", 6, true, 250},
                                 {"Image2", 7, true, -2050}, {"Image4", 8, false, 250}};
         for (const auto& p : programmbereiche) {
             Bildbereich bereich;
@@ -143,27 +143,27 @@ bool leistenlage_schreiben(const Leistenlage& lage) {
                                                  {LEISTE_FENSTER, QStringLiteral("Leiste_Left"), zahl(lage.Left)}});
 }
 
-QString leistenprogramm_pfad(const QString& dateiname) {
-    return datei_finden(programmordner_ermitteln() + dateiname);
-}
+QString leistenprogramm_pfad(const QString& dateiname) { return datei_finden(programmordner_ermitteln() + dateiname); }
 
 bool programm_starten(const QString& name) {
     const QString befehl = leistenprogramm_pfad(name);
     const int fehler = programmdatei_starten(befehl);
     if (fehler == 0) return true;
-    meldung_zeigen(QStringLiteral("Es ist ein Fehler aufgetreten :\n") + fehlertext(fehler) + QLatin1Char('\n') + befehl,
-                   MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(fehler));
+    meldung_zeigen(
+        QStringLiteral("Es ist ein Fehler aufgetreten :\n") + fehlertext(fehler) + QLatin1Char('\n') + befehl,
+        MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(fehler));
     return false;
 }
 
 QString zubehoer_befehl(Zubehoer zubehoer) {
     QString schluessel;
     switch (zubehoer) {
-        case Zubehoer::Uhr: schluessel = QStringLiteral("Uhr"); break;
-        case Zubehoer::Schreibprogramm: schluessel = QStringLiteral("Schreibprogramm"); break;
-        case Zubehoer::Keins: return {};
+    case Zubehoer::Uhr: schluessel = QStringLiteral("Uhr"); break;
+    case Zubehoer::Schreibprogramm: schluessel = QStringLiteral("Schreibprogramm"); break;
+    case Zubehoer::Keins: return {};
     }
-    const QString befehl = trimmen(profil_lesen(LEISTE_INI, LEISTE_ZUBEHOER, schluessel, QString(), ZUBEHOER_PFADLAENGE));
+    const QString befehl =
+        trimmen(profil_lesen(LEISTE_INI, LEISTE_ZUBEHOER, schluessel, QString(), ZUBEHOER_PFADLAENGE));
     // Only an absolute path: a bare name would be looked up wherever the search path points.
     if (befehl.isEmpty() || !QDir::isAbsolutePath(befehl)) return {};
     return QDir::cleanPath(befehl);

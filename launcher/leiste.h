@@ -38,12 +38,12 @@ enum class Zubehoer { Keins, Uhr, Schreibprogramm };
 
 // One picture area of the detail window Form2.
 struct Bildbereich {
-    QString name;                           // "Image3"
-    QString hinweistext;                    // shown on a mouse move; empty: none
-    int programm = 0;                       // the program the area stands for (1..8); 0: none
-    bool startet = false;                   // a click starts that program
-    Zubehoer zubehoer = Zubehoer::Keins;    // started on a click
-    int hinweis_links = 250;                // twips from the mouse to the hover label's left
+    QString name;                         // "Image3"
+    QString hinweistext;                  // shown on a mouse move; empty: none
+    int programm = 0;                     // the program the area stands for (1..8); 0: none
+    bool startet = false;                 // a click starts that program
+    Zubehoer zubehoer = Zubehoer::Keins;  // started on a click
+    int hinweis_links = 250;              // twips from the mouse to the hover label's left
 };
 const QList<Bildbereich>& bildbereiche();
 

@@ -56,7 +56,8 @@ QByteArray briefdatei_inhalt(const BriefdokumentSatz& b, const QString& betreff,
     s.text(BRIEFDATEI_KENNUNG);
     s.text(BRIEFDATEI_VERSION);
     s.text(BRIEFDATEI_VERSION);
-    dokumentkopf_schreiben(s, b.Kopf, b.Zeilenanzahl, b.Dokumentart_Index, {.projekt_nach_plz = true, .fax_als_zahl = true});
+    dokumentkopf_schreiben(s, b.Kopf, b.Zeilenanzahl, b.Dokumentart_Index,
+                           {.projekt_nach_plz = true, .fax_als_zahl = true});
     s.zahl(static_cast<double>(betreff.size()));
     s.zahl(static_cast<double>(text.size()));
     // The two texts as they stand: the file gives their lengths.
@@ -65,8 +66,7 @@ QByteArray briefdatei_inhalt(const BriefdokumentSatz& b, const QString& betreff,
     return s.fertig();
 }
 
-std::optional<Briefdateifehler> briefdatei_auswerten(const QByteArray& inhalt, BriefdokumentSatz& ziel,
-                                                     bool& erkannt) {
+std::optional<Briefdateifehler> briefdatei_auswerten(const QByteArray& inhalt, BriefdokumentSatz& ziel, bool& erkannt) {
     erkannt = false;
     Zeilenleser l(inhalt);
     BriefdokumentSatz b = ziel;
@@ -158,9 +158,10 @@ bool brief_laden(QString& name) {
     const auto f = briefdatei_auswerten(inhalt, Briefdokument, erkannt);
     warten_beenden();
     if (f) {
-        datentraegerfehler_melden(f->nummer, QStringLiteral("Die Briefdatei %1 ist beschädigt und wurde nicht geladen.")
-                                                     .arg(pfad_nativ(name + RIF)) +
-                                                 QLatin1Char('\r') + f->text);
+        datentraegerfehler_melden(
+            f->nummer,
+            QStringLiteral("Die Briefdatei %1 ist beschädigt und wurde nicht geladen.").arg(pfad_nativ(name + RIF)) +
+                QLatin1Char('\r') + f->text);
         return false;
     }
     return erkannt;

@@ -25,10 +25,10 @@ inline const QString BRIEFDATEI_VERSION = QStringLiteral("5");
 
 // The letter program's one letter and its state.
 struct BriefdokumentSatz {
-    Dokumentkopf Kopf;               // the letter head
-    QString Betreff;                 // the subject
-    QString Brieftext;               // the body, lines broken by CR LF
-    QString Briefdatei;              // the letter's file as named (without ".RIF" once stored or loaded)
+    Dokumentkopf Kopf;   // the letter head
+    QString Betreff;     // the subject
+    QString Brieftext;   // the body, lines broken by CR LF
+    QString Briefdatei;  // the letter's file as named (without ".RIF" once stored or loaded)
     int16_t Dokumentart_Index = 0;
     int16_t Zeilenanzahl = 0;
     int16_t Dokument_gespeichert = -1;  // -1 nothing to store, 0 changed since the last store or load
@@ -40,8 +40,8 @@ inline BriefdokumentSatz Briefdokument;
 // worksheet's subject and body boxes are what the file stores; without a worksheet the
 // letter's own texts stand for them.
 struct Briefanzeige {
-    std::function<void()> kopf_anzeigen = [] {};                     // dokumentkopf_anzeigen
-    std::function<void()> texte_anzeigen = [] {};                    // the two boxes from the letter
+    std::function<void()> kopf_anzeigen = [] {};   // dokumentkopf_anzeigen
+    std::function<void()> texte_anzeigen = [] {};  // the two boxes from the letter
     std::function<QString()> betreff_box = [] { return Briefdokument.Betreff; };
     std::function<QString()> text_box = [] { return Briefdokument.Brieftext; };
     std::function<void(const QString& titel)> titel_setzen = [](const QString&) {};  // MDIForm1's caption

@@ -93,7 +93,8 @@ void brief_drucken(int16_t ziel, int16_t art) {
     brief_kopf_drucken(ziel, art);
     schrift_setzen(ziel, Brieflayout.WO_TEXT);
     warten_beginnen();
-    const QStringList zeilen = umbrechen(ziel, Briefdokument.Brieftext, Brieflayout.WO_TEXT, textrand(Brieflayout.WO_TEX_LINKS));
+    const QStringList zeilen =
+        umbrechen(ziel, Briefdokument.Brieftext, Brieflayout.WO_TEXT, textrand(Brieflayout.WO_TEX_LINKS));
     // The body begins at its own top, but never before one empty line below the subject.
     const double betreff_ende = druck_y_lesen(ziel);
     const double leerzeile = schriftmetrik().zeilenhoehe(druckschrift_aus(Brieflayout.WO_TEXT));
@@ -115,8 +116,9 @@ void brief_kopf_drucken(int16_t ziel, int16_t art) {
     seite_einrichten(ziel, art, briefkopf_auf_seite ? -1 : 0);
     const struct Dokumentkopf& k = Briefdokument.Kopf;
     ::Dokumentkopf.Fax = k.Fax_drucken;
-    druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax, briefdatum_text(k.Datum),
-                                 k.Kundennummer, k.Dokumentnummer, k.Projektnummer, k.Projektname);
+    druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax,
+                                 briefdatum_text(k.Datum), k.Kundennummer, k.Dokumentnummer, k.Projektnummer,
+                                 k.Projektname);
     druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_MENGE_OBEN * TWIPS_JE_CM);
     betreff_ausgeben(ziel, art);
 }
@@ -129,13 +131,15 @@ void betreff_ausgeben(int16_t ziel, int16_t) {
 void betreff_drucken(int16_t ziel) {
     schrift_setzen(ziel, Brieflayout.WO_BETR);
     warten_beginnen();
-    const QStringList zeilen = umbrechen(ziel, Briefdokument.Betreff, Brieflayout.WO_BETR, textrand(Brieflayout.WO_BET_LINKS));
+    const QStringList zeilen =
+        umbrechen(ziel, Briefdokument.Betreff, Brieflayout.WO_BETR, textrand(Brieflayout.WO_BET_LINKS));
     // The subject begins at its own top, but on the first page never within the address
     // head: one empty line below the lowest of its lines.
     double oben = Brieflayout.WO_BET_OBEN * TWIPS_JE_CM;
     oben = std::max(oben, Anschriftkopf_unten + schriftmetrik().zeilenhoehe(druckschrift_aus(Brieflayout.WO_BETR)));
     druck_position_setzen(ziel, druck_x_lesen(ziel), oben);
-    zeilen_drucken(ziel, Briefdokument.Dokumentart_Index, zeilen, textrand(Brieflayout.WO_BET_LINKS), Brieflayout.WO_BETR);
+    zeilen_drucken(ziel, Briefdokument.Dokumentart_Index, zeilen, textrand(Brieflayout.WO_BET_LINKS),
+                   Brieflayout.WO_BETR);
     warten_beenden();
 }
 

@@ -57,7 +57,8 @@ std::vector<Briefschluessel> schriften_tabelle(bool schreiben) {
 }
 
 std::vector<Briefschluessel> allgemein_tabelle() {
-    return {{"MWST_BRUTTO", &MWST_BRUTTO, QStringLiteral("-1")}, {"KONTO_ANZEIGE", &KONTO_ANZEIGE, QStringLiteral("0")}};
+    return {{"MWST_BRUTTO", &MWST_BRUTTO, QStringLiteral("-1")},
+            {"KONTO_ANZEIGE", &KONTO_ANZEIGE, QStringLiteral("0")}};
 }
 
 int16_t schalter_lesen(const QString& abschnitt, const QString& schluessel, const QString& vorgabe) {
@@ -109,7 +110,8 @@ bool schreiben(const QString& abschnitt, const std::vector<Briefschluessel>& tab
             ok = eins(name, **t);
         } else {
             const SchriftSatz& f = *std::get<SchriftSatz*>(s.ziel);
-            ok = eins(name + QStringLiteral("_FONT"), f.Name) && eins(name + QStringLiteral("_SIZE"), zahl_text(f.Groesse)) &&
+            ok = eins(name + QStringLiteral("_FONT"), f.Name) &&
+                 eins(name + QStringLiteral("_SIZE"), zahl_text(f.Groesse)) &&
                  eins(name + QStringLiteral("_BOLD"), zahl_text(f.Fett)) &&
                  eins(name + QStringLiteral("_ITALIC"), zahl_text(f.Kursiv));
         }

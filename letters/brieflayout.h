@@ -19,7 +19,8 @@ inline BrieflayoutSatz Brieflayout;
 inline int16_t Briefrahmen_drucken = 0;
 
 // The default of the page footer.
-inline const QString BRIEF_FUSSZEILE = QStringLiteral("Erstellt mit Scrivano, dem Briefprogramm der Zelvora-Bürosoftware");
+inline const QString BRIEF_FUSSZEILE =
+    QStringLiteral("Erstellt mit Scrivano, dem Briefprogramm der Zelvora-Bürosoftware");
 
 // brieflayout_lesen: firm master data, "Drucken", the document layout of "Rechnungen",
 // "WORD", the letterhead fonts and positions, "Allgemein"; the worksheet's subject and body

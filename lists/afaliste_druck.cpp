@@ -51,13 +51,14 @@ void afaliste_drucken(int16_t ziel) {
     for (int i = 1; i <= letzter; ++i) {
         const AfaSatz& s = Afaliste[size_t(i)];
         afaliste_zeile_drucken(ziel, text_fest(s.Objekt, 40));
-        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Anschaffungsdatum: ") +
-                                         datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")) +
-                                         QStringLiteral(" AFA-Satz:") +
-                                         afaliste_rechts(5, betrag_formatieren(s.SatzProzent, 0, 0, 0, 2)) + QStringLiteral(" %"));
+        afaliste_zeile_drucken(
+            ziel, einzug + QStringLiteral("Anschaffungsdatum: ") +
+                      datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")) +
+                      QStringLiteral(" AFA-Satz:") + afaliste_rechts(5, betrag_formatieren(s.SatzProzent, 0, 0, 0, 2)) +
+                      QStringLiteral(" %"));
         if (Druck_Zeile != 1 && Druck_Zeile != -1) continue;
-        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8, QLatin1Char(' ')) + QStringLiteral("AB") +
-                                         QString(10, QLatin1Char(' ')) + QStringLiteral("AFA") +
+        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8, QLatin1Char(' ')) +
+                                         QStringLiteral("AB") + QString(10, QLatin1Char(' ')) + QStringLiteral("AFA") +
                                          QString(10, QLatin1Char(' ')) + QStringLiteral("EB"));
         afaliste_zeile_drucken(ziel, einzug + QString(45, QLatin1Char('-')));
         const bool bekannt = s.Methode == 0 || s.Methode == 1 || s.Methode == -1;
@@ -67,8 +68,8 @@ void afaliste_drucken(int16_t ziel) {
             if (bekannt) {
                 const double afa = s.Methode == 0 ? s.SatzDM : ab * s.SatzProzent / 100;
                 const double eb = ab - afa;
-                zeile += QStringLiteral("  ") + afaliste_rechts(13, listenbetrag(ab)) + afaliste_rechts(13, listenbetrag(afa)) +
-                         afaliste_rechts(13, listenbetrag(eb));
+                zeile += QStringLiteral("  ") + afaliste_rechts(13, listenbetrag(ab)) +
+                         afaliste_rechts(13, listenbetrag(afa)) + afaliste_rechts(13, listenbetrag(eb));
                 ab = eb;
             }
             afaliste_zeile_drucken(ziel, zeile);

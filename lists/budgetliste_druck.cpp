@@ -21,7 +21,9 @@ double budget_tabellenkopf = 0;
 
 void budget_spalten_messen(int16_t ziel) {
     const Druckschrift tabelle = druck_schrift_lesen(ziel);
-    const auto breite = [&tabelle](int n, char c) { return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c))); };
+    const auto breite = [&tabelle](int n, char c) {
+        return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c)));
+    };
     budget_spalten[0] = breite(6, 'W');
     budget_spalten[1] = budget_spalten[0] + breite(6, 'W');
     budget_spalten[2] = budget_spalten[1] + breite(14, '0');

@@ -46,7 +46,8 @@ QString mahnbetrag(double wert) {
 }
 
 void mahntexte_drucken(int16_t ziel, int von, int bis) {
-    for (int n = von; n <= bis; ++n) druck_text_ausgeben(ziel, DruckLayout.Rand_links, zeile_y_cm(ziel), Mahntext[size_t(n)]);
+    for (int n = von; n <= bis; ++n)
+        druck_text_ausgeben(ziel, DruckLayout.Rand_links, zeile_y_cm(ziel), Mahntext[size_t(n)]);
 }
 
 void mahn_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
@@ -67,10 +68,13 @@ void mahn_seite_abschliessen(int16_t ziel) {
     const double y = druck_y_lesen(ziel);
     druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
     for (size_t i = 0; i <= 4; ++i)
-        druck_hilfslinie_ziehen(ziel, mahn_links() + mahn_spalten[i], mahn_tabellenkopf, mahn_links() + mahn_spalten[i], y, 0);
+        druck_hilfslinie_ziehen(ziel, mahn_links() + mahn_spalten[i], mahn_tabellenkopf, mahn_links() + mahn_spalten[i],
+                                y, 0);
 }
 
-bool gueltige_stelle(int stelle) { return stelle >= 1 && stelle <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX); }
+bool gueltige_stelle(int stelle) {
+    return stelle >= 1 && stelle <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX);
+}
 
 }  // namespace
 

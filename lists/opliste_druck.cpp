@@ -20,10 +20,14 @@ std::array<double, 9> op_spalten{};
 double op_tabellenkopf = 0;
 
 void op_spalten_messen(int16_t ziel) {
-    const std::array<std::pair<QChar, int>, 9> muster = {{{QLatin1Char('N'), 20}, {QLatin1Char('N'), 20},
-                                                          {QLatin1Char('N'), 9}, {QLatin1Char('N'), 10},
-                                                          {QLatin1Char('N'), 10}, {QLatin1Char('0'), 14},
-                                                          {QLatin1Char('0'), 14}, {QLatin1Char('0'), 14},
+    const std::array<std::pair<QChar, int>, 9> muster = {{{QLatin1Char('N'), 20},
+                                                          {QLatin1Char('N'), 20},
+                                                          {QLatin1Char('N'), 9},
+                                                          {QLatin1Char('N'), 10},
+                                                          {QLatin1Char('N'), 10},
+                                                          {QLatin1Char('0'), 14},
+                                                          {QLatin1Char('0'), 14},
+                                                          {QLatin1Char('0'), 14},
                                                           {QLatin1Char('N'), 20}}};
     double p = 0;
     for (size_t i = 0; i < muster.size(); ++i) {
@@ -50,7 +54,8 @@ void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
 
 void op_seite_abschliessen(int16_t ziel) {
     const double y = druck_y_lesen(ziel);
-    for (const double p : op_spalten) druck_hilfslinie_ziehen(ziel, op_links() + p, op_tabellenkopf, op_links() + p, y, 0);
+    for (const double p : op_spalten)
+        druck_hilfslinie_ziehen(ziel, op_links() + p, op_tabellenkopf, op_links() + p, y, 0);
     druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
 }
 

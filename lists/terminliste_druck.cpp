@@ -15,9 +15,9 @@ void terminliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 3);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben,
-                        QStringLiteral("Termin-Liste, Stand: ") +
-                            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    druck_text_ausgeben(
+        ziel, l.Rand_links, l.Zeichen_oben,
+        QStringLiteral("Termin-Liste, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     druck_position_setzen(ziel, 0, druck_y_lesen(ziel));
     druck_zeile_ausgeben(ziel, QStringLiteral("Tag      Zeit  Termin"));
     querlinie_ziehen(ziel, false);

@@ -95,16 +95,25 @@ int eigene_bank_suchen(const QString& name) {
 QString dta_text_wandeln(const QString& text) {
     QString t = text;
     for (QChar& c : t) {
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-        else if (c == u'ä') c = u'Ä';
-        else if (c == u'ö') c = u'Ö';
-        else if (c == u'ü') c = u'Ü';
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+        else if (c == u'ä')
+            c = u'Ä';
+        else if (c == u'ö')
+            c = u'Ö';
+        else if (c == u'ü')
+            c = u'Ü';
         if (c.unicode() < ZEICHENVORRAT.size() && ZEICHENVORRAT[c.unicode()]) continue;
-        if (c == u'Ä') c = u'[';
-        else if (c == u'Ö') c = u'\\';
-        else if (c == u'Ü') c = u']';
-        else if (c == u'ß') c = u'~';
-        else c = u'.';
+        if (c == u'Ä')
+            c = u'[';
+        else if (c == u'Ö')
+            c = u'\\';
+        else if (c == u'Ü')
+            c = u']';
+        else if (c == u'ß')
+            c = u'~';
+        else
+            c = u'.';
     }
     return t;
 }
@@ -265,7 +274,9 @@ Dtausdatei::Dtausdatei(const QString& ordner) : ordner_(ordner_abschluss_dta(ord
 Dtausdatei::~Dtausdatei() { verwerfen(); }
 
 Dtausdatei::Dtausdatei(Dtausdatei&& andere) noexcept
-    : ordner_(std::move(andere.ordner_)), temp_(std::exchange(andere.temp_, {})), fd_(std::exchange(andere.fd_, -1)),
+    : ordner_(std::move(andere.ordner_)),
+      temp_(std::exchange(andere.temp_, {})),
+      fd_(std::exchange(andere.fd_, -1)),
       laenge_(std::exchange(andere.laenge_, 0)) {}
 
 Dtausdatei& Dtausdatei::operator=(Dtausdatei&& andere) noexcept {

@@ -17,11 +17,11 @@
 
 // The choices of the options dialog of the last run.
 struct DtaAuswahlSatz {
-    QString Auftraggeberbank;        // the chosen bank's name padded to 27; empty: none chosen
-    QString Laufwerk;                // the folder the file goes to
-    int16_t Lastschrift = 0;         // 0 "Gutschrift", 1 "Lastschrift"
-    int16_t Bankdiskette = 0;        // 0 "Kundendiskette", 1 "Bankdiskette"
-    int16_t Zahlungsart = 0;         // 0 to 9, index of Textschluessel
+    QString Auftraggeberbank;         // the chosen bank's name padded to 27; empty: none chosen
+    QString Laufwerk;                 // the folder the file goes to
+    int16_t Lastschrift = 0;          // 0 "Gutschrift", 1 "Lastschrift"
+    int16_t Bankdiskette = 0;         // 0 "Kundendiskette", 1 "Bankdiskette"
+    int16_t Zahlungsart = 0;          // 0 to 9, index of Textschluessel
     int16_t Begleitzettel_Kopie = 0;  // -1: print the copy of the accompanying slip
     int16_t Absenderkopf = 0;         // -1: the slip carries the firm's letterhead
     int16_t Kontrolliste = 0;         // -1: print the control list
@@ -30,11 +30,11 @@ inline DtaAuswahlSatz DtaAuswahl;
 
 // The control totals of the last run and the transfers it wrote.
 struct DtaSummenSatz {
-    int16_t Anzahl = 0;       // C records written
-    double Summe = 0;         // DM
-    double Kontensumme = 0;   // sum of the recipients' account numbers
-    double BLZ_Summe = 0;     // sum of the recipients' bank codes
-    int16_t Bankindex = 0;    // index in Bankliste of the ordering bank; past the last: none found
+    int16_t Anzahl = 0;                        // C records written
+    double Summe = 0;                          // DM
+    double Kontensumme = 0;                    // sum of the recipients' account numbers
+    double BLZ_Summe = 0;                      // sum of the recipients' bank codes
+    int16_t Bankindex = 0;                     // index in Bankliste of the ordering bank; past the last: none found
     QVector<UeberweisungSatz> Ueberweisungen;  // the transfers in the file, in file order
 };
 inline DtaSummenSatz DtaSummen;
@@ -79,14 +79,14 @@ int64_t betrag_in_pfennig(double betrag);
 // The A record (header), 128 bytes. Offsets are 0-based.
 struct DtaASatz {
     // 0, 4 "0128"; 4, 1 "A"
-    QString Kennzeichen;   // 5, 1: "G" credit transfers, "L" direct debits
-    QString Absender;      // 6, 1: "K" customer diskette, "B" bank diskette
-    QString BLZ;           // 7, 8: the ordering bank's code, number, converted
+    QString Kennzeichen;  // 5, 1: "G" credit transfers, "L" direct debits
+    QString Absender;     // 6, 1: "K" customer diskette, "B" bank diskette
+    QString BLZ;          // 7, 8: the ordering bank's code, number, converted
     // 15, 8 "00000000"
-    QString Name;          // 23, 27: the firm's name, text, converted
-    QDate Datum;           // 50, 6: "DDMMYY"
+    QString Name;  // 23, 27: the firm's name, text, converted
+    QDate Datum;   // 50, 6: "DDMMYY"
     // 56, 4 blanks
-    QString Konto;         // 60, 10: the ordering bank's account, number, converted
+    QString Konto;  // 60, 10: the ordering bank's account, number, converted
     // 70, 10 blanks; 80, 48 blanks
 
     QByteArray satz() const;
@@ -100,20 +100,20 @@ struct DtaCSatz {
     QString EMPF_BLZ;            // 13, 8: number, converted
     QString EMPF_KONTO;          // 21, 10: number, converted
     // 31, 13 "0000000000000"
-    QString Textschluessel;      // 44, 5
+    QString Textschluessel;  // 44, 5
     // 49, 1 blank
-    int64_t Pfennig = 0;         // 50, 11: right-aligned, zero-filled
-    QString Auftr_BLZ;           // 61, 8: number, converted
-    QString Auftr_Konto;         // 69, 10: number, converted
+    int64_t Pfennig = 0;  // 50, 11: right-aligned, zero-filled
+    QString Auftr_BLZ;    // 61, 8: number, converted
+    QString Auftr_Konto;  // 69, 10: number, converted
     // 79, 11 "00000000000"; 90, 3 blanks
-    QString EMPF_NAME;           // 93, 27: text, converted
+    QString EMPF_NAME;  // 93, 27: text, converted
     // 120, 8 blanks
-    QString AG;                  // 128, 27: text, converted
-    QString VERW1;               // 155, 27: text, converted
+    QString AG;     // 128, 27: text, converted
+    QString VERW1;  // 155, 27: text, converted
     // 182, 3 blanks; 185, 2 "02" extension parts; 187, 2 "02"
-    QString VERW2;               // 189, 27: text, converted
+    QString VERW2;  // 189, 27: text, converted
     // 216, 2 "02"
-    QString VERW3;               // 218, 27: text, converted
+    QString VERW3;  // 218, 27: text, converted
     // 245, 11 blanks
 
     QByteArray satz() const;

@@ -25,10 +25,10 @@ void lauf(QObject* aufrufer, const QDate& heute) {
     // Without the own bank of the transfers there is nothing to write: said before any
     // diskette is asked for, with where the bank is set.
     if (eigene_bank_suchen(DtaAuswahl.Auftraggeberbank) < 0) {
-        const QString was = Bankliste.Letzter < 1
-                                ? QStringLiteral("Es ist noch keine eigene Bank angegeben.")
-                                : QStringLiteral("Die gewählte Auftraggeberbank \"") + rechts_trimmen(DtaAuswahl.Auftraggeberbank) +
-                                      QStringLiteral("\" ist keine Ihrer eigenen Banken.");
+        const QString was = Bankliste.Letzter < 1 ? QStringLiteral("Es ist noch keine eigene Bank angegeben.")
+                                                  : QStringLiteral("Die gewählte Auftraggeberbank \"") +
+                                                        rechts_trimmen(DtaAuswahl.Auftraggeberbank) +
+                                                        QStringLiteral("\" ist keine Ihrer eigenen Banken.");
         meldung_zeigen(was + QLatin1Char('\r') +
                            QStringLiteral("Ihre Bankverbindungen tragen Sie unter Eingabe > Firmen-Stammdaten "
                                           "(Fenster \"Stammdaten\", eigene Banken) ein.") +
@@ -63,7 +63,8 @@ void lauf(QObject* aufrufer, const QDate& heute) {
                      QLatin1Char('\r') + grund;
     }
     if (!fehler.isEmpty()) {
-        meldung_zeigen(QStringLiteral("Es wurde keine Datei geschrieben !") + QLatin1Char('\r') + fehler, MB_KRITISCH, DTA_TITEL);
+        meldung_zeigen(QStringLiteral("Es wurde keine Datei geschrieben !") + QLatin1Char('\r') + fehler, MB_KRITISCH,
+                       DTA_TITEL);
         return;
     }
 
@@ -84,12 +85,13 @@ void lauf(QObject* aufrufer, const QDate& heute) {
     meldung_zeigen(QStringLiteral("Die Überweisungen wurden übertragen ...") + QLatin1Char('\r') +
                        QStringLiteral("Datei: ") + Dtausdatei(DtaAuswahl.Laufwerk).zielpfad() + QLatin1Char('\r') +
                        QStringLiteral("Summe:") +
-                       betrag_formatieren(static_cast<const double&>(DtaSummen.Summe), 0, -1, -1, 2) + QLatin1Char('\r') +
-                       QStringLiteral("Anzahl:") + zahl_text(DtaSummen.Anzahl),
+                       betrag_formatieren(static_cast<const double&>(DtaSummen.Summe), 0, -1, -1, 2) +
+                       QLatin1Char('\r') + QStringLiteral("Anzahl:") + zahl_text(DtaSummen.Anzahl),
                    MB_INFORMATION, QStringLiteral("DTA"));
-    meldung_zeigen(QStringLiteral("Jetzt muß nur noch der Begleitzettel für Ihre Bank ausgedruckt werden. Bitte stellen "
-                                  "Sie Ihren Drucker für einen Ausdruck ein !"),
-                   MB_AUSRUF, QStringLiteral("Bericht drucken"));
+    meldung_zeigen(
+        QStringLiteral("Jetzt muß nur noch der Begleitzettel für Ihre Bank ausgedruckt werden. Bitte stellen "
+                       "Sie Ihren Drucker für einen Ausdruck ein !"),
+        MB_AUSRUF, QStringLiteral("Bericht drucken"));
     int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Überweisungs-Begleitzettels ..."));
     begleitzettel_drucken(ziel, DtaSummen.Bankindex, 0);
     if (DtaAuswahl.Begleitzettel_Kopie == -1) {
@@ -111,7 +113,7 @@ void lauf(QObject* aufrufer, const QDate& heute) {
 }  // namespace
 
 QVector<UeberweisungsdatenbankSatz> dta_datenbankzeilen(const QVector<UeberweisungSatz>& ueberweisungen,
-                                                       const BankSatz& bank) {
+                                                        const BankSatz& bank) {
     QVector<UeberweisungsdatenbankSatz> zeilen;
     zeilen.reserve(ueberweisungen.size());
     for (const UeberweisungSatz& u : ueberweisungen) {

@@ -10,10 +10,9 @@
 #include <QString>
 #include <QVector>
 
-
 // The rows the run enters for the transfers of its file.
 QVector<UeberweisungsdatenbankSatz> dta_datenbankzeilen(const QVector<UeberweisungSatz>& ueberweisungen,
-                                                       const BankSatz& bank);
+                                                        const BankSatz& bank);
 
 // The whole run; aufrufer is handed on to the posting.
 void dta_datei_schreiben(QObject* aufrufer);

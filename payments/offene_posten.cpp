@@ -43,10 +43,10 @@ Postenuebersicht postenuebersicht(Postenart art) {
         if (p.Name1 != liste[size_t(i - 1)].Name1)
             u.zeilen.append({text_fest(rechts_trimmen(p.Name1) + QLatin1Char(' ') + rechts_trimmen(p.Name2), 40), -1});
         const QString betrag = betragtext_b(restbetrag(p));
-        const QString rechts = betrag.size() >= 13 ? betrag.right(13) : QString(13 - betrag.size(), QLatin1Char(' ')) + betrag;
-        u.zeilen.append({QString(25, QLatin1Char(' ')) + tagesdatum_text(p.Termin) +
-                             QString(5, QLatin1Char(' ')) + rechts,
-                         i});
+        const QString rechts =
+            betrag.size() >= 13 ? betrag.right(13) : QString(13 - betrag.size(), QLatin1Char(' ')) + betrag;
+        u.zeilen.append(
+            {QString(25, QLatin1Char(' ')) + tagesdatum_text(p.Termin) + QString(5, QLatin1Char(' ')) + rechts, i});
     }
     return u;
 }
@@ -123,5 +123,6 @@ bool mahnstufe_lesen(const QString& text, int16_t& stufe) {
 }
 
 bool postenliste_speichern(Postenart art) {
-    return art == Postenart::Debitoren ? debitoren_speichern(debitoren_pfad()) : kreditoren_speichern(kreditoren_pfad());
+    return art == Postenart::Debitoren ? debitoren_speichern(debitoren_pfad())
+                                       : kreditoren_speichern(kreditoren_pfad());
 }

@@ -11,10 +11,10 @@
 inline constexpr int STEUERSATZ_ZEILEN = 8;  // row i is tax key i + 1
 
 struct SteuersatzZeile {
-    QString Konto;    // as typed: number or short code
-    QString Satz;     // as typed: read from its start, point as decimal separator
-    QString Text;     // the key's first text
-    int16_t MwSt = 0; // -1 output VAT, 0 input tax
+    QString Konto;     // as typed: number or short code
+    QString Satz;      // as typed: read from its start, point as decimal separator
+    QString Text;      // the key's first text
+    int16_t MwSt = 0;  // -1 output VAT, 0 input tax
 };
 using Steuersatzzeilen = std::array<SteuersatzZeile, STEUERSATZ_ZEILEN>;
 

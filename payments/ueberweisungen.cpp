@@ -77,9 +77,7 @@ void satz_lesen(Zeilenleser& l, UeberweisungSatz& s, int kennung) {
 }
 
 // A transfers file is bank data: readable by its owner alone.
-void nur_fuer_besitzer(const QString& pfad) {
-    nur_besitzer_lesbar(datei_finden(pfad), false);
-}
+void nur_fuer_besitzer(const QString& pfad) { nur_besitzer_lesbar(datei_finden(pfad), false); }
 
 // Forgets a list that belongs to another client than the open one, and the last DTA run,
 // whose bank and transfers were that client's.
@@ -96,13 +94,14 @@ void liste_dem_mandanten_zuordnen() {
 
 bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
                             const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
-                            const QString& empf_bank, const QString& betrag, const QString& verw1,
-                            const QString& verw2, const QString& verw3, const QString& verw4, const QString& ag,
-                            const QString& konto, const QString&, const QString& beleg, const QString& soll,
-                            const QString& haben, const QString& buchen, const QString&) {
+                            const QString& empf_bank, const QString& betrag, const QString& verw1, const QString& verw2,
+                            const QString& verw3, const QString& verw4, const QString& ag, const QString& konto,
+                            const QString&, const QString& beleg, const QString& soll, const QString& haben,
+                            const QString& buchen, const QString&) {
     UeberweisungslisteSatz& l = Ueberweisungsliste;
     if (l.Anzahl >= UEBERWEISUNGEN_MAX) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Überweisungen-Eingabe"));
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH,
+                       QStringLiteral("Überweisungen-Eingabe"));
         return false;
     }
     if (l.Mandantenordner.isEmpty()) l.Mandantenordner = Mandantenkontext.Mandantenordner;
@@ -192,28 +191,29 @@ bool ueberweisungsdatei_schreiben(const QString& pfad) {
 void ueberweisungsdatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
     // Read into a copy: fields an older file lacks keep what their slot held.
     UeberweisungslisteSatz neu = Ueberweisungsliste;
-    const auto ladung =
-        nebendatei_laden(ordner, name + QStringLiteral(".UEB"), meldung, neu, neu,
-                         [](Zeilenleser& l, UeberweisungslisteSatz& k, const QString& pfad) {
-                             QString tag;
-                             l.posten(tag);
-                             const int kennung = kennung_zahl(tag);
-                             if (kennung < 0) {
-                                 // A tag beyond every tag of these files is damage, not an older file.
-                                 datei_beschaedigt_melden(pfad, QStringLiteral("Zeile 1: die Kennung \"") + tag +
-                                                                    QStringLiteral("\" ist keine Kennung dieser Dateien"));
-                                 return false;
-                             }
-                             if (kennung < 14) return false;
-                             int16_t anzahl = 0;
-                             if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return false;
-                             for (int i = 0; i <= anzahl; ++i) satz_lesen(l, k.Eintrag[size_t(i)], kennung);
-                             // Slots beyond the count read hold nothing.
-                             for (int i = anzahl + 1; i <= k.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i)
-                                 k.Eintrag[size_t(i)] = UeberweisungSatz::leer();
-                             k.Anzahl = anzahl;
-                             return true;
-                         });
+    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".UEB"), meldung, neu, neu,
+                                         [](Zeilenleser& l, UeberweisungslisteSatz& k, const QString& pfad) {
+                                             QString tag;
+                                             l.posten(tag);
+                                             const int kennung = kennung_zahl(tag);
+                                             if (kennung < 0) {
+                                                 // A tag beyond every tag of these files is damage, not an older file.
+                                                 datei_beschaedigt_melden(
+                                                     pfad, QStringLiteral("Zeile 1: die Kennung \"") + tag +
+                                                               QStringLiteral("\" ist keine Kennung dieser Dateien"));
+                                                 return false;
+                                             }
+                                             if (kennung < 14) return false;
+                                             int16_t anzahl = 0;
+                                             if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return false;
+                                             for (int i = 0; i <= anzahl; ++i)
+                                                 satz_lesen(l, k.Eintrag[size_t(i)], kennung);
+                                             // Slots beyond the count read hold nothing.
+                                             for (int i = anzahl + 1; i <= k.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i)
+                                                 k.Eintrag[size_t(i)] = UeberweisungSatz::leer();
+                                             k.Anzahl = anzahl;
+                                             return true;
+                                         });
     if (ladung == Nebendateiladung::gelesen) Ueberweisungsliste = std::move(neu);
 }
 
@@ -241,14 +241,16 @@ void ueberweisungen_einmal_laden() {
 bool ueberweisungen_speichern() {
     if (Ueberweisungsliste.Mandantenordner != Mandantenkontext.Mandantenordner) {
         // A list of another client is never stored into this client's folder.
-        meldung_zeigen(QStringLiteral("Die Überweisungen gehören zu einem anderen Mandanten und werden nicht gespeichert !"),
-                       MB_KRITISCH, QStringLiteral("Überweisungen"));
+        meldung_zeigen(
+            QStringLiteral("Die Überweisungen gehören zu einem anderen Mandanten und werden nicht gespeichert !"),
+            MB_KRITISCH, QStringLiteral("Überweisungen"));
         return false;
     }
     const QString basis = ueberweisungsdatei_basis();
     if (basis.isEmpty()) {
-        meldung_zeigen(QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
-                       MB_KRITISCH, QStringLiteral("Überweisungen"));
+        meldung_zeigen(
+            QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
+            MB_KRITISCH, QStringLiteral("Überweisungen"));
         return false;
     }
     return ueberweisungsdatei_schreiben(basis);
@@ -257,16 +259,15 @@ bool ueberweisungen_speichern() {
 void ueberweisungen_pfade_lesen() {
     liste_dem_mandanten_zuordnen();
     const QString vorgabe = Mandantenkontext.Mandantenordner;
-    const QString gelesen = ini_lesen(Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"),
-                                      vorgabe, mandantendatei_pfad());
+    const QString gelesen = ini_lesen(Abschnittsvorsatz() + QStringLiteral("Pfade"),
+                                      QStringLiteral("Überweisungen_Pfad"), vorgabe, mandantendatei_pfad());
     Ueberweisungen_Pfad = trimmen(gelesen).isEmpty() ? vorgabe : pfad_nativ(gelesen);
 }
 
 bool ueberweisungen_pfade_schreiben() {
     warten_beginnen();
-    const bool ok = ini_schreiben_ok(Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"),
-                                     Ueberweisungen_Pfad, mandantendatei_pfad());
+    const bool ok = ini_schreiben_ok(Abschnittsvorsatz() + QStringLiteral("Pfade"),
+                                     QStringLiteral("Überweisungen_Pfad"), Ueberweisungen_Pfad, mandantendatei_pfad());
     warten_beenden();
     return ok;
 }
-

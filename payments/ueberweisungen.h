@@ -15,9 +15,9 @@ inline constexpr int UEBERWEISUNGEN_MAX = 100;
 
 struct UeberweisungslisteSatz {
     std::array<UeberweisungSatz, UEBERWEISUNGEN_MAX + 1> Eintrag;  // slot 0 never holds a transfer
-    int16_t Anzahl = 0;       // transfers in slots 1 to Anzahl
-    bool Geladen = false;     // the file was read in this program run
-    QString Mandantenordner;  // the client the list was read or filled for
+    int16_t Anzahl = 0;                                            // transfers in slots 1 to Anzahl
+    bool Geladen = false;                                          // the file was read in this program run
+    QString Mandantenordner;                                       // the client the list was read or filled for
 };
 inline UeberweisungslisteSatz Ueberweisungsliste = [] {
     UeberweisungslisteSatz l;
@@ -31,11 +31,10 @@ inline UeberweisungslisteSatz Ueberweisungsliste = [] {
 // when the text holds no date.
 bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
                             const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
-                            const QString& empf_bank, const QString& betrag, const QString& verw1,
-                            const QString& verw2, const QString& verw3, const QString& verw4, const QString& ag,
-                            const QString& konto, const QString& reserve1, const QString& beleg,
-                            const QString& soll, const QString& haben, const QString& buchen,
-                            const QString& reserve2);
+                            const QString& empf_bank, const QString& betrag, const QString& verw1, const QString& verw2,
+                            const QString& verw3, const QString& verw4, const QString& ag, const QString& konto,
+                            const QString& reserve1, const QString& beleg, const QString& soll, const QString& haben,
+                            const QString& buchen, const QString& reserve2);
 
 // Empties the whole list in memory.
 void ueberweisungen_loeschen();
@@ -71,4 +70,3 @@ bool ueberweisungen_speichern();
 // The writer tells whether the key was stored; the settings store reports a refusal.
 void ueberweisungen_pfade_lesen();
 bool ueberweisungen_pfade_schreiben();
-

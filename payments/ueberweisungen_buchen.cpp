@@ -25,8 +25,7 @@ QString ueberweisung_buchungstext(const QString& bankname, const QString& empf_n
 }
 
 QString ueberweisungen_buchung_unmoeglich(const QDate& heute) {
-    if (Jahresstatus == -1)
-        return QStringLiteral("Das Jahr ist abgeschlossen, es kann nicht mehr gebucht werden !");
+    if (Jahresstatus == -1) return QStringLiteral("Das Jahr ist abgeschlossen, es kann nicht mehr gebucht werden !");
     if (Jahresstatus == 2)
         return QStringLiteral("Die Eröffnungsbilanz ist noch offen, es kann noch nicht gebucht werden !");
     if (JahrOffen != 1 && JahrOffen != -1) return QStringLiteral("Es ist kein Jahr zum Buchen geöffnet !");
@@ -65,8 +64,8 @@ void ueberweisungen_verbuchen_am(QObject* aufrufer, const QDate& heute) {
         statuszeile_setzen(QStringLiteral("Bank:") + text_fest(b.Konto, 10), QString());
         const QString text1 = ueberweisung_buchungstext(b.Name, u.EMPF_NAME);
         const QString betrag = zahl_text(u.BETRAG);
-        statuszeile_setzen(QStringLiteral("Buchung: ") + u.SOLL + QLatin1Char('/') + u.HABEN + QLatin1Char(' ') + betrag +
-                               QLatin1Char(' ') + text1,
+        statuszeile_setzen(QStringLiteral("Buchung: ") + u.SOLL + QLatin1Char('/') + u.HABEN + QLatin1Char(' ') +
+                               betrag + QLatin1Char(' ') + text1,
                            QString());
         QString soll = text_fest(u.SOLL, 5);
         const bool soll_da = konto_pruefen(soll);

@@ -30,11 +30,21 @@ struct Textspalte {
 using S = UeberweisungsdatenbankSatz;
 const std::array<Textspalte, 15>& textspalten() {
     static const std::array<Textspalte, 15> spalten{{
-        {"EMPF_NAME", 27, &S::EMPF_NAME}, {"EMPF_KONTO", 10, &S::EMPF_KONTO}, {"EMPF_BLZ", 8, &S::EMPF_BLZ},
-        {"EMPF_BANK", 27, &S::EMPF_BANK}, {"AUFTR_BANK", 27, &S::AUFTR_BANK}, {"AUFTR_BLZ", 8, &S::AUFTR_BLZ},
-        {"VERW1", 27, &S::VERW1},         {"VERW2", 27, &S::VERW2},           {"VERW3", 27, &S::VERW3},
-        {"VERW4", 27, &S::VERW4},         {"AG", 27, &S::AG},                 {"KONTO", 10, &S::KONTO},
-        {"BELEG", 9, &S::BELEG},          {"SOLL", 5, &S::SOLL},              {"HABEN", 5, &S::HABEN},
+        {"EMPF_NAME", 27, &S::EMPF_NAME},
+        {"EMPF_KONTO", 10, &S::EMPF_KONTO},
+        {"EMPF_BLZ", 8, &S::EMPF_BLZ},
+        {"EMPF_BANK", 27, &S::EMPF_BANK},
+        {"AUFTR_BANK", 27, &S::AUFTR_BANK},
+        {"AUFTR_BLZ", 8, &S::AUFTR_BLZ},
+        {"VERW1", 27, &S::VERW1},
+        {"VERW2", 27, &S::VERW2},
+        {"VERW3", 27, &S::VERW3},
+        {"VERW4", 27, &S::VERW4},
+        {"AG", 27, &S::AG},
+        {"KONTO", 10, &S::KONTO},
+        {"BELEG", 9, &S::BELEG},
+        {"SOLL", 5, &S::SOLL},
+        {"HABEN", 5, &S::HABEN},
     }};
     return spalten;
 }
@@ -42,8 +52,7 @@ const std::array<Textspalte, 15>& textspalten() {
 QString spalte(const char* name) { return QString::fromLatin1(name); }
 
 void datenbankfehler_zeigen(const QString& was, const QString& titel, const Datenbankfehler& f) {
-    meldung_zeigen(fehlernr_text(was, f.nummer, f.text),
-                   MB_KRITISCH, titel);
+    meldung_zeigen(fehlernr_text(was, f.nummer, f.text), MB_KRITISCH, titel);
 }
 
 }  // namespace
@@ -52,12 +61,30 @@ Tabellendefinition ueberweisungen_tabelle() {
     const auto text = [](const char* name) { return textfeld(spalte(name), ueberweisungsfeld_breite(spalte(name))); };
     const Feldtyp D = Feldtyp::Double, I = Feldtyp::Integer;
     return {UEBERWEISUNGSTABELLE,
-            {zaehlerfeld(QStringLiteral("nr")), text("EMPF_NAME"), text("EMPF_KONTO"), text("EMPF_BLZ"),
-             text("EMPF_BANK"), text("AUFTR_BANK"), text("AUFTR_BLZ"), feld(QStringLiteral("DATUM"), D),
-             feld(QStringLiteral("BETRAG"), D), text("VERW1"), text("VERW2"), text("VERW3"), text("VERW4"), text("AG"),
-             text("KONTO"), text("BELEG"), text("SOLL"), text("HABEN"), feld(QStringLiteral("BUCHEN"), I),
-             feld(QStringLiteral("DTA"), I), feld(QStringLiteral("angelegt"), D), textfeld(QStringLiteral("reserve1"), 40),
-             textfeld(QStringLiteral("reserve2"), 40), feld(QStringLiteral("bemerkung"), Feldtyp::Memo)},
+            {zaehlerfeld(QStringLiteral("nr")),
+             text("EMPF_NAME"),
+             text("EMPF_KONTO"),
+             text("EMPF_BLZ"),
+             text("EMPF_BANK"),
+             text("AUFTR_BANK"),
+             text("AUFTR_BLZ"),
+             feld(QStringLiteral("DATUM"), D),
+             feld(QStringLiteral("BETRAG"), D),
+             text("VERW1"),
+             text("VERW2"),
+             text("VERW3"),
+             text("VERW4"),
+             text("AG"),
+             text("KONTO"),
+             text("BELEG"),
+             text("SOLL"),
+             text("HABEN"),
+             feld(QStringLiteral("BUCHEN"), I),
+             feld(QStringLiteral("DTA"), I),
+             feld(QStringLiteral("angelegt"), D),
+             textfeld(QStringLiteral("reserve1"), 40),
+             textfeld(QStringLiteral("reserve2"), 40),
+             feld(QStringLiteral("bemerkung"), Feldtyp::Memo)},
             {{QStringLiteral("EMPF_NAME"), {QStringLiteral("EMPF_NAME")}, false},
              {QStringLiteral("AUFTR_BANK"), {QStringLiteral("AUFTR_BANK")}, false},
              {QStringLiteral("EMPF_BANK"), {QStringLiteral("EMPF_NAME"), QStringLiteral("AUFTR_BANK")}, false}}};
@@ -94,8 +121,9 @@ bool ueberweisungsdatenbank_anlegen() {
 bool ueberweisungsdatenbank_bereitstellen() {
     const QString pfad = ueberweisungsdatenbank_pfad();
     if (pfad.isEmpty()) {
-        meldung_zeigen(QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
-                       MB_KRITISCH, QStringLiteral("Überweisungen"));
+        meldung_zeigen(
+            QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
+            MB_KRITISCH, QStringLiteral("Überweisungen"));
         return false;
     }
     bool beim_anlegen = false;
@@ -130,8 +158,7 @@ void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus) {
 UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r) {
     UeberweisungsdatenbankSatz z;
     z.nr = r.schluessel();
-    for (const Textspalte& s : textspalten())
-        z.*s.wert = rechts_trimmen(r.text(spalte(s.name)));
+    for (const Textspalte& s : textspalten()) z.*s.wert = rechts_trimmen(r.text(spalte(s.name)));
     z.DATUM = r.zahl(QStringLiteral("DATUM"));
     z.BETRAG = r.zahl(QStringLiteral("BETRAG"));
     z.BUCHEN = static_cast<int16_t>(r.zahl(QStringLiteral("BUCHEN")));
@@ -140,8 +167,7 @@ UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r) {
 }
 
 void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z) {
-    for (const Textspalte& s : textspalten())
-        r.setzen(spalte(s.name), rechts_trimmen(z.*s.wert));
+    for (const Textspalte& s : textspalten()) r.setzen(spalte(s.name), rechts_trimmen(z.*s.wert));
     r.setzen(QStringLiteral("DATUM"), z.DATUM);
     r.setzen(QStringLiteral("BETRAG"), z.BETRAG);
     r.setzen(QStringLiteral("BUCHEN"), z.BUCHEN);
@@ -157,7 +183,8 @@ const QString LAUFFELD = QStringLiteral("reserve1");
 const QString ORDNERFELD = QStringLiteral("bemerkung");
 
 QString laufmarke(const QByteArray& daten) {
-    return LAUFKENNUNG + QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex().left(28));
+    return LAUFKENNUNG +
+           QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex().left(28));
 }
 
 Abfrage markierte_zeilen(const QString& marke = QString()) {
@@ -198,13 +225,13 @@ void dta_laeufe_pruefen() {
         double datum = 0;
     };
     QVector<Lauf> laeufe;
-    Ueberweisungsdatenbank.spalten_lesen(markierte_zeilen(), {LAUFFELD, ORDNERFELD, QStringLiteral("DATUM")},
-                                         [&](int64_t, const QVariantList& w) {
-                                             const Lauf l{w.value(0).toString(), w.value(1).toString(), w.value(2).toDouble()};
-                                             for (const Lauf& da : laeufe)
-                                                 if (da.marke == l.marke && da.ordner == l.ordner) return;
-                                             laeufe.append(l);
-                                         });
+    Ueberweisungsdatenbank.spalten_lesen(
+        markierte_zeilen(), {LAUFFELD, ORDNERFELD, QStringLiteral("DATUM")}, [&](int64_t, const QVariantList& w) {
+            const Lauf l{w.value(0).toString(), w.value(1).toString(), w.value(2).toDouble()};
+            for (const Lauf& da : laeufe)
+                if (da.marke == l.marke && da.ordner == l.ordner) return;
+            laeufe.append(l);
+        });
     for (const Lauf& l : laeufe) {
         const QString ordner = ordner_abschliessen(l.ordner);
         // A run under way holds its temporary file until the file has its name.
@@ -222,15 +249,16 @@ void dta_laeufe_pruefen() {
             continue;
         }
         const QString tag = datum_aus_tagnummer(int64_t(l.datum)).toString(QStringLiteral("dd.MM.yyyy"));
-        meldung_zeigen(da ? QStringLiteral("Der DTA-Lauf vom %1 wurde nicht zu Ende geführt.\r"
-                                           "Die Datei DTAUS0 in %2 ist vollständig; ihre Überweisungen sind in der "
-                                           "Datenbank eingetragen und stehen noch in der Liste der Überweisungen.")
-                                .arg(tag, ordner)
-                          : QStringLiteral("Der DTA-Lauf vom %1 wurde nicht zu Ende geführt.\r"
-                                           "Die Datei DTAUS0 wurde nicht geschrieben; ihre Überweisungen wurden aus der "
-                                           "Datenbank genommen und stehen noch in der Liste der Überweisungen.")
-                                .arg(tag),
-                       MB_AUSRUF, QStringLiteral("Überweisungen-DTA"));
+        meldung_zeigen(
+            da ? QStringLiteral("Der DTA-Lauf vom %1 wurde nicht zu Ende geführt.\r"
+                                "Die Datei DTAUS0 in %2 ist vollständig; ihre Überweisungen sind in der "
+                                "Datenbank eingetragen und stehen noch in der Liste der Überweisungen.")
+                     .arg(tag, ordner)
+               : QStringLiteral("Der DTA-Lauf vom %1 wurde nicht zu Ende geführt.\r"
+                                "Die Datei DTAUS0 wurde nicht geschrieben; ihre Überweisungen wurden aus der "
+                                "Datenbank genommen und stehen noch in der Liste der Überweisungen.")
+                     .arg(tag),
+            MB_AUSRUF, QStringLiteral("Überweisungen-DTA"));
     }
 }
 
@@ -260,8 +288,7 @@ void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& date
         Recordset r = Ueberweisungsdatenbank.recordset(
             Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("nr"), Vergleich::IstNull, {}}}, {}});
         for (UeberweisungsdatenbankSatz z : zeilen) {
-            for (const Textspalte& s : textspalten())
-                z.*s.wert = rechts_trimmen(z.*s.wert).left(s.breite);
+            for (const Textspalte& s : textspalten()) z.*s.wert = rechts_trimmen(z.*s.wert).left(s.breite);
             z.DATUM = double(tagnummer(heute));
             r.neu();
             ueberweisungszeile_setzen(r, z);
@@ -292,8 +319,8 @@ void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& date
 bool ueberweisung_erneut_einfuegen(const UeberweisungsdatenbankSatz& z) {
     ueberweisungen_einmal_laden();
     // Dated today; the row's own booking data, never what another entry left behind.
-    if (!ueberweisung_einfuegen(z.AUFTR_BANK, z.AUFTR_BLZ, QString(), z.EMPF_NAME, z.EMPF_KONTO, z.EMPF_BLZ, z.EMPF_BANK,
-                                zahl_text(z.BETRAG), z.VERW1, z.VERW2, z.VERW3, QString(), z.AG, z.KONTO,
+    if (!ueberweisung_einfuegen(z.AUFTR_BANK, z.AUFTR_BLZ, QString(), z.EMPF_NAME, z.EMPF_KONTO, z.EMPF_BLZ,
+                                z.EMPF_BANK, zahl_text(z.BETRAG), z.VERW1, z.VERW2, z.VERW3, QString(), z.AG, z.KONTO,
                                 QStringLiteral("0"), z.BELEG, z.SOLL, z.HABEN, zahl_text(z.BUCHEN == 0 ? 0 : -1),
                                 QStringLiteral("0")))
         return false;
@@ -304,11 +331,16 @@ bool ueberweisung_uebergeben(const UeberweisungsdatenbankSatz& z) {
     const QStringList& schluessel = adressuebergabe_schluessel();
     QStringList werte;
     for (const QString& k : schluessel) {
-        if (k == QLatin1String("nachname")) werte << z.EMPF_NAME;
-        else if (k == QLatin1String("bank")) werte << z.EMPF_BANK;
-        else if (k == QLatin1String("blz")) werte << z.EMPF_BLZ;
-        else if (k == QLatin1String("konto")) werte << z.EMPF_KONTO;
-        else werte << QString();
+        if (k == QLatin1String("nachname"))
+            werte << z.EMPF_NAME;
+        else if (k == QLatin1String("bank"))
+            werte << z.EMPF_BANK;
+        else if (k == QLatin1String("blz"))
+            werte << z.EMPF_BLZ;
+        else if (k == QLatin1String("konto"))
+            werte << z.EMPF_KONTO;
+        else
+            werte << QString();
     }
     return adressuebergabe_schreiben(werte);
 }

@@ -72,8 +72,8 @@ void beleg_drucken(int16_t ziel, const UeberweisungSatz& u, double versatz) {
         feld("BANK", v);
         feld("AUFTR_BLZ", v);
     }
-    for (const char* name : {"DATUM", "EMPF", "KONTO_EMP", "BLZ", "KREDIT", "BETRAG", "VERW1", "VERW2", "AG", "KONTO",
-                             "BETRAG2"})
+    for (const char* name :
+         {"DATUM", "EMPF", "KONTO_EMP", "BLZ", "KREDIT", "BETRAG", "VERW1", "VERW2", "AG", "KONTO", "BETRAG2"})
         for (const UeberweisungsvarianteSatz& v : l.Variante) feld(name, v);
 }
 
@@ -97,8 +97,8 @@ void ueberweisungen_drucken(QObject* aufrufer, int16_t ziel) {
         }
     }
     druck_beenden(ziel);
-    meldung_zeigen(QStringLiteral("Die Überweisungen wurden gedruckt ...") + QLatin1Char('\r') + QStringLiteral("Anzahl:") +
-                       zahl_text(anzahl),
+    meldung_zeigen(QStringLiteral("Die Überweisungen wurden gedruckt ...") + QLatin1Char('\r') +
+                       QStringLiteral("Anzahl:") + zahl_text(anzahl),
                    MB_INFORMATION, QStringLiteral("Überweisungen"));
     if ((DtaAuswahl.Kontrolliste == -1 || DtaAuswahl.Kontrolliste == 1) && dta_bank_gueltig()) {
         meldung_zeigen(QStringLiteral("Bitte Papier für die Kontrolliste einlegen und anpassen !"), MB_KRITISCH,
@@ -203,7 +203,8 @@ void kontrolliste_drucken(int16_t ziel, int16_t bank) {
         const QString nummer = zahl_text(double(n + 1));
         statuszeile_setzen(QStringLiteral("Datensatz: ") + nummer + QLatin1Char(' ') + u.EMPF_NAME,
                            QStringLiteral("Datensatz:") + nummer);
-        zeile(ziel, text_fest(u.EMPF_NAME, 28) + text_fest(u.VERW1, 28) + QString(8, u' ') + rechts(betragstext(u.BETRAG), 11));
+        zeile(ziel, text_fest(u.EMPF_NAME, 28) + text_fest(u.VERW1, 28) + QString(8, u' ') +
+                        rechts(betragstext(u.BETRAG), 11));
         zeile(ziel, einzug + text_fest(u.VERW2, 28));
         zeile(ziel, einzug + text_fest(u.VERW3, 28));
         zeile(ziel);

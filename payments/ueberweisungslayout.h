@@ -31,8 +31,8 @@ struct UeberweisungsvarianteSatz {
 
 struct UeberweisungsLayoutSatz {
     std::array<UeberweisungsvarianteSatz, 3> Variante;  // variants 1, 2, 3
-    int16_t SEITENVORSCHUB = 0;  // -1: a new page after each transfer
-    double SEITE_LAENGE = 0;     // cm from one transfer to the next without page feed
+    int16_t SEITENVORSCHUB = 0;                         // -1: a new page after each transfer
+    double SEITE_LAENGE = 0;                            // cm from one transfer to the next without page feed
     QString KOPF_FONT = QStringLiteral("Courier New");
     double KOPF_SIZE = 0;
     int16_t KOPF_BOLD = 0;

@@ -55,10 +55,14 @@ void konten_addieren(Satzdatei& datei) {
             // A line with one column takes the amount there, whichever column the account names.
             const UstZeile& z = UstErklaerung[static_cast<size_t>(zeile)];
             bool spalte2 = k.UStSpalte != 0;
-            if (z.Spalte1Aktiv == 0 && z.Spalte2Aktiv != 0) spalte2 = true;
-            else if (z.Spalte2Aktiv == 0 && z.Spalte1Aktiv != 0) spalte2 = false;
-            if (spalte2) b2(zeile) += betrag;
-            else b1(zeile) += betrag;
+            if (z.Spalte1Aktiv == 0 && z.Spalte2Aktiv != 0)
+                spalte2 = true;
+            else if (z.Spalte2Aktiv == 0 && z.Spalte1Aktiv != 0)
+                spalte2 = false;
+            if (spalte2)
+                b2(zeile) += betrag;
+            else
+                b1(zeile) += betrag;
         }
     }
 }

@@ -131,8 +131,9 @@ AfaBuchungsausgang afa_buchen(const AfaBuchungsdaten& d, QObject* form) {
     const double saldo = summe_soll - summe_haben;
     if (saldo < wert) {
         const QString frage =
-            QStringLiteral("Achtung, auf diesem Konto ist der Saldo geringer, als der AFA-Betrag. Wollen Sie trotzdem "
-                           "buchen ?\rSaldo: ") +
+            QStringLiteral(
+                "Achtung, auf diesem Konto ist der Saldo geringer, als der AFA-Betrag. Wollen Sie trotzdem "
+                "buchen ?\rSaldo: ") +
             betrag_formatieren(saldo, 1, -1, -1, 2) + QStringLiteral("/ AFA-Betrag") + betrag;
         if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("geringer Saldo")) != ANTWORT_JA) {
             meldung_zeigen(QStringLiteral("Es erfolgte keine Buchung !"));
@@ -149,7 +150,8 @@ AfaBuchungsausgang afa_buchen(const AfaBuchungsdaten& d, QObject* form) {
     const QString text1 = QStringLiteral("Abschreibung ") + d.Objekt;
     const QString text2 = sollkonto + QStringLiteral(" / ") + habenkonto;
     if (!(wert > 0)) {
-        meldung_zeigen(QStringLiteral("Es ist leider keine Buchung erfolgt !"), MB_KRITISCH, QStringLiteral("AFA-Fehler"));
+        meldung_zeigen(QStringLiteral("Es ist leider keine Buchung erfolgt !"), MB_KRITISCH,
+                       QStringLiteral("AFA-Fehler"));
         return AfaBuchungsausgang::Abgewiesen;
     }
     std::array<QString, 8> splittkonten;

@@ -60,7 +60,7 @@ struct AfaBuchungsdaten {
     QString Habenkonto;  // the asset account
     QString Betrag;      // the amount as typed
     QString Beleg;
-    QString Datum;       // "dd.mm" of the open year
+    QString Datum;  // "dd.mm" of the open year
     QString Objekt;
 };
 enum class AfaBuchungsausgang {

@@ -39,7 +39,9 @@ BudgetSatz leerer_budgetsatz() {
 
 }  // namespace
 
-QStringList budget_jahresliste(int aktuelles_jahr, int offenes_jahr) { return jahresliste_um(aktuelles_jahr, offenes_jahr); }
+QStringList budget_jahresliste(int aktuelles_jahr, int offenes_jahr) {
+    return jahresliste_um(aktuelles_jahr, offenes_jahr);
+}
 
 QString budgetdateiname_bilden(int monat, int jahr) {
     if (monat < 1 || monat > 12 || jahr < 1000 || jahr > 9999) return {};
@@ -52,9 +54,7 @@ int budget_jahr_lesen(const QString& text) {
     return wert >= 1000 && wert <= 9999 && wert == std::floor(wert) ? int(wert) : 0;
 }
 
-int16_t budget_zeile(const KontoSatz& k) {
-    return Gliederungen.aktive_gliederung != 0 ? k.Art3 : k.Art1;
-}
+int16_t budget_zeile(const KontoSatz& k) { return Gliederungen.aktive_gliederung != 0 ? k.Art3 : k.Art1; }
 
 void budgetplan_aufbauen(int monat, int jahr) {
     Budgetliste.clear();
@@ -192,7 +192,8 @@ bool budget_in_zeitraum_speichern() {
     if (budget_dateipfad(z.Monat, z.Jahr).isEmpty()) return false;
     if (!z.Datei_bekannt && budgetdatei_vorhanden(z.Monat, z.Jahr) &&
         meldung_zeigen(QStringLiteral("Die Planung für ") + Monatsnamen.value(z.Monat) + QLatin1Char(' ') +
-                           QString::number(z.Jahr) + QStringLiteral(" ist bereits gespeichert.\rPlanung auf Platte überschreiben ?"),
+                           QString::number(z.Jahr) +
+                           QStringLiteral(" ist bereits gespeichert.\rPlanung auf Platte überschreiben ?"),
                        MB_JANEIN + MB_FRAGE, QStringLiteral("Überschreiben ?")) != ANTWORT_JA)
         return false;
     return budget_monat_speichern(z.Monat, z.Jahr);

@@ -84,9 +84,9 @@ bool budget_in_zeitraum_speichern();
 // months of the open year and the next; each cell a copy of that month's entry (empty
 // when the month has none).
 struct Budgetuebersicht {
-    QList<BudgetSatz> Konten;                    // rows 1 to n, index 0 unused
-    QList<std::array<BudgetSatz, 25>> Zellen;    // [row][column]
-    int Jahr = 0;                                // the open year
+    QList<BudgetSatz> Konten;                  // rows 1 to n, index 0 unused
+    QList<std::array<BudgetSatz, 25>> Zellen;  // [row][column]
+    int Jahr = 0;                              // the open year
 };
 // Reads the 24 files without touching the budget window's plan or structure selection.
 Budgetuebersicht budgetuebersicht_aufbauen(int offenes_jahr);

@@ -13,9 +13,9 @@ struct FreistellungSatz {
     QString Bank;
     QString Konto;
     double Betrag = 0;
-    double Geaendert = 0;   // day number of the last change
-    double Befristet = 0;   // day number "befristet bis"
-    QString Zusatz;         // the text the window carries in its hidden box
+    double Geaendert = 0;  // day number of the last change
+    double Befristet = 0;  // day number "befristet bis"
+    QString Zusatz;        // the text the window carries in its hidden box
     int16_t Frei = 0;
 
     const QString& sortiername() const { return Bank; }

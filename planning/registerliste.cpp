@@ -34,8 +34,9 @@ bool registeranzahl_lesen(Zeilenleser& leser, int hoechstens, const QString& pfa
     }
     const double wert = std::nearbyint(zahl_lesen(zeile));
     if (!(wert >= 0 && wert <= hoechstens)) {
-        nebendatei_unlesbar(pfad, QStringLiteral("Zeile 2:") + zahl_text(wert) + QStringLiteral(" Einträge, höchstens ") +
-                                      QString::number(hoechstens) + QStringLiteral(" sind möglich"));
+        nebendatei_unlesbar(pfad, QStringLiteral("Zeile 2:") + zahl_text(wert) +
+                                      QStringLiteral(" Einträge, höchstens ") + QString::number(hoechstens) +
+                                      QStringLiteral(" sind möglich"));
         return false;
     }
     anzahl = int16_t(wert);
@@ -48,7 +49,8 @@ bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, con
     if (nebendatei_ersetzen(ziel, zeilen, titel, fehler)) return true;
     constexpr int nummer = 75;
     QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer) +
-                   QLatin1Char('\r') + QStringLiteral("Die Datei ") + ziel + QStringLiteral(" wurde nicht gespeichert.");
+                   QLatin1Char('\r') + QStringLiteral("Die Datei ") + ziel +
+                   QStringLiteral(" wurde nicht gespeichert.");
     if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
     fehler_anzeigen(text, MB_KRITISCH, titel + QStringLiteral(": Fehler !") + zahl_text(nummer));
     return false;

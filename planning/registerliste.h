@@ -20,8 +20,8 @@
 // Zahlperiode: the period of a contribution, 0 "Jahr" to 5 "Viertel-Jahr".
 constexpr int ZAHLPERIODEN = 6;
 inline const std::array<QString, ZAHLPERIODEN> Zahlperiodentexte = {
-    QStringLiteral("Jahr"),     QStringLiteral("Monat"),    QStringLiteral("Woche"),
-    QStringLiteral("Tag"),      QStringLiteral("Halbjahr"), QStringLiteral("Viertel-Jahr")};
+    QStringLiteral("Jahr"), QStringLiteral("Monat"),    QStringLiteral("Woche"),
+    QStringLiteral("Tag"),  QStringLiteral("Halbjahr"), QStringLiteral("Viertel-Jahr")};
 inline bool zahlperiode_gueltig(int periode) { return periode >= 0 && periode < ZAHLPERIODEN; }
 // The factor that turns an amount of the period into a yearly one; 0 for a code outside 0 to 5.
 double zahlperiode_faktor(int periode);
@@ -116,8 +116,8 @@ QStringList registerzeilen(const Registerliste<Satz, Max>& liste, const QString&
 }
 
 // Writes the register file through a temporary file and a rename under the file lock (a
-// file refused on reading is kept aside first, and the user is told where); a failure is shown with the standard error box under the title and gives false, the
-// former file staying as it was.
+// file refused on reading is kept aside first, and the user is told where); a failure is shown with the standard error
+// box under the title and gives false, the former file staying as it was.
 bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel);
 
 // A date of a register as text "dd.mm.yyyy" from its day number (empty for a day number

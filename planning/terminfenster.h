@@ -7,8 +7,8 @@
 
 // What the pop-up shows.
 struct Terminmeldung {
-    QString Datum;        // "dd.mm.yyyy"
-    QString Uhrzeit;      // "hh:mm"
+    QString Datum;    // "dd.mm.yyyy"
+    QString Uhrzeit;  // "hh:mm"
     QString Textzeile1;
     QString Textzeile2;
     QString Ueberschrift;

@@ -33,7 +33,8 @@ void vertrag_lesen(Zeilenleser& l, VertragSatz& s) {
 }  // namespace
 
 const Vertragsregister& vertragsregister(Vertragsart art) {
-    static const QString beenden = QStringLiteral("Das Versicherungs-Modul wird beendet. Die Daten werden eventuell gesichert ...");
+    static const QString beenden =
+        QStringLiteral("Das Versicherungs-Modul wird beendet. Die Daten werden eventuell gesichert ...");
     static const std::array<Vertragsregister, 3> register_ = {{
         {Vertragsart::Versicherungen, QStringLiteral("Form90"), QStringLiteral("Versicherungen"),
          QStringLiteral("Versicherung"), QStringLiteral("VERSICHERUNGEN1"), QStringLiteral("Versicherungen"),

@@ -11,10 +11,10 @@
 
 // One contract.
 struct VertragSatz {
-    QString Name;            // insurer, building-savings bank or bank
+    QString Name;  // insurer, building-savings bank or bank
     QString Gesellschaft;
     QString Vertragsnummer;
-    double Beitrag = 0;       // per period
+    double Beitrag = 0;        // per period
     double Jahresbeitrag = 0;  // Beitrag x the factor of Zahlperiode
     int16_t Zahlperiode = 0;   // 0 to 5
     double Beginn = 0;         // day number
@@ -33,14 +33,14 @@ enum class Vertragsart { Versicherungen, Bausparen, Sparen };
 // What differs between the three registers.
 struct Vertragsregister {
     Vertragsart Art;
-    QString Fenster;        // Form90, Form113, Form114
-    QString Titel;          // window caption
-    QString Erstes_Feld;    // caption of the first field
-    QString Kennung;        // file tag, line 1
-    QString Fragetitel;     // title of the store question
-    QString Grenztitel;     // title of the limit message
-    QString Okstatus;       // status text of the OK button
-    QString Okhilfe;        // help caption of the OK button
+    QString Fenster;      // Form90, Form113, Form114
+    QString Titel;        // window caption
+    QString Erstes_Feld;  // caption of the first field
+    QString Kennung;      // file tag, line 1
+    QString Fragetitel;   // title of the store question
+    QString Grenztitel;   // title of the limit message
+    QString Okstatus;     // status text of the OK button
+    QString Okhilfe;      // help caption of the OK button
 };
 const Vertragsregister& vertragsregister(Vertragsart art);
 

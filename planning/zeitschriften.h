@@ -19,7 +19,7 @@ struct ZeitschriftSatz {
     double Von = 0;  // day number
     double Bis = 0;  // day number
     int16_t Frei = 0;
-    QString Bemerkung;  // lines ended by CR LF
+    QString Bemerkung;        // lines ended by CR LF
     int16_t Zahlperiode = 0;  // 0 to 5
     double Jahresbetrag = 0;  // Betrag x the factor of Zahlperiode
 
@@ -42,4 +42,3 @@ void zeitschriften_lesen(const QString& ordner, const QString& name);
 // Writes the list to pfad + ".ZEI" in the current version; true when written.
 bool zeitschriften_speichern(const QString& pfad);
 QStringList zeitschriften_zeilen(const Zeitschriftenliste_t& liste);
-

@@ -33,10 +33,10 @@ void zinszahl_addieren(Zinsergebnis& e, Zinszeile& zeile, int64_t tage, double s
 // The bookings of the account's file, read under a shared lock. An account without a file
 // has no bookings; the calculator makes no file.
 Kontenblattergebnis buchungen_lesen(const QString& konto, std::vector<Zinsbuchung>& buchungen) {
-    const Kontenblattergebnis e =
-        konto_durchlaufen(konto, Kontenblattsperre::lesend, Kontenblattfehlend::leer, [&buchungen](const Kontenblattzeile& z) {
-            buchungen.push_back({z.datum(), z.soll(), z.haben()});
-        });
+    const Kontenblattergebnis e = konto_durchlaufen(konto, Kontenblattsperre::lesend, Kontenblattfehlend::leer,
+                                                    [&buchungen](const Kontenblattzeile& z) {
+                                                        buchungen.push_back({z.datum(), z.soll(), z.haben()});
+                                                    });
     if (!e.ok) buchungen.clear();
     return e;
 }
@@ -58,7 +58,8 @@ Zinsausgang zinszahlen_aus_buchungen(const std::vector<Zinsbuchung>& buchungen, 
                                      Zinsergebnis& ergebnis, QString& meldung) {
     const int von = zinsdatum_pruefen(eingabe.Von), bis = zinsdatum_pruefen(eingabe.Bis);
     if (von < 0 || bis < 0) {
-        meldung = QStringLiteral("Bitte geben Sie \"Datum von:\" und \"Datum bis:\" als TT.MM ein (Tag 1 bis 31, Monat 1 bis 12) !");
+        meldung = QStringLiteral(
+            "Bitte geben Sie \"Datum von:\" und \"Datum bis:\" als TT.MM ein (Tag 1 bis 31, Monat 1 bis 12) !");
         return Zinsausgang::datum_falsch;
     }
     if (bis < von) {
@@ -74,8 +75,9 @@ Zinsausgang zinszahlen_aus_buchungen(const std::vector<Zinsbuchung>& buchungen, 
         if (!im_jahr(tag)) {
             // A record without amount (the file's header) changes no balance.
             if (b.Soll == 0 && b.Haben == 0) continue;
-            meldung = QStringLiteral("Die Buchung in Satz ") + QString::number(nr + 1) + QStringLiteral(" hat das Datum \"") +
-                      b.Datum + QStringLiteral("\", das in keinem Monat des Jahres liegt ! Es wird nichts berechnet.");
+            meldung = QStringLiteral("Die Buchung in Satz ") + QString::number(nr + 1) +
+                      QStringLiteral(" hat das Datum \"") + b.Datum +
+                      QStringLiteral("\", das in keinem Monat des Jahres liegt ! Es wird nichts berechnet.");
             return Zinsausgang::buchung_falsch;
         }
         Tagessatz& t = tage[size_t(tag)];
@@ -128,5 +130,6 @@ Zinsausgang zinszahlen_berechnen(const Zinseingabe& eingabe, Zinsergebnis& ergeb
 
 std::array<QString, 5> zinszeile_texte(const Zinszeile& zeile) {
     return {zeile.Datum, betrag_formatieren(zeile.Saldo, 1, -1, -1, 2), zahl_text(double(zeile.Tage)),
-            betrag_formatieren(double(zeile.Soll), 1, -1, -1, 2), betrag_formatieren(double(zeile.Haben), 1, -1, -1, 2)};
+            betrag_formatieren(double(zeile.Soll), 1, -1, -1, 2),
+            betrag_formatieren(double(zeile.Haben), 1, -1, -1, 2)};
 }

@@ -200,9 +200,9 @@ namespace {
 // How a whole-file write makes its file.
 struct Ersetzungsart {
     Dateirechte rechte = Dateirechte::wie_bisher;
-    int modus = -1;           // the rights of a copy's source; -1: as rechte says
-    bool pruefpunkt = true;   // the write check point is asked before the rename
-    bool auf_platte = true;   // flushed to the disk, the folder's entry too
+    int modus = -1;          // the rights of a copy's source; -1: as rechte says
+    bool pruefpunkt = true;  // the write check point is asked before the rename
+    bool auf_platte = true;  // flushed to the disk, the folder's entry too
 };
 
 // Writes a file whole: schreiben fills the temporary file beside it (an empty reason when it
@@ -231,8 +231,9 @@ bool ganz_ersetzen(const QString& pfad, const Ersetzungsart& art, const std::fun
     QByteArray temp;
     int fd = -1;
     for (int versuch = 0; versuch < 20 && fd < 0; ++versuch) {
-        temp = QFile::encodeName(ordner + QLatin1Char('.') + name + QLatin1Char('.') +
-                                 QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".tmp"));
+        temp =
+            QFile::encodeName(ordner + QLatin1Char('.') + name + QLatin1Char('.') +
+                              QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".tmp"));
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -282,8 +283,8 @@ QString alles_schreiben(int fd, const char* daten, qsizetype laenge) {
 bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
     Ersetzungsart art;
     art.rechte = rechte;
-    return ganz_ersetzen(pfad, art, [&inhalt](int fd) { return alles_schreiben(fd, inhalt.constData(), inhalt.size()); },
-                         fehler);
+    return ganz_ersetzen(
+        pfad, art, [&inhalt](int fd) { return alles_schreiben(fd, inhalt.constData(), inhalt.size()); }, fehler);
 }
 
 bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* fehler, bool auf_platte) {
@@ -303,17 +304,20 @@ bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* 
     art.modus = int(st.st_mode & 07777);
     art.pruefpunkt = false;
     art.auf_platte = auf_platte;
-    const bool ok = ganz_ersetzen(ziel, art, [von](int fd) {
-        QByteArray puffer(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n = ::read(von, puffer.data(), size_t(puffer.size()));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return errno_text(errno);
-            if (n == 0) return QString();
-            const QString grund = alles_schreiben(fd, puffer.constData(), n);
-            if (!grund.isEmpty()) return grund;
-        }
-    }, fehler);
+    const bool ok = ganz_ersetzen(
+        ziel, art,
+        [von](int fd) {
+            QByteArray puffer(1 << 20, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t n = ::read(von, puffer.data(), size_t(puffer.size()));
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return errno_text(errno);
+                if (n == 0) return QString();
+                const QString grund = alles_schreiben(fd, puffer.constData(), n);
+                if (!grund.isEmpty()) return grund;
+            }
+        },
+        fehler);
     ::close(von);
     return ok;
 }
@@ -330,7 +334,8 @@ bool datei_umbenennen(const QString& alt, const QString& neu, QString* fehler) {
     }
     if (r == 0) return true;
     if (fehler)
-        *fehler = errno == EEXIST && ist_verknuepfung(neu) ? verknuepfung_text(neu) : fehlertext(errno == EEXIST ? 58 : 75);
+        *fehler =
+            errno == EEXIST && ist_verknuepfung(neu) ? verknuepfung_text(neu) : fehlertext(errno == EEXIST ? 58 : 75);
     return false;
 }
 

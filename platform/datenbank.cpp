@@ -60,7 +60,6 @@ QString server_schema(const QString& pfad) {
 
 void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) { beobachter() = std::move(b); }
 
-
 // --- errors and statements ------------------------------------------------------------------------
 
 namespace datenbank_intern {
@@ -81,30 +80,31 @@ QString fehlertext(int nummer, const QString& pfad) {
     const QString datei = QDir::toNativeSeparators(pfad);
     switch (nummer) {
     case DB_GESPERRT:
-        return QStringLiteral("Aktualisieren nicht möglich; die Datenbank %1 ist zur Zeit von einem anderen Benutzer "
-                              "gesperrt.").arg(datei);
+        return QStringLiteral(
+                   "Aktualisieren nicht möglich; die Datenbank %1 ist zur Zeit von einem anderen Benutzer "
+                   "gesperrt.")
+            .arg(datei);
     case DB_DATENTRAEGER_VOLL:
-        return QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger der Datenbank %1. Nichts wurde "
-                              "gespeichert; bitte Platz schaffen und den Vorgang wiederholen.").arg(datei);
+        return QStringLiteral(
+                   "Nicht genügend Speicherplatz auf dem Datenträger der Datenbank %1. Nichts wurde "
+                   "gespeichert; bitte Platz schaffen und den Vorgang wiederholen.")
+            .arg(datei);
     case DB_SCHREIBGESCHUETZT:
         return QStringLiteral("Aktualisieren nicht möglich. Die Datenbank %1 ist schreibgeschützt.").arg(datei);
     case DB_DOPPELTER_SCHLUESSEL:
-        return QStringLiteral("Die Änderungen an der Tabelle konnten nicht vorgenommen werden, da der Index oder "
-                              "Primärschlüssel mehrfach vorkommende Werte enthalten würde.");
+        return QStringLiteral(
+            "Die Änderungen an der Tabelle konnten nicht vorgenommen werden, da der Index oder "
+            "Primärschlüssel mehrfach vorkommende Werte enthalten würde.");
     case DB_VON_ANDEREM_GEAENDERT:
-        return QStringLiteral("Die Daten wurden geändert: ein anderer Benutzer hat den Datensatz bearbeitet und "
-                              "gespeichert, nachdem Sie mit dem Bearbeiten begonnen haben. Ihre Änderung wurde nicht "
-                              "gespeichert; bitte den Datensatz neu lesen.");
-    case DB_SATZ_GELOESCHT:
-        return QStringLiteral("Der Datensatz ist gelöscht.");
-    case DB_UNBEKANNTES_FORMAT:
-        return QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(datei);
-    case DB_SERVERFEHLER:
-        return QStringLiteral("Verbindung zum Datenbankserver fehlgeschlagen.");
-    case DB_DATEI_NICHT_OEFFNEN:
-        return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(datei);
-    default:
-        return QStringLiteral("Datenbankfehler in %1.").arg(datei);
+        return QStringLiteral(
+            "Die Daten wurden geändert: ein anderer Benutzer hat den Datensatz bearbeitet und "
+            "gespeichert, nachdem Sie mit dem Bearbeiten begonnen haben. Ihre Änderung wurde nicht "
+            "gespeichert; bitte den Datensatz neu lesen.");
+    case DB_SATZ_GELOESCHT: return QStringLiteral("Der Datensatz ist gelöscht.");
+    case DB_UNBEKANNTES_FORMAT: return QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(datei);
+    case DB_SERVERFEHLER: return QStringLiteral("Verbindung zum Datenbankserver fehlgeschlagen.");
+    case DB_DATEI_NICHT_OEFFNEN: return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(datei);
+    default: return QStringLiteral("Datenbankfehler in %1.").arg(datei);
     }
 }
 
@@ -119,7 +119,6 @@ void sqlfehler(const Verbindung& v, const QSqlError& e) {
     engine_fehler(v, e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
                   e.type() == QSqlError::ConnectionError);
 }
-
 
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte, bool vorwaerts) {
     QSqlQuery q(v.db());
@@ -178,16 +177,19 @@ std::vector<const Felddefinition*> index_felder(const Tabellendefinition& t, con
     std::vector<const Felddefinition*> felder;
     for (const QString& n : ix.felder) {
         const Felddefinition* f = t.feld(n);
-        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' des Index '%2' fehlt in der Tabelle '%3'.").arg(n, ix.name, t.name));
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT,
+                   QStringLiteral("Das Feld '%1' des Index '%2' fehlt in der Tabelle '%3'.").arg(n, ix.name, t.name));
         felder.push_back(f);
     }
     return felder;
 }
 
 void index_erzeugen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix, const QStringList& spalten) {
-    ausfuehren(v, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                      .arg(ix.eindeutig ? QStringLiteral("UNIQUE ") : QString(), name_sql(t.name + QLatin1Char('$') + ix.name),
-                           name_sql(t.name), spalten.join(QLatin1String(", "))));
+    ausfuehren(
+        v, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+               .arg(ix.eindeutig ? QStringLiteral("UNIQUE ") : QString(), name_sql(t.name + QLatin1Char('$') + ix.name),
+                    name_sql(t.name), spalten.join(QLatin1String(", "))));
 }
 
 void index_entfernen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) {
@@ -227,7 +229,9 @@ QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
     auto zahl_im_bereich = [&](int64_t von, int64_t bis) -> QVariant {
         bool ok = false;
         const double d = w.toDouble(&ok);
-        if (!ok) werfen(13, QStringLiteral("Datentypen unverträglich: '%1' ist keine Zahl für das Feld '%2'.").arg(w.toString(), f.name));
+        if (!ok)
+            werfen(13, QStringLiteral("Datentypen unverträglich: '%1' ist keine Zahl für das Feld '%2'.")
+                           .arg(w.toString(), f.name));
         const double gerundet = std::nearbyint(d);
         if (gerundet < static_cast<double>(von) || gerundet > static_cast<double>(bis))
             werfen(DB_UEBERLAUF, QStringLiteral("Numerischer Feldüberlauf im Feld '%1'.").arg(f.name));
@@ -240,11 +244,9 @@ QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
         text_pruefen(f, s);
         return s;
     }
-    case Feldtyp::Byte:
-        return zahl_im_bereich(0, 255);
+    case Feldtyp::Byte: return zahl_im_bereich(0, 255);
     case Feldtyp::Integer:
-    case Feldtyp::JaNein:
-        return zahl_im_bereich(-32768, 32767);
+    case Feldtyp::JaNein: return zahl_im_bereich(-32768, 32767);
     case Feldtyp::Long:
         return zahl_im_bereich(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     case Feldtyp::Single:
@@ -253,11 +255,12 @@ QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
     case Feldtyp::Datum: {
         bool ok = false;
         const double d = w.toDouble(&ok);
-        if (!ok) werfen(13, QStringLiteral("Datentypen unverträglich: '%1' ist keine Zahl für das Feld '%2'.").arg(w.toString(), f.name));
+        if (!ok)
+            werfen(13, QStringLiteral("Datentypen unverträglich: '%1' ist keine Zahl für das Feld '%2'.")
+                           .arg(w.toString(), f.name));
         return d;
     }
-    case Feldtyp::Binaer:
-        return w.toByteArray();
+    case Feldtyp::Binaer: return w.toByteArray();
     }
     return w;
 }
@@ -266,21 +269,16 @@ QVariant wert_lesen(const Felddefinition& f, const QVariant& w) {
     if (w.isNull()) return QVariant();
     switch (f.typ) {
     case Feldtyp::Text:
-    case Feldtyp::Memo:
-        return w.toString();
+    case Feldtyp::Memo: return w.toString();
     case Feldtyp::Byte:
     case Feldtyp::Integer:
-    case Feldtyp::JaNein:
-        return QVariant(static_cast<int>(w.toInt()));
-    case Feldtyp::Long:
-        return QVariant(static_cast<int>(w.toLongLong()));
+    case Feldtyp::JaNein: return QVariant(static_cast<int>(w.toInt()));
+    case Feldtyp::Long: return QVariant(static_cast<int>(w.toLongLong()));
     case Feldtyp::Single:
     case Feldtyp::Double:
     case Feldtyp::Waehrung:
-    case Feldtyp::Datum:
-        return w.toDouble();
-    case Feldtyp::Binaer:
-        return w.toByteArray();
+    case Feldtyp::Datum: return w.toDouble();
+    case Feldtyp::Binaer: return w.toByteArray();
     }
     return w;
 }
@@ -292,7 +290,6 @@ QString datenbank_intern::feldliste(const Tabellendefinition& t) {
     for (const Felddefinition& f : t.felder) n << name_sql(f.name);
     return n.join(QLatin1String(", "));
 }
-
 
 QString datenbank_intern::schluesselspalte(const Verbindung& v, const Tabellendefinition& t) {
     if (const Felddefinition* z = zaehler_von(t)) return name_sql(z->name);

@@ -17,7 +17,9 @@ QString gebundener_text(const QString& t) { return t.isNull() ? QStringLiteral("
 // The SQL condition of one Bedingung; values go to werte.
 QString bedingung_sql(const Verbindung& v, const Tabellendefinition& t, const Bedingung& b, QVariantList& werte) {
     const Felddefinition* f = t.feld(b.feld);
-    if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(b.feld, t.name));
+    if (!f)
+        werfen(DB_ELEMENT_FEHLT,
+               QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(b.feld, t.name));
     const QString spalte = name_sql(f->name);
     if (b.art == Vergleich::IstNull) return spalte + QStringLiteral(" IS NULL");
     if (b.art == Vergleich::NichtNull) return spalte + QStringLiteral(" IS NOT NULL");
@@ -46,7 +48,9 @@ QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const s
     QStringList teile;
     for (const Sortierung& so : s) {
         const Felddefinition* f = t.feld(so.feld);
-        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(so.feld, t.name));
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT,
+                   QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(so.feld, t.name));
         teile << v.dialekt->sortierschluessel(name_sql(f->name), ist_text(f->typ), so.absteigend);
     }
     teile << schluesselspalte(v, t);
@@ -60,7 +64,10 @@ int64_t Datenbank::anzahl(const Abfrage& a) const {
     const Tabellendefinition t = tabelle(a.tabelle);
     QVariantList werte;
     const QString wo = bedingungen_sql(v, t, a.bedingungen, werte);
-    QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT count(*) FROM %1%2").arg(name_sql(t.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo), werte);
+    QSqlQuery q = ausfuehren(v,
+                             QStringLiteral("SELECT count(*) FROM %1%2")
+                                 .arg(name_sql(t.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo),
+                             werte);
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
@@ -89,15 +96,17 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
     QStringList spalten{schluesselspalte(v, t)};
     for (const QString& n : felder) {
         const Felddefinition* f = t.feld(n);
-        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
         gewaehlt.push_back(*f);
         spalten << name_sql(f->name);
     }
     QVariantList werte;
     const QString wo = bedingungen_sql(v, t, a.bedingungen, werte);
-    QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                      .arg(spalten.join(QLatin1String(", ")), name_sql(t.name),
-                           wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo, sortierung_sql(v, t, a.sortierung));
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+            .arg(spalten.join(QLatin1String(", ")), name_sql(t.name),
+                 wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo, sortierung_sql(v, t, a.sortierung));
     if (hoechstens >= 0) {
         sql += QStringLiteral(" LIMIT ?");
         werte << QVariant::fromValue<qlonglong>(hoechstens);
@@ -131,9 +140,9 @@ struct Recordset::Daten {
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
     mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
-    mutable QString frisch_sql, frisch_sql_gesperrt;  // one row read anew (zeile_frisch)
-    std::unordered_map<QString, QString> aendern_sql;  // the UPDATE of each set of columns
-    mutable QString block_sql;  // the query of a block of rows, made once
+    mutable QString frisch_sql, frisch_sql_gesperrt;           // one row read anew (zeile_frisch)
+    std::unordered_map<QString, QString> aendern_sql;          // the UPDATE of each set of columns
+    mutable QString block_sql;                                 // the query of a block of rows, made once
     enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
     QVariantList puffer;
     QVariantList gelesen;  // the row as Edit read it
@@ -200,7 +209,8 @@ struct Recordset::Daten {
         QString& sql = sperren ? frisch_sql_gesperrt : frisch_sql;
         if (sql.isEmpty())
             sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
-                      .arg(feldliste(def), name_sql(def.name), schluessel_sql, sperren ? v->dialekt->zeile_sperren() : QString());
+                      .arg(feldliste(def), name_sql(def.name), schluessel_sql,
+                           sperren ? v->dialekt->zeile_sperren() : QString());
         std::optional<QVariantList> z;
         v->dialekt->zeilen_lesen(*v, sql, {QVariant::fromValue<qlonglong>(k)}, [&](const Ergebniszeile& e) {
             if (z) return;
@@ -331,15 +341,20 @@ bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     return false;
 }
 
-bool Recordset::finde_erste(const std::vector<Bedingung>& b) { return suchen(b, static_cast<int>(Suchrichtung::Erste)); }
+bool Recordset::finde_erste(const std::vector<Bedingung>& b) {
+    return suchen(b, static_cast<int>(Suchrichtung::Erste));
+}
 bool Recordset::finde_naechste(const std::vector<Bedingung>& b) {
     return suchen(b, static_cast<int>(Suchrichtung::Naechste));
 }
-bool Recordset::finde_letzte(const std::vector<Bedingung>& b) { return suchen(b, static_cast<int>(Suchrichtung::Letzte)); }
+bool Recordset::finde_letzte(const std::vector<Bedingung>& b) {
+    return suchen(b, static_cast<int>(Suchrichtung::Letzte));
+}
 
 void Recordset::pruefe_aktuell() const {
     if (d_->bof || d_->eof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
-    if (d_->geloescht[static_cast<size_t>(d_->pos)]) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d_->v->pfad));
+    if (d_->geloescht[static_cast<size_t>(d_->pos)])
+        werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d_->v->pfad));
 }
 
 void Recordset::laden() const {
@@ -357,15 +372,17 @@ void Recordset::laden() const {
         constexpr int BLOCK = 64;
         if (d.vorrat.size() > 4096) d.vorrat.clear();
         std::vector<int64_t> block{schluessel};
-        for (int64_t p = d.pos + 1; p < static_cast<int64_t>(d.schluessel.size()) && static_cast<int>(block.size()) < BLOCK; ++p) {
+        for (int64_t p = d.pos + 1;
+             p < static_cast<int64_t>(d.schluessel.size()) && static_cast<int>(block.size()) < BLOCK; ++p) {
             const int64_t k = d.schluessel[static_cast<size_t>(p)];
             if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
         }
         if (d.block_sql.isEmpty()) {
             QStringList platz;
             for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
-            d.block_sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
-                              .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
+            d.block_sql =
+                QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                    .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
         }
         const QString& sql = d.block_sql;
         const auto felder = d.def.felder.size();
@@ -468,10 +485,11 @@ void Recordset::speichern() {
     }
     if (d.modus == Daten::Modus::Neu) {
         melden(QStringLiteral("einfuegen"), d.v->pfad, d.def.name);
-        const QString sql = spalten.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name_sql(d.def.name))
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(name_sql(d.def.name), spalten.join(QLatin1String(", ")), platz.join(QLatin1String(", ")));
+        const QString sql =
+            spalten.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name_sql(d.def.name))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(name_sql(d.def.name), spalten.join(QLatin1String(", ")), platz.join(QLatin1String(", ")));
         const int64_t neu = d.v->dialekt->zeile_einfuegen(*d.v, sql, werte, d.schluessel_sql);
         d.schluessel.push_back(neu);
         d.geloescht.push_back(0);
@@ -504,7 +522,8 @@ void Recordset::speichern() {
                 if (sql == d.aendern_sql.end())
                     sql = d.aendern_sql
                               .emplace(spaltensatz, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                                        .arg(name_sql(d.def.name), zuweisungen.join(QLatin1String(", ")), d.schluessel_sql))
+                                                        .arg(name_sql(d.def.name),
+                                                             zuweisungen.join(QLatin1String(", ")), d.schluessel_sql))
                               .first;
                 d.v->dialekt->zeilen_lesen(*d.v, sql->second, werte, [](const Ergebniszeile&) {});
             });
@@ -534,8 +553,10 @@ int64_t Recordset::letzte_aenderung() const { return d_->letzte; }
 Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen) {
     Zeilenergebnis e;
     try {
-        if (neu) r.neu();
-        else r.bearbeiten();
+        if (neu)
+            r.neu();
+        else
+            r.bearbeiten();
         fuellen(r);
         r.speichern();
         e.gespeichert = true;

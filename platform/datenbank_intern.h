@@ -172,12 +172,12 @@ namespace datenbank_intern {
 [[noreturn]] void werfen(int nummer, const QString& text);
 // The one mapping of an engine's error: the old number and its German text, with the
 // engine's own words in parentheses.
-[[noreturn]] void engine_fehler(const Verbindung& v, const QString& code, const QString& text, bool verbindungsfehler = false);
+[[noreturn]] void engine_fehler(const Verbindung& v, const QString& code, const QString& text,
+                                bool verbindungsfehler = false);
 // The German text of an old error number about the database at pfad.
 QString fehlertext(int nummer, const QString& pfad);
 // Runs one statement with bound values; a failure becomes a Datenbankfehler.
-QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte = {},
-                     bool vorwaerts = true);
+QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte = {}, bool vorwaerts = true);
 QString name_sql(const QString& name);
 // An engine error of the Qt driver as a Datenbankfehler.
 [[noreturn]] void sqlfehler(const Verbindung& v, const QSqlError& e);

@@ -33,13 +33,15 @@ QString werkzeug(const QString& name, const QString& datei) {
     const QString p = programm_finden(name);
     if (p.isEmpty())
         werfen(DB_ISAM_FEHLT,
-               QStringLiteral("Die Datenbank %1 ist noch eine Datei im alten Jet-Format. Um sie zu übernehmen, bitte das "
-                              "Paket mdbtools installieren (apt-get install mdbtools). Die Datei bleibt bis dahin unverändert.")
+               QStringLiteral(
+                   "Die Datenbank %1 ist noch eine Datei im alten Jet-Format. Um sie zu übernehmen, bitte das "
+                   "Paket mdbtools installieren (apt-get install mdbtools). Die Datei bleibt bis dahin unverändert.")
                    .arg(QDir::toNativeSeparators(datei)));
     return p;
 }
 
-QString lesen(const Jetlesung& j, const QString& programm, const QStringList& argumente, QString* fehlerstrom = nullptr) {
+QString lesen(const Jetlesung& j, const QString& programm, const QStringList& argumente,
+              QString* fehlerstrom = nullptr) {
     const Programmergebnis e = programm_ausfuehren(werkzeug(programm, j.pfad), argumente, j.umgebung);
     if (fehlerstrom) *fehlerstrom = j.dekodieren(e.fehlerausgabe).trimmed();
     if (!e.gestartet || e.code != 0) {
@@ -145,7 +147,8 @@ void zaehler_und_indexe_lesen(const QString& text, std::vector<Tabellendefinitio
         }
         if (auto m = spalte.match(zeile); m.hasMatch() && t) {
             for (Felddefinition& f : t->felder)
-                if (f.name.compare(name_ohne_klammern(m.captured(1)), Qt::CaseInsensitive) == 0 && f.typ == Feldtyp::Long)
+                if (f.name.compare(name_ohne_klammern(m.captured(1)), Qt::CaseInsensitive) == 0 &&
+                    f.typ == Feldtyp::Long)
                     f.zaehler = true;
             continue;
         }
@@ -241,7 +244,8 @@ std::vector<QStringList> csv_lesen(const QString& text, std::vector<std::vector<
 // "yyyy-mm-dd hh:mm:ss" as a day number from 30.12.1899 with the time as its fraction;
 // a day 0 of a month is the last day before it, as the reader writes some old dates.
 std::optional<double> tageszahl(const QString& s) {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,4})-(\\d{1,2})-(\\d{1,2})(?: (\\d{1,2}):(\\d{2}):(\\d{2}))?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{1,4})-(\\d{1,2})-(\\d{1,2})(?: (\\d{1,2}):(\\d{2}):(\\d{2}))?$"));
     const auto m = form.match(s.trimmed());
     if (!m.hasMatch()) return std::nullopt;
     const int jahr = m.captured(1).toInt(), monat = m.captured(2).toInt(), tag = m.captured(3).toInt();
@@ -260,10 +264,8 @@ QVariant jet_wert(const Felddefinition& f, const QString& roh, bool zitiert, int
     if (roh.isEmpty() && !zitiert) return QVariant();
     switch (f.typ) {
     case Feldtyp::Text:
-    case Feldtyp::Memo:
-        return roh;
-    case Feldtyp::Binaer:
-        return QByteArray::fromHex(roh.toLatin1());
+    case Feldtyp::Memo: return roh;
+    case Feldtyp::Binaer: return QByteArray::fromHex(roh.toLatin1());
     case Feldtyp::Datum: {
         const auto t = unlesbares_datum(roh) ? std::nullopt : tageszahl(roh);
         if (!t) {
@@ -272,8 +274,7 @@ QVariant jet_wert(const Felddefinition& f, const QString& roh, bool zitiert, int
         }
         return *t;
     }
-    case Feldtyp::JaNein:
-        return roh.trimmed() == QLatin1String("0") ? 0 : -1;
+    case Feldtyp::JaNein: return roh.trimmed() == QLatin1String("0") ? 0 : -1;
     default: {
         bool ok = false;
         const double d = roh.trimmed().toDouble(&ok);
@@ -285,7 +286,6 @@ QVariant jet_wert(const Felddefinition& f, const QString& roh, bool zitiert, int
     }
     }
 }
-
 
 void weg(const QString& p) {
     QFile::remove(p);
@@ -322,15 +322,17 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         auto v = verbinden(pfad, true);
         if (schema_vorhanden(*v))
             werfen(DB_DATEI_NICHT_OEFFNEN,
-                   QStringLiteral("Die Jet-Datei %1 wurde nicht übernommen: der Datenbankserver hat die Datenbank '%2' "
-                                  "schon. Die Datei bleibt unverändert; bitte die Datei beiseite legen, wenn die Datenbank "
-                                  "des Servers gelten soll.")
+                   QStringLiteral(
+                       "Die Jet-Datei %1 wurde nicht übernommen: der Datenbankserver hat die Datenbank '%2' "
+                       "schon. Die Datei bleibt unverändert; bitte die Datei beiseite legen, wenn die Datenbank "
+                       "des Servers gelten soll.")
                        .arg(QDir::toNativeSeparators(pfad), v->schema));
     }
     const QString datei = QDir::toNativeSeparators(pfad);
     auto abweisen = [&](const QString& grund) {
         werfen(DB_UNBEKANNTES_FORMAT,
-               QStringLiteral("Die Jet-Datei %1 wurde nicht übernommen: %2 Die Datei bleibt unverändert.").arg(datei, grund));
+               QStringLiteral("Die Jet-Datei %1 wurde nicht übernommen: %2 Die Datei bleibt unverändert.")
+                   .arg(datei, grund));
     };
     // The programs run with a UTF-8 locale and write UTF-8, so names of any characters
     // pass to them and back.
@@ -349,15 +351,15 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         j.dekodieren = [](const QByteArray& b) { return ansi_nach_text(QString::fromUtf8(b).toLatin1()); };
         j.name_fuer_programm = [](const QString& n) { return QString::fromLatin1(text_nach_ansi(n)); };
     }
-    const QStringList namen = lesen(j, QStringLiteral("mdb-tables"), {QStringLiteral("-1"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList schemaargumente = {QStringLiteral("--no-drop-table"), QStringLiteral("--no-not-null"),
+    const QStringList namen = lesen(j, QStringLiteral("mdb-tables"), {QStringLiteral("-1"), pfad})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList schemaargumente = {QStringLiteral("--no-drop-table"),     QStringLiteral("--no-not-null"),
                                          QStringLiteral("--no-default-values"), QStringLiteral("--no-comments"),
-                                         QStringLiteral("--no-relations"), pfad};
+                                         QStringLiteral("--no-relations"),      pfad};
     std::vector<Tabellendefinition> tabellen =
         schema_lesen(lesen(j, QStringLiteral("mdb-schema"), QStringList(schemaargumente) << QStringLiteral("access")));
-    zaehler_und_indexe_lesen(lesen(j, QStringLiteral("mdb-schema"),
-                                   QStringList(schemaargumente) << QStringLiteral("postgres")),
-                             tabellen);
+    zaehler_und_indexe_lesen(
+        lesen(j, QStringLiteral("mdb-schema"), QStringList(schemaargumente) << QStringLiteral("postgres")), tabellen);
     // Only the tables the file lists as its own (no system tables); each one it lists
     // must have come with its definition.
     std::vector<Tabellendefinition> eigene;
@@ -392,13 +394,14 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         const QString name = j.name_fuer_programm(t.name);
         QString warnung;
         const QString csv = lesen(j, QStringLiteral("mdb-export"),
-                                  {QStringLiteral("-H"), QStringLiteral("-b"), QStringLiteral("hex"), QStringLiteral("-D"),
-                                   QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
+                                  {QStringLiteral("-H"), QStringLiteral("-b"), QStringLiteral("hex"),
+                                   QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
                                    QStringLiteral("%Y-%m-%d %H:%M:%S"), pfad, name},
                                   &warnung);
         // A warning of the export means rows it could not read: the table would come short.
         if (!warnung.isEmpty())
-            abweisen(QStringLiteral("die Tabelle %1 kann nicht ganz gelesen werden (%2).").arg(t.name, warnung.left(300)));
+            abweisen(
+                QStringLiteral("die Tabelle %1 kann nicht ganz gelesen werden (%2).").arg(t.name, warnung.left(300)));
         std::vector<std::vector<char>> zitiert;
         const std::vector<QStringList> roh = csv_lesen(csv, zitiert);
         if (zaehlen) {
@@ -451,7 +454,8 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         auto v = verbinden(pfad, true);
         transaktion_ausfuehren(*v, [&] { fuellen(*v); });
         if (!datei_umbenennen(pfad, alt))
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(datei));
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(datei));
     } else {
         const QString neu = pfad + QStringLiteral(".import");
         weg(neu);
@@ -468,31 +472,34 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         if (::link(QFile::encodeName(pfad).constData(), QFile::encodeName(alt).constData()) != 0 &&
             !datei_atomar_kopieren(pfad, alt)) {
             weg(neu);
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht aufbewahrt werden; nichts wurde geändert.")
-                                               .arg(datei));
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   QStringLiteral("Die alte Jet-Datei %1 kann nicht aufbewahrt werden; nichts wurde geändert.")
+                       .arg(datei));
         }
         if (::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) != 0) {
             QFile::remove(alt);
             weg(neu);
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank %1 kann nicht ersetzt werden; nichts wurde geändert.")
-                                               .arg(datei));
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   QStringLiteral("Die Datenbank %1 kann nicht ersetzt werden; nichts wurde geändert.").arg(datei));
         }
     }
 
     QStringList teile;
     for (size_t k = 0; k < eigene.size(); ++k)
         teile << QStringLiteral("%1: %2 Datensätze").arg(eigene[k].name).arg(inhalte[k].zeilen.size());
-    QString bericht = QStringLiteral("Die Datenbank %1 war noch eine Datei im alten Jet-Format (%2) und wurde übernommen: "
-                                     "%3 Tabellen mit zusammen %4 Datensätzen und %5 Indizes.\r\n%6\r\nDie alte Datei liegt "
-                                     "unverändert unter %7.")
+    QString bericht = QStringLiteral(
+                          "Die Datenbank %1 war noch eine Datei im alten Jet-Format (%2) und wurde übernommen: "
+                          "%3 Tabellen mit zusammen %4 Datensätzen und %5 Indizes.\r\n%6\r\nDie alte Datei liegt "
+                          "unverändert unter %7.")
                           .arg(datei, version)
                           .arg(eigene.size())
                           .arg(zeilen_gesamt)
                           .arg(indexe_gesamt)
                           .arg(teile.join(QLatin1String("\r\n")), QDir::toNativeSeparators(alt));
     if (ungelesen_gesamt > 0)
-        bericht += QStringLiteral("\r\n%1 Werte (Datum oder Zahl) konnten nicht gelesen werden und sind leer; bitte von Hand "
-                                  "nachtragen (der Wert steht in der alten Datei):\r\n%2%3")
+        bericht += QStringLiteral(
+                       "\r\n%1 Werte (Datum oder Zahl) konnten nicht gelesen werden und sind leer; bitte von Hand "
+                       "nachtragen (der Wert steht in der alten Datei):\r\n%2%3")
                        .arg(ungelesen_gesamt)
                        .arg(unlesbar.join(QLatin1String("\r\n")))
                        .arg(ungelesen_gesamt > unlesbar.size() ? QStringLiteral("\r\n...") : QString());

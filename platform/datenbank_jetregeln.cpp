@@ -58,7 +58,6 @@ QString basis(QStringView s) {
     return z;
 }
 
-
 // Two texts in the order of their code points (as the server's "C" order of UTF-8):
 // UTF-16 units from U+E000 on come after the surrogates of the higher planes.
 int codepunkt_vergleich(QStringView a, QStringView b) {
@@ -97,13 +96,15 @@ uint64_t jet_zeichenform(char16_t c) {
     QString grund;
     basis_anhaengen(z, grund);
     const QString klein = QString(z).toLower();
-    if (z.isSurrogate() || klein.size() != 1 || klein.at(0) != z.toLower() || grund.isEmpty() || grund.at(0).isSurrogate())
+    if (z.isSurrogate() || klein.size() != 1 || klein.at(0) != z.toLower() || grund.isEmpty() ||
+        grund.at(0).isSurrogate())
         art = JET_ZEICHEN_GANZ;
     else if (grund.size() == 2 && grund == QLatin1String("ss"))
         art = JET_ZEICHEN_SS;
     else if (grund.size() != 1)
         art = JET_ZEICHEN_GANZ;
-    e = (art << 32) | (static_cast<uint64_t>(z.toLower().unicode()) << 16) | (art == JET_ZEICHEN_GANZ ? 0 : grund.at(0).unicode());
+    e = (art << 32) | (static_cast<uint64_t>(z.toLower().unicode()) << 16) |
+        (art == JET_ZEICHEN_GANZ ? 0 : grund.at(0).unicode());
     jet_zeichenformen[c].store(e, std::memory_order_relaxed);
     return e;
 }
@@ -320,10 +321,12 @@ QString datenbank_intern::jet_schluessel_funktion_sql() {
     // it calls instead is planned anew for every row a statement stores).
     const QString klein = QStringLiteral("lower(rtrim(t) COLLATE \"und-x-icu\")");
     const QString ganz = QStringLiteral("replace(translate(%1, '%2', '%3'), 'ß', 'ss') || chr(1) || %1");
-    return QStringLiteral("CREATE OR REPLACE FUNCTION jet_schluessel(t text) RETURNS text LANGUAGE sql IMMUTABLE "
-                          "PARALLEL SAFE COST %4 AS $jet$ SELECT CASE WHEN t !~ E'[^\\\\x01-\\\\x7f]' THEN %1 || chr(1) || %1 "
-                          "WHEN t !~ E'[^\\\\x01-\\\\u017f]' THEN %2 ELSE %3 END $jet$")
-        .arg(klein, ganz.arg(klein, von_latein, nach_latein), ganz.arg(klein, von, nach), QString::number(JET_SCHLUESSEL_KOSTEN));
+    return QStringLiteral(
+               "CREATE OR REPLACE FUNCTION jet_schluessel(t text) RETURNS text LANGUAGE sql IMMUTABLE "
+               "PARALLEL SAFE COST %4 AS $jet$ SELECT CASE WHEN t !~ E'[^\\\\x01-\\\\x7f]' THEN %1 || chr(1) || %1 "
+               "WHEN t !~ E'[^\\\\x01-\\\\u017f]' THEN %2 ELSE %3 END $jet$")
+        .arg(klein, ganz.arg(klein, von_latein, nach_latein), ganz.arg(klein, von, nach),
+             QString::number(JET_SCHLUESSEL_KOSTEN));
 }
 
 int jet_vergleichen(const QString& a, const QString& b) {
@@ -349,20 +352,16 @@ struct Musterzeichen {
     std::vector<std::pair<char32_t, char32_t>> bereiche;
     bool passt(char32_t c) const {
         switch (art) {
-        case Zeichen:
-            return c == zeichen;
-        case Eines:
-            return true;
-        case Ziffer:
-            return c >= '0' && c <= '9';
+        case Zeichen: return c == zeichen;
+        case Eines: return true;
+        case Ziffer: return c >= '0' && c <= '9';
         case Klasse: {
             bool drin = false;
             for (const auto& [von, bis] : bereiche)
                 if (c >= von && c <= bis) drin = true;
             return drin != verneint;
         }
-        case Beliebig:
-            return true;
+        case Beliebig: return true;
         }
         return false;
     }
@@ -392,7 +391,8 @@ std::vector<Musterzeichen> muster_zerlegen(const std::u32string& muster) {
             m.art = Musterzeichen::Ziffer;
         } else if (c == U'[') {
             const size_t ende = muster.find(U']', i + 2 <= n ? i + 2 : i + 1);
-            if (ende == std::u32string::npos) {  // an open class is taken as the character itself, as Jet refuses nothing here
+            if (ende ==
+                std::u32string::npos) {  // an open class is taken as the character itself, as Jet refuses nothing here
                 m.zeichen = klein(c);
             } else {
                 m.art = Musterzeichen::Klasse;
@@ -529,7 +529,8 @@ QString datenbank_intern::jet_muster_similar(const QString& muster_roh) {
             for (size_t k = 0; k < innen.size(); ++k) {
                 const char32_t e = innen[k];
                 const bool bereich = e == U'-' && k > 0 && k + 1 < innen.size();
-                if (!bereich && (e == U'\\' || e == U'^' || e == U'-' || e == U'[' || e == U']')) z += QLatin1Char('\\');
+                if (!bereich && (e == U'\\' || e == U'^' || e == U'-' || e == U'[' || e == U']'))
+                    z += QLatin1Char('\\');
                 anfuegen(e);
             }
             z += QLatin1Char(']');

@@ -30,7 +30,6 @@ void datenbank_intern::suchpfad_setzen(Verbindung& v) {
 
 namespace {
 
-
 // A database file of this workstation that the server does not have yet is copied there
 // whole (tables, rows, indexes) in one transaction, and the file is kept under a name
 // that says it is the old one.
@@ -44,8 +43,9 @@ QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
         tabellen.push_back(quelle->dialekt->tabelle_lesen(*quelle, n));
         const Tabellendefinition& t = tabellen.back();
         std::vector<QVariantList> rows;
-        quelle->dialekt->zeilen_lesen(*quelle, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                                   .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)),
+        quelle->dialekt->zeilen_lesen(*quelle,
+                                      QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                          .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)),
                                       {}, [&](const Ergebniszeile& e) {
                                           QVariantList z;
                                           for (size_t i = 0; i < t.felder.size(); ++i)
@@ -73,15 +73,16 @@ QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
     });
     const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_SQLite"));
     if (!datei_umbenennen(pfad, alt))
-        werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
-    return QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
-                                  "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
-                       .arg(QDir::toNativeSeparators(pfad), server.schema)
-                       .arg(tabellen.size())
-                       .arg(zeilen)
-                       .arg(QDir::toNativeSeparators(alt));
+        werfen(DB_DATEI_NICHT_OEFFNEN,
+               QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
+    return QStringLiteral(
+               "Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
+               "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
+        .arg(QDir::toNativeSeparators(pfad), server.schema)
+        .arg(tabellen.size())
+        .arg(zeilen)
+        .arg(QDir::toNativeSeparators(alt));
 }
-
 
 // The field of one column of an index as the server writes it back: "name", name,
 // rtrim((name)::text) or jet_schluessel((name)::text), with its collation.
@@ -95,7 +96,8 @@ QString index_spalte_pg(QString ausdruck) {
             ausdruck.chop(1);
         }
     if (ausdruck.endsWith(QLatin1String("::text"))) ausdruck.chop(6);
-    if (ausdruck.startsWith(QLatin1Char('(')) && ausdruck.endsWith(QLatin1Char(')'))) ausdruck = ausdruck.mid(1, ausdruck.size() - 2);
+    if (ausdruck.startsWith(QLatin1Char('(')) && ausdruck.endsWith(QLatin1Char(')')))
+        ausdruck = ausdruck.mid(1, ausdruck.size() - 2);
     if (ausdruck.startsWith(QLatin1Char('"')) && ausdruck.endsWith(QLatin1Char('"')) && ausdruck.size() >= 2)
         ausdruck = ausdruck.mid(1, ausdruck.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
     return ausdruck;
@@ -124,7 +126,8 @@ public:
     // Nulls first, as the recordsets sort, so the index gives their order. Texts by the
     // key that orders them as the layer's own comparison does.
     QString index_spalte(const Felddefinition& f) const {
-        if (ist_text(f.typ)) return QStringLiteral("(jet_schluessel(%1) COLLATE \"C\") NULLS FIRST").arg(name_sql(f.name));
+        if (ist_text(f.typ))
+            return QStringLiteral("(jet_schluessel(%1) COLLATE \"C\") NULLS FIRST").arg(name_sql(f.name));
         return name_sql(f.name) + QStringLiteral(" NULLS FIRST");
     }
     QString zeilenschluessel() const override { return QStringLiteral("\"$zeile\""); }
@@ -132,7 +135,8 @@ public:
         return QStringLiteral("jet_schluessel(%1) COLLATE \"C\" %2 jet_schluessel(CAST(? AS text))").arg(spalte, op);
     }
     QString wie(const QString& spalte) const override {
-        return QStringLiteral("lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
+        return QStringLiteral(
+                   "lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
             .arg(spalte);
     }
     QString wie_wert(const QString& muster) const override { return jet_muster_similar(muster); }
@@ -157,9 +161,11 @@ public:
 
     QStringList tabellen_lesen(const Verbindung& v) const override {
         QStringList namen;
-        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                                                   "c.relnamespace WHERE n.nspname = ? AND c.relkind = 'r' ORDER BY c.oid"),
-                                 {v.schema});
+        QSqlQuery q =
+            ausfuehren(v,
+                       QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                      "c.relnamespace WHERE n.nspname = ? AND c.relkind = 'r' ORDER BY c.oid"),
+                       {v.schema});
         while (q.next()) {
             const QString n = q.value(0).toString();
             if (!n.startsWith(QLatin1Char('$'))) namen << n;
@@ -174,12 +180,13 @@ public:
         // From the catalogue itself: the information schema's views take a tenth of a second.
         QSqlQuery q = ausfuehren(
             v,
-            QStringLiteral("SELECT a.attname, b.typname, CASE WHEN b.typname = 'varchar' THEN a.atttypmod - 4 END, "
-                           "CASE WHEN t.typtype = 'd' THEN t.typname END, a.attidentity <> '' FROM pg_attribute a "
-                           "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-                           "JOIN pg_type t ON t.oid = a.atttypid "
-                           "JOIN pg_type b ON b.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
-                           "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
+            QStringLiteral(
+                "SELECT a.attname, b.typname, CASE WHEN b.typname = 'varchar' THEN a.atttypmod - 4 END, "
+                "CASE WHEN t.typtype = 'd' THEN t.typname END, a.attidentity <> '' FROM pg_attribute a "
+                "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                "JOIN pg_type t ON t.oid = a.atttypid "
+                "JOIN pg_type b ON b.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
+                "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
             {v.schema, name});
         while (q.next()) {
             Felddefinition f;
@@ -187,28 +194,39 @@ public:
             if (f.name.startsWith(QLatin1Char('$'))) continue;
             const QString typ = q.value(1).toString();
             const QString domaene = q.value(3).toString();
-            if (domaene == QLatin1String("jet_byte")) f.typ = Feldtyp::Byte;
-            else if (domaene == QLatin1String("jet_datum")) f.typ = Feldtyp::Datum;
-            else if (domaene == QLatin1String("jet_janein")) f.typ = Feldtyp::JaNein;
+            if (domaene == QLatin1String("jet_byte"))
+                f.typ = Feldtyp::Byte;
+            else if (domaene == QLatin1String("jet_datum"))
+                f.typ = Feldtyp::Datum;
+            else if (domaene == QLatin1String("jet_janein"))
+                f.typ = Feldtyp::JaNein;
             else if (typ == QLatin1String("varchar")) {
                 f.typ = Feldtyp::Text;
                 f.groesse = q.value(2).toInt();
-            } else if (typ == QLatin1String("text")) f.typ = Feldtyp::Memo;
-            else if (typ == QLatin1String("int2")) f.typ = Feldtyp::Integer;
+            } else if (typ == QLatin1String("text"))
+                f.typ = Feldtyp::Memo;
+            else if (typ == QLatin1String("int2"))
+                f.typ = Feldtyp::Integer;
             else if (typ == QLatin1String("int4")) {
                 f.typ = Feldtyp::Long;
                 f.zaehler = q.value(4).toBool();
-            } else if (typ == QLatin1String("float4")) f.typ = Feldtyp::Single;
-            else if (typ == QLatin1String("float8")) f.typ = Feldtyp::Double;
-            else if (typ == QLatin1String("numeric")) f.typ = Feldtyp::Waehrung;
-            else f.typ = Feldtyp::Binaer;
+            } else if (typ == QLatin1String("float4"))
+                f.typ = Feldtyp::Single;
+            else if (typ == QLatin1String("float8"))
+                f.typ = Feldtyp::Double;
+            else if (typ == QLatin1String("numeric"))
+                f.typ = Feldtyp::Waehrung;
+            else
+                f.typ = Feldtyp::Binaer;
             t.felder.push_back(f);
         }
-        QSqlQuery i = ausfuehren(v, QStringLiteral("SELECT c.relname, i.indexrelid, i.indnatts, i.indisunique FROM pg_index i "
-                                                   "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
-                                                   "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? AND "
-                                                   "t.relname = ? ORDER BY c.oid"),
-                                 {v.schema, name});
+        QSqlQuery i =
+            ausfuehren(v,
+                       QStringLiteral("SELECT c.relname, i.indexrelid, i.indnatts, i.indisunique FROM pg_index i "
+                                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
+                                      "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? AND "
+                                      "t.relname = ? ORDER BY c.oid"),
+                       {v.schema, name});
         // Read whole before the next query: the server's client reads a result row by row.
         struct Roh {
             QString name;
@@ -225,7 +243,8 @@ public:
             ix.eindeutig = r.eindeutig;
             // A plain index's last column is the row key the layer adds.
             for (int k = 1; k <= (r.eindeutig ? r.spalten : r.spalten - 1); ++k) {
-                QSqlQuery d = ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
+                QSqlQuery d =
+                    ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
                 if (d.next()) ix.felder << index_spalte_pg(d.value(0).toString());
             }
             t.indexe.push_back(ix);
@@ -239,7 +258,8 @@ public:
     void datenbank_einrichten(Verbindung& v) const override {
         ausfuehren(v, QStringLiteral("CREATE SCHEMA ") + name_sql(v.schema));
         suchpfad_setzen(v);
-        ausfuehren(v, QStringLiteral("CREATE COLLATION jet (provider = icu, locale = 'de-u-ks-level2', deterministic = false)"));
+        ausfuehren(v, QStringLiteral(
+                          "CREATE COLLATION jet (provider = icu, locale = 'de-u-ks-level2', deterministic = false)"));
         ausfuehren(v, jet_schluessel_funktion_sql());
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_byte AS smallint CHECK (VALUE BETWEEN 0 AND 255)"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_datum AS double precision"));
@@ -275,12 +295,14 @@ public:
         ausfuehren(v, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(name_sql(t.name), name_sql(neu)));
         // The server keeps the indexes: they get the table's new name in front of theirs.
         QStringList alte;
-        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = ? AND tablename = ?"),
-                                 {v.schema, neu});
+        QSqlQuery q =
+            ausfuehren(v, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = ? AND tablename = ?"),
+                       {v.schema, neu});
         while (q.next()) alte << q.value(0).toString();
         for (const QString& n : alte)
             if (n.startsWith(t.name + QLatin1Char('$')))
-                ausfuehren(v, QStringLiteral("ALTER INDEX %1 RENAME TO %2").arg(name_sql(n), name_sql(neu + n.mid(t.name.size()))));
+                ausfuehren(v, QStringLiteral("ALTER INDEX %1 RENAME TO %2")
+                                  .arg(name_sql(n), name_sql(neu + n.mid(t.name.size()))));
     }
 
     void zeilen_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte,
@@ -335,15 +357,17 @@ public:
         QStringList platz;
         for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
         QSqlQuery q(v.db());
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) %3VALUES (%4)")
-                                .arg(name_sql(t.name), feldliste(t),
-                                     zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
-                                     platz.join(QLatin1String(", ")));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) %3VALUES (%4)")
+                .arg(name_sql(t.name), feldliste(t),
+                     zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
+                     platz.join(QLatin1String(", ")));
         if (!q.prepare(sql)) sqlfehler(v, q.lastError());
         const auto n = static_cast<int>(t.felder.size());
         const size_t anzahl = zeilen.anzahl();
         for (size_t z = 0; z < anzahl; ++z) {
-            for (int i = 0; i < n; ++i) q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
+            for (int i = 0; i < n; ++i)
+                q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
             if (!q.exec()) sqlfehler(v, q.lastError());
         }
     }
@@ -351,8 +375,10 @@ public:
     void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const override {
         const Felddefinition* z = zaehler_von(t);
         if (!z) return;
-        ausfuehren(v, QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), GREATEST((SELECT max(%1) FROM %2), 0) + 1, false)")
-                          .arg(name_sql(z->name), name_sql(t.name)),
+        ausfuehren(v,
+                   QStringLiteral(
+                       "SELECT setval(pg_get_serial_sequence(?, ?), GREATEST((SELECT max(%1) FROM %2), 0) + 1, false)")
+                       .arg(name_sql(z->name), name_sql(t.name)),
                    {name_sql(v.schema) + QLatin1Char('.') + name_sql(t.name), z->name});
     }
 
@@ -384,12 +410,16 @@ public:
     }
 
     bool tabelle_da(const Verbindung& v, const QString& name) const override {
-        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                                   "WHERE n.nspname = ? AND c.relname = ? AND c.relkind = 'r'"),
-                                 {v.schema, name});
+        QSqlQuery q =
+            ausfuehren(v,
+                       QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                      "WHERE n.nspname = ? AND c.relname = ? AND c.relkind = 'r'"),
+                       {v.schema, name});
         return q.next();
     }
-    bool vorhanden(const QString& pfad) const override { return schema_vorhanden(*datenbank_intern::verbinden(pfad, true)); }
+    bool vorhanden(const QString& pfad) const override {
+        return schema_vorhanden(*datenbank_intern::verbinden(pfad, true));
+    }
 
     void ablage_pruefen(const QString&) const override {}  // the server keeps its own files
 
@@ -416,7 +446,8 @@ public:
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
-        if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad)) bericht = sqlite_auf_server_uebernehmen(pfad, *v);
+        if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad))
+            bericht = sqlite_auf_server_uebernehmen(pfad, *v);
         if (!schema_vorhanden(*v))
             werfen(DB_DATEI_NICHT_GEFUNDEN,
                    QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
@@ -424,9 +455,11 @@ public:
         // A schema of an older layer gets the key function its texts are compared by, in
         // its present form (the same keys, made faster, and known to the planner as costly,
         // so a search takes the index on a table that was just filled).
-        QSqlQuery f = ausfuehren(*v, QStringLiteral("SELECT p.procost FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                                    "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
-                                 {v->schema});
+        QSqlQuery f =
+            ausfuehren(*v,
+                       QStringLiteral("SELECT p.procost FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                      "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
+                       {v->schema});
         if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
         return v;
     }

@@ -113,8 +113,7 @@ bool im_netz_real(const QString& ordner) {
     case 0x01021997UL:  // 9P
     case 0x00C36400UL:  // Ceph
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -122,7 +121,6 @@ std::function<bool(const QString&)>& netzpruefung() {
     static std::function<bool(const QString&)> p;
     return p;
 }
-
 
 bool sqlite_nur_lesen(const QString& pfad) {
     const QByteArray n = QFile::encodeName(pfad);
@@ -141,19 +139,17 @@ QSqlDatabase sqlite_verbindung(Verbindung& v, const QString& optionen) {
     return db;
 }
 
-
 void ordner_pruefen(const QString& pfad) {
     const QString ordner = QFileInfo(pfad).absolutePath();
     const bool netz = netzpruefung() ? netzpruefung()(ordner) : im_netz_real(ordner);
     if (netz)
-        werfen(DB_DATEI_NICHT_OEFFNEN,
-               QStringLiteral("Die Datenbank %1 liegt auf einem Netzlaufwerk. Über ein Netzlaufwerk kann sie nicht "
-                              "sicher von mehreren Arbeitsplätzen benutzt werden: bitte den Datenbankserver in "
-                              "ZELVO_S.INI, Abschnitt [Datenbankserver] (Server, Port, Datenbank, Benutzer), eintragen.")
-                   .arg(QDir::toNativeSeparators(pfad)));
+        werfen(
+            DB_DATEI_NICHT_OEFFNEN,
+            QStringLiteral("Die Datenbank %1 liegt auf einem Netzlaufwerk. Über ein Netzlaufwerk kann sie nicht "
+                           "sicher von mehreren Arbeitsplätzen benutzt werden: bitte den Datenbankserver in "
+                           "ZELVO_S.INI, Abschnitt [Datenbankserver] (Server, Port, Datenbank, Benutzer), eintragen.")
+                .arg(QDir::toNativeSeparators(pfad)));
 }
-
-
 
 // Runs a query on SQLite straight through its own interface and hands each row to
 // je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
@@ -168,7 +164,8 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
     if (!eigene && gemerkt.st) {
         st = gemerkt.st;
     } else {
-        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, eigene ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, eigene ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+            SQLITE_OK)
             engine_fehler(v, QString::number(sqlite3_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
         if (!eigene) gemerkt.st = st;
     }
@@ -196,13 +193,9 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
             case QMetaType::Int:
             case QMetaType::LongLong:
             case QMetaType::Short:
-            case QMetaType::UInt:
-                rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
-                break;
+            case QMetaType::UInt: rc = sqlite3_bind_int64(st, i + 1, w.toLongLong()); break;
             case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(st, i + 1, w.toDouble());
-                break;
+            case QMetaType::Float: rc = sqlite3_bind_double(st, i + 1, w.toDouble()); break;
             case QMetaType::QByteArray: {
                 const QByteArray b = w.toByteArray();
                 rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
@@ -262,12 +255,9 @@ void mit_cache(const Verbindung& v, int64_t cache, const std::function<void()>& 
 // A column of a SQLite row as the value the server's client would give.
 QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
     switch (sqlite3_column_type(st, spalte)) {
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, spalte));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(st, spalte);
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, spalte));
+    case SQLITE_FLOAT: return sqlite3_column_double(st, spalte);
     case SQLITE_BLOB: {
         const auto* b = static_cast<const char*>(sqlite3_column_blob(st, spalte));
         return QByteArray(b, sqlite3_column_bytes(st, spalte));
@@ -350,7 +340,8 @@ public:
         switch (f.typ) {
         case Feldtyp::Byte: return QStringLiteral("TINYINT");
         case Feldtyp::Integer: return QStringLiteral("SMALLINT");
-        case Feldtyp::Long: return f.zaehler ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("INTEGER");
+        case Feldtyp::Long:
+            return f.zaehler ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("INTEGER");
         case Feldtyp::Single: return QStringLiteral("FLOAT");
         case Feldtyp::Double: return QStringLiteral("DOUBLE");
         case Feldtyp::Waehrung: return QStringLiteral("CURRENCY");
@@ -366,7 +357,9 @@ public:
     QString text_vergleich(const QString& spalte, const QString& op) const override {
         return QStringLiteral("%1 %2 ?").arg(spalte, op);  // the column's collation JET
     }
-    QString wie(const QString& spalte) const override { return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte); }
+    QString wie(const QString& spalte) const override {
+        return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte);
+    }
     QString wie_wert(const QString& muster) const override { return muster; }
     QString sortierschluessel(const QString& spalte, bool, bool absteigend) const override {
         return absteigend ? spalte + QStringLiteral(" DESC") : spalte;  // SQLite: Nulls first going up
@@ -396,12 +389,14 @@ public:
 
     QStringList tabellen_lesen(const Verbindung& v) const override {
         QStringList namen;
-        sqlite_zeilen(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                                        "ESCAPE '\\' ORDER BY rowid"),
-                      {}, [&namen](sqlite3_stmt* st) {
-                          const QString n = sqlite_wert(st, 0).toString();
-                          if (!n.startsWith(QLatin1Char('$'))) namen << n;
-                      });
+        sqlite_zeilen(
+            v,
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                           "ESCAPE '\\' ORDER BY rowid"),
+            {}, [&namen](sqlite3_stmt* st) {
+                const QString n = sqlite_wert(st, 0).toString();
+                if (!n.startsWith(QLatin1Char('$'))) namen << n;
+            });
         return namen;
     }
 
@@ -412,7 +407,8 @@ public:
         bool autoinc = false;
         sqlite_zeilen(v, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {name},
                       [&autoinc](sqlite3_stmt* st) {
-                          autoinc = sqlite_wert(st, 0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+                          autoinc = sqlite_wert(st, 0).toString().contains(QLatin1String("AUTOINCREMENT"),
+                                                                           Qt::CaseInsensitive);
                       });
         sqlite_zeilen(v, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {name},
                       [&](sqlite3_stmt* st) {
@@ -420,14 +416,15 @@ public:
                                                          sqlite3_column_int(st, 2) == 1, autoinc));
                       });
         QStringList indexnamen;
-        sqlite_zeilen(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid"),
-                      {name}, [&indexnamen](sqlite3_stmt* st) { indexnamen << sqlite_wert(st, 0).toString(); });
+        sqlite_zeilen(
+            v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid"),
+            {name}, [&indexnamen](sqlite3_stmt* st) { indexnamen << sqlite_wert(st, 0).toString(); });
         for (const QString& sqlname : indexnamen) {
             if (!sqlname.startsWith(vorsatz) || sqlname.startsWith(vorsatz + QLatin1Char('$'))) continue;
             Indexdefinition ix;
             ix.name = sqlname.mid(vorsatz.size());
-            sqlite_zeilen(v, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"), {name, sqlname},
-                          [&ix](sqlite3_stmt* st) { ix.eindeutig = sqlite3_column_int(st, 0) == 1; });
+            sqlite_zeilen(v, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"),
+                          {name, sqlname}, [&ix](sqlite3_stmt* st) { ix.eindeutig = sqlite3_column_int(st, 0) == 1; });
             sqlite_zeilen(v, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {sqlname},
                           [&ix](sqlite3_stmt* st) { ix.felder << sqlite_wert(st, 0).toString(); });
             t.indexe.push_back(ix);
@@ -453,7 +450,8 @@ public:
 
     void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) const override {
         QStringList spalten;
-        for (const Felddefinition* f : index_felder(t, ix)) spalten << name_sql(f->name);  // with the column's collation
+        for (const Felddefinition* f : index_felder(t, ix))
+            spalten << name_sql(f->name);  // with the column's collation
         index_erzeugen(v, t, ix, spalten);
     }
 
@@ -481,13 +479,13 @@ public:
         });
     }
 
-    int64_t zeile_einfuegen(const Verbindung& v, const QString& sql, const QVariantList& werte, const QString&) const override {
+    int64_t zeile_einfuegen(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                            const QString&) const override {
         sqlite_zeilen(v, sql, werte, [](sqlite3_stmt*) {});
         return sqlite3_last_insert_rowid(v.sqlite);
     }
 
-    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
-                          bool) const override {
+    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen, bool) const override {
         // Straight through the engine with one statement, the texts handed over in the
         // file's own UTF-8: a hundred thousand rows in a second.
         QStringList platz;
@@ -563,24 +561,18 @@ public:
                     case Feldtyp::Byte:
                     case Feldtyp::Integer:
                     case Feldtyp::JaNein:
-                    case Feldtyp::Long:
-                        rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
-                        break;
+                    case Feldtyp::Long: rc = sqlite3_bind_int64(st, i + 1, w.toLongLong()); break;
                     case Feldtyp::Single:
                     case Feldtyp::Double:
                     case Feldtyp::Waehrung:
-                    case Feldtyp::Datum:
-                        rc = sqlite3_bind_double(st, i + 1, w.toDouble());
-                        break;
+                    case Feldtyp::Datum: rc = sqlite3_bind_double(st, i + 1, w.toDouble()); break;
                     case Feldtyp::Binaer: {
                         const QByteArray b = w.toByteArray();
                         rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
                         break;
                     }
                     case Feldtyp::Text:
-                    case Feldtyp::Memo:
-                        rc = sqlite3_bind_null(st, i + 1);
-                        break;
+                    case Feldtyp::Memo: rc = sqlite3_bind_null(st, i + 1); break;
                     }
                 }
                 if (rc != SQLITE_OK) fehler(rc);
@@ -591,7 +583,8 @@ public:
         }
     }
 
-    void zaehler_nachfuehren(Verbindung&, const Tabellendefinition&) const override {}  // follows the largest key itself
+    void zaehler_nachfuehren(Verbindung&, const Tabellendefinition&) const override {
+    }  // follows the largest key itself
 
     void massenbetrieb(Verbindung& v, const std::function<void()>& arbeit) const override {
         // Room for the pages of the table and its indexes, so that the run writes each page
@@ -657,7 +650,8 @@ public:
                 ::close(fd);
                 return false;
             }
-            struct stat gehalten {}, benannt {};
+            struct stat gehalten {
+            }, benannt{};
             if (::fstat(fd, &gehalten) == 0 && ::lstat(pfad.constData(), &benannt) == 0 &&
                 gehalten.st_dev == benannt.st_dev && gehalten.st_ino == benannt.st_ino) {
                 v.ladesperre = fd;
@@ -686,7 +680,8 @@ public:
 
     void verbinden(Verbindung& v, bool vertraulich) const override {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-            werfen(DB_ISAM_FEHLT, QStringLiteral("Der SQLite-Treiber fehlt: bitte das Paket libqt6sql6-sqlite installieren."));
+            werfen(DB_ISAM_FEHLT,
+                   QStringLiteral("Der SQLite-Treiber fehlt: bitte das Paket libqt6sql6-sqlite installieren."));
         // The engine follows a link to its target and makes its log beside that: a link as
         // the database or one of its side files is refused before the engine sees the name.
         for (const QString& p : {v.pfad, v.pfad + QStringLiteral("-wal"), v.pfad + QStringLiteral("-shm"),
@@ -699,8 +694,8 @@ public:
         v.nur_lesen = sqlite_nur_lesen(v.pfad);
         QSqlDatabase db = sqlite_verbindung(v, v.nur_lesen ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
         if (!db.open())
-            werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, v.pfad) +
-                                               QStringLiteral(" (%1)").arg(db.lastError().text()));
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   fehlertext(DB_DATEI_NICHT_OEFFNEN, v.pfad) + QStringLiteral(" (%1)").arg(db.lastError().text()));
         datei_gehalten(v);
         try {
             sqlite_einrichten(v);
@@ -712,9 +707,12 @@ public:
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(v.name);
-            QSqlDatabase unveraenderlich = sqlite_verbindung(v, QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-            unveraenderlich.setDatabaseName(QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(
-                                                QFileInfo(v.pfad).absoluteFilePath(), "/")) + QStringLiteral("?immutable=1"));
+            QSqlDatabase unveraenderlich =
+                sqlite_verbindung(v, QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            unveraenderlich.setDatabaseName(
+                QStringLiteral("file:") +
+                QString::fromUtf8(QUrl::toPercentEncoding(QFileInfo(v.pfad).absoluteFilePath(), "/")) +
+                QStringLiteral("?immutable=1"));
             if (!unveraenderlich.open())
                 werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, v.pfad) +
                                                    QStringLiteral(" (%1)").arg(unveraenderlich.lastError().text()));
@@ -729,7 +727,8 @@ public:
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich, QString&) const override {
         if (!QFileInfo(pfad).isFile())
-            werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Datei '%1' nicht gefunden.").arg(QDir::toNativeSeparators(pfad)));
+            werfen(DB_DATEI_NICHT_GEFUNDEN,
+                   QStringLiteral("Datei '%1' nicht gefunden.").arg(QDir::toNativeSeparators(pfad)));
         if (!ist_sqlite_datei(pfad)) werfen(DB_UNBEKANNTES_FORMAT, fehlertext(DB_UNBEKANNTES_FORMAT, pfad));
         ordner_pruefen(pfad);
         return datenbank_intern::verbinden(pfad, false, vertraulich);
@@ -739,7 +738,8 @@ public:
                                         bool vertraulich) const override {
         if (ist_verknuepfung(pfad)) werfen(DB_DATEI_NICHT_OEFFNEN, verknuepfung_text(pfad));
         if (QFileInfo::exists(pfad))
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' gibt es schon.").arg(QDir::toNativeSeparators(pfad)));
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   QStringLiteral("Die Datei '%1' gibt es schon.").arg(QDir::toNativeSeparators(pfad)));
         ordner_pruefen(pfad);
         // Built under a name of its own and renamed when whole, so a failed creation leaves
         // no half database under the real name.
@@ -750,8 +750,10 @@ public:
         try {
             if (!QFileInfo(QFileInfo(pfad).absolutePath()).isWritable() ||
                 ::access(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), W_OK) != 0)
-                werfen(DB_SCHREIBGESCHUETZT, QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: der Ordner ist "
-                                                            "schreibgeschützt.").arg(QDir::toNativeSeparators(pfad)));
+                werfen(DB_SCHREIBGESCHUETZT,
+                       QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: der Ordner ist "
+                                      "schreibgeschützt.")
+                           .arg(QDir::toNativeSeparators(pfad)));
             auto bau = datenbank_intern::verbinden(neu, false, vertraulich);
             if (bau->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, pfad));
             transaktion_ausfuehren(*bau, [&] { tabellen_anlegen(*bau, tabellen); });
@@ -765,7 +767,8 @@ public:
         // Never over a file or link that took the name meanwhile.
         if (!datei_umbenennen(neu, pfad)) {
             QFile::remove(neu);
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
         }
         return datenbank_intern::verbinden(pfad, false, vertraulich);
     }
@@ -802,13 +805,16 @@ bool datenbankdatei_kopieren(const QString& quelle, const QString& ziel, QString
     struct stat st {};
     if (::stat(QFile::encodeName(quelle).constData(), &st) != 0) return scheitern(fehlertext(53));
     const QFileInfo zielinfo(ziel);
-    const QString temp = zielinfo.absolutePath() + QStringLiteral("/.") + zielinfo.fileName() + QStringLiteral(".kopie");
+    const QString temp =
+        zielinfo.absolutePath() + QStringLiteral("/.") + zielinfo.fileName() + QStringLiteral(".kopie");
     const auto temp_weg = [&temp] {
-        for (const QString& p : {temp, temp + QStringLiteral("-journal"), temp + QStringLiteral("-wal"), temp + QStringLiteral("-shm")})
+        for (const QString& p :
+             {temp, temp + QStringLiteral("-journal"), temp + QStringLiteral("-wal"), temp + QStringLiteral("-shm")})
             ::unlink(QFile::encodeName(p).constData());
     };
     temp_weg();
-    const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return scheitern(QString::fromLocal8Bit(::strerror(errno)));
     const bool rechte = ::fchmod(fd, st.st_mode & 07777) == 0;
     const int rechtefehler = errno;
@@ -848,7 +854,8 @@ bool datenbankdatei_kopieren(const QString& quelle, const QString& ziel, QString
         grund = QString::fromLocal8Bit(::strerror(errno));
     if (grund.isEmpty()) return true;
     temp_weg();
-    return scheitern(QStringLiteral("Die Datenbank %1 kann nicht kopiert werden: %2").arg(QDir::toNativeSeparators(quelle), grund));
+    return scheitern(
+        QStringLiteral("Die Datenbank %1 kann nicht kopiert werden: %2").arg(QDir::toNativeSeparators(quelle), grund));
 }
 
 bool datenbank_intern::ist_sqlite_datei(const QString& pfad) {

@@ -127,7 +127,8 @@ bool datei_von_engine_gehalten(const QString& pfad) {
 void datei_nur_eigentuemer(const QString& pfad) { nur_besitzer_lesbar(pfad, true); }
 
 void nur_eigentuemer_machen(const QString& pfad) {
-    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) nur_besitzer_lesbar(p, false);
+    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")})
+        nur_besitzer_lesbar(p, false);
 }
 
 std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool vertraulich) {
@@ -171,7 +172,9 @@ namespace {
 // The engine that holds the databases of this workstation: the server when the settings
 // name one, else the files.
 bool auf_server() { return datenbankserver().gesetzt(); }
-const Dialekt& ablage() { return dialekt_von(auf_server() ? Datenbankmaschine::PostgreSQL : Datenbankmaschine::SQLite); }
+const Dialekt& ablage() {
+    return dialekt_von(auf_server() ? Datenbankmaschine::PostgreSQL : Datenbankmaschine::SQLite);
+}
 
 }  // namespace
 
@@ -199,7 +202,8 @@ Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& beri
 
 Datenbank Datenbank::oeffnen(const QString& pfad) {
     QString bericht;
-    Datenbank d = datenbank_oeffnen(pfad, false, bericht, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
+    Datenbank d =
+        datenbank_oeffnen(pfad, false, bericht, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
     d.bericht_ = bericht;
     return d;
 }
@@ -221,7 +225,8 @@ Datenbank Datenbank::anlegen(const QString& pfad, const std::vector<Tabellendefi
 }
 
 Datenbank Datenbank::anlegen(const Datenbankdefinition& def) {
-    return datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
+    return datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich,
+                             [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
 }
 
 Datenbank Datenbank::oeffnen_oder_anlegen(const Datenbankdefinition& def) {
@@ -317,7 +322,8 @@ const Tabellendefinition& datenbank_intern::tabelle_gemerkt(const Verbindung& v,
         QString echt;
         for (const QString& n : *v.tabellennamen)
             if (n.compare(name, Qt::CaseInsensitive) == 0) echt = n;
-        if (echt.isEmpty()) werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
+        if (echt.isEmpty())
+            werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
         it = v.definitionen.emplace(schluessel, v.dialekt->tabelle_lesen(v, echt)).first;
         if (v.schema_version >= 0) {
             std::lock_guard<std::mutex> l(dateitabellen_sperre());
@@ -361,12 +367,14 @@ void Datenbank::feld_anfuegen(const QString& tabelle_name, const Felddefinition&
     if (f.zaehler) werfen(DB_ALLGEMEIN, QStringLiteral("Ein Zählerfeld kann nicht angefügt werden."));
     melden(QStringLiteral("feld"), v_->pfad, t.name);
     v_->definitionen_vergessen();
-    ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(name_sql(t.name), name_sql(f.name), v_->dialekt->spaltentyp(f)));
+    ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                        .arg(name_sql(t.name), name_sql(f.name), v_->dialekt->spaltentyp(f)));
 }
 
 void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
     const Tabellendefinition t = tabelle(alt);
-    if (tabelle_vorhanden(neu)) werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(neu));
+    if (tabelle_vorhanden(neu))
+        werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(neu));
     melden(QStringLiteral("tabelle"), v_->pfad, t.name);
     v_->definitionen_vergessen();
     transaktion([&] { v_->dialekt->tabelle_umbenennen(*v_, t, neu); });
@@ -378,7 +386,8 @@ void Datenbank::transaktion(const std::function<void()>& arbeit) {
 
 void Datenbank::schreiber_sperren(const QString& tabelle_name) {
     const Verbindung& v = offen_pruefen(v_);
-    if (v.transaktionstiefe == 0) werfen(DB_ALLGEMEIN, QStringLiteral("Die Schreibsperre gilt nur in einer Transaktion."));
+    if (v.transaktionstiefe == 0)
+        werfen(DB_ALLGEMEIN, QStringLiteral("Die Schreibsperre gilt nur in einer Transaktion."));
     const QString sql = v.dialekt->schreiber_sperren(name_sql(tabelle(tabelle_name).name));
     if (!sql.isEmpty()) ausfuehren(v, sql);
 }

@@ -27,7 +27,9 @@ void ausstehende_anlegen(Verbindung& v) {
     if (!v.dialekt->tabelle_da(v, AUSSTEHENDE_INDEXE)) return;
     const auto anlegen = [&] {
         std::vector<std::pair<QString, Indexdefinition>> marke;
-        v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT tabelle, indexname, felder FROM %1 ORDER BY stelle").arg(name_sql(AUSSTEHENDE_INDEXE)),
+        v.dialekt->zeilen_lesen(v,
+                                QStringLiteral("SELECT tabelle, indexname, felder FROM %1 ORDER BY stelle")
+                                    .arg(name_sql(AUSSTEHENDE_INDEXE)),
                                 {}, [&marke](const Ergebniszeile& z) {
                                     Indexdefinition ix;
                                     ix.name = z.wert(1).toString();
@@ -41,7 +43,9 @@ void ausstehende_anlegen(Verbindung& v) {
             if (!t->second) continue;  // the table is gone meanwhile
             const auto& da = t->second->indexe;
             const QString& gesucht = ix.name;
-            if (std::none_of(da.begin(), da.end(), [&](const Indexdefinition& d) { return d.name.compare(gesucht, Qt::CaseInsensitive) == 0; }))
+            if (std::none_of(da.begin(), da.end(), [&](const Indexdefinition& d) {
+                    return d.name.compare(gesucht, Qt::CaseInsensitive) == 0;
+                }))
                 v.dialekt->index_anlegen(v, *t->second, ix);
         }
         ausfuehren(v, QStringLiteral("DROP TABLE %1").arg(name_sql(AUSSTEHENDE_INDEXE)));
@@ -92,7 +96,8 @@ void Ladebetrieb::indexe_zurueckhalten(const Datenbank& db, const QString& tabel
     if (v.transaktionstiefe > 0 || v.ladesperre >= 0) return;
     const Tabellendefinition t = db.tabelle(tabelle);
     // A unique index keeps its rule while the rows go in: such a table keeps its indexes.
-    if (t.indexe.empty() || std::any_of(t.indexe.begin(), t.indexe.end(), [](const Indexdefinition& ix) { return ix.eindeutig; }))
+    if (t.indexe.empty() ||
+        std::any_of(t.indexe.begin(), t.indexe.end(), [](const Indexdefinition& ix) { return ix.eindeutig; }))
         return;
     if (!v.dialekt->ladesperre_nehmen(v, false)) return;  // another load holds a table back
     try {
@@ -100,12 +105,14 @@ void Ladebetrieb::indexe_zurueckhalten(const Datenbank& db, const QString& tabel
         transaktion_ausfuehren(v, [&] {
             if (!ladetabelle_leer(v, t)) return;
             if (!v.dialekt->tabelle_da(v, AUSSTEHENDE_INDEXE))
-                ausfuehren(v, QStringLiteral("CREATE TABLE %1 (stelle INTEGER, tabelle TEXT, indexname TEXT, felder TEXT)")
-                                  .arg(name_sql(AUSSTEHENDE_INDEXE)));
+                ausfuehren(v,
+                           QStringLiteral("CREATE TABLE %1 (stelle INTEGER, tabelle TEXT, indexname TEXT, felder TEXT)")
+                               .arg(name_sql(AUSSTEHENDE_INDEXE)));
             int stelle = 0;
             for (const Indexdefinition& ix : t.indexe)
-                ausfuehren(v, QStringLiteral("INSERT INTO %1 (stelle, tabelle, indexname, felder) VALUES (?, ?, ?, ?)")
-                                  .arg(name_sql(AUSSTEHENDE_INDEXE)),
+                ausfuehren(v,
+                           QStringLiteral("INSERT INTO %1 (stelle, tabelle, indexname, felder) VALUES (?, ?, ?, ?)")
+                               .arg(name_sql(AUSSTEHENDE_INDEXE)),
                            {++stelle, t.name, ix.name, ix.felder.join(QLatin1Char('\n'))});
             for (const Indexdefinition& ix : t.indexe) index_entfernen(v, t, ix);
             zurueckgehalten_ = true;
@@ -196,14 +203,16 @@ Ladeplan laden_planen(const Datenbank& db, const QString& tabelle, const QString
     p.teil.name = p.ganz.name;
     for (const QString& n : felder) {
         const Felddefinition* f = p.ganz.feld(n);
-        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, p.ganz.name));
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, p.ganz.name));
         if (f->zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f->name));
         p.teil.felder.push_back(*f);
     }
     if (zeilen)
         for (const QVariantList& z : *zeilen)
             if (z.size() != felder.size())
-                werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(felder.size()));
+                werfen(DB_ALLGEMEIN,
+                       QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(felder.size()));
     if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
     melden(QStringLiteral("einfuegen"), db.pfad(), p.ganz.name);
     return p;
@@ -219,7 +228,8 @@ bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
 // Runs the query vor + "IN (keys)" + nach for a part of the keys at a time: every part
 // with as many places (the last one filled up with its last key), so that the engine
 // prepares the statement once. nach_teil is told of each part once its rows are read.
-void schluesselteile_lesen(const Verbindung& v, const QString& vor, const QString& nach, std::span<const int64_t> schluessel,
+void schluesselteile_lesen(const Verbindung& v, const QString& vor, const QString& nach,
+                           std::span<const int64_t> schluessel,
                            const std::function<void(const Ergebniszeile&)>& je_zeile,
                            const std::function<void(size_t anfang, size_t ende)>& nach_teil = {}) {
     constexpr size_t TEIL = 250;
@@ -231,7 +241,8 @@ void schluesselteile_lesen(const Verbindung& v, const QString& vor, const QStrin
     for (size_t anfang = 0; anfang < schluessel.size(); anfang += plaetze) {
         const size_t ende = std::min(schluessel.size(), anfang + plaetze);
         werte.clear();
-        for (size_t i = 0; i < plaetze; ++i) werte << QVariant::fromValue<qlonglong>(schluessel[std::min(anfang + i, ende - 1)]);
+        for (size_t i = 0; i < plaetze; ++i)
+            werte << QVariant::fromValue<qlonglong>(schluessel[std::min(anfang + i, ende - 1)]);
         v.dialekt->zeilen_lesen(v, sql, werte, je_zeile);
         if (nach_teil) nach_teil(anfang, ende);
     }
@@ -258,7 +269,8 @@ void ganz_laden(Verbindung& v, const Ladeplan& p, size_t zeilen, const std::func
             return;
         }
         transaktion_ausfuehren(v, [&] {
-            const bool neu_indizieren = zeilen >= LADEN_NEU_INDIZIEREN_AB && !p.ganz.indexe.empty() && ladetabelle_leer(v, p.ganz);
+            const bool neu_indizieren =
+                zeilen >= LADEN_NEU_INDIZIEREN_AB && !p.ganz.indexe.empty() && ladetabelle_leer(v, p.ganz);
             if (neu_indizieren)
                 for (const Indexdefinition& ix : p.ganz.indexe) index_entfernen(v, p.ganz, ix);
             arbeit();
@@ -338,7 +350,8 @@ char* utf8_schreiben(QStringView text, char* z) {
     return z;
 }
 
-void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder, const Zeilenquelle& zeilen) {
+void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                     const Zeilenquelle& zeilen) {
     const Ladeplan p = laden_planen(db, tabelle, felder);
     Verbindung& v = *db.verbindung();
     ganz_laden(v, p, zeilen.anzahl(), [&] { datenbank_intern::zeilen_einfuegen(v, p.teil, zeilen, false); });
@@ -352,7 +365,9 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
     for (int i = 0; i < felder.size(); ++i)
         if (felder[i].compare(schluesselfeld, Qt::CaseInsensitive) == 0) schluesselspalte = i;
     if (schluesselspalte < 0)
-        werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Schlüsselfeld '%1' ist keines der Felder für '%2'.").arg(schluesselfeld, p.ganz.name));
+        werfen(
+            DB_ELEMENT_FEHLT,
+            QStringLiteral("Das Schlüsselfeld '%1' ist keines der Felder für '%2'.").arg(schluesselfeld, p.ganz.name));
     const Felddefinition& sf = p.teil.felder[static_cast<size_t>(schluesselspalte)];
     Verbindung& v = *db.verbindung();
     Ladeergebnis e;
@@ -375,7 +390,8 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
                     einmal.push_back(z);
                 } else {
                     // The row it replaces is checked all the same, as if it had been stored.
-                    for (int i = 0; i < z.size(); ++i) wert_pruefen(p.teil.felder[static_cast<size_t>(i)], einmal[it->second][i]);
+                    for (int i = 0; i < z.size(); ++i)
+                        wert_pruefen(p.teil.felder[static_cast<size_t>(i)], einmal[it->second][i]);
                     einmal[it->second] = z;
                     ++e.geaendert;
                 }
@@ -393,7 +409,8 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
                                                         : spalte + QStringLiteral(" = ?"));
         QStringList platz;
         for (int i = 0; i < felder.size(); ++i) platz << QStringLiteral("?");
-        const QString einfuegen = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tab, feldliste(p.teil), platz.join(QLatin1String(", ")));
+        const QString einfuegen = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(tab, feldliste(p.teil), platz.join(QLatin1String(", ")));
         const auto n = static_cast<int>(p.teil.felder.size());
         for (const QVariantList& z : zeilen) {
             QVariantList werte;
@@ -426,7 +443,9 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
                     }
                 if (zuweisungen.isEmpty()) continue;
                 neu << QVariant::fromValue<qlonglong>(zeile);
-                v.dialekt->zeilen_lesen(v, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel),
+                v.dialekt->zeilen_lesen(v,
+                                        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                            .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel),
                                         neu, [](const Ergebniszeile&) {});
             }
             ++e.geaendert;
@@ -450,12 +469,15 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
     gepruefte.reserve(aenderungen.size());
     for (const Zeilenaenderung& a : aenderungen) {
         if (a.felder.size() != a.werte.size())
-            werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(a.felder.size()));
+            werfen(DB_ALLGEMEIN,
+                   QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(a.felder.size()));
         QVariantList werte;
         werte.reserve(a.werte.size() + 1);
         for (int i = 0; i < a.felder.size(); ++i) {
             const Felddefinition* f = p.ganz.feld(a.felder[i]);
-            if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(a.felder[i], p.ganz.name));
+            if (!f)
+                werfen(DB_ELEMENT_FEHLT,
+                       QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(a.felder[i], p.ganz.name));
             if (f->zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f->name));
             werte << wert_pruefen(*f, a.werte[i]);
         }
@@ -477,7 +499,8 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         fehlend.clear();
         std::unordered_set<int64_t> da;
         da.reserve(alle.size());
-        schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle, [&da](const Ergebniszeile& r) { da.insert(r.ganzzahl(0)); });
+        schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle,
+                              [&da](const Ergebniszeile& r) { da.insert(r.ganzzahl(0)); });
         // The statement of each set of fields, made once (the engine keeps it prepared).
         std::unordered_map<QString, QString> anweisungen;
         const QString* anweisung = nullptr;
@@ -495,7 +518,8 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
                 auto it = anweisungen.find(art);
                 if (it == anweisungen.end()) {
                     QStringList zuweisungen;
-                    for (const QString& n : a.felder) zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
+                    for (const QString& n : a.felder)
+                        zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
                     it = anweisungen
                              .emplace(art, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                                .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel))
@@ -528,8 +552,8 @@ void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList
         gewaehlt.push_back(*f);
         spalten << name_sql(f->name);
     }
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(spalten.join(QLatin1String(", ")), name_sql(t.name), schluesselspalte);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(spalten.join(QLatin1String(", ")), name_sql(t.name), schluesselspalte);
     const auto n = static_cast<int>(gewaehlt.size());
     // The rows of each part come in the engine's order: they are handed on in the keys'.
     std::unordered_map<int64_t, QVariantList> gelesen;

@@ -69,7 +69,8 @@ void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringL
 // surrogate, which no valid text holds, as U+FFFD); gives the end of what it wrote.
 char* utf8_schreiben(QStringView text, char* ziel);
 // The same as zeilen_anfuegen above for rows of a Zeilenquelle.
-void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder, const Zeilenquelle& zeilen);
+void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                     const Zeilenquelle& zeilen);
 
 // What zeilen_anfuegen_oder_aendern did: rows added, and rows given that changed one
 // there (or one given before them in the same call).

@@ -178,9 +178,7 @@ bool wert_holen(const QString& pfad, const QString& abschnitt, const QString& sc
     return true;
 }
 
-QString dateipfad(const QString& datei) {
-    return datei_finden(ini_pfad(datei));
-}
+QString dateipfad(const QString& datei) { return datei_finden(ini_pfad(datei)); }
 
 // Holds an exclusive lock on the file's folder while a write reads, changes and replaces it.
 class Ordnersperre {
@@ -315,8 +313,8 @@ bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen, QS
 
 }  // namespace
 
-QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                     const QString& vorgabe, int groesse) {
+QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& vorgabe,
+                     int groesse) {
     QString wert;
     if (!wert_holen(dateipfad(datei), abschnitt, schluessel, wert)) wert = vorgabe;
     const int grenze = groesse > 0 ? groesse - 1 : 0;
@@ -324,8 +322,8 @@ QString profil_lesen(const QString& datei, const QString& abschnitt, const QStri
     return wert;
 }
 
-bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                      const QString& wert, QString* fehler) {
+bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& wert,
+                      QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return false;
     return aendern(datei, {{abschnitt, schluessel, wert, Aenderung::setzen}}, fehler);
 }
@@ -371,24 +369,26 @@ qint64 zaehlerstand(const IniInhalt& inhalt, const QString& abschnitt, const QSt
 
 }  // namespace
 
-std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
-                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert,
-                                           QString* fehler) {
+std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                                            qint64 vorgabe, qint64 hoechstwert, QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;
     std::optional<qint64> gezogen;
-    const bool ok = aendern_nach_inhalt(datei, [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
-        const qint64 wert = zaehlerstand(inhalt, abschnitt, schluessel, vorgabe);
-        if (wert >= hoechstwert) return false;
-        gezogen = wert;
-        a.append({abschnitt, schluessel, QString::number(wert + 1), Aenderung::setzen});
-        return true;
-    }, fehler);
+    const bool ok = aendern_nach_inhalt(
+        datei,
+        [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
+            const qint64 wert = zaehlerstand(inhalt, abschnitt, schluessel, vorgabe);
+            if (wert >= hoechstwert) return false;
+            gezogen = wert;
+            a.append({abschnitt, schluessel, QString::number(wert + 1), Aenderung::setzen});
+            return true;
+        },
+        fehler);
     if (!ok) return std::nullopt;
     return gezogen;
 }
 
-std::optional<qint64> profil_zaehler_anheben(const QString& datei, const QString& abschnitt,
-                                            const QString& schluessel, qint64 vorgabe, qint64 mindestens) {
+std::optional<qint64> profil_zaehler_anheben(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                                             qint64 vorgabe, qint64 mindestens) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;
     std::optional<qint64> stand;
     const bool ok = aendern_nach_inhalt(datei, [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {

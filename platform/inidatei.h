@@ -14,14 +14,14 @@
 // gives at most 254), or the default. Blanks around the value are not part of it,
 // and a value in matching quotes loses them. A bare file name lies in the folder
 // of windowsordner_ermitteln().
-QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                     const QString& vorgabe, int groesse = 255);
+QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& vorgabe,
+                     int groesse = 255);
 
 // Writes the value as it stands ("key=value"); false (and the reason, where fehler is given)
 // when the file could not be written. A symbolic link in the file's place is refused (every
 // writer below does so): nothing is written, the file it points to stays as it was.
-bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                      const QString& wert, QString* fehler = nullptr);
+bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& wert,
+                      QString* fehler = nullptr);
 
 // Several keys written in one locked read, change and atomic replace, in the order given,
 // as profil_schreiben would write them one after the other; false (file unchanged) when
@@ -37,14 +37,13 @@ bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& wer
 // and the key is written with that value plus one, read and written under one lock, so
 // that two programs drawing at once never get the same value. Nothing (file unchanged)
 // when the file could not be written or the value has reached hoechstwert.
-std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
-                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert,
-                                           QString* fehler = nullptr);
+std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                                            qint64 vorgabe, qint64 hoechstwert, QString* fehler = nullptr);
 // The running number raised to at least mindestens (a number given out by hand that
 // reached it), read and written under the same lock; a counter already there stays. The
 // value the key holds afterwards; nothing when the file could not be written.
-std::optional<qint64> profil_zaehler_anheben(const QString& datei, const QString& abschnitt,
-                                            const QString& schluessel, qint64 vorgabe, qint64 mindestens);
+std::optional<qint64> profil_zaehler_anheben(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                                             qint64 vorgabe, qint64 mindestens);
 
 // Removes one key, or a whole section; false when the file could not be written.
 bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel,

@@ -9,32 +9,32 @@ Laufzeitfehler::Laufzeitfehler(int n, QString t) : nummer(n), text(t.isEmpty() ?
 
 QString fehlertext(int nummer) {
     switch (nummer) {
-        case 3: return QStringLiteral("Return ohne GoSub");
-        case 5: return QStringLiteral("Unzulässiger Prozeduraufruf");
-        case 6: return QStringLiteral("Überlauf");
-        case 7: return QStringLiteral("Nicht genügend Speicher");
-        case 9: return QStringLiteral("Index außerhalb des gültigen Bereichs");
-        case 11: return QStringLiteral("Division durch Null");
-        case 13: return QStringLiteral("Typen unverträglich");
-        case 52: return QStringLiteral("Dateiname oder -nummer falsch");
-        case 53: return QStringLiteral("Datei nicht gefunden");
-        case 54: return QStringLiteral("Dateimodus falsch");
-        case 55: return QStringLiteral("Datei bereits geöffnet");
-        case 57: return QStringLiteral("Fehler beim Lesen von/Schreiben auf Gerät");
-        case 58: return QStringLiteral("Datei existiert bereits");
-        case 59: return QStringLiteral("Falsche Datensatzlänge");
-        case 61: return QStringLiteral("Datenträger voll");
-        case 62: return QStringLiteral("Einlesen hinter Dateiende");
-        case 63: return QStringLiteral("Falsche Datensatznummer");
-        case 67: return QStringLiteral("Zu viele Dateien");
-        case 68: return QStringLiteral("Gerät nicht verfügbar");
-        case 70: return QStringLiteral("Zugriff verweigert");
-        case 71: return QStringLiteral("Datenträger nicht bereit");
-        case 75: return QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
-        case 76: return QStringLiteral("Pfad nicht gefunden");
-        case 380: return QStringLiteral("Unzulässiger Eigenschaftswert");
-        case 32755: return QStringLiteral("Abbrechen gewählt");
-        default: return QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
+    case 3: return QStringLiteral("Return ohne GoSub");
+    case 5: return QStringLiteral("Unzulässiger Prozeduraufruf");
+    case 6: return QStringLiteral("Überlauf");
+    case 7: return QStringLiteral("Nicht genügend Speicher");
+    case 9: return QStringLiteral("Index außerhalb des gültigen Bereichs");
+    case 11: return QStringLiteral("Division durch Null");
+    case 13: return QStringLiteral("Typen unverträglich");
+    case 52: return QStringLiteral("Dateiname oder -nummer falsch");
+    case 53: return QStringLiteral("Datei nicht gefunden");
+    case 54: return QStringLiteral("Dateimodus falsch");
+    case 55: return QStringLiteral("Datei bereits geöffnet");
+    case 57: return QStringLiteral("Fehler beim Lesen von/Schreiben auf Gerät");
+    case 58: return QStringLiteral("Datei existiert bereits");
+    case 59: return QStringLiteral("Falsche Datensatzlänge");
+    case 61: return QStringLiteral("Datenträger voll");
+    case 62: return QStringLiteral("Einlesen hinter Dateiende");
+    case 63: return QStringLiteral("Falsche Datensatznummer");
+    case 67: return QStringLiteral("Zu viele Dateien");
+    case 68: return QStringLiteral("Gerät nicht verfügbar");
+    case 70: return QStringLiteral("Zugriff verweigert");
+    case 71: return QStringLiteral("Datenträger nicht bereit");
+    case 75: return QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
+    case 76: return QStringLiteral("Pfad nicht gefunden");
+    case 380: return QStringLiteral("Unzulässiger Eigenschaftswert");
+    case 32755: return QStringLiteral("Abbrechen gewählt");
+    default: return QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
     }
 }
 
@@ -100,8 +100,10 @@ QString zahl_text_ohne_blank(double wert) {
     std::snprintf(puffer, sizeof puffer, "%.15G", wert);
     std::string s(puffer);
     // Drop the zero before the point: "0.5" -> ".5", "-0.5" -> "-.5".
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
     return QString::fromLatin1(s.c_str());
 }
 

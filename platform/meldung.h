@@ -9,12 +9,30 @@
 
 #include <functional>
 
-enum Meldungsantwort { ANTWORT_OK = 1, ANTWORT_ABBRECHEN = 2, ANTWORT_ABBRUCH = 3, ANTWORT_WIEDERHOLEN = 4,
-                       ANTWORT_IGNORIEREN = 5, ANTWORT_JA = 6, ANTWORT_NEIN = 7 };
+enum Meldungsantwort {
+    ANTWORT_OK = 1,
+    ANTWORT_ABBRECHEN = 2,
+    ANTWORT_ABBRUCH = 3,
+    ANTWORT_WIEDERHOLEN = 4,
+    ANTWORT_IGNORIEREN = 5,
+    ANTWORT_JA = 6,
+    ANTWORT_NEIN = 7
+};
 
-enum Meldungsstil { MB_OK = 0, MB_OKABBRECHEN = 1, MB_ABBRUCHWIEDERHOLENIGNORIEREN = 2, MB_JANEINABBRECHEN = 3,
-                    MB_JANEIN = 4, MB_WIEDERHOLENABBRECHEN = 5, MB_KRITISCH = 16, MB_FRAGE = 32,
-                    MB_AUSRUF = 48, MB_INFORMATION = 64, MB_ZWEITER_STANDARD = 256, MB_DRITTER_STANDARD = 512 };
+enum Meldungsstil {
+    MB_OK = 0,
+    MB_OKABBRECHEN = 1,
+    MB_ABBRUCHWIEDERHOLENIGNORIEREN = 2,
+    MB_JANEINABBRECHEN = 3,
+    MB_JANEIN = 4,
+    MB_WIEDERHOLENABBRECHEN = 5,
+    MB_KRITISCH = 16,
+    MB_FRAGE = 32,
+    MB_AUSRUF = 48,
+    MB_INFORMATION = 64,
+    MB_ZWEITER_STANDARD = 256,
+    MB_DRITTER_STANDARD = 512
+};
 
 using Meldungsanzeige = std::function<int(const QString& text, int stil, const QString& titel)>;
 

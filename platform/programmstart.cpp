@@ -28,8 +28,8 @@ void programm_beenden(int code) {
     std::exit(code);
 }
 
-Programmergebnis programm_ausfuehren(const QString& programm, const QStringList& argumente,
-                                     const QStringList& umgebung, int zeitlimit_ms) {
+Programmergebnis programm_ausfuehren(const QString& programm, const QStringList& argumente, const QStringList& umgebung,
+                                     int zeitlimit_ms) {
     if (programmstarter().ausfuehren) return programmstarter().ausfuehren(programm, argumente, umgebung);
     Programmergebnis e;
     if (programm.isEmpty()) return e;

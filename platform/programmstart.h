@@ -30,8 +30,7 @@ QString programm_finden(const QString& name);
 struct Programmstarter {
     std::function<bool(const QString& programm, const QStringList& argumente)> starten;
     std::function<void(int code)> beenden;
-    std::function<Programmergebnis(const QString& programm, const QStringList& argumente,
-                                   const QStringList& umgebung)>
+    std::function<Programmergebnis(const QString& programm, const QStringList& argumente, const QStringList& umgebung)>
         ausfuehren;
     std::function<QString(const QString& name)> finden;
 };

@@ -60,7 +60,8 @@ void Satz::setze_ganzzahl(int offset, int16_t wert) {
 int32_t Satz::langzahl(int offset) const {
     pruefen(offset, 4);
     const auto* p = reinterpret_cast<const unsigned char*>(daten_.constData() + offset);
-    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                                (uint32_t(p[3]) << 24));
 }
 
 void Satz::setze_langzahl(int offset, int32_t wert) {
@@ -103,19 +104,19 @@ void Satz::setze_kurztext(int offset, int breite, const QString& wert) {
 
 int fehlernummer_aus_errno(int err) {
     switch (err) {
-        case ENOENT: return 53;
-        case ENOTDIR: return 76;
-        case EACCES:
-        case EPERM:
-        case EAGAIN:
-        case EROFS: return 70;
-        case ENOSPC:
-        case EDQUOT: return 61;
-        case EMFILE:
-        case ENFILE: return 67;
-        case EIO: return 57;
-        case EISDIR: return 75;
-        default: return 75;
+    case ENOENT: return 53;
+    case ENOTDIR: return 76;
+    case EACCES:
+    case EPERM:
+    case EAGAIN:
+    case EROFS: return 70;
+    case ENOSPC:
+    case EDQUOT: return 61;
+    case EMFILE:
+    case ENFILE: return 67;
+    case EIO: return 57;
+    case EISDIR: return 75;
+    default: return 75;
     }
 }
 
@@ -189,7 +190,8 @@ bool Satzdatei::lesen(int64_t nr, Satz& satz) const {
     size_t gelesen = 0;
     const off_t pos = static_cast<off_t>(nr - 1) * satzlaenge_;
     while (gelesen < static_cast<size_t>(satzlaenge_)) {
-        ssize_t r = ::pread(fd_, z + gelesen, static_cast<size_t>(satzlaenge_) - gelesen, pos + static_cast<off_t>(gelesen));
+        ssize_t r =
+            ::pread(fd_, z + gelesen, static_cast<size_t>(satzlaenge_) - gelesen, pos + static_cast<off_t>(gelesen));
         if (r < 0) {
             if (errno == EINTR) continue;
             throw Laufzeitfehler(fehlernummer_aus_errno(errno));
@@ -232,7 +234,8 @@ size_t Satzdatei::lesen_bytes(int64_t position, char* ziel, size_t laenge) const
     if (position < 0) throw Laufzeitfehler(63);
     size_t gelesen = 0;
     while (gelesen < laenge) {
-        ssize_t r = ::pread(fd_, ziel + gelesen, laenge - gelesen, static_cast<off_t>(position) + static_cast<off_t>(gelesen));
+        ssize_t r =
+            ::pread(fd_, ziel + gelesen, laenge - gelesen, static_cast<off_t>(position) + static_cast<off_t>(gelesen));
         if (r < 0) {
             if (errno == EINTR) continue;
             throw Laufzeitfehler(fehlernummer_aus_errno(errno));
@@ -304,7 +307,8 @@ void Satzdatei::schreiben_mehrere(int64_t erster, const QByteArray& saetze) {
 void Satzdatei::kuerzen(int64_t saetze) {
     if (fd_ < 0) throw Laufzeitfehler(52);
     if (saetze < 0) throw Laufzeitfehler(63);
-    if (::ftruncate(fd_, static_cast<off_t>(saetze) * satzlaenge_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    if (::ftruncate(fd_, static_cast<off_t>(saetze) * satzlaenge_) != 0)
+        throw Laufzeitfehler(fehlernummer_aus_errno(errno));
 }
 
 int64_t Satzdatei::laenge_bytes() const {
@@ -495,8 +499,10 @@ void Sperrwache::freigeben() noexcept {
     Satzdatei* d = std::exchange(datei_, nullptr);
     if (d == nullptr || !d->offen()) return;
     try {
-        if (erster_ == 0) d->entsperren();
-        else d->satz_entsperren(erster_, letzter_);
+        if (erster_ == 0)
+            d->entsperren();
+        else
+            d->satz_entsperren(erster_, letzter_);
     } catch (...) {
         // An unlock fails only on a closed handle, and closing a handle drops its locks.
     }

@@ -141,8 +141,7 @@ public:
     static Sperrwache lesesperre_warten(Satzdatei& datei, int wartezeit_ms = -1);
     // Records erster..letzter (1-based), non-blocking or waiting.
     static Sperrwache saetze_sperren(Satzdatei& datei, int64_t erster, int64_t letzter);
-    static Sperrwache saetze_sperren_warten(Satzdatei& datei, int64_t erster, int64_t letzter,
-                                            int wartezeit_ms = -1);
+    static Sperrwache saetze_sperren_warten(Satzdatei& datei, int64_t erster, int64_t letzter, int wartezeit_ms = -1);
     // Takes over a lock of the whole file the caller has already taken.
     static Sperrwache uebernehmen(Satzdatei& datei);
 
@@ -161,7 +160,8 @@ public:
     bool haelt() const { return datei_ != nullptr; }
 
 private:
-    Sperrwache(Satzdatei& datei, int64_t erster, int64_t letzter) : datei_(&datei), erster_(erster), letzter_(letzter) {}
+    Sperrwache(Satzdatei& datei, int64_t erster, int64_t letzter)
+        : datei_(&datei), erster_(erster), letzter_(letzter) {}
     Satzdatei* datei_ = nullptr;
     int64_t erster_ = 0;  // 0: the whole file
     int64_t letzter_ = 0;

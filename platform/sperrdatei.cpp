@@ -79,8 +79,8 @@ bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QStr
     if (!QFileInfo::exists(ziel)) {
         // A file made for the first time: no empty file stands in for it while it is
         // written (a kill would leave that behind for a reader); its folder is held instead.
-        const int ordner = ::open(QFile::encodeName(QFileInfo(ziel).absolutePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int ordner =
+            ::open(QFile::encodeName(QFileInfo(ziel).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (ordner >= 0) ::flock(ordner, LOCK_EX);
         const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler, rechte);
         if (ordner >= 0) ::close(ordner);
@@ -142,8 +142,8 @@ bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(co
     return ok;
 }
 
-bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler,
-                                      int wartezeit_ms, Dateirechte rechte) {
+bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler, int wartezeit_ms,
+                                      Dateirechte rechte) {
     if (zeilen.isEmpty()) return true;
     const QString ziel = datei_finden(pfad);
     if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
@@ -170,7 +170,7 @@ bool datei_gesperrt_umbenennen(const QString& pfad, const QString& neuer_pfad, Q
     return ok;
 }
 
-bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler,
-                                  int wartezeit_ms, Dateirechte rechte) {
+bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler, int wartezeit_ms,
+                                  Dateirechte rechte) {
     return datei_gesperrt_ersetzen(pfad, textzeilen_verbinden(zeilen), fehler, wartezeit_ms, rechte);
 }

@@ -14,8 +14,7 @@
 
 // Reads the whole file while holding its lock. False (and the reason) when the file is
 // missing, cannot be opened, or stays locked by another program.
-bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr,
-                          int wartezeit_ms = -1);
+bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr, int wartezeit_ms = -1);
 // Replaces the whole file while holding the lock of the file being replaced.
 bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
                              int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);

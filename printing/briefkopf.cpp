@@ -23,8 +23,8 @@ using Stamm = FirmenstammdatenSatz;
 
 struct Briefkopfelement {
     int index;
-    const char* vorsatz;             // the label before the value
-    QString (*wert)(const Stamm&);   // the firm's value; an empty value prints nothing
+    const char* vorsatz;            // the label before the value
+    QString (*wert)(const Stamm&);  // the firm's value; an empty value prints nothing
     int16_t DruckschalterSatz::*schalter;
     SchriftSatz DruckLayoutSatz::*schrift;
     double x, y;
@@ -262,10 +262,9 @@ void druck_firmenkopf_ausgeben(int16_t ziel) {
 }
 
 void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QString& name, const QString& name2,
-                                  const QString& strasse, const QString& plz, const QString& ort,
-                                  const QString& zusatz, const QString& datum, const QString& kundennummer,
-                                  const QString& belegnummer, const QString& projektnummer,
-                                  const QString& projektname) {
+                                  const QString& strasse, const QString& plz, const QString& ort, const QString& zusatz,
+                                  const QString& datum, const QString& kundennummer, const QString& belegnummer,
+                                  const QString& projektnummer, const QString& projektname) {
     DruckLayoutSatz& l = DruckLayout;
     const Schriftmetrik& m = schriftmetrik();
     double unten = 0;
@@ -308,12 +307,14 @@ void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QSt
     };
     kopfzeile(l.RE_DA_LINKS, l.RE_DA_OBEN, QStringLiteral("Datum :") + datum);
     if (!projektnummer.trimmed().isEmpty())
-        kopfzeile(l.RE_PROJEKT_NUMMER_LINKS, l.RE_PROJEKT_NUMMER_OBEN, QStringLiteral("Projekt-Nr   :") + projektnummer);
+        kopfzeile(l.RE_PROJEKT_NUMMER_LINKS, l.RE_PROJEKT_NUMMER_OBEN,
+                  QStringLiteral("Projekt-Nr   :") + projektnummer);
     if (!projektname.trimmed().isEmpty())
         kopfzeile(l.RE_PROJEKT_NAME_LINKS, l.RE_PROJEKT_NAME_OBEN, QStringLiteral("Projekt-Name :") + projektname);
     if (!kundennummer.trimmed().isEmpty())
         kopfzeile(l.RE_KU_LINKS, l.RE_KU_OBEN, QStringLiteral("KD-Nr.:") + kundennummer);
-    if (!belegnummer.trimmed().isEmpty()) kopfzeile(l.RE_NR_LINKS, l.RE_NR_OBEN, QStringLiteral("Nummer:") + belegnummer);
+    if (!belegnummer.trimmed().isEmpty())
+        kopfzeile(l.RE_NR_LINKS, l.RE_NR_OBEN, QStringLiteral("Nummer:") + belegnummer);
     briefkopfschrift_setzen(ziel, l.RE_KOPF_A5);
     if (!absenderteile.isEmpty()) {
         druck_text_twips_ausgeben(ziel, absender_x, absender_y, absenderteile.join(QStringLiteral(", ")));

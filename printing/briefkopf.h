@@ -91,7 +91,6 @@ void briefkopf_hinweis_zuruecksetzen();
 // then the lowest end (twips) of everything it printed, Anschriftblock_unten that of the
 // recipient's block; the drawing position is left below the whole head.
 void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QString& name, const QString& name2,
-                                  const QString& strasse, const QString& plz, const QString& ort,
-                                  const QString& zusatz, const QString& datum, const QString& kundennummer,
-                                  const QString& belegnummer, const QString& projektnummer,
-                                  const QString& projektname);
+                                  const QString& strasse, const QString& plz, const QString& ort, const QString& zusatz,
+                                  const QString& datum, const QString& kundennummer, const QString& belegnummer,
+                                  const QString& projektnummer, const QString& projektname);

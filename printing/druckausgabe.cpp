@@ -97,7 +97,6 @@ void druckoperation_zeichnen(QPainter& maler, const Druckoperation& op) {
         maler.drawRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
         return;
     case Druckoperationsart::NeueSeite:
-    case Druckoperationsart::SeiteLeeren:
-        return;
+    case Druckoperationsart::SeiteLeeren: return;
     }
 }

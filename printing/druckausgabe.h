@@ -23,11 +23,11 @@ struct Druckschrift {
 };
 
 enum class Druckoperationsart : uint8_t {
-    Text,          // text with its top-left corner at (x1, y1)
-    Linie,         // line from (x1, y1) to (x2, y2)
-    Rechteck,      // unfilled rectangle with the corners (x1, y1) and (x2, y2)
-    NeueSeite,     // the printer feeds a new page
-    SeiteLeeren,   // a preview page box is cleared (index in seitenbild)
+    Text,         // text with its top-left corner at (x1, y1)
+    Linie,        // line from (x1, y1) to (x2, y2)
+    Rechteck,     // unfilled rectangle with the corners (x1, y1) and (x2, y2)
+    NeueSeite,    // the printer feeds a new page
+    SeiteLeeren,  // a preview page box is cleared (index in seitenbild)
 };
 
 struct Druckoperation {
@@ -86,8 +86,8 @@ public:
     static QString familie(const QString& name);
     QFont schrift(const Druckschrift& s) const;
     double textbreite(const Druckschrift& s, const QString& text) const;  // twips
-    double zeilenhoehe(const Druckschrift& s) const;                       // twips
-    double oberlaenge(const Druckschrift& s) const;                        // ascent, twips
+    double zeilenhoehe(const Druckschrift& s) const;                      // twips
+    double oberlaenge(const Druckschrift& s) const;                       // ascent, twips
 
 private:
     struct Eintrag;

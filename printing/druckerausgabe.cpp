@@ -215,8 +215,8 @@ QString pdf_vorschlag(const QString& dokument) {
         if (!ordner_beschreibbar(ordner)) {
             const QString ersatz = QDir::homePath();
             const QChar cr('\r');
-            meldung_zeigen(QStringLiteral("Der Ordner für die PDF-Dateien") + cr + QDir::toNativeSeparators(ordner) + cr +
-                               QStringLiteral("kann nicht angelegt oder beschrieben werden.") + cr +
+            meldung_zeigen(QStringLiteral("Der Ordner für die PDF-Dateien") + cr + QDir::toNativeSeparators(ordner) +
+                               cr + QStringLiteral("kann nicht angelegt oder beschrieben werden.") + cr +
                                QStringLiteral("Vorgeschlagen wird statt dessen der Ordner ") +
                                QDir::toNativeSeparators(ersatz),
                            MB_AUSRUF, PDF_DRUCKERNAME);
@@ -268,13 +268,12 @@ bool pdf_ordner_pruefen() {
     const QString ordner = QFileInfo(datei).absolutePath();
     if (ordner_beschreibbar(ordner)) return true;
     const QChar cr('\r');
-    fehler_anzeigen(QStringLiteral("Die PDF-Datei") + cr + QDir::toNativeSeparators(datei) + cr +
-                        QStringLiteral("kann nicht geschrieben werden: der Ordner") + cr +
-                        QDir::toNativeSeparators(ordner) + cr +
-                        (QFileInfo(ordner).isDir() ? QStringLiteral("ist schreibgeschützt.")
-                                                   : QStringLiteral("besteht nicht.")) +
-                        cr + QStringLiteral("Es wird nichts gedruckt."),
-                    MB_KRITISCH, QStringLiteral("Druck-Fehler !"));
+    fehler_anzeigen(
+        QStringLiteral("Die PDF-Datei") + cr + QDir::toNativeSeparators(datei) + cr +
+            QStringLiteral("kann nicht geschrieben werden: der Ordner") + cr + QDir::toNativeSeparators(ordner) + cr +
+            (QFileInfo(ordner).isDir() ? QStringLiteral("ist schreibgeschützt.") : QStringLiteral("besteht nicht.")) +
+            cr + QStringLiteral("Es wird nichts gedruckt."),
+        MB_KRITISCH, QStringLiteral("Druck-Fehler !"));
     return false;
 }
 

@@ -13,9 +13,9 @@
 #include <memory>
 
 struct DruckerwahlSatz {
-    QString Druckername;    // an installed printer; empty: the system's default printer
-    int16_t Pdf = 0;        // -1: the output goes into the PDF file
-    QString Pdfdatei;       // full path of that file
+    QString Druckername;      // an installed printer; empty: the system's default printer
+    int16_t Pdf = 0;          // -1: the output goes into the PDF file
+    QString Pdfdatei;         // full path of that file
     int16_t Ausrichtung = 1;  // 1 portrait, 2 landscape
 };
 

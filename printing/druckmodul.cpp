@@ -119,8 +119,8 @@ bool drucker_bereit() {
     if (m.drucker_gescheitert) return false;
     if (!senke.beginnen()) {
         m.drucker_gescheitert = true;
-        fehler_anzeigen(QStringLiteral("Der Drucker kann nicht angesprochen werden:") + QChar('\r') + senke.fehlertext() +
-                            QChar('\r') + QStringLiteral("Es wird nichts gedruckt."),
+        fehler_anzeigen(QStringLiteral("Der Drucker kann nicht angesprochen werden:") + QChar('\r') +
+                            senke.fehlertext() + QChar('\r') + QStringLiteral("Es wird nichts gedruckt."),
                         MB_KRITISCH, QStringLiteral("Druck-Fehler !"));
         return false;
     }
@@ -475,7 +475,8 @@ void druck_seitenzahl_ausgeben(int16_t ziel, int16_t seitenzahl) {
         vorschau_sicherstellen();
         if (m.beobachter.vorschau_panel_setzen) m.beobachter.vorschau_panel_setzen(zahl_text(m.druckerseite));
     } else {
-        if (m.beobachter.vorschau_panel_setzen) m.beobachter.vorschau_panel_setzen(zahl_text(Druckzustand.Seitenzaehler));
+        if (m.beobachter.vorschau_panel_setzen)
+            m.beobachter.vorschau_panel_setzen(zahl_text(Druckzustand.Seitenzaehler));
         if (m.beobachter.vorschau_neu_zeichnen) m.beobachter.vorschau_neu_zeichnen();
     }
 }

@@ -23,10 +23,10 @@ struct DruckzustandSatz {
     int16_t Seitenzaehler = 0;  // page breaks since the run began
     double Seitenbreite = 0;    // twips, set by every page set-up
     double Seitenhoehe = 0;
-    double Zeile_y = 0;         // y of the current line
-    double Block_y = 0;         // y noted by the engine's own blocks
+    double Zeile_y = 0;  // y of the current line
+    double Block_y = 0;  // y noted by the engine's own blocks
     int16_t Druckziel_gemerkt = 0;
-    int16_t Druckwahl = 0;      // choice of the printer choice: 0 screen, 1 printer
+    int16_t Druckwahl = 0;  // choice of the printer choice: 0 screen, 1 printer
 };
 inline DruckzustandSatz Druckzustand;
 // -1: every page the set-up begins on the printer gets a frame about the whole sheet, as

@@ -116,9 +116,7 @@ double musterbreite(int16_t ziel, QChar zeichen, int anzahl) {
     return schriftmetrik().textbreite(druck_schrift_lesen(ziel), QString(anzahl, zeichen));
 }
 
-QString tagesdatum_text(double tag) {
-    return datum_aus_tagzahl(tag).toString(QStringLiteral("dd.MM.yyyy"));
-}
+QString tagesdatum_text(double tag) { return datum_aus_tagzahl(tag).toString(QStringLiteral("dd.MM.yyyy")); }
 
 Twipszeile::Twipszeile(int16_t ziel) : ziel_(ziel), y_(druck_y_lesen(ziel)) {}
 

@@ -5,8 +5,8 @@
 #include "printing/briefkopf.h"
 #include "printing/druckmodul.h"
 
-void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel, int16_t listenart,
-                            double& rand_links, double rand_oben, int16_t nullrand) {
+void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel, int16_t listenart, double& rand_links,
+                            double rand_oben, int16_t nullrand) {
     if (nullrand == -1) rand_links = 0;
     if (einrichten == 1 || einrichten == -1) {
         ModalerDialog = -1;

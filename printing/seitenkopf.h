@@ -7,5 +7,5 @@
 // page's size, the control frame (on the screen, or with Kontroll_Linie), the base font of
 // the list kind (14: the document head's), the letterhead when briefkopf is -1 and, but for
 // list kind 13, the header line. nullrand -1 sets rand_links to 0.
-void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel, int16_t listenart,
-                            double& rand_links, double rand_oben, int16_t nullrand);
+void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel, int16_t listenart, double& rand_links,
+                            double rand_oben, int16_t nullrand);

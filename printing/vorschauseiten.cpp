@@ -22,15 +22,12 @@ void Vorschauseiten::ausgeben(const Druckoperation& op) {
     if (index >= seiten_.size()) seiten_.resize(index + 1);
     auto& seite = seiten_[index];
     switch (op.art) {
-    case Druckoperationsart::SeiteLeeren:
-        seite.clear();
-        break;
+    case Druckoperationsart::SeiteLeeren: seite.clear(); break;
     case Druckoperationsart::Text:
         if (op.text.isEmpty()) return;
         seite.append(op);
         break;
-    default:
-        seite.append(op);
+    default: seite.append(op);
     }
     ++stand_;
 }

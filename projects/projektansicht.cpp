@@ -54,7 +54,8 @@ void auswertungsprojekte_oeffnen(const Datenbank& db) {
 
 bool auswertungsprojekt_waehlen(int64_t nr) {
     if (!Auswertungsprojekte) return false;
-    return Auswertungsprojekte->finde_erste({{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}});
+    return Auswertungsprojekte->finde_erste(
+        {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}});
 }
 
 void auswertungsprojekte_schliessen() { Auswertungsprojekte.reset(); }
@@ -62,8 +63,10 @@ void auswertungsprojekte_schliessen() { Auswertungsprojekte.reset(); }
 Projektkopf projektkopf_lesen(const Recordset& r) {
     Projektkopf k;
     double soll = 0, ist = 0;
-    for (const char* f : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn"}) soll += ansicht_feldzahl(r, f);
-    for (const char* f : {"KO_material", "KO_lager", "KO_fremd", "KO_maschinen", "KO_lohn"}) ist += ansicht_feldzahl(r, f);
+    for (const char* f : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn"})
+        soll += ansicht_feldzahl(r, f);
+    for (const char* f : {"KO_material", "KO_lager", "KO_fremd", "KO_maschinen", "KO_lohn"})
+        ist += ansicht_feldzahl(r, f);
     k.nummer = ansicht_feldtext(r, "nummer");
     k.soll_kosten = ansicht_kopfbetrag(soll);
     k.ist_kosten = ansicht_kopfbetrag(ist);
@@ -97,8 +100,8 @@ Ansichtsgitter kostengitter_lesen(const Datenbank& db, const QString& nummer) {
             for (double b : betraege) z << ansicht_betrag(b);
             z << ansicht_betrag(menge * einzeln) << feldtext_holen(w.value(8));
             g.zeilen.push_back(std::move(z));
-            g.details.push_back({nr, feldtext_holen(w.value(8)), feldtext_holen(w.value(9)), feldtext_holen(w.value(10)),
-                                 ansicht_datum(w.value(1), QStringLiteral("dd.MM.yyyy"))});
+            g.details.push_back({nr, feldtext_holen(w.value(8)), feldtext_holen(w.value(9)),
+                                 feldtext_holen(w.value(10)), ansicht_datum(w.value(1), QStringLiteral("dd.MM.yyyy"))});
         });
     } catch (const Datenbankfehler& f) {
         g = {};
@@ -115,17 +118,18 @@ Ansichtsgitter leistungsgitter_lesen(const Datenbank& db, const QString& nummer)
     Ansichtsgitter g;
     double summe = 0;
     try {
-        db.spalten_lesen(ansicht_abfrage("LEISTUNGEN", nummer),
-                         {ANSICHT_NUMMER, QStringLiteral("datum"), QString::fromUtf8("erlöse"), QStringLiteral("kurztext"),
-                          QStringLiteral("re_nr")},
-                         [&](int64_t nr, const QVariantList& w) {
-                             const double erloes = zahl_lesen(feldtext_holen(w.value(2)));
-                             summe += erloes;
-                             g.zeilen.push_back({feldtext_holen(w.value(0)), ansicht_datum(w.value(1), QStringLiteral("dd.MM.yy")),
-                                                 ansicht_betrag(erloes), feldtext_holen(w.value(3))});
-                             g.details.push_back({nr, feldtext_holen(w.value(3)), QString(), feldtext_holen(w.value(4)),
-                                                  ansicht_datum(w.value(1), QStringLiteral("dd.MM.yyyy"))});
-                         });
+        db.spalten_lesen(
+            ansicht_abfrage("LEISTUNGEN", nummer),
+            {ANSICHT_NUMMER, QStringLiteral("datum"), QString::fromUtf8("erlöse"), QStringLiteral("kurztext"),
+             QStringLiteral("re_nr")},
+            [&](int64_t nr, const QVariantList& w) {
+                const double erloes = zahl_lesen(feldtext_holen(w.value(2)));
+                summe += erloes;
+                g.zeilen.push_back({feldtext_holen(w.value(0)), ansicht_datum(w.value(1), QStringLiteral("dd.MM.yy")),
+                                    ansicht_betrag(erloes), feldtext_holen(w.value(3))});
+                g.details.push_back({nr, feldtext_holen(w.value(3)), QString(), feldtext_holen(w.value(4)),
+                                     ansicht_datum(w.value(1), QStringLiteral("dd.MM.yyyy"))});
+            });
     } catch (const Datenbankfehler& f) {
         g = {};
         summe = 0;
@@ -155,23 +159,25 @@ const Kostendetail* kostendetail_finden(const Ansichtsgitter& gitter, int64_t nr
 QString dokumentzeile(const QString& art, const QVariant& datum, const QString& adressat) {
     QString ziel = adressat.left(40);
     ziel += QString(40 - ziel.size(), QLatin1Char('_'));
-    return text_fest(art, 10) + QLatin1Char('\t') + ansicht_datum(datum, QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\t') + ziel;
+    return text_fest(art, 10) + QLatin1Char('\t') + ansicht_datum(datum, QStringLiteral("dd.MM.yyyy")) +
+           QLatin1Char('\t') + ziel;
 }
 
 Projektdokumente projektdokumente_lesen(const Datenbank& info, const QString& nummer) {
     Projektdokumente d;
     try {
-        info.spalten_lesen(Abfrage{QStringLiteral("Info_DB"), {{QStringLiteral("reserve2"), Vergleich::Gleich, nummer}}, {}},
-                           {QStringLiteral("Art"), QStringLiteral("Datum1"), QStringLiteral("Adressat")},
-                           [&](int64_t nr, const QVariantList& w) {
-                               const QString art = feldtext_holen(w.value(0));
-                               const QString kuerzel = art.left(3).toUpper();
-                               for (size_t i = 0; i < DOKUMENTKUERZEL.size(); ++i)
-                                   if (!kuerzel.isEmpty() && kuerzel == QLatin1String(DOKUMENTKUERZEL[i])) {
-                                       d.listen[i].push_back({dokumentzeile(art, w.value(1), feldtext_holen(w.value(2))), nr});
-                                       break;
-                                   }
-                           });
+        info.spalten_lesen(
+            Abfrage{QStringLiteral("Info_DB"), {{QStringLiteral("reserve2"), Vergleich::Gleich, nummer}}, {}},
+            {QStringLiteral("Art"), QStringLiteral("Datum1"), QStringLiteral("Adressat")},
+            [&](int64_t nr, const QVariantList& w) {
+                const QString art = feldtext_holen(w.value(0));
+                const QString kuerzel = art.left(3).toUpper();
+                for (size_t i = 0; i < DOKUMENTKUERZEL.size(); ++i)
+                    if (!kuerzel.isEmpty() && kuerzel == QLatin1String(DOKUMENTKUERZEL[i])) {
+                        d.listen[i].push_back({dokumentzeile(art, w.value(1), feldtext_holen(w.value(2))), nr});
+                        break;
+                    }
+            });
     } catch (const Datenbankfehler& f) {
         d.fehlernummer = f.nummer;
         d.fehler = f.text;

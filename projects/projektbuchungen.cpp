@@ -45,7 +45,8 @@ QString kosteneingaben_pruefen(const Kosteneingaben& e) {
     return {};
 }
 
-Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e, const Buchungsbetraege* betraege) {
+Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e,
+                                     const Buchungsbetraege* betraege) {
     return zeile_speichern(r, neu, [&](Recordset& z) {
         QString nummer = e.nummer;
         z.setzen(QStringLiteral("nummer"), text_kuerzen(nummer, 10));

@@ -19,13 +19,13 @@ struct Projektlisteneintrag {
 std::vector<Projektlisteneintrag> projektauswahl_lesen(const Datenbank& db);
 
 struct Kosteneingaben {
-    QString nummer;                   // Combo1
-    QString datum;                    // Text1
-    QString anzahl;                   // Text2
-    QString lieferant;                // Text3
-    QString re_nr;                    // Text4
-    std::array<QString, 5> betraege;  // Text5 .. Text9
-    QString text;                     // Text10
+    QString nummer;                     // Combo1
+    QString datum;                      // Text1
+    QString anzahl;                     // Text2
+    QString lieferant;                  // Text3
+    QString re_nr;                      // Text4
+    std::array<QString, 5> betraege;    // Text5 .. Text9
+    QString text;                       // Text10
     std::array<bool, 4> kennzeichen{};  // Check3D1 .. Check3D4
 };
 // The amount texts of a shown row: as stored and as shown.

@@ -31,12 +31,12 @@ std::vector<Indexdefinition> projekt_indexe() {
 
 void projektdatenbank_fehler_melden(const QString& kopf, const Datenbankfehler& f) {
     warten_beenden();
-    meldung_zeigen(fehlernr_text(kopf, f.nummer, f.text),
-                   MB_KRITISCH, QStringLiteral("Problem"));
+    meldung_zeigen(fehlernr_text(kopf, f.nummer, f.text), MB_KRITISCH, QStringLiteral("Problem"));
 }
 
 // Sets fields of every PROJEKT row with that number in one transaction.
-Rueckschreibergebnis projekt_felder_schreiben(const QString& nummer, const std::vector<std::pair<QString, double>>& werte) {
+Rueckschreibergebnis projekt_felder_schreiben(const QString& nummer,
+                                              const std::vector<std::pair<QString, double>>& werte) {
     Rueckschreibergebnis e;
     std::vector<std::pair<QString, QString>> texte;
     for (const auto& [name, wert] : werte) {
@@ -55,7 +55,8 @@ Rueckschreibergebnis projekt_felder_schreiben(const QString& nummer, const std::
     try {
         int gefunden = 0;
         Projektdatenbank.transaktion([&] {
-            Recordset r = Projektdatenbank.recordset(Abfrage{PROJEKT, {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+            Recordset r = Projektdatenbank.recordset(
+                Abfrage{PROJEKT, {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
             for (; !r.eof(); r.naechster()) {
                 r.bearbeiten();
                 for (const auto& [name, text] : texte) r.setzen(name, text);
@@ -82,7 +83,8 @@ Tabellendefinition projekt_tabelle() {
     Tabellendefinition t{PROJEKT,
                          {zaehlerfeld(QStringLiteral("nr")), projekt_text("nummer", 10), projekt_text("kurztext", 40)},
                          projekt_indexe()};
-    for (const char* n : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn"}) t.felder.push_back(projekt_text(n, 15));
+    for (const char* n : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn"})
+        t.felder.push_back(projekt_text(n, 15));
     for (const char* n : PROJEKT_KO_FELDER) t.felder.push_back(projekt_text(n, 15));
     t.felder.push_back(projekt_text("Leistungen", 15));
     t.felder.push_back(projekt_feld("langtext", Feldtyp::Memo));
@@ -102,7 +104,8 @@ Tabellendefinition kosten_tabelle() {
     t.felder.push_back(projekt_feld("anzahl", Feldtyp::Double));
     t.felder.push_back(projekt_feld("datum", Feldtyp::Double));
     t.felder.push_back(projekt_text("lieferant", 40));
-    for (const char* n : {"ken_ab", "Ken_bestellt", "Ken_geliefert", "Ken_abgerechnet"}) t.felder.push_back(projekt_feld(n, Feldtyp::Integer));
+    for (const char* n : {"ken_ab", "Ken_bestellt", "Ken_geliefert", "Ken_abgerechnet"})
+        t.felder.push_back(projekt_feld(n, Feldtyp::Integer));
     t.felder.push_back(projekt_text("re_nr", 40));
     t.felder.push_back(projekt_text("ersatz1", 40));
     t.felder.push_back(projekt_text("ersatz2", 40));
@@ -143,7 +146,10 @@ bool projektdatenbank_bereitstellen() {
         projektdatenbank_fehler_melden(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
         return false;
     }
-    Datenbankdefinition def{pfad, {projekt_tabelle(), kosten_tabelle(), leistungen_tabelle()}, true, neuanlage_melden()};
+    Datenbankdefinition def{pfad,
+                            {projekt_tabelle(), kosten_tabelle(), leistungen_tabelle()},
+                            true,
+                            neuanlage_melden()};
     try {
         Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
         Projektdatenbank = std::move(db);
@@ -188,9 +194,9 @@ QString projekt_kurztext_suchen(const QString& nummer) {
     if (!projektdatenbank_sicherstellen()) return {};
     try {
         QString text;
-        Projektdatenbank.spalten_lesen(Abfrage{PROJEKT, {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}},
-                                       {QStringLiteral("kurztext")},
-                                       [&](int64_t, const QVariantList& w) { text = feldtext_holen(w.value(0)); }, 1);
+        Projektdatenbank.spalten_lesen(
+            Abfrage{PROJEKT, {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}}, {QStringLiteral("kurztext")},
+            [&](int64_t, const QVariantList& w) { text = feldtext_holen(w.value(0)); }, 1);
         return text;
     } catch (const Datenbankfehler&) {
         // The head of a printout or a list goes on without the name.

@@ -38,8 +38,8 @@ void projektdruck_spalten_messen(int16_t ziel, int16_t art) {
     const Druckschrift schrift = druck_schrift_lesen(ziel);
     std::vector<QString> muster;
     if (art == 1)
-        muster = {QString(8, u'N'), QString(40, u'N'), QString(14, u'0'), QString(14, u'0'), QString(14, u'0'),
-                  QString(ziel == ZIEL_BILDSCHIRM ? 40 : 3, u'W')};
+        muster = {QString(8, u'N'),  QString(40, u'N'), QString(14, u'0'),
+                  QString(14, u'0'), QString(14, u'0'), QString(ziel == ZIEL_BILDSCHIRM ? 40 : 3, u'W')};
     else if (art == 2)
         muster = {QString(8, u'N'), QString(40, u'W'), QString(14, u'0'), QString(14, u'0'), QString(14, u'0')};
     else
@@ -156,7 +156,8 @@ QStringList projektdruck_textzeilen(int16_t ziel, const QString& text) {
 // The rule under a table, always drawn, from the left margin to the right one.
 void projektdruck_abschlusslinie(int16_t ziel) {
     const double y = druck_y_lesen(ziel);
-    druck_linie_ziehen(ziel, DruckLayout.Rand_links * 567, y, Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567, y, 0);
+    druck_linie_ziehen(ziel, DruckLayout.Rand_links * 567, y, Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567,
+                       y, 0);
     druck_position_setzen(ziel, 0, y);
 }
 
@@ -179,11 +180,13 @@ void projektdruck_kopf_ausgeben(int16_t ziel, const QString& nummer, int16_t spa
             art == 1 ? QStringLiteral("Projektübersicht, KOSTEN") : QStringLiteral("Projektübersicht, LEISTUNGEN");
         const QString zeile = druck_text_bis_rand(
             ziel, links,
-            nummer + QStringLiteral("  ") + (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer)));
+            nummer + QStringLiteral("  ") +
+                (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer)));
         QList<Kopfblock> kopf{{links, oben, m.textbreite(druck_schrift_lesen(ziel), titel), hoehe},
                               {links, oben + 1.5 * 567, m.textbreite(druck_schrift_lesen(ziel), zeile), hoehe}};
         if (DruckLayout.STAMM_DRUCKEN == -1)
-            kopfbloecke_unter_briefkopf(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, kopf, {seitenzahl_block()});
+            kopfbloecke_unter_briefkopf(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, kopf,
+                                        {seitenzahl_block()});
         druck_text_twips_ausgeben(ziel, links, kopf[0].y, titel);
         druck_text_twips_ausgeben(ziel, links, kopf[1].y, zeile);
     } else {
@@ -247,7 +250,8 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                 const QString datum = projektdruck_datum(w.value(0));
                 const double menge = kostenmenge(w.value(1).toDouble());
                 std::array<double, 5> betraege{};
-                for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
+                for (size_t i = 0; i < 5; ++i)
+                    betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
                 summen.addieren(w.value(1).toDouble(), betraege);
                 const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
                 int bloecke = 0;
@@ -278,12 +282,14 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                                                      "Summe Maschinen", "Summe Lohn"};
     for (size_t i = 0; i < 5; ++i) {
         const QString betrag = projektdruck_betrag(summen.arten[i]);
-        projektdruck_zeile(ziel, {{projektdruck_x(0), QString::fromUtf8(namen[i])}, {projektdruck_rechts(ziel, 4, betrag), betrag}});
+        projektdruck_zeile(
+            ziel, {{projektdruck_x(0), QString::fromUtf8(namen[i])}, {projektdruck_rechts(ziel, 4, betrag), betrag}});
     }
     projektdruck_abschlusslinie(ziel);
     druck_leerzeile_ausgeben(ziel);
     const QString gesamt = projektdruck_betrag(summen.gesamt);
-    projektdruck_zeile(ziel, {{projektdruck_x(0), QStringLiteral("Gesamtsumme")}, {projektdruck_rechts(ziel, 4, gesamt), gesamt}});
+    projektdruck_zeile(
+        ziel, {{projektdruck_x(0), QStringLiteral("Gesamtsumme")}, {projektdruck_rechts(ziel, 4, gesamt), gesamt}});
     projektdruck_beenden(ziel);
 }
 
@@ -294,7 +300,8 @@ void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
     try {
         Projektdatenbank.spalten_lesen(
             Abfrage{QStringLiteral("LEISTUNGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}},
-            {QStringLiteral("datum"), QStringLiteral("erlöse"), QStringLiteral("kurztext")}, [&](int64_t, const QVariantList& w) {
+            {QStringLiteral("datum"), QStringLiteral("erlöse"), QStringLiteral("kurztext")},
+            [&](int64_t, const QVariantList& w) {
                 const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
                 projektdruck_umbruch(ziel, nummer, 2, static_cast<int>(text.size()));
                 const double erloes = zahl_lesen(feldtext_holen(w.value(1)));
@@ -312,7 +319,8 @@ void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
     projektdruck_abschlusslinie(ziel);
     druck_leerzeile_ausgeben(ziel);
     const QString gesamt = projektdruck_betrag(summe);
-    projektdruck_zeile(ziel, {{projektdruck_x(0), QStringLiteral("Gesamtsumme")}, {projektdruck_rechts(ziel, 2, gesamt), gesamt}});
+    projektdruck_zeile(
+        ziel, {{projektdruck_x(0), QStringLiteral("Gesamtsumme")}, {projektdruck_rechts(ziel, 2, gesamt), gesamt}});
     projektdruck_beenden(ziel);
 }
 
@@ -320,13 +328,13 @@ void projektliste_drucken(int16_t ziel) {
     if (!projektdatenbank_sicherstellen()) return;
     projektdruck_beginnen(ziel, QString(), 3);
     try {
-        Projektdatenbank.spalten_lesen(Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
-                                       {QStringLiteral("nummer"), QStringLiteral("kurztext")},
-                                       [&](int64_t, const QVariantList& w) {
-                                           projektdruck_umbruch(ziel, QString(), 3);
-                                           projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, feldtext_holen(w.value(0))},
-                                                                     {projektdruck_x(0), feldtext_holen(w.value(1)), false}});
-                                       });
+        Projektdatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
+            {QStringLiteral("nummer"), QStringLiteral("kurztext")}, [&](int64_t, const QVariantList& w) {
+                projektdruck_umbruch(ziel, QString(), 3);
+                projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, feldtext_holen(w.value(0))},
+                                          {projektdruck_x(0), feldtext_holen(w.value(1)), false}});
+            });
     } catch (const Datenbankfehler&) {
         // The rows read so far are printed.
     }

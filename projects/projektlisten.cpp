@@ -54,7 +54,8 @@ void projektliste_ordnen(std::vector<Listenzeile>& zeilen) {
     QHash<QString, int> rang;
     for (const Listenzeile& z : zeilen) rang.insert(z.value(0), 0);
     QStringList nummern = rang.keys();
-    std::sort(nummern.begin(), nummern.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
+    std::sort(nummern.begin(), nummern.end(),
+              [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
     int r = 0;
     for (qsizetype i = 0; i < nummern.size(); ++i) {
         if (i > 0 && jet_vergleichen(nummern[i - 1], nummern[i]) != 0) ++r;
@@ -116,13 +117,15 @@ Projektliste leistungsliste_lesen(const Datenbank& db, const std::optional<QStri
         const QHash<QString, QString> kurztexte = projektliste_kurztexte(db);
         QHash<double, QString> tage;
         db.spalten_lesen(projektliste_abfrage("LEISTUNGEN", nummer),
-                         {QStringLiteral("nummer"), QStringLiteral("datum"), QString::fromUtf8("erlöse"), QStringLiteral("kurztext")},
+                         {QStringLiteral("nummer"), QStringLiteral("datum"), QString::fromUtf8("erlöse"),
+                          QStringLiteral("kurztext")},
                          [&](int64_t, const QVariantList& w) {
                              const QString nr = feldtext_holen(w.value(0));
                              const double erloes = zahl_lesen(feldtext_holen(w.value(2)));
                              summe += erloes;
-                             l.zeilen.push_back({nr, kurztexte.value(projektliste_schluessel(nr)), projektliste_datum(w.value(1), tage),
-                                                 projektliste_betrag(erloes), feldtext_holen(w.value(3))});
+                             l.zeilen.push_back({nr, kurztexte.value(projektliste_schluessel(nr)),
+                                                 projektliste_datum(w.value(1), tage), projektliste_betrag(erloes),
+                                                 feldtext_holen(w.value(3))});
                          });
         projektliste_ordnen(l.zeilen);
     } catch (const Datenbankfehler& f) {

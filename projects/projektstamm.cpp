@@ -38,22 +38,25 @@ std::vector<Projekteintrag> projekte_suchen_lesen(const Datenbank& db, const QSt
     // Only the three fields of the search buttons are searched.
     static const QStringList erlaubt = {STAMM_NUMMER, QStringLiteral("kurztext"), QStringLiteral("langtext")};
     if (!erlaubt.contains(feld, Qt::CaseInsensitive)) return liste;
-    db.spalten_lesen(Abfrage{STAMM_PROJEKT, {{feld, Vergleich::Wie, suchbegriff_muster(begriff)}}, {}},
-                     {STAMM_NUMMER, QStringLiteral("kurztext")}, [&](int64_t nr, const QVariantList& w) {
-                         liste.push_back({nr, trimmen(feldtext_holen(w.value(0))) + trimmen(feldtext_holen(w.value(1)))});
-                     });
+    db.spalten_lesen(
+        Abfrage{STAMM_PROJEKT, {{feld, Vergleich::Wie, suchbegriff_muster(begriff)}}, {}},
+        {STAMM_NUMMER, QStringLiteral("kurztext")}, [&](int64_t nr, const QVariantList& w) {
+            liste.push_back({nr, trimmen(feldtext_holen(w.value(0))) + trimmen(feldtext_holen(w.value(1)))});
+        });
     return liste;
 }
 
 bool projektnummer_vergeben(const Datenbank& db, const QString& nummer, int64_t ausser_nr) {
     std::vector<Bedingung> b = {{STAMM_NUMMER, Vergleich::Gleich, trimmen(nummer)}};
-    if (ausser_nr >= 0) b.push_back({QStringLiteral("nr"), Vergleich::Ungleich, QVariant::fromValue<qlonglong>(ausser_nr)});
+    if (ausser_nr >= 0)
+        b.push_back({QStringLiteral("nr"), Vergleich::Ungleich, QVariant::fromValue<qlonglong>(ausser_nr)});
     return db.anzahl(Abfrage{STAMM_PROJEKT, b, {}}) > 0;
 }
 
 Projektzeilenzahl projektzeilen_zaehlen(const Datenbank& db, const QString& nummer) {
     const std::vector<Bedingung> b = {{STAMM_NUMMER, Vergleich::Gleich, trimmen(nummer)}};
-    return {db.anzahl(Abfrage{QStringLiteral("KOSTEN"), b, {}}), db.anzahl(Abfrage{QStringLiteral("LEISTUNGEN"), b, {}})};
+    return {db.anzahl(Abfrage{QStringLiteral("KOSTEN"), b, {}}),
+            db.anzahl(Abfrage{QStringLiteral("LEISTUNGEN"), b, {}})};
 }
 
 QString projekt_loeschfrage(const Projektzeilenzahl& zahl) {
@@ -70,7 +73,8 @@ void projekt_mit_zeilen_loeschen(Datenbank& db, int64_t nr, const QString& numme
     db.transaktion([&] {
         projektzeilen_entfernen(db, QStringLiteral("KOSTEN"), zeilen);
         projektzeilen_entfernen(db, QStringLiteral("LEISTUNGEN"), zeilen);
-        projektzeilen_entfernen(db, STAMM_PROJEKT, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}});
+        projektzeilen_entfernen(db, STAMM_PROJEKT,
+                                {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}});
     });
 }
 
@@ -111,14 +115,17 @@ double projekt_jetzt() {
 Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& e, const Projektbetraege* betraege,
                                  double jetzt) {
     return zeile_speichern(r, neu, [&](Recordset& z) {
-        auto text = [&](const char* feld, QString wert, int laenge) { z.setzen(QString::fromUtf8(feld), text_kuerzen(wert, laenge)); };
+        auto text = [&](const char* feld, QString wert, int laenge) {
+            z.setzen(QString::fromUtf8(feld), text_kuerzen(wert, laenge));
+        };
         text("nummer", e.text1[0], 10);
         text("kurztext", e.text1[1], 40);
         for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i) {
             // A new entry over empty fields has nothing stored to keep: what is typed counts.
             const QString angezeigt = betraege ? betraege->angezeigt[i] : QString();
             const QString gespeichert = betraege ? betraege->gespeichert[i] : QString();
-            z.setzen(QString::fromUtf8(PROJEKTBETRAGSFELDER[i]), projektbetrag_speichern(e.text1[i + 2], angezeigt, gespeichert));
+            z.setzen(QString::fromUtf8(PROJEKTBETRAGSFELDER[i]),
+                     projektbetrag_speichern(e.text1[i + 2], angezeigt, gespeichert));
         }
         text("langtext", e.langtext, 2100);
         z.setzen(QStringLiteral("fertig"), zahl_lesen(e.text1[12]));
@@ -130,11 +137,12 @@ Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& 
 }
 
 const QStringList& projektuebergabe_schluessel() {
-    static const QStringList s = {QStringLiteral("Schluessel"), QStringLiteral("Material"),     QStringLiteral("Material_GK"),
-                                  QStringLiteral("Lager"),      QStringLiteral("Lager_GK"),     QStringLiteral("Fremd"),
-                                  QStringLiteral("Fremd_GK"),   QStringLiteral("Maschinen"),    QStringLiteral("Maschinen_GK"),
-                                  QStringLiteral("Lohn"),       QStringLiteral("Lohn_GK"),      QStringLiteral("Lieferant"),
-                                  QStringLiteral("Datum")};
+    static const QStringList s = {
+        QStringLiteral("Schluessel"), QStringLiteral("Material"),  QStringLiteral("Material_GK"),
+        QStringLiteral("Lager"),      QStringLiteral("Lager_GK"),  QStringLiteral("Fremd"),
+        QStringLiteral("Fremd_GK"),   QStringLiteral("Maschinen"), QStringLiteral("Maschinen_GK"),
+        QStringLiteral("Lohn"),       QStringLiteral("Lohn_GK"),   QStringLiteral("Lieferant"),
+        QStringLiteral("Datum")};
     return s;
 }
 
@@ -147,20 +155,27 @@ bool projektuebergabe_schreiben(const Projekteingaben& e, const Projektbetraege*
     werte.append({abschnitt, schluessel.at(0), e.text1[0]});
     werte.append({abschnitt, schluessel.at(1), e.text1[1]});
     for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i) {
-        const double wert = betraege ? projektbetrag_wert(e.text1[i + 2], betraege->angezeigt[i], betraege->gespeichert[i])
-                                     : projektbetrag_wert(e.text1[i + 2], QString(), QString());
-        werte.append({abschnitt, schluessel.at(static_cast<qsizetype>(i) + 2), trimmen(betrag_formatieren(wert, 1, 0, 0, 2))});
+        const double wert = betraege
+                                ? projektbetrag_wert(e.text1[i + 2], betraege->angezeigt[i], betraege->gespeichert[i])
+                                : projektbetrag_wert(e.text1[i + 2], QString(), QString());
+        werte.append(
+            {abschnitt, schluessel.at(static_cast<qsizetype>(i) + 2), trimmen(betrag_formatieren(wert, 1, 0, 0, 2))});
     }
     werte.append({abschnitt, schluessel.at(12), datum});
     QString grund;
     if (!profil_schreiben_mehrere(datei, werte, &grund)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
+        if (fehler)
+            *fehler =
+                QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
         return false;
     }
     nur_besitzer_lesbar(datei, false);
     const QString langtext = QDir(windowsordner_ermitteln()).filePath(QStringLiteral("langtext.txt"));
-    if (!datei_atomar_schreiben(langtext, text_nach_ansi(e.langtext + QStringLiteral("\r\n")), &grund, Dateirechte::nur_besitzer)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + langtext + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
+    if (!datei_atomar_schreiben(langtext, text_nach_ansi(e.langtext + QStringLiteral("\r\n")), &grund,
+                                Dateirechte::nur_besitzer)) {
+        if (fehler)
+            *fehler =
+                QStringLiteral("Die Datei ") + langtext + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
         return false;
     }
     return true;

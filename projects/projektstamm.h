@@ -43,9 +43,9 @@ struct Projektbetraege {
     std::array<QString, 10> gespeichert;
     std::array<QString, 10> angezeigt;
 };
-inline const std::array<const char*, 10> PROJEKTBETRAGSFELDER = {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen",
-                                                                 "VOR_lohn",     "KO_material", "KO_lager", "KO_fremd",
-                                                                 "KO_maschinen", "KO_lohn"};
+inline const std::array<const char*, 10> PROJEKTBETRAGSFELDER = {
+    "VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn",
+    "KO_material",  "KO_lager",  "KO_fremd",  "KO_maschinen",  "KO_lohn"};
 // An amount text as the window shows it: two decimals with a point, zero empty, converted
 // by EURO_FAKTOR while the Euro display is on.
 QString projektbetrag_anzeigen(const QString& gespeichert);

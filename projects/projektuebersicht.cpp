@@ -40,8 +40,8 @@ Projektuebersicht projektuebersicht_lesen(const Datenbank& db, const Uebersichts
         for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 2)));
         summen[*it].addieren(w.value(1).toDouble(), betraege);
     });
-    db.spalten_lesen(Abfrage{QStringLiteral("LEISTUNGEN"), {}, {}}, {QStringLiteral("nummer"), QString::fromUtf8("erlöse")},
-                     [&](int64_t, const QVariantList& w) {
+    db.spalten_lesen(Abfrage{QStringLiteral("LEISTUNGEN"), {}, {}},
+                     {QStringLiteral("nummer"), QString::fromUtf8("erlöse")}, [&](int64_t, const QVariantList& w) {
                          const auto it = platz.constFind(uebersicht_schluessel(w.value(0)));
                          if (it != platz.cend()) u.zeilen[*it].erloese += zahl_lesen(feldtext_holen(w.value(1)));
                      });
@@ -68,8 +68,9 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
         for (double w : alle)
             if (betragstext(cent_runden(w)).size() > 15) {
                 if (fehler)
-                    *fehler = QStringLiteral("Die Summe") + betragstext(cent_runden(w)) + QStringLiteral("des Projekts ") +
-                              trimmen(z.nummer) + QStringLiteral(" ist zu groß für ihr Feld; keine Summe wurde geschrieben.");
+                    *fehler = QStringLiteral("Die Summe") + betragstext(cent_runden(w)) +
+                              QStringLiteral("des Projekts ") + trimmen(z.nummer) +
+                              QStringLiteral(" ist zu groß für ihr Feld; keine Summe wurde geschrieben.");
                 return false;
             }
     }
@@ -77,7 +78,8 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
         db.transaktion([&] {
             Recordset r = db.recordset(QStringLiteral("PROJEKT"));
             for (r.erster(); !r.eof(); r.naechster()) {
-                const Projektuebersichtzeile* z = werte.value(rechts_trimmen(r.text(QStringLiteral("nummer"))).toLower(), nullptr);
+                const Projektuebersichtzeile* z =
+                    werte.value(rechts_trimmen(r.text(QStringLiteral("nummer"))).toLower(), nullptr);
                 if (!z) continue;
                 // The rows of a number twice get the sums of the number.
                 QString texte[6];

@@ -50,16 +50,15 @@ void reservefelder_anhaengen(Tabellendefinition& t, int ersatzfelder) {
 const QString ZEILENUMBRUCH = QStringLiteral("\r\n");
 
 void problem_melden(const QString& satz, int nummer, const QString& fehlertext) {
-    meldung_zeigen(fehlernr_text(satz, nummer, fehlertext),
-                   MB_KRITISCH, QStringLiteral("Problem"));
+    meldung_zeigen(fehlernr_text(satz, nummer, fehlertext), MB_KRITISCH, QStringLiteral("Problem"));
 }
 
 }  // namespace
 
 Tabellendefinition kd_tabelle() {
     Tabellendefinition t{QStringLiteral("KD"), {}, {}};
-    t.felder = {zaehlerfeld(QStringLiteral("nr")), text("nummer", 40), text("kurztext", 40),
-                text("Objekt_Adresse", 40), text("Rechnungs_Adresse", 40)};
+    t.felder = {zaehlerfeld(QStringLiteral("nr")), text("nummer", 40), text("kurztext", 40), text("Objekt_Adresse", 40),
+                text("Rechnungs_Adresse", 40)};
     for (int i = 1; i <= 5; ++i) t.felder.push_back(textfeld(QStringLiteral("Bereich%1").arg(i), 40));
     for (int i = 1; i <= 5; ++i) t.felder.push_back(feld(QStringLiteral("KD%1_Option").arg(i), Feldtyp::Integer));
     for (int i = 1; i <= 5; ++i) t.felder.push_back(textfeld(QStringLiteral("Betrag%1").arg(i), 15));
@@ -72,15 +71,10 @@ Tabellendefinition kd_tabelle() {
 
 Tabellendefinition wartung_anlagen_tabelle() {
     Tabellendefinition t{QStringLiteral("WARTUNG_ANLAGEN"), arbeitsfelder(40), {}};
-    t.felder.insert(t.felder.end(), {zahl("Datum", Feldtyp::Double),
-                                     text("arbeiten", 120),
-                                     text("Techniker", 40),
-                                     zahl("Index0", Feldtyp::Integer),
-                                     zahl("nächster_Termin", Feldtyp::Double),
-                                     text("Objekt_Adresse", TEXT_OHNE_GROESSE),
-                                     zahl("Wartungs_Zeit", Feldtyp::Double),
-                                     text("Rechnungs_Adresse", 40),
-                                     text("Materialtext", 40)});
+    t.felder.insert(t.felder.end(), {zahl("Datum", Feldtyp::Double), text("arbeiten", 120), text("Techniker", 40),
+                                     zahl("Index0", Feldtyp::Integer), zahl("nächster_Termin", Feldtyp::Double),
+                                     text("Objekt_Adresse", TEXT_OHNE_GROESSE), zahl("Wartungs_Zeit", Feldtyp::Double),
+                                     text("Rechnungs_Adresse", 40), text("Materialtext", 40)});
     reservefelder_anhaengen(t, 4);
     t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
     return t;
@@ -88,11 +82,8 @@ Tabellendefinition wartung_anlagen_tabelle() {
 
 Tabellendefinition wartung_ausgef_tabelle() {
     Tabellendefinition t{QStringLiteral("WARTUNG_AUSGEF"), arbeitsfelder(10), {}};
-    t.felder.insert(t.felder.end(), {zahl("datum", Feldtyp::Double),
-                                     text("arbeiten", 40),
-                                     text("Techniker", 40),
-                                     text("Objekt_Adresse", TEXT_OHNE_GROESSE),
-                                     zahl("Wartungs_Zeit", Feldtyp::Double),
+    t.felder.insert(t.felder.end(), {zahl("datum", Feldtyp::Double), text("arbeiten", 40), text("Techniker", 40),
+                                     text("Objekt_Adresse", TEXT_OHNE_GROESSE), zahl("Wartungs_Zeit", Feldtyp::Double),
                                      text("Rechnungs_Adresse", 40)});
     reservefelder_anhaengen(t, 4);
     t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
@@ -188,8 +179,8 @@ double datum_seriell(const QDate& datum) { return static_cast<double>(tagnummer(
 double uhrzeit_seriell(const QTime& zeit) { return zeit.msecsSinceStartOfDay() / 86400000.0; }
 
 double zeitpunkt_seriell(const QDateTime& zeitpunkt) {
-    return datum_seriell(zeitpunkt.date()) + uhrzeit_seriell(QTime(zeitpunkt.time().hour(), zeitpunkt.time().minute(),
-                                                                   zeitpunkt.time().second()));
+    return datum_seriell(zeitpunkt.date()) +
+           uhrzeit_seriell(QTime(zeitpunkt.time().hour(), zeitpunkt.time().minute(), zeitpunkt.time().second()));
 }
 
 QDate datum_aus_seriell(double wert) { return datum_aus_tagzahl(wert); }
@@ -244,13 +235,17 @@ int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr) {
 
 void objekt_loeschen(int64_t objekt_nr) {
     Kundendienstdatenbank.transaktion([&] {
-        Recordset objekt = Kundendienstdatenbank.recordset(Abfrage{
-            QStringLiteral("KD"), {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(objekt_nr)}}, {}});
+        Recordset objekt = Kundendienstdatenbank.recordset(
+            Abfrage{QStringLiteral("KD"),
+                    {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(objekt_nr)}},
+                    {}});
         if (objekt.eof()) return;
         const QString nummer = objekt.text(QStringLiteral("nummer"));
         if (objektarbeiten_zaehlen(nummer, objekt_nr) > 0) {
-            Recordset arbeiten = Kundendienstdatenbank.recordset(
-                Abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+            Recordset arbeiten =
+                Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("WARTUNG_ANLAGEN"),
+                                                        {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}},
+                                                        {}});
             for (arbeiten.erster(); !arbeiten.eof(); arbeiten.naechster()) arbeiten.loeschen();
         }
         objekt.loeschen();
@@ -259,9 +254,7 @@ void objekt_loeschen(int64_t objekt_nr) {
 
 // --- plant types ---------------------------------------------------------------------------
 
-QString anlagentypen_datei() {
-    return pfad_nativ(Mandantenkontext.Mandantenordner + QStringLiteral("ANLAGTYP.KDA"));
-}
+QString anlagentypen_datei() { return pfad_nativ(Mandantenkontext.Mandantenordner + QStringLiteral("ANLAGTYP.KDA")); }
 
 void anlagentypen_lesen() {
     const QString pfad = datei_finden(anlagentypen_datei());

@@ -39,10 +39,13 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> knoepfe;
     QWidget* leiste = kontenleiste_anlegen(
-        this, {{"befehl1", "i_ok", QStringLiteral("OK")}, {"befehl2", "i_abbrec", QStringLiteral("Abbrechen")}}, knoepfe);
-    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Kontenplan wird geschlossen und das Konto übernommen ..."),
-                         QStringLiteral("OK"));
-    grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Kontenplan wird geschlossen ..."), QStringLiteral("Abbrechen"));
+        this, {{"befehl1", "i_ok", QStringLiteral("OK")}, {"befehl2", "i_abbrec", QStringLiteral("Abbrechen")}},
+        knoepfe);
+    grundlage::statushilfe_anbinden(knoepfe[0],
+                                    QStringLiteral("Der Kontenplan wird geschlossen und das Konto übernommen ..."),
+                                    QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Kontenplan wird geschlossen ..."),
+                                    QStringLiteral("Abbrechen"));
     grundlage::statuszeile_leeren_anbinden(leiste);
     aufbau->addWidget(leiste);
     auto* klassen = new QHBoxLayout;

@@ -72,9 +72,11 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     leiste->layout()->addWidget(SSCheck2);
     aufbau->addWidget(leiste);
     grundlage::statushilfe_anbinden(k[0], QStringLiteral("Das neue Konto wird mit den u. g. Angaben neu angelegt ..."),
-                         QStringLiteral("Anlegen"));
-    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Der bisherige Kontenplan wird angezeigt ..."), QStringLiteral("Kontenplan"));
-    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
+                                    QStringLiteral("Anlegen"));
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Der bisherige Kontenplan wird angezeigt ..."),
+                                    QStringLiteral("Kontenplan"));
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Die Textfelder werden gelöscht ..."),
+                                    QStringLiteral("Löschen"));
     grundlage::statushilfe_anbinden(k[3], QStringLiteral("Es wird kein neues Konto angelegt ..."), QString());
     connect(k[0], &QPushButton::clicked, this, [this] { anlegen(); });
     connect(k[1], &QPushButton::clicked, this, [] { Form109::zeigen(); });
@@ -165,12 +167,13 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     r->addWidget(Label10, 13, 3, 1, 3);
     aufbau->addLayout(r);
 
-    const QString fokus[] = {QStringLiteral("Geben Sie hier die neue nummerische Kontonummer an (-5 Stellen) ..."),
-                             QStringLiteral("Geben Sie hier ein Kurzzeichen für dieses Konto an ..."),
-                             QStringLiteral("1. Textzeile für dieses Konto ..."),
-                             QStringLiteral("2. Textzeile für dieses Konto ..."),
-                             QStringLiteral("3. Textzeile für dieses Konto ..."),
-                             QStringLiteral("Geben Sie hier die Kontenklasse für das Konto an (wird normal vorgegeben)...")};
+    const QString fokus[] = {
+        QStringLiteral("Geben Sie hier die neue nummerische Kontonummer an (-5 Stellen) ..."),
+        QStringLiteral("Geben Sie hier ein Kurzzeichen für dieses Konto an ..."),
+        QStringLiteral("1. Textzeile für dieses Konto ..."),
+        QStringLiteral("2. Textzeile für dieses Konto ..."),
+        QStringLiteral("3. Textzeile für dieses Konto ..."),
+        QStringLiteral("Geben Sie hier die Kontenklasse für das Konto an (wird normal vorgegeben)...")};
     QLineEdit* felder[] = {Text1, Text2, Text3, Text4, Text5, Text10};
     for (int i = 0; i < 6; ++i) {
         felder[i]->setProperty("fokustext", fokus[i]);
@@ -303,8 +306,10 @@ bool Form13::eventFilter(QObject* ziel, QEvent* ereignis) {
                 Text10->setText(Text1->text().left(1));
                 if (trimmen(Text1->text()).isEmpty()) return false;
             }
-            if (i < 5) folge[i + 1]->setFocus();
-            else findChild<QPushButton*>(QStringLiteral("befehl1"))->setFocus();
+            if (i < 5)
+                folge[i + 1]->setFocus();
+            else
+                findChild<QPushButton*>(QStringLiteral("befehl1"))->setFocus();
         } else if (taste == Qt::Key_Up && i > 0) {
             folge[i - 1]->setFocus();
         }
@@ -314,11 +319,11 @@ bool Form13::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form13::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: reject(); return;
-        case Qt::Key_F2: anlegen(); return;
-        case Qt::Key_F3: Form109::zeigen(); return;
-        case Qt::Key_F4: felder_leeren(); return;
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_F2: anlegen(); return;
+    case Qt::Key_F3: Form109::zeigen(); return;
+    case Qt::Key_F4: felder_leeren(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

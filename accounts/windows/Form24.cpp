@@ -51,8 +51,8 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> knoepfe;
     aufbau->addWidget(kontenleiste_anlegen(this, {{"befehl1", "i_ok", QStringLiteral("OK")}}, knoepfe));
-    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Die Konten-Daten werden gespeichert und das Fenster geschlossen ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(
+        knoepfe[0], QStringLiteral("Die Konten-Daten werden gespeichert und das Fenster geschlossen ..."), QString());
     connect(knoepfe[0], &QPushButton::clicked, this, [this] { ok(); });
     auto* kopf = new QGridLayout;
     auto* bezeichnung4 = info_feld(this, "bezeichnung4");
@@ -69,10 +69,14 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     kopf->addWidget(Text3, 2, 1, 1, 3);
     kopf->addWidget(Text4, 3, 1, 1, 3);
     aufbau->addLayout(kopf);
-    grundlage::statushilfe_anbinden(Text1, QStringLiteral("Bitte Kontokurzbezeichnung eingeben ..."), QStringLiteral("Kurzbezeichnung"));
-    grundlage::statushilfe_anbinden(Text2, QStringLiteral("Bitte 1.Namenszeile eingeben ..."), QStringLiteral("1. Namen"));
-    grundlage::statushilfe_anbinden(Text3, QStringLiteral("Bitte 2.Namenszeile eingeben ..."), QStringLiteral("2. Namen"));
-    grundlage::statushilfe_anbinden(Text4, QStringLiteral("Bitte 3.Namenszeile eingeben ..."), QStringLiteral("3. Namen"));
+    grundlage::statushilfe_anbinden(Text1, QStringLiteral("Bitte Kontokurzbezeichnung eingeben ..."),
+                                    QStringLiteral("Kurzbezeichnung"));
+    grundlage::statushilfe_anbinden(Text2, QStringLiteral("Bitte 1.Namenszeile eingeben ..."),
+                                    QStringLiteral("1. Namen"));
+    grundlage::statushilfe_anbinden(Text3, QStringLiteral("Bitte 2.Namenszeile eingeben ..."),
+                                    QStringLiteral("2. Namen"));
+    grundlage::statushilfe_anbinden(Text4, QStringLiteral("Bitte 3.Namenszeile eingeben ..."),
+                                    QStringLiteral("3. Namen"));
 
     auto* mitte = new QHBoxLayout;
     auto* Outline1 = new QListWidget(this);
@@ -109,8 +113,9 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
         adresse_[i]->setObjectName(QStringLiteral("Label%1").arg(16 + i));
         pa->addWidget(adresse_[i]);
     }
-    grundlage::statushilfe_anbinden(panel, QStringLiteral("Bitte geben Sie das Konto für die Erlösberichtigung (Skonto-Abzug) an ..."),
-                         QStringLiteral("Erlösberichtigung"));
+    grundlage::statushilfe_anbinden(
+        panel, QStringLiteral("Bitte geben Sie das Konto für die Erlösberichtigung (Skonto-Abzug) an ..."),
+        QStringLiteral("Erlösberichtigung"));
     konten->addWidget(new QLabel(QStringLiteral("Unterkonto von:"), seiten_[0]), 0, 0);
     konten->addWidget(Combo2, 0, 1);
     konten->addWidget(konto1, 0, 2);
@@ -147,8 +152,10 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     List2->setObjectName(QStringLiteral("List2"));
     Text6 = new QPlainTextEdit(seiten_[2]);
     Text6->setObjectName(QStringLiteral("Text6"));
-    grundlage::statushilfe_anbinden(List1, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."), QStringLiteral("Gliederung"));
-    grundlage::statushilfe_anbinden(List2, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."), QStringLiteral("Gliederung"));
+    grundlage::statushilfe_anbinden(List1, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."),
+                                    QStringLiteral("Gliederung"));
+    grundlage::statushilfe_anbinden(List2, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."),
+                                    QStringLiteral("Gliederung"));
     gliederung->addWidget(new QLabel(QStringLiteral("einfache Gliederung"), seiten_[2]), 0, 0);
     gliederung->addWidget(new QLabel(QStringLiteral("komplexe Gliederung"), seiten_[2]), 0, 1);
     gliederung->addWidget(List1, 1, 0);
@@ -159,8 +166,9 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     auto* infos = new QGridLayout(seiten_[3]);
     const char* namen[] = {"bezeichnung18", "bezeichnung11", "bezeichnung14", "bezeichnung15",
                            "bezeichnung16", "bezeichnung17", "bezeichnung19", "SSPanel1"};
-    const QString titel[] = {QStringLiteral("Kontenklasse"), QStringLiteral("angelegt am:"), QStringLiteral("Kontostand:"),
-                             QStringLiteral("Kontostand:"),  QStringLiteral("Saldo:"),       QStringLiteral("Saldo:"),
+    const QString titel[] = {QStringLiteral("Kontenklasse"),     QStringLiteral("angelegt am:"),
+                             QStringLiteral("Kontostand:"),      QStringLiteral("Kontostand:"),
+                             QStringLiteral("Saldo:"),           QStringLiteral("Saldo:"),
                              QStringLiteral("bish. Buchungen:"), QStringLiteral("Anfangsbestand:")};
     QLabel* werte[8];
     for (int i = 0; i < 8; ++i) {
@@ -182,8 +190,8 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     }
     connect(List1, &QListWidget::itemClicked, this, [this] { art_klick(0, List1->currentRow(), true); });
     connect(List2, &QListWidget::itemClicked, this, [this] { art_klick(1, List2->currentRow(), true); });
-    Outline1->addItems({QStringLiteral("Konten"), QStringLiteral("Steuer"), QStringLiteral("Gliederung"),
-                        QStringLiteral("Infos")});
+    Outline1->addItems(
+        {QStringLiteral("Konten"), QStringLiteral("Steuer"), QStringLiteral("Gliederung"), QStringLiteral("Infos")});
     connect(Outline1, &QListWidget::currentRowChanged, this, [this](int i) { seite_zeigen(i); });
     Outline1->setCurrentRow(0);
     seite_zeigen(0);
@@ -202,8 +210,10 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     if (kontostand_lesen(klasse_, slot_, soll, haben)) {
         werte[2]->setText(betrag_formatieren(soll, 0, -1, -1, 2));
         werte[3]->setText(betrag_formatieren(haben, 0, -1, -1, 2));
-        if (soll > haben) werte[4]->setText(betrag_formatieren(cent_runden(soll - haben), 0, 0, 0, 2));
-        else werte[5]->setText(betrag_formatieren(cent_runden(haben - soll), 0, 0, 0, 2));
+        if (soll > haben)
+            werte[4]->setText(betrag_formatieren(cent_runden(soll - haben), 0, 0, 0, 2));
+        else
+            werte[5]->setText(betrag_formatieren(cent_runden(haben - soll), 0, 0, 0, 2));
     }
     werte[6]->setText(zahl_text(static_cast<double>(kontenblatt_saetze(k.Nummer))));
 

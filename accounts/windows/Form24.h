@@ -54,8 +54,8 @@ private:
     QLabel* konto1 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* adresse_[4] = {nullptr, nullptr, nullptr, nullptr};  // Label16 to Label19
-    QList<QWidget*> seiten_;                                      // Pic_Kenn(0) to (3)
-    QStringList kontonummern_;  // per entry of Combo2 and Combo3 from 1
+    QList<QWidget*> seiten_;                                     // Pic_Kenn(0) to (3)
+    QStringList kontonummern_;                                   // per entry of Combo2 and Combo3 from 1
 };
 
 }  // namespace konten

@@ -36,8 +36,8 @@
 namespace konten {
 
 namespace {
-const char* const KONTENPLAN_SPALTEN[] = {"Nr.", "Kurzbez.", "Bezeichnung", "Kontenart", "Steuersatz", "Erlösber.",
-                                          "Überkonto"};
+const char* const KONTENPLAN_SPALTEN[] = {"Nr.",        "Kurzbez.",  "Bezeichnung", "Kontenart",
+                                          "Steuersatz", "Erlösber.", "Überkonto"};
 const int KONTENPLAN_BREITEN[] = {800, 800, 3500, 3000, 1000, 1000, 1000};
 QPointer<Form7> offenes_form7;
 }  // namespace
@@ -71,16 +71,22 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     connect(k[6], &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form18")); });
     connect(k[7], &QPushButton::clicked, this, [this] { suchen(); });
     grundlage::statushilfe_anbinden(k[4], QStringLiteral("Der Kontoauszug über das gewählte Konto wird angezeigt ..."),
-                         QStringLiteral("Kontoauszug"));
-    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Rückkehr ins Hauptmenue und evtl. Sicherung des neuen Kontenplanes ..."),
-                         QString());
-    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Ein &l&e&e&r&e&s Konto kann gelöscht werden ..."), QStringLiteral("Löschen"));
-    grundlage::statushilfe_anbinden(k[5], QStringLiteral("Ein neues Konto wird im Kontenplan angelegt ..."), QStringLiteral("Neues Konto"));
-    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ein angewähltes Konto kann ausgedruckt werden ..."), QStringLiteral("Drucken"));
-    grundlage::statushilfe_anbinden(k[7], QStringLiteral("Ein Konto kann nach beliebigem Text gesucht werden ..."), QStringLiteral("Suchen"));
-    grundlage::statushilfe_anbinden(k[3], QStringLiteral("Zu dem angewählten Konto können nähere Informationen angesehen werden ..."),
-                         QStringLiteral("Info"));
-    grundlage::statushilfe_anbinden(k[6], QStringLiteral("Das Journal kann aufgelistet werden ..."), QStringLiteral("Journal"));
+                                    QStringLiteral("Kontoauszug"));
+    grundlage::statushilfe_anbinden(
+        k[0], QStringLiteral("Rückkehr ins Hauptmenue und evtl. Sicherung des neuen Kontenplanes ..."), QString());
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Ein &l&e&e&r&e&s Konto kann gelöscht werden ..."),
+                                    QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(k[5], QStringLiteral("Ein neues Konto wird im Kontenplan angelegt ..."),
+                                    QStringLiteral("Neues Konto"));
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ein angewähltes Konto kann ausgedruckt werden ..."),
+                                    QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(k[7], QStringLiteral("Ein Konto kann nach beliebigem Text gesucht werden ..."),
+                                    QStringLiteral("Suchen"));
+    grundlage::statushilfe_anbinden(
+        k[3], QStringLiteral("Zu dem angewählten Konto können nähere Informationen angesehen werden ..."),
+        QStringLiteral("Info"));
+    grundlage::statushilfe_anbinden(k[6], QStringLiteral("Das Journal kann aufgelistet werden ..."),
+                                    QStringLiteral("Journal"));
 
     auto* klassen = new QHBoxLayout;
     for (int i = 0; i < KLASSEN; ++i) {
@@ -259,8 +265,8 @@ void Form7::drucken() {
     QString nummer = k.Nummer;
     if (!konto_pruefen(nummer)) return;
     const int16_t monat = monat_waehlen();
-    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Kontos ") + text_fest(nummer, 5) +
-                                           QStringLiteral(" ..."));
+    const int16_t ziel =
+        druckziel_waehlen(QStringLiteral("Ausdruck des Kontos ") + text_fest(nummer, 5) + QStringLiteral(" ..."));
     kontoauszug_drucken(ziel, nummer, KONTOAUSZUG_KONTO, monat);
 }
 
@@ -323,21 +329,21 @@ bool Form7::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form7::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: accept(); return;
-        case Qt::Key_F2: Form13::zeigen(false); return;
-        case Qt::Key_F3: info(); return;
-        case Qt::Key_F4: loeschen(); return;
-        case Qt::Key_F5: kontoauszug(); return;
-        case Qt::Key_F6: drucken(); return;
-        case Qt::Key_F7: fenster_zeigen(QStringLiteral("Form18")); return;
-        case Qt::Key_F8: suchen(); return;
-        case Qt::Key_Insert: {
-            QStringList zellen;
-            for (QTableWidgetItem* z : gitter_->selectedItems()) zellen << z->text();
-            QApplication::clipboard()->setText(zellen.join(QLatin1Char('\t')));
-            return;
-        }
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: accept(); return;
+    case Qt::Key_F2: Form13::zeigen(false); return;
+    case Qt::Key_F3: info(); return;
+    case Qt::Key_F4: loeschen(); return;
+    case Qt::Key_F5: kontoauszug(); return;
+    case Qt::Key_F6: drucken(); return;
+    case Qt::Key_F7: fenster_zeigen(QStringLiteral("Form18")); return;
+    case Qt::Key_F8: suchen(); return;
+    case Qt::Key_Insert: {
+        QStringList zellen;
+        for (QTableWidgetItem* z : gitter_->selectedItems()) zellen << z->text();
+        QApplication::clipboard()->setText(zellen.join(QLatin1Char('\t')));
+        return;
+    }
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

@@ -42,8 +42,8 @@
 namespace konten {
 
 namespace {
-const char* const EXPORT_SPALTEN[] = {"Nr.", "Kurzbez.", "Bezeichnung", "Kontenart I", "Kontenart II", "Steuerb.",
-                                      "Unterk.", "Erlösb."};
+const char* const EXPORT_SPALTEN[] = {"Nr.",          "Kurzbez.", "Bezeichnung", "Kontenart I",
+                                      "Kontenart II", "Steuerb.", "Unterk.",     "Erlösb."};
 const int EXPORT_BREITEN[] = {800, 800, 3700, 2000, 2000, 800, 800, 800};
 
 KontoSatz& exportkonto(int klasse, int slot) {
@@ -232,17 +232,19 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     resize(pixel_aus_twips(9600), pixel_aus_twips(6810));
     move(pixel_aus_twips(Bildschirmmitte - 9600 / 2), pixel_aus_twips(1040));
     const QString ini = QStringLiteral("ZELVO_K.INI");
-    const int oben = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), 1040, ini));
+    const int oben =
+        static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), 1040, ini));
     const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"),
                                                           static_cast<int16_t>(Bildschirmmitte - 9600 / 2), ini));
     move(pixel_aus_twips(links), pixel_aus_twips(oben));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_WindowState"), 0, ini) == 2)
         setWindowState(Qt::WindowMaximized);
-    meldung_zeigen(QStringLiteral("Anmerkung !") + QLatin1Char('\r') +
-                       QStringLiteral("Dieser Kontenplan hat nur die Bedeutung der Erstellung eines neuen Kontenplanes, "
-                                      "um diesen entweder weiterzugeben, bzw. um diesen in der Eröffnungsbilanz zu "
-                                      "übernehmen !"),
-                   MB_OK + MB_INFORMATION, QStringLiteral("Kontenplan"));
+    meldung_zeigen(
+        QStringLiteral("Anmerkung !") + QLatin1Char('\r') +
+            QStringLiteral("Dieser Kontenplan hat nur die Bedeutung der Erstellung eines neuen Kontenplanes, "
+                           "um diesen entweder weiterzugeben, bzw. um diesen in der Eröffnungsbilanz zu "
+                           "übernehmen !"),
+        MB_OK + MB_INFORMATION, QStringLiteral("Kontenplan"));
     bearbeiten_zeigen(false);
     ustliste_fuellen(Combo1, false);
     Combo1->setCurrentIndex(0);
@@ -266,8 +268,13 @@ void Form75::gitter_zeichnen(int klasse) {
         const KontoSatz& k = exportkonto(klasse, slot);
         const KontenartSatz* art1 = k.Frei == 1 ? Exportgliederung.gliederung[0].zeile(k.Art1) : nullptr;
         const KontenartSatz* art3 = k.Frei == 1 ? Exportgliederung.gliederung[1].zeile(k.Art3) : nullptr;
-        const QString werte[] = {k.Nummer, k.Kurzzeichen, k.Namen1, art1 ? art1->TEXT : QString(),
-                                 art3 ? art3->TEXT : QString(), k.Art2 == -1 ? steuer : QString(), k.Unterkonto,
+        const QString werte[] = {k.Nummer,
+                                 k.Kurzzeichen,
+                                 k.Namen1,
+                                 art1 ? art1->TEXT : QString(),
+                                 art3 ? art3->TEXT : QString(),
+                                 k.Art2 == -1 ? steuer : QString(),
+                                 k.Unterkonto,
                                  k.Erloeskonto};
         for (int s = 0; s < 8; ++s) gitterzelle_schreiben(gitter_, slot + 1, s, export_anzeige(werte[s]));
     }
@@ -451,9 +458,12 @@ void Form75::done(int ergebnis) {
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), zahl_text(twips_aus_pixel(y())), ini);
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"), zahl_text(twips_aus_pixel(x())), ini);
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_WindowState"),
-                      zahl_text(isMaximized() ? 2 : isMinimized() ? 1 : 0), ini);
-        if (!gespeichert_ && frage_zeigen(QStringLiteral("Wollen Sie den Kontenplan abspeichern ?"), MB_JANEIN + MB_FRAGE,
-                                          QStringLiteral("Kontenplan")) == ANTWORT_JA)
+                      zahl_text(isMaximized()   ? 2
+                                : isMinimized() ? 1
+                                                : 0),
+                      ini);
+        if (!gespeichert_ && frage_zeigen(QStringLiteral("Wollen Sie den Kontenplan abspeichern ?"),
+                                          MB_JANEIN + MB_FRAGE, QStringLiteral("Kontenplan")) == ANTWORT_JA)
             speichern();
     }
     QDialog::done(ergebnis);
@@ -474,8 +484,10 @@ bool Form75::eventFilter(QObject* ziel, QEvent* ereignis) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         for (int i = 0; i < 6; ++i) {
             if (ring[i] != feld) continue;
-            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Down) ring[(i + 1) % 6]->setFocus();
-            else if (taste == Qt::Key_Up) ring[(i + 5) % 6]->setFocus();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Down)
+                ring[(i + 1) % 6]->setFocus();
+            else if (taste == Qt::Key_Up)
+                ring[(i + 5) % 6]->setFocus();
         }
     }
     return QDialog::eventFilter(ziel, ereignis);
@@ -483,11 +495,11 @@ bool Form75::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form75::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: accept(); return;
-        case Qt::Key_F2: hinzufuegen(); return;
-        case Qt::Key_F3: aendern(); return;
-        case Qt::Key_F4: loeschen(); return;
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: accept(); return;
+    case Qt::Key_F2: hinzufuegen(); return;
+    case Qt::Key_F3: aendern(); return;
+    case Qt::Key_F4: loeschen(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

@@ -74,7 +74,7 @@ private:
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
     QList<QPushButton*> klassenknoepfe_;
-    int klasse_ = 0;                      // the class the grid shows
+    int klasse_ = 0;  // the class the grid shows
     int bearbeitet_klasse_ = 0, bearbeitet_slot_ = 0;
     bool gespeichert_ = true;
     bool quelle_gewaehlt_ = false;

@@ -30,11 +30,11 @@ form64a::form64a(QWidget* eltern)
     statushilfe(befehl10, QStringLiteral("Die Export-Gliederung wird gespeichert ..."), QStringLiteral("Speichern"));
     statushilfe(SSFrame6, QString::fromUtf8("Wählen der Bilanzart ..."), QStringLiteral("Bilanzart"));
     statushilfe(SSFrame7, QStringLiteral("bisherige Aufstellung der Bilanz-Gliederung ..."),
-                         QStringLiteral("Bilanz-Ansicht"));
+                QStringLiteral("Bilanz-Ansicht"));
     statushilfe(SSFrame1, QString::fromUtf8("Gliederung für die Bilanz ..."), QStringLiteral("Gliederung"));
     statushilfe(SSFrame2, QStringLiteral("Wohin wird diese Kontenart abgeschlossen ?"), QString::fromUtf8("Abschluß"));
     statushilfe(SSFrame3, QStringLiteral("nähere Bestimmung einer Kontenart (Verb.,Ford.,Bank,Kasse,...)"),
-                         QStringLiteral("OP"));
+                QStringLiteral("OP"));
     statushilfe(Frame3D1, QStringLiteral("optische Gliederung (einrücken) ..."), QStringLiteral("Gruppe"));
     statushilfe(Frame3D2, QStringLiteral("Kontenart berechnen ..."), QStringLiteral("Berechnung"));
     statushilfe(SSFrame5, QString::fromUtf8("nähere Informationen für eine Kontenart ..."), QStringLiteral("Info"));
@@ -62,7 +62,8 @@ Gliederung& form64a::gliederung() {
 
 void form64a::ok() {
     if (geaendert_) {
-        const int antwort = meldung_zeigen(QStringLiteral("Gliederung abspeichern ?"), MB_JANEIN, QStringLiteral("Gliederung"));
+        const int antwort =
+            meldung_zeigen(QStringLiteral("Gliederung abspeichern ?"), MB_JANEIN, QStringLiteral("Gliederung"));
         if (antwort == ANTWORT_JA) speichern(false);
     }
     close();

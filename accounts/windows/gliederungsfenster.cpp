@@ -32,8 +32,10 @@ class Fokushilfe : public QObject {
 public:
     Fokushilfe(QObject* eltern, QString text, bool leeren) : QObject(eltern), text_(std::move(text)), leeren_(leeren) {}
     bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::FocusIn) statuszeile_setzen(text_, QString());
-        else if (ereignis->type() == QEvent::FocusOut && leeren_) statuszeile_setzen(QString(), QString());
+        if (ereignis->type() == QEvent::FocusIn)
+            statuszeile_setzen(text_, QString());
+        else if (ereignis->type() == QEvent::FocusOut && leeren_)
+            statuszeile_setzen(QString(), QString());
         return false;
     }
 
@@ -131,7 +133,8 @@ Gliederungsfenster::Gliederungsfenster(const Bauplan& plan, QWidget* eltern) : Q
     haupt->addLayout(raster);
 
     SSFrame6 = gliederungsrahmen(this, QStringLiteral("SSFrame6"), QStringLiteral("Bilanzart"));
-    SSOption3 = optionen_anlegen(SSFrame6, QStringLiteral("SSOption3"), {QStringLiteral("einfach"), QStringLiteral("komplex")});
+    SSOption3 =
+        optionen_anlegen(SSFrame6, QStringLiteral("SSOption3"), {QStringLiteral("einfach"), QStringLiteral("komplex")});
     raster->addWidget(SSFrame6, 0, 0);
 
     SSFrame4 = gliederungsrahmen(this, QStringLiteral("SSFrame4"), QStringLiteral("Kontenart"));
@@ -154,14 +157,14 @@ Gliederungsfenster::Gliederungsfenster(const Bauplan& plan, QWidget* eltern) : Q
     raster->addWidget(SSFrame7, 1, 0, 3, 1);
 
     SSFrame1 = gliederungsrahmen(this, QStringLiteral("SSFrame1"), QStringLiteral("Gliederung"));
-    SSOption1 = optionen_anlegen(SSFrame1, QStringLiteral("SSOption1"),
-                                 {QStringLiteral("AKTIV"), QStringLiteral("PASSIV"), QStringLiteral("GuV"),
-                                  QStringLiteral("ohne Gliederung")});
+    SSOption1 = optionen_anlegen(
+        SSFrame1, QStringLiteral("SSOption1"),
+        {QStringLiteral("AKTIV"), QStringLiteral("PASSIV"), QStringLiteral("GuV"), QStringLiteral("ohne Gliederung")});
     raster->addWidget(SSFrame1, 1, 1);
     SSFrame2 = gliederungsrahmen(this, QStringLiteral("SSFrame2"), QString::fromUtf8("Abschluß auf:"));
-    SSOption2 = optionen_anlegen(SSFrame2, QStringLiteral("SSOption2"),
-                                 {QStringLiteral("SBK"), QStringLiteral("GuV"), QStringLiteral("Unterkonto"),
-                                  QStringLiteral("System")});
+    SSOption2 = optionen_anlegen(
+        SSFrame2, QStringLiteral("SSOption2"),
+        {QStringLiteral("SBK"), QStringLiteral("GuV"), QStringLiteral("Unterkonto"), QStringLiteral("System")});
     raster->addWidget(SSFrame2, 1, 2);
 
     SSFrame3 = gliederungsrahmen(this, QStringLiteral("SSFrame3"), plan.kennungsrahmen);
@@ -283,25 +286,31 @@ Gliederungsfenster::Gliederungsfenster(const Bauplan& plan, QWidget* eltern) : Q
     statushilfe(befehl1, QString::fromUtf8("Die editierte Gliederung wird übernommen und gespeichert ..."), {});
     statushilfe(befehl2, QString::fromUtf8("Eine neue Kontenart wird hinzugefügt ..."), QStringLiteral("Hinzufügen"));
     statushilfe(befehl3, QString::fromUtf8("Eine angewählte Kontenart wird geändert ..."), QString::fromUtf8("Ändern"));
-    statushilfe(befehl4, QString::fromUtf8("Eine angewählte Kontenart wird gelöscht ..."), QString::fromUtf8("Löschen"));
-    statushilfe(befehl7, QStringLiteral("Die Gliederung wird auf dem Drucker ausgegeben ..."), QStringLiteral("Drucken"));
+    statushilfe(befehl4, QString::fromUtf8("Eine angewählte Kontenart wird gelöscht ..."),
+                QString::fromUtf8("Löschen"));
+    statushilfe(befehl7, QStringLiteral("Die Gliederung wird auf dem Drucker ausgegeben ..."),
+                QStringLiteral("Drucken"));
     statushilfe(befehl8,
-                         QStringLiteral("Hiermit wird die aktuelle Gliederung durch die Original-Gliederung ersetzt ..."),
-                         QStringLiteral("Original"));
+                QStringLiteral("Hiermit wird die aktuelle Gliederung durch die Original-Gliederung ersetzt ..."),
+                QStringLiteral("Original"));
     fokushilfe(befehl5, QStringLiteral("Eine angewählte Kontenart wird nach oben verlagert ..."));
     fokushilfe(befehl6, QStringLiteral("Eine angewählte Kontenart wird nach unten verlagert ..."));
     fokushilfe(List1, QStringLiteral("Die Liste der Kontenarten ..."), false);
     fokushilfe(Text1, QStringLiteral("Eine Kontenart wird editiert ..."));
     fokushilfe(Text2, QString::fromUtf8("Nähere Erläuterungen zu einer Kontenart ..."));
-    for (QRadioButton* o : SSOption3) fokushilfe(o, QStringLiteral("Eine gespeicherte Form der Gliederung wird angewählt ..."));
-    for (QRadioButton* o : SSOption1) fokushilfe(o, QStringLiteral("Art der Gliederung (wichtig f. Kennzahlen, SBK, ...)"));
-    for (QRadioButton* o : SSOption2) fokushilfe(o, QString::fromUtf8("In welchen Teil der Schlußbilanz wird abgeschlossen ..."));
+    for (QRadioButton* o : SSOption3)
+        fokushilfe(o, QStringLiteral("Eine gespeicherte Form der Gliederung wird angewählt ..."));
+    for (QRadioButton* o : SSOption1)
+        fokushilfe(o, QStringLiteral("Art der Gliederung (wichtig f. Kennzahlen, SBK, ...)"));
+    for (QRadioButton* o : SSOption2)
+        fokushilfe(o, QString::fromUtf8("In welchen Teil der Schlußbilanz wird abgeschlossen ..."));
     const QString gruppenhilfe = QString::fromUtf8("Gruppierung der Zeile (hierfür gibt es Zwischensummen), ...");
     for (QRadioButton* o : SSOption4) {
         fokushilfe(o, gruppenhilfe);
         statushilfe(o, gruppenhilfe, {});
     }
-    const QString kennungshilfe = QString::fromUtf8("nähere Bestimmung eines Kontos (offene Posten-Liste,Kennzahlen,...)");
+    const QString kennungshilfe =
+        QString::fromUtf8("nähere Bestimmung eines Kontos (offene Posten-Liste,Kennzahlen,...)");
     if (List2) fokushilfe(List2, kennungshilfe);
     if (Kombi1) fokushilfe(Kombi1, kennungshilfe);
 }
@@ -329,17 +338,17 @@ bool Gliederungsfenster::taste(int) { return false; }
 
 bool Gliederungsfenster::tastenvorschau(int taste_) {
     switch (taste_) {
-        case Qt::Key_Escape: befehl1->click(); return true;
-        case Qt::Key_F2: kontenart_hinzufuegen(); return true;
-        case Qt::Key_F3:
-            if (!befehl3->isHidden()) kontenart_aendern();
-            return true;
-        case Qt::Key_F4:
-            if (!befehl4->isHidden()) kontenart_loeschen();
-            return true;
-        case Qt::Key_F5: drucken(); return true;
-        case Qt::Key_F6: original(); return true;
-        default: return taste(taste_);
+    case Qt::Key_Escape: befehl1->click(); return true;
+    case Qt::Key_F2: kontenart_hinzufuegen(); return true;
+    case Qt::Key_F3:
+        if (!befehl3->isHidden()) kontenart_aendern();
+        return true;
+    case Qt::Key_F4:
+        if (!befehl4->isHidden()) kontenart_loeschen();
+        return true;
+    case Qt::Key_F5: drucken(); return true;
+    case Qt::Key_F6: original(); return true;
+    default: return taste(taste_);
     }
 }
 
@@ -424,7 +433,8 @@ KontenartSatz Gliederungsfenster::eingabe_zeile() const {
 
 void Gliederungsfenster::kontenart_hinzufuegen() {
     if (gliederung().letzte_zeile >= GLIEDERUNG_LETZTE_MOEGLICHE_ZEILE) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_OK + MB_AUSRUF, QStringLiteral("Konten-Eingabe"));
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_OK + MB_AUSRUF,
+                       QStringLiteral("Konten-Eingabe"));
     } else if (gliederungszeile_anhaengen(gliederung(), eingabe_zeile(), markieren())) {
         veraendert();
     }

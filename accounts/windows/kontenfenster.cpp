@@ -10,15 +10,21 @@
 namespace konten {
 
 bool kontenfenster_zeigen(const QString& name) {
-    if (name == QStringLiteral("Form7")) Form7::zeigen();
-    else if (name == QStringLiteral("Form13")) Form13::zeigen(false);
-    else if (name == QStringLiteral("Form109")) Form109::zeigen();
-    else if (name == QStringLiteral("Form24")) Form24::zeigen();
-    else if (name == QStringLiteral("Form75")) Form75::zeigen();
+    if (name == QStringLiteral("Form7"))
+        Form7::zeigen();
+    else if (name == QStringLiteral("Form13"))
+        Form13::zeigen(false);
+    else if (name == QStringLiteral("Form109"))
+        Form109::zeigen();
+    else if (name == QStringLiteral("Form24"))
+        Form24::zeigen();
+    else if (name == QStringLiteral("Form75"))
+        Form75::zeigen();
     else if (name == QStringLiteral("Form120")) {
         auto* f = new Form120();
         f->exec();
-    } else return false;
+    } else
+        return false;
     return true;
 }
 

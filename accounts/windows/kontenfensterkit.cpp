@@ -47,9 +47,10 @@ void strukturlisten_fuellen(QListWidget* einfach, QListWidget* komplex) {
 
 QString kontoname_zur_eingabe(const QString& eingabe) {
     QString t = eingabe;
-    return konto_pruefen(t) ? Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)]
-                                           [static_cast<size_t>(Kontoposition.Slot)].Namen1
-                            : QStringLiteral("?");
+    return konto_pruefen(t)
+               ? Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)]
+                     .Namen1
+               : QStringLiteral("?");
 }
 
 int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStringList& nummern, int treffer,
@@ -90,10 +91,12 @@ public:
     bool eventFilter(QObject*, QEvent* ereignis) override {
         if (ereignis->type() != QEvent::MouseMove) return false;
         if (markiert_())
-            statuszeile_setzen(QStringLiteral("Vertauschen Sie das zuletzt angeklickte Konto mit dem vorherigen Konto ..."),
-                               QStringLiteral("Vertauschen"));
+            statuszeile_setzen(
+                QStringLiteral("Vertauschen Sie das zuletzt angeklickte Konto mit dem vorherigen Konto ..."),
+                QStringLiteral("Vertauschen"));
         else
-            statuszeile_setzen(QStringLiteral("Ein Konto kann vom Platz umkopiert werden ..."), QStringLiteral("Kopieren"));
+            statuszeile_setzen(QStringLiteral("Ein Konto kann vom Platz umkopiert werden ..."),
+                               QStringLiteral("Kopieren"));
         return false;
     }
 

@@ -5,9 +5,9 @@
 // control arrays and the twips come with it). It opens no window: each window opens the
 // ones it shows through their own headers, and the program opens them by name through
 // kontenfenster.h.
-#include "foundation/fenstergeometrie.h"  // pixel_aus_twips
+#include "foundation/fenstergeometrie.h"         // pixel_aus_twips
 #include "foundation/windows/dialogbausteine.h"  // feldname
-#include "foundation/windows/kleindialoge.h"  // Suchbegriffdialog, suchbegriff_abfragen
+#include "foundation/windows/kleindialoge.h"     // Suchbegriffdialog, suchbegriff_abfragen
 
 #include <QObject>
 #include <QPointer>

@@ -38,12 +38,18 @@ struct Infofeld {
     const char* spalte;  // nullptr: shown only
     int eingabe;         // 0: no limit
 };
-const Infofeld INFOFELDER[12] = {
-    {"Schlüssel/Adressat", "Adressat", 40}, {"Ort", "Ort", 40},       {"Art", "Art", 15},
-    {"Dateiname", "Datei", 255},           {"Summe", "Summe_netto", 15}, {"Summe", "Summe_brutto", 0},
-    {"Datum (Erstell./Akt.)", "Datum1", 15}, {"Datum (Erstell./Akt.)", "Datum2", 0}, {"Text", "Text1", 40},
-    {"Text", "Text2", 40},                 {"Text", "Text3", 40},     {"Projekt-Nummer", "reserve2", 40}};
-
+const Infofeld INFOFELDER[12] = {{"Schlüssel/Adressat", "Adressat", 40},
+                                 {"Ort", "Ort", 40},
+                                 {"Art", "Art", 15},
+                                 {"Dateiname", "Datei", 255},
+                                 {"Summe", "Summe_netto", 15},
+                                 {"Summe", "Summe_brutto", 0},
+                                 {"Datum (Erstell./Akt.)", "Datum1", 15},
+                                 {"Datum (Erstell./Akt.)", "Datum2", 0},
+                                 {"Text", "Text1", 40},
+                                 {"Text", "Text2", 40},
+                                 {"Text", "Text3", 40},
+                                 {"Projekt-Nummer", "reserve2", 40}};
 
 }  // namespace
 
@@ -92,8 +98,9 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     auto* suchfeld = new QWidget(this);
     suchfeld->setObjectName(QStringLiteral("SSPanel1"));
     auto* suchknoepfe = new QVBoxLayout(suchfeld);
-    for (const char* text : {"Komplettliste", "in Langtext suchen", "in Text3 suchen", "in Text2 suchen", "in Text1 suchen",
-                             "in Summe suchen", "in Dateiname suchen", "in Art suchen", "in Ort suchen", "in Schlüssel suchen"})
+    for (const char* text :
+         {"Komplettliste", "in Langtext suchen", "in Text3 suchen", "in Text2 suchen", "in Text1 suchen",
+          "in Summe suchen", "in Dateiname suchen", "in Art suchen", "in Ort suchen", "in Schlüssel suchen"})
         suchknoepfe->addWidget(new QPushButton(QString::fromUtf8(text), suchfeld));
     suchfeld->hide();
     auto* rechts = new QGridLayout;
@@ -178,7 +185,8 @@ void Form131::infoliste_fuellen() {
                 gruppe->setData(Qt::UserRole, -1);
             }
             vorher = art;
-            auto* zeile = new QListWidgetItem(QStringLiteral("    ") + rechts_trimmen(r.text(QStringLiteral("Adressat"))), List1);
+            auto* zeile =
+                new QListWidgetItem(QStringLiteral("    ") + rechts_trimmen(r.text(QStringLiteral("Adressat"))), List1);
             zeile->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.schluessel()));
         }
     } catch (const Datenbankfehler&) {
@@ -212,7 +220,8 @@ void Form131::infosatz_anzeigen() {
     if (!Inforecordset || Inforecordset->eof() || Inforecordset->bof()) return;
     const Recordset& r = *Inforecordset;
     fuellen_ = true;
-    for (int i : {0, 1, 2, 3, 8, 9, 10, 11}) Text1[i]->setText(trimmen(r.text(QString::fromUtf8(INFOFELDER[i].spalte))));
+    for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
+        Text1[i]->setText(trimmen(r.text(QString::fromUtf8(INFOFELDER[i].spalte))));
     Text1[4]->setText(infosumme_text(r.zahl(QStringLiteral("Summe_netto"))));
     Text1[5]->setText(infosumme_text(r.zahl(QStringLiteral("Summe_brutto"))));
     Text1[6]->setText(infodatum_text(r, QStringLiteral("Datum1")));
@@ -234,7 +243,8 @@ bool Form131::infosatz_speichern(bool neu) {
     const bool aktueller_satz = !r.eof() && !r.bof();
     if (Text2->toPlainText().isEmpty()) Text2->setPlainText(QStringLiteral(" "));
     Infozeile zeile;
-    for (int i : {0, 1, 2, 3, 8, 9, 10, 11}) zeile.texte.emplace_back(QString::fromUtf8(INFOFELDER[i].spalte), Text1[i]->text());
+    for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
+        zeile.texte.emplace_back(QString::fromUtf8(INFOFELDER[i].spalte), Text1[i]->text());
     zeile.summe_netto = zahl_lesen(Text1[4]->text());
     zeile.summe_brutto = zahl_lesen(Text1[5]->text());
     const QDate heute = QDate::currentDate();
@@ -360,7 +370,8 @@ void adressfenster_entladen() {
 // The address book and the info window go at a change of client (they read the old
 // client's databases), each listening with itself as context.
 void mit_dem_mandanten_entladen(QObject* fenster) {
-    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, fenster, [] { adressfenster_entladen(); });
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, fenster,
+                     [] { adressfenster_entladen(); });
 }
 
 }  // namespace
@@ -385,7 +396,8 @@ void adressfenster_einrichten() {
     static bool beim_ende = false;
     if (!beim_ende && QCoreApplication::instance()) {
         beim_ende = true;
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { adressfenster_entladen(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { adressfenster_entladen(); });
     }
     Adressenfenster.infofenster_zeigen = [](bool modal, int16_t modus) {
         if (!infofenster) mit_dem_mandanten_entladen(infofenster = new Form131());

@@ -51,19 +51,29 @@ struct Adressfeld {
     int eingabe;
     int seite;
 };
-const Adressfeld ADRESSFELDER[FELDER] = {
-    {"Schlüssel", "schluessel", 40, 40, -1},    {"Anrede", "anrede", 15, 15, -1},
-    {"Nachname", "nachname", 30, 30, -1},       {"Vorname", "vorname", 30, 30, -1},
-    {"Titel", "titel", 40, 40, -1},             {"Straße", "straße", 50, 50, -1},
-    {"PLZ", "plz1", 8, 8, -1},                  {"Ort", "ort1", 50, 50, -1},
-    {"Postfach", "postfach", 10, 10, -1},       {"PLZ", "plz2", 8, 8, -1},
-    {"Ort", "ort2", 50, 50, -1},                {"Telefon", "telefon", 25, 25, -1},
-    {"Telefax", "telefax", 50, 25, -1},         {"Geburtstag", "geburtstag", 0, 10, 0},
-    {"Beruf", "beruf", 40, 40, 0},              {"Kundennummer", "kundennr", 40, 40, 1},
-    {"Zahlungsziel", "zahlungsziel", 40, 40, 1}, {"Branche", "branche", 40, 40, 1},
-    {"Forderungs-Konto", "konto_ford", 5, 5, 1}, {"Erlös-Konto", "konto_erlöse", 5, 5, 1},
-    {"Bank", "bank", 27, 27, 2},                {"BLZ", "blz", 8, 8, 2},
-    {"Konto", "konto", 10, 10, 2}};
+const Adressfeld ADRESSFELDER[FELDER] = {{"Schlüssel", "schluessel", 40, 40, -1},
+                                         {"Anrede", "anrede", 15, 15, -1},
+                                         {"Nachname", "nachname", 30, 30, -1},
+                                         {"Vorname", "vorname", 30, 30, -1},
+                                         {"Titel", "titel", 40, 40, -1},
+                                         {"Straße", "straße", 50, 50, -1},
+                                         {"PLZ", "plz1", 8, 8, -1},
+                                         {"Ort", "ort1", 50, 50, -1},
+                                         {"Postfach", "postfach", 10, 10, -1},
+                                         {"PLZ", "plz2", 8, 8, -1},
+                                         {"Ort", "ort2", 50, 50, -1},
+                                         {"Telefon", "telefon", 25, 25, -1},
+                                         {"Telefax", "telefax", 50, 25, -1},
+                                         {"Geburtstag", "geburtstag", 0, 10, 0},
+                                         {"Beruf", "beruf", 40, 40, 0},
+                                         {"Kundennummer", "kundennr", 40, 40, 1},
+                                         {"Zahlungsziel", "zahlungsziel", 40, 40, 1},
+                                         {"Branche", "branche", 40, 40, 1},
+                                         {"Forderungs-Konto", "konto_ford", 5, 5, 1},
+                                         {"Erlös-Konto", "konto_erlöse", 5, 5, 1},
+                                         {"Bank", "bank", 27, 27, 2},
+                                         {"BLZ", "blz", 8, 8, 2},
+                                         {"Konto", "konto", 10, 10, 2}};
 
 // The search buttons and the columns they search.
 struct Suchknopf {
@@ -71,13 +81,18 @@ struct Suchknopf {
     const char* text;
     const char* spalte;
 };
-const Suchknopf SUCHKNOEPFE[] = {
-    {"Command11", "in Schlüssel suchen", "schluessel"}, {"Command10", "in Nachname suchen", "nachname"},
-    {"Command16", "in Vorname suchen", "vorname"},      {"Command15", "in Titel suchen", "titel"},
-    {"Command14", "in Straße suchen", "straße"},        {"Command13", "in PLZ suchen", "plz1"},
-    {"Command12", "in Ort suchen", "ort1"},             {"Command20", "in Telefon suchen", "telefon"},
-    {"Command19", "in Telefax suchen", "telefax"},      {"Command18", "in Beruf suchen", "beruf"},
-    {"Command21", "in KD-Nr. suchen", "kundennr"},      {"Command17", "in Bemerkung suchen", "bemerkung"}};
+const Suchknopf SUCHKNOEPFE[] = {{"Command11", "in Schlüssel suchen", "schluessel"},
+                                 {"Command10", "in Nachname suchen", "nachname"},
+                                 {"Command16", "in Vorname suchen", "vorname"},
+                                 {"Command15", "in Titel suchen", "titel"},
+                                 {"Command14", "in Straße suchen", "straße"},
+                                 {"Command13", "in PLZ suchen", "plz1"},
+                                 {"Command12", "in Ort suchen", "ort1"},
+                                 {"Command20", "in Telefon suchen", "telefon"},
+                                 {"Command19", "in Telefax suchen", "telefax"},
+                                 {"Command18", "in Beruf suchen", "beruf"},
+                                 {"Command21", "in KD-Nr. suchen", "kundennr"},
+                                 {"Command17", "in Bemerkung suchen", "bemerkung"}};
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -230,7 +245,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     auto* word = new QPushButton(QStringLiteral("> &Word"), this);
     word->setObjectName(QStringLiteral("Command8"));
     grundlage::statushilfe_anbinden(word, QStringLiteral("Die Adresse wird an Word für Windows übergeben ..."),
-                         QStringLiteral("Übergabe an Word"));
+                                    QStringLiteral("Übergabe an Word"));
     rechts->addWidget(word);
 
     SSPanel1 = new QWidget(this);
@@ -252,9 +267,9 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     SSPanel1->hide();
 
     grundlage::gliederung_anbinden(Outline1,
-                        {QStringLiteral("Persönl."), QStringLiteral("Firma"), QStringLiteral("Bank"), QStringLiteral("Bem."),
-                         QStringLiteral("Belege")},
-                        seiten_);
+                                   {QStringLiteral("Persönl."), QStringLiteral("Firma"), QStringLiteral("Bank"),
+                                    QStringLiteral("Bem."), QStringLiteral("Belege")},
+                                   seiten_);
     connect(Outline1, &QListWidget::currentRowChanged, this, [this](int seite) {
         if (seite >= 0) adressseite_zeigen(seite);
     });
@@ -279,9 +294,8 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
         const int platz = List1->currentIndex().row();
         if (platz > 0) listenklick(platz - 1);
     });
-    connect(List2, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* zeile) {
-        dokument_anzeigen(zeile->data(Qt::UserRole).toLongLong());
-    });
+    connect(List2, &QListWidget::itemDoubleClicked, this,
+            [](QListWidgetItem* zeile) { dokument_anzeigen(zeile->data(Qt::UserRole).toLongLong()); });
     connect(word, &QPushButton::clicked, this, &Form330::adresse_an_word_uebergeben);
     suchfeld_anbinden(suchen, SSPanel1, komplett, [this] { adressliste_fuellen(); });
     connect(nummer, &QPushButton::clicked, this, [this] {
@@ -401,9 +415,10 @@ void Form330::adresse_anzeigen() {
         const QString spalte = u(ADRESSFELDER[i].spalte);
         if (i == GEBURTSTAG) {
             const double tag = recordset_->zahl(spalte);
-            Text1[i]->setText(recordset_->ist_null(spalte) || tag == 0
-                                  ? QString()
-                                  : datum_aus_tagnummer(static_cast<int64_t>(tag)).toString(QStringLiteral("dd.MM.yyyy")));
+            Text1[i]->setText(
+                recordset_->ist_null(spalte) || tag == 0
+                    ? QString()
+                    : datum_aus_tagnummer(static_cast<int64_t>(tag)).toString(QStringLiteral("dd.MM.yyyy")));
         } else {
             Text1[i]->setText(trimmen(recordset_->text(spalte)));
         }
@@ -456,7 +471,8 @@ bool Form330::adresse_speichern(bool neu) {
     if (!recordset_) return false;
     Adresszeile zeile;
     for (int i = 0; i < FELDER; ++i)
-        if (i != GEBURTSTAG) zeile.texte.emplace_back(u(ADRESSFELDER[i].spalte), Text1[i]->text().left(ADRESSFELDER[i].breite));
+        if (i != GEBURTSTAG)
+            zeile.texte.emplace_back(u(ADRESSFELDER[i].spalte), Text1[i]->text().left(ADRESSFELDER[i].breite));
     zeile.geburtstag = geburtstag;
     zeile.bemerkung = Text2->toPlainText();
     int16_t merkmale = 0;
@@ -582,18 +598,19 @@ void Form330::adresse_uebergeben() {
 }
 
 void Form330::adresse_kopieren() {
-    QApplication::clipboard()->setText(adressblock(Text1[1]->text(), Text1[2]->text(), Text1[3]->text(), Text1[4]->text(),
-                                                   Text1[5]->text(), Text1[6]->text(), Text1[7]->text(),
-                                                   Adressen_Zeilenumbruch, false));
+    QApplication::clipboard()->setText(adressblock(Text1[1]->text(), Text1[2]->text(), Text1[3]->text(),
+                                                   Text1[4]->text(), Text1[5]->text(), Text1[6]->text(),
+                                                   Text1[7]->text(), Adressen_Zeilenumbruch, false));
 }
 
 void Form330::adresse_an_word_uebergeben() {
     // No word processor takes an address through automation here: the user gets the
     // message of a word processor that is not running and uses the clipboard instead.
     QApplication::beep();
-    meldung_zeigen(QStringLiteral("Die Adresse konnte nicht übergeben werden. Stellen Sie sicher, daß Word gestartet und "
-                                  "ein Dokument geöffnet ist!"),
-                   MB_AUSRUF, QStringLiteral("Adresse übergeben"));
+    meldung_zeigen(
+        QStringLiteral("Die Adresse konnte nicht übergeben werden. Stellen Sie sicher, daß Word gestartet und "
+                       "ein Dokument geöffnet ist!"),
+        MB_AUSRUF, QStringLiteral("Adresse übergeben"));
 }
 
 void Form330::abbrechen() {

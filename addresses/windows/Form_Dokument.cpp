@@ -29,8 +29,9 @@ QLabel* anzeige(QWidget* eltern, const char* name) {
 QString infosumme_text(double wert) { return trimmen(betrag_formatieren(wert, 1, 0, 0, 2)); }
 
 QString infodatum_text(const Recordset& r, const QString& feld) {
-    return r.ist_null(feld) ? QString()
-                            : datum_aus_tagnummer(static_cast<int64_t>(r.zahl(feld))).toString(QStringLiteral("dd.MM.yyyy"));
+    return r.ist_null(feld)
+               ? QString()
+               : datum_aus_tagnummer(static_cast<int64_t>(r.zahl(feld))).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 Form_Dokument::Form_Dokument(QWidget* eltern) : QDialog(eltern) {
@@ -39,7 +40,8 @@ Form_Dokument::Form_Dokument(QWidget* eltern) : QDialog(eltern) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau);
-    QPushButton* ok = grundlage::dialogknopf(this, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QPushButton* ok =
+        grundlage::dialogknopf(this, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     knoepfe->addWidget(ok);
     knoepfe->addStretch();
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -48,7 +50,8 @@ Form_Dokument::Form_Dokument(QWidget* eltern) : QDialog(eltern) {
     aufbau->addLayout(raster);
     raster->addWidget(new QLabel(QStringLiteral("Datei"), this), 0, 0);
     raster->addWidget(anzeige(this, "Label23"), 0, 1);
-    for (int i = 1; i <= 3; ++i) raster->addWidget(anzeige(this, QStringLiteral("Label%1").arg(i).toUtf8().constData()), i, 1);
+    for (int i = 1; i <= 3; ++i)
+        raster->addWidget(anzeige(this, QStringLiteral("Label%1").arg(i).toUtf8().constData()), i, 1);
     raster->addWidget(anzeige(this, "Label5"), 4, 1);
     raster->addWidget(new QLabel(QStringLiteral("Nummer"), this), 0, 2);
     raster->addWidget(anzeige(this, "Label10"), 0, 3);
@@ -108,7 +111,8 @@ bool Form_Dokument::fuellen(int64_t nr) {
         setzen("Text3", r.text(QStringLiteral("Text2")));
         setzen("Label17", infosumme_text(r.zahl(QStringLiteral("Summe_netto"))));
         setzen("Label19", infosumme_text(r.zahl(QStringLiteral("Summe_brutto"))));
-        findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(rechts_trimmen(r.text(QStringLiteral("langtext"))));
+        findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
+            ->setPlainText(rechts_trimmen(r.text(QStringLiteral("langtext"))));
         return true;
     } catch (const Datenbankfehler&) {
         return false;  // the view stays open with what it could show

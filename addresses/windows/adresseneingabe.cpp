@@ -88,7 +88,7 @@ void Adresseneingabe::anschrift_anzeigen(const Kopfanschrift& a) {
 
 Kopfanschrift Adresseneingabe::anschrift() const {
     return {Text7->text(), Text1->text(), Text15->text(), Text2->text(), Text16->text(),
-            Text3->text(), Text4->text(), Text8->text(), schluessel_};
+            Text3->text(), Text4->text(), Text8->text(),  schluessel_};
 }
 
 void Adresseneingabe::datum_anzeigen(double& tag) {

@@ -42,7 +42,8 @@ private:
 // Enter, Up and Down in a text box of a data window.
 class Feldtastenfilter : public QObject {
 public:
-    Feldtastenfilter(QObject* eltern, std::function<bool(bool)> erlaubt) : QObject(eltern), erlaubt_(std::move(erlaubt)) {}
+    Feldtastenfilter(QObject* eltern, std::function<bool(bool)> erlaubt)
+        : QObject(eltern), erlaubt_(std::move(erlaubt)) {}
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(ziel, ereignis);
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
@@ -61,7 +62,8 @@ public:
 private:
     // The focus moves on as Tab (zurueck: Shift+Tab) moves it.
     static void weiter(QObject* ziel, bool zurueck) {
-        QKeyEvent tab(QEvent::KeyPress, zurueck ? Qt::Key_Backtab : Qt::Key_Tab, zurueck ? Qt::ShiftModifier : Qt::NoModifier);
+        QKeyEvent tab(QEvent::KeyPress, zurueck ? Qt::Key_Backtab : Qt::Key_Tab,
+                      zurueck ? Qt::ShiftModifier : Qt::NoModifier);
         QApplication::sendEvent(ziel, &tab);
     }
     std::function<bool(bool)> erlaubt_;
@@ -151,7 +153,8 @@ void zeile_aufsuchen(Recordset& r, int64_t nr) {
 
 Loeschergebnis datensatz_loeschen(Recordset& r) {
     if (r.eof() || r.bof()) return Loeschergebnis::Nein;
-    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
     r.loeschen();

@@ -54,8 +54,8 @@ const QList<Jumbostammfenster::Knopf>& jumbo_knoepfe() {
     return k;
 }
 
-const int JUMBO_SPALTENBREITEN[25] = {500,  900,  1200, 2200, 1200, 700,  1200, 1200, 1200, 700,  1200, 1200, 1200,
-                                      700,  1200, 1200, 1200, 700,  1200, 1200, 1200, 700,  1200, 1200, 2200};
+const int JUMBO_SPALTENBREITEN[25] = {500, 900,  1200, 2200, 1200, 700,  1200, 1200, 1200, 700,  1200, 1200, 1200,
+                                      700, 1200, 1200, 1200, 700,  1200, 1200, 1200, 700,  1200, 1200, 2200};
 
 QString jumbo_p(double wert, int dezimalen) { return betrag_formatieren(wert, 1, 0, 0, dezimalen); }
 
@@ -63,7 +63,8 @@ QString jumbo_p(double wert, int dezimalen) { return betrag_formatieren(wert, 1,
 
 Form139::Form139(QWidget* eltern)
     : Jumbostammfenster(QStringLiteral("Form139"), QStringLiteral("Jumboverwaltung"), QStringLiteral("Jumbo"),
-                        QStringLiteral("Jumbo"), QStringLiteral("JUMBO_TEXTE"), Jumbodatenbank, jumbo_knoepfe(), eltern) {
+                        QStringLiteral("Jumbo"), QStringLiteral("JUMBO_TEXTE"), Jumbodatenbank, jumbo_knoepfe(),
+                        eltern) {
     setWindowTitle(QStringLiteral("Jumboverwaltung"));
     // A change of client unloads the program's window: it reads the old client's database.
     connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { delete jumbofenster(); });
@@ -76,8 +77,10 @@ Form139::Form139(QWidget* eltern)
 
     auto* reihe = new QHBoxLayout;
     zusatz->addLayout(reihe);
-    const QList<std::pair<const char*, const char*>> postenknoepfe = {
-        {"Command8", "Ändern"}, {"Command9", "Artikel Hinzuf."}, {"Command10", "Zeit Hinzufügen"}, {"Command15", "Löschen"}};
+    const QList<std::pair<const char*, const char*>> postenknoepfe = {{"Command8", "Ändern"},
+                                                                      {"Command9", "Artikel Hinzuf."},
+                                                                      {"Command10", "Zeit Hinzufügen"},
+                                                                      {"Command15", "Löschen"}};
     for (const auto& [name, text] : postenknoepfe) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setAutoDefault(false);
@@ -86,9 +89,10 @@ Form139::Form139(QWidget* eltern)
     }
     reihe->addStretch();
     knopf(QStringLiteral("Command8"))->setEnabled(false);
-    grundlage::statushilfe_anbinden(knopf(QStringLiteral("Command9")),
-                         QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
-                         QStringLiteral("Adressenschlüssel"));
+    grundlage::statushilfe_anbinden(
+        knopf(QStringLiteral("Command9")),
+        QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
+        QStringLiteral("Adressenschlüssel"));
     connect(knopf(QStringLiteral("Command8")), &QPushButton::clicked, this, [this] {
         jumbozeile_anzeigen(0, Gitter[0]->currentRow());
         if (ausgewaehlt_ >= 0) SSPanel2->show();
@@ -110,11 +114,13 @@ Form139::Form139(QWidget* eltern)
             zelle(g, 0, s, kopf[s]);
             const QString gespeichert = profil_lesen(ini_pfad(QStringLiteral("ZELVO_K.INI")), QStringLiteral("Fenster"),
                                                      QStringLiteral("Jumbo_Gitter%1").arg(s), QString());
-            const int breite = gespeichert.isEmpty() ? JUMBO_SPALTENBREITEN[s] : static_cast<int>(zahl_lesen(gespeichert));
+            const int breite =
+                gespeichert.isEmpty() ? JUMBO_SPALTENBREITEN[s] : static_cast<int>(zahl_lesen(gespeichert));
             Gitter[g]->setColumnWidth(s, std::max(20, breite / 15));
         }
         zusatz->addWidget(Gitter[g], g == 0 ? 1 : 0);
-        connect(Gitter[g], &QTableWidget::cellClicked, this, [this, g](int zeile, int) { jumbozeile_anzeigen(g, zeile); });
+        connect(Gitter[g], &QTableWidget::cellClicked, this,
+                [this, g](int zeile, int) { jumbozeile_anzeigen(g, zeile); });
         connect(Gitter[g], &QTableWidget::customContextMenuRequested, this, [this, g](const QPoint& p) {
             jumbozeile_anzeigen(g, Gitter[g]->rowAt(p.y()));
             if (ausgewaehlt_ >= 0) SSPanel2->show();
@@ -189,7 +195,8 @@ Form139::~Form139() {
     // The column widths of the item grid, as twips.
     QList<Profilwert> breiten;
     for (int s = 0; s < 25; ++s)
-        breiten.append({QStringLiteral("Fenster"), QStringLiteral("Jumbo_Gitter%1").arg(s), zahl_text(Gitter[0]->columnWidth(s) * 15)});
+        breiten.append({QStringLiteral("Fenster"), QStringLiteral("Jumbo_Gitter%1").arg(s),
+                        zahl_text(Gitter[0]->columnWidth(s) * 15)});
     profil_schreiben_mehrere(ini_pfad(QStringLiteral("ZELVO_K.INI")), breiten);
 }
 
@@ -277,8 +284,10 @@ void Form139::posten_hinzufuegen(int art) {
     }
     // Only what this pick hands over counts.
     Uebergabemerker = false;
-    if (art == JUMBO_ART_ARTIKEL) artikeldatenbank_oeffnen(-1, -1);
-    else zeitendatenbank_oeffnen(-1, -1);
+    if (art == JUMBO_ART_ARTIKEL)
+        artikeldatenbank_oeffnen(-1, -1);
+    else
+        zeitendatenbank_oeffnen(-1, -1);
     if (!Uebergabemerker) return;
     warten_beginnen();
     Jumbozeile z;
@@ -334,7 +343,8 @@ void Form139::jumbozeile_anzeigen(int gitter, int zeile) {
 
 void Form139::jumbozeile_speichern() {
     if (ausgewaehlt_ < 0) {
-        meldung_zeigen(QStringLiteral("Bitte zuerst einen Artikel des Jumbos wählen!"), MB_KRITISCH, QStringLiteral("Problem"));
+        meldung_zeigen(QStringLiteral("Bitte zuerst einen Artikel des Jumbos wählen!"), MB_KRITISCH,
+                       QStringLiteral("Problem"));
         return;
     }
     Jumbozeile z;
@@ -344,7 +354,8 @@ void Form139::jumbozeile_speichern() {
     for (int k = 0; k < 5; ++k) z.faktoren[k] = Text5[k]->text();
     try {
         if (!jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z))
-            meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+            meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH,
+                           QStringLiteral("Hinweis"));
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
                         QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
@@ -357,7 +368,8 @@ void Form139::jumbozeile_speichern() {
 
 void Form139::jumbozeile_loeschen() {
     if (ausgewaehlt_ < 0) return;
-    if (meldung_zeigen(QStringLiteral("Artikel aus Jumbo löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Artikel aus Jumbo löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
         return;
     warten_beginnen();
     try {
@@ -371,8 +383,10 @@ void Form139::jumbozeile_loeschen() {
     } catch (const Laufzeitfehler&) {
         rest = 0;
     }
-    if (rest == 0) meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
-    else geaendert = false;
+    if (rest == 0)
+        meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+    else
+        geaendert = false;
     jumbo_berechnen(text1(0)->text());
     warten_beenden();
 }

@@ -71,8 +71,9 @@ Form140::Form140(QWidget* eltern)
         g->addWidget(Label5[i], 3 + i, 2);
         Label7[i]->setText(betrag_formatieren(Verrechnungssaetze[i], 1, -1, -1, 2));
     }
-    grundlage::eingabelaengen_setzen(this, zeiten_tabelle(),
-                          {{QStringLiteral("Text4"), QStringLiteral("lohn")}, {QStringLiteral("Text5"), QStringLiteral("f_lohn")}});
+    grundlage::eingabelaengen_setzen(
+        this, zeiten_tabelle(),
+        {{QStringLiteral("Text4"), QStringLiteral("lohn")}, {QStringLiteral("Text5"), QStringLiteral("f_lohn")}});
     for (QLineEdit* e : {Text4, Text5}) {
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
             if (t.contains(QLatin1Char(','))) {

@@ -45,18 +45,25 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     setObjectName(objektname);
     setWindowTitle(titel);
     auto* haupt = new QVBoxLayout(this);
-    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(this, haupt, QStringLiteral("Menue_Leiste"), knoepfe);
+    const grundlage::Knopfleiste leiste =
+        grundlage::knopfleiste_anlegen(this, haupt, QStringLiteral("Menue_Leiste"), knoepfe);
     merke(leiste.leiste, leiste.leiste->objectName());
     for (QPushButton* b : leiste.knoepfe) merke(b, b->objectName());
-    if (QPushButton* b = knopf(QStringLiteral("Command3D1"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::abbrechen);
-    if (QPushButton* b = knopf(QStringLiteral("neu"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::hinzufuegen);
-    if (QPushButton* b = knopf(QStringLiteral("Command3D3"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::aendern);
-    if (QPushButton* b = knopf(QStringLiteral("löschen"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::loeschen);
+    if (QPushButton* b = knopf(QStringLiteral("Command3D1")))
+        connect(b, &QPushButton::clicked, this, &Jumbostammfenster::abbrechen);
+    if (QPushButton* b = knopf(QStringLiteral("neu")))
+        connect(b, &QPushButton::clicked, this, &Jumbostammfenster::hinzufuegen);
+    if (QPushButton* b = knopf(QStringLiteral("Command3D3")))
+        connect(b, &QPushButton::clicked, this, &Jumbostammfenster::aendern);
+    if (QPushButton* b = knopf(QStringLiteral("löschen")))
+        connect(b, &QPushButton::clicked, this, &Jumbostammfenster::loeschen);
     if (QPushButton* b = knopf(QStringLiteral("Command3")))
         connect(b, &QPushButton::clicked, this, [this] {
-            QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
+            QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + Text2->toPlainText() +
+                                               QStringLiteral("\r\n"));
         });
-    if (QPushButton* b = knopf(QStringLiteral("Command4"))) connect(b, &QPushButton::clicked, this, [this] { uebergeben(); });
+    if (QPushButton* b = knopf(QStringLiteral("Command4")))
+        connect(b, &QPushButton::clicked, this, [this] { uebergeben(); });
 
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte, 1);
@@ -104,9 +111,9 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     // Key and both descriptions as the set and the time tables store them.
     const Tabellendefinition stammtabelle = tabelle == zeiten_tabelle().name ? zeiten_tabelle() : jumbotexte_tabelle();
     grundlage::eingabelaengen_setzen(this, stammtabelle,
-                          {{QStringLiteral("Text1(0)"), STAMM_SCHLUESSEL},
-                           {QStringLiteral("Text1(1)"), QStringLiteral("Bezeichnung1")},
-                           {QStringLiteral("Text1(2)"), QStringLiteral("Bezeichnung2")}});
+                                     {{QStringLiteral("Text1(0)"), STAMM_SCHLUESSEL},
+                                      {QStringLiteral("Text1(1)"), QStringLiteral("Bezeichnung1")},
+                                      {QStringLiteral("Text1(2)"), QStringLiteral("Bezeichnung2")}});
     oben->addWidget(new QLabel(QStringLiteral("Schlüssel"), this), 0, 0);
     oben->addWidget(text1_[0], 0, 1);
     auto* zurueck = new QPushButton(QStringLiteral("<<"), this);
@@ -142,10 +149,11 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     merke(SSPanel1, QStringLiteral("SSPanel1"));
     auto* such_l = new QVBoxLayout(SSPanel1);
     const QList<std::pair<const char*, const char*>> suche = {{"Command11", "in Schlüssel suchen"},
-                                                               {"Command5", "in Kurztext suchen"},
-                                                               {"Command6", "in Langtext suchen"},
-                                                               {"Command7", "Komplettliste"}};
-    const QStringList felder = {STAMM_SCHLUESSEL, QStringLiteral("Bezeichnung1"), QStringLiteral("langtext"), QString()};
+                                                              {"Command5", "in Kurztext suchen"},
+                                                              {"Command6", "in Langtext suchen"},
+                                                              {"Command7", "Komplettliste"}};
+    const QStringList felder = {STAMM_SCHLUESSEL, QStringLiteral("Bezeichnung1"), QStringLiteral("langtext"),
+                                QString()};
     for (int i = 0; i < suche.size(); ++i) {
         auto* b = new QPushButton(QString::fromUtf8(suche[i].second), SSPanel1);
         b->setAutoDefault(false);
@@ -165,7 +173,8 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     }
     artikel::suchpanel_anlegen(SSPanel1);
     if (QPushButton* b = knopf(QStringLiteral("SSCommand1")))
-        connect(b, &QPushButton::clicked, this, [this, titelfeld] { artikel::suchpanel_umschalten(SSPanel1, titelfeld); });
+        connect(b, &QPushButton::clicked, this,
+                [this, titelfeld] { artikel::suchpanel_umschalten(SSPanel1, titelfeld); });
 }
 
 Jumbostammfenster::~Jumbostammfenster() { grundlage::fenstergeometrie_sichern(this, fenstername_); }
@@ -175,7 +184,9 @@ void Jumbostammfenster::merke(QWidget* w, const QString& name) {
     steuer_.insert(name, w);
 }
 
-QPushButton* Jumbostammfenster::knopf(const QString& name) const { return qobject_cast<QPushButton*>(steuer_.value(name)); }
+QPushButton* Jumbostammfenster::knopf(const QString& name) const {
+    return qobject_cast<QPushButton*>(steuer_.value(name));
+}
 
 void Jumbostammfenster::laden() {
     warten_beginnen();
@@ -225,9 +236,12 @@ void Jumbostammfenster::liste_fuellen() {
     std::vector<Artikeleintrag> liste;
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
-        db_.spalten_lesen(Abfrage{tabelle_, {}, {}}, {STAMM_SCHLUESSEL},
-                          [&liste](int64_t nr, const QVariantList& w) { liste.push_back({nr, feldtext_holen(w.value(0))}); },
-                          listengrenze());
+        db_.spalten_lesen(
+            Abfrage{tabelle_, {}, {}}, {STAMM_SCHLUESSEL},
+            [&liste](int64_t nr, const QVariantList& w) {
+                liste.push_back({nr, feldtext_holen(w.value(0))});
+            },
+            listengrenze());
     } catch (const Laufzeitfehler&) {
         liste.clear();  // an unreadable table shows an empty list
     }
@@ -244,8 +258,9 @@ void Jumbostammfenster::suchen(const QString& feld) {
     std::vector<Artikeleintrag> liste;
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(abfrage));
-        db_.spalten_lesen(abfrage, {STAMM_SCHLUESSEL},
-                          [&liste](int64_t nr, const QVariantList& w) { liste.push_back({nr, feldtext_holen(w.value(0))}); });
+        db_.spalten_lesen(abfrage, {STAMM_SCHLUESSEL}, [&liste](int64_t nr, const QVariantList& w) {
+            liste.push_back({nr, feldtext_holen(w.value(0))});
+        });
     } catch (const Laufzeitfehler&) {
         liste.clear();
     }
@@ -291,7 +306,8 @@ bool Jumbostammfenster::speichern(bool neu) {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
         // A key names one row: a new row or a changed key may not take another row's.
         if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, neu ? -1 : gezeigt_)) {
-            meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH, QStringLiteral("Problem"));
+            meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
+                           QStringLiteral("Problem"));
             text1_[0]->setFocus();
             return false;
         }
@@ -314,8 +330,8 @@ bool Jumbostammfenster::speichern(bool neu) {
         if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
         if (neu) rs_->gehe_zu(e.schluessel);
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + stamm_fehlertext(f), MB_KRITISCH,
-                        QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
+        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + stamm_fehlertext(f),
+                        MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
         return false;
     }
     geaendert = false;
@@ -360,10 +376,14 @@ void Jumbostammfenster::blaettern(int richtung) {
     geaendert = false;
     const int zeile = List1->currentRow();
     int ziel = zeile;
-    if (richtung > 0) ziel = zeile < 0 ? 0 : zeile + 1;
-    else if (zeile > 0) ziel = zeile - 1;
-    if (ziel >= 0 && ziel < List1->count() && ziel != zeile) List1->setCurrentRow(ziel);
-    else if (aktuelle_nr() >= 0) anzeigen();
+    if (richtung > 0)
+        ziel = zeile < 0 ? 0 : zeile + 1;
+    else if (zeile > 0)
+        ziel = zeile - 1;
+    if (ziel >= 0 && ziel < List1->count() && ziel != zeile)
+        List1->setCurrentRow(ziel);
+    else if (aktuelle_nr() >= 0)
+        anzeigen();
     geaendert = false;
 }
 
@@ -413,7 +433,8 @@ void Jumbostammfenster::abbrechen() {
 }
 
 bool Jumbostammfenster::zeile_entfernen() {
-    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
         return false;
     rs_->loeschen();
     return true;
@@ -476,8 +497,10 @@ void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
 
 bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (const int richtung = artikel::eingabetaste_richtung(ereignis)) {
-        if (richtung > 0) focusNextChild();
-        else focusPreviousChild();
+        if (richtung > 0)
+            focusNextChild();
+        else
+            focusPreviousChild();
         return true;
     }
     return QDialog::eventFilter(ziel, ereignis);

@@ -42,7 +42,8 @@ int artikelfenster_eingabebreite(const Tabellendefinition& t, const Artikelfeld&
     int breite = 0;
     for (const QString& ziel : f.speicherfelder.isEmpty() ? QStringList{f.feld} : f.speicherfelder) {
         const Felddefinition* fd = t.feld(ziel);
-        if (fd && fd->typ == Feldtyp::Text && fd->groesse > 0) breite = breite > 0 ? std::min(breite, fd->groesse) : fd->groesse;
+        if (fd && fd->typ == Feldtyp::Text && fd->groesse > 0)
+            breite = breite > 0 ? std::min(breite, fd->groesse) : fd->groesse;
     }
     return breite;
 }
@@ -59,9 +60,12 @@ std::optional<QStringList> artikelfenster_adresszeilen(const QString& schluessel
     AdresseSatz a;
     if (!adresse_lesen(schluessel, a)) return std::nullopt;
     const auto t = [](const QString& wert) { return rechts_trimmen(wert); };
-    return QStringList{t(a.NACHNAME) + QLatin1Char(' ') + t(a.VORNAME), t(a.STRASSE),
-                       t(a.PLZ1) + QLatin1Char(' ') + t(a.ort1),     t(a.TELEFON),
-                       t(a.TELEFAX),                                 QStringLiteral("KD:") + t(a.KUNDENNR)};
+    return QStringList{t(a.NACHNAME) + QLatin1Char(' ') + t(a.VORNAME),
+                       t(a.STRASSE),
+                       t(a.PLZ1) + QLatin1Char(' ') + t(a.ort1),
+                       t(a.TELEFON),
+                       t(a.TELEFAX),
+                       QStringLiteral("KD:") + t(a.KUNDENNR)};
 }
 
 }  // namespace
@@ -176,9 +180,10 @@ void Form130::aendern() {
     // Only the article the inputs show is changed: after "Neu" or a store the inputs may
     // hold a new article, which is never written over another one.
     if ((geaendert || eingabe_leer) && !zeile_gezeigt_) {
-        meldung_zeigen(QStringLiteral("Es wird kein Artikel angezeigt, der geändert werden kann. Ein neuer Artikel wird mit "
-                                      "\"Hinzufüg.\" gespeichert."),
-                       MB_KRITISCH, QStringLiteral("Problem"));
+        meldung_zeigen(
+            QStringLiteral("Es wird kein Artikel angezeigt, der geändert werden kann. Ein neuer Artikel wird mit "
+                           "\"Hinzufüg.\" gespeichert."),
+            MB_KRITISCH, QStringLiteral("Problem"));
         text1_[0]->setFocus();
         return;
     }
@@ -240,11 +245,13 @@ void Form130::lieferantenadresse_umschalten() {
     const QString schluessel = text1_[11]->text();
     if (!artikelfenster_lieferant_leer(schluessel)) {
         try {
-            if (const auto gefunden = artikelfenster_adresszeilen(schluessel)) zeilen = *gefunden;
-            else zeilen[0] = QStringLiteral("Keine Adresse zu diesem Schlüssel");
+            if (const auto gefunden = artikelfenster_adresszeilen(schluessel))
+                zeilen = *gefunden;
+            else
+                zeilen[0] = QStringLiteral("Keine Adresse zu diesem Schlüssel");
         } catch (const Laufzeitfehler& f) {
-            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
-                            QStringLiteral("Fehler ! ") + QString::number(f.nummer));
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehlertext_von(f.nummer, f.text),
+                            MB_KRITISCH, QStringLiteral("Fehler ! ") + QString::number(f.nummer));
         }
     }
     for (int z = 0; z < 6; ++z) adresszeilen[z]->setText(zeilen.at(z));
@@ -297,8 +304,10 @@ bool Form130::eventFilter(QObject* ziel, QEvent* ereignis) {
         return true;
     }
     if (const int richtung = eingabetaste_richtung(ereignis)) {
-        if (richtung > 0) focusNextChild();
-        else focusPreviousChild();
+        if (richtung > 0)
+            focusNextChild();
+        else
+            focusPreviousChild();
         return true;
     }
     return QDialog::eventFilter(ziel, ereignis);

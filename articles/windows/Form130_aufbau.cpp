@@ -34,9 +34,9 @@ namespace artikel {
 
 namespace {
 
-const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",  "in Kurztext suchen",    "in Langtext suchen",
-                                    "in EAN-Code suchen",   "in GH-Code suchen",     "in Herst.-Nr.suchen",
-                                    "nach Hersteller suchen", "nach MatchCode suchen", "Komplettliste"};
+const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",    "in Kurztext suchen",    "in Langtext suchen",
+                                   "in EAN-Code suchen",     "in GH-Code suchen",     "in Herst.-Nr.suchen",
+                                   "nach Hersteller suchen", "nach MatchCode suchen", "Komplettliste"};
 
 constexpr qsizetype ARTIKELFENSTER_LANGTEXT_HOECHSTENS = 2400;
 
@@ -90,8 +90,8 @@ void Form130::aufbauen() {
          grundlage::loeschen_knopf([this] { artikelsatz_loeschen(); }),
          {"Command3D4", "Neu", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", Qt::Key_F5,
           [this] { neu_eingeben(); }},
-         {"Command3D2", "Security", "", "Die Kalkulationswerte werden vor neugierigen Blicken geschützt ...", "Security",
-          Qt::Key_F6, [this] { Picture2->setVisible(!Picture2->isVisible()); }},
+         {"Command3D2", "Security", "", "Die Kalkulationswerte werden vor neugierigen Blicken geschützt ...",
+          "Security", Qt::Key_F6, [this] { Picture2->setVisible(!Picture2->isVisible()); }},
          {"Command3", "Zwisch-Abl.", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7,
           [this] {
               QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + langtext() +
@@ -99,9 +99,8 @@ void Form130::aufbauen() {
           }},
          {"Befehl8_130", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8,
           [this] { artikel_uebergeben(); }},
-         {"Befehl9_130", "Suchen", "i_suchen", "Im Artikelstamm suchen ...", "Suchen", Qt::Key_F9, [this] {
-              suchpanel_umschalten(SSPanel1, steuer_.value(QStringLiteral("SSPanel4")));
-          }}});
+         {"Befehl9_130", "Suchen", "i_suchen", "Im Artikelstamm suchen ...", "Suchen", Qt::Key_F9,
+          [this] { suchpanel_umschalten(SSPanel1, steuer_.value(QStringLiteral("SSPanel4"))); }}});
     merke(leiste.leiste, leiste.leiste->objectName());
     for (QPushButton* b : leiste.knoepfe) merke(b, b->objectName());
 
@@ -120,7 +119,8 @@ void Form130::aufbauen() {
     Text3 = new QLineEdit(this);
     merke(Text3, QStringLiteral("Text3"));
     links->addWidget(Text3);
-    connect(kopf, &QPushButton::clicked, this, [this] { List1->setMinimumWidth(List1->minimumWidth() < 137 * 2060 / 2055 ? 213 : 137); });
+    connect(kopf, &QPushButton::clicked, this,
+            [this] { List1->setMinimumWidth(List1->minimumWidth() < 137 * 2060 / 2055 ? 213 : 137); });
     connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0 && !schnellsuche_laeuft_) liste_gewaehlt();
     });
@@ -259,8 +259,9 @@ void Form130::aufbauen() {
     g->addWidget(text1_[11], 1, 6);
     auto* command9 = new QPushButton(QStringLiteral("A"), seite[0]);
     merke(command9, QStringLiteral("Command9"));
-    grundlage::statushilfe_anbinden(command9, QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
-                         QStringLiteral("Adressenschlüssel"));
+    grundlage::statushilfe_anbinden(
+        command9, QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
+        QStringLiteral("Adressenschlüssel"));
     // The supplier is the key of an address picked from the address book, taken only
     // when an address was handed over.
     command9_ = command9;
@@ -341,33 +342,51 @@ void Form130::aufbauen() {
         merke(b, QStringLiteral("SSCommand%1").arg(r + 3));
         const int zeile = r + 1;
         connect(b, &QPushButton::clicked, this, [this, zeile] { lieferant_uebergeben(zeile); });
-        if (r < 4) g1->addWidget(b, r + 1, 5);
-        else b->hide();
+        if (r < 4)
+            g1->addWidget(b, r + 1, 5);
+        else
+            b->hide();
     }
     // Lieferanten, Berechnungen, Weiteres: label and input in rows.
     auto formular = [&](QWidget* s, const QList<QPair<const char*, QWidget*>>& zeilen) {
         auto* f = new QFormLayout(s);
         for (const auto& [text, w] : zeilen) f->addRow(QString::fromUtf8(text), w);
     };
-    formular(seite[2], {{"EAN-Code", text1_[35]}, {"GH-Code", text1_[36]}, {"Hersteller-Nr.", text1_[37]},
-                        {"Typbezeichnung des Herstellers", text1_[38]}, {"Herstellername", text1_[39]},
-                        {"Matchcode", text1_[40]}, {"Ursprungsland", kasten("Combo4", seite[2])},
-                        {"Ursprung", kasten("Combo5", seite[2])}, {"Ursprung BRD", kasten("Combo13", seite[2])},
-                        {"Zolltarif-Nr.", text1_[41]}, {"Katalogseite", text1_[42]}});
-    formular(seite[3], {{"Gewicht", text1_[43]}, {"Verpackungs- menge", text1_[44]},
-                        {"Verpackungs- art", kasten("Combo6", seite[3])}, {"bes.-Maßeinheit", text1_[45]},
-                        {"Schalter/Multiplikator", text1_[46]}, {"Zahlenwert Multiplikator", text1_[47]},
-                        {"ME 2 (Altern.)", kasten("Combo3", seite[3])}, {"Preiskennzeichen", kasten("Combo9", seite[3])},
-                        {"Währung", kasten("Combo10", seite[3])}, {"Preisgruppe", text1_[48]},
-                        {"Kennziffer Rabatt", text1_[50]}, {"Rabattsatz Multiplikator", text1_[51]},
-                        {"Kennziffer Rabatt", text1_[52]}, {"Kennung Rohstoffzuschlag", kasten("Combo11", seite[3])}});
+    formular(seite[2], {{"EAN-Code", text1_[35]},
+                        {"GH-Code", text1_[36]},
+                        {"Hersteller-Nr.", text1_[37]},
+                        {"Typbezeichnung des Herstellers", text1_[38]},
+                        {"Herstellername", text1_[39]},
+                        {"Matchcode", text1_[40]},
+                        {"Ursprungsland", kasten("Combo4", seite[2])},
+                        {"Ursprung", kasten("Combo5", seite[2])},
+                        {"Ursprung BRD", kasten("Combo13", seite[2])},
+                        {"Zolltarif-Nr.", text1_[41]},
+                        {"Katalogseite", text1_[42]}});
+    formular(seite[3], {{"Gewicht", text1_[43]},
+                        {"Verpackungs- menge", text1_[44]},
+                        {"Verpackungs- art", kasten("Combo6", seite[3])},
+                        {"bes.-Maßeinheit", text1_[45]},
+                        {"Schalter/Multiplikator", text1_[46]},
+                        {"Zahlenwert Multiplikator", text1_[47]},
+                        {"ME 2 (Altern.)", kasten("Combo3", seite[3])},
+                        {"Preiskennzeichen", kasten("Combo9", seite[3])},
+                        {"Währung", kasten("Combo10", seite[3])},
+                        {"Preisgruppe", text1_[48]},
+                        {"Kennziffer Rabatt", text1_[50]},
+                        {"Rabattsatz Multiplikator", text1_[51]},
+                        {"Kennziffer Rabatt", text1_[52]},
+                        {"Kennung Rohstoffzuschlag", kasten("Combo11", seite[3])}});
     auto* text7 = kasten("Text7", seite[4]);
     auto* text8 = kasten("Text8", seite[4]);
     text7->setReadOnly(true);
     text8->setReadOnly(true);
-    formular(seite[4], {{"Status", kasten("Combo14", seite[4])}, {"Rabattsatz Multi", text1_[53]},
-                        {"Kennziffer Rabatt", text1_[54]}, {"Rabattsatz2-Multi", text1_[55]},
-                        {"erreichter Tiefstpreis", text7}, {"Lagerort", text8}});
+    formular(seite[4], {{"Status", kasten("Combo14", seite[4])},
+                        {"Rabattsatz Multi", text1_[53]},
+                        {"Kennziffer Rabatt", text1_[54]},
+                        {"Rabattsatz2-Multi", text1_[55]},
+                        {"erreichter Tiefstpreis", text7},
+                        {"Lagerort", text8}});
     // The inputs that play no part stay hidden.
     for (int i : {18, 27, 28, 33, 49, 56, 57, 58, 59, 62, 63, 64, 65}) text1_[i]->hide();
 }

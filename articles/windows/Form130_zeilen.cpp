@@ -32,29 +32,39 @@ void Form130::eingaben_leeren(int bis) {
 void Form130::eingaben_setzen(const Artikeleingaben& e) {
     for (auto it = e.begin(); it != e.end(); ++it) {
         QWidget* w = steuer_.value(it.key());
-        if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(it.value());
-        else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(it.value());
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            l->setText(it.value());
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            c->setEditText(it.value());
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             text2_programm_ = true;
             p->setPlainText(it.value());
             text2_programm_ = false;
             text2_gezeigt_ = it.value();
             text2_gezeigt_eben_ = p->toPlainText();
-        } else if (auto* h = qobject_cast<QCheckBox*>(w)) h->setChecked(it.value() == QLatin1String("1"));
-        else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(it.value());
+        } else if (auto* h = qobject_cast<QCheckBox*>(w))
+            h->setChecked(it.value() == QLatin1String("1"));
+        else if (auto* b = qobject_cast<QLabel*>(w))
+            b->setText(it.value());
     }
 }
 
 Artikeleingaben Form130::eingaben() const {
     Artikeleingaben e;
-    for (auto it = text1_.begin(); it != text1_.end(); ++it) e.insert(QStringLiteral("Text1(%1)").arg(it.key()), it.value()->text());
+    for (auto it = text1_.begin(); it != text1_.end(); ++it)
+        e.insert(QStringLiteral("Text1(%1)").arg(it.key()), it.value()->text());
     for (const Artikelfeld& f : artikelfelder()) {
         QWidget* w = steuer_.value(f.steuerelement);
-        if (auto* l = qobject_cast<QLineEdit*>(w)) e.insert(f.steuerelement, l->text());
-        else if (auto* c = qobject_cast<QComboBox*>(w)) e.insert(f.steuerelement, c->currentText());
-        else if (qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, langtext());
-        else if (auto* h = qobject_cast<QCheckBox*>(w)) e.insert(f.steuerelement, h->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        else if (auto* b = qobject_cast<QLabel*>(w)) e.insert(f.steuerelement, b->text());
+        if (auto* l = qobject_cast<QLineEdit*>(w))
+            e.insert(f.steuerelement, l->text());
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            e.insert(f.steuerelement, c->currentText());
+        else if (qobject_cast<QPlainTextEdit*>(w))
+            e.insert(f.steuerelement, langtext());
+        else if (auto* h = qobject_cast<QCheckBox*>(w))
+            e.insert(f.steuerelement, h->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* b = qobject_cast<QLabel*>(w))
+            e.insert(f.steuerelement, b->text());
     }
     return e;
 }
@@ -78,8 +88,8 @@ void Form130::artikel_anzeigen() {
         eingaben_setzen(angezeigt_);
         zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
-                        QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
+                        MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
     }
     preise_berechnen();
 }
@@ -96,20 +106,24 @@ bool Form130::artikel_speichern(bool als_neu) {
         return false;
     }
     Zeilenergebnis z;
-    if (rs_) z = artikelzeile_speichern(*rs_, als_neu, e);
-    else z.nummer = DB_KEIN_AKTUELLER_SATZ;
+    if (rs_)
+        z = artikelzeile_speichern(*rs_, als_neu, e);
+    else
+        z.nummer = DB_KEIN_AKTUELLER_SATZ;
     if (!z.gespeichert) {
-        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") +
-                            fehlertext_von(z.nummer, z.text),
-                        MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler ! ") + QString::number(z.nummer));
+        fehler_anzeigen(
+            QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + fehlertext_von(z.nummer, z.text),
+            MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler ! ") + QString::number(z.nummer));
         return false;
     }
     // A new article becomes the shown one.
     if (als_neu) rs_->gehe_zu(rs_->letzte_aenderung());
     artikel_anzeigen();
     if (schluessel_geaendert) {
-        if (suchart == SUCHART_KOMPLETT) artikelliste_fuellen();
-        else artikel_suchen(suchart);
+        if (suchart == SUCHART_KOMPLETT)
+            artikelliste_fuellen();
+        else
+            artikel_suchen(suchart);
     }
     geaendert = false;
     eingabe_leer = false;
@@ -128,7 +142,8 @@ void Form130::artikelsatz_loeschen() {
         warten_beenden();
         return;
     }
-    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) {
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA) {
         warten_beenden();
         return;
     }
@@ -137,8 +152,8 @@ void Form130::artikelsatz_loeschen() {
         rs_->naechster();
         if (rs_->eof()) rs_->vorheriger();
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
-                        QStringLiteral("Artikel:Löschen ! ") + QString::number(f.nummer));
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
+                        MB_KRITISCH, QStringLiteral("Artikel:Löschen ! ") + QString::number(f.nummer));
         warten_beenden();
         return;
     }

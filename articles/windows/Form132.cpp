@@ -37,8 +37,10 @@ Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setSizeConstraint(QLayout::SetFixedSize);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
-    SSCommand1 = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    SSCommand1 = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_abbrec"),
+                                        QStringLiteral("Abbrechen"));
+    SSCommand2 =
+        grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leiste->addWidget(SSCommand1);
     leiste->addWidget(SSCommand2);
     leiste->addStretch();

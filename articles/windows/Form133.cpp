@@ -74,10 +74,14 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setSizeConstraint(QLayout::SetFixedSize);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
-    Command3D1 = grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt."));
-    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
+    Command3D1 =
+        grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"),
+                                        QStringLiteral("Abbrechen"));
+    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"),
+                                        QStringLiteral("Druck-Opt."));
+    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"),
+                                        QStringLiteral("Briefkopf"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
 
@@ -159,7 +163,8 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
 
 bool Form133::uebernehmen() {
     PreislistenLayoutSatz& l = PreislistenLayout;
-    for (const FormularZahlfeld& f : FORMULAR_ZAHLFELDER) l.*(f.wert) = zahl_lesen(felder_.value(QString::fromUtf8(f.name))->text());
+    for (const FormularZahlfeld& f : FORMULAR_ZAHLFELDER)
+        l.*(f.wert) = zahl_lesen(felder_.value(QString::fromUtf8(f.name))->text());
     l.AR_ARTIKEL_DRUCKEN = Check3->isChecked() ? -1 : 0;
     return preisliste_layout_schreiben();
 }

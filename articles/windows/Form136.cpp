@@ -118,7 +118,8 @@ bool Form136::laden(const QString& datei) {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
         warten_beenden();
-        dateifehler(53, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht gelesen werden: ") + f.errorString());
+        dateifehler(53, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht gelesen werden: ") +
+                            f.errorString());
         return false;
     }
     const QString text = ansi_nach_text(f.readAll());
@@ -138,7 +139,9 @@ bool Form136::speichern(const QString& datei) {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const bool ok = datei_atomar_schreiben(datei, text_nach_ansi(text + QStringLiteral("\r\n")), &grund);
     warten_beenden();
-    if (!ok) dateifehler(75, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + grund);
+    if (!ok)
+        dateifehler(75,
+                    QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + grund);
     return ok;
 }
 

@@ -47,13 +47,20 @@ Form141::Form141(QWidget* eltern) : QWidget(eltern) {
     setStyleSheet(QStringLiteral("Form141 { background: #c0c0c0; }"));
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
-    SSCommand1 = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    SSCommand3 = grundlage::dialogknopf(this, QStringLiteral("SSCommand3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    SSCommand4 = grundlage::dialogknopf(this, QStringLiteral("SSCommand4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
-    SSCommand5 = grundlage::dialogknopf(this, QStringLiteral("SSCommand5"), QStringLiteral("i_neu"), QStringLiteral("Neu DS"));
-    SSCommand6 = grundlage::dialogknopf(this, QStringLiteral("SSCommand6"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
-    for (QPushButton* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6}) leiste->addWidget(k);
+    SSCommand1 =
+        grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_hinzuf"),
+                                        QStringLiteral("Hinzufüg."));
+    SSCommand3 = grundlage::dialogknopf(this, QStringLiteral("SSCommand3"), QStringLiteral("i_aender"),
+                                        QStringLiteral("Ändern"));
+    SSCommand4 = grundlage::dialogknopf(this, QStringLiteral("SSCommand4"), QStringLiteral("i_loesch"),
+                                        QStringLiteral("Löschen"));
+    SSCommand5 =
+        grundlage::dialogknopf(this, QStringLiteral("SSCommand5"), QStringLiteral("i_neu"), QStringLiteral("Neu DS"));
+    SSCommand6 = grundlage::dialogknopf(this, QStringLiteral("SSCommand6"), QStringLiteral("i_berech"),
+                                        QStringLiteral("Berechnen"));
+    for (QPushButton* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6})
+        leiste->addWidget(k);
     leiste->addStretch();
 
     auto* mitte = new QHBoxLayout;
@@ -75,8 +82,8 @@ Form141::Form141(QWidget* eltern) : QWidget(eltern) {
     rechts->addWidget(satz);
     auto* raster = new QGridLayout;
     rechts->addLayout(raster);
-    const char* const beschriftungen[] = {"Lieferant",   "Waren-/ Rabattgruppe", "Bezeichnung",     "",
-                                          "Kennziffer",  "Rabattsatz in %",       "Rabattfaktor",    "letzte Änderung"};
+    const char* const beschriftungen[] = {"Lieferant",  "Waren-/ Rabattgruppe", "Bezeichnung",  "",
+                                          "Kennziffer", "Rabattsatz in %",      "Rabattfaktor", "letzte Änderung"};
     for (int i = 0; i < 8; ++i) {
         Text1[static_cast<size_t>(i)] = new QLineEdit(this);
         QLineEdit* feld = Text1[static_cast<size_t>(i)];
@@ -179,7 +186,9 @@ void Form141::rabattliste_fuellen() {
     QString vorher;
     try {
         Artikeldatenbank.spalten_lesen(
-            Abfrage{RABATTFENSTER_TABELLE, {}, {{QStringLiteral("Firma"), false}, {QStringLiteral("Warengruppe"), false}}},
+            Abfrage{RABATTFENSTER_TABELLE,
+                    {},
+                    {{QStringLiteral("Firma"), false}, {QStringLiteral("Warengruppe"), false}}},
             {QStringLiteral("Firma"), QStringLiteral("Warengruppe")}, [&](int64_t nr, const QVariantList& w) {
                 const QString firma = w.at(0).toString();
                 if (!lieferant || firma != vorher) {
@@ -297,7 +306,8 @@ void Form141::loeschen() {
         geaendert = neuer_satz = false;
         return;
     }
-    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
         return;
     try {
         rs_->loeschen();

@@ -35,8 +35,8 @@ public:
     QTreeWidget* Outline1 = nullptr;
     std::array<QLineEdit*, 8> Text1{};
     std::array<QRadioButton*, 2> Option1{};
-    QLabel* Label8 = nullptr;   // progress of the calculation
-    QLabel* Label9 = nullptr;   // result of the last match
+    QLabel* Label8 = nullptr;  // progress of the calculation
+    QLabel* Label9 = nullptr;  // result of the last match
     QLabel* Label10 = nullptr;
     QLabel* Label11 = nullptr;
 

@@ -21,16 +21,18 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Artikel-Neu-Berechnung"));
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
-    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"),
+                                        QStringLiteral("Abbrechen"));
     leiste->addWidget(SSCommand2);
     leiste->addStretch();
 
     auto* feld = new QWidget(this);
     feld->setObjectName(QStringLiteral("SSPanel1"));
     auto* raster = new QGridLayout(feld);
-    Label8 = new QLabel(QStringLiteral("Bitte geben Sie die Kennung für die Artikelgruppe ein, bei denen die Berechnungen "
-                                       "durchgeführt werden sollen:"),
-                        feld);
+    Label8 =
+        new QLabel(QStringLiteral("Bitte geben Sie die Kennung für die Artikelgruppe ein, bei denen die Berechnungen "
+                                  "durchgeführt werden sollen:"),
+                   feld);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setWordWrap(true);
     Text1 = new QLineEdit(feld);

@@ -18,8 +18,8 @@ public:
     QLabel* Label8 = nullptr;
     QLineEdit* Text1 = nullptr;  // the key prefix
     QLabel* Label1 = nullptr;
-    QLineEdit* Text2 = nullptr;  // the factor
-    QLabel* Label2 = nullptr;    // the progress line
+    QLineEdit* Text2 = nullptr;       // the factor
+    QLabel* Label2 = nullptr;         // the progress line
     QPushButton* Command4 = nullptr;  // "weiter >>"
 
     // "weiter >>": the recalculation of the articles of the prefix.

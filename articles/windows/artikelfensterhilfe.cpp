@@ -10,7 +10,8 @@
 namespace artikel {
 
 Laufanzeige::Laufanzeige(QWidget* eltern, const QString& titel, QLabel* zeile)
-    : dialog_(new QProgressDialog(titel, QStringLiteral("Abbrechen"), 0, 0, eltern)), zeile_(zeile),
+    : dialog_(new QProgressDialog(titel, QStringLiteral("Abbrechen"), 0, 0, eltern)),
+      zeile_(zeile),
       modal_vorher_(ModalerDialog) {
     dialog_->setObjectName(QStringLiteral("Fortschritt"));
     dialog_->setWindowTitle(titel);

@@ -62,15 +62,15 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
     Menue_Leiste = konten::kontenleiste_anlegen(this,
-                                        {{"Befehl1", "i_ok", QStringLiteral("Abbrechen")},
-                                         {"befehl2", "i_suchen", QStringLiteral("Suchen")},
-                                         {"befehl3", "i_grafik", QStringLiteral("Grafik")},
-                                         {"befehl4", "i_journa", QStringLiteral("Journal")},
-                                         {"befehl6", "i_kontoa", QStringLiteral("Kontoausz.")},
-                                         {"befehl5", "i_drucke", QStringLiteral("Drucken")},
-                                         {"befehl7", "i_info", QStringLiteral("Info")},
-                                         {"befehl8", "i_abbrec", QStringLiteral("Abbrechen")}},
-                                        k);
+                                                {{"Befehl1", "i_ok", QStringLiteral("Abbrechen")},
+                                                 {"befehl2", "i_suchen", QStringLiteral("Suchen")},
+                                                 {"befehl3", "i_grafik", QStringLiteral("Grafik")},
+                                                 {"befehl4", "i_journa", QStringLiteral("Journal")},
+                                                 {"befehl6", "i_kontoa", QStringLiteral("Kontoausz.")},
+                                                 {"befehl5", "i_drucke", QStringLiteral("Drucken")},
+                                                 {"befehl7", "i_info", QStringLiteral("Info")},
+                                                 {"befehl8", "i_abbrec", QStringLiteral("Abbrechen")}},
+                                                k);
     aufbau->addWidget(Menue_Leiste);
     Befehl1 = k[0];
     befehl2 = k[1];
@@ -82,10 +82,9 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     befehl8 = k[7];
     befehl6->hide();
     befehl8->hide();
-    const std::function<void()> aktionen[7] = {[this] { reject(); },       [this] { auszug_suchen(); },
-                                               [this] { grafik(); },       [this] { journal_zeigen(); },
-                                               [this] { suche_beenden(); }, [this] { drucken(); },
-                                               [this] { info(); }};
+    const std::function<void()> aktionen[7] = {
+        [this] { reject(); },        [this] { auszug_suchen(); }, [this] { grafik(); }, [this] { journal_zeigen(); },
+        [this] { suche_beenden(); }, [this] { drucken(); },       [this] { info(); }};
     for (int i = 0; i < 7; ++i) connect(k[i], &QPushButton::clicked, this, aktionen[i]);
     const char* const hilfe[8][2] = {
         {"Konto-Auszug aus dem Speicher des Computers entfernen ...", ""},
@@ -113,19 +112,19 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     connect(Combo2, &QComboBox::activated, this, [this](int) { konto_oder_jahr_waehlen(); });
 
     Outline2 = grundlage::seitenwahl_anlegen(this, aufbau, QStringLiteral("Outline2"),
-                                  {QStringLiteral("Kontoauszug"), QStringLiteral("Suchergebnis"),
-                                   QStringLiteral("Kurzliste"), QStringLiteral("Adresse")},
-                                  seite_);
+                                             {QStringLiteral("Kontoauszug"), QStringLiteral("Suchergebnis"),
+                                              QStringLiteral("Kurzliste"), QStringLiteral("Adresse")},
+                                             seite_);
     connect(Outline2, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* e, int) { auszugsseite_zeigen(Outline2->indexOfTopLevelItem(e)); });
 
     // Page 0: the statement, the texts of a booking, the totals.
     auto* seite0 = new QVBoxLayout(seite_[0]);
-    gitter0_ = grundlage::betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
-                                      {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
-                                       QStringLiteral("Soll"), QStringLiteral("Haben"), QStringLiteral("Zwischensumme"),
-                                       QStringLiteral("Text"), QStringLiteral("K")},
-                                      {}, {3, 4, 5});
+    gitter0_ = grundlage::betrachtergitter_anlegen(
+        seite_[0], QStringLiteral("gitter(0)"),
+        {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"), QStringLiteral("Soll"),
+         QStringLiteral("Haben"), QStringLiteral("Zwischensumme"), QStringLiteral("Text"), QStringLiteral("K")},
+        {}, {3, 4, 5});
     seite0->addWidget(gitter0_, 1);
     gitter0_->viewport()->installEventFilter(this);
     gitter0_->viewport()->setMouseTracking(true);
@@ -178,7 +177,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     // Page 3: the address.
     auto* seite3 = new QGridLayout(seite_[3]);
     seite3->addWidget(new QLabel(QStringLiteral("Adresse zum Konto"), seite_[3]), 0, 0, 1, 2);
-    const char* const felder[7] = {"Name (N/V)", "Straße", "PLZ/Ort", "Telefon", "Telefax", "Kundennummer",
+    const char* const felder[7] = {"Name (N/V)",         "Straße", "PLZ/Ort", "Telefon", "Telefax", "Kundennummer",
                                    "Zahlungsbedingungen"};
     for (int i = 0; i < 7; ++i) {
         seite3->addWidget(new QLabel(QString::fromUtf8(felder[i]), seite_[3]), i + 1, 0);
@@ -307,13 +306,17 @@ void Form17::kontoauszug_aufbauen() {
 void Form17::kontoadresse_zeigen() {
     if (art_ != 1 && art_ != -1) return;
     warten_beginnen();
-    const QString schluessel =
-        Kontentabelle[static_cast<size_t>(klasse_)][static_cast<size_t>(slot_)].Adressschluessel;
+    const QString schluessel = Kontentabelle[static_cast<size_t>(klasse_)][static_cast<size_t>(slot_)].Adressschluessel;
     AdresseSatz a;
     if (!trimmen(schluessel).isEmpty() && schluessel != QString(40, QChar(0)) &&
         adresse_zum_schluessel(schluessel, a)) {
-        const QString werte[7] = {a.NACHNAME + QLatin1Char(' ') + a.VORNAME, a.STRASSE, a.PLZ1 + QLatin1Char(' ') + a.ort1,
-                                  a.TELEFON, a.TELEFAX, a.KUNDENNR, a.ZAHLUNGSZIEL};
+        const QString werte[7] = {a.NACHNAME + QLatin1Char(' ') + a.VORNAME,
+                                  a.STRASSE,
+                                  a.PLZ1 + QLatin1Char(' ') + a.ort1,
+                                  a.TELEFON,
+                                  a.TELEFAX,
+                                  a.KUNDENNR,
+                                  a.ZAHLUNGSZIEL};
         for (int i = 0; i < 7; ++i) adresse_[i]->setText(werte[i]);
         label18->setPlainText(a.BEMERKUNG);
     }
@@ -477,51 +480,51 @@ void Form17::popup_zeigen(const QPoint& ort) {
 
 void Form17::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: reject(); return;
-        case Qt::Key_F2: auszug_suchen(); return;
-        case Qt::Key_F3: grafik(); return;
-        case Qt::Key_F4: journal_zeigen(); return;
-        case Qt::Key_F5: suche_beenden(); return;
-        case Qt::Key_F6: drucken(); return;
-        case Qt::Key_F7: info(); return;
-        case Qt::Key_F8: {
-            auto* grafik = new buecher::Form52(parentWidget());
-            grafik->setAttribute(Qt::WA_DeleteOnClose);
-            grafik->show();
-            return;
-        }
-        case Qt::Key_Insert: kopieren(); return;
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_F2: auszug_suchen(); return;
+    case Qt::Key_F3: grafik(); return;
+    case Qt::Key_F4: journal_zeigen(); return;
+    case Qt::Key_F5: suche_beenden(); return;
+    case Qt::Key_F6: drucken(); return;
+    case Qt::Key_F7: info(); return;
+    case Qt::Key_F8: {
+        auto* grafik = new buecher::Form52(parentWidget());
+        grafik->setAttribute(Qt::WA_DeleteOnClose);
+        grafik->show();
+        return;
+    }
+    case Qt::Key_Insert: kopieren(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 
 bool Form17::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ziel == gitter0_->viewport()) {
         switch (ereignis->type()) {
-            case QEvent::MouseButtonPress: {
-                auto* m = static_cast<QMouseEvent*>(ereignis);
-                const QPoint ort = gitter0_->viewport()->mapTo(this, m->position().toPoint());
-                PopUpMenue->hide();
-                if (m->button() == Qt::RightButton) {
-                    popup_zeigen(ort);
-                } else if (m->button() == Qt::LeftButton && art_ == 1) {
-                    Panel1->move(gitter0_->viewport()->mapTo(seite_[0], m->position().toPoint()));
-                    Panel1->raise();
-                    Panel1->show();
-                    zeile_waehlen(gitter0_->rowAt(m->position().toPoint().y()));
-                    Panel3D1->raise();
-                    Panel3D1->show();
-                }
-                break;
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(ereignis);
+            const QPoint ort = gitter0_->viewport()->mapTo(this, m->position().toPoint());
+            PopUpMenue->hide();
+            if (m->button() == Qt::RightButton) {
+                popup_zeigen(ort);
+            } else if (m->button() == Qt::LeftButton && art_ == 1) {
+                Panel1->move(gitter0_->viewport()->mapTo(seite_[0], m->position().toPoint()));
+                Panel1->raise();
+                Panel1->show();
+                zeile_waehlen(gitter0_->rowAt(m->position().toPoint().y()));
+                Panel3D1->raise();
+                Panel3D1->show();
             }
-            case QEvent::MouseButtonRelease:
-                Panel3D1->hide();
-                Panel1->hide();
-                break;
-            case QEvent::MouseMove:
-                if (!gitter0_->selectedRanges().isEmpty()) auswahlsumme_zeigen();
-                break;
-            default: break;
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            Panel3D1->hide();
+            Panel1->hide();
+            break;
+        case QEvent::MouseMove:
+            if (!gitter0_->selectedRanges().isEmpty()) auswahlsumme_zeigen();
+            break;
+        default: break;
         }
     } else if (ziel == gitter0_) {
         if (ereignis->type() == QEvent::FocusIn)

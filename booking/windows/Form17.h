@@ -25,18 +25,18 @@ public:
     // Reads Auszugsart, Kontoauswahl and Blattname as its opener left them.
     explicit Form17(QWidget* eltern = nullptr);
 
-    void zeile_waehlen(int zeile);             // Click on a statement row
-    void markierung_umschalten(int zeile);     // DblClick
-    void auswahlsumme_zeigen();                // mouse move over the grid with a selection
-    void auszug_suchen();                      // befehl2, F2
-    void suche_beenden();                      // befehl6, F5
-    void auszugsseite_zeigen(int seite);       // Outline2
-    void konto_oder_jahr_waehlen();            // Combo1, Combo2
-    void drucken();                            // befehl5, F6
-    void grafik();                             // befehl3, F3
-    void journal_zeigen();                     // befehl4, F4
-    void info();                               // befehl7, F7
-    void kopieren();                           // Insert
+    void zeile_waehlen(int zeile);          // Click on a statement row
+    void markierung_umschalten(int zeile);  // DblClick
+    void auswahlsumme_zeigen();             // mouse move over the grid with a selection
+    void auszug_suchen();                   // befehl2, F2
+    void suche_beenden();                   // befehl6, F5
+    void auszugsseite_zeigen(int seite);    // Outline2
+    void konto_oder_jahr_waehlen();         // Combo1, Combo2
+    void drucken();                         // befehl5, F6
+    void grafik();                          // befehl3, F3
+    void journal_zeigen();                  // befehl4, F4
+    void info();                            // befehl7, F7
+    void kopieren();                        // Insert
 
     int16_t art() const { return art_; }
     const QString& gezeigter_name() const { return name_; }

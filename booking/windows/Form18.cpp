@@ -36,12 +36,12 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
     Menue_Leiste = konten::kontenleiste_anlegen(this,
-                                        {{"befehl1", "i_ok", QStringLiteral("OK")},
-                                         {"befehl2", "i_suchen", QStringLiteral("Suchen")},
-                                         {"befehl3", "i_aender", QStringLiteral("Storno")},
-                                         {"befehl5", "i_journa", QStringLiteral("Journal")},
-                                         {"SSCommand1", "i_drucke", QStringLiteral("Drucken")}},
-                                        k);
+                                                {{"befehl1", "i_ok", QStringLiteral("OK")},
+                                                 {"befehl2", "i_suchen", QStringLiteral("Suchen")},
+                                                 {"befehl3", "i_aender", QStringLiteral("Storno")},
+                                                 {"befehl5", "i_journa", QStringLiteral("Journal")},
+                                                 {"SSCommand1", "i_drucke", QStringLiteral("Drucken")}},
+                                                k);
     aufbau->addWidget(Menue_Leiste);
     befehl1 = k[0];
     befehl2 = k[1];
@@ -54,31 +54,33 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
     connect(befehl3, &QPushButton::clicked, this, [this] { storno_oeffnen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] { zurueck_zum_journal(); });
     connect(SSCommand1, &QPushButton::clicked, this, [this] { journal_drucken_starten(); });
-    grundlage::statushilfe_anbinden(befehl1,
-                         QStringLiteral("Abbruch der Funktion Journal und aus dem Speicher des Computers löschen ..."),
-                         QString());
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Sie können einen Text aus den Buchungssätzen suchen lassen ..."),
-                         QStringLiteral("Suchen"));
+    grundlage::statushilfe_anbinden(
+        befehl1, QStringLiteral("Abbruch der Funktion Journal und aus dem Speicher des Computers löschen ..."),
+        QString());
+    grundlage::statushilfe_anbinden(befehl2,
+                                    QStringLiteral("Sie können einen Text aus den Buchungssätzen suchen lassen ..."),
+                                    QStringLiteral("Suchen"));
     grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Rückkehr aus der Such-Routine ins normale Journal ..."),
-                         QStringLiteral("Journal"));
-    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Das Journal wird ausgedruckt ..."), QStringLiteral("Drucken"));
+                                    QStringLiteral("Journal"));
+    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Das Journal wird ausgedruckt ..."),
+                                    QStringLiteral("Drucken"));
 
     Bezeichnung1 = new QLabel(QStringLiteral("JOURNAL"), this);
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
     aufbau->addWidget(Bezeichnung1);
 
     Outline1 = grundlage::seitenwahl_anlegen(this, aufbau, QStringLiteral("Outline1"),
-                                  {QStringLiteral("Journal"), QStringLiteral("Suchergebnis")}, seite_);
+                                             {QStringLiteral("Journal"), QStringLiteral("Suchergebnis")}, seite_);
     Outline1->setCurrentItem(Outline1->topLevelItem(0));
     connect(Outline1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* e, int) { journalseite_zeigen(Outline1->indexOfTopLevelItem(e)); });
 
     auto* seite0 = new QVBoxLayout(seite_[0]);
-    gitter0_ = grundlage::betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
-                                      {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll-K."),
-                                       QStringLiteral("Haben-K."), QStringLiteral("Betrag"), QStringLiteral("Text"),
-                                       QStringLiteral("K")},
-                                      {1300, 700, 800, 800, 1700, 4200, 150}, {4});
+    gitter0_ = grundlage::betrachtergitter_anlegen(
+        seite_[0], QStringLiteral("gitter(0)"),
+        {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll-K."), QStringLiteral("Haben-K."),
+         QStringLiteral("Betrag"), QStringLiteral("Text"), QStringLiteral("K")},
+        {1300, 700, 800, 800, 1700, 4200, 150}, {4});
     seite0->addWidget(gitter0_);
     gitter0_->viewport()->installEventFilter(this);
     connect(gitter0_, &QTableWidget::cellClicked, this, [this](int zeile, int) { zeile_waehlen(zeile); });
@@ -234,15 +236,15 @@ void Form18::journal_anordnen() {
 
 void Form18::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: reject(); return;
-        case Qt::Key_F2: journal_suchen(); return;
-        case Qt::Key_F3:
-            if (befehl3->isVisible()) storno_oeffnen();
-            return;
-        case Qt::Key_F4: zurueck_zum_journal(); return;
-        case Qt::Key_F6: journal_drucken_starten(); return;
-        case Qt::Key_Insert: journal_kopieren(); return;
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_F2: journal_suchen(); return;
+    case Qt::Key_F3:
+        if (befehl3->isVisible()) storno_oeffnen();
+        return;
+    case Qt::Key_F4: zurueck_zum_journal(); return;
+    case Qt::Key_F6: journal_drucken_starten(); return;
+    case Qt::Key_Insert: journal_kopieren(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

@@ -21,15 +21,15 @@ public:
     explicit Form18(QWidget* eltern = nullptr);
 
     // The actions of the buttons and keys, public for the program and the tests.
-    void zeile_waehlen(int zeile);            // Click on a grid row
-    void markierung_umschalten(int zeile);    // DblClick
-    void journal_suchen();                    // befehl2, F2
-    void treffer_waehlen(int zeile);          // Click on a line of List2
-    void storno_oeffnen();                    // befehl3, F3
-    void zurueck_zum_journal();               // F4
-    void journalseite_zeigen(int seite);      // Outline1
-    void journal_drucken_starten();           // SSCommand1, F6
-    void journal_kopieren();                  // Insert
+    void zeile_waehlen(int zeile);          // Click on a grid row
+    void markierung_umschalten(int zeile);  // DblClick
+    void journal_suchen();                  // befehl2, F2
+    void treffer_waehlen(int zeile);        // Click on a line of List2
+    void storno_oeffnen();                  // befehl3, F3
+    void zurueck_zum_journal();             // F4
+    void journalseite_zeigen(int seite);    // Outline1
+    void journal_drucken_starten();         // SSCommand1, F6
+    void journal_kopieren();                // Insert
 
     int64_t erster_satz() const { return ansicht_.ErsterSatz; }
     int64_t gewaehlter_satz() const { return gewaehlt_; }

@@ -66,8 +66,8 @@ QPushButton* form2_knopf(QWidget* eltern, const QString& name, const QString& te
     return k;
 }
 
-grundlage::Gitter* form2_gitter(QWidget* eltern, int index, int zeilen, const QStringList& titel, const QList<int>& breiten,
-                     const QList<int>& rechts) {
+grundlage::Gitter* form2_gitter(QWidget* eltern, int index, int zeilen, const QStringList& titel,
+                                const QList<int>& breiten, const QList<int>& rechts) {
     auto* g = new grundlage::Gitter(zeilen, int(titel.size()), eltern);
     g->setObjectName(form2_name("gitter", index));
     g->setHorizontalHeaderLabels(titel);
@@ -117,9 +117,11 @@ void Form2::aufbauen() {
         {&Command3D2, "Command3D2", "i_hilfe", "Hilfe", "Es wird eine spezielle Hilfe angezeigt ...", "Hilfe"},
     };
     for (const auto& k : knoepfe) {
-        *k.knopf = grundlage::dialogknopf(this, QLatin1String(k.name), QLatin1String(k.bild), QString::fromUtf8(k.text));
+        *k.knopf =
+            grundlage::dialogknopf(this, QLatin1String(k.name), QLatin1String(k.bild), QString::fromUtf8(k.text));
         leiste->addWidget(*k.knopf);
-        if (*k.status) grundlage::statushilfe_anbinden(*k.knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        if (*k.status)
+            grundlage::statushilfe_anbinden(*k.knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
     }
     // "USt" and "Art" always show their caption and the empty picture.
     Command3D1->setText(QStringLiteral("USt"));
@@ -166,10 +168,11 @@ void Form2::aufbauen() {
         art_gruppe->addButton(option1[size_t(i)]);
         art->addWidget(option1[size_t(i)]);
         connect(option1[size_t(i)], &QRadioButton::clicked, this, [i] { IST_B_ART = int16_t(i); });
-        grundlage::statushilfe_anbinden(option1[size_t(i)],
-                             QStringLiteral("Hier wird die Buchungsart festgelegt (wichtig für Auswertungen : "
-                                            "Monatsabschluß,...) ..."),
-                             {});
+        grundlage::statushilfe_anbinden(
+            option1[size_t(i)],
+            QStringLiteral("Hier wird die Buchungsart festgelegt (wichtig für Auswertungen : "
+                           "Monatsabschluß,...) ..."),
+            {});
     }
 
     // Single entry.
@@ -310,11 +313,11 @@ void Form2::aufbauen() {
     // The preview and the five most recent bookings.
     auto* Bez20 = grundlage::dialogseite(this, QStringLiteral("Bez20"));
     aufbau->addWidget(Bez20);
-    gitter1 = form2_gitter(Bez20, 1, 4,
-                           {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll"),
-                            QStringLiteral("Betrag"), QStringLiteral("Haben"), QStringLiteral("Betrag"),
-                            QStringLiteral("Text")},
-                           {800, 800, 800, 1100, 800, 1100, 3500}, {3, 5});
+    gitter1 = form2_gitter(
+        Bez20, 1, 4,
+        {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll"), QStringLiteral("Betrag"),
+         QStringLiteral("Haben"), QStringLiteral("Betrag"), QStringLiteral("Text")},
+        {800, 800, 800, 1100, 800, 1100, 3500}, {3, 5});
     (new QVBoxLayout(Bez20))->addWidget(gitter1);
     gitter0 = form2_gitter(this, 0, 5,
                            {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll"),
@@ -382,53 +385,77 @@ void Form2::aufbauen() {
             connect(k, &QComboBox::editTextChanged, this, [this, k] {
                 QString t = k->currentText();
                 if (konto_pruefen(t))
-                    Bezeichnung25->setText(text_fest(
-                        Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)].Namen1, 40));
+                    Bezeichnung25->setText(
+                        text_fest(Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)].Namen1, 40));
             });
 
     // Enter or Down moves on, Up moves back.
     auto panel_in_gebrauch = [this] { return op_art_ != 0; };
-    sprung_anlegen(Text1, [this] { return Text2; }, [] { return nullptr; });
-    sprung_anlegen(Text2, [this] { return Kombo3; }, [this] { return Text1; });
-    sprung_anlegen(Kombo3, [this] { return Kombo4; }, [] { return nullptr; }, true);
-    sprung_anlegen(Kombo4, [this] { return Text5; }, [] { return nullptr; }, true);
-    sprung_anlegen(Text5, [this]() -> QWidget* { return steuerautomatik_ ? static_cast<QWidget*>(List5) : Text6; },
-                   [this] { return Kombo4; });
-    sprung_anlegen(List5, [this] { return Text6; }, [] { return nullptr; }, true);
-    sprung_anlegen(Text3, [this] { return Text6; }, [this] { return List5; });
-    sprung_anlegen(Text6, [this] { return Text7; },
-                   [this]() -> QWidget* { return steuerautomatik_ ? static_cast<QWidget*>(List5) : Text5; });
-    sprung_anlegen(Text7, [this] { return Text8; }, [this] { return Text6; });
-    sprung_anlegen(Text8,
-                   [this, panel_in_gebrauch]() -> QWidget* {
-                       if (panel_in_gebrauch()) return Text9;
-                       return befehl5->isHidden() ? nullptr : befehl5;
-                   },
-                   [this] { return Text7; });
-    sprung_anlegen(Text9, [this] { return Text10; }, [this] { return Text8; });
-    sprung_anlegen(Text10, [this] { return Text11; }, [this] { return Text9; });
-    sprung_anlegen(Text11, [this] { return Text15; }, [this] { return Text10; });
-    sprung_anlegen(Text15, [this] { return Befehl7; }, [this] { return Text10; }, true);
-    sprung_anlegen(Text4, [this] { return Text12; }, [this] { return Text14; });
-    sprung_anlegen(Text12, [this] { return Combo_S[0]; }, [this] { return Text4; });
+    sprung_anlegen(
+        Text1, [this] { return Text2; }, [] { return nullptr; });
+    sprung_anlegen(
+        Text2, [this] { return Kombo3; }, [this] { return Text1; });
+    sprung_anlegen(
+        Kombo3, [this] { return Kombo4; }, [] { return nullptr; }, true);
+    sprung_anlegen(
+        Kombo4, [this] { return Text5; }, [] { return nullptr; }, true);
+    sprung_anlegen(
+        Text5, [this]() -> QWidget* { return steuerautomatik_ ? static_cast<QWidget*>(List5) : Text6; },
+        [this] { return Kombo4; });
+    sprung_anlegen(
+        List5, [this] { return Text6; }, [] { return nullptr; }, true);
+    sprung_anlegen(
+        Text3, [this] { return Text6; }, [this] { return List5; });
+    sprung_anlegen(
+        Text6, [this] { return Text7; },
+        [this]() -> QWidget* { return steuerautomatik_ ? static_cast<QWidget*>(List5) : Text5; });
+    sprung_anlegen(
+        Text7, [this] { return Text8; }, [this] { return Text6; });
+    sprung_anlegen(
+        Text8,
+        [this, panel_in_gebrauch]() -> QWidget* {
+            if (panel_in_gebrauch()) return Text9;
+            return befehl5->isHidden() ? nullptr : befehl5;
+        },
+        [this] { return Text7; });
+    sprung_anlegen(
+        Text9, [this] { return Text10; }, [this] { return Text8; });
+    sprung_anlegen(
+        Text10, [this] { return Text11; }, [this] { return Text9; });
+    sprung_anlegen(
+        Text11, [this] { return Text15; }, [this] { return Text10; });
+    sprung_anlegen(
+        Text15, [this] { return Befehl7; }, [this] { return Text10; }, true);
+    sprung_anlegen(
+        Text4, [this] { return Text12; }, [this] { return Text14; });
+    sprung_anlegen(
+        Text12, [this] { return Combo_S[0]; }, [this] { return Text4; });
     for (size_t i = 0; i < 4; ++i) {
-        sprung_anlegen(Combo_S[i], [this, i] { return Betrag_S[i]; }, [] { return nullptr; }, true);
-        sprung_anlegen(Betrag_S[i], [this, i] { return Combo_H[i]; }, [this, i] { return Combo_S[i]; });
-        sprung_anlegen(Combo_H[i], [this, i] { return Betrag_H[i]; }, [] { return nullptr; }, true);
-        sprung_anlegen(Betrag_H[i], [this, i] { return Text_3[i]; }, [this, i] { return Combo_H[i]; });
-        sprung_anlegen(Text_3[i], [this, i]() -> QWidget* { return i < 3 ? static_cast<QWidget*>(Combo_S[i + 1]) : Text13; },
-                       [this, i] { return Betrag_H[i]; });
+        sprung_anlegen(
+            Combo_S[i], [this, i] { return Betrag_S[i]; }, [] { return nullptr; }, true);
+        sprung_anlegen(
+            Betrag_S[i], [this, i] { return Combo_H[i]; }, [this, i] { return Combo_S[i]; });
+        sprung_anlegen(
+            Combo_H[i], [this, i] { return Betrag_H[i]; }, [] { return nullptr; }, true);
+        sprung_anlegen(
+            Betrag_H[i], [this, i] { return Text_3[i]; }, [this, i] { return Combo_H[i]; });
+        sprung_anlegen(
+            Text_3[i], [this, i]() -> QWidget* { return i < 3 ? static_cast<QWidget*>(Combo_S[i + 1]) : Text13; },
+            [this, i] { return Betrag_H[i]; });
     }
-    sprung_anlegen(Text13, [this] { return Text14; }, [this] { return Text_3[3]; });
-    sprung_anlegen(Text14, [this]() -> QWidget* { return befehl10->isHidden() ? static_cast<QWidget*>(Text4) : befehl10; },
-                   [this] { return Text13; });
+    sprung_anlegen(
+        Text13, [this] { return Text14; }, [this] { return Text_3[3]; });
+    sprung_anlegen(
+        Text14, [this]() -> QWidget* { return befehl10->isHidden() ? static_cast<QWidget*>(Text4) : befehl10; },
+        [this] { return Text13; });
     // Enter on "Buchen" books, then the next booking starts at its document number.
-    sprung_anlegen(befehl5,
-                   [this] {
-                       befehl5->click();
-                       return Text1;
-                   },
-                   [] { return nullptr; }, true);
+    sprung_anlegen(
+        befehl5,
+        [this] {
+            befehl5->click();
+            return Text1;
+        },
+        [] { return nullptr; }, true);
 
     // Help texts on entering a field.
     const QString beleg = QStringLiteral("Bitte die Beleg-Nummer eingeben (bis 9 Zeichen) ...");
@@ -439,8 +466,18 @@ void Form2::aufbauen() {
     const QString text1 = QStringLiteral("1. Textzeile für Bemerkungen ...");
     const QString text2 = QStringLiteral("2. Textzeile für Bemerkungen");
     const QString text3 = QStringLiteral("3. Textzeile für Bemerkungen ...");
-    hilfetexte_ = {{Text1, beleg}, {Text4, beleg}, {Text2, datum}, {Text12, datum}, {Kombo3, soll}, {Kombo4, haben},
-                   {Text5, betrag}, {Text6, text1}, {Text7, text2}, {Text13, text2}, {Text8, text3}, {Text14, text3},
+    hilfetexte_ = {{Text1, beleg},
+                   {Text4, beleg},
+                   {Text2, datum},
+                   {Text12, datum},
+                   {Kombo3, soll},
+                   {Kombo4, haben},
+                   {Text5, betrag},
+                   {Text6, text1},
+                   {Text7, text2},
+                   {Text13, text2},
+                   {Text8, text3},
+                   {Text14, text3},
                    {Text9, QStringLiteral("Bitte den Nachnamen eingeben ...")},
                    {Text10, QStringLiteral("Bitte Vornamen eingeben ...")},
                    {Text11, QStringLiteral("Bitte Termin-Datum (TT.MM.JJ) eingeben ...")},
@@ -485,14 +522,15 @@ void Form2::oeffnen() {
         }
     };
     schritt([this] {
-        const int top = int(ini_zahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), QStringLiteral("1040"),
-                                           form2_ini));
+        const int top = int(
+            ini_zahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), QStringLiteral("1040"), form2_ini));
         const QScreen* bildschirm = QApplication::primaryScreen();
         const int mitte = bildschirm ? bildschirm->geometry().width() / 2 : 0;
         const int links_vorgabe = twips_aus_pixel(mitte - sizeHint().width() / 2);
         const int links = int(ini_zahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"),
                                              zahl_text(links_vorgabe), form2_ini));
-        gewuenschte_lage_ = grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(top)));
+        gewuenschte_lage_ =
+            grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(top)));
         move(gewuenschte_lage_);
     });
     schritt([this] { setWindowTitle(QStringLiteral("Buchen ") + aktuelles_jahr().left(4)); });
@@ -514,7 +552,8 @@ void Form2::oeffnen() {
         kontentexte_.clear();
         for (int klasse = 0; klasse < KLASSEN; ++klasse)
             for (int slot = 0; slot < SLOTS; ++slot)
-                if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto()) kontentexte_ << kontotext_bilden(slot, klasse);
+                if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
+                    kontentexte_ << kontotext_bilden(slot, klasse);
         for (QComboBox* k : {Kombo3, Kombo4}) {
             const QSignalBlocker sperre(k);
             k->addItems(kontentexte_);
@@ -547,8 +586,10 @@ void Form2::schliessen_vorbereiten() {
                        MB_AUSRUF, QStringLiteral("Buchen"));
     // The place of the window's own area: it is where the window opens again, whatever
     // frame the desktop draws around it.
-    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), zahl_text(twips_aus_pixel(geometry().y())), form2_ini);
-    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"), zahl_text(twips_aus_pixel(geometry().x())), form2_ini);
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), zahl_text(twips_aus_pixel(geometry().y())),
+                  form2_ini);
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"), zahl_text(twips_aus_pixel(geometry().x())),
+                  form2_ini);
     splittlisten_gefuellt_ = false;
 }
 
@@ -665,8 +706,8 @@ void Form2::feld_betreten(QWidget* feld) {
     if (auto* k = qobject_cast<QComboBox*>(feld); k && k->lineEdit()) k->lineEdit()->selectAll();
     if (feld == Kombo3) konto_reaktion(true);
     if (feld == Kombo4) konto_reaktion(false);
-    if (feld == befehl5) statuszeile_setzen(QStringLiteral("Die eingegebene Buchung wird gesichert ..."),
-                                            QStringLiteral("Buchen"));
+    if (feld == befehl5)
+        statuszeile_setzen(QStringLiteral("Die eingegebene Buchung wird gesichert ..."), QStringLiteral("Buchen"));
 }
 
 void Form2::feld_verlassen(QWidget* feld) {
@@ -691,12 +732,14 @@ void Form2::feld_verlassen(QWidget* feld) {
         konto_reaktion(soll);
         QString t = static_cast<QComboBox*>(feld)->currentText();
         if (!konto_pruefen(t))
-            statuszeile_setzen(QStringLiteral("Dieses Konto gibt es nicht !"), soll ? QStringLiteral("Fehler") : QString());
+            statuszeile_setzen(QStringLiteral("Dieses Konto gibt es nicht !"),
+                               soll ? QStringLiteral("Fehler") : QString());
         buchen_hinweis_zeigen();
         return;
     }
     for (size_t i = 0; i < 4; ++i)
-        if (feld == Combo_S[i] || feld == Combo_H[i] || feld == Betrag_S[i] || feld == Betrag_H[i] || feld == Text_3[i]) {
+        if (feld == Combo_S[i] || feld == Combo_H[i] || feld == Betrag_S[i] || feld == Betrag_H[i] ||
+            feld == Text_3[i]) {
             splittbuchung_vorschau_zeigen();
             return;
         }
@@ -805,7 +848,8 @@ void Form2::buchen_hinweis_zeigen() {
         for (const auto& [feld, seite] : {std::pair{Kombo3, "Soll"}, std::pair{Kombo4, "Haben"}}) {
             QString t = rechts_trimmen(feld->currentText());
             if (trimmen(t).isEmpty() || konto_pruefen(t)) continue;
-            hinweis = QStringLiteral("Das %1-Konto \"%2\" gibt es nicht !").arg(QLatin1String(seite), trimmen(feld->currentText()));
+            hinweis = QStringLiteral("Das %1-Konto \"%2\" gibt es nicht !")
+                          .arg(QLatin1String(seite), trimmen(feld->currentText()));
             break;
         }
     }

@@ -44,13 +44,13 @@ public:
     void splittbuchung_vorschau_zeigen();
     void buchungsfelder_leeren(int modus);
     void buchungsmodus_wechseln();
-    void einzelbuchung_ausfuehren();   // befehl5
-    void splittbuchung_ausfuehren();   // befehl10
+    void einzelbuchung_ausfuehren();  // befehl5
+    void splittbuchung_ausfuehren();  // befehl10
     void debitorenfeld_zeigen();
     void kreditorenfeld_zeigen();
-    void offenen_posten_anlegen();     // Befehl7
-    void op_termin_anlegen();          // Befehl8
-    void ohne_op();                    // Befehl9
+    void offenen_posten_anlegen();        // Befehl7
+    void op_termin_anlegen();             // Befehl8
+    void ohne_op();                       // Befehl9
     void adresse_aus_adressbuch_holen();  // Command1
 
     int op_art() const { return op_art_; }
@@ -101,9 +101,9 @@ private:
     void buchen_beenden(QWidget* fokus);
 
     // Controls, named as the window names them.
-    QPushButton *befehl4 = nullptr, *befehl3 = nullptr, *befehl5 = nullptr, *befehl10 = nullptr,
-                *befehl1 = nullptr, *befehl2 = nullptr, *befehl6 = nullptr, *Command3D1 = nullptr,
-                *Command3D3 = nullptr, *Command3D2 = nullptr;
+    QPushButton *befehl4 = nullptr, *befehl3 = nullptr, *befehl5 = nullptr, *befehl10 = nullptr, *befehl1 = nullptr,
+                *befehl2 = nullptr, *befehl6 = nullptr, *Command3D1 = nullptr, *Command3D3 = nullptr,
+                *Command3D2 = nullptr;
     std::array<QWidget*, 3> Pic_Kenn{};
     QComboBox* Kombo1 = nullptr;
     std::array<QRadioButton*, 2> Option3D1{};

@@ -65,13 +65,13 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
 
     QList<QPushButton*> k;
     aufbau->addWidget(konten::kontenleiste_anlegen(this,
-                                           {{"befehl1", "i_ok", QStringLiteral("OK")},
-                                            {"befehl2", "i_kontoa", QStringLiteral("Kontoausz.")},
-                                            {"befehl3", "i_nichts", QString()},
-                                            {"befehl4", "i_nichts", QString()},
-                                            {"befehl6", "i_berech", QStringLiteral("Berechnen")},
-                                            {"befehl5", "i_drucke", QStringLiteral("Drucken")}},
-                                           k));
+                                                   {{"befehl1", "i_ok", QStringLiteral("OK")},
+                                                    {"befehl2", "i_kontoa", QStringLiteral("Kontoausz.")},
+                                                    {"befehl3", "i_nichts", QString()},
+                                                    {"befehl4", "i_nichts", QString()},
+                                                    {"befehl6", "i_berech", QStringLiteral("Berechnen")},
+                                                    {"befehl5", "i_drucke", QStringLiteral("Drucken")}},
+                                                   k));
     // The two list buttons always carry their captions.
     k[2]->setText(QStringLiteral("&Salden"));
     k[3]->setText(QStringLiteral("Su&mmen"));
@@ -84,15 +84,17 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     connect(k[5], &QPushButton::clicked, this, [this] { drucken(); });
     grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Saldenliste wird geschlossen ..."), QString());
     grundlage::statushilfe_anbinden(k[1], QStringLiteral("Vom angewählten Konto erhalten Sie den Kontoauszug ..."),
-                         QStringLiteral("Kontoauszug"));
-    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenklassen ..."),
-                         QStringLiteral("Summenliste"));
-    grundlage::statushilfe_anbinden(k[3], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenarten ..."),
-                         QStringLiteral("Saldensummen"));
+                                    QStringLiteral("Kontoauszug"));
+    grundlage::statushilfe_anbinden(
+        k[2], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenklassen ..."),
+        QStringLiteral("Summenliste"));
+    grundlage::statushilfe_anbinden(
+        k[3], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenarten ..."),
+        QStringLiteral("Saldensummen"));
     grundlage::statushilfe_anbinden(k[5], QStringLiteral("Die Saldenliste wird auf dem Drucker ausgegeben ..."),
-                         QStringLiteral("Drucker"));
+                                    QStringLiteral("Drucker"));
     grundlage::statushilfe_anbinden(k[4], QStringLiteral("Die Saldenliste wird neu berechnet ..."),
-                         QStringLiteral("Neu berechnen"));
+                                    QStringLiteral("Neu berechnen"));
     k[4]->installEventFilter(this);
 
     auto* klassen = new QHBoxLayout;
@@ -107,10 +109,10 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addLayout(klassen);
 
-    gitter_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), SLOTS + 1, {800, 1500, 1700, 1700, 1700, 1700},
-                                     {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
-                                      Qt::AlignRight},
-                                     Gitter_Saldenliste != 0);
+    gitter_ = grundlage::ansichtsgitter_anlegen(
+        this, QStringLiteral("Gitter(0)"), SLOTS + 1, {800, 1500, 1700, 1700, 1700, 1700},
+        {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight},
+        Gitter_Saldenliste != 0);
     gitter_->setFixedWidth(pixel_aus_twips(SALDENLISTE_BREITE));
     for (int s = 0; s < 6; ++s) saldenliste_zelle_setzen(this, 0, s, QString::fromUtf8(SALDENLISTE_KOPF[s]));
     gitter_->installEventFilter(this);
@@ -130,7 +132,8 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     // The totals stand under the four amount columns of the grid, each as wide as its column.
     auto* summen = new QHBoxLayout;
     summen->setSpacing(0);
-    summen->addSpacing(gitter_->frameWidth() + (gitter_->verticalHeader()->isHidden() ? 0 : gitter_->verticalHeader()->width()) +
+    summen->addSpacing(gitter_->frameWidth() +
+                       (gitter_->verticalHeader()->isHidden() ? 0 : gitter_->verticalHeader()->width()) +
                        gitter_->columnWidth(0) + gitter_->columnWidth(1));
     int spalte = 2;
     for (const char* name : {"Bezeichnung1", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10"}) {
@@ -166,11 +169,11 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
 
     // Placed from the stored keys; only position and state are kept.
     resize(pixel_aus_twips(SALDENLISTE_BREITE + 400), pixel_aus_twips(6800));
-    const int oben = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"), 1040,
-                                                   QStringLiteral("ZELVO_K.INI")));
-    const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
-                                                    static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2),
-                                                    QStringLiteral("ZELVO_K.INI")));
+    const int oben = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"),
+                                                         1040, QStringLiteral("ZELVO_K.INI")));
+    const int links = static_cast<int>(ini_ganzzahl_lesen(
+        QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
+        static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2), QStringLiteral("ZELVO_K.INI")));
     move(grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben))));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"), 0,
                            QStringLiteral("ZELVO_K.INI")) == 2)
@@ -282,12 +285,15 @@ void Form22::done(int ergebnis) {
         geschlossen_ = true;
         const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
         const QString datei = QStringLiteral("ZELVO_K.INI");
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"), zahl_text(twips_aus_pixel(normal.y())),
-                      datei);
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"), zahl_text(twips_aus_pixel(normal.x())),
-                      datei);
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"),
+                      zahl_text(twips_aus_pixel(normal.y())), datei);
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
+                      zahl_text(twips_aus_pixel(normal.x())), datei);
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"),
-                      zahl_text(isMaximized() ? 2 : isMinimized() ? 1 : 0), datei);
+                      zahl_text(isMaximized()   ? 2
+                                : isMinimized() ? 1
+                                                : 0),
+                      datei);
         klasse_schreiben(static_cast<int16_t>(klasse_));
     }
     QDialog::done(ergebnis);
@@ -316,7 +322,8 @@ bool Form22::eventFilter(QObject* ziel, QEvent* ereignis) {
         else if (klassenknoepfe_.contains(qobject_cast<QPushButton*>(ziel)))
             statuszeile_setzen(QStringLiteral("Eine neue Kontenklasse wird ausgewählt ..."), QString());
         else if (ziel->objectName() == QLatin1String("befehl6"))
-            statuszeile_setzen(QStringLiteral("Die Saldenliste wird neu berechnet ..."), QStringLiteral("Neu Berechnen"));
+            statuszeile_setzen(QStringLiteral("Die Saldenliste wird neu berechnet ..."),
+                               QStringLiteral("Neu Berechnen"));
     } else if (art == QEvent::FocusOut) {
         statuszeile_setzen(QString(), QString());
     }
@@ -325,14 +332,14 @@ bool Form22::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form22::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: accept(); return;
-        case Qt::Key_F2: kontoauszug(); return;
-        case Qt::Key_F3: klassensummen(); return;
-        case Qt::Key_F4: summenliste(); return;
-        case Qt::Key_F5: berechnen(); return;
-        case Qt::Key_F6: drucken(); return;
-        case Qt::Key_Insert: saldenliste_kopieren(); return;
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: accept(); return;
+    case Qt::Key_F2: kontoauszug(); return;
+    case Qt::Key_F3: klassensummen(); return;
+    case Qt::Key_F4: summenliste(); return;
+    case Qt::Key_F5: berechnen(); return;
+    case Qt::Key_F6: drucken(); return;
+    case Qt::Key_Insert: saldenliste_kopieren(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

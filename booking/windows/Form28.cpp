@@ -48,12 +48,14 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
         int nr;
         const char* bild;
         const char* text;
-    } knoepfe[] = {{1, "i_ok", "OK"},      {2, "i_hinzuf", "Hinzufüg."}, {4, "i_aender", "Ändern"}, {3, "i_loesch", "Löschen"},
-                   {5, "i_neu", "Neu"},    {6, "i_drucke", "Drucken"},   {7, nullptr, ""},        {8, nullptr, ""}};
+    } knoepfe[] = {
+        {1, "i_ok", "OK"},   {2, "i_hinzuf", "Hinzufüg."}, {4, "i_aender", "Ändern"}, {3, "i_loesch", "Löschen"},
+        {5, "i_neu", "Neu"}, {6, "i_drucke", "Drucken"},   {7, nullptr, ""},          {8, nullptr, ""}};
     for (const auto& k : knoepfe) {
         const QString name = QStringLiteral("befehl%1").arg(k.nr);
-        befehl_[size_t(k.nr)] = k.bild ? grundlage::dialogknopf(leiste, name, QString::fromLatin1(k.bild), QString::fromUtf8(k.text))
-                                       : new QPushButton(leiste);
+        befehl_[size_t(k.nr)] =
+            k.bild ? grundlage::dialogknopf(leiste, name, QString::fromLatin1(k.bild), QString::fromUtf8(k.text))
+                   : new QPushButton(leiste);
         befehl_[size_t(k.nr)]->setObjectName(name);
         befehl_[size_t(k.nr)]->setAutoDefault(false);
         leistenaufbau->addWidget(befehl_[size_t(k.nr)]);
@@ -68,12 +70,16 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     connect(befehl_[5], &QPushButton::clicked, this, [this] { neu(); });
     connect(befehl_[6], &QPushButton::clicked, this, [this] { drucken(); });
     grundlage::statushilfe_anbinden(befehl_[1], QStringLiteral("Es wird die Vorbuchen-Liste verlassen ..."), QString());
-    grundlage::statushilfe_anbinden(befehl_[2], QStringLiteral("Hier fügen Sie neue Buchungsfälle in die Liste ein ..."),
-                         QStringLiteral("Hinzufügen"));
-    grundlage::statushilfe_anbinden(befehl_[4], QStringLiteral("Bestehende Einträgungen werden geändert ..."), QStringLiteral("Ändern"));
-    grundlage::statushilfe_anbinden(befehl_[3], QStringLiteral("Bestehende Eintragungen werden gelöscht ..."), QStringLiteral("Löschen"));
-    grundlage::statushilfe_anbinden(befehl_[5], QStringLiteral("Die Datenfelder werden für eine neue Eingabe leer gemacht ..."),
-                         QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(befehl_[2],
+                                    QStringLiteral("Hier fügen Sie neue Buchungsfälle in die Liste ein ..."),
+                                    QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(befehl_[4], QStringLiteral("Bestehende Einträgungen werden geändert ..."),
+                                    QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl_[3], QStringLiteral("Bestehende Eintragungen werden gelöscht ..."),
+                                    QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl_[5],
+                                    QStringLiteral("Die Datenfelder werden für eine neue Eingabe leer gemacht ..."),
+                                    QStringLiteral("Neu"));
     grundlage::statuszeile_leeren_anbinden(this);
 
     auto* mitte = new QHBoxLayout;
@@ -129,9 +135,9 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
         typaufbau->addWidget(option_[size_t(i)]);
         // The editor keeps its own kind: the booking window posts with the kind it shows.
         connect(option_[size_t(i)], &QRadioButton::clicked, this, [this, i] { buchungsart_ = int16_t(i); });
-        grundlage::statushilfe_anbinden(option_[size_t(i)],
-                             QStringLiteral("Bestimmen Sie hier den Buchungstyp (für Statistiken: Monatsabschluß,...) ..."),
-                             QString());
+        grundlage::statushilfe_anbinden(
+            option_[size_t(i)],
+            QStringLiteral("Bestimmen Sie hier den Buchungstyp (für Statistiken: Monatsabschluß,...) ..."), QString());
     }
     raster->addWidget(typ, 8, 0, 1, 2);
     auto* steuer = new QVBoxLayout;
@@ -170,8 +176,8 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     for (QLineEdit* t : {Text21, Text7, Text3, texte_[0], texte_[1], texte_[2]}) grundlage::eingabetaste_anbinden(t);
     grundlage::komma_als_punkt(Text7);
     grundlage::komma_als_punkt(Text3);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text21, Text7, Text3, texte_[0], texte_[1], texte_[2], Kombi1, Kombi2,
-                                                      List1, List2})
+    for (QWidget* w : std::initializer_list<QWidget*>{Text21, Text7, Text3, texte_[0], texte_[1], texte_[2], Kombi1,
+                                                      Kombi2, List1, List2})
         w->installEventFilter(this);
     connect(Kombi1, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombi1, bezeichnung9); });
     connect(Kombi2, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombi2, bezeichnung10); });
@@ -300,8 +306,8 @@ void Form28::loeschen() {
 void Form28::neu() { felder_leeren(); }
 
 void Form28::drucken() {
-    const int antwort = meldung_zeigen(QStringLiteral("Soll die Ausgabe auf dem Drucker erfolgen ?"), MB_JANEIN + MB_FRAGE,
-                                       QStringLiteral("Druckausgabe"));
+    const int antwort = meldung_zeigen(QStringLiteral("Soll die Ausgabe auf dem Drucker erfolgen ?"),
+                                       MB_JANEIN + MB_FRAGE, QStringLiteral("Druckausgabe"));
     vorbuchungsliste_drucken(antwort == ANTWORT_JA ? -1 : 0);
 }
 
@@ -330,7 +336,8 @@ bool Form28::eventFilter(QObject* ziel, QEvent* ereignis) {
             befehl_[2]->show();
             befehl_[4]->show();
         }
-        if (ziel == List2 && (List2->currentRow() < 0 || List2->currentRow() > STEUERARTEN_MAX)) List2->setCurrentRow(0);
+        if (ziel == List2 && (List2->currentRow() < 0 || List2->currentRow() > STEUERARTEN_MAX))
+            List2->setCurrentRow(0);
         if (ziel != List1) statuszeile_setzen(QString(), QString());
     } else if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
@@ -375,9 +382,8 @@ void Form28::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form28::closeEvent(QCloseEvent* ereignis) {
-    if (!unveraendert_ &&
-        meldung_zeigen(QStringLiteral("Wollen Sie die Vorbuchungen abspeichern ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Vorbuchungen")) == ANTWORT_JA) {
+    if (!unveraendert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Vorbuchungen abspeichern ?"),
+                                         MB_JANEIN + MB_FRAGE, QStringLiteral("Vorbuchungen")) == ANTWORT_JA) {
         warten_beginnen();
         vorbuchungen_speichern(vorbuchungen_pfad());
         warten_beenden();

@@ -61,7 +61,7 @@ private:
     QWidget* Picture3 = nullptr;
     QWidget* Picture4 = nullptr;
     std::array<QPushButton*, 9> befehl_{};  // befehl1 to befehl8 (index 0 unused)
-    int gewaehlt_ = -1;  // the chosen entry, -1 for none
+    int gewaehlt_ = -1;                     // the chosen entry, -1 for none
     bool unveraendert_ = true;
     int16_t buchungsart_ = 0;
 };

@@ -25,8 +25,8 @@ Form36k::Form36k(QWidget* eltern) : QDialog(eltern) {
     QList<QPushButton*> k;
     QWidget* leiste = konten::kontenleiste_anlegen(this, {{"befehl1", "i_ok", QStringLiteral("OK")}}, k);
     grundlage::statuszeile_leeren_anbinden(leiste);
-    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die ausgewählten Kontenklassen werden für den Ausdruck übernommen ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(
+        k[0], QStringLiteral("Die ausgewählten Kontenklassen werden für den Ausdruck übernommen ..."), QString());
     connect(k[0], &QPushButton::clicked, this, [this] { befehl1_klick(); });
     aufbau->addWidget(leiste);
 

@@ -31,11 +31,11 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
     aufbau->addWidget(konten::kontenleiste_anlegen(this,
-                                           {{"befehl1", "i_ok", QStringLiteral("OK")},
-                                            {"befehl2", "i_grafik", QStringLiteral("Grafik")},
-                                            {"befehl3", "i_drucke", QStringLiteral("Drucken")},
-                                            {"befehl6", "i_drucke", QStringLiteral("Drucken")}},
-                                           k));
+                                                   {{"befehl1", "i_ok", QStringLiteral("OK")},
+                                                    {"befehl2", "i_grafik", QStringLiteral("Grafik")},
+                                                    {"befehl3", "i_drucke", QStringLiteral("Drucken")},
+                                                    {"befehl6", "i_drucke", QStringLiteral("Drucken")}},
+                                                   k));
     befehl3_ = k[2];
     befehl6_ = k[3];
     connect(k[0], &QPushButton::clicked, this, [this] { accept(); });
@@ -44,8 +44,9 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     connect(k[3], &QPushButton::clicked, this, [this] { befehl6_klick(); });
     grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Summenliste wird verlassen ..."), QString());
     grundlage::statushilfe_anbinden(k[1], QStringLiteral("Eine Grafik zur Summenliste kann angesehen werden ..."),
-                         QStringLiteral("Grafik"));
-    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ausgabe der Grafik auf dem Drucker ..."), QStringLiteral("Drucken"));
+                                    QStringLiteral("Grafik"));
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ausgabe der Grafik auf dem Drucker ..."),
+                                    QStringLiteral("Drucken"));
     grundlage::statuszeile_leeren_anbinden(this);
     befehl3_->hide();
 
@@ -54,17 +55,20 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     const std::initializer_list<int> breiten = {2050, 1600, 1600, 1600, 1600};
     const std::initializer_list<Qt::Alignment> ausrichtung = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
                                                               Qt::AlignRight, Qt::AlignRight};
-    gitter0_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), zeilen, breiten, ausrichtung, linien);
-    gitter1_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), zeilen, breiten, ausrichtung, linien);
+    gitter0_ =
+        grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), zeilen, breiten, ausrichtung, linien);
+    gitter1_ =
+        grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), zeilen, breiten, ausrichtung, linien);
     gitter1_->setFixedHeight(gitter1_->rowHeight(0) + 2 * gitter1_->frameWidth());
     gitter1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (grundlage::Gitter* g : {gitter0_, gitter1_})
-        grundlage::statushilfe_anbinden(g->viewport(), QStringLiteral("Aufstellung als Tabelle ..."), QStringLiteral("Tabelle"));
+        grundlage::statushilfe_anbinden(g->viewport(), QStringLiteral("Aufstellung als Tabelle ..."),
+                                        QStringLiteral("Tabelle"));
 
     graph1_ = new grundlage::Diagramm(this, QStringLiteral("Graph1"));
     graph1_->hide();
     grundlage::statushilfe_anbinden(graph1_->viewport(), QStringLiteral("(Mit Doppelclick eine andere Ansicht ...)"),
-                         QStringLiteral("Grafik"));
+                                    QStringLiteral("Grafik"));
     aufbau->addWidget(gitter0_, 1);
     aufbau->addWidget(graph1_, 1);
     aufbau->addWidget(gitter1_);
@@ -137,10 +141,10 @@ void Form47::summenliste_kopieren() { grundlage::gitterauswahl_kopieren(gitter0_
 
 void Form47::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: accept(); return;
-        case Qt::Key_F2: befehl2_klick(); return;
-        case Qt::Key_Insert: summenliste_kopieren(); return;
-        default: QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: accept(); return;
+    case Qt::Key_F2: befehl2_klick(); return;
+    case Qt::Key_Insert: summenliste_kopieren(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

@@ -26,9 +26,9 @@ public:
     QList<Grafikpunkt> grafikpunkte() const;
     bool grafik_gezeigt() const;
 
-    void befehl2_klick();  // table or graph
-    void befehl3_klick();  // print the graph
-    void befehl6_klick();  // print the sum list
+    void befehl2_klick();             // table or graph
+    void befehl3_klick();             // print the graph
+    void befehl6_klick();             // print the sum list
     void grafikart_weiterschalten();  // double-click on the graph
     void summenliste_kopieren();
 

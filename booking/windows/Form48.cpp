@@ -47,15 +47,14 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     aufbau->setMenuBar(menues);
 
     QList<QPushButton*> k;
-    aufbau->addWidget(konten::kontenleiste_anlegen(this,
-                                           {{"befehl1", "i_ok", QStringLiteral("OK")},
-                                            {"befehl2", "i_nadel", QStringLiteral("nadeln")}},
-                                           k));
+    aufbau->addWidget(konten::kontenleiste_anlegen(
+        this, {{"befehl1", "i_ok", QStringLiteral("OK")}, {"befehl2", "i_nadel", QStringLiteral("nadeln")}}, k));
     befehl2_ = k[1];
     connect(k[0], &QPushButton::clicked, this, [this] { accept(); });
     connect(k[1], &QPushButton::clicked, this, [this] { befehl2_klick(); });
     grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Saldensummen werden verlassen ..."), QString());
-    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Fenster bleibt im Vordergrund ..."), QStringLiteral("Vordergrund"));
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Fenster bleibt im Vordergrund ..."),
+                                    QStringLiteral("Vordergrund"));
     grundlage::statuszeile_leeren_anbinden(this);
     grundlage::fenster_positionieren(this, 1, -1);
 
@@ -65,7 +64,8 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     const std::initializer_list<int> breiten = {1150, 1700, 1700, 1700, 1700};
     const std::initializer_list<Qt::Alignment> ausrichtung = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight,
                                                               Qt::AlignRight, Qt::AlignRight};
-    gitter0_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), KLASSEN_ZEILEN, breiten, ausrichtung, linien);
+    gitter0_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), KLASSEN_ZEILEN, breiten,
+                                                 ausrichtung, linien);
     gitter1_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), 1, breiten, ausrichtung, linien);
     gitter1_->setFixedHeight(gitter1_->rowHeight(0) + 2 * gitter1_->frameWidth());
     for (grundlage::Gitter* g : {gitter0_, gitter1_}) {

@@ -26,7 +26,7 @@
 namespace buchen {
 
 namespace {
-const char* const form67_intervalle[7] = {"täglich",  "wöchentlich",     "zweiwöchentlich", "monatlich",
+const char* const form67_intervalle[7] = {"täglich",         "wöchentlich",  "zweiwöchentlich", "monatlich",
                                           "vierteljährlich", "halbjährlich", "jährlich"};
 }  // namespace
 
@@ -37,9 +37,12 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"),
+                                     QStringLiteral("Hinzufüg."));
+    befehl3 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"),
+                                     QStringLiteral("Löschen"));
     befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
     for (QPushButton* k : {befehl1, befehl2, befehl3, befehl4, befehl5}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
@@ -49,12 +52,14 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(befehl4, &QPushButton::clicked, this, [this] { loeschen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] { neu(); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Dauerbuchungen werden verlassen ..."), QString());
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Ein neuer Datensatz wird hinzugefügt ..."), QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Ein neuer Datensatz wird hinzugefügt ..."),
+                                    QStringLiteral("Hinzufügen"));
     grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Ein bestehender aktueller Datensatz wird geändert ..."),
-                         QStringLiteral("Ändern"));
-    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Der aktuelle Datensatz wird gelöscht ..."), QStringLiteral("Löschen"));
+                                    QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Der aktuelle Datensatz wird gelöscht ..."),
+                                    QStringLiteral("Löschen"));
     grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Die Felder für eine Neueingabe werden freigemacht ..."),
-                         QStringLiteral("Neu"));
+                                    QStringLiteral("Neu"));
     grundlage::statuszeile_leeren_anbinden(this);
 
     auto* erklaerung1 = new QLabel(QStringLiteral("Dauerbuchungen sind in immer gleich- bleibend und werden in einem "
@@ -63,7 +68,8 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
                                    this);
     erklaerung1->setWordWrap(true);
     aufbau->addWidget(erklaerung1);
-    aufbau->addWidget(new QLabel(QStringLiteral("Hier können solche Buchungen eingegeben und verwaltet werden:"), this));
+    aufbau->addWidget(
+        new QLabel(QStringLiteral("Hier können solche Buchungen eingegeben und verwaltet werden:"), this));
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -161,7 +167,8 @@ void Form67::eintrag_waehlen(int zeile) {
     if (zeile < 0 || zeile >= List1->count()) return;
     gewaehlt_ = zeile + 1;
     const Dauerbuchungsfelder f = dauerbuchung_felder(gewaehlt_);
-    const QString texte[11] = {{}, f.Name, f.Faelligkeit, f.Beleg, f.Datum, f.Soll, f.Haben, f.Betrag, f.Text1, f.Text2, f.Text3};
+    const QString texte[11] = {{},      f.Name,   f.Faelligkeit, f.Beleg, f.Datum, f.Soll,
+                               f.Haben, f.Betrag, f.Text1,       f.Text2, f.Text3};
     for (int i = 1; i <= 10; ++i) text_[size_t(i)]->setText(texte[i]);
     if (f.Intervallart >= 0 && f.Intervallart <= 6) {
         option_[size_t(f.Intervallart)]->setChecked(true);
@@ -255,9 +262,8 @@ void Form67::keyPressEvent(QKeyEvent* ereignis) {
 
 void Form67::closeEvent(QCloseEvent* ereignis) {
     grundlage::fensterlage_sichern(this, QStringLiteral("Dauerbuchen"));
-    if (!unveraendert_ &&
-        meldung_zeigen(QStringLiteral("Wollen Sie die Dauerbuchungen abspeichern ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Dauerbuchungen")) == ANTWORT_JA) {
+    if (!unveraendert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Dauerbuchungen abspeichern ?"),
+                                         MB_JANEIN + MB_FRAGE, QStringLiteral("Dauerbuchungen")) == ANTWORT_JA) {
         warten_beginnen();
         dauerbuchungen_speichern(dauerbuchungen_pfad());
         warten_beenden();

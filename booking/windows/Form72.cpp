@@ -61,15 +61,17 @@ Form72::Form72(QWidget* eltern) : QDialog(eltern) {
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_berech"),
+                                     QStringLiteral("Berechnen"));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(befehl2);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl2, &QPushButton::clicked, this, [this] { berechnen(); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Das Fenster wird geschlossen ..."), QString());
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es wird eine neue Berechnung (auf Grundlage des Journales) durchgeführt ..."),
-                         QStringLiteral("Neu-Berechnung"));
+    grundlage::statushilfe_anbinden(
+        befehl2, QStringLiteral("Es wird eine neue Berechnung (auf Grundlage des Journales) durchgeführt ..."),
+        QStringLiteral("Neu-Berechnung"));
 
     modell_ = new QFileSystemModel(this);
     modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -97,9 +99,10 @@ Form72::Form72(QWidget* eltern) : QDialog(eltern) {
     listen->addWidget(rahmen2);
     aufbau->addLayout(listen, 1);
 
-    Bezeichnung1 = form72_hinweis(this, QStringLiteral("Bezeichnung1"),
-                                  QStringLiteral("Die Programmierer dieses Produktes haben zwar alles menschlich möglich getan, "
-                                                 "um Fehler in diesem Programm zu vermeiden, doch NOBODY IS PERFECT !"));
+    Bezeichnung1 =
+        form72_hinweis(this, QStringLiteral("Bezeichnung1"),
+                       QStringLiteral("Die Programmierer dieses Produktes haben zwar alles menschlich möglich getan, "
+                                      "um Fehler in diesem Programm zu vermeiden, doch NOBODY IS PERFECT !"));
     Bezeichnung2 = form72_hinweis(
         this, QStringLiteral("Bezeichnung2"),
         QStringLiteral("Darum gibt es diese Routine, mit der alle Buchungen aus dem Journal erneut durchgeführt werden "

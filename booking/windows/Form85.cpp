@@ -69,11 +69,11 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     grundlage::eingabetaste_anbinden(Text2);
     grundlage::eingabetaste_anbinden(Text3);
 
-    gitter0_ = grundlage::betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
-                                      {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
-                                       QStringLiteral("Soll"), QStringLiteral("Haben"), QStringLiteral("Zwischensumme"),
-                                       QStringLiteral("Text")},
-                                      {1100, 700, 800, 1700, 1700, 1700, 4200}, {3, 4, 5});
+    gitter0_ = grundlage::betrachtergitter_anlegen(
+        this, QStringLiteral("gitter(0)"),
+        {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"), QStringLiteral("Soll"),
+         QStringLiteral("Haben"), QStringLiteral("Zwischensumme"), QStringLiteral("Text")},
+        {1100, 700, 800, 1700, 1700, 1700, 4200}, {3, 4, 5});
     if (Spalte_Kontoauszug != -1) gitter0_->setColumnHidden(5, true);
     aufbau->addWidget(gitter0_, 1);
 
@@ -117,8 +117,8 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     connect(Command3D1, &QPushButton::clicked, this, [this] { ok(); });
     connect(Command3D2, &QPushButton::clicked, this, [this] { kassentag_berechnen(); });
     connect(Command3D3, &QPushButton::clicked, this, [this] { kassenbuch_drucken_starten(); });
-    grundlage::statushilfe_anbinden(Command3D2, QStringLiteral("Die Berechnung für einen bestimmten Tag wird begonnen ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(
+        Command3D2, QStringLiteral("Die Berechnung für einen bestimmten Tag wird begonnen ..."), QString());
     grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Das Kassenbuch wird geschlossen ..."), QString());
 
     resize(pixel_aus_twips(8745), pixel_aus_twips(4890));
@@ -159,8 +159,8 @@ void Form85::kassentag_berechnen() {
         if (f.nummer != 53) {
             for (QLabel* l : {Label4, Label5, Label6, Label7}) l->clear();
             warten_beenden();
-            buecherdatei_nicht_gezeigt(QStringLiteral("Die Kontodatei"), kontenblatt_pfad(aktuelles_jahr(), KASSENKONTO),
-                                       f.nummer, windowTitle());
+            buecherdatei_nicht_gezeigt(QStringLiteral("Die Kontodatei"),
+                                       kontenblatt_pfad(aktuelles_jahr(), KASSENKONTO), f.nummer, windowTitle());
             return;
         }
     }

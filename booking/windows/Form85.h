@@ -21,9 +21,9 @@ public:
 
     // Checks the account box and remembers the account; false when it names no account.
     bool kassenkonto_pruefen(bool name_zeigen);
-    void kassentag_berechnen();   // Command3D2
+    void kassentag_berechnen();         // Command3D2
     void kassenbuch_drucken_starten();  // Command3D3
-    void ok();                    // Command3D1
+    void ok();                          // Command3D1
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;

@@ -41,8 +41,9 @@ grundlage::Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel) {
     panel->setAutoFillBackground(true);
     auto* aufbau = new QVBoxLayout(panel);
     aufbau->setContentsMargins(0, 0, 0, 0);
-    grundlage::Gitter* g = grundlage::betrachtergitter_anlegen(
-        panel, QStringLiteral("gitter(1)"), {QString(), QString(), QString(), QString()}, {1043, 1043, 1043, 1043}, {1, 3});
+    grundlage::Gitter* g = grundlage::betrachtergitter_anlegen(panel, QStringLiteral("gitter(1)"),
+                                                               {QString(), QString(), QString(), QString()},
+                                                               {1043, 1043, 1043, 1043}, {1, 3});
     g->setRowCount(4);
     aufbau->addWidget(g);
     panel->resize(pixel_aus_twips(4 * 1043 + 60), pixel_aus_twips(4 * 300));
@@ -53,14 +54,16 @@ grundlage::Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel) {
 void splittzeilen_zeigen(grundlage::Gitter* gitter, const std::array<QString, 8>& konten,
                          const std::array<double, 8>& betraege) {
     for (size_t i = 0; i < 4; ++i) {
-        const QString zellen[4] = {konten[i], ansichtsbetrag(betraege[i]), konten[i + 4], ansichtsbetrag(betraege[i + 4])};
+        const QString zellen[4] = {konten[i], ansichtsbetrag(betraege[i]), konten[i + 4],
+                                   ansichtsbetrag(betraege[i + 4])};
         grundlage::betrachtergitter_zeile_setzen(gitter, static_cast<int>(i), zellen, 4);
     }
 }
 
 void buecherdatei_nicht_gezeigt(const QString& art, const QString& pfad, int fehlernummer, const QString& titel) {
-    meldung_zeigen(buecherdatei_fehlermeldung(art, pfad, fehlernummer) + QStringLiteral("\rEs wird keine Buchung gezeigt."),
-                   MB_KRITISCH, titel);
+    meldung_zeigen(
+        buecherdatei_fehlermeldung(art, pfad, fehlernummer) + QStringLiteral("\rEs wird keine Buchung gezeigt."),
+        MB_KRITISCH, titel);
 }
 
 }  // namespace buchen

@@ -46,8 +46,10 @@ Form21::Form21(QWidget* eltern, std::function<BerichtsbestandSatz()> bestand)
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
-    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_fehler"), QStringLiteral("Fehlerkorr."));
+    auto* befehl1 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_fehler"),
+                                           QStringLiteral("Fehlerkorr."));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(befehl3);
     auto* titel = bericht_wert(leiste, QStringLiteral("SSPanel6"));
@@ -57,7 +59,8 @@ Form21::Form21(QWidget* eltern, std::function<BerichtsbestandSatz()> bestand)
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Der Report wird verlassen ..."), QString());
     grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Fehlerkorrektur eingeleitet ..."), QString());
 
-    const grundlage::Gliederungsseiten mitte = grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 6);
+    const grundlage::Gliederungsseiten mitte =
+        grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 6);
     QListWidget* outline1 = mitte.gliederung;
     const QList<QWidget*>& seiten = mitte.seiten;
     QList<QGridLayout*> raster;
@@ -139,10 +142,11 @@ Form21::Form21(QWidget* eltern, std::function<BerichtsbestandSatz()> bestand)
     bericht_schritt([this] { grundlage::fenster_positionieren(this, 0, -1); });
     kontroll1->setChecked(Jahresstatus != 0);
     kontroll2->setChecked(JahrOffen != 0);
-    grundlage::gliederung_anbinden(outline1,
-                        {QStringLiteral("Laufwerke"), QStringLiteral("Zelvora"), QStringLiteral("Module"),
-                         QStringLiteral("Abschluß"), QStringLiteral("Journal"), QStringLiteral("Datenbanken")},
-                        seiten);
+    grundlage::gliederung_anbinden(
+        outline1,
+        {QStringLiteral("Laufwerke"), QStringLiteral("Zelvora"), QStringLiteral("Module"), QStringLiteral("Abschluß"),
+         QStringLiteral("Journal"), QStringLiteral("Datenbanken")},
+        seiten);
     int konten = 0;
     for (int s = 0; s < SLOTS; ++s)
         for (int k = 0; k < KLASSEN; ++k)

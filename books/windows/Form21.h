@@ -12,13 +12,13 @@ namespace buecher {
 // program hands the window the function that fills it; without one every count is 0 and
 // the texts are empty.
 struct BerichtsbestandSatz {
-    QString Kassenkonto;          // the account last chosen in the cash book
-    QString Aenderungsdatum;      // "dd.mm.yyyy" of the last booking change
-    int Aenderungszaehler = 0;    // number of changed bookings
+    QString Kassenkonto;        // the account last chosen in the cash book
+    QString Aenderungsdatum;    // "dd.mm.yyyy" of the last booking change
+    int Aenderungszaehler = 0;  // number of changed bookings
     int Termine = 0, Afa = 0, Budget = 0, Vorbuchungen = 0, Adressen = 0, Debitoren = 0, Kreditoren = 0,
         Dauerbuchungen = 0, Ueberweisungen = 0;
-    int Gliederungsart = 0;       // 0 simple, 1 complex balance-sheet structure
-    int Gliederungszeilen = 0;    // lines of the structure in use
+    int Gliederungsart = 0;     // 0 simple, 1 complex balance-sheet structure
+    int Gliederungszeilen = 0;  // lines of the structure in use
 };
 
 class Form21 : public QDialog {

@@ -21,8 +21,18 @@ Form26::Form26(QWidget* eltern)
     setObjectName(QStringLiteral("Form26"));
     auto* aufbau = new QVBoxLayout(this);
     auto* raster = new QGridLayout;
-    const char* const monate[13] = {"&Januar", "&Februar", "&März",   "&April",    "Ma&i",      "J&uni",
-                                    "Ju&li",   "Au&gust",  "&September", "O&ktober", "&November", "&Dezember",
+    const char* const monate[13] = {"&Januar",
+                                    "&Februar",
+                                    "&März",
+                                    "&April",
+                                    "Ma&i",
+                                    "J&uni",
+                                    "Ju&li",
+                                    "Au&gust",
+                                    "&September",
+                                    "O&ktober",
+                                    "&November",
+                                    "&Dezember",
                                     "Jahresende (Jan.-Dez.)"};
     for (int i = 0; i < 13; ++i) {
         option1_[i] = new QRadioButton(QString::fromUtf8(monate[i]), this);
@@ -32,7 +42,8 @@ Form26::Form26(QWidget* eltern)
         connect(option1_[i], &QRadioButton::clicked, this, [wert] { Monatswahl = wert; });
     }
     aufbau->addLayout(raster);
-    auto* befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl1 =
+        grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     aufbau->addWidget(befehl1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -52,7 +63,8 @@ int16_t monatswahl_zeigen() {
     return Monatswahl;
 }
 
-Form52::Form52(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+Form52::Form52(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form52"));
     setWindowTitle(QStringLiteral("Übersichtsgrafik"));
     auto* raster = new QGridLayout(this);

@@ -43,7 +43,7 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
-    const char* const knoepfe[6][3] = {{"befehl1", "i_ok", "OK"},         {"befehl2", "i_suchen", "Suchen"},
+    const char* const knoepfe[6][3] = {{"befehl1", "i_ok", "OK"},          {"befehl2", "i_suchen", "Suchen"},
                                        {"befehl3", "i_drucke", "Drucken"}, {"befehl4", "i_loesch", "Löschen"},
                                        {"befehl5", "i_load", "Laden"},     {"befehl6", "i_save", "Speichern"}};
     QList<QPushButton*> k;
@@ -60,10 +60,11 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
         if (darf_dateien()) textdatei_laden(QString(), seite_);
     });
     connect(k[5], &QPushButton::clicked, this, [this] { speichern(); });
-    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Programm-Info werden verlassen (es wird nicht gesichert !) ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(
+        k[0], QStringLiteral("Die Programm-Info werden verlassen (es wird nicht gesichert !) ..."), QString());
 
-    const grundlage::Gliederungsseiten mitte = grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 2, 1);
+    const grundlage::Gliederungsseiten mitte =
+        grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 2, 1);
     QListWidget* outline1 = mitte.gliederung;
     const QList<QWidget*>& seiten = mitte.seiten;
     Text1 = new QPlainTextEdit(QStringLiteral("Programm-Info"), seiten[0]);
@@ -91,12 +92,13 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
 
     // Loading.
     Fenstergeometrie lage;
-    lage.Top = static_cast<int>(ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_Top"), 1040, editor_ini));
-    lage.Left = static_cast<int>(ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_Left"),
-                                                    static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2),
-                                                    editor_ini));
-    lage.WindowState =
-        static_cast<int>(ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_WindowState"), 0, editor_ini));
+    lage.Top =
+        static_cast<int>(ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_Top"), 1040, editor_ini));
+    lage.Left = static_cast<int>(
+        ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_Left"),
+                           static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2), editor_ini));
+    lage.WindowState = static_cast<int>(
+        ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_WindowState"), 0, editor_ini));
     move(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
     if (lage.WindowState == 2) setWindowState(Qt::WindowMaximized);
     if (lage.WindowState == 1) setWindowState(Qt::WindowMinimized);
@@ -112,8 +114,7 @@ bool Form27::darf_dateien() const { return recht_vorhanden(seite_ == 1 ? 10 : 5)
 
 void Form27::textdatei_laden(const QString& pfad_ein, int seite) {
     QString pfad = pfad_ein;
-    if (pfad.isEmpty())
-        pfad = dateiauswahl_zeigen(this, 13, 1, Mandantenkontext.Mandantenordner);
+    if (pfad.isEmpty()) pfad = dateiauswahl_zeigen(this, 13, 1, Mandantenkontext.Mandantenordner);
     datei_ = pfad;
     if (pfad.isEmpty()) return;
     warten_beginnen();
@@ -223,9 +224,10 @@ bool Form27::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ziel == bezeichnung1 && ereignis->type() == QEvent::MouseMove)
         bezeichnung1->setText(zahl_text(static_cast<double>(text_()->toPlainText().size())));
     if (ziel == Text1 && ereignis->type() == QEvent::FocusIn)
-        statuszeile_setzen(QStringLiteral("Verwalten der Programm-Informationen (lesen, ändern, hinzufügen,...), wie ein "
-                                          "normaler Text-Editor"),
-                           QString());
+        statuszeile_setzen(
+            QStringLiteral("Verwalten der Programm-Informationen (lesen, ändern, hinzufügen,...), wie ein "
+                           "normaler Text-Editor"),
+            QString());
     if ((ziel == Text1 && ereignis->type() == QEvent::FocusOut) ||
         (ziel == Text1->viewport() && ereignis->type() == QEvent::MouseMove))
         statuszeile_setzen(QString(), QString());

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QString>
 
-
 class QLabel;
 class QPlainTextEdit;
 

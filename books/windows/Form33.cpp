@@ -27,7 +27,8 @@ Form33::Form33(QWidget* eltern)
     eigenes->setObjectName(QStringLiteral("Option1(0)"));
     auto* datev = new QRadioButton(QStringLiteral("DATEV-Format"), this);
     datev->setObjectName(QStringLiteral("Option1(1)"));
-    auto* befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl1 =
+        grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     aufbau->addWidget(eigenes);
     aufbau->addWidget(datev);
     aufbau->addWidget(befehl1);

@@ -55,20 +55,24 @@ Form34::Form34(int index, QWidget* eltern)
     auto* aufbau = new QVBoxLayout(this);
     auto* leiste = grundlage::menueleiste_anlegen(this, aufbau, &Menue_Leiste);
     Menue_Leiste->installEventFilter(this);
-    befehl1 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl2 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl1 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"),
+                                     QStringLiteral("Abbrechen"));
+    befehl2 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_aender"),
+                                     QStringLiteral("Ändern"));
     befehl3 = new QPushButton(QStringLiteral("&Storno-Buchung"), Menue_Leiste);
     befehl3->setObjectName(QStringLiteral("befehl3"));
     grundlage::knopf_einkleiden(befehl3, QStringLiteral("i_nichts"), QStringLiteral("&Storno-Buchung"));
     befehl3->setText(QStringLiteral("&Storno-Buchung"));
-    befehl4 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl4"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
+    befehl4 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl4"), QStringLiteral("i_nadel"),
+                                     QStringLiteral("nadeln"));
     for (QPushButton* k : {befehl1, befehl2, befehl3, befehl4}) leiste->addWidget(k);
     leiste->addStretch(1);
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Es werden keine Änderungen durchgeführt ..."), QString());
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Der Buchungstext,... wird nach Ihrer Änderung gespeichert ..."),
-                         QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl2,
+                                    QStringLiteral("Der Buchungstext,... wird nach Ihrer Änderung gespeichert ..."),
+                                    QStringLiteral("Ändern"));
     grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Storno-Buchung durchgeführt ..."),
-                         QStringLiteral("Storno"));
+                                    QStringLiteral("Storno"));
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, [this] { aendern(); });
     connect(befehl3, &QPushButton::clicked, this, [this] { storno(); });
@@ -133,9 +137,12 @@ Form34::Form34(int index, QWidget* eltern)
     text_[8]->setText(form34_ohne_blanks(j.Haben));
     if (j.SollSatznummer > 0) Bezeichnung19->setText(buchung_.Artcode);
     if (j.SollSatznummer > 0 && j.HabenSatznummer > 0) {
-        if (buchung_.Artcode == QLatin1String("00000")) IST_B_ART = 0;
-        else if (buchung_.Artcode == QLatin1String("00001")) IST_B_ART = 1;
-        else if (buchung_.Artcode == QLatin1String("00010")) IST_B_ART = 2;
+        if (buchung_.Artcode == QLatin1String("00000"))
+            IST_B_ART = 0;
+        else if (buchung_.Artcode == QLatin1String("00001"))
+            IST_B_ART = 1;
+        else if (buchung_.Artcode == QLatin1String("00010"))
+            IST_B_ART = 2;
         if (IST_B_ART >= 0 && IST_B_ART <= 2) option1_[IST_B_ART]->setChecked(true);
     }
     text_[7]->hide();
@@ -143,8 +150,9 @@ Form34::Form34(int index, QWidget* eltern)
     befehl2->hide();
     SSPanel2->hide();
     if (j.Splittkennung == -1) {
-        meldung_zeigen(QStringLiteral("Dies ist eine Splitting-Buchung !\nEs kann leider keine Änderung vorgenommen werden !"),
-                       MB_OK, Programmname);
+        meldung_zeigen(
+            QStringLiteral("Dies ist eine Splitting-Buchung !\nEs kann leider keine Änderung vorgenommen werden !"),
+            MB_OK, Programmname);
         return;
     }
     geladen_ = true;
@@ -180,8 +188,8 @@ void Form34::aendern() {
     a.Haben = text_[8]->text();
     a.Buchungsart = IST_B_ART >= 0 && IST_B_ART <= 2 ? IST_B_ART : int16_t(0);
     const JournalSatz& j = buchung_.Journal;
-    const bool unmoeglich = j.Splittkennung == 0 && (Jahresstatus == 0 || Jahresstatus == 2) &&
-                            j.SollSatznummer <= 0 && j.HabenSatznummer <= 0;
+    const bool unmoeglich = j.Splittkennung == 0 && (Jahresstatus == 0 || Jahresstatus == 2) && j.SollSatznummer <= 0 &&
+                            j.HabenSatznummer <= 0;
     if (!buchung_aendern(buchung_, a)) {
         if (unmoeglich) close();
         return;

@@ -24,10 +24,10 @@ public:
     bool geladen() const { return geladen_; }
     bool direktbearbeitung() const { return direktbearbeitung_; }
 
-    void storno();                      // befehl3, F3
-    void aendern();                     // befehl2, F2
-    void direktbearbeitung_oeffnen();   // double-click on Menue_Leiste
-    void nadeln();                      // befehl4
+    void storno();                     // befehl3, F3
+    void aendern();                    // befehl2, F2
+    void direktbearbeitung_oeffnen();  // double-click on Menue_Leiste
+    void nadeln();                     // befehl4
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;

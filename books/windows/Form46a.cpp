@@ -28,10 +28,9 @@
 namespace buecher {
 
 namespace {
-const char* const sicherung_beschriftungen[13] = {"Konten-Pfad", "Programmpfad", "Termine",    "AFA",
-                                                  "Vorbuchen",   "OP Debit.",    "OP Kredit.", "Dauerbuch.",
-                                                  "Überweis.",   "Zeitschr.",    "Freistell.", "Versich.",
-                                                  "Kontokorr."};
+const char* const sicherung_beschriftungen[13] = {"Konten-Pfad", "Programmpfad", "Termine",    "AFA",       "Vorbuchen",
+                                                  "OP Debit.",   "OP Kredit.",   "Dauerbuch.", "Überweis.", "Zeitschr.",
+                                                  "Freistell.",  "Versich.",     "Kontokorr."};
 
 class Verlassenfilter : public QObject {
 public:
@@ -60,7 +59,8 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
 
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"),
+                                     QStringLiteral("Abbrechen"));
     auto* hilfe1 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QString(), QStringLiteral("Backup"));
     auto* hilfe2 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D2"), QString(), QStringLiteral("Rücks."));
     leistenaufbau->addWidget(befehl1);
@@ -68,18 +68,15 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     leistenaufbau->addWidget(hilfe2);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
-    connect(hilfe1, &QPushButton::clicked, this, [] {
-        hilfe_zeigen(4610);
-    });
-    connect(hilfe2, &QPushButton::clicked, this, [] {
-        hilfe_zeigen(4620);
-    });
+    connect(hilfe1, &QPushButton::clicked, this, [] { hilfe_zeigen(4610); });
+    connect(hilfe2, &QPushButton::clicked, this, [] { hilfe_zeigen(4620); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Datensicherung wird beendet/verlassen ..."),
-                         QStringLiteral("Abbrechen"));
+                                    QStringLiteral("Abbrechen"));
     grundlage::statushilfe_anbinden(hilfe1, QStringLiteral("Es wird eine Vorgehensweise zum Backup angezeigt ..."),
-                         QStringLiteral("Hilfe"));
-    grundlage::statushilfe_anbinden(hilfe2, QStringLiteral("Es wird eine Vorgehensweise zur Datensücksicherung angezeigt ..."),
-                         QStringLiteral("Hilfe"));
+                                    QStringLiteral("Hilfe"));
+    grundlage::statushilfe_anbinden(hilfe2,
+                                    QStringLiteral("Es wird eine Vorgehensweise zur Datensücksicherung angezeigt ..."),
+                                    QStringLiteral("Hilfe"));
     grundlage::statuszeile_leeren_anbinden(leiste);
 
     seiten_ = new QStackedWidget(this);
@@ -96,13 +93,12 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
         int ziel;
         const char* text;
     };
-    const Schritt schritte[] = {{"Command2", 1, 2, "weiter >>"},  {"Command3", 2, 1, "<< zurück"},
-                                {"Command1", 2, 3, "weiter >>"},  {"Command5", 3, 2, "<< zurück"},
-                                {"Command4", 3, 4, "weiter >>"},  {"Command8", 4, 3, "<< zurück"},
-                                {"Command9", 4, 5, "weiter >>"},  {"Command21", 5, 4, "<< zurück"},
-                                {"Command22", 5, 6, "weiter >>"}, {"Command11", 6, 5, "<< zurück"},
-                                {"Command10", 6, 7, "Sichern >>"}, {"Command6", 7, 6, "<< zurück"},
-                                {"Command7", 7, 0, "! Ende !"}};
+    const Schritt schritte[] = {
+        {"Command2", 1, 2, "weiter >>"},  {"Command3", 2, 1, "<< zurück"},   {"Command1", 2, 3, "weiter >>"},
+        {"Command5", 3, 2, "<< zurück"},  {"Command4", 3, 4, "weiter >>"},   {"Command8", 4, 3, "<< zurück"},
+        {"Command9", 4, 5, "weiter >>"},  {"Command21", 5, 4, "<< zurück"},  {"Command22", 5, 6, "weiter >>"},
+        {"Command11", 6, 5, "<< zurück"}, {"Command10", 6, 7, "Sichern >>"}, {"Command6", 7, 6, "<< zurück"},
+        {"Command7", 7, 0, "! Ende !"}};
     QList<QVBoxLayout*> seitenaufbau;
     QList<QHBoxLayout*> schrittleisten;
     for (int i = 0; i < 7; ++i) {
@@ -168,7 +164,8 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
         text2_[i] = new QLineEdit(seite);
         text2_[i]->setObjectName(QStringLiteral("text2(%1)").arg(i));
         zeile->addWidget(text2_[i], 1);
-        auto* waehlen = grundlage::dialogknopf(seite, QStringLiteral("Command20(%1)").arg(i), QString(), QStringLiteral("..."));
+        auto* waehlen =
+            grundlage::dialogknopf(seite, QStringLiteral("Command20(%1)").arg(i), QString(), QStringLiteral("..."));
         zeile->addWidget(waehlen);
         seitenaufbau[i < 2 ? 2 : (i < 8 ? 3 : 4)]->addLayout(zeile);
         grundlage::eingabetaste_anbinden(text2_[i]);
@@ -181,7 +178,7 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
         sicherung_text(QStringLiteral("Jetzt kann mit der Datensicherung begonnen werden:"), seitenfelder_[5]));
     for (const Schritt& s : schritte) {
         auto* knopf = grundlage::dialogknopf(seitenfelder_[s.seite - 1], QString::fromLatin1(s.name), QString(),
-                                  QString::fromUtf8(s.text));
+                                             QString::fromUtf8(s.text));
         schrittleisten[s.seite - 1]->addWidget(knopf);
         const int ziel = s.ziel;
         const QString name = QString::fromLatin1(s.name);
@@ -223,17 +220,17 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     auswahlaufbau->addWidget(Drive1);
     auswahlaufbau->addWidget(Dir1, 1);
     auto* auswahlknoepfe = new QHBoxLayout;
-    auto* befehl7 = grundlage::dialogknopf(Panel2, QStringLiteral("Befehl7"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl8 =
-        grundlage::dialogknopf(Panel2, QStringLiteral("Befehl8"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    auto* befehl7 =
+        grundlage::dialogknopf(Panel2, QStringLiteral("Befehl7"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl8 = grundlage::dialogknopf(Panel2, QStringLiteral("Befehl8"), QStringLiteral("i_abbrec"),
+                                           QStringLiteral("Abbrechen"));
     auswahlknoepfe->addWidget(befehl7);
     auswahlknoepfe->addWidget(befehl8);
     auswahlaufbau->addLayout(auswahlknoepfe);
     aufbau->addWidget(Panel2);
     Panel2->hide();
-    connect(Drive1, &QComboBox::currentTextChanged, this, [this](const QString& laufwerk) {
-        Dir1->setRootIndex(ordnermodell_->setRootPath(laufwerk));
-    });
+    connect(Drive1, &QComboBox::currentTextChanged, this,
+            [this](const QString& laufwerk) { Dir1->setRootIndex(ordnermodell_->setRootPath(laufwerk)); });
     Dir1->setRootIndex(ordnermodell_->setRootPath(Drive1->currentText()));
     connect(befehl7, &QPushButton::clicked, this, [this] { auswahl_schliessen(true); });
     connect(befehl8, &QPushButton::clicked, this, [this] { auswahl_schliessen(false); });

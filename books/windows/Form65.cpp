@@ -92,7 +92,8 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
-    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die vorgenannten Einstellungen werden übernommen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die vorgenannten Einstellungen werden übernommen ..."),
+                                    QString());
 
     auto* rahmen = new QGroupBox(QStringLiteral("Zugriffscode"), this);
     rahmen->setObjectName(QStringLiteral("SSFrame1"));
@@ -102,8 +103,8 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
         codes_[u] = new QLineEdit(rahmen);
         codes_[u]->setObjectName(QStringLiteral("Text%1").arg(u + 1));
         codes_[u]->setEchoMode(QLineEdit::Password);
-        codes_[u]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
-                                     .arg(QLatin1String(ersatz[u])));
+        codes_[u]->setStyleSheet(
+            QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(QLatin1String(ersatz[u])));
         codes_[u]->setMaxLength(ZUGRIFFSCODE_LAENGE);
         grundlage::eingabetaste_anbinden(codes_[u]);
         codes_[u]->installEventFilter(this);

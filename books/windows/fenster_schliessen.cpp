@@ -17,6 +17,8 @@ void andere_fenster_schliessen(int16_t n) {
     grundlage::fenster_schliessen(namen);
 }
 
-void kontoansichten_schliessen() { grundlage::fenster_schliessen({QStringLiteral("Form17"), QStringLiteral("Form18")}); }
+void kontoansichten_schliessen() {
+    grundlage::fenster_schliessen({QStringLiteral("Form17"), QStringLiteral("Form18")});
+}
 
 }  // namespace buecher

@@ -61,7 +61,8 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
-    auto* schliessen = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* schliessen =
+        grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leistenaufbau->addWidget(schliessen);
     auto* panel = new QLabel(QStringLiteral("Fehlerkorrektur"), leiste);
     panel->setObjectName(QStringLiteral("SSPanel2"));
@@ -80,7 +81,8 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     info->addWidget(Label4);
     aufbau->addLayout(info);
 
-    const grundlage::Gliederungsseiten mitte = grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Form"), 3);
+    const grundlage::Gliederungsseiten mitte =
+        grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Form"), 3);
     QListWidget* outline1 = mitte.gliederung;
     const QList<QWidget*>& seiten = mitte.seiten;
 
@@ -95,9 +97,12 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     Check1 = new QCheckBox(QStringLiteral("es ist ein Konto vorhanden"), seiten[0]);
     Check1->setObjectName(QStringLiteral("Check1"));
     form->addRow(Check1);
-    befehl3 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl3"), QStringLiteral("i_suchen"), QStringLiteral("Suchen"));
-    befehl2 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl2"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    auto* befehl1 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl3 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl3"), QStringLiteral("i_suchen"),
+                                     QStringLiteral("Suchen"));
+    befehl2 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl2"), QStringLiteral("i_aender"),
+                                     QStringLiteral("Ändern"));
+    auto* befehl1 =
+        grundlage::dialogknopf(seiten[0], QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* knoepfe = new QHBoxLayout;
     for (auto* k : {befehl3, befehl2, befehl1}) knoepfe->addWidget(k);
     form->addRow(knoepfe);
@@ -117,9 +122,9 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
 
     // Loading.
     grundlage::fenster_positionieren(this, 1, -1);
-    grundlage::gliederung_anbinden(outline1, {QStringLiteral("Kontenänderung"), QStringLiteral("FKONTEN.DAT"),
-                                   QStringLiteral("FKONTEN.REL")},
-                        seiten);
+    grundlage::gliederung_anbinden(
+        outline1, {QStringLiteral("Kontenänderung"), QStringLiteral("FKONTEN.DAT"), QStringLiteral("FKONTEN.REL")},
+        seiten);
     kopf_->setColumnWidth(1, 5500 / 15);
     konten_->setColumnWidth(1, 5500 / 15);
     jahreskopf_zeigen();
@@ -174,8 +179,9 @@ void form76b::kontensaetze_zeigen() {
     setWindowTitle(QStringLiteral("Fehlersuche für FKONTEN.REL"));
     diagnose_spalten(konten_, 14, {720, 700}, 8);
     datei_zeigen(QStringLiteral("fkonten.rel"), kontendatei_oeffnen, [this](Satzdatei& d) {
-        const char* const titel[13] = {"",       "Nummer", "Kurzzeichen", "Namen 1", "Namen 2", "Namen 3", "Unterkonto",
-                                       "Anlegen", "Klasse", "Frei",        "Art1",    "Art2",    "Art3"};
+        const char* const titel[13] = {"",        "Nummer",     "Kurzzeichen", "Namen 1", "Namen 2",
+                                       "Namen 3", "Unterkonto", "Anlegen",     "Klasse",  "Frei",
+                                       "Art1",    "Art2",       "Art3"};
         for (int s = 1; s <= 12; ++s) diagnose_zelle(konten_, 1, this, 0, s, QLatin1String(titel[s]));
         konten_->setRowCount(KONTENZELLEN + 2);
         int zeile = 0;
@@ -183,10 +189,11 @@ void form76b::kontensaetze_zeigen() {
             for (int s = 0; s < SLOTS; ++s) {
                 const KontoSatz c = KontoSatz::aus_satz(d.lesen(zellensatz(k, s)));
                 ++zeile;
-                const QString werte[13] = {zahl_text(zeile), c.Nummer,  c.Kurzzeichen,    c.Namen1,
-                                           c.Namen2,         c.Namen3,  c.Unterkonto,     c.Anlegen,
-                                           zahl_text(c.Klasse), zahl_text(c.Frei), zahl_text(c.Art1),
-                                           zahl_text(c.Art2), zahl_text(c.Art3)};
+                const QString werte[13] = {zahl_text(zeile),  c.Nummer,          c.Kurzzeichen,
+                                           c.Namen1,          c.Namen2,          c.Namen3,
+                                           c.Unterkonto,      c.Anlegen,         zahl_text(c.Klasse),
+                                           zahl_text(c.Frei), zahl_text(c.Art1), zahl_text(c.Art2),
+                                           zahl_text(c.Art3)};
                 for (int sp = 0; sp < 13; ++sp) diagnose_zelle(konten_, 1, this, zeile, sp, werte[sp]);
             }
     });

@@ -3,9 +3,9 @@
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 
-const std::array<QString, 4> Musternamen = {
-    QStringLiteral("Muster 1-Standard"), QStringLiteral("Muster 2-Standard + Artikelnummer"),
-    QStringLiteral("Muster 3-Kostenaufstellung"), QStringLiteral("Muster 4")};
+const std::array<QString, 4> Musternamen = {QStringLiteral("Muster 1-Standard"),
+                                            QStringLiteral("Muster 2-Standard + Artikelnummer"),
+                                            QStringLiteral("Muster 3-Kostenaufstellung"), QStringLiteral("Muster 4")};
 
 void dokumentarten_vorbelegen() {
     struct Vorgabe {

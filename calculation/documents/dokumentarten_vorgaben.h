@@ -14,8 +14,14 @@ enum Druckoptionsplatz { EP_drucken = 0, Menge_drucken = 1, GP_drucken = 2, Kalk
 enum Musterplatz { Artikel_drucken = 0, Pos_drucken = 1, Titel_drucken = 2 };
 
 // Kinds with a fixed meaning elsewhere in the program.
-enum Dokumentartindex { DA_ANGEBOT = 0, DA_BESTELLUNG = 2, DA_RECHNUNG = 5, DA_ZEITVORGABE = 6, DA_KALKULATION = 7,
-                        DA_GUTSCHRIFT = 9 };
+enum Dokumentartindex {
+    DA_ANGEBOT = 0,
+    DA_BESTELLUNG = 2,
+    DA_RECHNUNG = 5,
+    DA_ZEITVORGABE = 6,
+    DA_KALKULATION = 7,
+    DA_GUTSCHRIFT = 9
+};
 
 // True for a kind whose document lowers the customer's debt (the credit note): it is
 // handed over to the bookkeeping with the accounts of an invoice the other way round.

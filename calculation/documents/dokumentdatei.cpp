@@ -197,8 +197,10 @@ void dokumentkopf_schreiben(Textdateischreiber& s, const Dokumentkopf& k, int16_
     s.text(k.Name2);
     s.text(k.Anrede);
     s.text(k.Fax);
-    if (form.fax_als_zahl) s.zeile(zahl_text_ohne_blank(k.Fax_drucken));
-    else s.ganzzahl(k.Fax_drucken);
+    if (form.fax_als_zahl)
+        s.zeile(zahl_text_ohne_blank(k.Fax_drucken));
+    else
+        s.ganzzahl(k.Fax_drucken);
     s.zahl(dokumentart);
     s.text(k.Forderungskonto);
     s.text(k.Erloeskonto);
@@ -335,7 +337,9 @@ QString dokumentuebersicht(const Kalkulationsdokument& d) {
         case ZA_ZWISCHENSUMME:
             u += b15 + sp + links(QStringLiteral("Zwischen-Summe"), 40) + sp + preis(z.EP) + preis(z.GP);
             break;
-        case ZA_MWST: u += b15 + sp + links(QStringLiteral("Mehrwertsteuer"), 40) + sp + preis(z.EP) + preis(z.GP); break;
+        case ZA_MWST:
+            u += b15 + sp + links(QStringLiteral("Mehrwertsteuer"), 40) + sp + preis(z.EP) + preis(z.GP);
+            break;
         case ZA_SUMME: u += b15 + sp + links(QStringLiteral("Summe"), 40) + sp + preis(z.EP) + preis(z.GP); break;
         case ZA_STRICH: u += b15 + sp + b40 + sp + b15 + QString(15, QLatin1Char('-')); break;
         case ZA_DOPPELSTRICH: u += b15 + sp + b40 + sp + b15 + QString(15, QLatin1Char('=')); break;
@@ -351,8 +355,7 @@ QString dokumentuebersicht(const Kalkulationsdokument& d) {
 }
 
 QString infoschluessel(const Kalkulationsdokument& d) {
-    return (dokumentart_kuerzel(d.Dokumentart_Index) + trimmen(d.Kopf.Dokumentnummer) + QLatin1Char('_') +
-            d.Kopf.Name)
+    return (dokumentart_kuerzel(d.Dokumentart_Index) + trimmen(d.Kopf.Dokumentnummer) + QLatin1Char('_') + d.Kopf.Name)
         .left(40);
 }
 

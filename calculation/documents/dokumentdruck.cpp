@@ -54,7 +54,9 @@ void dokdruck_schrift(int16_t ziel, const SchriftSatz& s, bool fett_erzwingen = 
 }
 // The calculation printout's head and sum font, and its line font.
 void dokdruck_kalkschrift(int16_t ziel) { dokdruck_schrift(ziel, QStringLiteral("Courier New"), 8, true, true); }
-void dokdruck_kalkzeilenschrift(int16_t ziel) { dokdruck_schrift(ziel, QStringLiteral("Courier New"), 8, false, false); }
+void dokdruck_kalkzeilenschrift(int16_t ziel) {
+    dokdruck_schrift(ziel, QStringLiteral("Courier New"), 8, false, false);
+}
 // The font of heads, headings and sums.
 void dokdruck_kopfschrift(int16_t ziel, int16_t art) {
     if (dokdruck_kalk(art))
@@ -164,9 +166,11 @@ double dokdruck_textende_berechnen(int16_t ziel, int16_t art) {
         gp = std::max(gp, m.textbreite(fett, QStringLiteral("NEP")));
     }
     if (dokdruck_an(a.Druckoption[EP_drucken]))
-        ende = std::min(ende, DruckLayout.RE_EP_LINKS * DOKDRUCK_TWIPS_JE_CM - std::max(ep, m.textbreite(fett, QStringLiteral("EP"))) - abstand);
+        ende = std::min(ende, DruckLayout.RE_EP_LINKS * DOKDRUCK_TWIPS_JE_CM -
+                                  std::max(ep, m.textbreite(fett, QStringLiteral("EP"))) - abstand);
     if (dokdruck_an(a.Druckoption[GP_drucken]))
-        ende = std::min(ende, DruckLayout.RE_GP_LINKS * DOKDRUCK_TWIPS_JE_CM - std::max(gp, m.textbreite(fett, QStringLiteral("GP"))) - abstand);
+        ende = std::min(ende, DruckLayout.RE_GP_LINKS * DOKDRUCK_TWIPS_JE_CM -
+                                  std::max(gp, m.textbreite(fett, QStringLiteral("GP"))) - abstand);
     return ende;
 }
 
@@ -297,8 +301,7 @@ void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
         gesamtpreis_drucken(ziel, n);
         kalkulation();
         break;
-    default:
-        break;  // a pattern the program does not know prints no columns
+    default: break;  // a pattern the program does not know prints no columns
     }
 }
 
@@ -395,7 +398,8 @@ void erste_seite_kopf_drucken(int16_t ziel, int16_t art) {
         {DruckLayout.RE_OBJEKT_LINKS, DruckLayout.RE_OBJEKT_OBEN, &DruckLayout.RE_Objekt, k.Objekt.trimmed()},
         {DruckLayout.RE_PROJEKT_LINKS, DruckLayout.RE_PROJEKT_OBEN, &DruckLayout.RE_Objekt, k.Projekt.trimmed()},
     }};
-    std::stable_sort(kopftexte.begin(), kopftexte.end(), [](const Kopftext& a, const Kopftext& b) { return a.y < b.y; });
+    std::stable_sort(kopftexte.begin(), kopftexte.end(),
+                     [](const Kopftext& a, const Kopftext& b) { return a.y < b.y; });
     double kopf_unten = Anschriftkopf_unten;
     double links_unten = Anschriftblock_unten;
     for (const Kopftext& t : kopftexte) {
@@ -404,12 +408,14 @@ void erste_seite_kopf_drucken(int16_t ziel, int16_t art) {
             druck_text_ausgeben(ziel, t.x, t.y, t.text);
             continue;
         }
-        druck_text_twips_ausgeben(ziel, t.x * DOKDRUCK_TWIPS_JE_CM, std::max(t.y * DOKDRUCK_TWIPS_JE_CM, links_unten), t.text);
+        druck_text_twips_ausgeben(ziel, t.x * DOKDRUCK_TWIPS_JE_CM, std::max(t.y * DOKDRUCK_TWIPS_JE_CM, links_unten),
+                                  t.text);
         links_unten = druck_y_lesen(ziel);
         kopf_unten = std::max(kopf_unten, links_unten);
     }
     dokdruck_kopfschrift(ziel, art);
-    druck_position_setzen(ziel, druck_x_lesen(ziel), std::max(DruckLayout.RE_MENGE_OBEN * DOKDRUCK_TWIPS_JE_CM, kopf_unten));
+    druck_position_setzen(ziel, druck_x_lesen(ziel),
+                          std::max(DruckLayout.RE_MENGE_OBEN * DOKDRUCK_TWIPS_JE_CM, kopf_unten));
     spaltenkoepfe_drucken(ziel, art, DruckLayout.Rand_links);
 }
 
@@ -423,7 +429,8 @@ void folgeseite_kopf_drucken(int16_t ziel, int16_t art) {
         druck_firmenkopf_ausgeben(ziel);
         kopf_unten = std::max(kopf_unten, dokdruck_briefkopf_unten(ziel));
     }
-    druck_position_setzen(ziel, druck_x_lesen(ziel), std::max(DruckLayout.RE_ME2_OBEN * DOKDRUCK_TWIPS_JE_CM, kopf_unten));
+    druck_position_setzen(ziel, druck_x_lesen(ziel),
+                          std::max(DruckLayout.RE_ME2_OBEN * DOKDRUCK_TWIPS_JE_CM, kopf_unten));
     spaltenkoepfe_drucken(ziel, art, DruckLayout.Rand_links);
 }
 
@@ -444,7 +451,8 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
         dokdruck_links(ziel, DruckLayout.RE_POS_LINKS, QStringLiteral("Pos."));
     }
     if (dokdruck_an(a.Druckoption[EP_drucken]))
-        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, art == DA_ZEITVORGABE ? QStringLiteral("min.") : QStringLiteral("EP"));
+        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS,
+                        art == DA_ZEITVORGABE ? QStringLiteral("min.") : QStringLiteral("EP"));
     if (dokdruck_an(a.Druckoption[GP_drucken]))
         dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS,
                         art == DA_ZEITVORGABE ? QStringLiteral("Summe/min") : QStringLiteral("GP"));
@@ -491,7 +499,8 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
         return;
     }
     druck_linie_ziehen(ziel, linker_rand * DOKDRUCK_TWIPS_JE_CM, oben,
-                       druck_breite_lesen(ziel) - DruckLayout.Rand_rechts * DOKDRUCK_TWIPS_JE_CM, druck_y_lesen(ziel), 1);
+                       druck_breite_lesen(ziel) - DruckLayout.Rand_rechts * DOKDRUCK_TWIPS_JE_CM, druck_y_lesen(ziel),
+                       1);
 }
 
 void menge_drucken(int16_t ziel, int zeile, int16_t art, const QString& mengentext, const QString& einheit) {
@@ -520,7 +529,8 @@ void artikelnummer_drucken(int16_t ziel, int zeile, int16_t art, double x) {
     if (!artikelnummer_zu_drucken(zeile, art)) return;
     QString text = z.Artikelnummer;
     if (art == DA_BESTELLUNG)
-        text = a.Layouttyp == 1 ? QStringLiteral("Artikel-Nr.:") + z.Lieferantenartikelnummer : z.Lieferantenartikelnummer;
+        text =
+            a.Layouttyp == 1 ? QStringLiteral("Artikel-Nr.:") + z.Lieferantenartikelnummer : z.Lieferantenartikelnummer;
     dokdruck_links(ziel, x, text);
 }
 
@@ -552,7 +562,8 @@ void zeilentext_drucken(int16_t ziel, int zeile) {
     QString text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
     if (text.trimmed().isEmpty()) text = z.Textwahl != 0 ? z.Langtext : z.Kurztext;
     for (const QString& t : druckzeilen_des_textes(text))
-        zeilen << (dokdruck_textende > 0 ? druck_text_umbrechen(t, dokdruck_zeilenschrift(art), spalte) : QStringList{t});
+        zeilen << (dokdruck_textende > 0 ? druck_text_umbrechen(t, dokdruck_zeilenschrift(art), spalte)
+                                         : QStringList{t});
     druck_position_setzen(ziel, druck_x_lesen(ziel), Druckzeile * DOKDRUCK_TWIPS_JE_CM);
     for (const QString& t : zeilen) {
         if (druck_y_lesen(ziel) > dokdruck_untere_grenze(ziel)) {
@@ -605,10 +616,10 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
             if (za == ZA_SUMME) {
                 const Kalkulationsdrucklayout& k = Kalkulationsdruck;
                 const std::array<std::pair<double, int16_t>, 5> spalten{{{k.re_kalk_mat, k.re_kalk_mat_drucken},
-                                                                          {k.re_kalk_lager, k.re_kalk_lager_drucken},
-                                                                          {k.re_kalk_fremd, k.re_kalk_fremd_drucken},
-                                                                          {k.re_kalk_masch, k.re_kalk_masch_drucken},
-                                                                          {k.re_kalk_lohn, k.re_kalk_lohn_drucken}}};
+                                                                         {k.re_kalk_lager, k.re_kalk_lager_drucken},
+                                                                         {k.re_kalk_fremd, k.re_kalk_fremd_drucken},
+                                                                         {k.re_kalk_masch, k.re_kalk_masch_drucken},
+                                                                         {k.re_kalk_lohn, k.re_kalk_lohn_drucken}}};
                 for (size_t i = 0; i < spalten.size(); ++i)
                     if (dokdruck_an(spalten[i].second))
                         dokdruck_rechts(ziel, spalten[i].first, dokdruck_betrag(Kostenspaltensummen[i], i != 4));

@@ -102,8 +102,8 @@ Speicherergebnis wert_schreiben(const QString& abschnitt, const char* schluessel
 Speicherergebnis tabelle_schreiben(const std::vector<Kalkschluessel>& tabelle, const QString& abschnitt) {
     Speicherergebnis e;
     for (const Kalkschluessel& k : tabelle) {
-        const double wert = std::holds_alternative<double*>(k.ziel) ? *std::get<double*>(k.ziel)
-                                                                      : double(*std::get<int16_t*>(k.ziel));
+        const double wert =
+            std::holds_alternative<double*>(k.ziel) ? *std::get<double*>(k.ziel) : double(*std::get<int16_t*>(k.ziel));
         e += wert_schreiben(abschnitt, k.schluessel, zahl_text(wert));
     }
     return e;

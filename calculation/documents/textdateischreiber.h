@@ -33,7 +33,8 @@ public:
     void zeile(const QString& t) {
         const qsizetype n = t.size();
         const QChar* c = t.constData();
-        for (qsizetype i = 0; i < n; ++i) inhalt_ += c[i].unicode() < 0x80 ? char(c[i].unicode()) : zeichen_nach_ansi(c[i]);
+        for (qsizetype i = 0; i < n; ++i)
+            inhalt_ += c[i].unicode() < 0x80 ? char(c[i].unicode()) : zeichen_nach_ansi(c[i]);
         inhalt_ += "\r\n";
     }
     // The number form of the old Str conversion (as zahl_text writes it).

@@ -18,8 +18,8 @@ QString textuebersicht_zahl(double wert) {
 }
 
 bool textuebersicht_mit_gp(int16_t art) {
-    return art == ZA_POSITION || art == ZA_ALTERNATIV || art == ZA_ZWISCHENSUMME || art == ZA_MWST ||
-           art == ZA_SUMME || (art >= ZA_TITELSUMME && art <= ZA_LEER);
+    return art == ZA_POSITION || art == ZA_ALTERNATIV || art == ZA_ZWISCHENSUMME || art == ZA_MWST || art == ZA_SUMME ||
+           (art >= ZA_TITELSUMME && art <= ZA_LEER);
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ QString textuebersicht_bilden(const Kalkulationsdokument& d) {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
     for (int n = 1; n <= std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL); ++n) {
         const Dokumentzeile& z = d.zeile(n);
-        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) t += textuebersicht_zahl(z.Menge) + QLatin1Char(' ');
+        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV)
+            t += textuebersicht_zahl(z.Menge) + QLatin1Char(' ');
         if (z.Zeilenart != ZA_STRICH && z.Zeilenart != ZA_DOPPELSTRICH) {
             const QStringList reihen = (z.Textwahl == 0 ? z.Langtext : z.Kurztext).split(umbruch);
             for (qsizetype r = 0; r < reihen.size(); ++r) {

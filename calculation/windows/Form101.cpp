@@ -45,10 +45,13 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
     const auto knopf = [this, leiste](const char* name, const char* bild, const QString& text, const QString& status,
-                                      const QString& hilfe) { return leistenknopf(this, leiste, name, bild, text, status, hilfe); };
+                                      const QString& hilfe) {
+        return leistenknopf(this, leiste, name, bild, text, status, hilfe);
+    };
     Befehl1 = knopf("Befehl1", "i_abbrec", QStringLiteral("Abbrechen"), QString(), QStringLiteral("OK"));
-    befehl2 = knopf("befehl2", "i_berech", QStringLiteral("Berechnen"),
-                    QStringLiteral("Die Übersichtskalk. wird in das Dokument übernommen ..."), QStringLiteral("Berechnen"));
+    befehl2 =
+        knopf("befehl2", "i_berech", QStringLiteral("Berechnen"),
+              QStringLiteral("Die Übersichtskalk. wird in das Dokument übernommen ..."), QStringLiteral("Berechnen"));
     befehl3 = knopf("befehl3", "i_nadel", QStringLiteral("nadeln"), QStringLiteral("Fenster bleibt im Vordergrund ..."),
                     QStringLiteral("Vordergrund"));
     leiste->addStretch(1);
@@ -62,7 +65,8 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
 
     Panel3D1 = new QWidget(this);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    grundlage::statushilfe_anbinden(Panel3D1, QStringLiteral("Anzeige der Kalkulations-Übersicht ..."), QStringLiteral("Übersicht"));
+    grundlage::statushilfe_anbinden(Panel3D1, QStringLiteral("Anzeige der Kalkulations-Übersicht ..."),
+                                    QStringLiteral("Übersicht"));
     auto* kosten = new QGridLayout(Panel3D1);
     const QStringList koepfe = {QStringLiteral("Kostenart"), QStringLiteral("EK"), QStringLiteral("Zuschl. %"),
                                 QStringLiteral("Zuschlag DM"), QStringLiteral("VK")};
@@ -74,7 +78,8 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
                                                                {"Label40", "label78", "Label92", "Label44"}}};
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<size_t>(i);
-        Kosten_Art[k] = form101_label(Panel3D1, QStringLiteral("Kosten_Art(%1)").arg(i), QStringLiteral("EK-") + Kostenarten[k]);
+        Kosten_Art[k] =
+            form101_label(Panel3D1, QStringLiteral("Kosten_Art(%1)").arg(i), QStringLiteral("EK-") + Kostenarten[k]);
         kosten->addWidget(Kosten_Art[k], i + 1, 0);
         kosten->addWidget(form101_label(Panel3D1, QString::fromLatin1(reihen[k][0])), i + 1, 1);
         auto* box = new QLineEdit(Panel3D1);
@@ -96,12 +101,13 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
     SSPanel6->setObjectName(QStringLiteral("SSPanel6"));
     auto* deckung = new QGridLayout(SSPanel6);
     deckung->addWidget(new QLabel(QStringLiteral("Deckungsbeitragsrechnung"), SSPanel6), 0, 0, 1, 7);
-    const QStringList spalten = {QStringLiteral("Summe"), QStringLiteral("%"), QStringLiteral("Material"),
-                                 QStringLiteral("%"), QStringLiteral("Lohn"), QStringLiteral("%")};
+    const QStringList spalten = {QStringLiteral("Summe"), QStringLiteral("%"),    QStringLiteral("Material"),
+                                 QStringLiteral("%"),     QStringLiteral("Lohn"), QStringLiteral("%")};
     for (int s = 0; s < spalten.size(); ++s) deckung->addWidget(new QLabel(spalten[s], SSPanel6), 1, s + 1);
-    const std::array<std::array<const char*, 6>, 3> zellen = {{{"Label10", "Label7", "Label4", "Label6", "Label5", "Label8"},
-                                                               {"Label16", "Label13", "Label9", "", "Label11", ""},
-                                                               {"Label23", "Label21", "Label18", "Label20", "Label19", "Label22"}}};
+    const std::array<std::array<const char*, 6>, 3> zellen = {
+        {{"Label10", "Label7", "Label4", "Label6", "Label5", "Label8"},
+         {"Label16", "Label13", "Label9", "", "Label11", ""},
+         {"Label23", "Label21", "Label18", "Label20", "Label19", "Label22"}}};
     const QStringList zeilen = {QStringLiteral("Nettobetrag"), QStringLiteral("Zuschlag"), QStringLiteral("Summe")};
     for (int r = 0; r < 3; ++r) {
         deckung->addWidget(new QLabel(zeilen[r], SSPanel6), r + 2, 0);
@@ -114,7 +120,8 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
 
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->availableGeometry();
-        move(flaeche.right() - width() - 100 / FORM101_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);
+        move(flaeche.right() - width() - 100 / FORM101_TWIPS_JE_PIXEL,
+             flaeche.top() + (flaeche.height() - height()) / 2);
     }
     kalkulationsdialoge_schliessen(101);
     kostensummen_berechnen();

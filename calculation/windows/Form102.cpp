@@ -63,7 +63,8 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"),
+                                     QStringLiteral("Abbrechen"));
     knoepfe->addWidget(befehl1);
     knoepfe->addWidget(befehl2);
     knoepfe->addStretch(1);
@@ -115,7 +116,8 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
     adjustSize();
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = schirm->availableGeometry();
-        move(flaeche.right() - width() - 100 / FORM102_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);
+        move(flaeche.right() - width() - 100 / FORM102_TWIPS_JE_PIXEL,
+             flaeche.top() + (flaeche.height() - height()) / 2);
     }
     grundlage::fenster_obenhalten(this);
     druckeinstellungen_lesen(Abschnittsvorsatz());
@@ -186,8 +188,10 @@ void druckausgabe_zeigen(QWidget* fenster, const std::function<void()>& rechnung
     Offener_Druckdialog = new Form102(fenster);
     Offener_Druckdialog->show();
     if (Dokument.Dokumentart_Index != DA_RECHNUNG) return;
-    if (rechnungsuebergabe) rechnungsuebergabe();
-    else fibu_uebergabe_zeigen();
+    if (rechnungsuebergabe)
+        rechnungsuebergabe();
+    else
+        fibu_uebergabe_zeigen();
 }
 
 }  // namespace kalkulation

@@ -50,8 +50,10 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     befehl2->setObjectName(QStringLiteral("befehl2"));
     grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
     grundlage::knopf_einkleiden(befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Berechnung wird übernommen ..."), QStringLiteral("OK"));
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es werden keine Berechnungen übernommen ..."), QStringLiteral("Abbrechen"));
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Berechnung wird übernommen ..."),
+                                    QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es werden keine Berechnungen übernommen ..."),
+                                    QStringLiteral("Abbrechen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);
@@ -69,7 +71,8 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<size_t>(i);
         Kosten_Art[k] = form103_label(Frame3D1, QStringLiteral("Kosten_Art(%1)").arg(i), Kostenarten[k]);
-        Kosten_Art2[k] = form103_label(Frame3D1, QStringLiteral("Kosten_Art2(%1)").arg(i), Kostenarten[k] + QStringLiteral("-Faktoren"));
+        Kosten_Art2[k] = form103_label(Frame3D1, QStringLiteral("Kosten_Art2(%1)").arg(i),
+                                       Kostenarten[k] + QStringLiteral("-Faktoren"));
         for (int j = 0; j < 2; ++j) {
             auto* b = new QLineEdit(Frame3D1);
             b->setObjectName(QString::fromLatin1(boxnamen[k][static_cast<size_t>(j)]));
@@ -107,7 +110,8 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     kalkulationsdialoge_schliessen(103);
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->availableGeometry();
-        move(flaeche.right() - width() - 100 / FORM103_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);
+        move(flaeche.right() - width() - 100 / FORM103_TWIPS_JE_PIXEL,
+             flaeche.top() + (flaeche.height() - height()) / 2);
     }
 
     if (Zeile < 1 || Zeile > ZEILEN_HOECHSTZAHL || !position_kalkulierbar(Dokument.zeile(Zeile))) return;

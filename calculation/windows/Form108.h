@@ -16,9 +16,9 @@ class Form108 : public QDialog {
 public:
     explicit Form108(QWidget* eltern = nullptr);
 
-    std::array<QLineEdit*, 10> Text13{};  // names, Text13(0) .. Text13(9)
+    std::array<QLineEdit*, 10> Text13{};                                // names, Text13(0) .. Text13(9)
     std::array<QCheckBox*, 10> Check1{}, Check2{}, Check3{}, Check4{};  // Menge, EP, GP, KALK
-    std::array<QLineEdit*, 10> Text1{};   // copies
+    std::array<QLineEdit*, 10> Text1{};                                 // copies
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr;
 
     // Row i of the dialog into kind i of the table.

@@ -54,14 +54,16 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
     const auto knopf = [this, leiste](const char* name, const char* bild, const QString& text, const QString& status,
-                                      const QString& hilfe) { return leistenknopf(this, leiste, name, bild, text, status, hilfe); };
+                                      const QString& hilfe) {
+        return leistenknopf(this, leiste, name, bild, text, status, hilfe);
+    };
     befehl1 = knopf("befehl1", "i_ok", QStringLiteral("OK"), QString(), QStringLiteral("OK"));
     befehl2 = knopf("befehl2", "i_abbrec", QStringLiteral("Abbrechen"), QString(), QStringLiteral("Abbrechen"));
     befehl3 = knopf("befehl3", "i_aender", QStringLiteral("Ändern"), QString(), QString());
-    befehl4 = knopf("befehl4", "i_nadel", QStringLiteral("nadeln"), QStringLiteral("Das Modul bleibt im Vordergrund ..."),
-                    QStringLiteral("Fest"));
-    befehl5 = knopf("befehl5", "i_berech", QStringLiteral("Berechnen"), QStringLiteral("Die Berechnungen werden durchgeführt ..."),
-                    QStringLiteral("Berechnen"));
+    befehl4 = knopf("befehl4", "i_nadel", QStringLiteral("nadeln"),
+                    QStringLiteral("Das Modul bleibt im Vordergrund ..."), QStringLiteral("Fest"));
+    befehl5 = knopf("befehl5", "i_berech", QStringLiteral("Berechnen"),
+                    QStringLiteral("Die Berechnungen werden durchgeführt ..."), QStringLiteral("Berechnen"));
     leiste->addStretch(1);
     aufbau->addLayout(leiste);
     connect(befehl1, &QPushButton::clicked, this, [this] {
@@ -118,20 +120,25 @@ void Form109::gitter_fuellen() {
     const int anzahl = std::clamp<int>(Titelanzahl, 0, TITEL_LETZTER);
     gitter->clearContents();
     gitter->setRowCount(anzahl + 1);
-    const QStringList koepfe = {QStringLiteral("Nr."),     QStringLiteral("Titel"),   Kostenarten[0],
-                                QStringLiteral("GK"),      Kostenarten[1],            QStringLiteral("GK"),
-                                Kostenarten[2],            QStringLiteral("GK"),      Kostenarten[3],
-                                QStringLiteral("GK"),      Kostenarten[4],            QStringLiteral("GK"),
+    const QStringList koepfe = {QStringLiteral("Nr."),  QStringLiteral("Titel"), Kostenarten[0], QStringLiteral("GK"),
+                                Kostenarten[1],         QStringLiteral("GK"),    Kostenarten[2], QStringLiteral("GK"),
+                                Kostenarten[3],         QStringLiteral("GK"),    Kostenarten[4], QStringLiteral("GK"),
                                 QStringLiteral("Summe")};
     for (int s = 0; s < koepfe.size(); ++s) form109_zelle(gitter, 0, s, koepfe[s]);
     for (int t = 1; t <= anzahl; ++t) {
         const Titelsumme& e = Titelliste[static_cast<size_t>(t)];
-        const QStringList werte = {QStringLiteral(" %1").arg(t),        e.Titeltext,
-                                   form109_betrag(e.Material_Summe),    form109_faktor(e.Material_Faktor),
-                                   form109_betrag(e.Lager_Summe),       form109_faktor(e.Lager_Faktor),
-                                   form109_betrag(e.Fremd_Summe),       form109_faktor(e.Fremd_Faktor),
-                                   form109_betrag(e.Maschinen_Summe),   form109_faktor(e.Maschinen_Faktor),
-                                   form109_betrag(e.Lohn_Summe),        form109_faktor(e.Lohn_Faktor),
+        const QStringList werte = {QStringLiteral(" %1").arg(t),
+                                   e.Titeltext,
+                                   form109_betrag(e.Material_Summe),
+                                   form109_faktor(e.Material_Faktor),
+                                   form109_betrag(e.Lager_Summe),
+                                   form109_faktor(e.Lager_Faktor),
+                                   form109_betrag(e.Fremd_Summe),
+                                   form109_faktor(e.Fremd_Faktor),
+                                   form109_betrag(e.Maschinen_Summe),
+                                   form109_faktor(e.Maschinen_Faktor),
+                                   form109_betrag(e.Lohn_Summe),
+                                   form109_faktor(e.Lohn_Faktor),
                                    form109_betrag(e.GP)};
         for (int s = 0; s < werte.size(); ++s) form109_zelle(gitter, t, s, werte[s]);
     }

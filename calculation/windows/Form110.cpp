@@ -201,11 +201,12 @@ void fibu_uebergabe_zeigen() {
     if (Kalk_Zelvo != -1) return;
     // Handed over before: said, and opened again only on the user's word (No is the default).
     if (const std::optional<QDate> am = uebergeben_am(dokument_der_uebergabe())) {
-        const QString tag =
-            am->isValid() ? QStringLiteral("am ") + am->toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') : QString();
-        const QString text = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer) +
-                             QStringLiteral(" wurde ") + tag +
-                             QStringLiteral("schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?");
+        const QString tag = am->isValid()
+                                ? QStringLiteral("am ") + am->toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
+                                : QString();
+        const QString text =
+            dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer) + QStringLiteral(" wurde ") +
+            tag + QStringLiteral("schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?");
         if (meldung_zeigen(text, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Übergabe an Zelvora")) !=
             ANTWORT_JA)
             return;

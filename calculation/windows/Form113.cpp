@@ -31,8 +31,8 @@ constexpr int FORM113_TWIPS_JE_PIXEL = 15;
 QPointer<Form113> Offene_Dokumentordner;
 
 const std::array<const char*, 10> Form113_Artnamen = {
-    "(Angebot)",     "(Anfrage)",    "(Bestellung)", "(Leistungsverzeichnis)", "(Lieferschein)",
-    "(Rechnung)",    "(Zeitvorgabe)", "(Kalkulation)", "(Auftragsbestätigung)", "(Gutschrift)"};
+    "(Angebot)",  "(Anfrage)",     "(Bestellung)",  "(Leistungsverzeichnis)", "(Lieferschein)",
+    "(Rechnung)", "(Zeitvorgabe)", "(Kalkulation)", "(Auftragsbestätigung)",  "(Gutschrift)"};
 
 }  // namespace
 

@@ -144,8 +144,11 @@ void Form73::textbaustein_einfuegen() {
     if (datei.isEmpty()) return;
     warten_beginnen();
     QString fehler;
-    if (vorbereitete_zeile_textbaustein(datei, &fehler)) vorbereitete_zeile_einsetzen();
-    else fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_OK, QStringLiteral("Fehler ! 53"));
+    if (vorbereitete_zeile_textbaustein(datei, &fehler))
+        vorbereitete_zeile_einsetzen();
+    else
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_OK,
+                        QStringLiteral("Fehler ! 53"));
     warten_beenden();
 }
 
@@ -197,7 +200,8 @@ void Form73::text1_setzen(int i, const QString& text) {
 void Form73::regeln_verbinden() {
     for (int i = 0; i < 5; ++i) {
         for (int j : {5 + 2 * i, 6 + 2 * i})
-            connect(Text1[static_cast<size_t>(j)], &QLineEdit::textChanged, this, [this, i] { kostenzeile_rechnen(i); });
+            connect(Text1[static_cast<size_t>(j)], &QLineEdit::textChanged, this,
+                    [this, i] { kostenzeile_rechnen(i); });
     }
     connect(Text2, &QLineEdit::textChanged, this, [this] { verkaufswert_summe(); });
     connect(Combo3, &QComboBox::currentIndexChanged, this, [this] {
@@ -221,7 +225,8 @@ void Form73::regeln_verbinden() {
     for (int i = 0; i < 2; ++i)
         connect(SSOption1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { textwahl_setzen(i); });
     connect(Gitter0, &QTableView::clicked, this, [this](const QModelIndex& index) { zeile_laden(index.row() + 1); });
-    connect(Gitter0, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { markierung_umschalten(index.row() + 1); });
+    connect(Gitter0, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { markierung_umschalten(index.row() + 1); });
     connect(Combo2, &QComboBox::activated, this, [this](int index) {
         if (index < 0) return;
         Dokument.Dokumentart_Index = static_cast<int16_t>(index);
@@ -257,16 +262,11 @@ void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
     case ZA_SUMME:
     case ZA_LOSKOPF:
     case ZA_LOSSUMME:
-    case ZA_ZUSCHLAG:
-        sichtbar[3] = true;
-        break;
+    case ZA_ZUSCHLAG: sichtbar[3] = true; break;
     case ZA_TITELKOPF:
     case ZA_TITELSUMME:
-    case ZA_TITELZUSAMMENSTELLUNG:
-        sichtbar[0] = sichtbar[3] = true;
-        break;
-    default:
-        break;
+    case ZA_TITELZUSAMMENSTELLUNG: sichtbar[0] = sichtbar[3] = true; break;
+    default: break;
     }
     for (int i = 0; i < 16; ++i) {
         QWidget* w = i == 3 ? static_cast<QWidget*>(Text1_3) : Text1[static_cast<size_t>(i)];
@@ -346,9 +346,13 @@ void Form73::titelzusammenstellung_zeigen() {
     const auto zelle = [](double w) { return betrag_formatieren(w, 0, 0, -1, 2); };
     for (int i = 1; i <= anzahl; ++i) {
         const Titelsumme& t = Titelliste[static_cast<size_t>(i)];
-        const std::array<QString, 7> texte = {t.Titeltext, zelle(t.Material_bewertet), zelle(t.Lager_bewertet),
-                                              zelle(t.Fremd_bewertet), zelle(t.Maschinen_bewertet),
-                                              zelle(t.Lohn_bewertet), zelle(t.GP)};
+        const std::array<QString, 7> texte = {t.Titeltext,
+                                              zelle(t.Material_bewertet),
+                                              zelle(t.Lager_bewertet),
+                                              zelle(t.Fremd_bewertet),
+                                              zelle(t.Maschinen_bewertet),
+                                              zelle(t.Lohn_bewertet),
+                                              zelle(t.GP)};
         for (int s = 0; s < 7; ++s) {
             auto* item = new QTableWidgetItem(texte[static_cast<size_t>(s)]);
             if (s > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -362,8 +366,10 @@ void Form73::normal_alternativ() {
     Neue_Zeilenart = static_cast<int16_t>(std::max(0, Combo1->currentIndex()));
     eingabefelder_sichtbar_setzen(Neue_Zeilenart);
     if (Zeile_geladen != -1) return;
-    if (Neue_Zeilenart == ZA_POSITION) Neue_Zeilenart = ZA_ALTERNATIV;
-    else if (Neue_Zeilenart == ZA_ALTERNATIV) Neue_Zeilenart = ZA_POSITION;
+    if (Neue_Zeilenart == ZA_POSITION)
+        Neue_Zeilenart = ZA_ALTERNATIV;
+    else if (Neue_Zeilenart == ZA_ALTERNATIV)
+        Neue_Zeilenart = ZA_POSITION;
     if (Aktuelle_Zeile < 1 || Aktuelle_Zeile > Dokument.Zeilenanzahl) return;
     Dokument.zeile(Aktuelle_Zeile).Zeilenart = Neue_Zeilenart;
     position_berechnen(Aktuelle_Zeile, text1(4), Neue_Zeilenart);
@@ -414,7 +420,8 @@ void Form73::zeilen_waehlen(int von, int bis, int aktuell) {
     von = std::clamp(von, 1, zeilen);
     bis = std::clamp(bis, 1, zeilen);
     aktuell = std::clamp(aktuell, 1, zeilen);
-    QItemSelection bereich(modell->index(std::min(von, bis) - 1, 0), modell->index(std::max(von, bis) - 1, GITTER_SPALTEN - 1));
+    QItemSelection bereich(modell->index(std::min(von, bis) - 1, 0),
+                           modell->index(std::max(von, bis) - 1, GITTER_SPALTEN - 1));
     Gitter0->selectionModel()->setCurrentIndex(modell->index(aktuell - 1, 0), QItemSelectionModel::NoUpdate);
     Gitter0->selectionModel()->select(bereich, QItemSelectionModel::ClearAndSelect);
     Aktuelle_Zeile = static_cast<int16_t>(aktuell);
@@ -423,7 +430,8 @@ void Form73::zeilen_waehlen(int von, int bis, int aktuell) {
 
 bool Form73::zuschlag_erfragen(Eingabefelder& felder, const QString& bisher) {
     if (Neue_Zeilenart != ZA_ZUSCHLAG) return true;
-    const std::optional<double> prozent = zuschlag_prozent_fragen(bisher.trimmed().isEmpty() ? QStringLiteral("1") : bisher.trimmed());
+    const std::optional<double> prozent =
+        zuschlag_prozent_fragen(bisher.trimmed().isEmpty() ? QStringLiteral("1") : bisher.trimmed());
     if (!prozent) return false;
     felder.Zuschlag_Prozent = zahl_text(*prozent);
     return true;
@@ -431,10 +439,11 @@ bool Form73::zuschlag_erfragen(Eingabefelder& felder, const QString& bisher) {
 
 void Form73::zeilenart_hinweis() {
     // Where a surcharge's percentage goes: asked when the line is stored.
-    Text1_3->setPlaceholderText(Combo1->currentIndex() == ZA_ZUSCHLAG
-                                    ? QStringLiteral("Text des Zu-/Abschlags; den %-Wert (Abschlag mit Minus, z. B. -5) "
-                                                     "fragt das Programm beim Hinzufügen, Einfügen oder Ändern ab.")
-                                    : QString());
+    Text1_3->setPlaceholderText(
+        Combo1->currentIndex() == ZA_ZUSCHLAG
+            ? QStringLiteral("Text des Zu-/Abschlags; den %-Wert (Abschlag mit Minus, z. B. -5) "
+                             "fragt das Programm beim Hinzufügen, Einfügen oder Ändern ab.")
+            : QString());
 }
 
 void Form73::zeile_hinzufuegen(bool leiste) {
@@ -499,7 +508,8 @@ void Form73::zeilen_loeschen_befehl(bool leiste) {
     const int vorher = Dokument.Zeilenanzahl;
     if (zeilen_loeschen(Dokument, von, bis) == 0) return;
     Dokument_gespeichert = 0;
-    Aktuelle_Zeile = static_cast<int16_t>(std::clamp<int>(std::min(von, bis), 1, std::max<int>(Dokument.Zeilenanzahl, 1)));
+    Aktuelle_Zeile =
+        static_cast<int16_t>(std::clamp<int>(std::min(von, bis), 1, std::max<int>(Dokument.Zeilenanzahl, 1)));
     Anzeige.zeilenanzahl_zeigen();
     dokumentsummen_berechnen();
     arbeitsblatt_auffrischen(-1, vorher + 1);
@@ -609,13 +619,16 @@ void Form73::kopfdaten_anzeigen() {
     Label4->setText(k.Dokumentnummer);
     Label10->setText(k.Projektnummer);
     if (Dokument.Kopf.Datum == 0) Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate::currentDate());
-    Label26->setText(QDate(1899, 12, 30).addDays(static_cast<qint64>(Dokument.Kopf.Datum)).toString(QStringLiteral("dd.MM.yy")));
+    Label26->setText(
+        QDate(1899, 12, 30).addDays(static_cast<qint64>(Dokument.Kopf.Datum)).toString(QStringLiteral("dd.MM.yy")));
 }
 
 void Form73::summen_zeigen() {
     for (const auto& [name, text] : dokumentsummen_texte()) {
-        if (name == QStringLiteral("Label14")) Label14->setText(text);
-        else if (name == QStringLiteral("Label17")) Label17->setText(text);
+        if (name == QStringLiteral("Label14"))
+            Label14->setText(text);
+        else if (name == QStringLiteral("Label17"))
+            Label17->setText(text);
     }
     kalkulationsuebersicht_auffrischen();
 }
@@ -710,29 +723,14 @@ bool Form73::funktionstaste(QKeyEvent* t) {
         if (!command1->isVisible()) return false;
         schliessen();
         return true;
-    case Qt::Key_F2:
-        zeile_hinzufuegen();
-        return true;
-    case Qt::Key_F3:
-        zeile_aendern_befehl();
-        return true;
-    case Qt::Key_F4:
-        zeilen_loeschen_befehl();
-        return true;
-    case Qt::Key_F5:
-        neues_dokument_leiste();
-        return true;
-    case Qt::Key_F6:
-        command6->click();
-        return true;
-    case Qt::Key_F7:
-        zeile_einfuegen_befehl();
-        return true;
-    case Qt::Key_F8:
-        leerzeile_befehl();
-        return true;
-    default:
-        return false;
+    case Qt::Key_F2: zeile_hinzufuegen(); return true;
+    case Qt::Key_F3: zeile_aendern_befehl(); return true;
+    case Qt::Key_F4: zeilen_loeschen_befehl(); return true;
+    case Qt::Key_F5: neues_dokument_leiste(); return true;
+    case Qt::Key_F6: command6->click(); return true;
+    case Qt::Key_F7: zeile_einfuegen_befehl(); return true;
+    case Qt::Key_F8: leerzeile_befehl(); return true;
+    default: return false;
     }
 }
 
@@ -781,8 +779,11 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
         Combo2->show();
         Combo2->setFocus();
     } else if (ereignis->type() == QEvent::FocusIn && (ziel == Combo1 || ziel == Combo2)) {
-        if (ziel == Combo1) statuszeile_setzen(QStringLiteral("Anzeigemodus der aktuellen Zeile ..."), QStringLiteral("Zeilenart"));
-        else statuszeile_setzen(QStringLiteral("Die Dokumentenart wird festgelegt ..."), QStringLiteral("Dokumentenart"));
+        if (ziel == Combo1)
+            statuszeile_setzen(QStringLiteral("Anzeigemodus der aktuellen Zeile ..."), QStringLiteral("Zeilenart"));
+        else
+            statuszeile_setzen(QStringLiteral("Die Dokumentenart wird festgelegt ..."),
+                               QStringLiteral("Dokumentenart"));
     } else if (ziel == Combo2 && ereignis->type() == QEvent::FocusOut) {
         Combo2->hide();
         dokumentart_zeigen();
@@ -798,8 +799,10 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void Form73::schliessen() {
-    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget())) rahmen->close();
-    else close();
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        rahmen->close();
+    else
+        close();
 }
 
 bool Form73::schliessen_erlaubt() {

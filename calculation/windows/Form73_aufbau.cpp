@@ -265,7 +265,8 @@ void Form73::aufbauen() {
         {"Befehl_Einfügen_Horavo", "Art+Zeit"},
     }};
     for (size_t i = 0; i < einfuegen.size(); ++i) {
-        Einfuegeknoepfe[i] = arbeitsblatt_knopf(Frame3D2, QString::fromUtf8(einfuegen[i].first), QString::fromUtf8(einfuegen[i].second));
+        Einfuegeknoepfe[i] =
+            arbeitsblatt_knopf(Frame3D2, QString::fromUtf8(einfuegen[i].first), QString::fromUtf8(einfuegen[i].second));
         reihe1->addWidget(Einfuegeknoepfe[i]);
     }
     Einfuegeknoepfe[0]->setStyleSheet(QStringLiteral("background: yellow;"));
@@ -281,7 +282,8 @@ void Form73::aufbauen() {
 
     auto* zeile = new QGridLayout;
     const std::array<const char*, 6> ueberschriften = {"Titel", "Position", "Menge", "Bezeichnung", "EP", "GP"};
-    for (int i = 0; i < 6; ++i) zeile->addWidget(new QLabel(QString::fromLatin1(ueberschriften[static_cast<size_t>(i)]), Frame3D2), 0, i);
+    for (int i = 0; i < 6; ++i)
+        zeile->addWidget(new QLabel(QString::fromLatin1(ueberschriften[static_cast<size_t>(i)]), Frame3D2), 0, i);
     for (int i = 0; i < 16; ++i) {
         if (i == 3) continue;
         Text1[i] = new QLineEdit(Frame3D2);
@@ -342,7 +344,8 @@ void Form73::aufbauen() {
     kosten->addWidget(Combo3, 5, 6);
     auto* rechts = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        SSOption1[i] = new QRadioButton(i == 0 ? QStringLiteral("Langtext") : QStringLiteral("Kurztext"), Kostenbereich);
+        SSOption1[i] =
+            new QRadioButton(i == 0 ? QStringLiteral("Langtext") : QStringLiteral("Kurztext"), Kostenbereich);
         SSOption1[i]->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
         rechts->addWidget(SSOption1[i]);
     }
@@ -376,30 +379,51 @@ void Form73::aufbauen() {
 
     // Mouse-over help.
     grundlage::statushilfe_anbinden(command1, QStringLiteral("Die Rechnungsverwaltung wird verlassen ..."), QString());
-    grundlage::statushilfe_anbinden(command2, QStringLiteral("Eine neue Zeile wird der Rechnung hinzugefügt ..."), QStringLiteral("Hinzufügen"));
-    grundlage::statushilfe_anbinden(command3, QStringLiteral("Eine bestehende Zeile wird geändert ..."), QStringLiteral("Ändern"));
-    grundlage::statushilfe_anbinden(command4, QStringLiteral("Eine bestehende Zeile wird (heraus-)gelöscht ..."), QStringLiteral("Löschen"));
-    grundlage::statushilfe_anbinden(command5, QStringLiteral("Ein bestehendes Dokument wird gelöscht ..."), QStringLiteral("Neu"));
-    grundlage::statushilfe_anbinden(command6, QStringLiteral("Ein Dokument wird ausgedruckt ..."), QStringLiteral("Drucken"));
-    grundlage::statushilfe_anbinden(command7, QStringLiteral("Eine neue Zeile wird eingefügt ..."), QStringLiteral("Einfügen"));
-    grundlage::statushilfe_anbinden(Command9, QStringLiteral("Es wird eine Leerzeile eingefügt ..."), QStringLiteral("Leerzeile"));
+    grundlage::statushilfe_anbinden(command2, QStringLiteral("Eine neue Zeile wird der Rechnung hinzugefügt ..."),
+                                    QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(command3, QStringLiteral("Eine bestehende Zeile wird geändert ..."),
+                                    QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(command4, QStringLiteral("Eine bestehende Zeile wird (heraus-)gelöscht ..."),
+                                    QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(command5, QStringLiteral("Ein bestehendes Dokument wird gelöscht ..."),
+                                    QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(command6, QStringLiteral("Ein Dokument wird ausgedruckt ..."),
+                                    QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(command7, QStringLiteral("Eine neue Zeile wird eingefügt ..."),
+                                    QStringLiteral("Einfügen"));
+    grundlage::statushilfe_anbinden(Command9, QStringLiteral("Es wird eine Leerzeile eingefügt ..."),
+                                    QStringLiteral("Leerzeile"));
     for (QPushButton* k : {SSCommand2, SSCommand3})
-        grundlage::statushilfe_anbinden(k, QStringLiteral("Änderung der Darstellung (Adresse/Kalkulation) ..."), QStringLiteral("Darstellung"));
-    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Die Darstellung Tabelle/Pos. wird geändert (incl. Kalkulation)..."),
-                         QStringLiteral("Kalkulationsdarstellung"));
-    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Text als Vollbild darstellen ..."), QStringLiteral("Text-Vollbild"));
-    grundlage::statushilfe_anbinden(Command10, QStringLiteral("Die aktuelle Position wird von Alternativ in Normal bzw. umgekehrt gewandelt ..."),
-                         QStringLiteral("Normalpos./Alternativpos."));
-    grundlage::statushilfe_anbinden(Einfuegeknoepfe[0], QStringLiteral("Ein Artikel wird in das Dokument eingefügt ..."), QStringLiteral("Artikel EINFÜGEN"));
-    grundlage::statushilfe_anbinden(Einfuegeknoepfe[1], QStringLiteral("Ein Text wird in das Dokument eingefügt ..."), QStringLiteral("Text EINFÜGEN"));
-    grundlage::statushilfe_anbinden(Einfuegeknoepfe[2], QStringLiteral("Ein Jumbo wird in das Dokument eingefügt ..."), QStringLiteral("Jumbo EINFÜGEN"));
-    grundlage::statushilfe_anbinden(Einfuegeknoepfe[3], QStringLiteral("Eine Zeit wird in das Dokument eingefügt ..."), QStringLiteral("Zeit EINFÜGEN"));
-    grundlage::statushilfe_anbinden(Einfuegeknoepfe[4], QStringLiteral("Ein Artikel und eine Zeit werden in das Dokument eingefügt ..."),
-                         QStringLiteral("Artikel+Zeit EINFÜGEN"));
-    grundlage::statushilfe_anbinden(Gitter0->viewport(), QStringLiteral("Eine Zeile wird angezeigt (bei Tastendruck eine eingefügt) ..."),
-                         QStringLiteral("Dokument"));
-    grundlage::statushilfe_anbinden(Label2, QStringLiteral("Die Dokumentenart kann mit einem Klick geändert werden ..."), QStringLiteral("Dokumentenart"));
-    for (QWidget* w : {static_cast<QWidget*>(Menue_Leiste), static_cast<QWidget*>(SSFrame1), static_cast<QWidget*>(Frame3D2)})
+        grundlage::statushilfe_anbinden(k, QStringLiteral("Änderung der Darstellung (Adresse/Kalkulation) ..."),
+                                        QStringLiteral("Darstellung"));
+    grundlage::statushilfe_anbinden(Command3D1,
+                                    QStringLiteral("Die Darstellung Tabelle/Pos. wird geändert (incl. Kalkulation)..."),
+                                    QStringLiteral("Kalkulationsdarstellung"));
+    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Text als Vollbild darstellen ..."),
+                                    QStringLiteral("Text-Vollbild"));
+    grundlage::statushilfe_anbinden(
+        Command10, QStringLiteral("Die aktuelle Position wird von Alternativ in Normal bzw. umgekehrt gewandelt ..."),
+        QStringLiteral("Normalpos./Alternativpos."));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[0],
+                                    QStringLiteral("Ein Artikel wird in das Dokument eingefügt ..."),
+                                    QStringLiteral("Artikel EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[1], QStringLiteral("Ein Text wird in das Dokument eingefügt ..."),
+                                    QStringLiteral("Text EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[2], QStringLiteral("Ein Jumbo wird in das Dokument eingefügt ..."),
+                                    QStringLiteral("Jumbo EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[3], QStringLiteral("Eine Zeit wird in das Dokument eingefügt ..."),
+                                    QStringLiteral("Zeit EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[4],
+                                    QStringLiteral("Ein Artikel und eine Zeit werden in das Dokument eingefügt ..."),
+                                    QStringLiteral("Artikel+Zeit EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Gitter0->viewport(),
+                                    QStringLiteral("Eine Zeile wird angezeigt (bei Tastendruck eine eingefügt) ..."),
+                                    QStringLiteral("Dokument"));
+    grundlage::statushilfe_anbinden(Label2,
+                                    QStringLiteral("Die Dokumentenart kann mit einem Klick geändert werden ..."),
+                                    QStringLiteral("Dokumentenart"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(Menue_Leiste), static_cast<QWidget*>(SSFrame1), static_cast<QWidget*>(Frame3D2)})
         grundlage::statuszeile_leeren_anbinden(w);
 }
 
@@ -429,17 +453,22 @@ void Form73::menues_aufbauen() {
     projekt->addSeparator();
     punkt(projekt, P, QStringLiteral("&Speichern"), [this] { dokument_speichern(this, 0); });
     punkt(projekt, P, QStringLiteral("Speichern &als ..."), [this] { dokument_speichern_unter(this, -1, 0); });
-    punkt(projekt, P, QStringLiteral("Speichern &als (QUOTRIX-Format) ..."), [this] { dokument_speichern_unter(this, -1, -1); });
+    punkt(projekt, P, QStringLiteral("Speichern &als (QUOTRIX-Format) ..."),
+          [this] { dokument_speichern_unter(this, -1, -1); });
     const QString PD = P + QStringLiteral("/&Drucken ...");
     QMenu* drucken = projekt->addMenu(QStringLiteral("&Drucken ..."));
     punkt(drucken, PD, QStringLiteral("&drucken"), [this] { druckausgabe_zeigen(this); });
     punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), [this] { textuebersicht_zeigen(this); });
     punkt(drucken, PD, QStringLiteral("&Briefkopf"), [this] { zusatzfenster_zeigen(QStringLiteral("Form106"), this); });
-    punkt(drucken, PD, QStringLiteral("&Formulargenerator"), [this] { formulargenerator_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    punkt(drucken, PD, QStringLiteral("Druckereinrichtung"), [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
+    punkt(drucken, PD, QStringLiteral("&Formulargenerator"), [this] {
+        formulargenerator_zeigen(this);
+    })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    punkt(drucken, PD, QStringLiteral("Druckereinrichtung"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
     const QString PS = P + QStringLiteral("/&Stammdaten");
     QMenu* stamm = projekt->addMenu(QStringLiteral("&Stammdaten"));
-    punkt(stamm, PS, QStringLiteral("&eigene Adresse"), [this] { zusatzfenster_zeigen(QStringLiteral("Form41"), this); });
+    punkt(stamm, PS, QStringLiteral("&eigene Adresse"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form41"), this); });
     punkt(stamm, PS, QStringLiteral("&Artikelverwaltung"), [] { artikelverwaltung_zeigen(); });
     punkt(stamm, PS, QStringLiteral("&Jumboverwaltung"), [] { jumboverwaltung_zeigen(); });
     punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), [] { projektverwaltung_zeigen(); });
@@ -502,8 +531,10 @@ void Form73::menues_aufbauen() {
     punkt(summen, EHS, QStringLiteral("Titel&zusammenstellung"), [] { titelzusammenstellung_anhaengen(); });
     QMenu* berechnen = hinzu->addMenu(QStringLiteral("&Berechnen"));
     const QString EHB = EH + QStringLiteral("/&Berechnen");
-    punkt(berechnen, EHB, QStringLiteral("&Mehrwertsteuer aus Netto errechnen"), [] { mehrwertsteuer_anhaengen(false); });
-    punkt(berechnen, EHB, QStringLiteral("&Mehrwertsteuer aus Brutto errechnen"), [] { mehrwertsteuer_anhaengen(true); });
+    punkt(berechnen, EHB, QStringLiteral("&Mehrwertsteuer aus Netto errechnen"),
+          [] { mehrwertsteuer_anhaengen(false); });
+    punkt(berechnen, EHB, QStringLiteral("&Mehrwertsteuer aus Brutto errechnen"),
+          [] { mehrwertsteuer_anhaengen(true); });
     punkt(berechnen, EHB, QStringLiteral("&Zuschlag"), [] { zuschlag_befehl(); });
     QMenu* makro = hinzu->addMenu(QStringLiteral("&Makro"));
     const QString EHM = EH + QStringLiteral("/&Makro");
@@ -521,10 +552,13 @@ void Form73::menues_aufbauen() {
     punkt(einf, EE, QStringLiteral("&Artikel"), [this] { ware_einfuegen(Uebernahmeart::Artikel); });
     punkt(einf, EE, QStringLiteral("&Jumbo"), [this] { ware_einfuegen(Uebernahmeart::Jumbo); });
     punkt(einf, EE, QStringLiteral("&Zeit-Kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Zeit); });
-    punkt(einf, EE, QStringLiteral("Artikel mit Zeiten&kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Artikel_mit_Zeit); });
+    punkt(einf, EE, QStringLiteral("Artikel mit Zeiten&kalkulation"),
+          [this] { ware_einfuegen(Uebernahmeart::Artikel_mit_Zeit); });
     punkt(einf, EE, QStringLiteral("&Textbausteine"), [this] { textbaustein_einfuegen(); });
-    punkt(einf, EE, QStringLiteral("&Titelkopf/-Anfang"), [einfuegen] { einfuegen(ZA_TITELKOPF, QStringLiteral("Titel")); });
-    punkt(einf, EE, QStringLiteral("Titelsumme/-&Ende"), [einfuegen] { einfuegen(ZA_TITELSUMME, QStringLiteral("Titelsumme")); });
+    punkt(einf, EE, QStringLiteral("&Titelkopf/-Anfang"),
+          [einfuegen] { einfuegen(ZA_TITELKOPF, QStringLiteral("Titel")); });
+    punkt(einf, EE, QStringLiteral("Titelsumme/-&Ende"),
+          [einfuegen] { einfuegen(ZA_TITELSUMME, QStringLiteral("Titelsumme")); });
     punkt(einf, EE, QStringLiteral("Seiten&vorschub"), [einfuegen] { einfuegen(ZA_SEITENVORSCHUB, QString()); });
     punkt(einf, EE, QStringLiteral("Strich &-"), [einfuegen] { einfuegen(ZA_STRICH, QString()); });
     punkt(einf, EE, QStringLiteral("Strich &="), [einfuegen] { einfuegen(ZA_DOPPELSTRICH, QString()); });
@@ -533,8 +567,9 @@ void Form73::menues_aufbauen() {
     QMenu* kalk = Menueleiste->addMenu(K);
     punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] { positionskalkulation_zeigen(this); });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
-    const QString zuschlagsarten[] = {QStringLiteral("&Material"), QStringLiteral("La&ger"), QStringLiteral("&Fremdleistungen"),
-                                      QStringLiteral("Ma&schinen"), QStringLiteral("&Lohn")};
+    const QString zuschlagsarten[] = {QStringLiteral("&Material"), QStringLiteral("La&ger"),
+                                      QStringLiteral("&Fremdleistungen"), QStringLiteral("Ma&schinen"),
+                                      QStringLiteral("&Lohn")};
     for (int i = 0; i < 5; ++i)
         punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), zuschlagsarten[i], [i] {
             const std::optional<double> faktor =
@@ -549,9 +584,10 @@ void Form73::menues_aufbauen() {
     punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });
     punkt(kalk, K, QStringLiteral("&Titelkalkulation"), [this] { titelkalkulation_zeigen(this); });
     punkt(kalk, K, QStringLiteral("Preis&update"), [] {
-        if (meldung_zeigen(QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank aktualisieren ?\r\n"
-                                          "Die alten Werte gehen dabei verloren !"),
-                           MB_JANEIN + MB_FRAGE, QStringLiteral("Preis-Update")) == ANTWORT_JA)
+        if (meldung_zeigen(
+                QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank aktualisieren ?\r\n"
+                               "Die alten Werte gehen dabei verloren !"),
+                MB_JANEIN + MB_FRAGE, QStringLiteral("Preis-Update")) == ANTWORT_JA)
             preise_aktualisieren();
     });
     punkt(kalk, K, QStringLiteral("neu &berechnen"), [] { dokument_berechnen(); });
@@ -563,16 +599,25 @@ void Form73::menues_aufbauen() {
             Anzeige.arbeitsblatt_auffrischen();
             warten_beenden();
         });
-    punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] { kalkulationsuebersicht_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), [this] { kalkulationsgesamtuebersicht_zeigen(this); });
-    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] { (new Form141(this))->show(); })->setEnabled(false);
+    punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] {
+        kalkulationsuebersicht_zeigen(this);
+    })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"),
+          [this] { kalkulationsgesamtuebersicht_zeigen(this); });
+    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] {
+        (new Form141(this))->show();
+    })->setEnabled(false);
 
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = Menueleiste->addMenu(O);
-    punkt(optionen, O, QStringLiteral("&Pfade einstellen, allgemein"), [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
-    punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"), [this] { dokumentordner_zeigen(this, false); });
-    punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
-    punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
+    punkt(optionen, O, QStringLiteral("&Pfade einstellen, allgemein"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
+    punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"),
+          [this] { dokumentordner_zeigen(this, false); });
+    punkt(optionen, O, QStringLiteral("&Einstellungen"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
+    punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
     punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), [this] { kostenartnamen_zeigen(this); });
     punkt(optionen, O, QStringLiteral("Grund-Stunden&verrechnungssätze"), [this] { grundsaetze_dialog_zeigen(this); });
 
@@ -616,8 +661,10 @@ void Form73::menues_aufbauen() {
                                    Uebernahmeart::Zeit, Uebernahmeart::Artikel_mit_Zeit};
     for (size_t i = 0; i < Einfuegeknoepfe.size(); ++i) {
         // Button 1 is the text module.
-        if (i == 1) connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this] { textbaustein_einfuegen(); });
-        else connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this, art = arten[i]] { ware_einfuegen(art); });
+        if (i == 1)
+            connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this] { textbaustein_einfuegen(); });
+        else
+            connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this, art = arten[i]] { ware_einfuegen(art); });
     }
 }
 

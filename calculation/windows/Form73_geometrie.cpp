@@ -23,14 +23,15 @@ const std::array<int, GITTER_SPALTEN> Spaltenbreiten = {1, 500, 500, 700, 1000, 
 
 void Form73::geometrie_lesen() {
     const auto zahl = [](const QString& schluessel, int vorgabe) {
-        return static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), schluessel, static_cast<int16_t>(vorgabe), FENSTERDATEI));
+        return static_cast<int>(
+            ini_ganzzahl_lesen(QStringLiteral("Fenster"), schluessel, static_cast<int16_t>(vorgabe), FENSTERDATEI));
     };
     const int breite = zahl(QStringLiteral("Rechnung_Width"), 9975);
     const int hoehe = zahl(QStringLiteral("Rechnung_Height"), 6345);
     const int oben = zahl(QStringLiteral("Rechnung_Top"), 1040);
     const int links = zahl(QStringLiteral("Rechnung_Left"), grundlage::bildschirmmitte_ermitteln() - breite / 2);
-    setGeometry(pixel_aus_twips(std::max(0, links)), pixel_aus_twips(std::max(0, oben)), pixel_aus_twips(std::max(1500, breite)),
-                pixel_aus_twips(std::max(1500, hoehe)));
+    setGeometry(pixel_aus_twips(std::max(0, links)), pixel_aus_twips(std::max(0, oben)),
+                pixel_aus_twips(std::max(1500, breite)), pixel_aus_twips(std::max(1500, hoehe)));
     const int zustand = zahl(QStringLiteral("Rechnung_WindowState"), 2);
     if (zustand == 2) setWindowState(Qt::WindowMaximized);
     for (int s = 0; s < GITTER_SPALTEN; ++s)

@@ -149,16 +149,14 @@ QWidget* form78_absenderprobe(QWidget* seite) {
     return probe;
 }
 
-const char* const FORM78_ARTEN[10] = {"Angebot",    "Anfrage",     "Bestellung",  "Leistungsverzeichnis",
-                                      "Lieferschein", "Rechnung",  "Zeitvorgabe", "Kalkulation",
-                                      "Auftragsbestätigung", "Gutschrift"};
+const char* const FORM78_ARTEN[10] = {"Angebot",  "Anfrage",     "Bestellung",  "Leistungsverzeichnis", "Lieferschein",
+                                      "Rechnung", "Zeitvorgabe", "Kalkulation", "Auftragsbestätigung",  "Gutschrift"};
 
 // How each pattern arranges a position's columns.
-const char* const FORM78_SKIZZEN[4] = {
-    "Titel Pos. Artikel Menge Bezeichnung EP GP",
-    "Titel Pos. Menge Bezeichnung EP GP\n                 Artikel",
-    "Titel Pos. Artikel Menge Bezeichnung\n     Kostenartenauflistung  EP GP",
-    "Titel Pos. Bezeichnung\n           Bezeichnung Artikel Menge EP GP"};
+const char* const FORM78_SKIZZEN[4] = {"Titel Pos. Artikel Menge Bezeichnung EP GP",
+                                       "Titel Pos. Menge Bezeichnung EP GP\n                 Artikel",
+                                       "Titel Pos. Artikel Menge Bezeichnung\n     Kostenartenauflistung  EP GP",
+                                       "Titel Pos. Bezeichnung\n           Bezeichnung Artikel Menge EP GP"};
 
 }  // namespace
 
@@ -171,17 +169,23 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QWidget* bar = nullptr;
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau, &bar);
-    Command3D1 = grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Drucker"));
-    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
+    Command3D1 =
+        grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"),
+                                        QStringLiteral("Abbrechen"));
+    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"),
+                                        QStringLiteral("Drucker"));
+    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"),
+                                        QStringLiteral("Briefkopf"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
     setWindowIcon(QIcon(symbolbild_suchen(QStringLiteral("i_hinter"))));
     grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Die Einstellungen werden gespeichert ..."), QString());
-    grundlage::statushilfe_anbinden(Command3D2, QStringLiteral("Die Einstellungen werden nicht gespeichert ..."), QString());
-    grundlage::statushilfe_anbinden(Command3D3, QStringLiteral("Es können Einstellungen für den Drucker getätigt werden ..."),
-                         QStringLiteral("Druckereinrichtung"));
+    grundlage::statushilfe_anbinden(Command3D2, QStringLiteral("Die Einstellungen werden nicht gespeichert ..."),
+                                    QString());
+    grundlage::statushilfe_anbinden(Command3D3,
+                                    QStringLiteral("Es können Einstellungen für den Drucker getätigt werden ..."),
+                                    QStringLiteral("Druckereinrichtung"));
     grundlage::statuszeile_leeren_anbinden(bar);
 
     auto* mitte = new QHBoxLayout;
@@ -204,9 +208,9 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
     kalkulationsseite_anlegen();
     musterseite_anlegen();
     grundlage::gliederung_anbinden(Outline1,
-                        {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten"), QStringLiteral("Kalkulation"),
-                         QStringLiteral("Ausgabemuster")},
-                        {Pic_Kenn[0], Pic_Kenn[1], Pic_Kenn[2], Pic_Kenn[3]});
+                                   {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten"),
+                                    QStringLiteral("Kalkulation"), QStringLiteral("Ausgabemuster")},
+                                   {Pic_Kenn[0], Pic_Kenn[1], Pic_Kenn[2], Pic_Kenn[3]});
     werte_zeigen();
 
     connect(Command3D1, &QPushButton::clicked, this, [this] { speichern(); });
@@ -284,8 +288,14 @@ void Form78::seite_eins_anlegen() {
     // The columns of the line table, left edges side by side under their headings.
     auto* tabelle = new QGridLayout;
     int spalte = 0;
-    for (const auto& [titel, nummer] : {std::pair{"Titel", 10}, {"Pos.", 17}, {"Menge", 12}, {"ME", 47},
-                                        {"Artikel", 13}, {"Bezeichn.", 14}, {"EP", 15}, {"GP", 16}}) {
+    for (const auto& [titel, nummer] : {std::pair{"Titel", 10},
+                                        {"Pos.", 17},
+                                        {"Menge", 12},
+                                        {"ME", 47},
+                                        {"Artikel", 13},
+                                        {"Bezeichn.", 14},
+                                        {"EP", 15},
+                                        {"GP", 16}}) {
         tabelle->addWidget(form78_beschriftung(QString::fromUtf8(titel), s), 0, spalte);
         tabelle->addWidget(positionsfeld(nummer, s), 1, spalte);
         ++spalte;
@@ -327,10 +337,10 @@ void Form78::kalkulationsseite_anlegen() {
         int box;  // 0: none
     };
     static const Form78Kalkspalte spalten[] = {
-        {"Titel", 33, 0},     {"Pos.", 32, 0},      {"Menge", 38, 0},     {"Artikel", 37, 1},   {"Bezeichnung", 36, 0},
-        {"EP", 35, 2},        {"GP", 34, 3},        {"Material", 28, 4},  {"Mat-F.", 29, 5},    {"Lager", 30, 6},
-        {"Lager-F.", 39, 7},  {"Fremdl.", 31, 8},   {"Fremd-F.", 40, 9},  {"Maschinen", 41, 10}, {"Masch.-F.", 42, 11},
-        {"Lohn", 43, 12},     {"Lohn-F.", 44, 13}};
+        {"Titel", 33, 0},    {"Pos.", 32, 0},    {"Menge", 38, 0},    {"Artikel", 37, 1},    {"Bezeichnung", 36, 0},
+        {"EP", 35, 2},       {"GP", 34, 3},      {"Material", 28, 4}, {"Mat-F.", 29, 5},     {"Lager", 30, 6},
+        {"Lager-F.", 39, 7}, {"Fremdl.", 31, 8}, {"Fremd-F.", 40, 9}, {"Maschinen", 41, 10}, {"Masch.-F.", 42, 11},
+        {"Lohn", 43, 12},    {"Lohn-F.", 44, 13}};
     int zeile = 0;
     for (const Form78Kalkspalte& sp : spalten) {
         raster->addWidget(form78_beschriftung(QString::fromUtf8(sp.titel), s), zeile, 0);

@@ -11,10 +11,16 @@ namespace kalkulation {
 
 namespace {
 
-const std::array<QString, GITTER_SPALTEN> Spaltenkoepfe = {
-    QString(),           QStringLiteral("Tit."), QStringLiteral("Pos."),        QStringLiteral("Art."),
-    QStringLiteral("Menge"), QStringLiteral("MeEinh."), QStringLiteral("Bezeichnung"), QStringLiteral("EP"),
-    QStringLiteral("GP"),   QStringLiteral("K")};
+const std::array<QString, GITTER_SPALTEN> Spaltenkoepfe = {QString(),
+                                                           QStringLiteral("Tit."),
+                                                           QStringLiteral("Pos."),
+                                                           QStringLiteral("Art."),
+                                                           QStringLiteral("Menge"),
+                                                           QStringLiteral("MeEinh."),
+                                                           QStringLiteral("Bezeichnung"),
+                                                           QStringLiteral("EP"),
+                                                           QStringLiteral("GP"),
+                                                           QStringLiteral("K")};
 
 QString betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
 
@@ -26,22 +32,17 @@ QString zeilenzelle(int n, int spalte) {
     if (n < 1 || n > ZEILEN_HOECHSTZAHL) return {};
     const Dokumentzeile& z = Dokument.zeile(n);
     switch (spalte) {
-    case 1:
-        return z.Titel >= 1 ? zahl_text(z.Titel) : QString();
-    case 2:
-        return z.Position + QStringLiteral("  ");
-    case 3:
-        return z.Artikelnummer;
-    case 4:
-        return betrag_formatieren(z.Menge, 0, 0, 0, mengenstellen());
+    case 1: return z.Titel >= 1 ? zahl_text(z.Titel) : QString();
+    case 2: return z.Position + QStringLiteral("  ");
+    case 3: return z.Artikelnummer;
+    case 4: return betrag_formatieren(z.Menge, 0, 0, 0, mengenstellen());
     case 5:
         return (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) && z.Menge != 0 ? z.Mengeneinheit
-                                                                                               : QString();
+                                                                                            : QString();
     case 6:
         if (z.Zeilenart == ZA_SEITENVORSCHUB) return QStringLiteral("( - MANUELLER SEITENVORSCHUB - )");
         return z.Textwahl != 0 ? z.Kurztext : z.Langtext;
-    case 7:
-        return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV ? betrag(z.EP) : QString();
+    case 7: return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV ? betrag(z.EP) : QString();
     case 8:
         switch (z.Zeilenart) {
         case ZA_POSITION:
@@ -50,21 +51,14 @@ QString zeilenzelle(int n, int spalte) {
         case ZA_SUMME:
         case ZA_TITELSUMME:
         case ZA_TITELZUSAMMENSTELLUNG:
-        case ZA_ZUSCHLAG:
-            return betrag(z.GP);
-        case ZA_ALTERNATIV:
-            return z.EP > 0 ? QStringLiteral("NEP") : QString();
-        case ZA_STRICH:
-            return QStringLiteral("----------");
-        case ZA_DOPPELSTRICH:
-            return QStringLiteral("==========");
-        default:
-            return {};
+        case ZA_ZUSCHLAG: return betrag(z.GP);
+        case ZA_ALTERNATIV: return z.EP > 0 ? QStringLiteral("NEP") : QString();
+        case ZA_STRICH: return QStringLiteral("----------");
+        case ZA_DOPPELSTRICH: return QStringLiteral("==========");
+        default: return {};
         }
-    case 9:
-        return z.Markiert == -1 ? QStringLiteral("X") : QString();
-    default:
-        return {};
+    case 9: return z.Markiert == -1 ? QStringLiteral("X") : QString();
+    default: return {};
     }
 }
 
@@ -74,9 +68,7 @@ Arbeitsblattmodell::Arbeitsblattmodell(QObject* eltern) : QAbstractTableModel(el
 
 int Arbeitsblattmodell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : zeilen_; }
 
-int Arbeitsblattmodell::columnCount(const QModelIndex& eltern) const {
-    return eltern.isValid() ? 0 : GITTER_SPALTEN;
-}
+int Arbeitsblattmodell::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : GITTER_SPALTEN; }
 
 QVariant Arbeitsblattmodell::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid()) return {};
@@ -93,10 +85,8 @@ QVariant Arbeitsblattmodell::data(const QModelIndex& index, int rolle) const {
         case 4:
         case 7:
         case 8:
-        case 9:
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        default:
-            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        case 9: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     return {};
@@ -104,12 +94,14 @@ QVariant Arbeitsblattmodell::data(const QModelIndex& index, int rolle) const {
 
 QVariant Arbeitsblattmodell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
     if (rolle == Qt::DisplayRole) {
-        if (richtung == Qt::Horizontal) return abschnitt >= 0 && abschnitt < GITTER_SPALTEN ? Spaltenkoepfe[abschnitt] : QString();
+        if (richtung == Qt::Horizontal)
+            return abschnitt >= 0 && abschnitt < GITTER_SPALTEN ? Spaltenkoepfe[abschnitt] : QString();
         return abschnitt + 1;
     }
     if (rolle == Qt::TextAlignmentRole && richtung == Qt::Horizontal) {
         if (abschnitt == 4 || abschnitt == 7 || abschnitt == 8) return QVariant::fromValue(Qt::AlignCenter);
-        return QVariant::fromValue((abschnitt == 2 || abschnitt == 9 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return QVariant::fromValue((abschnitt == 2 || abschnitt == 9 ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
     }
     return {};
 }

@@ -57,8 +57,8 @@ bool neues_dokument_beginnen(QWidget* fenster) {
     Dokument_gespeichert = -1;
     warten_beenden();
     if (!Mandantenkontext.Mandant.isEmpty()) {
-        if (meldung_zeigen(QStringLiteral("Neuen Mandanten ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("Neues Dokument")) ==
-            ANTWORT_JA) {
+        if (meldung_zeigen(QStringLiteral("Neuen Mandanten ?"), MB_JANEIN + MB_FRAGE,
+                           QStringLiteral("Neues Dokument")) == ANTWORT_JA) {
             emit benachrichtigung().mandant_gewechselt();
             hostmodul().mandant_auswaehlen(0);
         }

@@ -85,8 +85,9 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     Text13 = eingabefeld(QStringLiteral("Text13"));
     Text14 = eingabefeld(QStringLiteral("Text14"));
     // The project's number and name as the project database stores them.
-    grundlage::eingabelaengen_setzen(this, projekt_tabelle(),
-                          {{QStringLiteral("Text13"), QStringLiteral("nummer")}, {QStringLiteral("Text14"), QStringLiteral("kurztext")}});
+    grundlage::eingabelaengen_setzen(
+        this, projekt_tabelle(),
+        {{QStringLiteral("Text13"), QStringLiteral("nummer")}, {QStringLiteral("Text14"), QStringLiteral("kurztext")}});
     Text11 = eingabefeld(QStringLiteral("Text11"));
     Text12 = eingabefeld(QStringLiteral("Text12"));
     Text9 = eingabefeld(QStringLiteral("Text9"));
@@ -143,9 +144,11 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
     connect(Command3, &QPushButton::clicked, this, [this] { grundsaetze_uebernehmen(); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Adresse wird übernommen ..."), QStringLiteral("OK"));
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Die Adressenverwaltung kann wegen einer Adresse ausgerufen werden ..."),
-                         QStringLiteral("Nexaroverwaltung"));
-    grundlage::statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."), QStringLiteral("Datum"));
+    grundlage::statushilfe_anbinden(
+        befehl2, QStringLiteral("Die Adressenverwaltung kann wegen einer Adresse ausgerufen werden ..."),
+        QStringLiteral("Nexaroverwaltung"));
+    grundlage::statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."),
+                                    QStringLiteral("Datum"));
 
     grundlage::fenster_positionieren(this, 1, 0);
     kalkulationsdialoge_schliessen(104);
@@ -161,7 +164,8 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     Text10->setText(trimmen(k.Projekt));
     Check3d1->setChecked(k.Fax_drucken != 0);
     datum_anzeigen(k.Datum);
-    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) Combo1->addItem(trimmen(Dokumentarten[static_cast<size_t>(i)].Name));
+    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
+        Combo1->addItem(trimmen(Dokumentarten[static_cast<size_t>(i)].Name));
     Combo1->setCurrentIndex(-1);
     connect(Combo1, &QComboBox::activated, this, [this](int i) { art_waehlen(i); });
     for (int i = 0; i < 3; ++i) {
@@ -174,10 +178,9 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
 void form104::kopfdialog_tasten_binden() {
     // The boxes from top to bottom: Tab, Up, Down and Enter go from one to the next, so
     // Enter in a box never presses OK on a half-typed header.
-    const std::array<QWidget*, 19> reihe = {Text7,  Text1,  Text15, Text2,  Text16, Text3,
-                                            Text8,  Text4,  Text5,  Text6,  Text13, Text14,
-                                            Text11, Text12, Text9,  Text10, Stundensatz[0], Stundensatz[1],
-                                            Stundensatz[2]};
+    const std::array<QWidget*, 19> reihe = {
+        Text7,  Text1,  Text15, Text2,  Text16, Text3,  Text8,          Text4,          Text5,         Text6,
+        Text13, Text14, Text11, Text12, Text9,  Text10, Stundensatz[0], Stundensatz[1], Stundensatz[2]};
     for (size_t i = 0; i + 1 < reihe.size(); ++i) QWidget::setTabOrder(reihe[i], reihe[i + 1]);
     // The rates keep what their boxes do with the keys; the date takes a comma as its point.
     for (size_t i = 0; i + 3 < reihe.size(); ++i)

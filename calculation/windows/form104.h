@@ -35,7 +35,7 @@ public:
     // "OK": the header, the kind with a newly drawn number, the rates; false (the dialog
     // stays open) when no number could be drawn.
     bool uebernehmen();
-    void projekt_holen();         // "P"
+    void projekt_holen();            // "P"
     void grundsaetze_uebernehmen();  // "Übernahme aus Grund- Verrechnungs- sätze"
 
 protected:

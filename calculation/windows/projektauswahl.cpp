@@ -6,9 +6,7 @@
 
 namespace kalkulation {
 
-void projektfenster_installieren() {
-    projekte::projektwahl_vorbereiten();
-}
+void projektfenster_installieren() { projekte::projektwahl_vorbereiten(); }
 
 void projektverwaltung_zeigen() { projektdatenbank_oeffnen(0, projekte::projektstammdaten_zeigen); }
 

@@ -17,8 +17,8 @@ bool summen_vor_ausgabe_pruefen(Summenanlass anlass) {
         meldung_zeigen(text + QStringLiteral("\rDas Dokument wird trotzdem gespeichert."), MB_OK + MB_AUSRUF, titel);
         return true;
     case Summenanlass::Drucken:
-        return meldung_zeigen(text + QStringLiteral("\rTrotzdem drucken ?"), MB_JANEIN + MB_AUSRUF + MB_ZWEITER_STANDARD,
-                              titel) == ANTWORT_JA;
+        return meldung_zeigen(text + QStringLiteral("\rTrotzdem drucken ?"),
+                              MB_JANEIN + MB_AUSRUF + MB_ZWEITER_STANDARD, titel) == ANTWORT_JA;
     case Summenanlass::Uebergeben:
         return meldung_zeigen(text + QStringLiteral("\rTrotzdem an Zelvora übergeben ?"),
                               MB_JANEIN + MB_AUSRUF + MB_ZWEITER_STANDARD, titel) == ANTWORT_JA;

@@ -17,17 +17,23 @@ bool ware_waehlen(Uebernahmeart art) {
     Uebergabemerker = false;
     // A window open as a normal window cannot be shown for a pick as well.
     const bool zeit = art == Uebernahmeart::Zeit, jumbo = art == Uebernahmeart::Jumbo;
-    const QWidget* offen = zeit ? static_cast<QWidget*>(jumbo::zeitenfenster())
-                           : jumbo ? static_cast<QWidget*>(jumbo::jumbofenster()) : static_cast<QWidget*>(artikel::artikelfenster());
+    const QWidget* offen = zeit    ? static_cast<QWidget*>(jumbo::zeitenfenster())
+                           : jumbo ? static_cast<QWidget*>(jumbo::jumbofenster())
+                                   : static_cast<QWidget*>(artikel::artikelfenster());
     if (offen && offen->isVisible()) {
-        const QString name = zeit ? QStringLiteral("Zeitenverwaltung") : jumbo ? QStringLiteral("Jumboverwaltung")
-                                                                               : QStringLiteral("Artikelverwaltung");
-        meldung_zeigen(QStringLiteral("Kann die ") + name + QStringLiteral(" nur einmal anzeigen !"), MB_KRITISCH, name);
+        const QString name = zeit    ? QStringLiteral("Zeitenverwaltung")
+                             : jumbo ? QStringLiteral("Jumboverwaltung")
+                                     : QStringLiteral("Artikelverwaltung");
+        meldung_zeigen(QStringLiteral("Kann die ") + name + QStringLiteral(" nur einmal anzeigen !"), MB_KRITISCH,
+                       name);
         return false;
     }
-    if (art == Uebernahmeart::Zeit) zeitendatenbank_oeffnen(-1, -1);
-    else if (art == Uebernahmeart::Jumbo) jumbodatenbank_oeffnen(-1, -1);
-    else artikeldatenbank_oeffnen(-1, -1);
+    if (art == Uebernahmeart::Zeit)
+        zeitendatenbank_oeffnen(-1, -1);
+    else if (art == Uebernahmeart::Jumbo)
+        jumbodatenbank_oeffnen(-1, -1);
+    else
+        artikeldatenbank_oeffnen(-1, -1);
     return Uebergabemerker;
 }
 

@@ -21,13 +21,20 @@ namespace kalkulation {
 
 void zusatzfenster_zeigen(const QString& name, QWidget* eltern) {
     std::unique_ptr<QDialog> d;
-    if (name == QStringLiteral("Form19a")) d = std::make_unique<grundlage::Form19a>(eltern);
-    else if (name == QStringLiteral("Form32")) d = std::make_unique<grundlage::Form32>(eltern);
-    else if (name == QStringLiteral("Form37")) d = std::make_unique<druck::Form37>(eltern);
-    else if (name == QStringLiteral("Form41")) d = std::make_unique<grundlage::Form41>(eltern);
-    else if (name == QStringLiteral("Form43")) d = std::make_unique<grundlage::Form43>(eltern);
-    else if (name == QStringLiteral("Form106")) d = std::make_unique<druck::Form106>(eltern);
-    else if (name == QStringLiteral("Form107")) d = std::make_unique<grundlage::Form107>(eltern);
+    if (name == QStringLiteral("Form19a"))
+        d = std::make_unique<grundlage::Form19a>(eltern);
+    else if (name == QStringLiteral("Form32"))
+        d = std::make_unique<grundlage::Form32>(eltern);
+    else if (name == QStringLiteral("Form37"))
+        d = std::make_unique<druck::Form37>(eltern);
+    else if (name == QStringLiteral("Form41"))
+        d = std::make_unique<grundlage::Form41>(eltern);
+    else if (name == QStringLiteral("Form43"))
+        d = std::make_unique<grundlage::Form43>(eltern);
+    else if (name == QStringLiteral("Form106"))
+        d = std::make_unique<druck::Form106>(eltern);
+    else if (name == QStringLiteral("Form107"))
+        d = std::make_unique<grundlage::Form107>(eltern);
     if (!d) return;
     // The window is owned here: closing it must not delete it as well (the about box deletes
     // itself on close when shown freely).
@@ -42,7 +49,8 @@ void infodatenbank_zeigen() {
         infodatenbank_oeffnen(false, 1);
         return;
     }
-    meldung_zeigen(QStringLiteral("Die Info-Datenbank ist nicht aktiviert !"), MB_KRITISCH, QStringLiteral("Infodatenbank"));
+    meldung_zeigen(QStringLiteral("Die Info-Datenbank ist nicht aktiviert !"), MB_KRITISCH,
+                   QStringLiteral("Infodatenbank"));
 }
 
 void kostenartnamen_zeigen(QWidget* eltern) {

@@ -30,7 +30,8 @@ void einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor
     for (int n = 1; n <= d.Zeilenanzahl; ++n) {
         Dokumentzeile& z = d.zeile(n);
         if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) {
-            double* felder[] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen, &z.Faktor_Lohn};
+            double* felder[] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen,
+                                &z.Faktor_Lohn};
             *felder[art] = faktor;
             z.EP = kostenpreis(d, z);
         }

@@ -11,18 +11,26 @@
 #include <cmath>
 #include <utility>
 
-const std::array<QString, ZEILENART_LETZTE + 1> Zeilenartnamen = {
-    QStringLiteral("nur einfacher Text"),   QStringLiteral("Normal-Position"), QStringLiteral("Alternativ-Position"),
-    QStringLiteral("Zwischen-Summe"),       QStringLiteral("MwSt."),           QStringLiteral("Strich -"),
-    QStringLiteral("Strich ="),             QStringLiteral("Summe"),           QStringLiteral("Loskopf"),
-    QStringLiteral("Lossumme"),             QStringLiteral("Titelkopf/Anfang"), QStringLiteral("Titelsumme/Ende"),
-    QStringLiteral("Titelzusammenstellung"), QStringLiteral("einfacher Zuschlag"), QStringLiteral("Seitenvorschub"),
-    QString()};
+const std::array<QString, ZEILENART_LETZTE + 1> Zeilenartnamen = {QStringLiteral("nur einfacher Text"),
+                                                                  QStringLiteral("Normal-Position"),
+                                                                  QStringLiteral("Alternativ-Position"),
+                                                                  QStringLiteral("Zwischen-Summe"),
+                                                                  QStringLiteral("MwSt."),
+                                                                  QStringLiteral("Strich -"),
+                                                                  QStringLiteral("Strich ="),
+                                                                  QStringLiteral("Summe"),
+                                                                  QStringLiteral("Loskopf"),
+                                                                  QStringLiteral("Lossumme"),
+                                                                  QStringLiteral("Titelkopf/Anfang"),
+                                                                  QStringLiteral("Titelsumme/Ende"),
+                                                                  QStringLiteral("Titelzusammenstellung"),
+                                                                  QStringLiteral("einfacher Zuschlag"),
+                                                                  QStringLiteral("Seitenvorschub"),
+                                                                  QString()};
 
 Kopfanschrift kopfanschrift(const Dokumentkopf& k) {
-    return {trimmen(k.Anrede), trimmen(k.Name), trimmen(k.Name2),        trimmen(k.Strasse),
-            trimmen(k.PLZ),    trimmen(k.Ort),  trimmen(k.Kundennummer), trimmen(k.Fax),
-            trimmen(k.Adressschluessel)};
+    return {trimmen(k.Anrede), trimmen(k.Name),         trimmen(k.Name2), trimmen(k.Strasse),         trimmen(k.PLZ),
+            trimmen(k.Ort),    trimmen(k.Kundennummer), trimmen(k.Fax),   trimmen(k.Adressschluessel)};
 }
 
 void kopfanschrift_setzen(Dokumentkopf& k, const Kopfanschrift& a) {

@@ -18,22 +18,22 @@ inline constexpr int TITEL_LETZTER = 999;
 
 // Zeilenart: how a line is priced and shown.
 enum Zeilenart : int16_t {
-    ZA_TEXT = 0,               // "nur einfacher Text"
-    ZA_POSITION = 1,           // "Normal-Position"
-    ZA_ALTERNATIV = 2,         // "Alternativ-Position"
-    ZA_ZWISCHENSUMME = 3,      // "Zwischen-Summe"
-    ZA_MWST = 4,               // "MwSt."
-    ZA_STRICH = 5,             // "Strich -"
-    ZA_DOPPELSTRICH = 6,       // "Strich ="
-    ZA_SUMME = 7,              // "Summe"
-    ZA_LOSKOPF = 8,            // "Loskopf"
-    ZA_LOSSUMME = 9,           // "Lossumme"
-    ZA_TITELKOPF = 10,         // "Titelkopf/Anfang"
-    ZA_TITELSUMME = 11,        // "Titelsumme/Ende"
+    ZA_TEXT = 0,                    // "nur einfacher Text"
+    ZA_POSITION = 1,                // "Normal-Position"
+    ZA_ALTERNATIV = 2,              // "Alternativ-Position"
+    ZA_ZWISCHENSUMME = 3,           // "Zwischen-Summe"
+    ZA_MWST = 4,                    // "MwSt."
+    ZA_STRICH = 5,                  // "Strich -"
+    ZA_DOPPELSTRICH = 6,            // "Strich ="
+    ZA_SUMME = 7,                   // "Summe"
+    ZA_LOSKOPF = 8,                 // "Loskopf"
+    ZA_LOSSUMME = 9,                // "Lossumme"
+    ZA_TITELKOPF = 10,              // "Titelkopf/Anfang"
+    ZA_TITELSUMME = 11,             // "Titelsumme/Ende"
     ZA_TITELZUSAMMENSTELLUNG = 12,  // "Titelzusammenstellung"
-    ZA_ZUSCHLAG = 13,          // "einfacher Zuschlag"
-    ZA_SEITENVORSCHUB = 14,    // "Seitenvorschub"
-    ZA_LEER = 15,              // no role
+    ZA_ZUSCHLAG = 13,               // "einfacher Zuschlag"
+    ZA_SEITENVORSCHUB = 14,         // "Seitenvorschub"
+    ZA_LEER = 15,                   // no role
 };
 inline constexpr int ZEILENART_LETZTE = 15;
 
@@ -123,18 +123,19 @@ struct Kalkulationsdokument {
 inline Kalkulationsdokument Dokument;
 inline int16_t Aktuelle_Zeile = 0;
 inline int16_t Dokument_gespeichert = -1;  // -1 stored and unchanged, 0 changed since
-inline Dokumentzeile Vorbereitete_Zeile;  // filled by callers before zeile_einfuegen
+inline Dokumentzeile Vorbereitete_Zeile;   // filled by callers before zeile_einfuegen
 inline int16_t Neue_Zeilenart = ZA_POSITION;
 inline int16_t Zeilenart_gemerkt = ZA_POSITION;
 
 // The values of the worksheet's edit panel as typed (the boxes Text1(0) .. Text1(15),
 // Text18, Combo4 and the list index of Combo3), read by zeile_anhaengen and zeile_aendern.
 struct Eingabefelder {
-    std::array<QString, 16> Text1;  // 0 title, 1 position, 2 quantity, 3 text, 4 EP, 5..14 costs and factors, 15 article
-    QString Text18;                 // supplier's article number
-    QString Combo4;                 // unit
-    int16_t Combo3 = 0;             // hourly rate
-    QString Zuschlag_Prozent;       // a surcharge line's percentage, as asked by the window
+    std::array<QString, 16>
+        Text1;                 // 0 title, 1 position, 2 quantity, 3 text, 4 EP, 5..14 costs and factors, 15 article
+    QString Text18;            // supplier's article number
+    QString Combo4;            // unit
+    int16_t Combo3 = 0;        // hourly rate
+    QString Zuschlag_Prozent;  // a surcharge line's percentage, as asked by the window
 };
 
 // What a window showing the document must redraw. The worksheet installs them, the main

@@ -15,7 +15,8 @@ void uebersichtsfaktoren_anwenden(Kalkulationsdokument& d, const Uebersichtsfakt
     for (int n = 1; n <= letzte; ++n) {
         Dokumentzeile& z = d.zeile(n);
         if (position_kalkulierbar(z)) {
-            double* const ziele[5] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen, &z.Faktor_Lohn};
+            double* const ziele[5] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen,
+                                      &z.Faktor_Lohn};
             for (size_t i = 0; i < faktoren.size(); ++i)
                 if (faktoren[i]) *ziele[i] = *faktoren[i];
             z.EP = einheitspreis(d, z);

@@ -4,7 +4,9 @@
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
 
-QString positionsfeld_text(double wert, int dezimalen) { return betrag_formatieren(wert, 1, 0, 0, dezimalen).trimmed(); }
+QString positionsfeld_text(double wert, int dezimalen) {
+    return betrag_formatieren(wert, 1, 0, 0, dezimalen).trimmed();
+}
 
 QString verkaufswert_text(int kostenart, const QString& kosten, const QString& faktor, double stundensatz) {
     return betrag_formatieren(verkaufswert(kostenart, zahl_lesen(kosten), zahl_lesen(faktor), stundensatz), 1, 0, 0, 2);
@@ -16,7 +18,9 @@ QString vorschlagspreis_text(const std::array<QString, 5>& verkaufswerte) {
     return betrag_formatieren(summe, 1, 0, 0, 2);
 }
 
-bool position_kalkulierbar(const Dokumentzeile& z) { return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV; }
+bool position_kalkulierbar(const Dokumentzeile& z) {
+    return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV;
+}
 
 Positionsfelder positionsfelder_fuellen(const Dokumentzeile& z) {
     return {positionsfeld_text(z.Material, 2),  positionsfeld_text(z.Faktor_Material, 4),

@@ -20,7 +20,9 @@ std::optional<double> prozent(double zaehler, double nenner) {
 }
 
 // Wage minutes of a line as money at the line's hourly rate.
-double lohn_geld(const Kalkulationsdokument& d, const Dokumentzeile& z) { return lohn_als_geld(d.stundensatz(z), z.Lohn); }
+double lohn_geld(const Kalkulationsdokument& d, const Dokumentzeile& z) {
+    return lohn_als_geld(d.stundensatz(z), z.Lohn);
+}
 
 const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
     // Line 0 is no part of the document: a line that follows nothing takes 0.
@@ -94,7 +96,8 @@ void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
             Titelsumme& t = Titelliste[static_cast<size_t>(Titelanzahl)];
             t.Abgeschlossen = -1;
             t.Nummer = Titelanzahl;
-            titelsumme_addieren(t.Material_Summe, t.Material_bewertet, t.Material_Faktor, p.Material, p.Faktor_Material);
+            titelsumme_addieren(t.Material_Summe, t.Material_bewertet, t.Material_Faktor, p.Material,
+                                p.Faktor_Material);
             titelsumme_addieren(t.Lager_Summe, t.Lager_bewertet, t.Lager_Faktor, p.Lager, p.Faktor_Lager);
             titelsumme_addieren(t.Fremd_Summe, t.Fremd_bewertet, t.Fremd_Faktor, p.Fremd, p.Faktor_Fremd);
             titelsumme_addieren(t.Maschinen_Summe, t.Maschinen_bewertet, t.Maschinen_Faktor, p.Maschinen,
@@ -110,7 +113,9 @@ namespace {
 
 QString betrag(double wert, bool euro) { return betrag_formatieren(wert, 0, 0, euro ? -1 : 0, 2); }
 QString faktor_text(double wert) { return betrag_formatieren(wert, 1, 0, 0, 2); }
-QString prozent_text(const std::optional<double>& wert) { return wert ? betrag_formatieren(*wert, 0, 0, 0, 2) : QString(); }
+QString prozent_text(const std::optional<double>& wert) {
+    return wert ? betrag_formatieren(*wert, 0, 0, 0, 2) : QString();
+}
 
 }  // namespace
 
@@ -158,9 +163,7 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
         z.GP = z.Menge * z.EP;
         z.EK_Summe = z.Menge * z.Material;
         break;
-    case ZA_ALTERNATIV:
-        z.EP = einheitspreis(d, z);
-        break;
+    case ZA_ALTERNATIV: z.EP = einheitspreis(d, z); break;
     case ZA_ZWISCHENSUMME: {
         double gp = 0, ek = 0;
         for (int j = n - 1; j > 0 && d.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j) {
@@ -200,14 +203,9 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
         z.EK_Summe = ek;
         break;
     }
-    case ZA_TITELSUMME:
-        titelsumme_berechnen(d, n);
-        break;
-    case ZA_TITELZUSAMMENSTELLUNG:
-        titelzusammenstellung_berechnen(d, n);
-        break;
-    default:
-        break;
+    case ZA_TITELSUMME: titelsumme_berechnen(d, n); break;
+    case ZA_TITELZUSAMMENSTELLUNG: titelzusammenstellung_berechnen(d, n); break;
+    default: break;
     }
 }
 

@@ -38,12 +38,12 @@ struct Kostensummen {
 // WG and WVG the same labour as money. Percentages are empty where their divisor is 0.
 struct Kostenanteile {
     double K = 0, V = 0, W = 0, WV = 0, WG = 0, WVG = 0;
-    std::optional<double> kosten_prozent;     // Label7
-    std::optional<double> zuschlag_prozent;   // Label13
-    std::optional<double> material_prozent;   // Label6
+    std::optional<double> kosten_prozent;       // Label7
+    std::optional<double> zuschlag_prozent;     // Label13
+    std::optional<double> material_prozent;     // Label6
     std::optional<double> material_vk_prozent;  // Label20
-    std::optional<double> lohn_prozent;       // Label8
-    std::optional<double> lohn_vk_prozent;    // Label22
+    std::optional<double> lohn_prozent;         // Label8
+    std::optional<double> lohn_vk_prozent;      // Label22
 };
 
 // What the last walk left: the title list, the index of the last title met, the totals.

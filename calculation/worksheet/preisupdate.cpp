@@ -50,12 +50,13 @@ bool preise_aktualisieren() {
     const auto lesen = [&](const QString& nummer) {
         std::optional<Artikelkosten> k;
         abfrage.bedingungen[0].wert = nummer;
-        db.spalten_lesen(abfrage, felder,
-                         [&k](int64_t, const QVariantList& w) {
-                             const auto wert = [&w](int i) { return zahl_lesen(feldtext_holen(w.value(i))); };
-                             k = Artikelkosten{wert(0), wert(1), wert(2), wert(3), wert(4)};
-                         },
-                         1);
+        db.spalten_lesen(
+            abfrage, felder,
+            [&k](int64_t, const QVariantList& w) {
+                const auto wert = [&w](int i) { return zahl_lesen(feldtext_holen(w.value(i))); };
+                k = Artikelkosten{wert(0), wert(1), wert(2), wert(3), wert(4)};
+            },
+            1);
         gelesen.insert(nummer, k);
     };
     const Artikelsuche suche = [&gelesen, &lesen](const QString& nummer) -> std::optional<Artikelkosten> {
@@ -97,8 +98,8 @@ bool preise_aktualisieren() {
         preise_uebernehmen(Dokument, suche, [&zuletzt_gefunden](int n) { zuletzt_gefunden = n; });
     } catch (const Datenbankfehler& f) {
         warten_beenden();
-        meldung_zeigen(fehlernr_text(QStringLiteral("Die Preise konnten nicht vollständig aktualisiert werden."), f.nummer,
-                                     f.text),
+        meldung_zeigen(fehlernr_text(QStringLiteral("Die Preise konnten nicht vollständig aktualisiert werden."),
+                                     f.nummer, f.text),
                        MB_KRITISCH, QStringLiteral("Preis-Update"));
     }
     // The status line names the article taken last (the screen is not redrawn in between).

@@ -29,11 +29,15 @@ std::optional<Summenfehler> summen_pruefen(const Kalkulationsdokument& d) {
         } else if (z.Zeilenart == ZA_MWST) {
             if (erster_zuschlag != 0)
                 return Summenfehler{Summenfehlerart::Zuschlag_ohne_summe, erster_zuschlag, n,
-                                    d.zeile(erster_zuschlag).GP, netto, ZA_LEER};
+                                    d.zeile(erster_zuschlag).GP,          netto,           ZA_LEER};
             // The VAT is priced from the line above it (line 0 is never part of a document).
             const double basis = n > 1 ? d.zeile(n - 1).GP : 0.0;
             if (std::fabs(basis - netto) >= HALBER_CENT)
-                return Summenfehler{Summenfehlerart::Mwst_deckt_nicht, n, n, basis, netto,
+                return Summenfehler{Summenfehlerart::Mwst_deckt_nicht,
+                                    n,
+                                    n,
+                                    basis,
+                                    netto,
                                     n > 1 ? d.zeile(n - 1).Zeilenart : int16_t(ZA_LEER)};
             if (letzte_mwst != 0)
                 return Summenfehler{Summenfehlerart::Mwst_doppelt, n, letzte_mwst, z.GP, netto, ZA_LEER};
@@ -59,25 +63,29 @@ QString summenfehler_text(const Summenfehler& f) {
                                                 .arg(f.zeile - 1)
                                                 .arg(name.isEmpty() ? QString() : name + QStringLiteral(": "), betrag)
                                           : QStringLiteral("keiner Zeile");
-        return QStringLiteral("Die MwSt. in Zeile %1 wird aus %2 berechnet, die Positionen darüber ergeben aber "
-                              "netto %3.\rSo stimmen MwSt. und Brutto-Summe nicht: die MwSt. gehört unter eine "
-                              "Summe aller Positionen.")
+        return QStringLiteral(
+                   "Die MwSt. in Zeile %1 wird aus %2 berechnet, die Positionen darüber ergeben aber "
+                   "netto %3.\rSo stimmen MwSt. und Brutto-Summe nicht: die MwSt. gehört unter eine "
+                   "Summe aller Positionen.")
             .arg(f.zeile)
             .arg(bezug, betrag_in_meldung(f.netto, true));
     }
     case Summenfehlerart::Mwst_doppelt:
-        muster = QStringLiteral("Die MwSt. in Zeile %1 (%2) ist die zweite über denselben Positionen (die erste steht "
-                                "in Zeile %3): eine Summe darunter enthält die MwSt. doppelt.");
+        muster = QStringLiteral(
+            "Die MwSt. in Zeile %1 (%2) ist die zweite über denselben Positionen (die erste steht "
+            "in Zeile %3): eine Summe darunter enthält die MwSt. doppelt.");
         break;
     case Summenfehlerart::Position_unter_mwst:
-        muster = QStringLiteral("Die Position in Zeile %1 (%2) steht unter der MwSt. in Zeile %3: sie ist in der "
-                                "Netto-Summe, aber in keiner MwSt. und nicht in der Brutto-Summe.");
+        muster = QStringLiteral(
+            "Die Position in Zeile %1 (%2) steht unter der MwSt. in Zeile %3: sie ist in der "
+            "Netto-Summe, aber in keiner MwSt. und nicht in der Brutto-Summe.");
         break;
     case Summenfehlerart::Zuschlag_ohne_summe:
-        muster = QStringLiteral("Der Zu-/Abschlag in Zeile %1 (%2) steht über der MwSt. in Zeile %3, geht aber in "
-                                "keine Summe ein: Netto, MwSt. und Brutto enthalten ihn nicht.\rEin Abschlag, der die "
-                                "Rechnung mindern soll, wird als Normal-Position mit negativem Einzelpreis über der "
-                                "Summe erfasst.");
+        muster = QStringLiteral(
+            "Der Zu-/Abschlag in Zeile %1 (%2) steht über der MwSt. in Zeile %3, geht aber in "
+            "keine Summe ein: Netto, MwSt. und Brutto enthalten ihn nicht.\rEin Abschlag, der die "
+            "Rechnung mindern soll, wird als Normal-Position mit negativem Einzelpreis über der "
+            "Summe erfasst.");
         break;
     }
     return muster.arg(f.zeile).arg(betrag).arg(f.mwst_zeile);

@@ -23,10 +23,10 @@ enum class Summenfehlerart {
 
 struct Summenfehler {
     Summenfehlerart art = Summenfehlerart::Mwst_deckt_nicht;
-    int zeile = 0;        // the line named
-    int mwst_zeile = 0;   // the VAT line it concerns (Mwst_doppelt: the first one)
-    double betrag = 0;    // the VAT's base (Mwst_deckt_nicht) or the line's amount
-    double netto = 0;     // the positions above the VAT line
+    int zeile = 0;                // the line named
+    int mwst_zeile = 0;           // the VAT line it concerns (Mwst_doppelt: the first one)
+    double betrag = 0;            // the VAT's base (Mwst_deckt_nicht) or the line's amount
+    double netto = 0;             // the positions above the VAT line
     int16_t bezugsart = ZA_LEER;  // the kind of the line the VAT is priced from (Mwst_deckt_nicht)
 
     bool operator==(const Summenfehler&) const = default;

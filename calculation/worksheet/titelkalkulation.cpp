@@ -11,7 +11,8 @@ bool titelfaktoren_aendern(Kalkulationsdokument& d, int t, const QString& text, 
     if (!titel_vorhanden(t)) return false;
     Titelsumme& e = Titelliste[static_cast<size_t>(t)];
     e.Titeltext = text;
-    double* const faktoren[5] = {&e.Material_Faktor, &e.Lager_Faktor, &e.Fremd_Faktor, &e.Maschinen_Faktor, &e.Lohn_Faktor};
+    double* const faktoren[5] = {&e.Material_Faktor, &e.Lager_Faktor, &e.Fremd_Faktor, &e.Maschinen_Faktor,
+                                 &e.Lohn_Faktor};
     for (size_t i = 0; i < boxen.size(); ++i) *faktoren[i] = zahl_lesen(boxen[i]);
     const int letzte = std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL);
     for (int n = 1; n <= letzte; ++n) {

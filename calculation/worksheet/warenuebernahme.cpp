@@ -71,7 +71,9 @@ bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
     // Read straight into the line: no scratch file between, and no line limit.
     QStringList zeilen;
     if (!textdatei_lesen(datei, zeilen)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + QFileInfo(datei).fileName() + QStringLiteral(" kann nicht gelesen werden.");
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei ") + QFileInfo(datei).fileName() +
+                      QStringLiteral(" kann nicht gelesen werden.");
         return false;
     }
     vorbereitete_zeile_leeren(true);

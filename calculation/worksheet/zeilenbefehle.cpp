@@ -83,9 +83,10 @@ void getippten_preis_klaeren(Dokumentzeile& z, const QString& ep_text) {
     const double getippt = zahl_lesen(ep_text);
     const double aus_kosten = einheitspreis(Dokument, z);
     if (std::fabs(getippt - aus_kosten) < 0.005) return;
-    const QString frage = QStringLiteral("Der getippte Einzelpreis %1 weicht vom Preis aus den Kosten der Position (%2) "
-                                         "ab. Jede Berechnung setzt den Preis aus den Kosten ein.\r\nSoll der getippte "
-                                         "Preis in die Kosten übernommen werden ?")
+    const QString frage = QStringLiteral(
+                              "Der getippte Einzelpreis %1 weicht vom Preis aus den Kosten der Position (%2) "
+                              "ab. Jede Berechnung setzt den Preis aus den Kosten ein.\r\nSoll der getippte "
+                              "Preis in die Kosten übernommen werden ?")
                               .arg(betrag_in_meldung(getippt, false), betrag_in_meldung(aus_kosten, false));
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("Einzelpreis")) == ANTWORT_JA)
         einheitspreis_in_kosten(Dokument, z, getippt);

@@ -43,10 +43,14 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
-    Command3D1 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    Command3D3 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    Command3D4 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    Command3D1 =
+        grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_hinzuf"),
+                                        QStringLiteral("Hinzufüg."));
+    Command3D3 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D3"), QStringLiteral("i_aender"),
+                                        QStringLiteral("Ändern"));
+    Command3D4 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D4"), QStringLiteral("i_loesch"),
+                                        QStringLiteral("Löschen"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) knoepfe->addWidget(k);
     knoepfe->addStretch();
 
@@ -93,8 +97,7 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
         adresszeilen_leeren();
     });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { eintrag_waehlen(List1->row(e)); });
-    for (QLineEdit* t : {Text1, Text2})
-        connect(t, &QLineEdit::textEdited, this, [this] { geaendert_ = true; });
+    for (QLineEdit* t : {Text1, Text2}) connect(t, &QLineEdit::textEdited, this, [this] { geaendert_ = true; });
     Text1->installEventFilter(this);
     connect(Command3D5, &QPushButton::clicked, this, [this] {
         // Only an address picked now fills the boxes: a cancelled pick leaves them.
@@ -103,8 +106,9 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
         Text1->setText(a->wert(QStringLiteral("Schluessel")));
         adresszeilen_zeigen(Adresse, *a);
     });
-    grundlage::statushilfe_anbinden(Command3D5, QStringLiteral("Die Adresse des Lieferanten aus dem Adressbuch übernehmen ..."),
-                         QStringLiteral("Lieferanten"));
+    grundlage::statushilfe_anbinden(Command3D5,
+                                    QStringLiteral("Die Adresse des Lieferanten aus dem Adressbuch übernehmen ..."),
+                                    QStringLiteral("Lieferanten"));
 
     grundlage::fenster_positionieren(this, 1, -1);
     zeilen_oeffnen();
@@ -222,7 +226,8 @@ void Form135::lieferant_loeschen() {
         return;
     }
     if (!zeile_da()) return;
-    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
         return;
     try {
         zeilen_->loeschen();

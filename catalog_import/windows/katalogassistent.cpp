@@ -48,7 +48,6 @@ namespace {
 const QString KATALOG_ABSCHNITT = QStringLiteral("Katalog");
 const QString KATALOG_ORDNER = QStringLiteral("Letzter_Ordner");
 
-
 QLabel* assistent_text(QWidget* eltern, const QString& text, bool fett = false) {
     auto* l = new QLabel(text, eltern);
     l->setWordWrap(true);
@@ -80,13 +79,14 @@ void assistent_fusszeile(QVBoxLayout* seite, std::initializer_list<QPushButton*>
 Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), art_(art) {
     const bool dn = art == Art::Datanorm;
     setObjectName(dn ? QStringLiteral("Form137a") : QStringLiteral("Form134"));
-    setWindowFlags(dn ? (Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-                      : (Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+    setWindowFlags(
+        dn ? (Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+           : (Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     Abbrechen = grundlage::dialogknopf(leiste, QStringLiteral("Abbrechen"), QStringLiteral("i_abbrec"),
-                            dn ? QStringLiteral("Abbrech.") : QStringLiteral("Abbrechen"));
+                                       dn ? QStringLiteral("Abbrech.") : QStringLiteral("Abbrechen"));
     knoepfe->addWidget(Abbrechen);
     knoepfe->addStretch();
 
@@ -110,11 +110,12 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
     // 1 welcome
     {
         QVBoxLayout* s = seite_anlegen(1);
-        s->addWidget(assistent_text(Seiten->widget(0),
-                                    dn ? QStringLiteral("Dieser Assistent unterstützt Sie dabei, Disketten mit DATANORM-Dateien "
-                                                        "(Version 4.0) in Ihre eigene Datenbank einzuspielen:")
-                                       : QStringLiteral("Dieser Assistent unterstützt Sie dabei, Disketten mit ELDANORM-Dateien "
-                                                        "(Version 96) in Ihre eigene Datenbank einzuspielen:")));
+        s->addWidget(
+            assistent_text(Seiten->widget(0),
+                           dn ? QStringLiteral("Dieser Assistent unterstützt Sie dabei, Disketten mit DATANORM-Dateien "
+                                               "(Version 4.0) in Ihre eigene Datenbank einzuspielen:")
+                              : QStringLiteral("Dieser Assistent unterstützt Sie dabei, Disketten mit ELDANORM-Dateien "
+                                               "(Version 96) in Ihre eigene Datenbank einzuspielen:")));
         weiter[1] = assistent_knopf(Seiten->widget(0), QStringLiteral("weiter(1)"), QStringLiteral("weiter >>"));
         assistent_fusszeile(s, {weiter[1]});
     }
@@ -230,18 +231,24 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         QWidget* w = Seiten->widget(3);
         s->addWidget(assistent_text(w, QStringLiteral("Die Disketten werden nun eingelesen ...")));
         if (dn) {
-            s->addWidget(assistent_text(w,
-                                        QStringLiteral("Diese Schnittstelle ist noch nicht fertiggestellt. Bisher werden "
-                                                       "folgenden Datensätze unterstützt:"),
-                                        true));
-            for (const char* z : {"Hauptsatz A", "Rabattsatz R", "(Preispflege P in der Testphase)", "Hauptsatz B in der Testphase)"})
+            s->addWidget(
+                assistent_text(w,
+                               QStringLiteral("Diese Schnittstelle ist noch nicht fertiggestellt. Bisher werden "
+                                              "folgenden Datensätze unterstützt:"),
+                               true));
+            for (const char* z :
+                 {"Hauptsatz A", "Rabattsatz R", "(Preispflege P in der Testphase)", "Hauptsatz B in der Testphase)"})
                 s->addWidget(assistent_text(w, QString::fromUtf8(z)));
             s->addWidget(assistent_text(
-                w, QStringLiteral("Alle weiteren Datensätze werden derzeit integriert. Bitte haben Sie hierfür Verständnis."), true));
+                w,
+                QStringLiteral(
+                    "Alle weiteren Datensätze werden derzeit integriert. Bitte haben Sie hierfür Verständnis."),
+                true));
         } else {
-            QLabel* l = assistent_text(w, QStringLiteral("Diese Schnittstelle ist noch nicht fertiggestellt. Es wird nur Datensatz A "
-                                                         "und B eingelesen. Alle weiteren Datensätze werden derzeit integriert. "
-                                                         "Bitte haben Sie hierfür Verständnis."));
+            QLabel* l = assistent_text(
+                w, QStringLiteral("Diese Schnittstelle ist noch nicht fertiggestellt. Es wird nur Datensatz A "
+                                  "und B eingelesen. Alle weiteren Datensätze werden derzeit integriert. "
+                                  "Bitte haben Sie hierfür Verständnis."));
             QFont f = l->font();
             f.setBold(true);
             f.setItalic(true);
@@ -286,7 +293,8 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         s->addWidget(ende);
         s->addWidget(assistent_text(w, QStringLiteral("Die Daten sind nun eingelesen ...")));
         if (dn)
-            s->addWidget(assistent_text(w, QStringLiteral("Die Rabatte müssen noch in Artikel-Rabattsätze neu berechnet werden ...")));
+            s->addWidget(assistent_text(
+                w, QStringLiteral("Die Rabatte müssen noch in Artikel-Rabattsätze neu berechnet werden ...")));
         Bericht = assistent_text(w, QString());
         Bericht->setObjectName(QStringLiteral("Bericht"));
         s->addWidget(Bericht);
@@ -296,14 +304,17 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
     }
     resize(505, 283);  // about 7,575 by 4,245 twips
 
-    const std::pair<QPushButton*, int> wege[] = {{weiter[1], 2}, {zurueck[2], 1}, {weiter[2], 3}, {zurueck[3], 2},
+    const std::pair<QPushButton*, int> wege[] = {{weiter[1], 2}, {zurueck[2], 1}, {weiter[2], 3},  {zurueck[3], 2},
                                                  {weiter[3], 4}, {zurueck[4], 3}, {zurueck[5], 3}, {zurueck[6], 4}};
-    for (const auto& [knopf, ziel] : wege) connect(knopf, &QPushButton::clicked, this, [this, z = ziel] { seite_zeigen(z); });
+    for (const auto& [knopf, ziel] : wege)
+        connect(knopf, &QPushButton::clicked, this, [this, z = ziel] { seite_zeigen(z); });
     connect(weiter[4], &QPushButton::clicked, this, &Katalogassistent::einlesen_starten);
     connect(Fertig, &QPushButton::clicked, this, &QWidget::close);
     connect(Abbrechen, &QPushButton::clicked, this, [this] {
-        if (laeuft_) abbruch_fragen();
-        else close();
+        if (laeuft_)
+            abbruch_fragen();
+        else
+            close();
     });
     connect(Command3D1, &QPushButton::clicked, this, [this] {
         auto* liste = new Form135(this);
@@ -314,7 +325,8 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         connect(liste, &QObject::destroyed, this, [this] { lieferanten_auswahl_fuellen(false); });
         liste->show();
     });
-    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Ein neuer Lieferant kann angelegt werden ..."), QStringLiteral("Lieferanten"));
+    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Ein neuer Lieferant kann angelegt werden ..."),
+                                    QStringLiteral("Lieferanten"));
     connect(Command3D2, &QPushButton::clicked, this, [this] {
         // Only an address picked now is shown; a cancelled pick shows none of an earlier one.
         const std::optional<Adressuebergabe> a = adresse_waehlen();
@@ -408,15 +420,14 @@ void Katalogassistent::lieferanten_auswahl_fuellen(bool neuen_waehlen) {
     try {
         if (!Artikeldatenbank.offen()) return;
         const QString tabelle = QStringLiteral("LIEFERANTEN");
-        Artikeldatenbank.spalten_lesen(Abfrage{tabelle, {}, {{QStringLiteral("Kennung")}}}, {QStringLiteral("Kennung")},
-                                       [this](int64_t nr, const QVariantList& w) {
-                                           lieferanten_.emplace_back(nr, w.value(0).toString());
-                                       });
+        Artikeldatenbank.spalten_lesen(
+            Abfrage{tabelle, {}, {{QStringLiteral("Kennung")}}}, {QStringLiteral("Kennung")},
+            [this](int64_t nr, const QVariantList& w) { lieferanten_.emplace_back(nr, w.value(0).toString()); });
         if (lieferanten_.empty()) return;
-        Artikeldatenbank.spalten_lesen(Abfrage{tabelle, {}, {}}, {QStringLiteral("Schlüssel")},
-                                       [this](int64_t nr, const QVariantList& w) {
-                                           Combo1->addItem(trimmen(w.value(0).toString()), QVariant::fromValue<qlonglong>(nr));
-                                       });
+        Artikeldatenbank.spalten_lesen(
+            Abfrage{tabelle, {}, {}}, {QStringLiteral("Schlüssel")}, [this](int64_t nr, const QVariantList& w) {
+                Combo1->addItem(trimmen(w.value(0).toString()), QVariant::fromValue<qlonglong>(nr));
+            });
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
     }
@@ -427,8 +438,10 @@ void Katalogassistent::lieferanten_auswahl_fuellen(bool neuen_waehlen) {
             platz = i;
             break;
         }
-        if (neuen_waehlen && bekannt.empty()) platz = i;  // the first supplier ever: the newest row
-        else if (vorher.isValid() && nr == vorher.toLongLong() && !neuen_waehlen) platz = i;
+        if (neuen_waehlen && bekannt.empty())
+            platz = i;  // the first supplier ever: the newest row
+        else if (vorher.isValid() && nr == vorher.toLongLong() && !neuen_waehlen)
+            platz = i;
     }
     if (platz >= 0) Combo1->setCurrentIndex(platz);
 }
@@ -501,10 +514,13 @@ void Katalogassistent::fortschritt(const Katalogbericht& b, int64_t gelesen, int
 bool Katalogassistent::abbrechen() { return abbruch_; }
 
 void Katalogassistent::abbruch_fragen() {
-    if (meldung_zeigen(QStringLiteral("Einlesen abbrechen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("Abbruch")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Einlesen abbrechen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("Abbruch")) !=
+        ANTWORT_JA)
         return;
-    if (laeuft_) abbruch_ = true;
-    else close();
+    if (laeuft_)
+        abbruch_ = true;
+    else
+        close();
 }
 
 void Katalogassistent::keyPressEvent(QKeyEvent* ereignis) {

@@ -30,8 +30,8 @@ public:
     Katalogassistent(Art art, QWidget* eltern);
     ~Katalogassistent() override;
 
-    QPushButton* Abbrechen = nullptr;  // the toolbar's button
-    QStackedWidget* Seiten = nullptr;  // pages 1 to 6 at 0 to 5
+    QPushButton* Abbrechen = nullptr;       // the toolbar's button
+    QStackedWidget* Seiten = nullptr;       // pages 1 to 6 at 0 to 5
     std::array<QPushButton*, 7> weiter{};   // weiter(1) .. weiter(4)
     std::array<QPushButton*, 7> zurueck{};  // zurueck(2) .. zurueck(6)
     QPushButton* Fertig = nullptr;
@@ -45,9 +45,9 @@ public:
     QLineEdit* Text2 = nullptr;         // standard factor
     QLabel* Adresse[4] = {};
     std::array<QRadioButton*, 3> Option3D1{};
-    QCheckBox* Check3D1 = nullptr;  // Umlaute wandeln
-    QCheckBox* Check3D2 = nullptr;  // Abbruchabfrage alle 500 DS
-    QCheckBox* Check3D3 = nullptr;  // Zuschlag: VK gleich Listenpreis (ELDANORM)
+    QCheckBox* Check3D1 = nullptr;          // Umlaute wandeln
+    QCheckBox* Check3D2 = nullptr;          // Abbruchabfrage alle 500 DS
+    QCheckBox* Check3D3 = nullptr;          // Zuschlag: VK gleich Listenpreis (ELDANORM)
     std::array<QLabel*, 12> Statuszeile{};  // status1(i) or the ELDANORM labels
     QProgressBar* Fortschritt = nullptr;
     QLabel* Zaehler = nullptr;  // the counts while the run goes

@@ -39,9 +39,10 @@ Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     connect(befehl2, &QPushButton::clicked, this, [this] { vergleichsliste_fuellen(true); });
     connect(befehl3, &QPushButton::clicked, this, [this] { vergleichsliste_fuellen(false); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Dieses Modul wird beendet ..."), QStringLiteral("OK"));
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es werden die Erlöse ausgewählt ..."), QStringLiteral("Erlöse"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es werden die Erlöse ausgewählt ..."),
+                                    QStringLiteral("Erlöse"));
     grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es werden die Aufwendungen ausgewählt ..."),
-                         QStringLiteral("Aufwendungen"));
+                                    QStringLiteral("Aufwendungen"));
     grundlage::statuszeile_leeren_anbinden(leiste);
 
     auto* mitte = new QHBoxLayout;

@@ -10,7 +10,7 @@
 namespace grundlage {
 class Diagramm;
 class Gitter;
-}
+}  // namespace grundlage
 class QListWidget;
 class QPushButton;
 class QScrollBar;

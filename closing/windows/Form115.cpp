@@ -39,24 +39,27 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     leiste->setObjectName(QStringLiteral("Picture1"));
-    QPushButton* ok = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    QPushButton* abbrechen =
-        grundlage::dialogknopf(leiste, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    QPushButton* hilfe = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand3"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
+    QPushButton* ok =
+        grundlage::dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QPushButton* abbrechen = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"),
+                                                    QStringLiteral("Abbrechen"));
+    QPushButton* hilfe = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand3"), QStringLiteral("i_hilfe"),
+                                                QStringLiteral("Hilfe"));
     for (QPushButton* k : {ok, abbrechen, hilfe}) knoepfe->addWidget(k);
     knoepfe->addStretch(1);
-    grundlage::statushilfe_anbinden(ok, QStringLiteral("Die System-Konten werden übernommen ..."), QStringLiteral("Sichern"));
+    grundlage::statushilfe_anbinden(ok, QStringLiteral("Die System-Konten werden übernommen ..."),
+                                    QStringLiteral("Sichern"));
     grundlage::statushilfe_anbinden(abbrechen, QStringLiteral("Es werden keine Änderungen vorgenommen ..."),
-                         QStringLiteral("Abbrechen"));
+                                    QStringLiteral("Abbrechen"));
     grundlage::statuszeile_leeren_anbinden(leiste);
     connect(ok, &QPushButton::clicked, this, [this] { uebernehmen(); });
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [] { hilfe_zeigen(11500); });
 
     auto* raster = new QGridLayout;
-    const QStringList koepfe = {QStringLiteral("Konto- Nr."), QStringLiteral("Bezeichnung"), QString(),
-                                QStringLiteral("Klassen- Zeile"), QStringLiteral("Konten- Klasse"),
-                                QStringLiteral("Kurz- zeichen")};
+    const QStringList koepfe = {
+        QStringLiteral("Konto- Nr."),     QStringLiteral("Bezeichnung"),    QString(),
+        QStringLiteral("Klassen- Zeile"), QStringLiteral("Konten- Klasse"), QStringLiteral("Kurz- zeichen")};
     for (int s = 0; s < 6; ++s) raster->addWidget(new QLabel(koepfe.at(s), this), 0, s + 1);
     const QStringList zeilen = {QStringLiteral("Eröffnungsbilanzkonto"), QStringLiteral("GuV"),
                                 QStringLiteral("Eigenkapital"), QStringLiteral("Schlußbilanzkonto")};

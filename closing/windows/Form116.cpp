@@ -55,13 +55,15 @@ Form116::Form116(QWidget* eltern) : QWidget(eltern) {
         {{"Befehl1", "i_abbrec", "Abbrechen", "Das Modul BAB wird beendet ...", "Abbrechen", [this] { close(); }},
          {"Befehl2", "i_hinzuf", "Hinzufüg.", "Es wird eine Zeile im BAB hinzugefügt ...", "Hinzufügen",
           [this] { hinzufuegen(); }},
-         {"Befehl3", "i_aender", "Ändern", "Die ausgewählte Zeile im BAB wird geändert ...", "Ändern", [this] { aendern(); }},
+         {"Befehl3", "i_aender", "Ändern", "Die ausgewählte Zeile im BAB wird geändert ...", "Ändern",
+          [this] { aendern(); }},
          {"Befehl4", "i_berech", "Berechnen", "Der BAB wird berechnet ...", "Berechnen", [this] { berechnen(); }},
          {"befehl5", "i_load", "Laden", "Ein BAB wird geladen ...", "Laden", [this] { laden(); }},
          {"befehl6", "i_save", "Speichern", "Der BAB wird gesichert ...", "Speichern", [this] { speichern(); }}});
     bar->addStretch(1);
 
-    gitter0 = auswertungsgitter(this, QStringLiteral("gitter(0)"), {800, 1600, 1480, 1480, 1700, 1700, 1480, 1480, 1480, 1480},
+    gitter0 = auswertungsgitter(this, QStringLiteral("gitter(0)"),
+                                {800, 1600, 1480, 1480, 1700, 1700, 1480, 1480, 1480, 1480},
                                 {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
                                  Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight});
     gitter0->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -191,8 +193,10 @@ void Form116::bab_anzeigen() {
     zelle_setzen(gitter0, n + 7, 1, QStringLiteral("Salden"));
     for (int p = 0; p < 4; ++p) {
         const double erste = t.Summen[size_t(2 * p)], zweite = t.Summen[size_t(2 * p + 1)];
-        if (erste < zweite) zelle_setzen(gitter0, n + 7, 2 * p + 3, betrag_anzeige(zweite - erste));
-        else zelle_setzen(gitter0, n + 7, 2 * p + 2, betrag_anzeige(erste - zweite));
+        if (erste < zweite)
+            zelle_setzen(gitter0, n + 7, 2 * p + 3, betrag_anzeige(zweite - erste));
+        else
+            zelle_setzen(gitter0, n + 7, 2 * p + 2, betrag_anzeige(erste - zweite));
     }
     const char* const ergebnisse[4] = {"Gesamtergebnis", "betriebfr.Erg.", "Korrekturerg.", "Betriebsergeb."};
     for (int p = 0; p < 4; ++p) zelle_setzen(gitter0, n + 8, 2 * p + 2, QString::fromLatin1(ergebnisse[p]));
@@ -224,8 +228,8 @@ bool Form116::bab_eingabe_pruefen() {
     Babfaktoren f{};
     for (size_t i = 0; i < 12; ++i) f[i] = zahl_lesen(faktoren_[i]->text());
     if (bab_eingabe_plausibel(f)) return true;
-    return meldung_zeigen(QStringLiteral("Diese Eingabe ist nicht logisch ! Trotzdem übernehmen ?"), MB_JANEIN | MB_FRAGE,
-                          QStringLiteral("BAB")) == ANTWORT_JA;
+    return meldung_zeigen(QStringLiteral("Diese Eingabe ist nicht logisch ! Trotzdem übernehmen ?"),
+                          MB_JANEIN | MB_FRAGE, QStringLiteral("BAB")) == ANTWORT_JA;
 }
 
 void Form116::zeile_fuellen(int zeile) {
@@ -271,8 +275,8 @@ void Form116::berechnen() {
 void Form116::laden() {
     const QString name = dateiauswahl_zeigen(this, 14, 1, Mandantenkontext.Mandantenordner, true);
     if (name.size() >= 256) return;
-    if (meldung_zeigen(QStringLiteral("Soll der bestehende BAB auf dem Bildschirm gelöscht werden ?"), MB_JANEIN | MB_FRAGE,
-                       QStringLiteral("Überschreiben ?")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Soll der bestehende BAB auf dem Bildschirm gelöscht werden ?"),
+                       MB_JANEIN | MB_FRAGE, QStringLiteral("Überschreiben ?")) != ANTWORT_JA)
         return;
     if (!name.isEmpty()) {
         QString ordner = bab_dateiname(name);
@@ -295,8 +299,10 @@ void Form116::speichern() {
 
 bool Form116::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ereignis->type() == QEvent::FocusIn) {
-        if (ziel == Combo1) Option1[0]->setChecked(true);
-        else if (ziel == Text5 || ziel == Text6) Option1[1]->setChecked(true);
+        if (ziel == Combo1)
+            Option1[0]->setChecked(true);
+        else if (ziel == Text5 || ziel == Text6)
+            Option1[1]->setChecked(true);
         for (size_t i = 0; i < 12; ++i)
             if (ziel == faktoren_[i]) {
                 // Percentage boxes choose "%", amount boxes "DM" of their column.
@@ -311,13 +317,13 @@ bool Form116::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form116::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: close(); return;
-        case Qt::Key_F2: hinzufuegen(); return;
-        case Qt::Key_F3: aendern(); return;
-        case Qt::Key_F4: berechnen(); return;
-        case Qt::Key_F5: laden(); return;
-        case Qt::Key_F6: speichern(); return;
-        default: QWidget::keyPressEvent(ereignis);
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F2: hinzufuegen(); return;
+    case Qt::Key_F3: aendern(); return;
+    case Qt::Key_F4: berechnen(); return;
+    case Qt::Key_F5: laden(); return;
+    case Qt::Key_F6: speichern(); return;
+    default: QWidget::keyPressEvent(ereignis);
     }
 }
 

@@ -44,8 +44,8 @@ private:
     QLineEdit *Text5 = nullptr, *Text6 = nullptr;
     std::array<QRadioButton*, 2> Option1{};
     std::array<QRadioButton*, 2> SSOption5{};
-    std::array<QLineEdit*, 12> faktoren_{};          // Text2(0..3), Text3(0..3), Text4(0..3)
-    std::array<QButtonGroup*, 6> modusgruppen_{};    // SSOption21, 22, 31, 32, 41, 42
+    std::array<QLineEdit*, 12> faktoren_{};        // Text2(0..3), Text3(0..3), Text4(0..3)
+    std::array<QButtonGroup*, 6> modusgruppen_{};  // SSOption21, 22, 31, 32, 41, 42
     std::array<int16_t, 6> modus_{};
     int auswahl_ = 0;
     bool gespeichert_ = true;

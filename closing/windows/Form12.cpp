@@ -56,40 +56,58 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    befehl3_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("I_buchen"), QStringLiteral("EBK-Buchen"));
-    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
-    auto* befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    befehl7_ = grundlage::dialogknopf(leiste, QStringLiteral("Befehl7"), QStringLiteral("i_save"), QStringLiteral("Save>Ende"));
-    befehl1_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("I_ebk_ab"), QStringLiteral("Abschluß"));
-    auto* befehl11 = grundlage::dialogknopf(leiste, QStringLiteral("befehl11"), QStringLiteral("i_buchen"), QStringLiteral("Buchen"));
-    auto* befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl5"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
-    auto* befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl6"), QStringLiteral("i_journa"), QStringLiteral("Journal"));
+    befehl3_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("I_buchen"),
+                                      QStringLiteral("EBK-Buchen"));
+    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_anlege"),
+                                           QStringLiteral("Anlegen"));
+    auto* befehl4 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
+    befehl7_ = grundlage::dialogknopf(leiste, QStringLiteral("Befehl7"), QStringLiteral("i_save"),
+                                      QStringLiteral("Save>Ende"));
+    befehl1_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("I_ebk_ab"),
+                                      QStringLiteral("Abschluß"));
+    auto* befehl11 = grundlage::dialogknopf(leiste, QStringLiteral("befehl11"), QStringLiteral("i_buchen"),
+                                            QStringLiteral("Buchen"));
+    auto* befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl5"), QStringLiteral("i_kont_p"),
+                                           QStringLiteral("Konten-Pl."));
+    auto* befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl6"), QStringLiteral("i_journa"),
+                                           QStringLiteral("Journal"));
     befehl8_ = new QPushButton(QStringLiteral("Konten&plan laden"), leiste);
     befehl8_->setObjectName(QStringLiteral("Befehl8"));
     auto* befehl9 = new QPushButton(QStringLiteral("Kontenarten bestimm."), leiste);
     befehl9->setObjectName(QStringLiteral("befehl9"));
-    auto* befehl10 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl10"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
-    for (QPushButton* k : {befehl3_, befehl2, befehl4, befehl8_, befehl7_, befehl1_, befehl11, befehl5, befehl6, befehl9, befehl10})
+    auto* befehl10 =
+        grundlage::dialogknopf(leiste, QStringLiteral("Befehl10"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
+    for (QPushButton* k :
+         {befehl3_, befehl2, befehl4, befehl8_, befehl7_, befehl1_, befehl11, befehl5, befehl6, befehl9, befehl10})
         knoepfe->addWidget(k);
     knoepfe->addStretch(1);
     grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es werden die Buchungen für das EBK gebildet ..."),
-                         QStringLiteral("EBK-Buchen"));
-    grundlage::statushilfe_anbinden(befehl7_, QStringLiteral("Die Eröffnungsbilanz kann vor dem Abschluß zwischengespeichert werden ..."),
-                         QStringLiteral("Zwischenspeichern"));
+                                    QStringLiteral("EBK-Buchen"));
+    grundlage::statushilfe_anbinden(
+        befehl7_, QStringLiteral("Die Eröffnungsbilanz kann vor dem Abschluß zwischengespeichert werden ..."),
+        QStringLiteral("Zwischenspeichern"));
     grundlage::statushilfe_anbinden(befehl1_, QStringLiteral("Es wird ein Abschluß für die EBK gebildet ..."),
-                         QStringLiteral("Abschluß EBK"));
-    grundlage::statushilfe_anbinden(befehl8_, QStringLiteral("Sie können hier einen externen Kontenplan übernehmen ..."),
-                         QStringLiteral("Kontenplan übernehmen"));
+                                    QStringLiteral("Abschluß EBK"));
+    grundlage::statushilfe_anbinden(befehl8_,
+                                    QStringLiteral("Sie können hier einen externen Kontenplan übernehmen ..."),
+                                    QStringLiteral("Kontenplan übernehmen"));
     grundlage::statushilfe_anbinden(befehl11, QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
-                         QStringLiteral("Buchen"));
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es wird ein neues Konto angelegt ..."), QStringLiteral("Neues Konto"));
-    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Die Eingabe-Felder werden gelöscht ..."), QStringLiteral("Neu"));
-    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Es wird der Kontenplan angezeigt ..."), QStringLiteral("Kontenplan"));
-    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Das Journal wird angezeigt ..."), QStringLiteral("Journal"));
-    grundlage::statushilfe_anbinden(befehl10, QStringLiteral("Man kann sich eine Vorgehensweise zur Eröffnungsbilanz ansehen ..."),
-                         QStringLiteral("Hilfe"));
-    grundlage::statushilfe_anbinden(befehl9, QStringLiteral("Sie können hier die Kontenarten bestimmen (Bilanzgliederung)"),
-                         QStringLiteral("Bilanzgliederung"));
+                                    QStringLiteral("Buchen"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es wird ein neues Konto angelegt ..."),
+                                    QStringLiteral("Neues Konto"));
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Die Eingabe-Felder werden gelöscht ..."),
+                                    QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Es wird der Kontenplan angezeigt ..."),
+                                    QStringLiteral("Kontenplan"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Das Journal wird angezeigt ..."),
+                                    QStringLiteral("Journal"));
+    grundlage::statushilfe_anbinden(
+        befehl10, QStringLiteral("Man kann sich eine Vorgehensweise zur Eröffnungsbilanz ansehen ..."),
+        QStringLiteral("Hilfe"));
+    grundlage::statushilfe_anbinden(befehl9,
+                                    QStringLiteral("Sie können hier die Kontenarten bestimmen (Bilanzgliederung)"),
+                                    QStringLiteral("Bilanzgliederung"));
     grundlage::statuszeile_leeren_anbinden(leiste);
     befehl5_ = befehl5;
     befehl6_ = befehl6;
@@ -208,8 +226,7 @@ void Form12::kontenlisten_fuellen() {
         c->clear();
         for (int klasse = 0; klasse < KLASSEN; ++klasse)
             for (int slot = 0; slot < SLOTS; ++slot)
-                if (kontozelle(klasse, slot).ist_konto())
-                    c->addItem(kontotext_bilden(slot, klasse));
+                if (kontozelle(klasse, slot).ist_konto()) c->addItem(kontotext_bilden(slot, klasse));
         c->setEditText(text);
         c->blockSignals(false);
     }
@@ -217,8 +234,8 @@ void Form12::kontenlisten_fuellen() {
 
 void Form12::konto_anzeigen(QComboBox* feld, QLabel* name) {
     QString t = feld->currentText().left(5);
-    const bool gefunden = !trimmen(t).isEmpty() && konto_pruefen(t) &&
-                          kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto();
+    const bool gefunden =
+        !trimmen(t).isEmpty() && konto_pruefen(t) && kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto();
     name->setText(gefunden ? rechts_trimmen(kontozelle(Kontoposition.Klasse, Kontoposition.Slot).Namen1)
                            : QStringLiteral("?"));
     QString s = combo1_->currentText().left(5), h = combo2_->currentText().left(5);
@@ -227,8 +244,14 @@ void Form12::konto_anzeigen(QComboBox* feld, QLabel* name) {
 }
 
 void Form12::eroeffnungsbuchung_buchen() {
-    Eroeffnungszeile z{text6_->text(), text5_->text(), combo1_->currentText().left(5), combo2_->currentText().left(5),
-                       text3_->text(), text4_->text(), text1_->text(), text2_->text()};
+    Eroeffnungszeile z{text6_->text(),
+                       text5_->text(),
+                       combo1_->currentText().left(5),
+                       combo2_->currentText().left(5),
+                       text3_->text(),
+                       text4_->text(),
+                       text1_->text(),
+                       text2_->text()};
     QString fehler;
     int feld = 0;
     warten_beginnen();
@@ -317,9 +340,11 @@ void Form12::kontenplan_laden() {
     if (!eroeffnung_kontenplan_waehlen(this)) return;
     kontenlisten_fuellen();
     for (int i = 0; i < 4; ++i) {
-        const int klasse[] = {Systemkonten.EBK_Klasse, Systemkonten.GuV_Klasse, Systemkonten.EK_Klasse, Systemkonten.SBK_Klasse};
+        const int klasse[] = {Systemkonten.EBK_Klasse, Systemkonten.GuV_Klasse, Systemkonten.EK_Klasse,
+                              Systemkonten.SBK_Klasse};
         const int slot[] = {Systemkonten.EBK_Slot, Systemkonten.GuV_Slot, Systemkonten.EK_Slot, Systemkonten.SBK_Slot};
-        if (auto* l = findChild<QLabel*>(QStringLiteral("label%1").arg(5 + i))) l->setText(systemkontonummer(klasse[i], slot[i]));
+        if (auto* l = findChild<QLabel*>(QStringLiteral("label%1").arg(5 + i)))
+            l->setText(systemkontonummer(klasse[i], slot[i]));
     }
     befehl8_->hide();
     label13_->hide();
@@ -331,7 +356,7 @@ void Form12::konto_verlassen(QComboBox* feld, QComboBox* anderes) {
     const auto nummer = [](QComboBox* c) {
         QString t = c->currentText().left(5);
         return konto_pruefen(t) && kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto() ? trimmen(t)
-                                                                                                     : QString();
+                                                                                                    : QString();
     };
     const QString eigene = nummer(feld);
     if (eigene.isEmpty()) {
@@ -376,8 +401,10 @@ bool Form12::eventFilter(QObject* ziel, QEvent* e) {
         const QString geprueft = datum_pruefen(t, 1);
         text5_->setText(geprueft);
     } else if (e->type() == QEvent::FocusOut && (ziel == combo1_ || ziel == combo2_)) {
-        if (ziel == combo1_) konto_verlassen(combo1_, combo2_);
-        else konto_verlassen(combo2_, combo1_);
+        if (ziel == combo1_)
+            konto_verlassen(combo1_, combo2_);
+        else
+            konto_verlassen(combo2_, combo1_);
     } else if (e->type() == QEvent::FocusOut) {
         statuszeile_setzen(QString(), QString());
     } else if (e->type() == QEvent::KeyRelease && (ziel == combo1_ || ziel == combo2_)) {
@@ -398,9 +425,10 @@ bool Form12::eventFilter(QObject* ziel, QEvent* e) {
             const struct {
                 QWidget *feld, *enter, *runter, *hoch;
             } wege[] = {
-                {text5_, text6_, text6_, text4_},   {text6_, combo1_, combo1_, text5_}, {combo1_, combo2_, nullptr, text6_},
-                {combo2_, text3_, nullptr, combo1_}, {text3_, text4_, text4_, combo2_},  {text4_, text1_, text1_, text3_},
-                {text1_, text2_, text2_, text4_},   {text2_, befehl3_, text5_, text1_},
+                {text5_, text6_, text6_, text4_},    {text6_, combo1_, combo1_, text5_},
+                {combo1_, combo2_, nullptr, text6_}, {combo2_, text3_, nullptr, combo1_},
+                {text3_, text4_, text4_, combo2_},   {text4_, text1_, text1_, text3_},
+                {text1_, text2_, text2_, text4_},    {text2_, befehl3_, text5_, text1_},
             };
             for (const auto& w : wege) {
                 if (w.feld != ziel) continue;
@@ -437,14 +465,9 @@ void Form12::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F2:
         if (befehl3_->isVisible()) eroeffnungsbuchung_buchen();
         return;
-    case Qt::Key_F3:
-        befehl2_->click();
-        return;
-    case Qt::Key_F4:
-        eingabefelder_leeren();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
+    case Qt::Key_F3: befehl2_->click(); return;
+    case Qt::Key_F4: eingabefelder_leeren(); return;
+    default: QDialog::keyPressEvent(e);
     }
 }
 

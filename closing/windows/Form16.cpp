@@ -65,7 +65,8 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl10 = grundlage::dialogknopf(leiste, QStringLiteral("befehl10"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    befehl10 = grundlage::dialogknopf(leiste, QStringLiteral("befehl10"), QStringLiteral("i_drucke"),
+                                      QStringLiteral("Drucken"));
     befehl9 = knopf(leiste, QStringLiteral("befehl9"), QString());
     for (QPushButton* k : {befehl1, befehl10, befehl9}) bar->addWidget(k);
     bar->addStretch(1);
@@ -189,7 +190,8 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
         {befehl10, "Die Bilanz wird ausgedruckt ...", "Drucken"},
         {Befehl5, "Der Jahresabschluß wird durchgeführt (nicht rückgängig) ...", "Jahresabschluß"},
     };
-    for (const auto& h : hilfen) grundlage::statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
+    for (const auto& h : hilfen)
+        grundlage::statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(befehl1), static_cast<QWidget*>(befehl9)})
         grundlage::statuszeile_leeren_anbinden(w);
 
@@ -241,11 +243,12 @@ void Form16::seite_waehlen(int seite) {
     Pic_Kenn[size_t(seite)]->show();
     seite_ = seite;
     if (!geschlossen()) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{kontroll1, Befehl2, Befehl3, Befehl4, Befehl5, Command1, Text1, Bild1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{kontroll1, Befehl2, Befehl3, Befehl4, Befehl5, Command1, Text1, Bild1})
         w->hide();
     Befehl2->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Gitter_[0], Bezeichnung2, Bezeichnung3, Bezeichnung6, Bezeichnung7,
-                                                     Bezeichnung8})
+    for (QWidget* w : std::initializer_list<QWidget*>{Gitter_[0], Bezeichnung2, Bezeichnung3, Bezeichnung6,
+                                                      Bezeichnung7, Bezeichnung8})
         w->show();
     seite_zeigen(seite);
 }

@@ -71,7 +71,8 @@ Form25::Form25(QWidget* eltern) : QWidget(eltern) {
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_drucke"),
+                                     QStringLiteral("Drucken"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     bar->addStretch(1);
@@ -168,7 +169,8 @@ void Form25::gesamtgrafik_zeichnen() {
     grundlage::Diagrammdaten d;
     d.Titel = QStringLiteral("Monatsabschluß: Gesamtübersicht");
     d.Reihen = QList<QList<double>>(4);
-    d.Reihennamen = {QStringLiteral("Gewinn"), QStringLiteral("Verlust"), QStringLiteral("Ertrag"), QStringLiteral("Aufwand")};
+    d.Reihennamen = {QStringLiteral("Gewinn"), QStringLiteral("Verlust"), QStringLiteral("Ertrag"),
+                     QStringLiteral("Aufwand")};
     d.Farben = {QColor(0, 128, 0), QColor(255, 0, 255), QColor(0, 0, 255), QColor(255, 0, 0)};
     for (int m = 1; m <= 12; ++m) {
         const MonatsabschlussSatz& z = Monatstabelle[size_t(m)];

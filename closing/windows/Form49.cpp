@@ -33,20 +33,37 @@ struct Feldzeile {
     const char* beschriftung;
 };
 const std::array<std::vector<Feldzeile>, 6> KENNZAHLENSEITEN = {{
-    {{"bezeichnung8", "Summe AKTIV-Konten"}, {"bezeichnung9", "Summe PASSIV-Konten"}, {"bezeichnung10", "Gewinn"},
-     {"bezeichnung11", "Verlust"}, {"bezeichnung6", "altes Eigenkapital"}, {"bezeichnung12", "neues Eigenkapital"}},
+    {{"bezeichnung8", "Summe AKTIV-Konten"},
+     {"bezeichnung9", "Summe PASSIV-Konten"},
+     {"bezeichnung10", "Gewinn"},
+     {"bezeichnung11", "Verlust"},
+     {"bezeichnung6", "altes Eigenkapital"},
+     {"bezeichnung12", "neues Eigenkapital"}},
     {{"bezeichnung13", "%"}},
-    {{"Panel11", "altes Eigenkapital"}, {"Panel12", "neues Eigenkapital"}, {"Panel13", "Gewinn/Verlust"},
-     {"Panel14", "kurzfr. Fremdkapital"}, {"Panel15", "langfr. Fremdkapital"}, {"Panel16", "Eigenkapital-Rent."},
-     {"Panel17", "Gesamt-Kapital-Rent. (kurzfr.)"}, {"Panel18", "Gesamt-Kapital-Rent. (langfr.)"},
-     {"Panel19", "Gesamt-Kapital-Rent. (alle Verb.)"}, {"Panel20", "Verschuldungsgrad= Fremdkapital / Eigenkapital"}},
+    {{"Panel11", "altes Eigenkapital"},
+     {"Panel12", "neues Eigenkapital"},
+     {"Panel13", "Gewinn/Verlust"},
+     {"Panel14", "kurzfr. Fremdkapital"},
+     {"Panel15", "langfr. Fremdkapital"},
+     {"Panel16", "Eigenkapital-Rent."},
+     {"Panel17", "Gesamt-Kapital-Rent. (kurzfr.)"},
+     {"Panel18", "Gesamt-Kapital-Rent. (langfr.)"},
+     {"Panel19", "Gesamt-Kapital-Rent. (alle Verb.)"},
+     {"Panel20", "Verschuldungsgrad= Fremdkapital / Eigenkapital"}},
     {{"Panel1", "Erträge"}, {"Panel2", "- Aufwendungen"}, {"Panel3", "einf. Cash Flow"}},
     {{"bezeichnung16", "Ertrag"}, {"bezeichnung17", "Aufwand"}, {"bezeichnung19", "%"}},
-    {{"Panel21", "kurzfr. Forderungen"}, {"Panel22", "langfr. Forderungen"}, {"Panel23", "Bank"}, {"Panel24", "Kasse"},
-     {"Panel25", "kurzfr. Verbindlichkeiten"}, {"Panel26", "langfr. Verbindlichkeiten"},
+    {{"Panel21", "kurzfr. Forderungen"},
+     {"Panel22", "langfr. Forderungen"},
+     {"Panel23", "Bank"},
+     {"Panel24", "Kasse"},
+     {"Panel25", "kurzfr. Verbindlichkeiten"},
+     {"Panel26", "langfr. Verbindlichkeiten"},
      {"Panel27", "liquide Mittel = Bargeld + Bank"},
      {"Panel28", "Liquidität 1. Grades = liquide Mittel /                                       kurzfr. Verb."},
-     {"Panel29", "Liquidität 2. Grades = liquide Mittel + kurzfr. Forderungen /                                               kurzfr. Verb."}, {"Panel30", ""},
+     {"Panel29",
+      "Liquidität 2. Grades = liquide Mittel + kurzfr. Forderungen /                                               "
+      "kurzfr. Verb."},
+     {"Panel30", ""},
      {"Panel31", ""}},
 }};
 }  // namespace
@@ -58,8 +75,10 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"),
+                                           QStringLiteral("Abbrechen"));
+    auto* befehl2 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     auto* monat = new QLabel(QStringLiteral("Monat"), leiste);
@@ -130,10 +149,11 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
         mitte->addWidget(seite, 1);
     }
     spalte->addLayout(mitte, 1);
-    grundlage::gliederung_anbinden(Outline1,
-                        {QStringLiteral("Allgemein"), QStringLiteral("einf. Rentabilität"), QStringLiteral("Rentabilität"),
-                         QStringLiteral("Cash Flow"), QStringLiteral("Wirtschaftlichkeit"), QStringLiteral("Liquidität")},
-                        seiten);
+    grundlage::gliederung_anbinden(
+        Outline1,
+        {QStringLiteral("Allgemein"), QStringLiteral("einf. Rentabilität"), QStringLiteral("Rentabilität"),
+         QStringLiteral("Cash Flow"), QStringLiteral("Wirtschaftlichkeit"), QStringLiteral("Liquidität")},
+        seiten);
     grundlage::fenster_positionieren(this, 1, 0);
     Combo1->setCurrentIndex(0);
     kennzahlen_allgemein_zeigen(0);
@@ -167,8 +187,10 @@ void Form49::kennzahlen_allgemein_zeigen(int16_t periode) {
     setzen(QStringLiteral("bezeichnung12"), w.Neues_Eigenkapital, true);
     // A ratio without a divisor (no old equity, no expenses) stays empty.
     const auto verhaeltnis = [this](const QString& name, const std::optional<double>& r) {
-        if (r) setzen(name, *r, false);
-        else feld(name)->clear();
+        if (r)
+            setzen(name, *r, false);
+        else
+            feld(name)->clear();
     };
     verhaeltnis(QStringLiteral("bezeichnung13"), a.Einfache_Rentabilitaet);
     setzen(QStringLiteral("bezeichnung16"), w.Ertraege, true);
@@ -193,16 +215,21 @@ void Form49::rentabilitaet_zeigen() {
     for (int k = 0; k < 4; ++k) {
         const QString name = QStringLiteral("Panel%1").arg(16 + k);
         const std::optional<double>& r = a.Rentabilitaet[size_t(k)];
-        if (r) setzen(name, *r, false);
-        else feld(name)->clear();
+        if (r)
+            setzen(name, *r, false);
+        else
+            feld(name)->clear();
         balken << r.value_or(0);
     }
-    if (a.Verschuldungsgrad) setzen(QStringLiteral("Panel20"), *a.Verschuldungsgrad, false);
-    else feld(QStringLiteral("Panel20"))->clear();
+    if (a.Verschuldungsgrad)
+        setzen(QStringLiteral("Panel20"), *a.Verschuldungsgrad, false);
+    else
+        feld(QStringLiteral("Panel20"))->clear();
     // The four bars from a centre line, the longest at nine tenths of the half width.
     grundlage::Diagrammdaten d;
     d.Beschriftungen = {QStringLiteral("Eigenkapital-Rent."), QStringLiteral("Gesamt-Kapital-Rent. (kurzfr.)"),
-                        QStringLiteral("Gesamt-Kapital-Rent. (langfr.)"), QStringLiteral("Gesamt-Kapital-Rent. (alle Verb.)")};
+                        QStringLiteral("Gesamt-Kapital-Rent. (langfr.)"),
+                        QStringLiteral("Gesamt-Kapital-Rent. (alle Verb.)")};
     d.Reihen = {balken};
     d.Farben = {QColor(Qt::black)};
     const double m = rentabilitaet_skala(a) / 0.9;
@@ -216,9 +243,10 @@ void Form49::liquiditaet_zeigen() {
     const double fk = std::fabs(w.Forderungen_kurz), fl = std::fabs(w.Forderungen_lang), b = std::fabs(w.Bank),
                  k = std::fabs(w.Kasse), vkk = std::fabs(w.Verbindlichkeiten_kurz),
                  vkl = std::fabs(w.Verbindlichkeiten_lang);
-    const std::pair<const char*, double> betraege[] = {{"Panel21", fk},    {"Panel22", fl},          {"Panel23", b},
-                                                        {"Panel24", k},     {"Panel25", vkk},         {"Panel26", vkl},
-                                                        {"Panel27", k + b}, {"Panel30", fk + fl + b + k}, {"Panel31", vkk + vkl}};
+    const std::pair<const char*, double> betraege[] = {
+        {"Panel21", fk},       {"Panel22", fl},  {"Panel23", b},     {"Panel24", k},
+        {"Panel25", vkk},      {"Panel26", vkl}, {"Panel27", k + b}, {"Panel30", fk + fl + b + k},
+        {"Panel31", vkk + vkl}};
     for (const auto& [name, wert] : betraege) setzen(QString::fromLatin1(name), wert, true);
     // Without short-term liabilities both ratios keep what they showed.
     if (a.Liquiditaet1) setzen(QStringLiteral("Panel28"), *a.Liquiditaet1, false);

@@ -50,8 +50,8 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
         {{"befehl1", "i_ok", "OK", "Die Zwischenbilanz wird verlassen ...", "OK", [this] { close(); }},
          {"befehl2", "i_abschl", "Abschluß", "Die Berechnungen zur Zwischenbilanz werden durchgeführt ...", "Berechnen",
           [this] { abschluss(); }},
-         {"befehl3", "i_grafik", "Grafik", "Hier erhalten Sie eine grafische Darstellung der Zwischenbilanz ...", "Grafik",
-          [this] { grafik(); }},
+         {"befehl3", "i_grafik", "Grafik", "Hier erhalten Sie eine grafische Darstellung der Zwischenbilanz ...",
+          "Grafik", [this] { grafik(); }},
          {"befehl4", "i_load", "Laden", "Eine bestehende Zwischenbilanz kann geladen werden ...", "Laden",
           [this] { laden(); }},
          {"befehl5", "i_save", "Speichern", "Eine angezeigte Zwischenbilanz kann gesichert werden ...", "Speichern",
@@ -88,12 +88,13 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
         auto* l = new QVBoxLayout(seite);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(new QLabel(seiten[i], seite));
-        QTableWidget* g = auswertungsgitter(seite, QStringLiteral("Gitter(%1)").arg(i), {2900, 800, 1300, 1300, 1300, 5000},
-                                            {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
-                                             Qt::AlignRight, Qt::AlignLeft},
-                                            Gitter_Zwi_Bi != 0);
+        QTableWidget* g = auswertungsgitter(
+            seite, QStringLiteral("Gitter(%1)").arg(i), {2900, 800, 1300, 1300, 1300, 5000},
+            {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft},
+            Gitter_Zwi_Bi != 0);
         for (int s = 0; s < 6; ++s) zelle_setzen(g, 0, s, kopf[s]);
-        grundlage::statushilfe_anbinden(g->viewport(), QStringLiteral("Die Auflistung der GuV bzw. der Schlußbilanz ..."), QString());
+        grundlage::statushilfe_anbinden(g->viewport(),
+                                        QStringLiteral("Die Auflistung der GuV bzw. der Schlußbilanz ..."), QString());
         l->addWidget(g);
         Pic_Kenn[size_t(i)] = seite;
         Gitter_[size_t(i)] = g;
@@ -161,14 +162,14 @@ void Form57::laden() {
     QString ordner = pfad;
     if (!dateipfad_pruefen(ordner, 1)) return;
     switch (zwischenbilanz_lesen(pfad)) {
-        case Zwischenbilanzladung::Gelesen: zwischenbilanz_anzeigen(); break;
-        case Zwischenbilanzladung::Fremd: break;  // another kind of .SBK: nothing to load
-        case Zwischenbilanzladung::Beschaedigt:
-            datentraegerfehler_zeigen(QStringLiteral("Die Datei ") + pfad +
+    case Zwischenbilanzladung::Gelesen: zwischenbilanz_anzeigen(); break;
+    case Zwischenbilanzladung::Fremd: break;  // another kind of .SBK: nothing to load
+    case Zwischenbilanzladung::Beschaedigt:
+        datentraegerfehler_zeigen(QStringLiteral("Die Datei ") + pfad +
                                       QStringLiteral(" ist beschädigt; die angezeigte Zwischenbilanz bleibt."),
-                                      62);
-            break;
-        case Zwischenbilanzladung::Fehlt: datentraegerfehler_zeigen(fehlertext(53), 53); break;
+                                  62);
+        break;
+    case Zwischenbilanzladung::Fehlt: datentraegerfehler_zeigen(fehlertext(53), 53); break;
     }
 }
 
@@ -177,15 +178,17 @@ void Form57::speichern() {
     if (gewaehlt.isEmpty()) return;
     const QString pfad = zwischenbilanz_dateiname(gewaehlt);
     if (zwischenbilanz_name_reserviert(pfad)) {
-        meldung_zeigen(QStringLiteral("Der Name ABSCHLUS.SBK gehört dem Jahresabschluß.\rBitte wählen Sie einen anderen "
-                                      "Namen für die Zwischenbilanz !"),
-                       MB_OK | MB_AUSRUF, QStringLiteral("Zwischenbilanz"));
+        meldung_zeigen(
+            QStringLiteral("Der Name ABSCHLUS.SBK gehört dem Jahresabschluß.\rBitte wählen Sie einen anderen "
+                           "Namen für die Zwischenbilanz !"),
+            MB_OK | MB_AUSRUF, QStringLiteral("Zwischenbilanz"));
         return;
     }
     // The dialog asked about the name chosen; a file under the changed name is asked about here.
     if (pfad != pfad_nativ(gewaehlt) && QFileInfo::exists(pfad) &&
-        meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" besteht bereits.\rSoll sie überschrieben werden ?"),
-                       MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Zwischenbilanz")) != ANTWORT_JA)
+        meldung_zeigen(
+            QStringLiteral("Die Datei ") + pfad + QStringLiteral(" besteht bereits.\rSoll sie überschrieben werden ?"),
+            MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Zwischenbilanz")) != ANTWORT_JA)
         return;
     QString fehler;
     if (!zwischenbilanz_schreiben(pfad, &fehler)) datentraegerfehler_zeigen(fehler);
@@ -200,20 +203,20 @@ void Form57::grafik() { fenster_zeigen(QStringLiteral("Form84")); }
 
 void Form57::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: close(); return;
-        case Qt::Key_F2: abschluss(); return;
-        case Qt::Key_F3: grafik(); return;
-        case Qt::Key_F4: laden(); return;
-        case Qt::Key_F5: speichern(); return;
-        case Qt::Key_F6: drucken(); return;
-        case Qt::Key_Insert: {
-            QTableWidget* aktiv = nullptr;
-            for (QTableWidget* g : Gitter_)
-                if (g->hasFocus()) aktiv = g;
-            grundlage::gitterauswahl_kopieren(aktiv);
-            return;
-        }
-        default: QWidget::keyPressEvent(ereignis);
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F2: abschluss(); return;
+    case Qt::Key_F3: grafik(); return;
+    case Qt::Key_F4: laden(); return;
+    case Qt::Key_F5: speichern(); return;
+    case Qt::Key_F6: drucken(); return;
+    case Qt::Key_Insert: {
+        QTableWidget* aktiv = nullptr;
+        for (QTableWidget* g : Gitter_)
+            if (g->hasFocus()) aktiv = g;
+        grundlage::gitterauswahl_kopieren(aktiv);
+        return;
+    }
+    default: QWidget::keyPressEvent(ereignis);
     }
 }
 

@@ -19,11 +19,11 @@ public:
 
     void bilanzseite_zeigen(int seite);
     void zwischenbilanz_anzeigen();
-    void abschluss();     // befehl2: compute and show
-    void laden();         // befehl4
-    void speichern();     // befehl5
-    void drucken();       // befehl6
-    void grafik();        // befehl3: the ratio graphs
+    void abschluss();  // befehl2: compute and show
+    void laden();      // befehl4
+    void speichern();  // befehl5
+    void drucken();    // befehl6
+    void grafik();     // befehl3: the ratio graphs
     void summe_umschalten(bool an);
 
 protected:

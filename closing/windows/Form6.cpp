@@ -59,13 +59,20 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
-    befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_alle_e"), QStringLiteral("Alle erst."));
-    befehl7 = grundlage::dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"), QStringLiteral("Tabelle"));
-    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_grafik"), QStringLiteral("Grafik"));
-    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_load"), QStringLiteral("Laden"));
+    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_abbrec"),
+                                     QStringLiteral("Abbrechen"));
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_berech"),
+                                     QStringLiteral("Berechnen"));
+    befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_alle_e"),
+                                     QStringLiteral("Alle erst."));
+    befehl7 = grundlage::dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"),
+                                     QStringLiteral("Tabelle"));
+    befehl4 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_grafik"), QStringLiteral("Grafik"));
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_drucke"),
+                                     QStringLiteral("Drucken"));
+    befehl2 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_load"), QStringLiteral("Laden"));
     for (QPushButton* k : {befehl6, befehl1, befehl5, befehl7, befehl4, befehl3, befehl2}) bar->addWidget(k);
     bar->addStretch(1);
     connect(befehl6, &QPushButton::clicked, this, &QWidget::close);
@@ -87,7 +94,8 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
         {befehl3, "Der Monatsabschluß wird ausgedruckt ...", "Drucken"},
         {befehl2, "Es wird ein Monatsabschluß zum Ansehen geladen ...", "Laden"},
     };
-    for (const auto& h : hilfen) grundlage::statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
+    for (const auto& h : hilfen)
+        grundlage::statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -103,13 +111,16 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     auto* ssp2 = new QLabel(QStringLiteral("Jahr"), this);
     ssp2->setObjectName(QStringLiteral("SSPanel2"));
     rechts->addWidget(ssp2);
-    const QStringList kopf = {QStringLiteral("Monat"), QStringLiteral("Summe Soll  (Aufw.)"),
-                              QStringLiteral("Summe Haben (Erträge)"), QStringLiteral("Saldo Soll  (Verlust)"),
-                              QStringLiteral("Saldo Haben (Gewinn)"), QStringLiteral("Datum")};
-    const std::initializer_list<Qt::Alignment> ausrichtung = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
+    const QStringList kopf = {QStringLiteral("Monat"),
+                              QStringLiteral("Summe Soll  (Aufw.)"),
+                              QStringLiteral("Summe Haben (Erträge)"),
+                              QStringLiteral("Saldo Soll  (Verlust)"),
+                              QStringLiteral("Saldo Haben (Gewinn)"),
+                              QStringLiteral("Datum")};
+    const std::initializer_list<Qt::Alignment> ausrichtung = {Qt::AlignLeft,  Qt::AlignRight, Qt::AlignRight,
                                                               Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};
-    const auto breiten = {MONATSSPALTEN[0], MONATSSPALTEN[1], MONATSSPALTEN[2], MONATSSPALTEN[3], MONATSSPALTEN[4],
-                          MONATSSPALTEN[5]};
+    const auto breiten = {MONATSSPALTEN[0], MONATSSPALTEN[1], MONATSSPALTEN[2],
+                          MONATSSPALTEN[3], MONATSSPALTEN[4], MONATSSPALTEN[5]};
     for (int k = 0; k < 3; ++k) {
         QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(k));
         auto* l = new QVBoxLayout(seite);
@@ -121,10 +132,10 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
         titel->setFont(f);
         titel->setAlignment(Qt::AlignHCenter);
         l->addWidget(titel);
-        grundlage::Gitter* monate = grundlage::ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k), 13, breiten, ausrichtung,
-                                                Gitter_Monat != 0);
-        grundlage::Gitter* jahr = grundlage::ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k + 1), 1, breiten, ausrichtung,
-                                              Gitter_Monat != 0);
+        grundlage::Gitter* monate = grundlage::ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k),
+                                                                      13, breiten, ausrichtung, Gitter_Monat != 0);
+        grundlage::Gitter* jahr = grundlage::ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k + 1),
+                                                                    1, breiten, ausrichtung, Gitter_Monat != 0);
         monate->setRowHeight(0, pixel_aus_twips(500));
         for (int s = 0; s < 6; ++s) monate->item(0, s)->setText(kopf.at(s));
         jahr->setFixedHeight(pixel_aus_twips(285) + 4);
@@ -152,8 +163,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     Outline1->addItems(jahre_);
     Outline1->setCurrentRow(0);
     for (int k = 1; k < 3; ++k) Pic_Kenn[size_t(k)]->hide();
-    connect(Outline1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* e) { seite_waehlen(Outline1->row(e)); });
+    connect(Outline1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { seite_waehlen(Outline1->row(e)); });
     monatstabelle_zeigen(0);
     // The window sees the keys before its controls.
     installEventFilter(this);
@@ -167,7 +177,7 @@ void Form6::monatstabelle_zeigen(int seite) {
     grundlage::Gitter* monate = Gitter_[size_t(2 * seite)];
     for (int m = 1; m <= 12; ++m) {
         const MonatsabschlussSatz& z = Monatstabelle[size_t(m)];
-        const QString texte[6] = {Monatsnamen.value(m),         monatsbetrag(z.SummeSoll), monatsbetrag(z.SummeHaben),
+        const QString texte[6] = {Monatsnamen.value(m),      monatsbetrag(z.SummeSoll),  monatsbetrag(z.SummeHaben),
                                   monatsbetrag(z.SaldoSoll), monatsbetrag(z.SaldoHaben), z.Datum};
         for (int s = 0; s < 6; ++s) monate->item(m, s)->setText(texte[s]);
     }

@@ -20,10 +20,10 @@ class Form6 : public QWidget {
 public:
     explicit Form6(QWidget* eltern = nullptr);
 
-    void berechnen();         // befehl1, F2
-    void alle_erstellen();    // befehl5, F3
-    void laden();             // befehl2, F7
-    void drucken();           // befehl3, F6
+    void berechnen();       // befehl1, F2
+    void alle_erstellen();  // befehl5, F3
+    void laden();           // befehl2, F7
+    void drucken();         // befehl3, F6
     // Fills page k (0 the open year, 1 and 2 the years before) from its year's table.
     void monatstabelle_zeigen(int seite);
     // A click on the year list: fills and shows that page.

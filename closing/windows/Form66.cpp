@@ -37,14 +37,16 @@ Form66::Form66(QWidget* eltern) : QWidget(eltern) {
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_drucke"),
+                                     QStringLiteral("Drucken"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     bar->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, &Form66::drucken);
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Beenden der Gesamt-Übersicht ..."), QString());
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Die Gesamt-Übersicht wird ausgedruckt ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Die Gesamt-Übersicht wird ausgedruckt ..."),
+                                    QStringLiteral("Drucken"));
     gitter_ = grundlage::ansichtsgitter_grundform(this, QStringLiteral("Gitter(0)"), 2, 13, {1500});
     gitter_->setShowGrid(Gitter_Gesamt_Uebersicht != 0);
     spalte->addWidget(gitter_, 1);

@@ -43,18 +43,22 @@ Form69::Form69(QWidget* eltern) : QDialog(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl2_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nichts"), QStringLiteral("&SBK einlesen"));
-    befehl3_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_nichts"), QStringLiteral("&EBK bilden"));
-    auto* befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"),
+                                           QStringLiteral("Abbrechen"));
+    befehl2_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nichts"),
+                                      QStringLiteral("&SBK einlesen"));
+    befehl3_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_nichts"),
+                                      QStringLiteral("&EBK bilden"));
+    auto* befehl4 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
     befehl4->setVisible(false);
     for (QPushButton* k : {befehl1, befehl2_, befehl3_, befehl4}) knoepfe->addWidget(k);
     knoepfe->addStretch(1);
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Das Fenster wird geschlossen ..."), QString());
     grundlage::statushilfe_anbinden(befehl2_, QStringLiteral("Die Schlußbilanz aus dem Vorjahr wird eingelesen ..."),
-                         QStringLiteral("Einlesen"));
+                                    QStringLiteral("Einlesen"));
     grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es wird eine neue EBK gebildet (aus dem Vorhahr) ..."),
-                         QStringLiteral("EBK"));
+                                    QStringLiteral("EBK"));
     grundlage::statuszeile_leeren_anbinden(leiste);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl2_, &QPushButton::clicked, this, [this] { vorjahr_waehlen(); });
@@ -113,8 +117,10 @@ void Form69::einrichten() {
         const bool gelesen = eroeffnungsbilanz_einlesen(fehler);
         warten_beenden();
         if (!gelesen) meldung_zeigen(fehler, MB_AUSRUF, QStringLiteral("EBK"));
-        if (Form69* f = offen()) f->zeilen_zeigen();
-        else fenster_zeigen(QStringLiteral("Form69"));
+        if (Form69* f = offen())
+            f->zeilen_zeigen();
+        else
+            fenster_zeigen(QStringLiteral("Form69"));
     };
 }
 
@@ -146,8 +152,9 @@ void Form69::vorjahr_waehlen() {
     if (NeuanlageAngefordert == -1) {
         // A new year is of no use here: the takeover needs the closed year to read from.
         uebernahme_abbrechen();
-        meldung_zeigen(QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"),
-                       MB_AUSRUF, QStringLiteral("EBK"));
+        meldung_zeigen(
+            QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"),
+            MB_AUSRUF, QStringLiteral("EBK"));
         return;
     }
     // A selection left without a year (or with a year that gave nothing to take over)

@@ -19,8 +19,8 @@ public:
     explicit Form69(QWidget* eltern = nullptr);
     ~Form69() override;
 
-    void vorjahr_waehlen();                   // befehl2
-    void eroeffnungsbilanz_uebernehmen();     // befehl3
+    void vorjahr_waehlen();                // befehl2
+    void eroeffnungsbilanz_uebernehmen();  // befehl3
     // Shows the sides read last (Uebernahmeseiten).
     void zeilen_zeigen();
 

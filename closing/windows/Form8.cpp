@@ -40,8 +40,10 @@ Form8::Form8(QWidget* eltern) : QWidget(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_info"), QStringLiteral("Info"));
+    auto* befehl1 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl2 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_info"), QStringLiteral("Info"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     bar->addStretch(1);
@@ -66,8 +68,10 @@ Form8::Form8(QWidget* eltern) : QWidget(eltern) {
     Bild1->viewport()->installEventFilter(this);
     grafik->addWidget(Bild1, 1);
     auto* skala = new QVBoxLayout;
-    const std::pair<const char*, const char*> marken[] = {{"Bezeichnung1", "+ 100 %"}, {"Bezeichnung13", ""},
-                                                          {"Bezeichnung2", "0%"},      {"Bezeichnung14", ""},
+    const std::pair<const char*, const char*> marken[] = {{"Bezeichnung1", "+ 100 %"},
+                                                          {"Bezeichnung13", ""},
+                                                          {"Bezeichnung2", "0%"},
+                                                          {"Bezeichnung14", ""},
                                                           {"Bezeichnung3", "- 100 %"}};
     for (const auto& [name, text] : marken) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
@@ -116,7 +120,8 @@ Form8::Form8(QWidget* eltern) : QWidget(eltern) {
         }
     }
     spalte->addLayout(raster);
-    for (const char* n : {"Bezeichnung9", "bezeichnung12", "bezeichnung16"}) findChild<QWidget*>(QString::fromLatin1(n))->hide();
+    for (const char* n : {"Bezeichnung9", "bezeichnung12", "bezeichnung16"})
+        findChild<QWidget*>(QString::fromLatin1(n))->hide();
 
     // Load.
     resize(pixel_aus_twips(9000), pixel_aus_twips(6000));
@@ -217,8 +222,10 @@ void Form8::statistik_waehlen(int modus) {
     modus_ = modus;
     if (modus == 0) return;  // the day statistics draw nothing
     konto_ = trimmen(text.left(5));
-    if (modus == 1) monatsstatistik_zeichnen();
-    else jahresstatistik_zeichnen();
+    if (modus == 1)
+        monatsstatistik_zeichnen();
+    else
+        jahresstatistik_zeichnen();
 }
 
 void Form8::zeigerwerte_setzen(double anteil) {
@@ -251,8 +258,10 @@ void Form8::statistik_anordnen() {
     const int mindesthoehe = pixel_aus_twips(2600);
     if (height() < mindesthoehe) resize(width(), mindesthoehe);
     if (!trimmen(Kombo1->currentText()).isEmpty()) {
-        if (modus_ == 1) monatsstatistik_zeichnen();
-        else if (modus_ == 2) jahresstatistik_zeichnen();
+        if (modus_ == 1)
+            monatsstatistik_zeichnen();
+        else if (modus_ == 2)
+            jahresstatistik_zeichnen();
     }
 }
 
@@ -267,9 +276,9 @@ bool Form8::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form8::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-        case Qt::Key_Escape: close(); return;
-        case Qt::Key_F2: info(); return;
-        default: QWidget::keyPressEvent(ereignis);
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F2: info(); return;
+    default: QWidget::keyPressEvent(ereignis);
     }
 }
 

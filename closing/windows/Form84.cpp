@@ -23,7 +23,9 @@ const char* const PANEELE[6] = {"Bilanz", "GuV", "Aktiv", "Passiv", "Erträge", 
 const char* const TITEL[6] = {"Aktiv/Passiv",       "Aufwendungen/Erträge", "Aktiva-Verteilung",
                               "Passiva-Verteilung", "Ertrags-Verteilung",   "Aufwands-Verteilung"};
 
-QString punktname(const Bilanzzeile& z) { return text_fest(z.Text, 45) + QLatin1Char(' ') + text_fest(z.Kurzzeichen, 5); }
+QString punktname(const Bilanzzeile& z) {
+    return text_fest(z.Text, 45) + QLatin1Char(' ') + text_fest(z.Kurzzeichen, 5);
+}
 }  // namespace
 
 Form84::Form84(QWidget* eltern) : QWidget(eltern) {
@@ -32,8 +34,10 @@ Form84::Form84(QWidget* eltern) : QWidget(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl8 = grundlage::dialogknopf(leiste, QStringLiteral("befehl8"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    auto* befehl1 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl8 = grundlage::dialogknopf(leiste, QStringLiteral("befehl8"), QStringLiteral("i_drucke"),
+                                           QStringLiteral("Drucken"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl8);
     bar->addSpacing(12);
@@ -61,7 +65,8 @@ bool Form84::grafik_zeichnen(int nummer) {
     if (nummer == 0) {
         punkte = {{QStringLiteral("AKTIVA"), std::fabs(t.Aktiva)}, {QStringLiteral("PASSIVA"), std::fabs(t.Passiva)}};
     } else if (nummer == 1) {
-        punkte = {{QStringLiteral("Aufwand"), std::fabs(t.GuV_links)}, {QStringLiteral("Ertrag"), std::fabs(t.GuV_rechts)}};
+        punkte = {{QStringLiteral("Aufwand"), std::fabs(t.GuV_links)},
+                  {QStringLiteral("Ertrag"), std::fabs(t.GuV_rechts)}};
     } else {
         const int seite = nummer == 2 ? BILANZ_AKTIV : nummer == 3 ? BILANZ_PASSIV : BILANZ_GUV;
         const Zwischenbilanzseite& s = t.seiten[size_t(seite)];
@@ -72,9 +77,12 @@ bool Form84::grafik_zeichnen(int nummer) {
         }
         for (int r = 1; r <= n; ++r) {
             const Bilanzzeile& z = s.zeilen[size_t(r)];
-            if (nummer <= 3) punkte.append({punktname(z), std::fabs(z.Links - z.Rechts)});
-            else if (nummer == 4 && z.Links > 0) punkte.append({punktname(z), z.Links});
-            else if (nummer == 5 && z.Rechts > 0) punkte.append({punktname(z), z.Rechts});
+            if (nummer <= 3)
+                punkte.append({punktname(z), std::fabs(z.Links - z.Rechts)});
+            else if (nummer == 4 && z.Links > 0)
+                punkte.append({punktname(z), z.Links});
+            else if (nummer == 5 && z.Rechts > 0)
+                punkte.append({punktname(z), z.Rechts});
         }
         while (punkte.size() < 2) punkte.append({QString(), 0});
     }

@@ -60,17 +60,19 @@ QLabel* anzeigefeld(QWidget* eltern, const QString& name, const QString& text) {
     return l;
 }
 
-QString betrag_anzeige(double wert, bool null_zeigen) { return betrag_formatieren(wert, 0, null_zeigen ? -1 : 0, -1, 2); }
+QString betrag_anzeige(double wert, bool null_zeigen) {
+    return betrag_formatieren(wert, 0, null_zeigen ? -1 : 0, -1, 2);
+}
 
 void datentraegerfehler_zeigen(const QString& grund, int nummer) {
-    fehler_anzeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + grund, MB_OK,
-                    QStringLiteral("Fehler !") + zahl_text(nummer));
+    fehler_anzeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + grund,
+                    MB_OK, QStringLiteral("Fehler !") + zahl_text(nummer));
 }
 
 void auswertungsknoepfe_anlegen(QWidget* leiste, QHBoxLayout* bar, std::initializer_list<Auswertungsknopf> knoepfe) {
     for (const Auswertungsknopf& k : knoepfe) {
-        QPushButton* knopf =
-            grundlage::dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild), QString::fromUtf8(k.text));
+        QPushButton* knopf = grundlage::dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild),
+                                                    QString::fromUtf8(k.text));
         bar->addWidget(knopf);
         if (k.aktion) QObject::connect(knopf, &QPushButton::clicked, knopf, k.aktion);
         grundlage::statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));

@@ -87,30 +87,43 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
         {"Picture6",
          {{{"Label3", QStringLiteral("Als erstes muß ein Mandant und ein Buchungsjahr ausgewählt werden. ")},
            {"Label8", QStringLiteral("Weiterhin ") + systemtext}}},
-         nullptr, nullptr, {{{"SSCommand3", "&Weiter >>"}, {nullptr, nullptr}}}},
-        {"Picture1", {{{"Label2", QStringLiteral("Nun ") + systemtext}, {nullptr, {}}}}, "SSCommand2", "<< zurück",
+         nullptr,
+         nullptr,
+         {{{"SSCommand3", "&Weiter >>"}, {nullptr, nullptr}}}},
+        {"Picture1",
+         {{{"Label2", QStringLiteral("Nun ") + systemtext}, {nullptr, {}}}},
+         "SSCommand2",
+         "<< zurück",
          {{{"SSCommand1", "Weiter >>"}, {nullptr, nullptr}}}},
         {"Picture5",
          {{{"Label4", QStringLiteral("Als nächstes muß die Bilanzgliederung angewählt werden, bzw. die "
                                      "Standard-Bilanzgliederung übernommen werden ...")},
            {nullptr, {}}}},
-         "SSCommand4", "<< zurück", {{{"SSCommand5", "Weiter >>"}, {nullptr, nullptr}}}},
+         "SSCommand4",
+         "<< zurück",
+         {{{"SSCommand5", "Weiter >>"}, {nullptr, nullptr}}}},
         {"Picture4",
          {{{"Label10", QStringLiteral("Möchten Sie einen vorhandenen Kontenplan laden ? Dann müssen Sie noch die "
                                       "Steuerkonten festlegen.")},
            {"Label5", QStringLiteral(" Oder wollen Sie einen eigenen Kontenplan erstellen ?")}}},
-         "SSCommand6", "<< zurück",
+         "SSCommand6",
+         "<< zurück",
          {{{"SSCommand12", "Kontenplan laden >>"}, {"SSCommand7", "Kontenplan selber erstellen >>"}}}},
         {"Picture3",
-         {{{"Label6", QStringLiteral("Nun werden die Firmen-Stammdaten für Absendern, etc. angelegt ...")}, {nullptr, {}}}},
-         "SSCommand8", "<< zurück", {{{"SSCommand9", "Weiter >>"}, {nullptr, nullptr}}}},
+         {{{"Label6", QStringLiteral("Nun werden die Firmen-Stammdaten für Absendern, etc. angelegt ...")},
+           {nullptr, {}}}},
+         "SSCommand8",
+         "<< zurück",
+         {{{"SSCommand9", "Weiter >>"}, {nullptr, nullptr}}}},
         {"Picture2",
          {{{"Label7", QStringLiteral("Das Buchungsjahr mit Mandant ist nun angelegt. Nun müssen Sie nur noch die "
                                      "Eröffnungsbilanz buchen. ")},
            {"Label12", QStringLiteral("Die Eröffnungsbilanz können Sie auch ZWISCHENSPEICHERN, d. h. diese muß nicht "
                                       "sofort abgeschlossen werden. Benutzen Sie hierzu den linken Button (Symbol mit "
                                       "der Diskette) ...")}}},
-         "SSCommand10", "<< zurück", {{{"SSCommand11", "Weiter >>"}, {nullptr, nullptr}}}},
+         "SSCommand10",
+         "<< zurück",
+         {{{"SSCommand11", "Weiter >>"}, {nullptr, nullptr}}}},
     };
     for (const auto& s : seiten) {
         auto* seite = new QWidget(seiten_);
@@ -152,7 +165,8 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
     verbinden("SSCommand11", [this] { eroeffnungsbilanz(); });
     verbinden("SSCommand10", [this] { zeigen("Picture3"); });
     grundlage::statushilfe_anbinden(findChild<QPushButton*>(QStringLiteral("SSCommand1")),
-                         QStringLiteral("Sie können die ausgewählte Option nun starten ..."), QStringLiteral("weiter >>"));
+                                    QStringLiteral("Sie können die ausgewählte Option nun starten ..."),
+                                    QStringLiteral("weiter >>"));
 
     // Loading: the other windows go; the assistant sits in the lower right corner.
     buecher::andere_fenster_schliessen(98);

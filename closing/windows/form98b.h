@@ -24,13 +24,13 @@ public:
     // "Picture2".
     QString seite() const;
 
-    void mandant_waehlen();    // SSCommand3
-    void systemkonten();       // SSCommand1
-    void gliederung();         // SSCommand5
-    void kontenplan_laden();   // SSCommand12
-    void kontenplan_anlegen(); // SSCommand7
-    void stammdaten();         // SSCommand9
-    void eroeffnungsbilanz();  // SSCommand11
+    void mandant_waehlen();     // SSCommand3
+    void systemkonten();        // SSCommand1
+    void gliederung();          // SSCommand5
+    void kontenplan_laden();    // SSCommand12
+    void kontenplan_anlegen();  // SSCommand7
+    void stammdaten();          // SSCommand9
+    void eroeffnungsbilanz();   // SSCommand11
 
 private:
     void zeigen(const char* seite);

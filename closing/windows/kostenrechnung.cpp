@@ -22,11 +22,13 @@ Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QStrin
     const struct {
         const char *name, *bild;
         QString text;
-    } befehle[] = {{"Befehl1", "i_abbrec", QStringLiteral("Abbrechen")}, {"Befehl2", "i_hinzuf", hinzufuegen},
-                   {"Befehl3", "i_aender", QStringLiteral("Ändern")},    {"Befehl4", "i_berech", QStringLiteral("Berechnen")},
-                   {"befehl5", "i_load", QStringLiteral("Laden")},       {"befehl6", "i_save", QStringLiteral("Speichern")}};
+    } befehle[] = {
+        {"Befehl1", "i_abbrec", QStringLiteral("Abbrechen")}, {"Befehl2", "i_hinzuf", hinzufuegen},
+        {"Befehl3", "i_aender", QStringLiteral("Ändern")},    {"Befehl4", "i_berech", QStringLiteral("Berechnen")},
+        {"befehl5", "i_load", QStringLiteral("Laden")},       {"befehl6", "i_save", QStringLiteral("Speichern")}};
     for (const auto& b : befehle) {
-        QPushButton* k = grundlage::dialogknopf(leiste, QString::fromLatin1(b.name), QString::fromLatin1(b.bild), b.text);
+        QPushButton* k =
+            grundlage::dialogknopf(leiste, QString::fromLatin1(b.name), QString::fromLatin1(b.bild), b.text);
         knoepfe->addWidget(k);
         if (QLatin1String(b.name) == QLatin1String("Befehl1")) connect(k, &QPushButton::clicked, this, &QDialog::close);
     }
@@ -35,8 +37,8 @@ Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QStrin
     // The place and size stored under the window's keys (never written by the window): by
     // default 1040 twips from the top, centred, in its design size.
     const int breite = 9000, hoehe = name == QLatin1String("Form117") ? 6090 : 6075;
-    setGeometry(pixel_aus_twips(grundlage::bildschirmmitte_ermitteln() - breite / 2), pixel_aus_twips(1040), pixel_aus_twips(breite),
-                pixel_aus_twips(hoehe));
+    setGeometry(pixel_aus_twips(grundlage::bildschirmmitte_ermitteln() - breite / 2), pixel_aus_twips(1040),
+                pixel_aus_twips(breite), pixel_aus_twips(hoehe));
     grundlage::fenstergeometrie_anwenden(this, schluessel);
 }
 

@@ -53,8 +53,7 @@ const Modulzeile modulzeilen[19] = {
     {"Überweisungen", &Ueberweisungen_Pfad, "(Überweisungen)", "*.UEB", "Überweisungen-Pfad stimmt nicht !"},
     {"Zeitschriften", &Zeitschriften_Pfad, "(Zeitschriften)", "*.ZEI", "Zeitschriften-Pfad stimmt nicht !"},
     {"Freistellungen", &Freistellungen_Pfad, "(Freistellungsanträge)", "*.FRE", "Freistellungen-Pfad stimmt nicht !"},
-    {"Vers./Bau-/Sparen", &Versicherungen_Pfad, "(Versicherungsliste)", "*.VER",
-     "Versicherungen-Pfad stimmt nicht !"},
+    {"Vers./Bau-/Sparen", &Versicherungen_Pfad, "(Versicherungsliste)", "*.VER", "Versicherungen-Pfad stimmt nicht !"},
     {"Kundendienstverw.", &Kundendienst_Pfad, "(Kundendienstverwaltung)", "*.MDB", ""},
     {"Banken", &Banken_Pfad, "(Bankverbindungen)", "*.BAN", "Banken-Pfad stimmt nicht !"},
     {"Jumboverwaltung", &Jumbo_Pfad, nullptr, nullptr, "Jumbo-Pfad stimmt nicht !"},
@@ -76,7 +75,8 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     QWidget* leiste = nullptr;
     auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    abbrechen_ = dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    abbrechen_ =
+        dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     auto* verborgen = dialogknopf(leiste, QStringLiteral("SSCommand1"), QString(), QString());
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(abbrechen_);
@@ -85,8 +85,8 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
     connect(verborgen, &QPushButton::clicked, this, [] { hostmodul().programm_verzeichnisse_zeigen(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Pfadeinstellungen wird gesichert, das Fenster wird geschlossen ..."),
-                         QString());
+    statushilfe_anbinden(
+        befehl1, QStringLiteral("Die Pfadeinstellungen wird gesichert, das Fenster wird geschlossen ..."), QString());
     statushilfe_anbinden(abbrechen_,
                          QStringLiteral("Die Pfade werden nicht gesichert, das Fenster wird aber auch geschlossen ..."),
                          QString());
@@ -125,7 +125,8 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     Label11 = new QLabel(Panel3D1);
     Label11->setObjectName(QStringLiteral("Label11"));
     auto* ok = dialogknopf(Panel3D1, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* weg = dialogknopf(Panel3D1, QStringLiteral("Command3D3"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    auto* weg =
+        dialogknopf(Panel3D1, QStringLiteral("Command3D3"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     auswahl->addWidget(new QLabel(QStringLiteral("Pfadeingabe :"), Panel3D1), 0, 0);
     auswahl->addWidget(Label11, 0, 1);
     auswahl->addWidget(Drive1, 1, 0);

@@ -100,11 +100,15 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     for (auto* k : {befehl1, befehl2, befehl3, befehl4, befehl5, befehl6}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
     statuszeile_leeren_anbinden(leiste);
-    befehl1->installEventFilter(new Stammfokus(befehl1, QStringLiteral("Hier werden die Stammdaten verlassen und gesichert ...")));
-    befehl2->installEventFilter(new Stammfokus(befehl2, QStringLiteral("Die Stammdaten werden ohne Sicherung verlassen ...")));
-    statushilfe_anbinden(befehl3, QStringLiteral("Es werden neue Bankverbindungen hinzugefügt ..."), QStringLiteral("Hinzufügen"));
+    befehl1->installEventFilter(
+        new Stammfokus(befehl1, QStringLiteral("Hier werden die Stammdaten verlassen und gesichert ...")));
+    befehl2->installEventFilter(
+        new Stammfokus(befehl2, QStringLiteral("Die Stammdaten werden ohne Sicherung verlassen ...")));
+    statushilfe_anbinden(befehl3, QStringLiteral("Es werden neue Bankverbindungen hinzugefügt ..."),
+                         QStringLiteral("Hinzufügen"));
     statushilfe_anbinden(befehl4, QStringLiteral("Eine Bankverbindung wird geändert ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(befehl5, QStringLiteral("Es wird eine Bankverbindung gelöscht ..."), QStringLiteral("Löschen"));
+    statushilfe_anbinden(befehl5, QStringLiteral("Es wird eine Bankverbindung gelöscht ..."),
+                         QStringLiteral("Löschen"));
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
     connect(befehl2, &QPushButton::clicked, this, [this] { close(); });
     connect(befehl3, &QPushButton::clicked, this, [this] { hinzufuegen(); });
@@ -161,7 +165,8 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
         laengenhinweis_anbinden(t);
         eingabetaste_anbinden(t);
         t->installEventFilter(this);
-        formen[1]->addRow(i == 11 ? QStringLiteral("Bank") : (i == 12 ? QStringLiteral("BLZ") : QStringLiteral("Konto-Nr.")), t);
+        formen[1]->addRow(
+            i == 11 ? QStringLiteral("Bank") : (i == 12 ? QStringLiteral("BLZ") : QStringLiteral("Konto-Nr.")), t);
     }
     Combo1 = new QComboBox(seiten[1]);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -185,8 +190,8 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     };
     schritt([this] { fenster_positionieren(this, 1, -1); });
     connect(outline1, &QListWidget::currentRowChanged, this, [this](int zeile) { seite_zeigen(zeile); });
-    gliederung_anbinden(outline1, {QStringLiteral("Stammdaten"), QStringLiteral("Bankverb."), QStringLiteral("Zusatztexte")},
-                        seiten);
+    gliederung_anbinden(
+        outline1, {QStringLiteral("Stammdaten"), QStringLiteral("Bankverb."), QStringLiteral("Zusatztexte")}, seiten);
     seite_zeigen(0);
     schritt([this, jahr] {
         jahr->setText(Buchungsjahr);
@@ -330,9 +335,8 @@ void Form41::bestaetigen() {
 void Form41::closeEvent(QCloseEvent* ereignis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        if (bankflag_ == 0 &&
-            meldung_zeigen(QStringLiteral("Wollen Sie die Bankverbindungen abspeichern ?"), MB_JANEIN | MB_FRAGE,
-                           QStringLiteral("Bankverbindungen")) == ANTWORT_JA) {
+        if (bankflag_ == 0 && meldung_zeigen(QStringLiteral("Wollen Sie die Bankverbindungen abspeichern ?"),
+                                             MB_JANEIN | MB_FRAGE, QStringLiteral("Bankverbindungen")) == ANTWORT_JA) {
             warten_beginnen();
             QString ordner = pfad_nativ(Banken_Pfad);
             if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
@@ -346,9 +350,7 @@ void Form41::closeEvent(QCloseEvent* ereignis) {
 
 void Form41::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-    case Qt::Key_Escape:
-        bestaetigen();
-        return;
+    case Qt::Key_Escape: bestaetigen(); return;
     case Qt::Key_F2:
         if (seite_ == 0) close();
         if (seite_ == 1) hinzufuegen();
@@ -359,8 +361,7 @@ void Form41::keyPressEvent(QKeyEvent* ereignis) {
     case Qt::Key_F4:
         if (seite_ == 1) loeschen();
         return;
-    default:
-        QDialog::keyPressEvent(ereignis);
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

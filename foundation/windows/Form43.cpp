@@ -123,7 +123,9 @@ const Feld43 felder43[] = {
     {9, "Text15", "", 0},
 };
 
-QString einstellung_zahl_zeigen(double wert, int stellen) { return trimmen(betrag_formatieren(wert, 1, -1, 0, stellen)); }
+QString einstellung_zahl_zeigen(double wert, int stellen) {
+    return trimmen(betrag_formatieren(wert, 1, -1, 0, stellen));
+}
 
 // "hh:mm" (or "hh:mm:ss") as a fraction of a day; false when the text is no time of day.
 bool uhrzeit_lesen(const QString& text, double& tagesanteil) {
@@ -146,8 +148,10 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
     QWidget* leiste = nullptr;
     auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     auto* befehl1 = dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl2 = dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    auto* command1 = dialogknopf(leiste, QStringLiteral("Command1"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt"));
+    auto* befehl2 =
+        dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    auto* command1 =
+        dialogknopf(leiste, QStringLiteral("Command1"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt"));
     for (auto* k : {befehl1, befehl2, command1}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
     statuszeile_leeren_anbinden(leiste);
@@ -162,9 +166,7 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
                          QStringLiteral("Druckereinstellungen"));
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
     connect(befehl2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(command1, &QPushButton::clicked, this, [this] {
-        hostmodul().druckereinrichtung_zeigen(this);
-    });
+    connect(command1, &QPushButton::clicked, this, [this] { hostmodul().druckereinrichtung_zeigen(this); });
 
     auto* kopf = new QHBoxLayout;
     auto* panel1 = new QLabel(QStringLiteral("Möglichkeiten"), this);
@@ -211,12 +213,12 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
     // Loading.
     fenster_positionieren(this, 1, -1);
     hostmodul().andere_fenster_schliessen(43);
-    gliederung_anbinden(outline1,
-                        {QStringLiteral("Buchen"), QStringLiteral("Drucker"), QStringLiteral("Gitter"),
-                         QStringLiteral("Oberfläche"), QStringLiteral("Vorgaben"), QStringLiteral("Sonstiges"),
-                         QStringLiteral("QUOTRIX"), QStringLiteral("Artikel"), QStringLiteral("Schnittstellen"),
-                         QStringLiteral("Offene Posten")},
-                        seiten);
+    gliederung_anbinden(
+        outline1,
+        {QStringLiteral("Buchen"), QStringLiteral("Drucker"), QStringLiteral("Gitter"), QStringLiteral("Oberfläche"),
+         QStringLiteral("Vorgaben"), QStringLiteral("Sonstiges"), QStringLiteral("QUOTRIX"), QStringLiteral("Artikel"),
+         QStringLiteral("Schnittstellen"), QStringLiteral("Offene Posten")},
+        seiten);
     for (const Schalter43& s : schalter43) {
         auto* k = findChild<QCheckBox*>(QLatin1String(s.name));
         if (QLatin1String(s.name) == QLatin1String("Kontroll52")) {
@@ -249,8 +251,7 @@ bool Form43::bestaetigen() {
                        QStringLiteral("Programmeinstellungen"));
         return false;
     }
-    for (const Schalter43& s : schalter43)
-        *s.wert = findChild<QCheckBox*>(QLatin1String(s.name))->isChecked() ? -1 : 0;
+    for (const Schalter43& s : schalter43) *s.wert = findChild<QCheckBox*>(QLatin1String(s.name))->isChecked() ? -1 : 0;
     if (Menue_Icons_Anzeigen == 0 && Menue_Texte_Anzeigen == 0) Menue_Icons_Anzeigen = -1;
     const double stellen = zahl_lesen(feld("Text17"));
     const int16_t gerundet = std::fabs(stellen) < 32767 ? ganzzahl16(stellen) : int16_t(0);

@@ -90,7 +90,8 @@ Form87::Form87(QWidget* eltern, std::function<void(bool kontext_gesetzt)> gelade
         Option1.push_back(o);
     }
 
-    ordnertafel_ = std::make_unique<Mandantenordnertafel>(this, QStringLiteral("Abbrechen"), QStringLiteral("Pfad übernehmen"));
+    ordnertafel_ =
+        std::make_unique<Mandantenordnertafel>(this, QStringLiteral("Abbrechen"), QStringLiteral("Pfad übernehmen"));
     panel1 = ordnertafel_->panel1;
     Drive1 = ordnertafel_->Drive1;
     Dir1 = ordnertafel_->Dir1;
@@ -101,15 +102,20 @@ Form87::Form87(QWidget* eltern, std::function<void(bool kontext_gesetzt)> gelade
     Menue_Leiste->setObjectName(QStringLiteral("Menue_Leiste"));
     auto* leiste = new QHBoxLayout(Menue_Leiste);
     befehl1 = dialogknopf(Menue_Leiste, QStringLiteral("befehl1"), QStringLiteral("i_load"), QStringLiteral("Laden"));
-    befehl2 = dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl5 = dialogknopf(Menue_Leiste, QStringLiteral("befehl5"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
-    Command3D1 = dialogknopf(Menue_Leiste, QStringLiteral("Command3D1"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
+    befehl2 =
+        dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl5 =
+        dialogknopf(Menue_Leiste, QStringLiteral("befehl5"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
+    Command3D1 =
+        dialogknopf(Menue_Leiste, QStringLiteral("Command3D1"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
     for (QPushButton* k : {befehl1, befehl2, befehl5, Command3D1}) {
         k->setAutoDefault(false);
         leiste->addWidget(k);
     }
-    statushilfe_anbinden(befehl1, QStringLiteral("Der angewählte Mandant wird geladen ..."), QStringLiteral("Mandant laden"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Es wird keine Änderung vorgenommen ..."), QStringLiteral("Abbrechen"));
+    statushilfe_anbinden(befehl1, QStringLiteral("Der angewählte Mandant wird geladen ..."),
+                         QStringLiteral("Mandant laden"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Es wird keine Änderung vorgenommen ..."),
+                         QStringLiteral("Abbrechen"));
     statushilfe_anbinden(befehl5, QStringLiteral("Es wird ein neues Jahr für diesen Mandanten angelegt ..."),
                          QStringLiteral("Jahr anlegen"));
     statushilfe_anbinden(Command3D1, QStringLiteral("Es wird eine Hilfe zum Laden/Anlegen eines Jahres gegeben ..."),
@@ -124,7 +130,8 @@ Form87::Form87(QWidget* eltern, std::function<void(bool kontext_gesetzt)> gelade
     connect(befehl1, &QPushButton::clicked, this, [this] { laden(); });
     connect(befehl2, &QPushButton::clicked, this, [this] { abbrechen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] { anlegen(); });
-    connect(Command3D1, &QPushButton::clicked, this, [this] { hilfe_zeigen(befehl1->isVisibleTo(this) ? 3000 : 12000); });
+    connect(Command3D1, &QPushButton::clicked, this,
+            [this] { hilfe_zeigen(befehl1->isVisibleTo(this) ? 3000 : 12000); });
     connect(befehl4, &QPushButton::clicked, this, [this] { pfadpanel_zeigen(); });
     ordnertafel_->anbinden(
         this, [this](bool uebernehmen) { pfad_uebernehmen(uebernehmen); },
@@ -134,9 +141,9 @@ Form87::Form87(QWidget* eltern, std::function<void(bool kontext_gesetzt)> gelade
     connect(Text3, &QLineEdit::editingFinished, this, [this] { mandant_uebernehmen(); });
     connect(Text4, &QLineEdit::editingFinished, this, [this] { bemerkung_uebernehmen(); });
     eingabetaste_anbinden(Text3);
-    for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4), static_cast<QWidget*>(befehl1),
-                       static_cast<QWidget*>(befehl2), static_cast<QWidget*>(befehl5),
-                       static_cast<QWidget*>(Command3D1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4), static_cast<QWidget*>(befehl1),
+          static_cast<QWidget*>(befehl2), static_cast<QWidget*>(befehl5), static_cast<QWidget*>(Command3D1)})
         w->installEventFilter(this);
 
     // 2. to 5.: placing, the other dialogs, entry 0 and the year of today.
@@ -253,15 +260,17 @@ void Form87::laden() {
     if (jahr_ < 0 || jahr_ >= Jahresliste.size()) return;
     const int index = eintrag_;
     const Mandanteneintrag e = Mandantenliste[static_cast<size_t>(index)];
-    QString zeile = e.Basispfad.trimmed() + QLatin1Char(',') + e.Mandant.trimmed() + QLatin1Char(',') +
-                    Jahresliste[jahr_];
+    QString zeile =
+        e.Basispfad.trimmed() + QLatin1Char(',') + e.Mandant.trimmed() + QLatin1Char(',') + Jahresliste[jahr_];
     accept();
     const MandantenkontextSatz vorher = Mandantenkontext;
     bool gesetzt = false;
     try {
         gesetzt = mandantenkontext_setzen(zeile, 0);
-        if (gesetzt) Mandantenkontext.Mandantendatei = mandantendatei_name(index);
-        else Mandantenkontext = vorher;
+        if (gesetzt)
+            Mandantenkontext.Mandantendatei = mandantendatei_name(index);
+        else
+            Mandantenkontext = vorher;
     } catch (const Laufzeitfehler& f) {
         Mandantenkontext = vorher;
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text, MB_OK);
@@ -305,11 +314,8 @@ bool Form87::eventFilter(QObject* ziel, QEvent* ereignis) {
         case Qt::Key_Escape:
         case Qt::Key_F2:
         case Qt::Key_F3:
-        case Qt::Key_F4:
-            keyPressEvent(taste);
-            return true;
-        default:
-            break;
+        case Qt::Key_F4: keyPressEvent(taste); return true;
+        default: break;
         }
     }
     return QDialog::eventFilter(ziel, ereignis);
@@ -317,20 +323,15 @@ bool Form87::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void Form87::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-    case Qt::Key_Escape:
-        abbrechen();
-        return;
+    case Qt::Key_Escape: abbrechen(); return;
     case Qt::Key_F2:
         if (befehl1->isVisibleTo(this)) laden();
         return;
     case Qt::Key_F3:
         if (befehl5->isVisibleTo(this)) anlegen();
         return;
-    case Qt::Key_F4:
-        Command3D1->click();
-        return;
-    default:
-        QDialog::keyPressEvent(ereignis);
+    case Qt::Key_F4: Command3D1->click(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

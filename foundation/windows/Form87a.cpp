@@ -33,8 +33,9 @@
 namespace grundlage {
 
 QString praesentationsprogramm() {
-    const QString p = pfad_nativ(trimmen(ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Praesentationsprogramm"),
-                                                   QString(), QStringLiteral("ZELVO_S.INI"))));
+    const QString p =
+        pfad_nativ(trimmen(ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Praesentationsprogramm"), QString(),
+                                     QStringLiteral("ZELVO_S.INI"))));
     if (p.isEmpty() || !QDir::isAbsolutePath(p)) return {};
     const QFileInfo info(p);
     return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
@@ -50,19 +51,25 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     Menue_Leiste->setObjectName(QStringLiteral("Menue_Leiste"));
     statuszeile_leeren_anbinden(Menue_Leiste);
     auto* leiste = new QHBoxLayout(Menue_Leiste);
-    befehl2 = dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrech."));
+    befehl2 =
+        dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrech."));
     befehl1 = dialogknopf(Menue_Leiste, QStringLiteral("befehl1"), QStringLiteral("i_load"), QStringLiteral("Öffnen"));
-    befehl7 = dialogknopf(Menue_Leiste, QStringLiteral("befehl7"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
-    Command3D1 = dialogknopf(Menue_Leiste, QStringLiteral("Command3D1"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
-    befehl5 = dialogknopf(Menue_Leiste, QStringLiteral("befehl5"), QStringLiteral("i_film"), QStringLiteral("Präsentat."));
+    befehl7 =
+        dialogknopf(Menue_Leiste, QStringLiteral("befehl7"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
+    Command3D1 =
+        dialogknopf(Menue_Leiste, QStringLiteral("Command3D1"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
+    befehl5 =
+        dialogknopf(Menue_Leiste, QStringLiteral("befehl5"), QStringLiteral("i_film"), QStringLiteral("Präsentat."));
     for (QPushButton* k : {befehl2, befehl1, befehl7, Command3D1, befehl5}) {
         k->setAutoDefault(false);
         leiste->addWidget(k);
     }
     befehl7->hide();
     befehl5->setVisible(!praesentationsprogramm().isEmpty());
-    statushilfe_anbinden(befehl1, QStringLiteral("Der angewählte Mandant wird geladen ..."), QStringLiteral("Mandant laden"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Es wird keine Änderung vorgenommen ..."), QStringLiteral("Abbrechen"));
+    statushilfe_anbinden(befehl1, QStringLiteral("Der angewählte Mandant wird geladen ..."),
+                         QStringLiteral("Mandant laden"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Es wird keine Änderung vorgenommen ..."),
+                         QStringLiteral("Abbrechen"));
     statushilfe_anbinden(Command3D1, QStringLiteral("Es wird eine Hilfe zum Laden/Anlegen eines Jahres gegeben ..."),
                          QStringLiteral("Hilfe"));
     statushilfe_anbinden(befehl5, QStringLiteral("Es wird ein neues Jahr für diesen Mandanten angelegt ..."),
@@ -249,8 +256,8 @@ void Form87a::praesentation_starten() {
     if (programm.isEmpty()) return;
     const QString schau = Programmordner + QStringLiteral("projekte.ppt");
     if (!programm_starten(programm, {schau}))
-        meldung_zeigen(QStringLiteral("Es ist ein Fehler aufgetreten :\r") + fehlertext(53) + QLatin1Char('\r') + programm +
-                           QLatin1Char(' ') + schau,
+        meldung_zeigen(QStringLiteral("Es ist ein Fehler aufgetreten :\r") + fehlertext(53) + QLatin1Char('\r') +
+                           programm + QLatin1Char(' ') + schau,
                        MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(53));
 }
 

@@ -23,7 +23,7 @@ Gitter* ansichtsgitter_grundform(QWidget* eltern, const QString& name, int zeile
                                  std::initializer_list<int> breiten);
 // A grid of that form with a column for each width given, every cell made with its
 // column's horizontal alignment; grid lines only when linien is set.
-Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen,
-                               std::initializer_list<int> breiten, std::initializer_list<Qt::Alignment> ausrichtungen, bool linien);
+Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen, std::initializer_list<int> breiten,
+                               std::initializer_list<Qt::Alignment> ausrichtungen, bool linien);
 
 }  // namespace grundlage

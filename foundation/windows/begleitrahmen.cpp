@@ -140,7 +140,9 @@ Begleithauptfenster::~Begleithauptfenster() {
     }
 }
 
-QAction* Begleithauptfenster::eintrag(const QString& text) const { return eintraege_.value(ohne_kuerzel(text), nullptr); }
+QAction* Begleithauptfenster::eintrag(const QString& text) const {
+    return eintraege_.value(ohne_kuerzel(text), nullptr);
+}
 QAction* Begleithauptfenster::knopf(const QString& schluessel) const { return knoepfe_.value(schluessel, nullptr); }
 
 void Begleithauptfenster::ausloesen(const QString& text) {
@@ -254,7 +256,8 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     schritt(mandantenliste_lesen);
     if (Begleitrahmen.nach_mandantenliste) schritt(Begleitrahmen.nach_mandantenliste);
 
-    QPointer<Begleithauptfenster> haupt = Begleitrahmen.hauptfenster_anlegen ? Begleitrahmen.hauptfenster_anlegen() : nullptr;
+    QPointer<Begleithauptfenster> haupt =
+        Begleitrahmen.hauptfenster_anlegen ? Begleitrahmen.hauptfenster_anlegen() : nullptr;
     if (haupt) {
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         if (!Begleitrahmen.hauptfenster_zuletzt_zeigen) haupt->show();
@@ -273,8 +276,10 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     };
     if (!zeile.isEmpty() && mandantenkontext_setzen(zeile, -1)) {
         if (Begleitrahmen.kontext_uebernommen) schritt(Begleitrahmen.kontext_uebernommen);
-        if (Begleitrahmen.mandant_einstellungen_laden) mandant_einstellungen();
-        else schritt([] { einstellungen_laden(0); });
+        if (Begleitrahmen.mandant_einstellungen_laden)
+            mandant_einstellungen();
+        else
+            schritt([] { einstellungen_laden(0); });
         if (Begleitrahmen.nach_kontextstart) schritt(Begleitrahmen.nach_kontextstart);
     } else if (kontextzeile.trimmed().isEmpty() && Begleitrahmen.ohne_kontextzeile) {
         schritt(Begleitrahmen.ohne_kontextzeile);

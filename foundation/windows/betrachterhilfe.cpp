@@ -18,7 +18,7 @@
 namespace grundlage {
 
 Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
-                               std::initializer_list<int> breiten, std::initializer_list<int> rechts) {
+                                 std::initializer_list<int> breiten, std::initializer_list<int> rechts) {
     Gitter* g = ansichtsgitter_grundform(eltern, name, 1, static_cast<int>(kopf.size()), breiten);
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     for (int s = 0; s < kopf.size(); ++s) g->setItem(0, s, new QTableWidgetItem(kopf.at(s)));
@@ -59,8 +59,8 @@ void ansicht_fehler_zeigen(const Laufzeitfehler& fehler, bool nummer_im_text, co
     fehler_anzeigen(text, MB_KRITISCH, titel + zahl_text(fehler.nummer));
 }
 
-QTreeWidget* seitenwahl_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& name,
-                                const QStringList& eintraege, QWidget** seiten) {
+QTreeWidget* seitenwahl_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& name, const QStringList& eintraege,
+                                QWidget** seiten) {
     auto* mitte = new QHBoxLayout;
     auto* gliederung = new QTreeWidget(fenster);
     gliederung->setObjectName(name);

@@ -46,7 +46,8 @@ public:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (ereignis->type() != QEvent::MouseMove) return false;
         auto* leiste = static_cast<QWidget*>(ziel);
-        if (!leiste->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint())) statuszeile_setzen(QString(), QString());
+        if (!leiste->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint()))
+            statuszeile_setzen(QString(), QString());
         return true;
     }
 };
@@ -54,16 +55,18 @@ public:
 }  // namespace
 
 Leistenknopf hinzufuegen_knopf(std::function<void()> aktion) {
-    return {"neu", "Hinzufüg.", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen", Qt::Key_F2,
-            std::move(aktion)};
+    return {"neu",        "Hinzufüg.", "i_hinzuf",       "Ein neuer Datensatz wird hinzugefügt ...",
+            "hinzufügen", Qt::Key_F2,  std::move(aktion)};
 }
 
 Leistenknopf aendern_knopf(std::function<void()> aktion) {
-    return {"Command3D3", "Ändern", "i_aender", "Ein Datensatz wird geändert ...", "Ändern", Qt::Key_F3, std::move(aktion)};
+    return {"Command3D3", "Ändern",   "i_aender",       "Ein Datensatz wird geändert ...",
+            "Ändern",     Qt::Key_F3, std::move(aktion)};
 }
 
 Leistenknopf loeschen_knopf(std::function<void()> aktion) {
-    return {"löschen", "Löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen", Qt::Key_F4, std::move(aktion)};
+    return {"löschen", "Löschen",  "i_loesch",       "Ein Datensatz wird gelöscht ...",
+            "löschen", Qt::Key_F4, std::move(aktion)};
 }
 
 QPushButton* Knopfleiste::knopf(const QString& name) const {

@@ -29,11 +29,11 @@ namespace grundlage {
 namespace {
 QAbstractBarSeries* balkenreihe_anlegen(int art) {
     switch (art) {
-        case 1: return new QBarSeries;
-        case 2: return new QHorizontalBarSeries;
-        case 9: return new QStackedBarSeries;
-        case 10: return new QPercentBarSeries;
-        default: return new QHorizontalPercentBarSeries;
+    case 1: return new QBarSeries;
+    case 2: return new QHorizontalBarSeries;
+    case 9: return new QStackedBarSeries;
+    case 10: return new QPercentBarSeries;
+    default: return new QHorizontalPercentBarSeries;
     }
 }
 
@@ -141,9 +141,12 @@ void Diagramm::neu_zeichnen() {
         } else {
             for (int r = 0; r < daten_.Reihen.size(); ++r) {
                 QXYSeries* linie = nullptr;
-                if (art_ == 4) linie = new QSplineSeries;
-                else if (art_ == 5) linie = new QScatterSeries;
-                else linie = new QLineSeries;
+                if (art_ == 4)
+                    linie = new QSplineSeries;
+                else if (art_ == 5)
+                    linie = new QScatterSeries;
+                else
+                    linie = new QLineSeries;
                 for (int i = 0; i < n; ++i) linie->append(i, wert_bei(daten_.Reihen[r], i));
                 QAbstractSeries* reihe = linie;
                 if (art_ == 6) {
@@ -154,8 +157,10 @@ void Diagramm::neu_zeichnen() {
                 reihe->setName(reihenname(daten_, r));
                 grafik->addSeries(reihe);
                 farbe_setzen(r, [linie, reihe](const QColor& c) {
-                    if (auto* flaeche = qobject_cast<QAreaSeries*>(reihe)) flaeche->setColor(c);
-                    else linie->setColor(c);
+                    if (auto* flaeche = qobject_cast<QAreaSeries*>(reihe))
+                        flaeche->setColor(c);
+                    else
+                        linie->setColor(c);
                 });
                 reihen << reihe;
             }
@@ -221,7 +226,8 @@ bool Diagramm::auf_geraet_zeichnen(QPaintDevice& geraet) {
     QPainter maler;
     if (!maler.begin(&geraet)) return false;
     // A graph that was never laid out (a hidden window) is drawn at a usual screen size.
-    if (chart()->size().isEmpty() || !isVisible()) chart()->resize(QSizeF(std::max(width(), 640), std::max(height(), 420)));
+    if (chart()->size().isEmpty() || !isVisible())
+        chart()->resize(QSizeF(std::max(width(), 640), std::max(height(), 420)));
     const QRectF quelle = chart()->sceneBoundingRect();
     scene()->render(&maler, QRectF(maler.viewport()), quelle, Qt::KeepAspectRatio);
     return maler.end();

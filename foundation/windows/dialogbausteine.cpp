@@ -68,8 +68,8 @@ QWidget* dialogseite(QWidget* eltern, const QString& name) {
     return seite;
 }
 
-Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname, int anzahl,
-                                            int seitenstreckung) {
+Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname,
+                                            int anzahl, int seitenstreckung) {
     Gliederungsseiten g;
     auto* mitte = new QHBoxLayout;
     g.gliederung = new QListWidget(fenster);

@@ -38,8 +38,8 @@ struct Gliederungsseiten {
     QList<QWidget*> seiten;
     QVBoxLayout* spalte = nullptr;
 };
-Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname, int anzahl,
-                                            int seitenstreckung = 0);
+Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname,
+                                            int anzahl, int seitenstreckung = 0);
 // Fills the outline with its items; choosing item i shows page i and hides the others.
 // The first item is selected.
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);

@@ -55,7 +55,8 @@ QPoint statuszeile_freihalten(const QWidget* fenster, QPoint lage) {
     if (leiste_oben - hoehe >= oben) return QPoint(lage.x(), leiste_oben - hoehe);
     const QScreen* schirm = haupt->screen();
     const QRect flaeche = schirm ? schirm->availableGeometry() : QRect();
-    if (flaeche.right() - rahmen.right() >= breite) return QPoint(rahmen.right() + 1, std::max(lage.y(), flaeche.top()));
+    if (flaeche.right() - rahmen.right() >= breite)
+        return QPoint(rahmen.right() + 1, std::max(lage.y(), flaeche.top()));
     return QPoint(lage.x(), std::max(oben, flaeche.top()));
 }
 
@@ -95,9 +96,10 @@ public:
         if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease) return false;
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
-        QWidget* ziel = eingabe ? schritt_.weiter : taste == Qt::Key_Down ? schritt_.runter
-                                                   : taste == Qt::Key_Up  ? schritt_.zurueck
-                                                                          : nullptr;
+        QWidget* ziel = eingabe                 ? schritt_.weiter
+                        : taste == Qt::Key_Down ? schritt_.runter
+                        : taste == Qt::Key_Up   ? schritt_.zurueck
+                                                : nullptr;
         if (!ziel) return false;
         // The other half of the key stroke is the move's too.
         if (ereignis->type() != art_) return true;
@@ -191,7 +193,8 @@ bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername
     if (!fenster) return false;
     Fenstergeometrie g;
     // A maximised or minimised window keeps the geometry it returns to.
-    const QRect normal = fenster->isMaximized() || fenster->isMinimized() ? fenster->normalGeometry() : fenster->geometry();
+    const QRect normal =
+        fenster->isMaximized() || fenster->isMinimized() ? fenster->normalGeometry() : fenster->geometry();
     g.Top = twips_aus_pixel(normal.y());
     g.Left = twips_aus_pixel(normal.x());
     g.Width = twips_aus_pixel(normal.width());
@@ -204,8 +207,9 @@ void fensterlage_anwenden(QWidget* fenster, const QString& name) {
     const QString ini = QStringLiteral("ZELVO_K.INI");
     const QString abschnitt = QStringLiteral("Fenster");
     const int top = int(ini_ganzzahl_lesen(abschnitt, name + QStringLiteral("_Top"), 1040, ini));
-    const int left = int(ini_zahl_lesen(abschnitt, name + QStringLiteral("_Left"),
-                                        zahl_text(bildschirmmitte_ermitteln() - twips_aus_pixel(fenster->width()) / 2), ini));
+    const int left =
+        int(ini_zahl_lesen(abschnitt, name + QStringLiteral("_Left"),
+                           zahl_text(bildschirmmitte_ermitteln() - twips_aus_pixel(fenster->width()) / 2), ini));
     const int zustand = int(ini_ganzzahl_lesen(abschnitt, name + QStringLiteral("_WindowState"), 0, ini));
     fenster->move(pixel_aus_twips(left), pixel_aus_twips(top));
     if (zustand == 2) fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
@@ -220,7 +224,10 @@ void fensterlage_sichern(const QWidget* fenster, const QString& name) {
     ini_schreiben(abschnitt, name + QStringLiteral("_Top"), zahl_text(twips_aus_pixel(lage.y())), ini);
     ini_schreiben(abschnitt, name + QStringLiteral("_Left"), zahl_text(twips_aus_pixel(lage.x())), ini);
     ini_schreiben(abschnitt, name + QStringLiteral("_WindowState"),
-                  zahl_text(fenster->isMaximized() ? 2 : fenster->isMinimized() ? 1 : 0), ini);
+                  zahl_text(fenster->isMaximized()   ? 2
+                            : fenster->isMinimized() ? 1
+                                                     : 0),
+                  ini);
 }
 
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text) {

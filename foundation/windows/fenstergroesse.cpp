@@ -114,13 +114,17 @@ void fenster_mindestgroesse_herstellen(QWidget* fenster) {
     int mehr = 0;
     for (QAbstractItemView* gitter : fenster->findChildren<QAbstractItemView*>()) {
         QHeaderView* kopf = nullptr;
-        if (auto* t = qobject_cast<QTableView*>(gitter)) kopf = t->horizontalHeader();
-        else if (auto* b = qobject_cast<QTreeView*>(gitter)) kopf = b->isHeaderHidden() ? nullptr : b->header();
+        if (auto* t = qobject_cast<QTableView*>(gitter))
+            kopf = t->horizontalHeader();
+        else if (auto* b = qobject_cast<QTreeView*>(gitter))
+            kopf = b->isHeaderHidden() ? nullptr : b->header();
         if (!kopf) continue;
         const int fehlt = gitter_anpassen(gitter, kopf);
         if (fehlt <= 0) continue;
-        if (im_layout(gitter)) mehr = std::max(mehr, fehlt);
-        else gitter->resize(gitter->width() + fehlt, gitter->height());
+        if (im_layout(gitter))
+            mehr = std::max(mehr, fehlt);
+        else
+            gitter->resize(gitter->width() + fehlt, gitter->height());
     }
     QSize ziel = fenster->size();
     if (fenster->layout()) ziel = ziel.expandedTo(fenster->sizeHint());

@@ -67,12 +67,12 @@ QFileSystemModel* ordnerbaum_einrichten(QComboBox* laufwerke, QTreeView* baum) {
 
 // ---------------------------------------------------------------- splash window
 
-ZELVO_Titelbild::ZELVO_Titelbild(QWidget* eltern)
-    : QDialog(eltern, Qt::SplashScreen | Qt::FramelessWindowHint) {
+ZELVO_Titelbild::ZELVO_Titelbild(QWidget* eltern) : QDialog(eltern, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("ZELVO_Titelbild"));
     fenster_obenhalten(this);
     Image1 = namenslabel(this, QStringLiteral("Image1"));
-    Label8 = namenslabel(this, QStringLiteral("Label8"), Programmname + QStringLiteral(" - ") + Programmversion.left(4));
+    Label8 =
+        namenslabel(this, QStringLiteral("Label8"), Programmname + QStringLiteral(" - ") + Programmversion.left(4));
     Label1 = namenslabel(this, QStringLiteral("Label1"), QStringLiteral("VANTORO NT/95"));
     QFont gross = Label8->font();
     gross.setPointSize(18);
@@ -152,8 +152,7 @@ bool Form19a::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 // ---------------------------------------------------------------- search term
 
-Form35::Form35(const QString& suchbegriff, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint) {
+Form35::Form35(const QString& suchbegriff, QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form35"));
     setModal(true);
     bezeichnung3 = namenslabel(this, QStringLiteral("bezeichnung3"), suchbegriff);
@@ -208,7 +207,6 @@ void suchbegriff_abfragen(QString& suchbegriff) {
     }
     ModalerDialog = 0;
 }
-
 
 // ---------------------------------------------------------------- disk browser
 
@@ -287,7 +285,8 @@ Form71::Form71(QWidget* eltern) : QDialog(eltern) {
                                this);
     warnung->setWordWrap(true);
     Command3D1 = dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_fehler"), QStringLiteral("Fehlerkorr."));
+    Command3D2 =
+        dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_fehler"), QStringLiteral("Fehlerkorr."));
     connect(Command3D1, &QPushButton::clicked, this, [this] {
         Bild_Dienst = Check3D2->isChecked() ? -1 : 0;
         CodeabfrageUmgehen = 0;
@@ -327,16 +326,17 @@ bool dienstcode_stimmt(const QString& eingabe, const QString& gespeichert) {
     bool passt = false;
     if (gespeichert.startsWith(QStringLiteral("$argon2"))) {
         const QByteArray hash = gespeichert.toLatin1();
-        passt = crypto_pwhash_str_verify(hash.constData(), e.constData(), static_cast<unsigned long long>(e.size())) == 0;
+        passt =
+            crypto_pwhash_str_verify(hash.constData(), e.constData(), static_cast<unsigned long long>(e.size())) == 0;
     } else {
         // Both sides hashed to one length, then compared in constant time.
         const QByteArray g = gespeichert.toUtf8();
         unsigned char a[crypto_generichash_BYTES];
         unsigned char b[crypto_generichash_BYTES];
-        crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(e.constData()), static_cast<size_t>(e.size()),
-                           nullptr, 0);
-        crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(g.constData()), static_cast<size_t>(g.size()),
-                           nullptr, 0);
+        crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(e.constData()),
+                           static_cast<size_t>(e.size()), nullptr, 0);
+        crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(g.constData()),
+                           static_cast<size_t>(g.size()), nullptr, 0);
         passt = sodium_memcmp(a, b, sizeof a) == 0;
     }
     sodium_memzero(e.data(), static_cast<size_t>(e.size()));

@@ -107,8 +107,7 @@ void Mandantenordnertafel::anbinden(QObject* fenster, const std::function<void(b
                                     const std::function<void(const QString&)>& waehlen) {
     QObject::connect(befehl3, &QPushButton::clicked, fenster, [uebernehmen] { uebernehmen(true); });
     QObject::connect(Befehl6, &QPushButton::clicked, fenster, [uebernehmen] { uebernehmen(false); });
-    QObject::connect(Drive1, &QComboBox::activated, fenster,
-                     [this, waehlen](int i) { waehlen(Drive1->itemText(i)); });
+    QObject::connect(Drive1, &QComboBox::activated, fenster, [this, waehlen](int i) { waehlen(Drive1->itemText(i)); });
     QObject::connect(Dir1, &QTreeView::clicked, fenster, [this, waehlen] { waehlen(ordner()); });
 }
 
@@ -144,16 +143,18 @@ void mandantenfeld_pruefen(QLineEdit* feld) {
         feld->setCursorPosition(std::min(platz, static_cast<int>(zurueck.size())));
         if (stand->gesagt) return;
         stand->gesagt = true;
-        meldung_zeigen(QStringLiteral("'") + text +
-                           QStringLiteral("' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens ") +
-                           QString::number(MANDANT_LAENGE) +
-                           QStringLiteral(" Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."),
-                       MB_AUSRUF, QStringLiteral("Mandant !"));
+        meldung_zeigen(
+            QStringLiteral("'") + text +
+                QStringLiteral("' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens ") +
+                QString::number(MANDANT_LAENGE) +
+                QStringLiteral(" Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."),
+            MB_AUSRUF, QStringLiteral("Mandant !"));
     });
 }
 
 QString basispfad_mit_trenner(QString pfad) {
-    if (!pfad.isEmpty() && !pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QLatin1Char('\\'))) pfad += QLatin1Char('/');
+    if (!pfad.isEmpty() && !pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QLatin1Char('\\')))
+        pfad += QLatin1Char('/');
     return pfad;
 }
 

@@ -30,9 +30,9 @@ Form3::Form3(QWidget* eltern) : QDialog(eltern) {
 
 void Form3::ansicht_waehlen(int index) {
     if (!ansicht_schreiben(index))
-        meldung_zeigen(QStringLiteral("Die Darstellung konnte nicht in ") + LEISTE_INI +
-                           QStringLiteral(" gespeichert werden."),
-                       MB_KRITISCH, windowTitle());
+        meldung_zeigen(
+            QStringLiteral("Die Darstellung konnte nicht in ") + LEISTE_INI + QStringLiteral(" gespeichert werden."),
+            MB_KRITISCH, windowTitle());
 }
 
 bool Form3::eventFilter(QObject* ziel, QEvent* ereignis) {

@@ -30,8 +30,7 @@ int programmknoepfe_anlegen(QWidget* eltern, int links, int oben) {
     return unten;
 }
 
-Bildkachel::Bildkachel(const QString& name, Bild bild, const QString& aufschrift, const QColor& farbe,
-                       QWidget* eltern)
+Bildkachel::Bildkachel(const QString& name, Bild bild, const QString& aufschrift, const QColor& farbe, QWidget* eltern)
     : QWidget(eltern), bild_(bild), aufschrift_(aufschrift), farbe_(farbe) {
     setObjectName(name);
     setMouseTracking(true);
@@ -53,47 +52,47 @@ void Bildkachel::paintEvent(QPaintEvent*) {
     const QPointF mitte = flaeche.center();
     const qreal r = std::min(flaeche.width(), flaeche.height()) * 0.32;
     switch (bild_) {
-        case Bild::Aufschrift: {
-            QFont schrift(QStringLiteral("Arial"));
-            schrift.setBold(true);
-            schrift.setPixelSize(static_cast<int>(flaeche.height() * 0.28));
-            maler.setFont(schrift);
-            maler.drawText(flaeche, Qt::AlignCenter, aufschrift_);
-            break;
+    case Bild::Aufschrift: {
+        QFont schrift(QStringLiteral("Arial"));
+        schrift.setBold(true);
+        schrift.setPixelSize(static_cast<int>(flaeche.height() * 0.28));
+        maler.setFont(schrift);
+        maler.drawText(flaeche, Qt::AlignCenter, aufschrift_);
+        break;
+    }
+    case Bild::Praesentation: {
+        const QRectF tafel(mitte.x() - 1.4 * r, mitte.y() - r, 2.8 * r, 1.6 * r);
+        maler.drawRect(tafel);
+        maler.drawLine(QPointF(mitte.x(), tafel.bottom()), QPointF(mitte.x() - 0.7 * r, mitte.y() + 1.2 * r));
+        maler.drawLine(QPointF(mitte.x(), tafel.bottom()), QPointF(mitte.x() + 0.7 * r, mitte.y() + 1.2 * r));
+        QPainterPath balken;
+        balken.moveTo(tafel.left() + 0.3 * r, tafel.bottom() - 0.3 * r);
+        balken.lineTo(mitte.x() - 0.2 * r, tafel.top() + 0.7 * r);
+        balken.lineTo(mitte.x() + 0.3 * r, tafel.top() + 1.0 * r);
+        balken.lineTo(tafel.right() - 0.3 * r, tafel.top() + 0.3 * r);
+        maler.drawPath(balken);
+        break;
+    }
+    case Bild::Uhr: {
+        maler.drawEllipse(mitte, r, r);
+        for (int stunde = 0; stunde < 12; ++stunde) {
+            const qreal winkel = qDegreesToRadians(stunde * 30.0);
+            const QPointF richtung(qSin(winkel), -qCos(winkel));
+            maler.drawPoint(mitte + richtung * (r * 0.82));
         }
-        case Bild::Praesentation: {
-            const QRectF tafel(mitte.x() - 1.4 * r, mitte.y() - r, 2.8 * r, 1.6 * r);
-            maler.drawRect(tafel);
-            maler.drawLine(QPointF(mitte.x(), tafel.bottom()), QPointF(mitte.x() - 0.7 * r, mitte.y() + 1.2 * r));
-            maler.drawLine(QPointF(mitte.x(), tafel.bottom()), QPointF(mitte.x() + 0.7 * r, mitte.y() + 1.2 * r));
-            QPainterPath balken;
-            balken.moveTo(tafel.left() + 0.3 * r, tafel.bottom() - 0.3 * r);
-            balken.lineTo(mitte.x() - 0.2 * r, tafel.top() + 0.7 * r);
-            balken.lineTo(mitte.x() + 0.3 * r, tafel.top() + 1.0 * r);
-            balken.lineTo(tafel.right() - 0.3 * r, tafel.top() + 0.3 * r);
-            maler.drawPath(balken);
-            break;
+        maler.drawLine(mitte, mitte + QPointF(0, -r * 0.7));
+        maler.drawLine(mitte, mitte + QPointF(r * 0.5, 0));
+        break;
+    }
+    case Bild::Blatt: {
+        const QRectF blatt(mitte.x() - 0.8 * r, mitte.y() - 1.1 * r, 1.6 * r, 2.2 * r);
+        maler.drawRect(blatt);
+        for (int zeile = 1; zeile <= 4; ++zeile) {
+            const qreal y = blatt.top() + zeile * blatt.height() / 5;
+            maler.drawLine(QPointF(blatt.left() + 0.25 * r, y), QPointF(blatt.right() - 0.25 * r, y));
         }
-        case Bild::Uhr: {
-            maler.drawEllipse(mitte, r, r);
-            for (int stunde = 0; stunde < 12; ++stunde) {
-                const qreal winkel = qDegreesToRadians(stunde * 30.0);
-                const QPointF richtung(qSin(winkel), -qCos(winkel));
-                maler.drawPoint(mitte + richtung * (r * 0.82));
-            }
-            maler.drawLine(mitte, mitte + QPointF(0, -r * 0.7));
-            maler.drawLine(mitte, mitte + QPointF(r * 0.5, 0));
-            break;
-        }
-        case Bild::Blatt: {
-            const QRectF blatt(mitte.x() - 0.8 * r, mitte.y() - 1.1 * r, 1.6 * r, 2.2 * r);
-            maler.drawRect(blatt);
-            for (int zeile = 1; zeile <= 4; ++zeile) {
-                const qreal y = blatt.top() + zeile * blatt.height() / 5;
-                maler.drawLine(QPointF(blatt.left() + 0.25 * r, y), QPointF(blatt.right() - 0.25 * r, y));
-            }
-            break;
-        }
+        break;
+    }
     }
 }
 
@@ -107,8 +106,7 @@ void Bildkachel::mousePressEvent(QMouseEvent* ereignis) { ereignis->accept(); }
 
 void Bildkachel::mouseReleaseEvent(QMouseEvent* ereignis) {
     ereignis->accept();
-    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()) && geklickt)
-        geklickt();
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()) && geklickt) geklickt();
 }
 
 }  // namespace startleiste

@@ -23,7 +23,7 @@ public:
     enum class Bild { Aufschrift, Praesentation, Uhr, Blatt };
     Bildkachel(const QString& name, Bild bild, const QString& aufschrift, const QColor& farbe, QWidget* eltern);
 
-    std::function<void()> geklickt;                   // a click, when set
+    std::function<void()> geklickt;                  // a click, when set
     std::function<void(const QPoint& maus)> bewegt;  // the mouse moved over the area
 
 protected:

@@ -168,13 +168,19 @@ void Form473::menues_anlegen() {
     punkt(projekt, QStringLiteral("&speichern"), [this] { brief_sichern(this); });
     punkt(projekt, QStringLiteral("speichern &als"), [this] { brief_speichern_unter(this); });
     QMenu* drucken = projekt->addMenu(QStringLiteral("Drucken ..."));
-    punkt(drucken, QStringLiteral("&drucken"), [this] { briefdruck_starten(this); })->setShortcut(QKeySequence(Qt::Key_F6));
-    punkt(drucken, QStringLiteral("Brief&kopf"), [this] { nichtmodal_zeigen<druck::Form106>(this, QStringLiteral("Form106")); });
-    punkt(drucken, QStringLiteral("&Formular-Generator"), [this] { layouteditor_oeffnen(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    punkt(drucken, QStringLiteral("Druckereinrichtung"), [this] { nichtmodal_zeigen<druck::Form37>(this, QStringLiteral("Form37")); });
+    punkt(drucken, QStringLiteral("&drucken"), [this] {
+        briefdruck_starten(this);
+    })->setShortcut(QKeySequence(Qt::Key_F6));
+    punkt(drucken, QStringLiteral("Brief&kopf"),
+          [this] { nichtmodal_zeigen<druck::Form106>(this, QStringLiteral("Form106")); });
+    punkt(drucken, QStringLiteral("&Formular-Generator"), [this] {
+        layouteditor_oeffnen();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    punkt(drucken, QStringLiteral("Druckereinrichtung"),
+          [this] { nichtmodal_zeigen<druck::Form37>(this, QStringLiteral("Form37")); });
     QMenu* stamm = projekt->addMenu(QStringLiteral("Stammdaten"));
-    punkt(stamm, QStringLiteral("eigene Adresse"), [this] { nichtmodal_zeigen<grundlage::Form41>(this, QStringLiteral("Form41")); });
+    punkt(stamm, QStringLiteral("eigene Adresse"),
+          [this] { nichtmodal_zeigen<grundlage::Form41>(this, QStringLiteral("Form41")); });
     punkt(projekt, QStringLiteral("&Quit"), [this] {
         // Inside the main window the frame of the worksheet closes with it.
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))

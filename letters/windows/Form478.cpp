@@ -58,9 +58,12 @@ Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* el
     setWindowTitle(QStringLiteral("Formular-Generator für Briefe"));
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
-    Command3D1 = grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt."));
+    Command3D1 =
+        grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"),
+                                        QStringLiteral("Abbrechen"));
+    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"),
+                                        QStringLiteral("Druck-Opt."));
     Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_nichts"), QString());
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
@@ -115,10 +118,11 @@ Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* el
     Command2 = s_knopf("Command2");
     Command4 = s_knopf("Command4");
     Command5 = s_knopf("Command5");
-    seite->addWidget(new QLabel(QStringLiteral("An                      König Kunde             Straße                     "
-                                               "12345 Ort"),
-                                Pic_Kenn[0]),
-                     zeile++, 0, 1, 4);
+    seite->addWidget(
+        new QLabel(QStringLiteral("An                      König Kunde             Straße                     "
+                                  "12345 Ort"),
+                   Pic_Kenn[0]),
+        zeile++, 0, 1, 4);
     beschriftet(QStringLiteral("Rand unten"), Text4);
     beschriftet(QStringLiteral("AN oben / AN links"), Text5, Text6, Command2);
     beschriftet(QStringLiteral("Kunde: DA oben / DA links"), Text20, Text21);
@@ -130,9 +134,9 @@ Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* el
     auto* absender = new QVBoxLayout(Picture7);
     Label24 = new QLabel(Firmenstammdaten.Name1, Picture7);
     Label25 = new QLabel(Firmenstammdaten.Name2, Picture7);
-    Label26 = new QLabel(Firmenstammdaten.Strasse + QLatin1Char(',') + Firmenstammdaten.PLZ + QLatin1Char(' ') +
-                             Firmenstammdaten.Ort,
-                         Picture7);
+    Label26 = new QLabel(
+        Firmenstammdaten.Strasse + QLatin1Char(',') + Firmenstammdaten.PLZ + QLatin1Char(' ') + Firmenstammdaten.Ort,
+        Picture7);
     Label24->setObjectName(QStringLiteral("Label24"));
     Label25->setObjectName(QStringLiteral("Label25"));
     Label26->setObjectName(QStringLiteral("Label26"));
@@ -157,7 +161,8 @@ Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* el
     SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
     folge->addWidget(SSCheck1, 2, 0, 1, 2);
 
-    grundlage::gliederung_anbinden(Outline1, {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten")}, {Pic_Kenn[0], Pic_Kenn[1]});
+    grundlage::gliederung_anbinden(Outline1, {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten")},
+                                   {Pic_Kenn[0], Pic_Kenn[1]});
 
     connect(Command3D1, &QPushButton::clicked, this, [this] { speichern(); });
     connect(Command3D2, &QPushButton::clicked, this, [this] { close(); });

@@ -19,7 +19,8 @@ bool brief_sichern(QObject* fenster) {
 }
 
 bool brief_speichern_unter(QObject* fenster) {
-    const QString gewaehlt = dateiauswahl_zeigen(fenster, 15, 2, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
+    const QString gewaehlt =
+        dateiauswahl_zeigen(fenster, 15, 2, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
     if (gewaehlt.isEmpty()) return false;
     QString pfad = briefpfad(gewaehlt);
     if (pfad.isEmpty()) {
@@ -38,7 +39,8 @@ bool brief_speichern_unter(QObject* fenster) {
 bool brief_oeffnen(QObject* fenster) {
     // A changed letter is offered for storing before another one replaces it.
     if (!brief_speicherfrage(fenster, true)) return false;
-    const QString gewaehlt = dateiauswahl_zeigen(fenster, 15, 1, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
+    const QString gewaehlt =
+        dateiauswahl_zeigen(fenster, 15, 1, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
     if (gewaehlt.isEmpty()) {
         // The letter stays, but no longer under its name: its next store asks for one.
         Briefdokument.Briefdatei.clear();
@@ -65,9 +67,9 @@ bool brief_oeffnen(QObject* fenster) {
 
 bool brief_speicherfrage(QObject* fenster, bool mit_abbrechen) {
     if (Briefdokument.Dokument_gespeichert != 0) return true;
-    const int antwort = meldung_zeigen(QStringLiteral("Wollen Sie dieses Dokument abspeichern ?"),
-                                       (mit_abbrechen ? MB_JANEINABBRECHEN : MB_JANEIN) + MB_FRAGE,
-                                       QStringLiteral("Scrivano"));
+    const int antwort =
+        meldung_zeigen(QStringLiteral("Wollen Sie dieses Dokument abspeichern ?"),
+                       (mit_abbrechen ? MB_JANEINABBRECHEN : MB_JANEIN) + MB_FRAGE, QStringLiteral("Scrivano"));
     if (antwort == ANTWORT_NEIN) return true;
     if (antwort != ANTWORT_JA) return false;
     return brief_sichern(fenster);

@@ -83,8 +83,8 @@ public:
     QCheckBox* Check3D1 = nullptr;
     QPlainTextEdit* Text9 = nullptr;
 
-    void uebernehmen();      // "OK"
-    void projekt_holen();    // "P"
+    void uebernehmen();    // "OK"
+    void projekt_holen();  // "P"
 };
 
 // The layout editor "Formular-Generator für Briefe".

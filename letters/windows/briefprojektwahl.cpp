@@ -5,9 +5,7 @@
 
 namespace briefprogramm {
 
-void projektwahl_einrichten() {
-    projekte::projektwahl_vorbereiten();
-}
+void projektwahl_einrichten() { projekte::projektwahl_vorbereiten(); }
 
 void projektfenster_entladen() { projektdatenbank_schliessen(); }
 

@@ -82,22 +82,32 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     combo1_->setGeometry(px(1440), px(720), px(1095), px(315));
 
     // The two columns of list buttons: labels at 120 and 4320, buttons at 2640 and 6720.
-    listenknopf("Label2", QStringLiteral("Kontoauszug"), "Command3D3", 120, 720, RECHT_KONTOAUSZUG, &Form4a::kontoauszug);
-    listenknopf("Label3", QStringLiteral("alle Konten"), "Command3D11", 120, 1080, RECHT_KONTOAUSZUG, &Form4a::alle_konten);
-    listenknopf("Label4", QStringLiteral("Saldenliste"), "Command3D12", 120, 1440, RECHT_SALDENLISTE, &Form4a::saldenliste);
+    listenknopf("Label2", QStringLiteral("Kontoauszug"), "Command3D3", 120, 720, RECHT_KONTOAUSZUG,
+                &Form4a::kontoauszug);
+    listenknopf("Label3", QStringLiteral("alle Konten"), "Command3D11", 120, 1080, RECHT_KONTOAUSZUG,
+                &Form4a::alle_konten);
+    listenknopf("Label4", QStringLiteral("Saldenliste"), "Command3D12", 120, 1440, RECHT_SALDENLISTE,
+                &Form4a::saldenliste);
     listenknopf("Label5", QStringLiteral("Journal"), "Command3D7", 120, 1800, RECHT_AUSWERTUNGEN, &Form4a::journal);
     listenknopf("Label6", QStringLiteral("Kontenplan"), "Command3D9", 120, 2160, RECHT_KONTENPLAN, &Form4a::kontenplan);
     listenknopf("Label1", QStringLiteral("Termine"), "Command3D19", 120, 2520, RECHT_TERMINE, &Form4a::termine);
     listenknopf("Label7", QStringLiteral("AFA-Liste"), "Command3D22", 120, 2880, RECHT_AUSWERTUNGEN, &Form4a::afaliste);
     listenknopf("Label8", QStringLiteral("Budget-Planung"), "Command3D25", 120, 3240, OHNE_RECHT, nullptr);
-    listenknopf("Label12", QStringLiteral("Dauerbuchungen"), "Command3D28", 4320, 720, OHNE_RECHT, &Form4a::nicht_vorhanden);
-    listenknopf("Label13", QStringLiteral("Vorbuchungen"), "Command3D31", 4320, 1080, RECHT_AUSWERTUNGEN, &Form4a::vorbuchungen);
-    listenknopf("Label14", QStringLiteral("Zwischenbilanz"), "Command5", 4320, 1440, RECHT_SCHLUSSBILANZ, &Form4a::zwischenbilanz);
-    listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ, &Form4a::jahresabschluss);
+    listenknopf("Label12", QStringLiteral("Dauerbuchungen"), "Command3D28", 4320, 720, OHNE_RECHT,
+                &Form4a::nicht_vorhanden);
+    listenknopf("Label13", QStringLiteral("Vorbuchungen"), "Command3D31", 4320, 1080, RECHT_AUSWERTUNGEN,
+                &Form4a::vorbuchungen);
+    listenknopf("Label14", QStringLiteral("Zwischenbilanz"), "Command5", 4320, 1440, RECHT_SCHLUSSBILANZ,
+                &Form4a::zwischenbilanz);
+    listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ,
+                &Form4a::jahresabschluss);
     listenknopf("Label16", QString::fromUtf8("Steuersätze"), "Command3D40", 4320, 2160, OHNE_RECHT, nullptr);
-    listenknopf("Label17", QStringLiteral("Bilanzgliederung"), "Command3D43", 4320, 2520, RECHT_BILANZGLIEDERUNG, &Form4a::bilanzgliederung);
-    listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN, &Form4a::op_debitoren);
-    listenknopf("Label22", QStringLiteral("OP Kreditoren"), "Command3D49", 4320, 3240, RECHT_AUSWERTUNGEN, &Form4a::op_kreditoren);
+    listenknopf("Label17", QStringLiteral("Bilanzgliederung"), "Command3D43", 4320, 2520, RECHT_BILANZGLIEDERUNG,
+                &Form4a::bilanzgliederung);
+    listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN,
+                &Form4a::op_debitoren);
+    listenknopf("Label22", QStringLiteral("OP Kreditoren"), "Command3D49", 4320, 3240, RECHT_AUSWERTUNGEN,
+                &Form4a::op_kreditoren);
     // The lists of the month closing, on a row of their own.
     listenknopf("Label_Monatsaufstellung", QStringLiteral("Monatsaufstellung"), "Command_Monatsaufstellung", 120, 3600,
                 RECHT_AUSWERTUNGEN, &Form4a::monatsaufstellung);
@@ -117,13 +127,16 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     fenster(command3d4, "Form81a");
     fenster(command3d33, "Form81");
     fenster(befehl5, "Form106");
-    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Es kann ein Briefkopf eingestellt werden ..."), QStringLiteral("Briefkopf"));
-    grundlage::statushilfe_anbinden(command3d2, QStringLiteral("Hier können Sie allgemeine Druck-Parameter einstellen ..."),
-                         QStringLiteral("Druckereinrichtung"));
-    grundlage::statushilfe_anbinden(command3d33,
-                         QStringLiteral("Hier können Sie Formularabhängige Einstellungen vornehmen (Kontoauszug, "
-                                        "Saldenliste, ...) ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Es kann ein Briefkopf eingestellt werden ..."),
+                                    QStringLiteral("Briefkopf"));
+    grundlage::statushilfe_anbinden(command3d2,
+                                    QStringLiteral("Hier können Sie allgemeine Druck-Parameter einstellen ..."),
+                                    QStringLiteral("Druckereinrichtung"));
+    grundlage::statushilfe_anbinden(
+        command3d33,
+        QStringLiteral("Hier können Sie Formularabhängige Einstellungen vornehmen (Kontoauszug, "
+                       "Saldenliste, ...) ..."),
+        QString());
     grundlage::statushilfe_anbinden(command3d1, QStringLiteral("Druckmenue verlassen ..."), QString());
     grundlage::statuszeile_leeren_anbinden(this);
 
@@ -138,7 +151,8 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     command5_->setVisible(Jahresstatus == 0);
     for (int klasse = 0; klasse < KLASSEN; ++klasse)
         for (int slot = 0; slot < SLOTS; ++slot)
-            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto()) combo1_->addItem(kontotext_bilden(slot, klasse));
+            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
+                combo1_->addItem(kontotext_bilden(slot, klasse));
     combo1_->setCurrentIndex(-1);
     combo1_->installEventFilter(this);
     // The window sees Esc, F2 and F3 before its controls.
@@ -242,9 +256,13 @@ void Form4a::monatsaufstellung() { monatsaufstellung_des_jahres_drucken(); }
 void Form4a::gesamtuebersicht() { gesamtuebersicht_des_jahres_drucken(); }
 
 // The interim balance sheet as the interim balance window last computed or loaded it.
-void Form4a::zwischenbilanz() { bilanz_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Zwischenbilanz ...")), 1); }
+void Form4a::zwischenbilanz() {
+    bilanz_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Zwischenbilanz ...")), 1);
+}
 
-void Form4a::jahresabschluss() { bilanz_drucken(druckziel_waehlen(QString::fromUtf8("Ausdruck des Jahresabschlusses ...")), 0); }
+void Form4a::jahresabschluss() {
+    bilanz_drucken(druckziel_waehlen(QString::fromUtf8("Ausdruck des Jahresabschlusses ...")), 0);
+}
 
 void Form4a::bilanzgliederung() {
     bilanzgliederung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Bilanzgliederung ...")));

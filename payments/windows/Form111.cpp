@@ -39,16 +39,26 @@ struct Feldbox {
 };
 using DS = UeberweisungsdatenbankSatz;
 const std::array<Feldbox, 14> DATENBANK_FELDER{{
-    {"Empfänger", &DS::EMPF_NAME, 27}, {"E-Konto", &DS::EMPF_KONTO, 10}, {"E-BLZ", &DS::EMPF_BLZ, 8},
-    {"E-Bank", &DS::EMPF_BANK, 27},    {"Betrag", nullptr, 15},         {"VerW1", &DS::VERW1, 27},
-    {"VerW2", &DS::VERW2, 27},         {"VerW3", &DS::VERW3, 27},        {"VerW4", &DS::VERW4, 27},
-    {"Absender", &DS::AG, 27},         {"A-Konto", &DS::KONTO, 10},      {"A-BLZ", &DS::AUFTR_BLZ, 8},
-    {"A-Bank", &DS::AUFTR_BANK, 27},   {"Datum", nullptr, 10},
+    {"Empfänger", &DS::EMPF_NAME, 27},
+    {"E-Konto", &DS::EMPF_KONTO, 10},
+    {"E-BLZ", &DS::EMPF_BLZ, 8},
+    {"E-Bank", &DS::EMPF_BANK, 27},
+    {"Betrag", nullptr, 15},
+    {"VerW1", &DS::VERW1, 27},
+    {"VerW2", &DS::VERW2, 27},
+    {"VerW3", &DS::VERW3, 27},
+    {"VerW4", &DS::VERW4, 27},
+    {"Absender", &DS::AG, 27},
+    {"A-Konto", &DS::KONTO, 10},
+    {"A-BLZ", &DS::AUFTR_BLZ, 8},
+    {"A-Bank", &DS::AUFTR_BANK, 27},
+    {"Datum", nullptr, 10},
 }};
 
 void datenbankfenster_fehler(const Laufzeitfehler& f) {
-    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + (f.text.isEmpty() ? fehlertext(f.nummer) : f.text),
-                    MB_KRITISCH, QStringLiteral("Nexaro-Form: Fehler ! ") + QString::number(f.nummer));
+    fehler_anzeigen(
+        QStringLiteral("Ein Fehler ist aufgetreten :\r") + (f.text.isEmpty() ? fehlertext(f.nummer) : f.text),
+        MB_KRITISCH, QStringLiteral("Nexaro-Form: Fehler ! ") + QString::number(f.nummer));
 }
 
 }  // namespace
@@ -70,7 +80,8 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     };
     static const Knopf knoepfe[] = {
         {"Command3D1", "i_ok", "OK", "Die Überweisungsdatenbank wird beendet ...", "Sichern", &Form111::ok},
-        {"neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "Hinzufügen", &Form111::hinzufuegen},
+        {"neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "Hinzufügen",
+         &Form111::hinzufuegen},
         {"Command3D3", "i_aender", "Ändern", "Ein Datensatz wird geändert ...", "Ändern", &Form111::aendern},
         {"löschen", "i_loesch", "Löschen", "Ein Datensatz wird gelöscht ...", "Löschen", &Form111::loeschen},
         {"Command3D4", "i_neu", "Neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", &Form111::neu},
@@ -79,12 +90,14 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         {"Command4", "i_ablage", "neu ÜW", "Übergabe an Quotarix ...", "Übergabe", &Form111::uebergeben},
     };
     for (const Knopf& k : knoepfe) {
-        QPushButton* b = grundlage::dialogknopf(leiste, QString::fromUtf8(k.name), QString::fromUtf8(k.bild), QString::fromUtf8(k.text));
+        QPushButton* b = grundlage::dialogknopf(leiste, QString::fromUtf8(k.name), QString::fromUtf8(k.bild),
+                                                QString::fromUtf8(k.text));
         leistenaufbau->addWidget(b);
         connect(b, &QPushButton::clicked, this, k.aktion);
         grundlage::statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
     }
-    QPushButton* suchen_knopf = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_suchen"), QStringLiteral("Suchen"));
+    QPushButton* suchen_knopf = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_suchen"),
+                                                       QStringLiteral("Suchen"));
     connect(suchen_knopf, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
     leistenaufbau->addWidget(suchen_knopf);
     leistenaufbau->addStretch(1);
@@ -166,7 +179,8 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     // Loading: the dynaset of the table by recipient; an empty table waits for a new row.
     try {
         if (!Ueberweisungsdatenbank.offen() && !ueberweisungsdatenbank_bereitstellen()) return;
-        dynaset_.emplace(Ueberweisungsdatenbank.recordset(Abfrage{UEBERWEISUNGSTABELLE, {}, {{QStringLiteral("EMPF_NAME"), false}}}));
+        dynaset_.emplace(Ueberweisungsdatenbank.recordset(
+            Abfrage{UEBERWEISUNGSTABELLE, {}, {{QStringLiteral("EMPF_NAME"), false}}}));
         bereit_ = true;
         if (dynaset_->anzahl() == 0) {
             neu_modus_ = true;
@@ -243,8 +257,10 @@ bool Form111::datensatz_speichern(bool neu) {
     // A new entry is always a row of its own; nothing overwrites the shown row by mistake.
     const bool neue_zeile = neu || neu_modus_ || dynaset_->bof() || dynaset_->eof();
     // The columns the window does not show (document, accounts) stay as the row has them.
-    UeberweisungsdatenbankSatz z = felder_lesen(neue_zeile ? UeberweisungsdatenbankSatz{} : ueberweisungszeile_lesen(*dynaset_));
-    if (!trimmen(text1_[FELD_BETRAG]->text()).isEmpty() && !betrag_eindeutig_lesen(text1_[FELD_BETRAG]->text(), z.BETRAG)) {
+    UeberweisungsdatenbankSatz z =
+        felder_lesen(neue_zeile ? UeberweisungsdatenbankSatz{} : ueberweisungszeile_lesen(*dynaset_));
+    if (!trimmen(text1_[FELD_BETRAG]->text()).isEmpty() &&
+        !betrag_eindeutig_lesen(text1_[FELD_BETRAG]->text(), z.BETRAG)) {
         meldung_zeigen(QStringLiteral("Der Betrag ist nicht eindeutig ! Bitte z. B. 1234,50 oder 1.234,50 eingeben."),
                        MB_AUSRUF, DATENBANK_TITEL);
         text1_[FELD_BETRAG]->setFocus();
@@ -310,7 +326,8 @@ void Form111::loeschen() {
         return;
     }
     if (dynaset_->bof() || dynaset_->eof()) return;
-    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
         return;
     try {
         dynaset_->loeschen();
@@ -337,9 +354,7 @@ void Form111::neu() {
     geaendert_ = false;
 }
 
-void Form111::zwischenablage() {
-    QApplication::clipboard()->setText(text1_[0]->text() + QStringLiteral(" \r\n"));
-}
+void Form111::zwischenablage() { QApplication::clipboard()->setText(text1_[0]->text() + QStringLiteral(" \r\n")); }
 
 void Form111::uebergeben() { ueberweisung_uebergeben(felder_lesen({})); }
 
@@ -369,7 +384,8 @@ void Form111::erneut_durchfuehren() {
     warten_beginnen();
     // The booking data of the shown row goes with it; a new entry has none.
     const bool zeile_gezeigt = !neu_modus_ && bereit_ && !dynaset_->bof() && !dynaset_->eof();
-    UeberweisungsdatenbankSatz z = felder_lesen(zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_) : UeberweisungsdatenbankSatz{});
+    UeberweisungsdatenbankSatz z =
+        felder_lesen(zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_) : UeberweisungsdatenbankSatz{});
     z.BUCHEN = zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_).BUCHEN : int16_t(0);
     betrag_eindeutig_lesen(text1_[FELD_BETRAG]->text(), z.BETRAG);
     if (ueberweisung_erneut_einfuegen(z))
@@ -399,7 +415,8 @@ void Form111::suchen(const QString& text) {
     const QString begriff = irgendwo ? text.mid(1) : text;
     for (QTreeWidgetItemIterator it(Outline1); *it; ++it) {
         const QString eintrag = (*it)->text(0);
-        if (irgendwo ? eintrag.contains(begriff, Qt::CaseInsensitive) : eintrag.startsWith(begriff, Qt::CaseInsensitive)) {
+        if (irgendwo ? eintrag.contains(begriff, Qt::CaseInsensitive)
+                     : eintrag.startsWith(begriff, Qt::CaseInsensitive)) {
             Outline1->setCurrentItem(*it);
             return;
         }
@@ -415,12 +432,24 @@ bool Form111::taste_verarbeiten(int taste) {
     };
     switch (taste) {
     case Qt::Key_Escape: ok(); return true;
-    case Qt::Key_F2: if (sichtbar("neu")) hinzufuegen(); return true;
-    case Qt::Key_F3: if (sichtbar("Command3D3")) aendern(); return true;
-    case Qt::Key_F4: if (sichtbar("löschen")) loeschen(); return true;
-    case Qt::Key_F5: if (sichtbar("Command3D4")) neu(); return true;
-    case Qt::Key_F7: if (sichtbar("Command3")) zwischenablage(); return true;
-    case Qt::Key_F8: if (sichtbar("Command4")) uebergeben(); return true;
+    case Qt::Key_F2:
+        if (sichtbar("neu")) hinzufuegen();
+        return true;
+    case Qt::Key_F3:
+        if (sichtbar("Command3D3")) aendern();
+        return true;
+    case Qt::Key_F4:
+        if (sichtbar("löschen")) loeschen();
+        return true;
+    case Qt::Key_F5:
+        if (sichtbar("Command3D4")) neu();
+        return true;
+    case Qt::Key_F7:
+        if (sichtbar("Command3")) zwischenablage();
+        return true;
+    case Qt::Key_F8:
+        if (sichtbar("Command4")) uebergeben();
+        return true;
     default: return false;
     }
 }

@@ -26,16 +26,16 @@ public:
     // The open database window, if any.
     static Form111* offen();
 
-    void ok();                  // Command3D1, Esc
-    void hinzufuegen();         // neu, F2
-    void aendern();             // Command3D3, F3
-    void loeschen();            // löschen, F4
-    void neu();                 // Command3D4, F5
-    void zwischenablage();      // Command3, F7
-    void uebergeben();          // Command4, F8
-    void zurueck();             // Command1 "<<"
-    void vor();                 // Command2 ">>"
-    void erneut_durchfuehren(); // Command5
+    void ok();                   // Command3D1, Esc
+    void hinzufuegen();          // neu, F2
+    void aendern();              // Command3D3, F3
+    void loeschen();             // löschen, F4
+    void neu();                  // Command3D4, F5
+    void zwischenablage();       // Command3, F7
+    void uebergeben();           // Command4, F8
+    void zurueck();              // Command1 "<<"
+    void vor();                  // Command2 ">>"
+    void erneut_durchfuehren();  // Command5
     // A click on an entry of the list: a recipient empties the fields, a purpose shows its row.
     void eintrag_waehlen(QTreeWidgetItem* eintrag);
     // The rows read anew into the list (rows added elsewhere appear).

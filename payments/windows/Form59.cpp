@@ -34,10 +34,9 @@ struct Gitterspalte {
     int breite;  // twips
     bool rechts;
 };
-const Gitterspalte FORDERUNGSSPALTEN[7] = {{"Beleg", 1100, false},      {"Ford-Dat.", 800, false},
-                                           {"Fäll-Dat.", 800, false},   {"Haupt-Ford.", 1100, true},
-                                           {"Rest-Ford.", 1500, true},  {"Mahnstufe", 900, true},
-                                           {"Bemerkungen", 1600, false}};
+const Gitterspalte FORDERUNGSSPALTEN[7] = {
+    {"Beleg", 1100, false},     {"Ford-Dat.", 800, false}, {"Fäll-Dat.", 800, false},   {"Haupt-Ford.", 1100, true},
+    {"Rest-Ford.", 1500, true}, {"Mahnstufe", 900, true},  {"Bemerkungen", 1600, false}};
 
 }  // namespace
 
@@ -48,29 +47,30 @@ Form59::Form59(QWidget* eltern)
     setWindowTitle(QStringLiteral("Offene Posten-Liste (Debitoren)"));
     auto* spalte = new QVBoxLayout(this);
     werkzeugleiste_anlegen(
-        spalte,
-        {{"befehl1", "i_ok", "OK", "Die OP-Liste wird verlassen ...", "", [this] { close(); }},
-         {"befehl2", "i_hinzuf", "Hinzufüg.", "Es werden neue Buchungen in die Liste aufgenommen ...", "Hinzufügen",
-          [this] { hinzufuegen(); }},
-         {"befehl3", "i_aender", "Ändern", "Es werden bestehende Eintragungen geändert ...", "Ändern",
-          [this] { aendern(); }},
-         {"befehl4", "i_loesch", "Löschen", "Es werden bestehende Einträge gelöscht ...", "Löschen",
-          [this] { loeschen(); }},
-         {"befehl8", "i_neu", "Neu", "Es werden die Textfelder gelöscht ...", "Neu", [this] { neu(); }},
-         {"befehl5", "i_mahnli", "Mahnliste", "Es wird eine Mahn-Liste aufgestellt ...", "Mahn-Liste",
-          [this] { mahnliste(); }}});
+        spalte, {{"befehl1", "i_ok", "OK", "Die OP-Liste wird verlassen ...", "", [this] { close(); }},
+                 {"befehl2", "i_hinzuf", "Hinzufüg.", "Es werden neue Buchungen in die Liste aufgenommen ...",
+                  "Hinzufügen", [this] { hinzufuegen(); }},
+                 {"befehl3", "i_aender", "Ändern", "Es werden bestehende Eintragungen geändert ...", "Ändern",
+                  [this] { aendern(); }},
+                 {"befehl4", "i_loesch", "Löschen", "Es werden bestehende Einträge gelöscht ...", "Löschen",
+                  [this] { loeschen(); }},
+                 {"befehl8", "i_neu", "Neu", "Es werden die Textfelder gelöscht ...", "Neu", [this] { neu(); }},
+                 {"befehl5", "i_mahnli", "Mahnliste", "Es wird eine Mahn-Liste aufgestellt ...", "Mahn-Liste",
+                  [this] { mahnliste(); }}});
     uebersicht_anlegen(spalte, {"Bezeichnung7",
                                 "Debitoren-Liste (Forderungen)",
                                 {{"SSPanel1", "Name", 3360}, {"SSPanel2", "Datum", 1680}, {"SSPanel3", "Betrag", 3495}},
                                 "Outline2",
                                 "Bezeichnung11",
                                 "bezeichnung10"});
-    seiten_anlegen(spalte, {QStringLiteral("Offene Posten"), QStringLiteral("Adresse"), QStringLiteral("alle Forderungen")},
+    seiten_anlegen(spalte,
+                   {QStringLiteral("Offene Posten"), QStringLiteral("Adresse"), QStringLiteral("alle Forderungen")},
                    {seite_offene_posten(), seite_adresse(), seite_forderungen()});
     // The grid page shows the chosen item's debtor as the list holds it now.
-    connect(findChild<QListWidget*>(QStringLiteral("Outline1")), &QListWidget::currentRowChanged, this, [this](int seite) {
-        if (seite == 2 && ausgewaehlt() > 0) forderungsgitter_fuellen();
-    });
+    connect(findChild<QListWidget*>(QStringLiteral("Outline1")), &QListWidget::currentRowChanged, this,
+            [this](int seite) {
+                if (seite == 2 && ausgewaehlt() > 0) forderungsgitter_fuellen();
+            });
 
     for (int i = 0; i <= 10; ++i) Combo1->addItem(zahl_text(i));
     for (int s = 0; s < 7; ++s) {
@@ -82,7 +82,8 @@ Form59::Form59(QWidget* eltern)
     for (int nr : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) grundlage::eingabetaste_anbinden(feld(nr));
     grundlage::eingabetaste_anbinden(Text14);
     for (int nr : {4, 5, 6, 8}) grundlage::komma_als_punkt(feld(nr));
-    for (int nr : {4, 5}) connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
+    for (int nr : {4, 5})
+        connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(2), feld(3), feld(4), feld(5), feld(8), feld(6), Text7});
     const std::pair<QWidget*, const char*> feldhilfen[] = {
         {feld(1), "Nachname des Schuldners (von wem bekommen Sie Geld ?) ..."},
@@ -307,8 +308,12 @@ void Form59::forderungsgitter_fuellen() {
     for (const int i : posten_des_schuldners(art(), stelle)) {
         const OffenerPostenSatz& p = liste[size_t(i)];
         gitter0->setRowCount(++k + 1);
-        const QString zellen[7] = {rechts_trimmen(p.Beleg),       tagesdatum_text(p.Forderungsdatum), tagesdatum_text(p.Termin),
-                                   betragtext_a(p.Forderung),     betragtext_a(restbetrag(p)), zahl_text(p.Mahnstufe),
+        const QString zellen[7] = {rechts_trimmen(p.Beleg),
+                                   tagesdatum_text(p.Forderungsdatum),
+                                   tagesdatum_text(p.Termin),
+                                   betragtext_a(p.Forderung),
+                                   betragtext_a(restbetrag(p)),
+                                   zahl_text(p.Mahnstufe),
                                    p.Bemerkung};
         for (int s = 0; s < 7; ++s) {
             gitter_zelle_setzen(0, this, k, s, zellen[s]);
@@ -361,9 +366,12 @@ void Form59::adresse_holen() {
 }
 
 bool Form59::taste(int taste) {
-    if (taste == Qt::Key_F5) neu();
-    else if (taste == Qt::Key_F6) mahnliste();
-    else return false;
+    if (taste == Qt::Key_F5)
+        neu();
+    else if (taste == Qt::Key_F6)
+        mahnliste();
+    else
+        return false;
     return true;
 }
 

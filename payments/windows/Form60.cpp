@@ -29,15 +29,14 @@ Form60::Form60(QWidget* eltern)
     setWindowTitle(QStringLiteral("Offene Posten-Liste (Kreditoren)"));
     auto* spalte = new QVBoxLayout(this);
     werkzeugleiste_anlegen(
-        spalte,
-        {{"befehl1", "i_ok", "OK", "Die OP-Kred. werden verlassen ...", "", [this] { close(); }},
-         {"befehl2", "i_hinzuf", "Hinzufüg.", "Eine neue Verbindlichkeit wird in die Liste mit aufgenommen ...",
-          "Hinzufügen", [this] { hinzufuegen(); }},
-         {"befehl3", "i_aender", "Ändern", "Die aktuelle Verbindlichkeit wird geändert ...", "Ändern",
-          [this] { aendern(); }},
-         {"befehl4", "i_loesch", "Löschen", "Die aktuelle Verbindlichkeit wird gelöscht ...", "Löschen",
-          [this] { loeschen(); }},
-         {"befehl5", "i_neu", "Neu", "Die Eingabe-Felder werden gelöscht ...", "Neu", [this] { neu(); }}});
+        spalte, {{"befehl1", "i_ok", "OK", "Die OP-Kred. werden verlassen ...", "", [this] { close(); }},
+                 {"befehl2", "i_hinzuf", "Hinzufüg.", "Eine neue Verbindlichkeit wird in die Liste mit aufgenommen ...",
+                  "Hinzufügen", [this] { hinzufuegen(); }},
+                 {"befehl3", "i_aender", "Ändern", "Die aktuelle Verbindlichkeit wird geändert ...", "Ändern",
+                  [this] { aendern(); }},
+                 {"befehl4", "i_loesch", "Löschen", "Die aktuelle Verbindlichkeit wird gelöscht ...", "Löschen",
+                  [this] { loeschen(); }},
+                 {"befehl5", "i_neu", "Neu", "Die Eingabe-Felder werden gelöscht ...", "Neu", [this] { neu(); }}});
     uebersicht_anlegen(spalte, {"Bezeichnung1",
                                 "Kreditoren-Liste (Verbindlichkeiten)",
                                 {{"SSPanel4", "Name", 3240}, {"SSPanel5", "Datum", 1680}, {"SSPanel6", "Betrag", 3615}},
@@ -49,7 +48,8 @@ Form60::Form60(QWidget* eltern)
 
     for (int nr : {1, 7, 2, 3, 4, 5, 8}) grundlage::eingabetaste_anbinden(feld(nr));
     for (int nr : {3, 4, 5, 8}) grundlage::komma_als_punkt(feld(nr));
-    for (int nr : {3, 8}) connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
+    for (int nr : {3, 8})
+        connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(7), feld(2), feld(3), feld(8), feld(4), feld(5), Text9});
     grundlage::statuszeile_leeren_anbinden(this);
 

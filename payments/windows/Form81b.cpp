@@ -91,7 +91,7 @@ Form81b::Form81b(QWidget* eltern) : QWidget(eltern) {
     warten_beginnen();
     grundlage::fenster_positionieren(this, 0, -1);
     grundlage::gliederung_anbinden(Outline1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                        {pic_kenn_[0], pic_kenn_[1], pic_kenn_[2]});
+                                   {pic_kenn_[0], pic_kenn_[1], pic_kenn_[2]});
     for (const Positionsfeld& f : felder_) f.feld->setText(betrag_formatieren(*f.wert, 1, -1, 0, 2));
     for (int v = 0; v < 3; ++v) check_[size_t(v)]->setChecked(UeberweisungsLayout.Variante[size_t(v)].bank_drucken());
     Check3D1->setChecked(UeberweisungsLayout.SEITENVORSCHUB != 0);
@@ -166,11 +166,13 @@ void Form81b::ok() {
     UeberweisungsLayoutSatz& l = UeberweisungsLayout;
     for (const Positionsfeld& f : felder_) *f.wert = zahl_lesen(f.feld->text());
     l.SEITENVORSCHUB = Check3D1->isChecked() ? int16_t(-1) : int16_t(0);
-    for (int v = 0; v < 3; ++v) l.Variante[size_t(v)].DR_BANK = check_[size_t(v)]->isChecked() ? int16_t(1) : int16_t(0);
+    for (int v = 0; v < 3; ++v)
+        l.Variante[size_t(v)].DR_BANK = check_[size_t(v)]->isChecked() ? int16_t(1) : int16_t(0);
     if (!ueberweisungsformular_schreiben()) {
         // Nothing of the layout reached the file: the window stays open with the values.
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\rDas Überweisungs-Layout konnte nicht gespeichert werden."),
-                        MB_KRITISCH, QStringLiteral("Fehler !"));
+        fehler_anzeigen(
+            QStringLiteral("Ein Fehler ist aufgetreten !\rDas Überweisungs-Layout konnte nicht gespeichert werden."),
+            MB_KRITISCH, QStringLiteral("Fehler !"));
         return;
     }
     close();

@@ -84,7 +84,8 @@ Form81c::Form81c(QWidget* eltern) : QWidget(eltern) {
     raender->addRow(QStringLiteral("unten"), Text57);
     raender->addRow(QStringLiteral("links"), Text58);
     raender->addRow(QStringLiteral("Titel"), Text59);
-    for (const char* c : {"Kopf drucken", "Linien drucken", "2.+3. Zeile"}) raender->addRow(new QCheckBox(QLatin1String(c), this));
+    for (const char* c : {"Kopf drucken", "Linien drucken", "2.+3. Zeile"})
+        raender->addRow(new QCheckBox(QLatin1String(c), this));
     grundlage::fenster_positionieren(this, 0, -1);
     warten_beenden();
 }

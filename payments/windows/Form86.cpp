@@ -63,13 +63,19 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"),
+                                     QStringLiteral("Hinzufüg."));
+    befehl3 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"),
+                                     QStringLiteral("Löschen"));
     befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
-    befehl7 = grundlage::dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"), QStringLiteral("Tabelle"));
-    Befehl9 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl9"), QStringLiteral("i_save"), QStringLiteral("Speichern"));
+    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"),
+                                     QStringLiteral("Drucken"));
+    befehl7 = grundlage::dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"),
+                                     QStringLiteral("Tabelle"));
+    Befehl9 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl9"), QStringLiteral("i_save"),
+                                     QStringLiteral("Speichern"));
     for (QPushButton* k : {befehl1, befehl2, befehl3, befehl4, befehl5, befehl6, befehl7, Befehl9})
         leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
@@ -81,13 +87,18 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(befehl6, &QPushButton::clicked, this, [this] { drucken(); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { speichern(); });
     grundlage::statushilfe_anbinden(befehl1, QString(), QString());
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Hinzufügen einer Überweisung ..."), QStringLiteral("Hinzufügen"));
-    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Ändern einer bestehenden Überweisung ..."), QStringLiteral("Ändern"));
-    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Herauslöschen einer einzelnen Überweisung ..."), QStringLiteral("Löschen"));
-    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Felder freimachen für eine Neueingabe ..."), QStringLiteral("Neu"));
-    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Drucken der Überweisungen ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Hinzufügen einer Überweisung ..."),
+                                    QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Ändern einer bestehenden Überweisung ..."),
+                                    QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Herauslöschen einer einzelnen Überweisung ..."),
+                                    QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Felder freimachen für eine Neueingabe ..."),
+                                    QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Drucken der Überweisungen ..."),
+                                    QStringLiteral("Drucken"));
     grundlage::statushilfe_anbinden(Befehl9, QStringLiteral("Sichern für den Datenträgeraustausch mit der Bank ..."),
-                         QStringLiteral("DTA"));
+                                    QStringLiteral("DTA"));
     grundlage::statuszeile_leeren_anbinden(this);
 
     // The slip: ordering bank, code and date; recipient, account, code, bank; amount;
@@ -96,7 +107,8 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     auto* beleg = new QFrame(this);
     beleg->setObjectName(QStringLiteral("Picture1"));
     beleg->setFrameShape(QFrame::Box);
-    grundlage::statushilfe_anbinden(beleg, QStringLiteral("Überweisungsfeld für die Eingabe ..."), QStringLiteral("Überweisung"));
+    grundlage::statushilfe_anbinden(beleg, QStringLiteral("Überweisungsfeld für die Eingabe ..."),
+                                    QStringLiteral("Überweisung"));
     auto* raster = new QGridLayout(beleg);
     const QFont fest = festbreite();
     const auto feld = [&](const QString& name, int laenge) {
@@ -199,8 +211,9 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     List1->setFont(fest);
     List1->viewport()->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { zeile_waehlen(List1->row(e)); });
-    grundlage::statushilfe_anbinden(List1, QStringLiteral("Liste der Überweisungen (Mouse gedrückt = Summe der Banken) ..."),
-                         QStringLiteral("Liste"));
+    grundlage::statushilfe_anbinden(List1,
+                                    QStringLiteral("Liste der Überweisungen (Mouse gedrückt = Summe der Banken) ..."),
+                                    QStringLiteral("Liste"));
     aufbau->addWidget(List1, 1);
     Label15 = new QFrame(this);
     Label15->setObjectName(QStringLiteral("Label15"));
@@ -279,8 +292,8 @@ void Form86::zeile_waehlen(int zeile) {
 
 void Form86::bank_waehlen(int position) {
     const int k = position + 1;
-    const BankSatz& b = k >= 1 && k <= Bankliste.Letzter && k <= BANKLISTE_MAX ? Bankliste.Eintrag[size_t(k)]
-                                                                                 : Bankliste.Eintrag[0];
+    const BankSatz& b =
+        k >= 1 && k <= Bankliste.Letzter && k <= BANKLISTE_MAX ? Bankliste.Eintrag[size_t(k)] : Bankliste.Eintrag[0];
     Text2->setText(trimmen(b.BLZ));
     Text10->setText(trimmen(b.Konto));
     Combo2->setEditText(trimmen(b.Sachkonto));
@@ -299,7 +312,8 @@ void Form86::banksumme_zeigen(int zeile) {
     const QString bank = Ueberweisungsliste.Eintrag[size_t(zeile + 1)].AUFTR_BANK;
     double summe = 0;
     for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
-        if (Ueberweisungsliste.Eintrag[size_t(i)].AUFTR_BANK == bank) summe += Ueberweisungsliste.Eintrag[size_t(i)].BETRAG;
+        if (Ueberweisungsliste.Eintrag[size_t(i)].AUFTR_BANK == bank)
+            summe += Ueberweisungsliste.Eintrag[size_t(i)].BETRAG;
     Label16->setText(betrag_formatieren(summe, 0, -1, -1, 2));
     Label17->setText(bank);
     Label15->show();
@@ -338,7 +352,8 @@ void Form86::ueberweisungsfelder_leeren() {
     const QSignalBlocker sperre(text1);
     text1->setCurrentIndex(-1);
     text1->setEditText(QString());
-    for (QLineEdit* t : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14})
+    for (QLineEdit* t :
+         {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14})
         t->clear();
     Combo1->setEditText(QString());
     Combo2->setEditText(QString());
@@ -434,7 +449,8 @@ void Form86::datum_verlassen() {
 
 QWidget* Form86::naechstes_feld(QObject* feld, bool vor) const {
     // The Enter chain of the slip; the date is reached with the mouse or Tab only.
-    const QList<QWidget*> kette = {text1, Text2, Text4, Text5, Text6, Text11, Text12, Text7, Text8, Text14, Text9, Text10};
+    const QList<QWidget*> kette = {text1,  Text2, Text4, Text5,  Text6, Text11,
+                                   Text12, Text7, Text8, Text14, Text9, Text10};
     if (feld == Text3) return vor ? static_cast<QWidget*>(Text4) : static_cast<QWidget*>(Text2);
     const qsizetype i = kette.indexOf(static_cast<QWidget*>(feld));
     if (i < 0) return nullptr;
@@ -446,12 +462,24 @@ bool Form86::taste_verarbeiten(int taste) {
     const auto sichtbar = [](QPushButton* k) { return k->isVisibleTo(k->window()); };
     switch (taste) {
     case Qt::Key_Escape: ok(); return true;
-    case Qt::Key_F2: if (sichtbar(befehl2)) hinzufuegen(); return true;
-    case Qt::Key_F3: if (sichtbar(befehl3)) aendern(); return true;
-    case Qt::Key_F4: if (sichtbar(befehl4)) loeschen(); return true;
-    case Qt::Key_F5: if (sichtbar(befehl5)) neu(); return true;
-    case Qt::Key_F6: if (sichtbar(befehl6)) drucken(); return true;
-    case Qt::Key_F8: if (sichtbar(Befehl9)) speichern(); return true;
+    case Qt::Key_F2:
+        if (sichtbar(befehl2)) hinzufuegen();
+        return true;
+    case Qt::Key_F3:
+        if (sichtbar(befehl3)) aendern();
+        return true;
+    case Qt::Key_F4:
+        if (sichtbar(befehl4)) loeschen();
+        return true;
+    case Qt::Key_F5:
+        if (sichtbar(befehl5)) neu();
+        return true;
+    case Qt::Key_F6:
+        if (sichtbar(befehl6)) drucken();
+        return true;
+    case Qt::Key_F8:
+        if (sichtbar(Befehl9)) speichern();
+        return true;
     default: return false;
     }
 }

@@ -25,14 +25,14 @@ public:
     // The open entry window, if any.
     static Form86* offen();
 
-    void hinzufuegen();  // befehl2, F2
-    void aendern();      // befehl3, F3
-    void loeschen();     // befehl4, F4
-    void neu();          // befehl5, F5
-    void drucken();      // befehl6, F6
-    void speichern();    // Befehl9, F8: the DTA run
-    void ok();           // befehl1, Esc
-    void absender();     // Command1 "Ab"
+    void hinzufuegen();    // befehl2, F2
+    void aendern();        // befehl3, F3
+    void loeschen();       // befehl4, F4
+    void neu();            // befehl5, F5
+    void drucken();        // befehl6, F6
+    void speichern();      // Befehl9, F8: the DTA run
+    void ok();             // befehl1, Esc
+    void absender();       // Command1 "Ab"
     void adresse_holen();  // befehl8 "A"
     // Row r of the list (from 0) becomes the chosen transfer (slot r + 1) in the fields.
     void zeile_waehlen(int zeile);

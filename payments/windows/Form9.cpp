@@ -40,7 +40,8 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
     QWidget* leiste = nullptr;
     auto* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_kont_p"),
+                                     QStringLiteral("Konten-Pl."));
     knoepfe->addWidget(befehl1);
     knoepfe->addWidget(befehl2);
     knoepfe->addStretch(1);
@@ -53,8 +54,8 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         fenster_zeigen(QStringLiteral("Form109"));
         if (modal) ModalerDialog = 0;
     });
-    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Steuersätze werden gespeichert und das Fenster geschlossen ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(
+        befehl1, QStringLiteral("Die Steuersätze werden gespeichert und das Fenster geschlossen ..."), QString());
     grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Der Kontenplan kann angesehen werden ..."), QString());
     grundlage::statuszeile_leeren_anbinden(this);
 
@@ -131,12 +132,11 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
 void Form9::zeile_nachsehen(int zeile) {
     QString nummer;
     if (steuerkonto_finden(Kombo1[static_cast<size_t>(zeile)]->currentText(), nummer))
-        Panel1[static_cast<size_t>(zeile)]->setText(
-            rechts_trimmen(Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)].Namen1));
+        Panel1[static_cast<size_t>(zeile)]->setText(rechts_trimmen(
+            Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)].Namen1));
     else
-        Panel1[static_cast<size_t>(zeile)]->setText(trimmen(Kombo1[static_cast<size_t>(zeile)]->currentText()).isEmpty()
-                                                        ? QString()
-                                                        : QStringLiteral("?"));
+        Panel1[static_cast<size_t>(zeile)]->setText(
+            trimmen(Kombo1[static_cast<size_t>(zeile)]->currentText()).isEmpty() ? QString() : QStringLiteral("?"));
 }
 
 bool Form9::konto_zeigen(int zeile) {

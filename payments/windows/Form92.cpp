@@ -131,14 +131,16 @@ Form92::Form92(QWidget* eltern) : QDialog(eltern) {
 
     grundlage::statushilfe_anbinden(Frame3D1, QStringLiteral("Wählen Sie ob Gut-/ oder Lastschrift"), QString());
     grundlage::statushilfe_anbinden(Frame3D2, QStringLiteral("Wählen Sie detailierter ..."), QString());
-    grundlage::statushilfe_anbinden(Frame3D3, QStringLiteral("Wählen Sie die Zahlungsart ..."), QStringLiteral("Zahlungsart"));
+    grundlage::statushilfe_anbinden(Frame3D3, QStringLiteral("Wählen Sie die Zahlungsart ..."),
+                                    QStringLiteral("Zahlungsart"));
     grundlage::statushilfe_anbinden(Check1, QStringLiteral("Sie erhalten einen 2. Ausdruck zum DTA-Begleitzettel ..."),
-                         QStringLiteral("Begleitzettel"));
-    grundlage::statushilfe_anbinden(Check2,
-                         QStringLiteral("Der Absender-Kopf (gem. anderen Ausdrucken) wird auf Begleitzettel aufgedruckt ..."),
-                         QStringLiteral("Absender"));
-    grundlage::statushilfe_anbinden(Check3, QStringLiteral("Eine Kontrolliste aller Überweisungen gem. DTA wird ausgedruckt ..."),
-                         QStringLiteral("Kontrolliste"));
+                                    QStringLiteral("Begleitzettel"));
+    grundlage::statushilfe_anbinden(
+        Check2, QStringLiteral("Der Absender-Kopf (gem. anderen Ausdrucken) wird auf Begleitzettel aufgedruckt ..."),
+        QStringLiteral("Absender"));
+    grundlage::statushilfe_anbinden(
+        Check3, QStringLiteral("Eine Kontrolliste aller Überweisungen gem. DTA wird ausgedruckt ..."),
+        QStringLiteral("Kontrolliste"));
     grundlage::statushilfe_anbinden(Befehl1, QStringLiteral("DTA-Verfahren einleiten ..."), QStringLiteral("DTA"));
     grundlage::statuszeile_leeren_anbinden(this);
     grundlage::fenster_positionieren(this, 1, 0);

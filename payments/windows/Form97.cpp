@@ -69,14 +69,16 @@ void ust_knopfleiste(QWidget* fenster, QVBoxLayout* aufbau, const std::array<QPu
     struct Knopf {
         const char *name, *bild, *text;
     };
-    static const Knopf art[] = {{"Befehl1", "i_ok", "OK"},          {"befehl6", "i_berech", "Berechnen"},
-                                {"befehl5", "i_drucke", "Drucken"}, {"befehl7", "i_load", "Laden"},
+    static const Knopf art[] = {{"Befehl1", "i_ok", "OK"},
+                                {"befehl6", "i_berech", "Berechnen"},
+                                {"befehl5", "i_drucke", "Drucken"},
+                                {"befehl7", "i_load", "Laden"},
                                 {"befehl8", "i_save", "Speichern"}};
     QWidget* leiste = nullptr;
     auto* reihe = grundlage::menueleiste_anlegen(fenster, aufbau, &leiste);
     for (size_t i = 0; i < knoepfe.size(); ++i) {
         *knoepfe[i] = grundlage::dialogknopf(leiste, QString::fromLatin1(art[i].name), QString::fromLatin1(art[i].bild),
-                                  QString::fromUtf8(art[i].text));
+                                             QString::fromUtf8(art[i].text));
         reihe->addWidget(*knoepfe[i]);
         if (i == 0) reihe->addSpacing(16);
     }
@@ -110,9 +112,11 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
     ust_knopfleiste(this, aufbau, {&Befehl1, &befehl6, &befehl5, &befehl7, &befehl8});
     connect(Befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl6, &QPushButton::clicked, this, &Form97::berechnen);
-    for (QPushButton* k : {befehl5, befehl7, befehl8}) connect(k, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
+    for (QPushButton* k : {befehl5, befehl7, befehl8})
+        connect(k, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
     grundlage::statushilfe_anbinden(Befehl1, QStringLiteral("Das Modul wird beendet ..."), QStringLiteral("OK"));
-    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Die Umsatzsteuererklärung wird berechnet ..."), QStringLiteral("Berechnen"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Die Umsatzsteuererklärung wird berechnet ..."),
+                                    QStringLiteral("Berechnen"));
     grundlage::statuszeile_leeren_anbinden(this);
 
     auto* mitte = new QHBoxLayout;
@@ -157,15 +161,16 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
     {
         s->addWidget(new QLabel(QStringLiteral("Ich habe dieser Steuererklärung die Anlage UR"), Pic_Kenn[1]));
         Option1[0] = new QRadioButton(QStringLiteral("beigefügt"), Pic_Kenn[1]);
-        Option1[1] = new QRadioButton(
-            QStringLiteral("nicht beigefügt, weil ich darin keine Angaben zu machen hatte."), Pic_Kenn[1]);
+        Option1[1] = new QRadioButton(QStringLiteral("nicht beigefügt, weil ich darin keine Angaben zu machen hatte."),
+                                      Pic_Kenn[1]);
         for (int i = 0; i < 2; ++i) {
             Option1[static_cast<size_t>(i)]->setObjectName(form97_name("Option1", i));
             s->addWidget(Option1[static_cast<size_t>(i)]);
         }
         auto* versicherung = new QLabel(
-            QStringLiteral("Ich versichere, die Angaben in dieser Steuererklärung einschließlich der beigefügten Anlagen "
-                           "wahrheitsgemäß nach bestem Wissen und Gewissen gemacht zu haben."),
+            QStringLiteral(
+                "Ich versichere, die Angaben in dieser Steuererklärung einschließlich der beigefügten Anlagen "
+                "wahrheitsgemäß nach bestem Wissen und Gewissen gemacht zu haben."),
             Pic_Kenn[1]);
         versicherung->setWordWrap(true);
         s->addWidget(versicherung);
@@ -218,9 +223,10 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
                                     "Haben sich im Kalenderjahr, die f. die Beurteilung des Vorsteuerabzugs maßgebend "
                                     "waren, geändert ?"};
             for (const char* f : fragen) s->addWidget(new QCheckBox(QString::fromUtf8(f), seite));
-            auto* hinweis = new QLabel(QStringLiteral("Die Verhältnisse die urspr. f. die Beurteilung d. Vorsteuerabzugs "
-                                                      "maßgebend waren, haben sich seitdem geändert durch"),
-                                       seite);
+            auto* hinweis =
+                new QLabel(QStringLiteral("Die Verhältnisse die urspr. f. die Beurteilung d. Vorsteuerabzugs "
+                                          "maßgebend waren, haben sich seitdem geändert durch"),
+                           seite);
             hinweis->setWordWrap(true);
             s->addWidget(hinweis);
             auto* nebeneinander = new QHBoxLayout;
@@ -271,11 +277,12 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
     }
     for (QWidget* seite : Pic_Kenn) rechts->addWidget(seite);
 
-    grundlage::gliederung_anbinden(Outline1,
-                        {QStringLiteral("Finanzamt"), QStringLiteral("Unterschrift"), QStringLiteral("Formular A"),
-                         QStringLiteral("Formular B"), QStringLiteral("Formular C"), QStringLiteral("Formular D"),
-                         QStringLiteral("Formular E"), QStringLiteral("Formular F")},
-                        QList<QWidget*>(Pic_Kenn.begin(), Pic_Kenn.end()));
+    grundlage::gliederung_anbinden(
+        Outline1,
+        {QStringLiteral("Finanzamt"), QStringLiteral("Unterschrift"), QStringLiteral("Formular A"),
+         QStringLiteral("Formular B"), QStringLiteral("Formular C"), QStringLiteral("Formular D"),
+         QStringLiteral("Formular E"), QStringLiteral("Formular F")},
+        QList<QWidget*>(Pic_Kenn.begin(), Pic_Kenn.end()));
 
     // The years around the current and the open year; the current one chosen.
     const int heute = QDate::currentDate().year();
@@ -322,8 +329,8 @@ void Form97::ust_seite_zeigen(int n) {
 }
 
 void Form97::berechnen() {
-    if (meldung_zeigen(QStringLiteral("Wollen Sie jetzt eine Umsatzsteuerberechnung durchführen ?"), MB_JANEIN | MB_FRAGE,
-                       QStringLiteral("Umsatzsteuer")) != ANTWORT_JA)
+    if (meldung_zeigen(QStringLiteral("Wollen Sie jetzt eine Umsatzsteuerberechnung durchführen ?"),
+                       MB_JANEIN | MB_FRAGE, QStringLiteral("Umsatzsteuer")) != ANTWORT_JA)
         return;
     meldung_zeigen(QStringLiteral("Hinweis : Diese Umsatzsteuererklärung ist im Grunde funktionsfähig. Leider ist dies "
                                   "noch nicht durchgehend erprobt. Darum wird auf das Ergebnis keine Gewährleistung "

@@ -37,8 +37,8 @@ public:
     QLineEdit *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr;
     QLineEdit *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr, *Text19 = nullptr;
     QLineEdit* Text20 = nullptr;
-    QComboBox* Combo1 = nullptr;  // Jahr
-    QComboBox* Combo2 = nullptr;  // Monat
+    QComboBox* Combo1 = nullptr;      // Jahr
+    QComboBox* Combo2 = nullptr;      // Monat
     QPushButton* Command1 = nullptr;  // "A": the tax office from the address book
     QPushButton* Command2 = nullptr;  // "D": today's date
     std::array<QRadioButton*, 2> Option1{};

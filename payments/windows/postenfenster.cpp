@@ -22,7 +22,8 @@ namespace zahlungen {
 
 Postenfenster::Postenfenster(QWidget* eltern, Angaben angaben) : QWidget(eltern), angaben_(std::move(angaben)) {}
 
-QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<planung::Planungsknopf> knoepfe) {
+QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte,
+                                               std::initializer_list<planung::Planungsknopf> knoepfe) {
     QWidget* leiste = nullptr;
     QHBoxLayout* reihe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     planung::planungsknoepfe_anlegen(this, leiste, reihe, knoepfe);
@@ -248,8 +249,7 @@ void Postenfenster::keyPressEvent(QKeyEvent* ereignis) {
 
 void Postenfenster::closeEvent(QCloseEvent* ereignis) {
     grundlage::fenstergeometrie_sichern(this, angaben_.geometrie);
-    if (!gespeichert_ &&
-        meldung_zeigen(angaben_.frage, MB_JANEIN + MB_FRAGE, angaben_.fragetitel) == ANTWORT_JA) {
+    if (!gespeichert_ && meldung_zeigen(angaben_.frage, MB_JANEIN + MB_FRAGE, angaben_.fragetitel) == ANTWORT_JA) {
         warten_beginnen();
         const bool ok = postenliste_speichern(angaben_.art);
         warten_beenden();

@@ -39,7 +39,7 @@ protected:
         QString geometrie;  // the key stem in ZELVO_K.INI [Fenster]
         int breite = 0;     // default size, twips
         int hoehe = 0;
-        QString frage;      // the closing question and its title
+        QString frage;  // the closing question and its title
         QString fragetitel;
     };
     Postenfenster(QWidget* eltern, Angaben angaben);

@@ -58,7 +58,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawText(rect().adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Budget Unter-/Überdeckung"));
+        p.drawText(rect().adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Budget Unter-/Überdeckung"));
         const double groesste = std::max({std::abs(soll_), std::abs(ist_), 1.0});
         const int unten = height() - 10, hoehe = height() - 40;
         const int breite = width() / 5;
@@ -94,7 +95,8 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
           [this] { budget_loeschen(); }},
          {"befehl4", "i_grafik", "Grafik", "Es wird eine graf. Darstellung der Über- und Unterdeckung angezeigt ...",
           "Grafik", [this] { grafik(); }},
-         {"befehl9", "i_drucke", "Drucken", "Die Budget-Daten werden ausgedruckt ...", "Drucken", [this] { drucken(); }},
+         {"befehl9", "i_drucke", "Drucken", "Die Budget-Daten werden ausgedruckt ...", "Drucken",
+          [this] { drucken(); }},
          {"befehl7", "i_load", "Laden", "Die Budget-Daten werden geladen ...", "Laden", [this] { laden(); }},
          {"befehl8", "i_save", "Speichern", "Die Budget-Daten werden gespeichert ...", "Speichern",
           [this] { speichern(); }},
@@ -132,16 +134,18 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
     gitter_->verticalHeader()->hide();
-    statushilfe_anbinden(gitter_, QStringLiteral("Hier sind die Planungsdaten aufgelistet und können gezielt angewählt werden ..."),
-                         QString());
+    statushilfe_anbinden(
+        gitter_, QStringLiteral("Hier sind die Planungsdaten aufgelistet und können gezielt angewählt werden ..."),
+        QString());
     connect(gitter_, &QTableWidget::cellClicked, this, &Form29::zelle_gewaehlt);
     mitte->addWidget(gitter_, 0, 0, 2, 1);
     mitte->addWidget(new QLabel(QStringLiteral("Gliederung"), this), 0, 1);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    grundlage::statushilfe_anbinden(List1, QStringLiteral("Hier wählen Sie die Kontenklassen, die zum Vergleich herangezogen werden ..."),
-                         QString());
+    grundlage::statushilfe_anbinden(
+        List1, QStringLiteral("Hier wählen Sie die Kontenklassen, die zum Vergleich herangezogen werden ..."),
+        QString());
     connect(List1, &QListWidget::itemSelectionChanged, this, &Form29::auswahl_uebernehmen);
     mitte->addWidget(List1, 1, 1);
 
@@ -168,7 +172,8 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     raster->addWidget(bezeichnung6, 1, 2);
     const QString status[5] = {QStringLiteral("Geben Sie hier tatsächliche Werte an (werden normal vorgegeben) ..."),
                                QStringLiteral("Geben Sie den geplanten Betrag (123.45) ein ..."),
-                               QStringLiteral("1. Textzeile für Bemerkungen"), QStringLiteral("2. Textzeile für Bemerkungen"),
+                               QStringLiteral("1. Textzeile für Bemerkungen"),
+                               QStringLiteral("2. Textzeile für Bemerkungen"),
                                QStringLiteral("3. Textzeile für Bemerkungen")};
     for (int i = 0; i < 5; ++i) {
         texte_[i] = new QLineEdit(panel);
@@ -268,12 +273,16 @@ void Form29::budgetgitter_fuellen() {
     gitter_->clearContents();
     gitter_->setRowCount(n + 1);
     const QStringList kopf{QStringLiteral("Konto"), QStringLiteral("DM Soll"), QStringLiteral("DM Ist"),
-                           QStringLiteral("Text"), QStringLiteral("Text"), QStringLiteral("Text")};
+                           QStringLiteral("Text"),  QStringLiteral("Text"),    QStringLiteral("Text")};
     for (int s = 0; s < 6; ++s) gitter_->setItem(0, s, new QTableWidgetItem(kopf[s]));
     for (int i = 1; i <= n; ++i) {
         const BudgetSatz& b = Budgetliste[i];
-        const QString zellen[6] = {b.Konto + QLatin1Char(' ') + b.Kurzzeichen, budgetbetrag(b.BetragSoll, 0),
-                                   budgetbetrag(b.BetragIst, 0), b.Text1, b.Text2, b.Text3};
+        const QString zellen[6] = {b.Konto + QLatin1Char(' ') + b.Kurzzeichen,
+                                   budgetbetrag(b.BetragSoll, 0),
+                                   budgetbetrag(b.BetragIst, 0),
+                                   b.Text1,
+                                   b.Text2,
+                                   b.Text3};
         for (int s = 0; s < 6; ++s) {
             auto* z = new QTableWidgetItem(zellen[s]);
             if (s == 1 || s == 2) z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -324,7 +333,7 @@ void Form29::nach_aenderung() {
 
 void Form29::budgeteintrag_aendern() {
     const Budgeteingabe e{kombo1->currentText(), texte_[1]->text(), texte_[0]->text(),
-                          texte_[2]->text(),      texte_[3]->text(), texte_[4]->text()};
+                          texte_[2]->text(),     texte_[3]->text(), texte_[4]->text()};
     if (!::budgeteintrag_aendern(e)) return;
     {
         const QSignalBlocker sperre(kombo1);
@@ -415,7 +424,8 @@ void Form29::dateien() {
     }
     File1->clear();
     if (!trimmen(Budget_Pfad).isEmpty())
-        File1->addItems(QDir(rechts_trimmen(Budget_Pfad)).entryList({QStringLiteral("*.bud")}, QDir::Files, QDir::Name));
+        File1->addItems(
+            QDir(rechts_trimmen(Budget_Pfad)).entryList({QStringLiteral("*.bud")}, QDir::Files, QDir::Name));
     Panel3D2->show();
     Panel3D2->raise();
 }

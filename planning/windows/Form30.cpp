@@ -37,10 +37,15 @@ namespace planung {
 
 namespace {
 
-const QString AFA_NAME_TEXTE[9] = {
-    QStringLiteral("Objekt"),        QStringLiteral("Tag der Anschaffung"),    QStringLiteral("Anschaffungs- wert"),
-    QStringLiteral("Laufzeit"),      QStringLiteral("Abschreibungs- satz in %"), QStringLiteral("Abschreibungs- satz DM"),
-    QStringLiteral("Beleg"),         QStringLiteral("Datum"),                  QStringLiteral("Betrag")};
+const QString AFA_NAME_TEXTE[9] = {QStringLiteral("Objekt"),
+                                   QStringLiteral("Tag der Anschaffung"),
+                                   QStringLiteral("Anschaffungs- wert"),
+                                   QStringLiteral("Laufzeit"),
+                                   QStringLiteral("Abschreibungs- satz in %"),
+                                   QStringLiteral("Abschreibungs- satz DM"),
+                                   QStringLiteral("Beleg"),
+                                   QStringLiteral("Datum"),
+                                   QStringLiteral("Betrag")};
 
 QString afa_feldbetrag(double wert, int null_zeigen) { return betrag_formatieren(wert, 1, null_zeigen, 0, 2); }
 
@@ -57,7 +62,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
         {{"befehl1", "i_ok", "OK", "Hier verlassen Sie die AFA-Liste ...", "", {}},
          {"befehl2", "i_hinzuf", "Hinzufüg.", "Es werden neue Objekte in die Liste aufgenommen ...", "Hinzufügen",
           [this] { hinzufuegen(); }},
-         {"befehl4", "i_aender", "Ändern", "Es werden bestehende Objekte geändert ...", "Ändern", [this] { aendern(); }},
+         {"befehl4", "i_aender", "Ändern", "Es werden bestehende Objekte geändert ...", "Ändern",
+          [this] { aendern(); }},
          {"befehl3", "i_loesch", "Löschen", "Bestehende Objekte werden aus der Liste herausgelöscht ...", "Löschen",
           [this] { loeschen(); }},
          {"befehl6", "i_neu", "Neu", "Die Textfelder werden gelöscht ...", "Löschen", [this] { afafelder_leeren(); }},
@@ -65,7 +71,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
           [this] { drucken(); }},
          {"befehl5", "i_kont_p", "Kontenpl.", "Der aktuelle Kontenplan wird angezeigt ...", "Kontenplan",
           [this] { kontenplan(); }},
-         {"Befehl8", "i_buchen", "Buchen", "Hier buchen Sie eine Abschreibung ...", "Buchen", [this] { afa_buchen(); }}});
+         {"Befehl8", "i_buchen", "Buchen", "Hier buchen Sie eine Abschreibung ...", "Buchen",
+          [this] { afa_buchen(); }}});
     befehl3 = leiste->findChild<QPushButton*>(QStringLiteral("befehl3"));
     befehl4 = leiste->findChild<QPushButton*>(QStringLiteral("befehl4"));
     Befehl8 = leiste->findChild<QPushButton*>(QStringLiteral("Befehl8"));
@@ -78,7 +85,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     grundlage::statushilfe_anbinden(List1, QStringLiteral("Wählen Sie ein Objekt aus ..."), QString());
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { afa_tabelle_berechnen(List1->row(i)); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { afa_tabelle_berechnen(List1->row(i)); });
     raster->addWidget(List1, 1, 0, 12, 1);
     auto* eingaben = new QLabel(QStringLiteral("AFA-Eingaben"), this);
     eingaben->setObjectName(QStringLiteral("SSPanel3"));
@@ -90,7 +98,9 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
                                QStringLiteral("Bitte die Laufzeit in Jahren angeben ..."),
                                QStringLiteral("Bitte Abschreibungssatz eingeben (wird normal vorgegeben) ..."),
                                QStringLiteral("Bitte DM-Betrag angeben (wird normal vorgegeben)..."),
-                               QString(), QString(), QString()};
+                               QString(),
+                               QString(),
+                               QString()};
     for (int i = 0; i < 9; ++i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
@@ -128,19 +138,22 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     optionen_[1] = new QRadioButton(QStringLiteral("degressiv"), this);
     for (int i = 0; i < 2; ++i) {
         optionen_[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        grundlage::statushilfe_anbinden(optionen_[i], QStringLiteral("Bitte Abschreibungsart wählen (Berechnungsverfahren)..."), QString());
+        grundlage::statushilfe_anbinden(
+            optionen_[i], QStringLiteral("Bitte Abschreibungsart wählen (Berechnungsverfahren)..."), QString());
         raster->addWidget(optionen_[i], z, 1 + i);
     }
     optionen_[0]->setChecked(true);
     kontroll1 = new QCheckBox(QStringLiteral("Halbjahresreg."), this);
     kontroll1->setObjectName(QStringLiteral("kontroll1"));
-    grundlage::statushilfe_anbinden(kontroll1,
-                         QStringLiteral("Wählen Sie hier eine evtl. Halbjahresregelung (Kauf nach dem 31.6.) ..."), QString());
+    grundlage::statushilfe_anbinden(
+        kontroll1, QStringLiteral("Wählen Sie hier eine evtl. Halbjahresregelung (Kauf nach dem 31.6.) ..."),
+        QString());
     raster->addWidget(kontroll1, z++, 3);
     auto* tabelle = new QLabel(QStringLiteral("AFA-Tabelle"), this);
     tabelle->setObjectName(QStringLiteral("Bezeichnung8"));
     raster->addWidget(tabelle, z++, 1);
-    auto* kopf = new QLabel(QStringLiteral("Jahr              AB                        Afa                      EB"), this);
+    auto* kopf =
+        new QLabel(QStringLiteral("Jahr              AB                        Afa                      EB"), this);
     kopf->setObjectName(QStringLiteral("Bezeichnung9"));
     raster->addWidget(kopf, z++, 1, 1, 3);
     Kombo1 = new QComboBox(this);
@@ -148,7 +161,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     QFont fest(QStringLiteral("Liberation Mono"));
     fest.setStyleHint(QFont::Monospace);
     Kombo1->setFont(fest);
-    grundlage::statushilfe_anbinden(Kombo1, QStringLiteral("Hier können Sie die Abschreibungstabelle auflisten ..."), QString());
+    grundlage::statushilfe_anbinden(Kombo1, QStringLiteral("Hier können Sie die Abschreibungstabelle auflisten ..."),
+                                    QString());
     raster->addWidget(Kombo1, z++, 1, 1, 3);
     auto* buchen = new QLabel(QStringLiteral("Buchen der Abschreibung"), this);
     buchen->setObjectName(QStringLiteral("Label6"));
@@ -169,7 +183,9 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     connect(feld(3), &QLineEdit::textEdited, this, &Form30::wert_geaendert);
     // Enter (and Down where the field has it) moves on, Up moves back.
     auto* hinzufuegen_knopf = findChild<QPushButton*>(QStringLiteral("befehl2"));
-    const auto schritt = [](QWidget* weiter, QWidget* zurueck) { return grundlage::Feldschritt{weiter, weiter, zurueck, false}; };
+    const auto schritt = [](QWidget* weiter, QWidget* zurueck) {
+        return grundlage::Feldschritt{weiter, weiter, zurueck, false};
+    };
     feldschritt_anbinden(feld(1), grundlage::Feldschritt{feld(2), nullptr, nullptr, false});
     feldschritt_anbinden(feld(2), schritt(feld(4), Kombo2));
     feldschritt_anbinden(feld(4), schritt(feld(3), feld(2)));
@@ -251,9 +267,10 @@ void Form30::afa_eintrag_hinzufuegen() {
     if (Afa_Letzter >= AFA_MAX) {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("AFA-Eingabe"));
     } else {
-        AfaEingabe e{feld(1)->text(), feld(2)->text(), Kombo2->currentText(), Kombo3->currentText(),
-                     feld(3)->text(), feld(4)->text(), feld(5)->text(), feld(6)->text(),
-                     int16_t(optionen_[1]->isChecked() ? 1 : 0), kontroll1->isChecked()};
+        AfaEingabe e{feld(1)->text(),       feld(2)->text(), Kombo2->currentText(),
+                     Kombo3->currentText(), feld(3)->text(), feld(4)->text(),
+                     feld(5)->text(),       feld(6)->text(), int16_t(optionen_[1]->isChecked() ? 1 : 0),
+                     kontroll1->isChecked()};
         AfaSatz s;
         if (afa_eingabe_vollstaendig(e) && afa_eingabe_lesen(e, s) && afa_eintrag_einfuegen(s)) afafelder_leeren();
     }
@@ -278,9 +295,10 @@ void Form30::aendern() {
     if (!gewaehlt()) return;
     // The fields are checked before the chosen asset is replaced, so a refused entry
     // never loses it.
-    AfaEingabe e{feld(1)->text(), feld(2)->text(), Kombo2->currentText(), Kombo3->currentText(),
-                 feld(3)->text(), feld(4)->text(), feld(5)->text(), feld(6)->text(),
-                 int16_t(optionen_[1]->isChecked() ? 1 : 0), kontroll1->isChecked()};
+    AfaEingabe e{feld(1)->text(),       feld(2)->text(), Kombo2->currentText(),
+                 Kombo3->currentText(), feld(3)->text(), feld(4)->text(),
+                 feld(5)->text(),       feld(6)->text(), int16_t(optionen_[1]->isChecked() ? 1 : 0),
+                 kontroll1->isChecked()};
     AfaSatz s;
     if (!afa_eingabe_vollstaendig(e) || !afa_eingabe_lesen(e, s)) return;
     afa_eintrag_loeschen(ausgewaehlt_ + 1);
@@ -303,9 +321,7 @@ void Form30::drucken() {
     afaliste_drucken(ziel);
 }
 
-void Form30::kontenplan() {
-    fenster_zeigen(QStringLiteral("Form109"));
-}
+void Form30::kontenplan() { fenster_zeigen(QStringLiteral("Form109")); }
 
 void Form30::afa_buchen() {
     ::afa_buchen({Kombo3->currentText(), Kombo2->currentText(), feld(9)->text(), feld(7)->text(), feld(8)->text(),

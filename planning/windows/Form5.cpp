@@ -37,10 +37,9 @@ const char* const form5_arten[5] = {"normaler Termin", "Datensicherung", "OP Deb
                                     "Dauerbuchung"};
 const char* const form5_warnungen[5] = {"", "10 Minuten", "1 Tag", "3 Tage", "1 Woche"};
 const char* const form5_feldhilfe[5] = {"", "Geben Sie den Termin ein (TT.MM.JJ) ...",
-                                        "Geben Sie hier die Uhrzeit ein (HH:MM) ...",
-                                        "1. Textzeile für den Termin ...", "2. Textzeile für den Termin ..."};
-const QString form5_warnhilfe =
-    QStringLiteral("Bestimmen Sie die Vorwarnzeit, wann der Termin angemeldet wird ...");
+                                        "Geben Sie hier die Uhrzeit ein (HH:MM) ...", "1. Textzeile für den Termin ...",
+                                        "2. Textzeile für den Termin ..."};
+const QString form5_warnhilfe = QStringLiteral("Bestimmen Sie die Vorwarnzeit, wann der Termin angemeldet wird ...");
 }  // namespace
 
 Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
@@ -57,11 +56,15 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_hinzuf"),
+                                     QStringLiteral("Hinzufüg."));
+    befehl4 =
+        grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_loesch"),
+                                     QStringLiteral("Löschen"));
     befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"),
+                                     QStringLiteral("Drucken"));
     for (QPushButton* k : {befehl1, befehl3, befehl4, befehl2, befehl5, befehl6}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
@@ -72,20 +75,23 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(befehl6, &QPushButton::clicked, this, [this] { drucken(); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Hier verlassen Sie die Terminverwaltung ..."), QString());
     grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es werden neue Termine in die Liste eingefügt ..."),
-                         QStringLiteral("Hinzufügen"));
-    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Bestehende Termine werden geändert ..."), QStringLiteral("Ändern"));
-    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Bestehende Termine werden gelöscht ..."), QStringLiteral("Löschen"));
-    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
+                                    QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Bestehende Termine werden geändert ..."),
+                                    QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Bestehende Termine werden gelöscht ..."),
+                                    QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Die Textfelder werden gelöscht ..."),
+                                    QStringLiteral("Löschen"));
     grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Die Termin-Liste wird auf dem Drucker ausgegeben ..."),
-                         QStringLiteral("Drucken"));
+                                    QStringLiteral("Drucken"));
     grundlage::statuszeile_leeren_anbinden(this);
 
     // The grid: header row "Datum", "Tag", "Zeit", "Termin" and an empty fifth.
     wochentage_vorbelegen();
-    gitter0_ = grundlage::betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
-                                        {QStringLiteral("Datum"), QStringLiteral("Tag"), QStringLiteral("Zeit"),
-                                         QStringLiteral("Termin"), QString()},
-                                        {900, 855, 660, 3100, 3100}, {});
+    gitter0_ = grundlage::betrachtergitter_anlegen(
+        this, QStringLiteral("gitter(0)"),
+        {QStringLiteral("Datum"), QStringLiteral("Tag"), QStringLiteral("Zeit"), QStringLiteral("Termin"), QString()},
+        {900, 855, 660, 3100, 3100}, {});
     gitter0_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gitter0_->setSelectionMode(QAbstractItemView::SingleSelection);
     gitter0_->setShowGrid(Gitter_Termine != 0);
@@ -317,8 +323,10 @@ void Form5::uhrzeit_taste_los(int taste) {
     if (taste == Qt::Key_Up) ziel = text_[1];
     if (!ziel) return;
     // The time field is left only with a whole time "hh:mm".
-    if (feld->text().size() == 5) ziel->setFocus();
-    else feld->setFocus();
+    if (feld->text().size() == 5)
+        ziel->setFocus();
+    else
+        feld->setFocus();
 }
 
 bool Form5::eventFilter(QObject* ziel, QEvent* ereignis) {
@@ -363,9 +371,12 @@ bool Form5::eventFilter(QObject* ziel, QEvent* ereignis) {
         // Only a move within the window leaves a field; another window coming up does not.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
-        if (feld == 1) datum_verlassen();
-        else if (feld == 2) uhrzeit_verlassen();
-        else if (feld > 0 || kontroll > 0) statuszeile_setzen(QString(), QString());
+        if (feld == 1)
+            datum_verlassen();
+        else if (feld == 2)
+            uhrzeit_verlassen();
+        else if (feld > 0 || kontroll > 0)
+            statuszeile_setzen(QString(), QString());
         break;
     }
     default: break;
@@ -384,9 +395,8 @@ void Form5::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form5::closeEvent(QCloseEvent* ereignis) {
-    if (!gespeichert_ &&
-        meldung_zeigen(QStringLiteral("Wollen Sie die Termine abspeichern ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Termine")) == ANTWORT_JA) {
+    if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Termine abspeichern ?"), MB_JANEIN + MB_FRAGE,
+                                        QStringLiteral("Termine")) == ANTWORT_JA) {
         warten_beginnen();
         if (termine_speichern(datei_)) gespeichert_ = true;
         warten_beenden();

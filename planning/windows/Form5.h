@@ -64,9 +64,9 @@ private:
     void uhrzeit_taste_los(int taste);
 
     grundlage::Gitter* gitter0_ = nullptr;
-    std::array<QLineEdit*, 5> text_{};        // Text1 to Text4 (index 0 unused)
-    std::array<QCheckBox*, 5> kontroll_{};    // kontroll1 to kontroll4 (index 0 unused)
-    std::array<QRadioButton*, 5> option_{};   // SSOption1(0) to SSOption1(4)
+    std::array<QLineEdit*, 5> text_{};       // Text1 to Text4 (index 0 unused)
+    std::array<QCheckBox*, 5> kontroll_{};   // kontroll1 to kontroll4 (index 0 unused)
+    std::array<QRadioButton*, 5> option_{};  // SSOption1(0) to SSOption1(4)
     QLabel* Bezeichnung6 = nullptr;
     QPushButton* befehl1 = nullptr;
     QPushButton* befehl2 = nullptr;
@@ -75,7 +75,7 @@ private:
     QPushButton* befehl5 = nullptr;
     QPushButton* befehl6 = nullptr;
     bool gespeichert_ = true;
-    int ausgewaehlt_ = 0;        // the chosen row, 0 for none
+    int ausgewaehlt_ = 0;            // the chosen row, 0 for none
     TerminSatz ausgewaehlt_termin_;  // the appointment it showed when it was chosen
     int art_ = 0;
     QString datei_;  // the appointment file of the client the window was opened for

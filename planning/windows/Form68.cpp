@@ -58,7 +58,8 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
     SSFrame1 = new QGroupBox(QStringLiteral("Budget: Konten-Info:"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     auto* info = new QVBoxLayout(SSFrame1);
-    const QString feste[11] = {{}, {}, QStringLiteral("Soll"), {}, QStringLiteral("Ist"), {}, {}, QStringLiteral("Text"), {}, {}, {}};
+    const QString feste[11] = {
+        {}, {}, QStringLiteral("Soll"), {}, QStringLiteral("Ist"), {}, {}, QStringLiteral("Text"), {}, {}, {}};
     for (int i = 1; i <= 10; ++i) {
         if (i == 6) continue;
         bezeichnungen_[i] = new QLabel(feste[i], SSFrame1);
@@ -107,9 +108,10 @@ void Form68::gesamtuebersicht_aufbauen() {
         gitter_->setItem(n + 1, c, uebersichtszelle(uebersichtsbetrag(summe), true));
         const int m = (c - 1) % 12 + 1;
         const int jahr = tabelle_.Jahr + (c - 1) / 12;
-        gitter_->setItem(0, c, uebersichtszelle(Monatsnamen.value(m) + QLatin1Char(' ') +
-                                                    QString::number(jahr % 100).rightJustified(2, QLatin1Char('0')),
-                                                true));
+        gitter_->setItem(0, c,
+                         uebersichtszelle(Monatsnamen.value(m) + QLatin1Char(' ') +
+                                              QString::number(jahr % 100).rightJustified(2, QLatin1Char('0')),
+                                          true));
     }
     gitter_->setItem(n + 1, 0, uebersichtszelle(QStringLiteral("Summe"), false));
     for (int c = 1; c <= 24; ++c) gitter_->setColumnWidth(c, breiteste + pixel_aus_twips(100));

@@ -45,7 +45,8 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    QPushButton* ok = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QPushButton* ok =
+        grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* rechnen = new QPushButton(QStringLiteral("Steuer berechnen"), leiste);
     rechnen->setObjectName(QStringLiteral("Command3D2"));
     rechnen->setAutoDefault(false);

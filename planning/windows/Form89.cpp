@@ -16,7 +16,8 @@ Form89::Form89(QWidget* eltern) : Listenfenster(eltern) {
     a.fenstername = QStringLiteral("Form89");
     a.titel = QStringLiteral("Freistellungsanträge");
     a.knopfvorsatz = QStringLiteral("befehl");
-    a.ok_status = QStringLiteral("Das Modul Freistellungsanträge wird beendet. Die Daten werden eventuell gesichert ...");
+    a.ok_status =
+        QStringLiteral("Das Modul Freistellungsanträge wird beendet. Die Daten werden eventuell gesichert ...");
     a.hinzu_status = QStringLiteral("Es wird ein Datensatz hinzugefügt ...");
     a.gittername = QStringLiteral("gitter(0)");
     a.kopfzeile = {QStringLiteral("Bank"), QStringLiteral("Betrag")};

@@ -49,8 +49,10 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
-    QPushButton* Befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    QPushButton* Befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    QPushButton* Befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_abbrec"),
+                                                  QStringLiteral("Abbrechen"));
+    QPushButton* Befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_berech"),
+                                                  QStringLiteral("Berechnen"));
     knoepfe->addWidget(Befehl1);
     knoepfe->addWidget(Befehl2);
     knoepfe->addStretch(1);
@@ -125,7 +127,8 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
     // The accounts of the chart, as the program lists them.
     for (int klasse = 0; klasse < KLASSEN; ++klasse)
         for (int slot = 0; slot < SLOTS; ++slot)
-            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto()) Combo1->addItem(kontotext_bilden(slot, klasse));
+            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
+                Combo1->addItem(kontotext_bilden(slot, klasse));
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
     connect(Combo1, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(); });
@@ -137,7 +140,8 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
 void Form91::konto_zeigen() {
     QString konto = Combo1->currentText();
     if (konto_pruefen(konto))
-        Bezeichnung10->setText(text_fest(Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)].Namen1, 40));
+        Bezeichnung10->setText(
+            text_fest(Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)].Namen1, 40));
 }
 
 void Form91::konto_verlassen() {

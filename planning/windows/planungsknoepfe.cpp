@@ -11,8 +11,8 @@ namespace planung {
 void planungsknoepfe_anlegen(QWidget* fenster, QWidget* leiste, QHBoxLayout* knoepfe,
                              std::initializer_list<Planungsknopf> daten) {
     for (const Planungsknopf& k : daten) {
-        QPushButton* knopf =
-            grundlage::dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild), QString::fromUtf8(k.text));
+        QPushButton* knopf = grundlage::dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild),
+                                                    QString::fromUtf8(k.text));
         knoepfe->addWidget(knopf);
         grundlage::statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
         if (k.aktion)

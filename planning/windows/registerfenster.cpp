@@ -50,12 +50,13 @@ void Registerfenster::aufbauen(const Aufbau& a) {
         {"i_neu", "Neu", "Die Felder werden für eine Neueingabe gelöscht ...", "Neu"},
     };
     const std::array<void (Registerfenster::*)(), 5> aktionen = {nullptr, &Registerfenster::hinzufuegen,
-                                                                &Registerfenster::aendern, &Registerfenster::loeschen,
-                                                                &Registerfenster::neu};
+                                                                 &Registerfenster::aendern, &Registerfenster::loeschen,
+                                                                 &Registerfenster::neu};
     for (int i = 0; i < 5; ++i) {
         const auto& k = knopfdaten[i];
         const QString text = i > 0 && a.knopftexte_nur_ok ? QString() : QString::fromUtf8(k.text);
-        QPushButton* knopf = grundlage::dialogknopf(leiste, a.knopfvorsatz + QString::number(i + 1), QString::fromLatin1(k.bild), text);
+        QPushButton* knopf =
+            grundlage::dialogknopf(leiste, a.knopfvorsatz + QString::number(i + 1), QString::fromLatin1(k.bild), text);
         knoepfe->addWidget(knopf);
         if (i == 0) {
             connect(knopf, &QPushButton::clicked, this, &QWidget::close);
@@ -63,7 +64,8 @@ void Registerfenster::aufbauen(const Aufbau& a) {
         } else {
             const auto aktion = aktionen[size_t(i)];
             connect(knopf, &QPushButton::clicked, this, [this, aktion] { (this->*aktion)(); });
-            grundlage::statushilfe_anbinden(knopf, i == 1 ? a.hinzu_status : QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+            grundlage::statushilfe_anbinden(knopf, i == 1 ? a.hinzu_status : QString::fromUtf8(k.status),
+                                            QString::fromUtf8(k.hilfe));
         }
     }
     knoepfe->addStretch(1);

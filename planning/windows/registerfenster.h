@@ -56,7 +56,7 @@ protected:
     struct Aufbau {
         QString fenstername;
         QString titel;
-        QString knopfvorsatz;  // "Befehl" or "befehl"
+        QString knopfvorsatz;            // "Befehl" or "befehl"
         bool knopftexte_nur_ok = false;  // the other four buttons show their pictures alone
         QString ok_status, ok_hilfe, hinzu_status;
         QString gittername;

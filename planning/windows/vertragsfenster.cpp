@@ -21,12 +21,9 @@ Vertragsfenster::Vertragsfenster(Vertragsart art, QWidget* eltern) : Listenfenst
     a.kopfzeile = {QStringLiteral("Versicherung"), QStringLiteral("Gesellschaft"), QStringLiteral("Beitrag/Jahr")};
     a.spaltenbreiten = {2500, 2167, 2000};
     a.summenname = QStringLiteral("Label8");
-    a.felder = {{"Text1", r.Erstes_Feld, 80, Feldart::Text},
-                {"Text2", "Gesellschaft", 80, Feldart::Text},
-                {"Text3", "Vertrags-Nr.", 80, Feldart::Text},
-                {"Text4", "Beitrag", 15, Feldart::Zahl},
-                {"Text5", "Beginn", 10, Feldart::Datum},
-                {"Text6", "Ende", 10, Feldart::Datum}};
+    a.felder = {{"Text1", r.Erstes_Feld, 80, Feldart::Text},  {"Text2", "Gesellschaft", 80, Feldart::Text},
+                {"Text3", "Vertrags-Nr.", 80, Feldart::Text}, {"Text4", "Beitrag", 15, Feldart::Zahl},
+                {"Text5", "Beginn", 10, Feldart::Datum},      {"Text6", "Ende", 10, Feldart::Datum}};
     a.mit_periode = true;
     a.nach_aenderung_speichern = true;
     a.grenztitel = r.Grenztitel;

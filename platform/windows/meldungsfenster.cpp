@@ -70,11 +70,11 @@ int zeigen(const QString& text, int stil, const QString& titel) {
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(t);
     switch (stil & 0x70) {
-        case MB_KRITISCH: box.setIcon(QMessageBox::Critical); break;
-        case MB_FRAGE: box.setIcon(QMessageBox::Question); break;
-        case MB_AUSRUF: box.setIcon(QMessageBox::Warning); break;
-        case MB_INFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+    case MB_KRITISCH: box.setIcon(QMessageBox::Critical); break;
+    case MB_FRAGE: box.setIcon(QMessageBox::Question); break;
+    case MB_AUSRUF: box.setIcon(QMessageBox::Warning); break;
+    case MB_INFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
     }
     struct Knopf {
         QString text;
@@ -88,16 +88,16 @@ int zeigen(const QString& text, int stil, const QString& titel) {
     const auto nein = Knopf{QStringLiteral("&Nein"), QMessageBox::NoRole, ANTWORT_NEIN};
     const auto wiederholen = Knopf{QStringLiteral("&Wiederholen"), QMessageBox::AcceptRole, ANTWORT_WIEDERHOLEN};
     switch (stil & 7) {
-        case MB_OKABBRECHEN: knoepfe = {ok, abbrechen}; break;
-        case MB_ABBRUCHWIEDERHOLENIGNORIEREN:
-            knoepfe = {{QStringLiteral("&Abbrechen"), QMessageBox::RejectRole, ANTWORT_ABBRUCH},
-                       wiederholen,
-                       {QStringLiteral("&Ignorieren"), QMessageBox::AcceptRole, ANTWORT_IGNORIEREN}};
-            break;
-        case MB_JANEINABBRECHEN: knoepfe = {ja, nein, abbrechen}; break;
-        case MB_JANEIN: knoepfe = {ja, nein}; break;
-        case MB_WIEDERHOLENABBRECHEN: knoepfe = {wiederholen, abbrechen}; break;
-        default: knoepfe = {ok}; break;
+    case MB_OKABBRECHEN: knoepfe = {ok, abbrechen}; break;
+    case MB_ABBRUCHWIEDERHOLENIGNORIEREN:
+        knoepfe = {{QStringLiteral("&Abbrechen"), QMessageBox::RejectRole, ANTWORT_ABBRUCH},
+                   wiederholen,
+                   {QStringLiteral("&Ignorieren"), QMessageBox::AcceptRole, ANTWORT_IGNORIEREN}};
+        break;
+    case MB_JANEINABBRECHEN: knoepfe = {ja, nein, abbrechen}; break;
+    case MB_JANEIN: knoepfe = {ja, nein}; break;
+    case MB_WIEDERHOLENABBRECHEN: knoepfe = {wiederholen, abbrechen}; break;
+    default: knoepfe = {ok}; break;
     }
     QList<QPushButton*> gesetzt;
     for (const Knopf& k : knoepfe) gesetzt.append(box.addButton(k.text, k.rolle));

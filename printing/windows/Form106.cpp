@@ -34,13 +34,20 @@ struct Schalterfeld {
     int16_t DruckschalterSatz::*schalter;
 };
 constexpr Schalterfeld SCHALTERFELDER[] = {
-    {"Check1", &DruckschalterSatz::Name1},         {"Check2", &DruckschalterSatz::Name2},
-    {"Check3", &DruckschalterSatz::Strasse},       {"Check4", &DruckschalterSatz::Ort},
-    {"check_i1", &DruckschalterSatz::Infozeile1},  {"check_i2", &DruckschalterSatz::Infozeile2},
-    {"check_i3", &DruckschalterSatz::Infozeile3},  {"check_i4", &DruckschalterSatz::Infozeile4},
-    {"check_i5", &DruckschalterSatz::Infozeile5},  {"check_t1", &DruckschalterSatz::Telefon},
-    {"check_t2", &DruckschalterSatz::Telefax},     {"check_b1", &DruckschalterSatz::Bank_Name},
-    {"Check5", &DruckschalterSatz::Geschaeftsfuehrer}, {"Check6", &DruckschalterSatz::HGB_Eintrag},
+    {"Check1", &DruckschalterSatz::Name1},
+    {"Check2", &DruckschalterSatz::Name2},
+    {"Check3", &DruckschalterSatz::Strasse},
+    {"Check4", &DruckschalterSatz::Ort},
+    {"check_i1", &DruckschalterSatz::Infozeile1},
+    {"check_i2", &DruckschalterSatz::Infozeile2},
+    {"check_i3", &DruckschalterSatz::Infozeile3},
+    {"check_i4", &DruckschalterSatz::Infozeile4},
+    {"check_i5", &DruckschalterSatz::Infozeile5},
+    {"check_t1", &DruckschalterSatz::Telefon},
+    {"check_t2", &DruckschalterSatz::Telefax},
+    {"check_b1", &DruckschalterSatz::Bank_Name},
+    {"Check5", &DruckschalterSatz::Geschaeftsfuehrer},
+    {"Check6", &DruckschalterSatz::HGB_Eintrag},
     {"Check7", &DruckschalterSatz::Steuer_Nummer},
 };
 
@@ -141,10 +148,10 @@ Form106::Form106(QWidget* eltern) : QDialog(eltern) {
     aufbau->setMenuBar(menue);
 
     QList<QPushButton*> knoepfe;
-    QWidget* leiste = knopfleiste_anlegen(this,
-                                          {QStringLiteral("befehl1"), QStringLiteral("befehl2"),
-                                           QStringLiteral("befehl3"), QStringLiteral("befehl4")},
-                                          knoepfe);
+    QWidget* leiste = knopfleiste_anlegen(
+        this,
+        {QStringLiteral("befehl1"), QStringLiteral("befehl2"), QStringLiteral("befehl3"), QStringLiteral("befehl4")},
+        knoepfe);
     befehl1_ = knoepfe[0];
     befehl3_ = knoepfe[2];
     aufbau->addWidget(leiste);
@@ -182,7 +189,9 @@ Form106::Form106(QWidget* eltern) : QDialog(eltern) {
     auto* label26 = new QLabel(picture2);
     label26->setObjectName(QStringLiteral("Label26"));
     blatt->addWidget(label26, zeile++, 1);
-    const char* anschrift[][2] = {{"Label20", "An"}, {"Label21", "König Kunde"}, {"Label22", "Straße"},
+    const char* anschrift[][2] = {{"Label20", "An"},
+                                  {"Label21", "König Kunde"},
+                                  {"Label22", "Straße"},
                                   {"Label23", "12345 Ort"}};
     for (const auto& a : anschrift) {
         auto* label = new QLabel(QString::fromUtf8(a[1]), picture2);
@@ -209,8 +218,10 @@ Form106::Form106(QWidget* eltern) : QDialog(eltern) {
             if (nummer <= 4 || nummer == 16) musterschriften_zeigen();
         });
     }
-    const char* felder[][2] = {{"Text3", "Abstand von oben"}, {"Text4", "Abstand von links"},
-                               {"Text5", "Absender oben"}, {"Text6", "Absender links"}};
+    const char* felder[][2] = {{"Text3", "Abstand von oben"},
+                               {"Text4", "Abstand von links"},
+                               {"Text5", "Absender oben"},
+                               {"Text6", "Absender links"}};
     QLineEdit** ziele[] = {&text3_, &text4_, &text5_, &text6_};
     for (int i = 0; i < 4; ++i) {
         *ziele[i] = briefkopf_textfeld(felder[i][0], picture2);
@@ -249,11 +260,13 @@ Form106::Form106(QWidget* eltern) : QDialog(eltern) {
     });
     connect(opt_alt, &QAction::triggered, this, [this] { alle_schalter_setzen(1); });
     connect(opt_deakt, &QAction::triggered, this, [this] { alle_schalter_setzen(0); });
-    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Briefkopf wird gesichert ..."), QStringLiteral("Sichern"));
+    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Briefkopf wird gesichert ..."),
+                                    QStringLiteral("Sichern"));
     grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Wert wird geändert ..."), QStringLiteral("Ändern"));
-    grundlage::statushilfe_anbinden(knoepfe[2], QStringLiteral("Das Fenster bleibt im Vordergrund ..."), QStringLiteral("Fest"));
+    grundlage::statushilfe_anbinden(knoepfe[2], QStringLiteral("Das Fenster bleibt im Vordergrund ..."),
+                                    QStringLiteral("Fest"));
     grundlage::statushilfe_anbinden(knoepfe[3], QStringLiteral("Der Briefkopf wird nicht übernommen ..."),
-                         QStringLiteral("Abbrechen"));
+                                    QStringLiteral("Abbrechen"));
     grundlage::statuszeile_leeren_anbinden(leiste);
 }
 
@@ -319,17 +332,12 @@ void Form106::keyPressEvent(QKeyEvent* ereignis) {
     case Qt::Key_Escape:
         if (!befehl1_->isHidden()) befehl1_klick();
         return;
-    case Qt::Key_F2:
-        befehl4_klick();
-        return;
-    case Qt::Key_F3:
-        befehl2_klick();
-        return;
+    case Qt::Key_F2: befehl4_klick(); return;
+    case Qt::Key_F3: befehl2_klick(); return;
     case Qt::Key_F4:
         if (!befehl3_->isHidden()) befehl3_klick();
         return;
-    default:
-        QDialog::keyPressEvent(ereignis);
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

@@ -152,9 +152,9 @@ Form37::Form37(QWidget* eltern) : QDialog(eltern) {
     });
     connect(befehl1, &QPushButton::clicked, this, [this] { befehl1_klick(); });
     grundlage::statushilfe_anbinden(command1, QStringLiteral("Der Drucker kann eingestellt werden ..."),
-                         QStringLiteral("Druckereinstellung"));
-    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Werte werden übernommen, und das Fenster geschlossen ..."),
-                         QString());
+                                    QStringLiteral("Druckereinstellung"));
+    grundlage::statushilfe_anbinden(
+        befehl1, QStringLiteral("Die Werte werden übernommen, und das Fenster geschlossen ..."), QString());
     grundlage::statuszeile_leeren_anbinden(leiste);
 }
 

@@ -110,11 +110,11 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
     bild_zoom1_->hide();
 
     QList<QPushButton*> knoepfe;
-    QWidget* leiste = knopfleiste_anlegen(flaeche,
-                                          {QStringLiteral("befehl1"), QStringLiteral("befehl2"),
-                                           QStringLiteral("befehl3"), QStringLiteral("befehl4"),
-                                           QStringLiteral("befehl5")},
-                                          knoepfe);
+    QWidget* leiste =
+        knopfleiste_anlegen(flaeche,
+                            {QStringLiteral("befehl1"), QStringLiteral("befehl2"), QStringLiteral("befehl3"),
+                             QStringLiteral("befehl4"), QStringLiteral("befehl5")},
+                            knoepfe);
     leiste->setAutoFillBackground(true);
     auto* leistenaufbau = static_cast<QHBoxLayout*>(leiste->layout());
     befehl3_ = knoepfe[2];
@@ -190,10 +190,13 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
     connect(befehl5_, &QPushButton::clicked, this, [this] { befehl5_klick(); });
     grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Die Druckansicht wird verlassen ..."), QString());
     grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Es wird gezoomt : auf 30 % bzw. zurück auf 100 % ..."),
-                         QStringLiteral("Zoomen"));
-    grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es wird ein Blatt zurück geblättert ..."), QStringLiteral("<-"));
-    grundlage::statushilfe_anbinden(befehl4_, QStringLiteral("Es wird ein Blatt weiter geblättert ..."), QStringLiteral("->"));
-    grundlage::statushilfe_anbinden(befehl5_, QStringLiteral("Der Darstellungsfaktor wird geändert ..."), QStringLiteral("Faktor"));
+                                    QStringLiteral("Zoomen"));
+    grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es wird ein Blatt zurück geblättert ..."),
+                                    QStringLiteral("<-"));
+    grundlage::statushilfe_anbinden(befehl4_, QStringLiteral("Es wird ein Blatt weiter geblättert ..."),
+                                    QStringLiteral("->"));
+    grundlage::statushilfe_anbinden(befehl5_, QStringLiteral("Der Darstellungsfaktor wird geändert ..."),
+                                    QStringLiteral("Faktor"));
     grundlage::statuszeile_leeren_anbinden(leiste);
     grundlage::statuszeile_leeren_anbinden(panel1_);
     grundlage::statuszeile_leeren_anbinden(flaeche);
@@ -219,7 +222,9 @@ QWidget* Form79::rollobjekt() const {
     return zoom_ ? static_cast<QWidget*>(bild_zoom1_) : static_cast<QWidget*>(kasten(angezeigt_));
 }
 
-Seitenbildfeld* Form79::kasten(int seite) const { return bild1_[static_cast<size_t>(std::clamp(seite, 0, BILDER - 1))]; }
+Seitenbildfeld* Form79::kasten(int seite) const {
+    return bild1_[static_cast<size_t>(std::clamp(seite, 0, BILDER - 1))];
+}
 
 void Form79::seite_zeigen() {
     label2_->setText(QString::number(Druckzustand.Seitenzaehler + 1));
@@ -307,20 +312,11 @@ void Form79::resizeEvent(QResizeEvent* ereignis) {
 
 void Form79::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-    case Qt::Key_Escape:
-        close();
-        return;
-    case Qt::Key_F2:
-        befehl2_klick();
-        return;
-    case Qt::Key_F3:
-        befehl3_klick();
-        return;
-    case Qt::Key_F4:
-        befehl4_klick();
-        return;
-    default:
-        QWidget::keyPressEvent(ereignis);
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F2: befehl2_klick(); return;
+    case Qt::Key_F3: befehl3_klick(); return;
+    case Qt::Key_F4: befehl4_klick(); return;
+    default: QWidget::keyPressEvent(ereignis);
     }
 }
 

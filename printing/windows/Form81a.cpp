@@ -50,13 +50,12 @@ QString laenge_text(double wert) { return trimmen(zahl_text(wert)); }
 }  // namespace
 
 bool kopf_fuss_schluessel(const QString& abschnitt, const QString& schluessel) {
-    static const QStringList drucken{QStringLiteral("Rand_oben"),        QStringLiteral("Rand_unten"),
-                                     QStringLiteral("Rand_links"),       QStringLiteral("Zeichen_oben"),
-                                     QStringLiteral("Kopfzeile"),        QStringLiteral("Kopfzeile_oben"),
-                                     QStringLiteral("Kopfzeile_drucken"), QString::fromUtf8("Fußzeile"),
-                                     QStringLiteral("Fusszeile_oben"),   QStringLiteral("Fusszeile_drucken"),
-                                     QStringLiteral("STAMM_DRUCKEN"),    QStringLiteral("ZEICHEN_FIRMA2"),
-                                     QStringLiteral("ZEICHEN_FIRMA3")};
+    static const QStringList drucken{
+        QStringLiteral("Rand_oben"),         QStringLiteral("Rand_unten"),    QStringLiteral("Rand_links"),
+        QStringLiteral("Zeichen_oben"),      QStringLiteral("Kopfzeile"),     QStringLiteral("Kopfzeile_oben"),
+        QStringLiteral("Kopfzeile_drucken"), QString::fromUtf8("Fußzeile"),   QStringLiteral("Fusszeile_oben"),
+        QStringLiteral("Fusszeile_drucken"), QStringLiteral("STAMM_DRUCKEN"), QStringLiteral("ZEICHEN_FIRMA2"),
+        QStringLiteral("ZEICHEN_FIRMA3")};
     if (abschnitt == QLatin1String("Drucken")) return drucken.contains(schluessel);
     if (abschnitt == QLatin1String("Allgemein"))
         return schluessel == QLatin1String("Druck_Linie") || schluessel == QLatin1String("Druck_Zeile");

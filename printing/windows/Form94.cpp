@@ -144,7 +144,7 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
     connect(command3d2, &QPushButton::clicked, this, [this] { command3d2_klick(); });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Es wird ausgedruckt ..."), QStringLiteral("Drucken"));
     grundlage::statushilfe_anbinden(command3d2, QStringLiteral("Druckereinstellungen werden vorgenommen ..."),
-                         QStringLiteral("Druckereinstellungen"));
+                                    QStringLiteral("Druckereinstellungen"));
     grundlage::statuszeile_leeren_anbinden(leiste);
 }
 
@@ -172,7 +172,8 @@ void Form94::pdf_klick() {
         gruppe->setExclusive(false);
         pdf_option_->setChecked(false);
         for (QAbstractButton* o : gruppe->buttons())
-            if (o != pdf_option_ && !o->isHidden() && o->text().startsWith(druckername_anzeigen() + QStringLiteral(": ")))
+            if (o != pdf_option_ && !o->isHidden() &&
+                o->text().startsWith(druckername_anzeigen() + QStringLiteral(": ")))
                 o->setChecked(true);
         gruppe->setExclusive(true);
     }
@@ -181,14 +182,9 @@ void Form94::pdf_klick() {
 
 void Form94::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
-    case Qt::Key_Escape:
-        befehl1_klick();
-        return;
-    case Qt::Key_F2:
-        command3d2_klick();
-        return;
-    default:
-        QDialog::keyPressEvent(ereignis);
+    case Qt::Key_Escape: befehl1_klick(); return;
+    case Qt::Key_F2: command3d2_klick(); return;
+    default: QDialog::keyPressEvent(ereignis);
     }
 }
 

@@ -128,21 +128,22 @@ QWidget* knopfleiste_anlegen(QWidget* eltern, const QStringList& namen, QList<QP
 Editorleiste editorleiste_anlegen(QWidget* fenster, Standarddialog* dialog, const QString& berechnen_hilfe) {
     QList<QPushButton*> k;
     Editorleiste e;
-    e.leiste = knopfleiste_anlegen(fenster, {QStringLiteral("Command3D1"), QStringLiteral("Command3D2"),
-                                             QStringLiteral("Command3D3")}, k);
+    e.leiste = knopfleiste_anlegen(
+        fenster, {QStringLiteral("Command3D1"), QStringLiteral("Command3D2"), QStringLiteral("Command3D3")}, k);
     e.ok = k[0];
     e.abbrechen = k[1];
     e.berechnen = k[2];
     grundlage::knopf_einkleiden(e.ok, QStringLiteral("i_ok"), QStringLiteral("OK"));
     grundlage::knopf_einkleiden(e.abbrechen, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     grundlage::knopf_einkleiden(e.berechnen, QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
-    grundlage::statushilfe_anbinden(e.ok,
-                         QStringLiteral("Der Formular-Generator wird verlassen und die Einstellungen werden gespeichert ..."),
-                         QString());
-    grundlage::statushilfe_anbinden(e.abbrechen,
-                         QStringLiteral("Die Werte werden nicht gespeichert, das Modul wird aber verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(
+        e.ok, QStringLiteral("Der Formular-Generator wird verlassen und die Einstellungen werden gespeichert ..."),
+        QString());
+    grundlage::statushilfe_anbinden(
+        e.abbrechen, QStringLiteral("Die Werte werden nicht gespeichert, das Modul wird aber verlassen ..."),
+        QString());
     grundlage::statushilfe_anbinden(e.berechnen, QStringLiteral("Es können Druckereinstellungen getätigt werden ..."),
-                         berechnen_hilfe);
+                                    berechnen_hilfe);
     grundlage::statuszeile_leeren_anbinden(e.leiste);
     QObject::connect(e.abbrechen, &QPushButton::clicked, fenster, &QWidget::close);
     QObject::connect(e.berechnen, &QPushButton::clicked, fenster, [dialog] { dialog->drucker_einrichten(); });

@@ -93,12 +93,11 @@ void katalogfenster_entladen() {
             if (f && f->objectName() == QLatin1String(name)) delete f.data();
 }
 
-QStringList artikelmenue_ausstehend() {
-    return {QStringLiteral("Rabatte berechnen")};
-}
+QStringList artikelmenue_ausstehend() { return {QStringLiteral("Rabatte berechnen")}; }
 
 Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
-    : grundlage::Begleithauptfenster(QStringLiteral("Itemora"), QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
+    : grundlage::Begleithauptfenster(QStringLiteral("Itemora"),
+                                     QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
     Label1->setText(QStringLiteral("Itemora für Windows NT"));
     // Over the help strip the status line shows the program's version and its date.
     grundlage::statushilfe_ersetzen(Picture1, QStringLiteral("5.06-09.104 07.03.1997"), QString());

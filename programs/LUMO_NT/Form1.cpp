@@ -63,10 +63,14 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
     // taken, the bar then sits at the top left corner as on a first start.
     const Leistenlage lage = leistenlage_lesen();
     const QPoint ort(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
-    if (QGuiApplication::screenAt(ort)) move(ort);
-    else move(0, 0);
-    if (lage.WindowState == 1) setWindowState(Qt::WindowMinimized);
-    else if (lage.WindowState == 2) setWindowState(Qt::WindowMaximized);
+    if (QGuiApplication::screenAt(ort))
+        move(ort);
+    else
+        move(0, 0);
+    if (lage.WindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+    else if (lage.WindowState == 2)
+        setWindowState(Qt::WindowMaximized);
 }
 
 void Form1::closeEvent(QCloseEvent* ereignis) {

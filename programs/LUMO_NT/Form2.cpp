@@ -45,8 +45,8 @@ const Bereichslage BEREICHSLAGEN[] = {
     {"Image10", 0, 3, Bildkachel::Bild::Uhr, QColor(70, 90, 130)},
     {"Image11", 1, 3, Bildkachel::Bild::Blatt, QColor(70, 90, 130)},
 };
-constexpr int BEREICH_LINKS = 40, BEREICH_OBEN = 76, BEREICH_BREITE = 150, BEREICH_HOEHE = 80,
-              BEREICH_ABSTAND_X = 200, BEREICH_ABSTAND_Y = 98;
+constexpr int BEREICH_LINKS = 40, BEREICH_OBEN = 76, BEREICH_BREITE = 150, BEREICH_HOEHE = 80, BEREICH_ABSTAND_X = 200,
+              BEREICH_ABSTAND_Y = 98;
 
 const Bereichslage* bereichslage(const QString& name) {
     for (const Bereichslage& lage : BEREICHSLAGEN)
@@ -76,8 +76,8 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
         const Bereichslage* lage = bereichslage(bereich.name);
         if (!lage) continue;
         auto* kachel = new Bildkachel(bereich.name, lage->bild,
-                                     bereich.programm ? leistenprogramm(bereich.programm).beschriftung : QString(),
-                                     lage->farbe, this);
+                                      bereich.programm ? leistenprogramm(bereich.programm).beschriftung : QString(),
+                                      lage->farbe, this);
         kachel->setGeometry(BEREICH_LINKS + lage->spalte * BEREICH_ABSTAND_X,
                             BEREICH_OBEN + lage->zeile * BEREICH_ABSTAND_Y, BEREICH_BREITE, BEREICH_HOEHE);
         if (!bereich.hinweistext.isEmpty()) {
@@ -103,8 +103,9 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
 
     Label1 = new QLabel(QStringLiteral("VANTORO NT"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setStyleSheet(QStringLiteral("background-color: #ffff00; color: black; border: 1px solid black; "
-                                         "padding: 1px 4px;"));
+    Label1->setStyleSheet(
+        QStringLiteral("background-color: #ffff00; color: black; border: 1px solid black; "
+                       "padding: 1px 4px;"));
     Label1->adjustSize();
     Label1->move(titel->geometry().right() + 16, titel->geometry().center().y() - Label1->height() / 2);
 
@@ -125,8 +126,7 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(10, Command2->geometry().bottom() + 3, knopfbreite, knopfhoehe);
     const int unten = programmknoepfe_anlegen(SSPanel2, 10, Command3->geometry().bottom() + 12);
-    SSPanel2->setGeometry(width() - knopfbreite - 28, Command1->geometry().bottom() + 6, knopfbreite + 20,
-                          unten + 10);
+    SSPanel2->setGeometry(width() - knopfbreite - 28, Command1->geometry().bottom() + 6, knopfbreite + 20, unten + 10);
     SSPanel2->hide();
 
     connect(Command1, &QPushButton::clicked, this, [this] { SSPanel2->setVisible(SSPanel2->isHidden()); });
@@ -139,8 +139,8 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
 
     // A mouse move over the title, the label, the button or the panel is theirs: only a
     // free spot of the window itself hides the label and the panel.
-    for (QWidget* kind : {static_cast<QWidget*>(titel), static_cast<QWidget*>(Label1),
-                          static_cast<QWidget*>(Command1), static_cast<QWidget*>(SSPanel2)})
+    for (QWidget* kind : {static_cast<QWidget*>(titel), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Command1),
+                          static_cast<QWidget*>(SSPanel2)})
         kind->setAttribute(Qt::WA_NoMousePropagation);
 
     // Centred on the screen.

@@ -9,9 +9,9 @@ namespace startleiste {
 QWidget* leiste_oeffnen() {
     QWidget* fenster = nullptr;
     switch (ansicht_lesen()) {
-        case ANSICHT_KURZ: fenster = new Form1; break;
-        case ANSICHT_DETAIL: fenster = new Form2; break;
-        default: return nullptr;
+    case ANSICHT_KURZ: fenster = new Form1; break;
+    case ANSICHT_DETAIL: fenster = new Form2; break;
+    default: return nullptr;
     }
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->show();

@@ -33,8 +33,9 @@ MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
     })->setObjectName(QStringLiteral("datei_neu"));
     datei->addSeparator();
     punkt(datei, QStringLiteral("Nexaroverwaltung"), adressbuch)->setObjectName(QStringLiteral("ad_am"));
-    punkt(datei, QStringLiteral("Info-Datenbank"), [] { infodatenbank_oeffnen(false, 1); })
-        ->setObjectName(QStringLiteral("d_info"));
+    punkt(datei, QStringLiteral("Info-Datenbank"), [] {
+        infodatenbank_oeffnen(false, 1);
+    })->setObjectName(QStringLiteral("d_info"));
     datei->addSeparator();
     punkt(datei, QStringLiteral("Quit"), [this] { close(); })->setObjectName(QStringLiteral("ad_quit"));
     QMenu* hilfe = menue(nullptr, QStringLiteral(" &?"));
@@ -42,7 +43,8 @@ MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
 
     // "Neu", "Öffnen", "Save" and "Drucken" have nothing to do in this program: they are
     // shown but cannot be pressed, as in the article program.
-    for (const char* leer : {"Neu", "Öffnen", "Save", "Drucken"}) werkzeugknopf(QString::fromUtf8(leer), {})->setEnabled(false);
+    for (const char* leer : {"Neu", "Öffnen", "Save", "Drucken"})
+        werkzeugknopf(QString::fromUtf8(leer), {})->setEnabled(false);
     Toolbar1->addSeparator();
     werkzeugknopf(QStringLiteral("Kontaxa"), adressbuch);
     werkzeugknopf(QStringLiteral("Hilfe"), [] { infofenster_zeigen(); });

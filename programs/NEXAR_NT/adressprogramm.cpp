@@ -20,11 +20,12 @@ void infofenster_zeigen() {
 void adressrecht_bestimmen() {
     const bool mit_code = rechte_ohne_jahr_bestimmen();
     if (recht_vorhanden(21)) return;
-    meldung_zeigen(mit_code ? QStringLiteral("Die Adressen dieses Mandanten sind durch Zugriffscodes geschützt und lassen "
-                                             "sich hier nur ansehen.\r\nÄndern lassen sie sich im Buchhaltungsprogramm "
-                                             "nach der Eingabe des Codeworts.")
-                            : QStringLiteral("Die Zugriffsrechte dieses Mandanten erlauben keine Änderung der Adressen; "
-                                             "sie lassen sich hier nur ansehen."),
+    meldung_zeigen(mit_code
+                       ? QStringLiteral("Die Adressen dieses Mandanten sind durch Zugriffscodes geschützt und lassen "
+                                        "sich hier nur ansehen.\r\nÄndern lassen sie sich im Buchhaltungsprogramm "
+                                        "nach der Eingabe des Codeworts.")
+                       : QStringLiteral("Die Zugriffsrechte dieses Mandanten erlauben keine Änderung der Adressen; "
+                                        "sie lassen sich hier nur ansehen."),
                    MB_OK | MB_INFORMATION, Programmname);
 }
 

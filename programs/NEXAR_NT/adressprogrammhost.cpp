@@ -52,7 +52,8 @@ void adressprogramm_starten(const QString& kontextzeile, std::function<void()> p
         Adressen_Pfad = QDir::currentPath() + QLatin1Char('/');
         Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     };
-    grundlage::Begleitrahmen.hauptfenster_anlegen = [programmende = std::move(programmende)]() -> grundlage::Begleithauptfenster* {
+    grundlage::Begleitrahmen.hauptfenster_anlegen = [programmende =
+                                                         std::move(programmende)]() -> grundlage::Begleithauptfenster* {
         return new adressprogramm::MDIForm1(programmende);
     };
     grundlage::Begleitrahmen.nach_kontextstart = [] { adressprogramm::adressbuch_nach_start_oeffnen(); };

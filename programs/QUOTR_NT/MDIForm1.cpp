@@ -49,7 +49,8 @@ const QString HAUPTFENSTERDATEI = QStringLiteral("ZELVO_K.INI");
 MDIForm1* kalkulationshauptfenster() { return Laufendes_Hauptfenster; }
 
 MDIForm1::MDIForm1(QWidget* eltern)
-    : Begleithauptfenster(KALKULATION_PROGRAMMNAME, QStringLiteral("Wollen Sie wirklich den Quotarix beenden ?"), eltern) {
+    : Begleithauptfenster(KALKULATION_PROGRAMMNAME, QStringLiteral("Wollen Sie wirklich den Quotarix beenden ?"),
+                          eltern) {
     Laufendes_Hauptfenster = this;
     // The help line stands in a bar of its own above the toolbar; its choice box offers the
     // start assistant.
@@ -67,12 +68,13 @@ MDIForm1::MDIForm1(QWidget* eltern)
     werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [this] { neues_dokument_fragen(arbeitsblatt, -1); });
     werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
     werkzeug(QStringLiteral("Save"), QStringLiteral("Speichern"), [this] { dokument_speichern(arbeitsblatt, 0); });
-    werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"), [this] {
-        druckausgabe_zeigen(arbeitsblatt ? static_cast<QWidget*>(arbeitsblatt) : this);
-    });
+    werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"),
+             [this] { druckausgabe_zeigen(arbeitsblatt ? static_cast<QWidget*>(arbeitsblatt) : this); });
     werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), [this] { kopfdialog_zeigen(this); });
-    werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"), [this] { kalkulationsuebersicht_zeigen(this); });
-    werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), [this] { kalkulationsgesamtuebersicht_zeigen(this); });
+    werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"),
+             [this] { kalkulationsuebersicht_zeigen(this); });
+    werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"),
+             [this] { kalkulationsgesamtuebersicht_zeigen(this); });
     werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), [] { adressbuch_anzeigen(0, -1); });
     werkzeug(QStringLiteral("InfoDatenbank"), QStringLiteral("Info-Datenbank"), [] { infodatenbank_zeigen(); });
     werkzeug(QStringLiteral("neu_berechnen"), QStringLiteral("neu berechnen"), [] { dokument_berechnen(); });
@@ -102,9 +104,12 @@ MDIForm1::MDIForm1(QWidget* eltern)
     });
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = menuBar()->addMenu(O);
-    punkt(optionen, O, QStringLiteral("&Pfade einstellen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
-    punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
-    punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
+    punkt(optionen, O, QStringLiteral("&Pfade einstellen"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
+    punkt(optionen, O, QStringLiteral("&Einstellungen"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
+    punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
     punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), [this] { kostenartnamen_zeigen(this); });
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = menuBar()->addMenu(H);
@@ -201,7 +206,8 @@ void hauptfenster_aktualisieren() {
 
 void MDIForm1::geometrie_lesen() {
     const auto zahl = [](const QString& schluessel, int vorgabe) {
-        return static_cast<int>(ini_zahl_lesen(QStringLiteral("Fenster"), schluessel, zahl_text(vorgabe), HAUPTFENSTERDATEI));
+        return static_cast<int>(
+            ini_zahl_lesen(QStringLiteral("Fenster"), schluessel, zahl_text(vorgabe), HAUPTFENSTERDATEI));
     };
     const int breite = std::max(1500, zahl(QStringLiteral("Kalk_Hauptmenue_Width"), 9600));
     const int hoehe = std::max(1500, zahl(QStringLiteral("Kalk_Hauptmenue_Height"), 7000));
@@ -209,8 +215,10 @@ void MDIForm1::geometrie_lesen() {
     const int links = std::max(0, zahl(QStringLiteral("Kalk_Hauptmenue_Left"), 0));
     setGeometry(pixel_aus_twips(links), pixel_aus_twips(oben), pixel_aus_twips(breite), pixel_aus_twips(hoehe));
     const int zustand = zahl(QStringLiteral("Kalk_Hauptmenue_WindowState"), 0);
-    if (zustand == 2) setWindowState(Qt::WindowMaximized);
-    else if (zustand == 1) setWindowState(Qt::WindowMinimized);
+    if (zustand == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (zustand == 1)
+        setWindowState(Qt::WindowMinimized);
 }
 
 void MDIForm1::geometrie_schreiben() {

@@ -60,14 +60,9 @@ void form80a::weiter() {
         close();
         if (Startwahl == 1) dokument_oeffnen(arbeitsblatt());
         break;
-    case 2:
-        hilfe_zeigen(1025);
-        break;
-    case 5:
-        close();
-        break;
-    default:
-        break;
+    case 2: hilfe_zeigen(1025); break;
+    case 5: close(); break;
+    default: break;
     }
 }
 

@@ -99,8 +99,10 @@ Hostmodul kalkulation_hostmodul(std::function<void()> mandantenauswahl) {
     h.mandant_auswaehlen = [mandantenauswahl = std::move(mandantenauswahl)](int16_t) {
         const QString vorher = Mandantenkontext.Mandantenordner;
         // The companion programs' client window; creating a client there makes its folder.
-        if (mandantenauswahl) mandantenauswahl();
-        else grundlage::begleitmandant_auswaehlen();
+        if (mandantenauswahl)
+            mandantenauswahl();
+        else
+            grundlage::begleitmandant_auswaehlen();
         // The windows of the client left behind show and store nothing of the new one.
         if (Mandantenkontext.Mandantenordner != vorher) emit benachrichtigung().mandant_gewechselt();
         mandant_einstellungen_laden(0);

@@ -57,7 +57,8 @@ QString menuetext(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 Briefhauptfenster* briefhauptfenster() { return Hauptfenster.data(); }
 
 Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
-    : grundlage::Begleithauptfenster(QStringLiteral("SCRV NT"), QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), eltern) {
+    : grundlage::Begleithauptfenster(QStringLiteral("SCRV NT"),
+                                     QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), eltern) {
     Hauptfenster = this;
     // The letter program's help strip names the program and offers no choice; its panels
     // are numbered without brackets.
@@ -121,7 +122,9 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
     };
 }
 
-Briefhauptfenster::~Briefhauptfenster() { Briefanzeige_aktuell.titel_setzen = [](const QString&) {}; }
+Briefhauptfenster::~Briefhauptfenster() {
+    Briefanzeige_aktuell.titel_setzen = [](const QString&) {};
+}
 
 QAction* Briefhauptfenster::eintrag(const QString& text) const {
     for (QAction* a : menuBar()->findChildren<QAction*>())
@@ -146,9 +149,7 @@ Form473* Briefhauptfenster::arbeitsblatt() {
 // ---------------------------------------------------------------------------------------
 // The program
 
-void mandant_einstellungen_laden(int16_t meldung) {
-    einstellungen_laden(meldung);
-}
+void mandant_einstellungen_laden(int16_t meldung) { einstellungen_laden(meldung); }
 
 void programm_neu_beginnen() {
     warten_beginnen();
@@ -165,7 +166,8 @@ void neuer_mandant_beginnen(int16_t frage) {
                                       MB_JANEIN + MB_FRAGE, QStringLiteral("Scrivano")) != ANTWORT_JA)
         return;
     // The letter of the former client is offered for storing; Cancel keeps it.
-    if (!brief_speicherfrage(Hauptfenster ? static_cast<QObject*>(Hauptfenster->arbeitsblatt()) : nullptr, true)) return;
+    if (!brief_speicherfrage(Hauptfenster ? static_cast<QObject*>(Hauptfenster->arbeitsblatt()) : nullptr, true))
+        return;
     programm_neu_beginnen();
 }
 

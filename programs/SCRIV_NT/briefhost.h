@@ -19,4 +19,5 @@ void brief_hostmodul_einrichten(Hostmodul hooks = brief_hostmodul());
 // command line (a Kontextzeile, read once per run) with its letter layout or a new letter
 // with the client choice, the client's settings, then the main window with the worksheet.
 // Gives the main window (shown).
-briefprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile, Hostmodul hooks = brief_hostmodul());
+briefprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile,
+                                                        Hostmodul hooks = brief_hostmodul());

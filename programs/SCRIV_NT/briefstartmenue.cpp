@@ -26,9 +26,12 @@ Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     auto* wahl = new QVBoxLayout(Frame1);
-    const char* texte[] = {"Neues Angebot, Rechnung, etc. erstellen", "Fortsetzen eines bestehenden Angebotes, Rechnung, ...",
-                           "Wie beginne ich ... ?", "Vorführung: Zelvora für Windows allgemein",
-                           "Vorführung: Quotarix Beginn", "erst mal nichts ... einfach kucken ..."};
+    const char* texte[] = {"Neues Angebot, Rechnung, etc. erstellen",
+                           "Fortsetzen eines bestehenden Angebotes, Rechnung, ...",
+                           "Wie beginne ich ... ?",
+                           "Vorführung: Zelvora für Windows allgemein",
+                           "Vorführung: Quotarix Beginn",
+                           "erst mal nichts ... einfach kucken ..."};
     for (int i = 0; i < 6; ++i) {
         Option1[size_t(i)] = new QRadioButton(QString::fromUtf8(texte[i]), Frame1);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
@@ -72,7 +75,8 @@ void Briefstartmenue::ausfuehren(int index) {
         const QString programm = grundlage::praesentationsprogramm();
         if (programm.isEmpty()) return;
         close();
-        const QString datei = QDir(Programmordner).filePath(index == 3 ? QStringLiteral("zelvo.ppt") : QStringLiteral("quotrix.ppt"));
+        const QString datei =
+            QDir(Programmordner).filePath(index == 3 ? QStringLiteral("zelvo.ppt") : QStringLiteral("quotrix.ppt"));
         if (!programm_starten(programm, {datei}))
             fehler_anzeigen(QStringLiteral("Es ist ein Fehler aufgetreten :") + QLatin1Char('\r') + fehlertext(53) +
                                 QLatin1Char('\r') + programm + QLatin1Char(' ') + datei,

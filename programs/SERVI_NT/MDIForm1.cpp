@@ -45,8 +45,8 @@ QAction* MDIForm1::benannt(QMenu* menue, const QString& name, const QString& tex
 }
 
 MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
-    : grundlage::Begleithauptfenster(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"),
-                          eltern),
+    : grundlage::Begleithauptfenster(QStringLiteral("SRVTS NT -Alpha-"),
+                                     QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"), eltern),
       programmende_(std::move(programmende)) {
     Label1->setText(QStringLiteral("Servitas für Windows NT"));
 
@@ -63,13 +63,15 @@ MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
     datei->addSeparator();
     QMenu* drucken = menue(datei, QStringLiteral("Drucken"));
     drucken->setObjectName(QStringLiteral("datei_drucken"));
-    benannt(drucken, QStringLiteral("datei_drucken_drucken"), QStringLiteral("Drucken"), fehlt)->setShortcut(Qt::Key_F6);
+    benannt(drucken, QStringLiteral("datei_drucken_drucken"), QStringLiteral("Drucken"), fehlt)
+        ->setShortcut(Qt::Key_F6);
     benannt(drucken, QStringLiteral("datei_drucken_briefkopf"), QStringLiteral("Briefkopf"), fehlt);
     benannt(drucken, QStringLiteral("datei_drucken_formular"), QStringLiteral("Formular-Gestaltung"), fehlt);
     datei->addSeparator();
     QMenu* stammdaten = menue(datei, QStringLiteral("Stammdaten"));
     stammdaten->setObjectName(QStringLiteral("datei_stamm"));
-    benannt(stammdaten, QStringLiteral("datei_eigene"), QStringLiteral("eigene Adresse"), [this] { grundlage::Form41(this).exec(); });
+    benannt(stammdaten, QStringLiteral("datei_eigene"), QStringLiteral("eigene Adresse"),
+            [this] { grundlage::Form41(this).exec(); });
     stammdaten->addSeparator();
     benannt(stammdaten, QStringLiteral("datei_stamm_nexaro"), QStringLiteral("Kontaxa"), kontaxa);
     datei->addSeparator();
@@ -78,7 +80,8 @@ MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
     QMenu* stamm = menue(nullptr, QStringLiteral("Bearbeiten"));
     stamm->setObjectName(QStringLiteral("stamm"));
     benannt(stamm, QStringLiteral("stamm_obj"), QStringLiteral("Objekte"), objekte);
-    benannt(stamm, QStringLiteral("stamm_anlagen"), QStringLiteral("Anlagen-Typen"), [] { anlagentypenfenster_zeigen(); });
+    benannt(stamm, QStringLiteral("stamm_anlagen"), QStringLiteral("Anlagen-Typen"),
+            [] { anlagentypenfenster_zeigen(); });
 
     QMenu* eingabe = menue(nullptr, QStringLiteral("Eingaben"));
     eingabe->setObjectName(QStringLiteral("eingabe"));
@@ -94,9 +97,12 @@ MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
 
     QMenu* opt = menue(nullptr, QStringLiteral("Optionen"));
     opt->setObjectName(QStringLiteral("opt"));
-    benannt(opt, QStringLiteral("opt_pfade"), QStringLiteral("Pfade eingeben"), [this] { grundlage::Form32(this).exec(); });
-    benannt(opt, QStringLiteral("opt_einstell"), QStringLiteral("Einstellungen"), [this] { grundlage::Form43(this).exec(); });
-    benannt(opt, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreisvorgabe"), [this] { grundlage::Form107(this).exec(); });
+    benannt(opt, QStringLiteral("opt_pfade"), QStringLiteral("Pfade eingeben"),
+            [this] { grundlage::Form32(this).exec(); });
+    benannt(opt, QStringLiteral("opt_einstell"), QStringLiteral("Einstellungen"),
+            [this] { grundlage::Form43(this).exec(); });
+    benannt(opt, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreisvorgabe"),
+            [this] { grundlage::Form107(this).exec(); });
 
     QMenu* hilfe = menue(nullptr, QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("Hilfe"));
@@ -106,7 +112,8 @@ MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
     benannt(hilfe, QStringLiteral("Hilfe_info"), QStringLiteral("Info"), [] { infofenster_zeigen(); });
 
     werkzeugknopf(QStringLiteral("Neu"), objekte);
-    for (const char* aus : {"Laden", "Speichern", "Drucken"}) werkzeugknopf(QString::fromLatin1(aus), {})->setEnabled(false);
+    for (const char* aus : {"Laden", "Speichern", "Drucken"})
+        werkzeugknopf(QString::fromLatin1(aus), {})->setEnabled(false);
     Toolbar1->addSeparator();
     werkzeugknopf(QStringLiteral("Kontaxa"), kontaxa);
     Toolbar1->addSeparator();

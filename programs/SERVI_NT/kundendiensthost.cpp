@@ -62,8 +62,11 @@ void kundendienstfenster_einrichten() {
 void kundendienstrahmen_einrichten() {
     kundendienstfenster_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
-    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new kundendienst::MDIForm1; };
-    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
+    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* {
+        return new kundendienst::MDIForm1;
+    };
+    grundlage::Begleitrahmen.neuer_mandant_frage =
+        QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
     grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
 }
 

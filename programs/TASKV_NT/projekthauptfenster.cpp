@@ -92,12 +92,14 @@ QString projekt_kontextzeile() {
 
 QString projekt_modulprogramm(const QString& eintrag) {
     for (const Projektmodul& m : PROJEKTMODULE)
-        if (eintrag == QString::fromUtf8(m.eintrag)) return QDir(Programmordner).filePath(QString::fromUtf8(m.programm));
+        if (eintrag == QString::fromUtf8(m.eintrag))
+            return QDir(Programmordner).filePath(QString::fromUtf8(m.programm));
     return {};
 }
 
 Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
-    : grundlage::Begleithauptfenster(QStringLiteral("Taskvero"), QStringLiteral("Wollen Sie den Taskvero wirklich beenden ?"), eltern) {
+    : grundlage::Begleithauptfenster(QStringLiteral("Taskvero"),
+                                     QStringLiteral("Wollen Sie den Taskvero wirklich beenden ?"), eltern) {
     endetitel = QStringLiteral("Beenden");
     Label1->setText(QStringLiteral("Taskvero für Windows NT"));
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
@@ -120,7 +122,8 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
         projektliste_drucken(ziel);
     });
     punkt(drucken, QStringLiteral("Briefkopf"), [this] { projekt_frei_zeigen<druck::Form106>(this); });
-    QAction* generator = punkt(drucken, QStringLiteral("Formular-Generator"), [this] { projekt_frei_zeigen<Form209>(this); });
+    QAction* generator =
+        punkt(drucken, QStringLiteral("Formular-Generator"), [this] { projekt_frei_zeigen<Form209>(this); });
     generator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     generator->setEnabled(false);
     datei->addSeparator();
@@ -160,15 +163,20 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     module->menuAction()->setVisible(false);
     for (const Projektmodul& m : PROJEKTMODULE) {
         const QString eintrag = QString::fromUtf8(m.eintrag);
-        module->addAction(eintrag, this, [this, eintrag] { modul_starten(eintrag); })->setObjectName(QStringLiteral("module:") + eintrag);
+        module->addAction(eintrag, this, [this, eintrag] { modul_starten(eintrag); })
+            ->setObjectName(QStringLiteral("module:") + eintrag);
     }
 
-    werkzeugknopf(QStringLiteral("Neu"), [this] { ausloesen(QStringLiteral("Neu")); })->setToolTip(QStringLiteral("Neu/Projekte verwalten"));
+    werkzeugknopf(QStringLiteral("Neu"), [this] {
+        ausloesen(QStringLiteral("Neu"));
+    })->setToolTip(QStringLiteral("Neu/Projekte verwalten"));
     werkzeugknopf(QStringLiteral("Öffnen"), fehlt)->setEnabled(false);
     werkzeugknopf(QStringLiteral("Save"), fehlt)->setEnabled(false);
     werkzeugknopf(QStringLiteral("Drucken"), [this] { ausloesen(QStringLiteral("Projekt-Bewegungen")); });
     Toolbar1->addSeparator();
-    werkzeugknopf(QStringLiteral("Kosten"), [this] { ausloesen(QStringLiteral("Kosten Erfassen")); })->setToolTip(QStringLiteral("Kosten eingeben"));
+    werkzeugknopf(QStringLiteral("Kosten"), [this] {
+        ausloesen(QStringLiteral("Kosten Erfassen"));
+    })->setToolTip(QStringLiteral("Kosten eingeben"));
     Toolbar1->addSeparator();
     werkzeugknopf(QStringLiteral("Kontaxa"), [] { adressbuch_anzeigen(0, -1); });
     werkzeugknopf(QStringLiteral("Itemora"), [] { artikeldatenbank_oeffnen(0, -1); });
@@ -183,8 +191,8 @@ void Projekthauptfenster::modul_starten(const QString& eintrag) {
     if (programm.isEmpty()) return;
     const QString zeile = projekt_kontextzeile();
     if (!programm_starten(programm, {zeile}))
-        fehler_anzeigen(QStringLiteral("Es ist ein Fehler aufgetreten :") + QLatin1Char('\r') + fehlertext(53) + QLatin1Char('\r') +
-                            programm + QLatin1Char(' ') + zeile,
+        fehler_anzeigen(QStringLiteral("Es ist ein Fehler aufgetreten :") + QLatin1Char('\r') + fehlertext(53) +
+                            QLatin1Char('\r') + programm + QLatin1Char(' ') + zeile,
                         MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(53));
 }
 
@@ -259,7 +267,8 @@ Form209::Form209(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
     befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"),
+                                     QStringLiteral("Abbrechen"));
     befehl3 = new QPushButton(this);
     befehl3->setObjectName(QStringLiteral("befehl3"));
     leiste->addWidget(befehl1);

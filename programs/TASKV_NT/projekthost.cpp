@@ -66,7 +66,9 @@ Hostmodul projekt_hostmodul() {
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, 0);
     };
     h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
-    h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("Ist in diesem Modul nicht möglich ..."), MB_OK, Programmname); };
+    h.fehlersuche_zeigen = [] {
+        meldung_zeigen(QStringLiteral("Ist in diesem Modul nicht möglich ..."), MB_OK, Programmname);
+    };
     return h;
 }
 
@@ -113,7 +115,8 @@ void projektprogramm_starten(const QString& kontextzeile) {
             grundlage::neuer_mandant_beginnen(0);
         }
     };
-    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Taskvero beginnen ?");
+    grundlage::Begleitrahmen.neuer_mandant_frage =
+        QStringLiteral("Wollen Sie wirklich einen neuen Taskvero beginnen ?");
     grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
     grundlage::begleitprogramm_starten(kontextzeile);
 }

@@ -51,8 +51,8 @@ struct Programmzuordnung {
 };
 // The program-file texts of the menu and the refresh, and the deliverables they name.
 constexpr Programmzuordnung PROGRAMMDATEIEN[] = {
-    {"Nexaro_NT.EXE", "NEXAR_NT"},     {"Itemora_NT.EXE", "ITEMO_NT"},  {"SCRIV_NT.EXE", "SCRIV_NT"},
-    {"QUOTRIX_NT.EXE", "QUOTR_NT"},    {"Serv-Tas.EXE", "SERVI_NT"},    {"ServTAS_NT.EXE", "SERVI_NT"},
+    {"Nexaro_NT.EXE", "NEXAR_NT"},   {"Itemora_NT.EXE", "ITEMO_NT"}, {"SCRIV_NT.EXE", "SCRIV_NT"},
+    {"QUOTRIX_NT.EXE", "QUOTR_NT"},  {"Serv-Tas.EXE", "SERVI_NT"},   {"ServTAS_NT.EXE", "SERVI_NT"},
     {"Taskvero_NT.EXE", "TASKV_NT"},
 };
 
@@ -162,7 +162,8 @@ QAction* MDIForm1::punkt(QMenu* eltern, const QString& name, const QString& text
 
 QAction* MDIForm1::fensterpunkt(QMenu* eltern, const QString& name, const QString& text, int recht,
                                 const QString& fenster, bool modal, const QString& kurz) {
-    return punkt(eltern, name, text, [fenster, recht, modal] { menuefenster_zeigen(fenster, recht, modal); }, kurz);
+    return punkt(
+        eltern, name, text, [fenster, recht, modal] { menuefenster_zeigen(fenster, recht, modal); }, kurz);
 }
 
 void MDIForm1::menues_anlegen() {
@@ -174,41 +175,53 @@ void MDIForm1::menues_anlegen() {
 
     // Projekt
     QMenu* projekt = menue(nullptr, QStringLiteral("hm_projekt"), QStringLiteral("&Projekt"));
-    punkt(projekt, QStringLiteral("p_neu"), QStringLiteral("&Neu"), [] {
-        if (meldung_zeigen(QStringLiteral("Programm neu beginnen, um ein neues Jahr zu starten ?"),
-                           MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD, QStringLiteral("Programm beginnen")) == ANTWORT_JA)
-            programm_neu_starten();
-    }, QStringLiteral("Ctrl+N"));
-    punkt(projekt, QStringLiteral("p_laden"), QStringLiteral("&Laden"), [jahr_vorhanden] {
-        if (jahr_vorhanden() && meldung_zeigen(QStringLiteral("Wollen Sie wirklich ein neues Jahr laden ?"),
-                                               MB_JANEIN + MB_FRAGE, QStringLiteral("Laden")) != ANTWORT_JA)
-            return;
-        buchhaltung_mandant_auswaehlen();
-    }, QStringLiteral("Ctrl+L"));
+    punkt(
+        projekt, QStringLiteral("p_neu"), QStringLiteral("&Neu"),
+        [] {
+            if (meldung_zeigen(QStringLiteral("Programm neu beginnen, um ein neues Jahr zu starten ?"),
+                               MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
+                               QStringLiteral("Programm beginnen")) == ANTWORT_JA)
+                programm_neu_starten();
+        },
+        QStringLiteral("Ctrl+N"));
+    punkt(
+        projekt, QStringLiteral("p_laden"), QStringLiteral("&Laden"),
+        [jahr_vorhanden] {
+            if (jahr_vorhanden() && meldung_zeigen(QStringLiteral("Wollen Sie wirklich ein neues Jahr laden ?"),
+                                                   MB_JANEIN + MB_FRAGE, QStringLiteral("Laden")) != ANTWORT_JA)
+                return;
+            buchhaltung_mandant_auswaehlen();
+        },
+        QStringLiteral("Ctrl+L"));
     QMenu* schnitt = menue(projekt, QStringLiteral("projekt_schnittstellen"), QStringLiteral("Schnittstellen ..."));
-    punkt(schnitt, QStringLiteral("projekt_übernahme_quotrix"), QStringLiteral("Übernahme aus Quotarix"), [jahr_vorhanden] {
-        // Posting the handed-over invoices needs an open year and the right to book.
-        if (!jahr_vorhanden() || !recht_vorhanden(1)) return;
-        rechnungsuebergabe_buchen();
-    });
+    punkt(schnitt, QStringLiteral("projekt_übernahme_quotrix"), QStringLiteral("Übernahme aus Quotarix"),
+          [jahr_vorhanden] {
+              // Posting the handed-over invoices needs an open year and the right to book.
+              if (!jahr_vorhanden() || !recht_vorhanden(1)) return;
+              rechnungsuebergabe_buchen();
+          });
     punkt(projekt, QStringLiteral("p_dir"), QStringLiteral("D&isk-Verzeichnisse"), [this] {
         auto* f = new grundlage::Form20(this);
         f->setWindowFlag(Qt::Window);
         f->show();
     });
     projekt->addSeparator();
-    punkt(projekt, QStringLiteral("p_speichern"), QStringLiteral("&Speichern"), [] {
-        if (JahrOffen == 1) {
-            if (!recht_vorhanden(1)) return;
-            if (meldung_zeigen(QStringLiteral("Die Datei abspeichern ?"), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
-                               QStringLiteral("Datei speichern")) == ANTWORT_JA) {
-                jahresdaten_speichern(0);
+    punkt(
+        projekt, QStringLiteral("p_speichern"), QStringLiteral("&Speichern"),
+        [] {
+            if (JahrOffen == 1) {
+                if (!recht_vorhanden(1)) return;
+                if (meldung_zeigen(QStringLiteral("Die Datei abspeichern ?"),
+                                   MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
+                                   QStringLiteral("Datei speichern")) == ANTWORT_JA) {
+                    jahresdaten_speichern(0);
+                }
+            } else {
+                meldung_zeigen(QStringLiteral("Warum wollen Sie speichern, wenn noch nichts vorhanden ist ?"),
+                               MB_AUSRUF, QStringLiteral("Mitteilung"));
             }
-        } else {
-            meldung_zeigen(QStringLiteral("Warum wollen Sie speichern, wenn noch nichts vorhanden ist ?"), MB_AUSRUF,
-                           QStringLiteral("Mitteilung"));
-        }
-    }, QStringLiteral("Ctrl+S"));
+        },
+        QStringLiteral("Ctrl+S"));
     fensterpunkt(projekt, QStringLiteral("p_speichern_als"), QStringLiteral("speichern &als ..."), 1,
                  QStringLiteral("Form33"));
     punkt(projekt, QStringLiteral("h_laptop"), QStringLiteral("Übertrag an Laptop"), [] {});
@@ -219,19 +232,22 @@ void MDIForm1::menues_anlegen() {
     });
     punkt(sicherung, QStringLiteral("h_datensicherung_rücksichern"), QStringLiteral("Rücksichern"), [] {
         if (!recht_vorhanden(14)) return;
-        meldung_zeigen(QStringLiteral("Achtung !\rDie Datensicherung kann auf Grund einer internen Verbesserung, derzeit "
-                                      "nicht durchgeführt werden, da der Datenumfang, diese Routine derzeit nicht "
-                                      "unterstützt. Wir arbeiten daran !"),
-                       MB_INFORMATION, QStringLiteral("Datensicherung"));
+        meldung_zeigen(
+            QStringLiteral("Achtung !\rDie Datensicherung kann auf Grund einer internen Verbesserung, derzeit "
+                           "nicht durchgeführt werden, da der Datenumfang, diese Routine derzeit nicht "
+                           "unterstützt. Wir arbeiten daran !"),
+            MB_INFORMATION, QStringLiteral("Datensicherung"));
     });
     ausblenden(QStringLiteral("h_datensicherung_rücksichern"), false);
     QMenu* druck = menue(projekt, QStringLiteral("druck_menue"), QStringLiteral("&Drucken ..."));
     fensterpunkt(druck, QStringLiteral("p_drucken"), QStringLiteral("&Drucken"), 6, QStringLiteral("Form4a"), false,
                  QStringLiteral("Ctrl+D"));
     fensterpunkt(druck, QStringLiteral("d_briefkopf"), QStringLiteral("Briefkopf"), 5, QStringLiteral("Form106"));
-    fensterpunkt(druck, QStringLiteral("p_einrichten"), QStringLiteral("Druckereinrichtung"), 5, QStringLiteral("Form37"));
+    fensterpunkt(druck, QStringLiteral("p_einrichten"), QStringLiteral("Druckereinrichtung"), 5,
+                 QStringLiteral("Form37"));
     projekt->addSeparator();
-    punkt(projekt, QStringLiteral("p_ende"), QStringLiteral("Ende"), [this] { close(); }, QStringLiteral("Ctrl+Q"));
+    punkt(
+        projekt, QStringLiteral("p_ende"), QStringLiteral("Ende"), [this] { close(); }, QStringLiteral("Ctrl+Q"));
 
     // Eingabe
     QMenu* eingabe = menue(nullptr, QStringLiteral("hm_eingabe"), QStringLiteral("&Eingabe"));
@@ -248,7 +264,8 @@ void MDIForm1::menues_anlegen() {
     fensterpunkt(eingabe, QStringLiteral("b_vorbuchen"), QStringLiteral("Vorbuchungen"), 8, QStringLiteral("Form28"));
     fensterpunkt(eingabe, QStringLiteral("e_dauer"), QStringLiteral("Dauerbuchungen"), 8, QStringLiteral("Form67"));
     QMenu* ueberweisung = menue(eingabe, QStringLiteral("überweisung"), QStringLiteral("Überweisungen"));
-    fensterpunkt(ueberweisung, QStringLiteral("e_überweisung"), QStringLiteral("bearbeiten"), 22, QStringLiteral("Form86"));
+    fensterpunkt(ueberweisung, QStringLiteral("e_überweisung"), QStringLiteral("bearbeiten"), 22,
+                 QStringLiteral("Form86"));
     QMenu* uedruck = menue(ueberweisung, QStringLiteral("überweisung_drucken"), QStringLiteral("drucken ..."));
     fensterpunkt(uedruck, QStringLiteral("überweisung_einrichten"), QStringLiteral("Druckereinrichtung ÜW"), 22,
                  QStringLiteral("Form81b"));
@@ -284,7 +301,8 @@ void MDIForm1::menues_anlegen() {
     QMenu* plan = menue(datei, QStringLiteral("d_kontenplan"), QStringLiteral("Kontenplan"));
     fensterpunkt(plan, QStringLiteral("d_kontenplan_standard"), QStringLiteral("Standard Kontenplan"), 3,
                  QStringLiteral("Form7"), false, QStringLiteral("Ctrl+P"));
-    fensterpunkt(plan, QStringLiteral("d_kontenplan_kurz"), QStringLiteral("Kurz-Kontenplan"), 3, QStringLiteral("Form109"));
+    fensterpunkt(plan, QStringLiteral("d_kontenplan_kurz"), QStringLiteral("Kurz-Kontenplan"), 3,
+                 QStringLiteral("Form109"));
     // The account statement needs right 4 like every other guarded entry.
     fensterpunkt(datei, QStringLiteral("datei_auszug"), QStringLiteral("Konto&auszug"), 4, QStringLiteral("Form120"));
     fensterpunkt(datei, QStringLiteral("d_salden"), QStringLiteral("Saldenliste"), 2, QStringLiteral("Form22"), false,
@@ -298,13 +316,14 @@ void MDIForm1::menues_anlegen() {
     fensterpunkt(datei, QStringLiteral("d_adressen"), QStringLiteral("Adressen"), 21, QStringLiteral("Form330"), false,
                  QStringLiteral("Ctrl+A"));
     fensterpunkt(datei, QStringLiteral("d_infobank"), QStringLiteral("Info-Datenbank"), 21, QStringLiteral("Form131"));
-    fensterpunkt(datei, QStringLiteral("h_termine"), QStringLiteral("Terminplanung"), 13, QStringLiteral("Form5"), false,
-                 QStringLiteral("Ctrl+T"));
+    fensterpunkt(datei, QStringLiteral("h_termine"), QStringLiteral("Terminplanung"), 13, QStringLiteral("Form5"),
+                 false, QStringLiteral("Ctrl+T"));
 
     // Optionen
     QMenu* optionen = menue(nullptr, QStringLiteral("hm_parameter"), QStringLiteral("&Optionen"));
     fensterpunkt(optionen, QStringLiteral("a_report"), QStringLiteral("Report"), 0, QStringLiteral("Form21"));
-    fensterpunkt(optionen, QStringLiteral("a_einstellungen"), QStringLiteral("Datei-Pfade"), 5, QStringLiteral("Form32"), true);
+    fensterpunkt(optionen, QStringLiteral("a_einstellungen"), QStringLiteral("Datei-Pfade"), 5,
+                 QStringLiteral("Form32"), true);
     fensterpunkt(optionen, QStringLiteral("a_einstellungen_allgemein"), QStringLiteral("Programmeinstellungen"), 5,
                  QStringLiteral("Form43"), true);
     fensterpunkt(optionen, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreis einstellen"), 5,
@@ -313,28 +332,32 @@ void MDIForm1::menues_anlegen() {
     // BWL
     QMenu* bwl = menue(nullptr, QStringLiteral("hm_statistik"), QStringLiteral("&BWL"));
     QMenu* grafik = menue(bwl, QStringLiteral("bwl_grafik"), QStringLiteral("Grafik"));
-    fensterpunkt(grafik, QStringLiteral("s_graf"), QStringLiteral("Grafische Einzel-Darstellung"), 7, QStringLiteral("Form8"));
+    fensterpunkt(grafik, QStringLiteral("s_graf"), QStringLiteral("Grafische Einzel-Darstellung"), 7,
+                 QStringLiteral("Form8"));
     fensterpunkt(grafik, QStringLiteral("bwl_erlöse_vergleich"), QStringLiteral("Erlöse- und Aufwandsvergleich"), 7,
                  QStringLiteral("Form110"));
     fensterpunkt(bwl, QStringLiteral("s_monat"), QStringLiteral("Monatsabschluß"), 8, QStringLiteral("Form6"), false,
                  QStringLiteral("Ctrl+M"));
     fensterpunkt(bwl, QStringLiteral("b_afa"), QStringLiteral("AFA-Liste"), 8, QStringLiteral("Form30"));
     fensterpunkt(bwl, QStringLiteral("b_budget"), QStringLiteral("Budget-Planung"), 8, QStringLiteral("Form29"));
-    fensterpunkt(bwl, QStringLiteral("b_kennzahlen"), QStringLiteral("Bilanz-Kennzahlen"), 8, QStringLiteral("Form49"), false,
-                 QStringLiteral("Ctrl+K"));
+    fensterpunkt(bwl, QStringLiteral("b_kennzahlen"), QStringLiteral("Bilanz-Kennzahlen"), 8, QStringLiteral("Form49"),
+                 false, QStringLiteral("Ctrl+K"));
     fensterpunkt(bwl, QStringLiteral("bwl_einkommen"), QStringLiteral("Einkommenssteuer"), 0, QStringLiteral("Form83"));
     fensterpunkt(bwl, QStringLiteral("d_kontokorrent"), QStringLiteral("Kontokorrent"), 8, QStringLiteral("Form91"));
     punkt(bwl, QStringLiteral("d_aktien"), QStringLiteral("Aktienverwaltung"), [] {});
     ausblenden(QStringLiteral("d_aktien"), true);
     fensterpunkt(bwl, QStringLiteral("d_bausparen"), QStringLiteral("Bausparverträge"), 8, QStringLiteral("Form113"));
-    fensterpunkt(bwl, QStringLiteral("d_freistell"), QStringLiteral("Freistellungsanträge"), 8, QStringLiteral("Form89"));
+    fensterpunkt(bwl, QStringLiteral("d_freistell"), QStringLiteral("Freistellungsanträge"), 8,
+                 QStringLiteral("Form89"));
     punkt(bwl, QStringLiteral("d_tabelle"), QStringLiteral("Tabellenkalkulation"), [] {});
     ausblenden(QStringLiteral("d_tabelle"), false);
     fensterpunkt(bwl, QStringLiteral("d_spar"), QStringLiteral("Sparverträge"), 8, QStringLiteral("Form114"));
-    fensterpunkt(bwl, QStringLiteral("d_versicherungen"), QStringLiteral("Versicherungen"), 8, QStringLiteral("Form90"));
+    fensterpunkt(bwl, QStringLiteral("d_versicherungen"), QStringLiteral("Versicherungen"), 8,
+                 QStringLiteral("Form90"));
     fensterpunkt(bwl, QStringLiteral("d_zeitschr"), QStringLiteral("Zeitschriften-Abo"), 8, QStringLiteral("Form88"));
     QMenu* kul = menue(bwl, QStringLiteral("KuL"), QStringLiteral("KuL"));
-    fensterpunkt(kul, QStringLiteral("bwl_bab"), QStringLiteral("Betriebsabrechnungsbogen"), 8, QStringLiteral("Form116"));
+    fensterpunkt(kul, QStringLiteral("bwl_bab"), QStringLiteral("Betriebsabrechnungsbogen"), 8,
+                 QStringLiteral("Form116"));
     fensterpunkt(kul, QStringLiteral("KuL_kostenstellen"), QStringLiteral("Kostenstellenrechnung"), 8,
                  QStringLiteral("Form118"))
         ->setEnabled(false);
@@ -346,7 +369,8 @@ void MDIForm1::menues_anlegen() {
     QMenu* module = menue(nullptr, QStringLiteral("gv"), QStringLiteral("&Module"));
     auto modul = [this, module](const QString& name, const QString& text, const QString& datei, int recht,
                                 const QString& kurz = {}) {
-        punkt(module, name, text, [this, datei, recht] { begleitprogramm_starten(datei, recht); }, kurz);
+        punkt(
+            module, name, text, [this, datei, recht] { begleitprogramm_starten(datei, recht); }, kurz);
     };
     modul(QStringLiteral("gv_nexaro"), QStringLiteral("Kontaxa"), QStringLiteral("Nexaro_NT.EXE "), 23);
     modul(QStringLiteral("gv_waren"), QStringLiteral("Itemora"), QStringLiteral("Itemora_NT.EXE "), 23,
@@ -357,9 +381,11 @@ void MDIForm1::menues_anlegen() {
     modul(QStringLiteral("gv_kunden"), QStringLiteral("Servitas"), QStringLiteral("Serv-Tas.EXE "), 0);
     modul(QStringLiteral("gv_auftrag"), QStringLiteral("Taskvero"), QStringLiteral("Taskvero_NT.EXE "), 23);
     QMenu* aktien = menue(module, QStringLiteral("modul_aktien"), QStringLiteral("Aktien"));
-    punkt(aktien, QStringLiteral("modul_aktien_verwalten"), QStringLiteral("verwalten"), [] { funktion_fehlt_anzeigen(); });
+    punkt(aktien, QStringLiteral("modul_aktien_verwalten"), QStringLiteral("verwalten"),
+          [] { funktion_fehlt_anzeigen(); });
     punkt(aktien, QStringLiteral("modul_aktien_grafik"), QStringLiteral("Grafik"), [] { funktion_fehlt_anzeigen(); });
-    punkt(aktien, QStringLiteral("modul_aktien_geschäft"), QStringLiteral("Aktien-Geschäft"), [] { funktion_fehlt_anzeigen(); });
+    punkt(aktien, QStringLiteral("modul_aktien_geschäft"), QStringLiteral("Aktien-Geschäft"),
+          [] { funktion_fehlt_anzeigen(); });
     ausblenden(QStringLiteral("modul_aktien"), false);
     ausblenden(QStringLiteral("gv"), false);
 
@@ -381,33 +407,43 @@ void MDIForm1::menues_anlegen() {
         if (recht_vorhanden(10) && !fibu_da()) buchhaltung_mandant_auswaehlen();
     });
     QMenu* ja = menue(abschluss, QStringLiteral("b_ja"), QStringLiteral("Jahresabschluß "));
-    punkt(ja, QStringLiteral("b_vorl_sbk"), QStringLiteral("Zwischenbilanz"), [] {
-        if (!recht_vorhanden(10)) return;
-        if (Jahresstatus == -1) menuefenster_zeigen(QStringLiteral("Form16"), 10, false);
-        else if (Jahresstatus == 0 || Jahresstatus == 2) menuefenster_zeigen(QStringLiteral("Form57"), 10, false);
-    }, QStringLiteral("Ctrl+Z"));
+    punkt(
+        ja, QStringLiteral("b_vorl_sbk"), QStringLiteral("Zwischenbilanz"),
+        [] {
+            if (!recht_vorhanden(10)) return;
+            if (Jahresstatus == -1)
+                menuefenster_zeigen(QStringLiteral("Form16"), 10, false);
+            else if (Jahresstatus == 0 || Jahresstatus == 2)
+                menuefenster_zeigen(QStringLiteral("Form57"), 10, false);
+        },
+        QStringLiteral("Ctrl+Z"));
     fensterpunkt(ja, QStringLiteral("b_endg_sbk"), QStringLiteral("endgültige SBK"), 10, QStringLiteral("Form16"));
     punkt(ja, QStringLiteral("b_endg_lagebericht"), QStringLiteral("Lagebericht"), [] { editor_oeffnen(-1); });
 
     // Fenster
     QMenu* fenster = menue(nullptr, QStringLiteral("m_fenster"), QStringLiteral("&Fenster"));
-    punkt(fenster, QStringLiteral("f_ueberlappen"), QStringLiteral("überlappend"), [this] { bereich->cascadeSubWindows(); });
-    punkt(fenster, QStringLiteral("f_nebeneinander"), QStringLiteral("Nebeneinander"), [this] { bereich->tileSubWindows(); });
-    punkt(fenster, QStringLiteral("f_untereinander"), QStringLiteral("Untereinander"), [this] { bereich->tileSubWindows(); });
+    punkt(fenster, QStringLiteral("f_ueberlappen"), QStringLiteral("überlappend"),
+          [this] { bereich->cascadeSubWindows(); });
+    punkt(fenster, QStringLiteral("f_nebeneinander"), QStringLiteral("Nebeneinander"),
+          [this] { bereich->tileSubWindows(); });
+    punkt(fenster, QStringLiteral("f_untereinander"), QStringLiteral("Untereinander"),
+          [this] { bereich->tileSubWindows(); });
     ausblenden(QStringLiteral("f_untereinander"), false);
     punkt(fenster, QStringLiteral("f_symbol"), QStringLiteral("als Symbol"), [] {});
     ausblenden(QStringLiteral("f_symbol"), false);
 
     // Hilfe
     QMenu* hilfe = menue(nullptr, QStringLiteral("hm_hilfe"), QStringLiteral(" &?"));
-    punkt(hilfe, QStringLiteral("h_kurzanleitung"), QStringLiteral("Kurzanleitung"), [] { editor_oeffnen(0); },
-          QStringLiteral("Ctrl+H"));
+    punkt(
+        hilfe, QStringLiteral("h_kurzanleitung"), QStringLiteral("Kurzanleitung"), [] { editor_oeffnen(0); },
+        QStringLiteral("Ctrl+H"));
     fensterpunkt(hilfe, QStringLiteral("H_assi"), QStringLiteral("Assistent für EBK"), 0, QStringLiteral("form98b"));
     punkt(hilfe, QStringLiteral("H_start"), QStringLiteral("Starthilfe-Assistent"), [] { startassistent_zeigen(); });
     punkt(hilfe, QStringLiteral("H_Quick"), QStringLiteral("Quick-Menue"), [] {});
     ausblenden(QStringLiteral("H_Quick"), false);
     punkt(hilfe, QStringLiteral("Menu_Help_index"), QStringLiteral("I&ndex"), [] { hilfekontext_zeigen(41049); });
-    punkt(hilfe, QStringLiteral("Menu_Help_inhalt"), QStringLiteral("Inhaltsverzeichnis"), [] { hilfekontext_zeigen(1110); });
+    punkt(hilfe, QStringLiteral("Menu_Help_inhalt"), QStringLiteral("Inhaltsverzeichnis"),
+          [] { hilfekontext_zeigen(1110); });
     punkt(hilfe, QStringLiteral("Menu_Help_verwenden"), QStringLiteral("&Hilfe verwenden"), [] {});
     ausblenden(QStringLiteral("Menu_Help_verwenden"), false);
     punkt(hilfe, QStringLiteral("hi_beginn"), QStringLiteral("Wie beginne ich ?"), [] { hilfekontext_zeigen(1025); });
@@ -429,19 +465,37 @@ void MDIForm1::werkzeugleiste_anlegen() {
         const char* eintrag;
     };
     const Knopf knoepfe[] = {
-        {"Neu", "Neu", "p_neu"}, {"Laden", "Laden", "p_laden"}, {"Save", "Speichern", "p_speichern"},
-        {"Drucken", "Drucken", "p_drucken"}, {nullptr, nullptr, nullptr},
-        {"Buchen", "Buchen", "e_buchen"}, {"Überweisungen", "Überweisungen", "e_überweisung"}, {nullptr, nullptr, nullptr},
-        {"Kontenplan", "Kontenplan", "d_kontenplan_standard"}, {"Saldenliste", "Saldenliste", "d_salden"},
-        {"Journal", "Journal", "d_journal"}, {"OPK", "Offene Posten: Kreditoren", "d_op_k"},
-        {"OPD", "Offene Posten: Debitoren", "d_op_d"}, {nullptr, nullptr, nullptr},
-        {"Kontaxa", "Kontaxa", "d_adressen"}, {"Notavo", "Notavo", "d_infobank"}, {"Agendix", "Agendix", "h_termine"},
+        {"Neu", "Neu", "p_neu"},
+        {"Laden", "Laden", "p_laden"},
+        {"Save", "Speichern", "p_speichern"},
+        {"Drucken", "Drucken", "p_drucken"},
         {nullptr, nullptr, nullptr},
-        {"Grafik", "Grafik", "s_graf"}, {"Monatsabschluß", "Monatsabschluß", "s_monat"}, {nullptr, nullptr, nullptr},
-        {"AFA", "AFA-Liste", "b_afa"}, {"Budget", "Budget", "b_budget"}, {"", nullptr, nullptr},
-        {"Taskvero", "Taskvero", "gv_auftrag"}, {"Quotarix", "Quotarix", "gv_rechnung"}, {nullptr, nullptr, nullptr},
-        {"EBK", "Eröffnungsbilanz", "b_ebk_neu"}, {"Zwischenbilanz", "Zwischenbilanz", "b_vorl_sbk"},
-        {nullptr, nullptr, nullptr}, {"Hilfe", "Hilfe", nullptr},
+        {"Buchen", "Buchen", "e_buchen"},
+        {"Überweisungen", "Überweisungen", "e_überweisung"},
+        {nullptr, nullptr, nullptr},
+        {"Kontenplan", "Kontenplan", "d_kontenplan_standard"},
+        {"Saldenliste", "Saldenliste", "d_salden"},
+        {"Journal", "Journal", "d_journal"},
+        {"OPK", "Offene Posten: Kreditoren", "d_op_k"},
+        {"OPD", "Offene Posten: Debitoren", "d_op_d"},
+        {nullptr, nullptr, nullptr},
+        {"Kontaxa", "Kontaxa", "d_adressen"},
+        {"Notavo", "Notavo", "d_infobank"},
+        {"Agendix", "Agendix", "h_termine"},
+        {nullptr, nullptr, nullptr},
+        {"Grafik", "Grafik", "s_graf"},
+        {"Monatsabschluß", "Monatsabschluß", "s_monat"},
+        {nullptr, nullptr, nullptr},
+        {"AFA", "AFA-Liste", "b_afa"},
+        {"Budget", "Budget", "b_budget"},
+        {"", nullptr, nullptr},
+        {"Taskvero", "Taskvero", "gv_auftrag"},
+        {"Quotarix", "Quotarix", "gv_rechnung"},
+        {nullptr, nullptr, nullptr},
+        {"EBK", "Eröffnungsbilanz", "b_ebk_neu"},
+        {"Zwischenbilanz", "Zwischenbilanz", "b_vorl_sbk"},
+        {nullptr, nullptr, nullptr},
+        {"Hilfe", "Hilfe", nullptr},
     };
     // The right button on the toolbar opens the short chart.
     Toolbar1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -461,8 +515,10 @@ void MDIForm1::werkzeugleiste_anlegen() {
         knoepfe_.insert(schluessel, a);
         const QString name = k.eintrag ? QString::fromUtf8(k.eintrag) : QString();
         connect(a, &QAction::triggered, this, [this, name] {
-            if (name.isEmpty()) hilfekontext_zeigen(1000);
-            else ausloesen(name);
+            if (name.isEmpty())
+                hilfekontext_zeigen(1000);
+            else
+                ausloesen(name);
         });
         if (schluessel == QLatin1String("Taskvero") || schluessel == QLatin1String("Quotarix")) a->setVisible(false);
     }
@@ -572,7 +628,8 @@ bool MDIForm1::beenden_fragen() {
     if (Antwort != ANTWORT_JA) return false;
     if (veraendert == 1) {
         try {
-            if (!isMaximized() && !isMinimized()) grundlage::fenstergeometrie_sichern(this, QStringLiteral("Hauptmenue"));
+            if (!isMaximized() && !isMinimized())
+                grundlage::fenstergeometrie_sichern(this, QStringLiteral("Hauptmenue"));
             else
                 ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Hauptmenue_WindowState"),
                               zahl_text(isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));

@@ -51,8 +51,8 @@ public:
     QTimer* Zeit2 = nullptr;
     QLabel* Panels[8] = {};
 
-    int aktiv = 0;        // -1 once the window was first activated
-    int veraendert = 0;   // 1 after a resize: the geometry is stored on closing
+    int aktiv = 0;       // -1 once the window was first activated
+    int veraendert = 0;  // 1 after a resize: the geometry is stored on closing
 
     // The account list of Combo2 from the chart in memory.
     void kontenliste_fuellen();

@@ -266,14 +266,18 @@ void programm_start(const QString& kontextzeile) {
     if (!zeile.contains(QLatin1Char(','))) zeile.clear();
     if (!zeile.isEmpty()) {
         schritt([&zeile] {
-            if (mandantenkontext_setzen(zeile, -1)) jahr_nach_wahl(true);
-            else zeile.clear();
+            if (mandantenkontext_setzen(zeile, -1))
+                jahr_nach_wahl(true);
+            else
+                zeile.clear();
         });
     }
     if (zeile.isEmpty()) {
         schritt([] {
-            if (Anzeige_Assistent_Start == -1) buecher::startassistent_zeigen();
-            else if (Anzeige_Assistent_EBK == -1) buecher::menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
+            if (Anzeige_Assistent_Start == -1)
+                buecher::startassistent_zeigen();
+            else if (Anzeige_Assistent_EBK == -1)
+                buecher::menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
         });
     }
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);

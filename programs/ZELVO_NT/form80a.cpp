@@ -28,8 +28,10 @@ namespace {
 void zeituhr(bool an) {
     MDIForm1* h = hauptfenster();
     if (!h) return;
-    if (an) h->Zeit2->start();
-    else h->Zeit2->stop();
+    if (an)
+        h->Zeit2->start();
+    else
+        h->Zeit2->stop();
 }
 
 }  // namespace
@@ -51,9 +53,13 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     auto* aufbau = new QVBoxLayout(this);
     aufbau->addWidget(Label2);
     aufbau->addWidget(Image1);
-    const char* texte[] = {"Anlegen eines neuen Buchungsjahres", "Fortsetzen eines bestehenden Buchungsjahres",
-                           "Wie beginne ich ... ?", "EBK aus Schlußbilanz erstellen ", nullptr,
-                           "Assistent zur Eröffnungsbilanz EBK", "erst mal nichts ... einfach kucken ..."};
+    const char* texte[] = {"Anlegen eines neuen Buchungsjahres",
+                           "Fortsetzen eines bestehenden Buchungsjahres",
+                           "Wie beginne ich ... ?",
+                           "EBK aus Schlußbilanz erstellen ",
+                           nullptr,
+                           "Assistent zur Eröffnungsbilanz EBK",
+                           "erst mal nichts ... einfach kucken ..."};
     for (int i = 0; i < 7; ++i) {
         if (!texte[i]) continue;
         auto* o = new QRadioButton(QString::fromUtf8(texte[i]), this);
@@ -65,7 +71,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     SSCommand1 = new QPushButton(QStringLiteral("Weiter >>"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Sie können die ausgewählte Option nun starten ..."),
-                         QStringLiteral("weiter >>"));
+                                    QStringLiteral("weiter >>"));
     connect(SSCommand1, &QPushButton::clicked, this, [this] { weiter(); });
     aufbau->addWidget(SSCommand1, 0, Qt::AlignRight);
     grundlage::fenster_positionieren(this, 1, 0);
@@ -95,9 +101,7 @@ void form80a::weiter() {
             buchhaltung_mandant_auswaehlen();
         }
         break;
-    case 2:
-        hilfekontext_zeigen(1025);
-        break;
+    case 2: hilfekontext_zeigen(1025); break;
     case 3:
         // The takeover posts the opening balance: right 10.
         if (recht_vorhanden(10) && !fibu_da()) {
@@ -109,9 +113,7 @@ void form80a::weiter() {
         close();
         menuefenster_zeigen(QStringLiteral("form98b"), 10, true);
         break;
-    default:
-        close();
-        break;
+    default: close(); break;
     }
     zeituhr(true);
 }

@@ -60,14 +60,30 @@ struct Rechtezeile {
 };
 // The rights step, in its order; 0 marks the place of the module-menu step.
 const Rechtezeile RECHTE[] = {
-    {1, "e_buchen"}, {2, "d_salden"}, {3, "d_kontenplan"},
-    {5, "a_einstellungen a_einstellungen_allgemein e_stamm"}, {6, "p_drucken"}, {7, "s_graf"}, {12, "gv_waren"},
-    {13, "h_termine"}, {14, "h_datensicherung"}, {15, "e_stamm"}, {16, "e_steuer"}, {17, "e_bilanz"},
-    {18, "e_plan_erstellen e_bilanz_erstellen"}, {19, "d_kasse"}, {20, "d_tabelle"}, {21, "d_adressen"}, {0, ""},
-    {22, "e_überweisung überweisung_drucken überweisung_einrichten"}, {23, "gv_auftrag"},
-    {8, "b_afa b_budget b_vorbuchen b_kennzahlen d_op_k d_op_d d_journal d_kontokorrent d_freistell e_dauer s_monat "
-        "d_versicherungen d_zeitschr"},
-    {9, "e_zugriff"}, {10, "b_vorl_sbk b_endg_sbk"},
+    {1, "e_buchen"},
+    {2, "d_salden"},
+    {3, "d_kontenplan"},
+    {5, "a_einstellungen a_einstellungen_allgemein e_stamm"},
+    {6, "p_drucken"},
+    {7, "s_graf"},
+    {12, "gv_waren"},
+    {13, "h_termine"},
+    {14, "h_datensicherung"},
+    {15, "e_stamm"},
+    {16, "e_steuer"},
+    {17, "e_bilanz"},
+    {18, "e_plan_erstellen e_bilanz_erstellen"},
+    {19, "d_kasse"},
+    {20, "d_tabelle"},
+    {21, "d_adressen"},
+    {0, ""},
+    {22, "e_überweisung überweisung_drucken überweisung_einrichten"},
+    {23, "gv_auftrag"},
+    {8,
+     "b_afa b_budget b_vorbuchen b_kennzahlen d_op_k d_op_d d_journal d_kontokorrent d_freistell e_dauer s_monat "
+     "d_versicherungen d_zeitschr"},
+    {9, "e_zugriff"},
+    {10, "b_vorl_sbk b_endg_sbk"},
 };
 
 void setzen(MDIForm1& f, const QString& name, bool an) {
@@ -117,16 +133,18 @@ MDIForm1* hauptfenster() {
 
 void hauptfenster_aktualisieren(MDIForm1& f) {
     const QString mandant = Mandantenkontext.Mandant;
-    f.setWindowTitle(mandant.isEmpty() ? QStringLiteral("ZELVO NT")
-                                       : QStringLiteral("ZELVO NT ") + mandant + QLatin1Char('(') + Buchungsjahr +
-                                             QLatin1Char(')'));
+    f.setWindowTitle(mandant.isEmpty()
+                         ? QStringLiteral("ZELVO NT")
+                         : QStringLiteral("ZELVO NT ") + mandant + QLatin1Char('(') + Buchungsjahr + QLatin1Char(')'));
     f.Panels[6]->setText(mandant);
     f.Toolbar1->setVisible(BS_Vollbild == -1);
     f.Picture1->setVisible(Kleine_Hilfe == -1);
     f.StatusBar1->setVisible(BS_Hauptmenue == -1);
 
-    if (JahrOffen == 0) spalte_anwenden(f, KEIN_JAHR);
-    else if (JahrOffen == 1) spalte_anwenden(f, JAHR_OFFEN);
+    if (JahrOffen == 0)
+        spalte_anwenden(f, KEIN_JAHR);
+    else if (JahrOffen == 1)
+        spalte_anwenden(f, JAHR_OFFEN);
 
     if (JahrOffen == 1) {
         setzen(f, QStringLiteral("d_kasse"), !KASSENKONTO.trimmed().isEmpty());

@@ -140,7 +140,10 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
 
     auto* tabelle = new QGridLayout;
     rechts->addLayout(tabelle);
-    const char* koepfe[][2] = {{"SSPanel5", "Kostenart"}, {"SSPanel2", "Vorgaben"}, {"SSPanel1", "Kosten"}, {"SSPanel3", "Leistungen"}};
+    const char* koepfe[][2] = {{"SSPanel5", "Kostenart"},
+                               {"SSPanel2", "Vorgaben"},
+                               {"SSPanel1", "Kosten"},
+                               {"SSPanel3", "Leistungen"}};
     for (int s = 0; s < 4; ++s) {
         auto* k = new QLabel(QString::fromUtf8(koepfe[s][1]), this);
         k->setObjectName(QString::fromUtf8(koepfe[s][0]));
@@ -182,7 +185,8 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    auto adressseite = [this](const QString& titel, const QStringList& namen, const QString& knopfname, QList<QLabel*>& labels) {
+    auto adressseite = [this](const QString& titel, const QStringList& namen, const QString& knopfname,
+                              QList<QLabel*>& labels) {
         auto* seite = new QWidget(SSTab1);
         auto* raster = new QGridLayout(seite);
         for (int i = 0; i < namen.size(); ++i) {
@@ -197,19 +201,21 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         SSTab1->addTab(seite, titel);
         return k;
     };
-    Command6 = adressseite(QStringLiteral("Kundenadresse"),
-                           {QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label16")},
-                           QStringLiteral("Command6"), kundenadresse);
-    Command7 = adressseite(QStringLiteral("Objektadresse"),
-                           {QStringLiteral("Label21"), QStringLiteral("Label20"), QStringLiteral("Label19"), QStringLiteral("Label18")},
-                           QStringLiteral("Command7"), objektadresse);
+    Command6 = adressseite(
+        QStringLiteral("Kundenadresse"),
+        {QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label16")},
+        QStringLiteral("Command6"), kundenadresse);
+    Command7 = adressseite(
+        QStringLiteral("Objektadresse"),
+        {QStringLiteral("Label21"), QStringLiteral("Label20"), QStringLiteral("Label19"), QStringLiteral("Label18")},
+        QStringLiteral("Command7"), objektadresse);
     auto* adresszeile = new QHBoxLayout;
     adresszeile->addWidget(new QLabel(QStringLiteral("Kunden- adresse"), this));
     adresszeile->addWidget(SSTab1, 1);
     rechts->addLayout(adresszeile);
 
     std::vector<std::pair<QString, QString>> laengen = {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
-                                                         {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")}};
+                                                        {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")}};
     for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i)
         laengen.emplace_back(QStringLiteral("Text1(%1)").arg(i + 2), QString::fromUtf8(PROJEKTBETRAGSFELDER[i]));
     grundlage::eingabelaengen_setzen(this, projekt_tabelle(), laengen);
@@ -255,7 +261,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
             for (int i = 0; i < List1->count(); ++i) {
                 const QString eintrag = List1->item(i)->text();
                 if (text.startsWith(QLatin1Char('*')) ? eintrag.contains(text.mid(1), Qt::CaseInsensitive)
-                                                        : eintrag.startsWith(text, Qt::CaseInsensitive))
+                                                      : eintrag.startsWith(text, Qt::CaseInsensitive))
                     return i;
             }
             return -1;
@@ -376,7 +382,9 @@ void Form201::projekt_anzeigen() {
         Label9->setText(projektbetrag_anzeigen(r.text(QStringLiteral("Leistungen"))));
         Check3D1->setChecked(r.zahl(QStringLiteral("abgerechnet")) != 0);
         const QDate datum = datum_aus_tagzahl(r.zahl(QStringLiteral("datum")));
-        Panel3D1->setText(!r.ist_null(QStringLiteral("datum")) && datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yy")) : QString());
+        Panel3D1->setText(!r.ist_null(QStringLiteral("datum")) && datum.isValid()
+                              ? datum.toString(QStringLiteral("dd.MM.yy"))
+                              : QString());
         Text2->setPlainText(r.text(QStringLiteral("langtext")));
         kunde_ = trimmen(r.text(QStringLiteral("ersatz1")));
         objekt_ = trimmen(r.text(QStringLiteral("ersatz2")));
@@ -412,13 +420,15 @@ bool Form201::projekt_speichern(bool neu_) {
     if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Kurztext eingeben!"), Text1[0]);
     const bool ueber_zeile = !neu_;
     if (ueber_zeile && (!zeile_gezeigt_ || !zeile_aktuell()))
-        return ablehnen(QStringLiteral("Es ist kein Projekt zum Ändern angezeigt. Bitte ein Projekt aus der Liste wählen "
-                                       "oder die Eingabe mit \"Hinzufüg.\" als neues Projekt speichern."),
-                        Text1[0]);
+        return ablehnen(
+            QStringLiteral("Es ist kein Projekt zum Ändern angezeigt. Bitte ein Projekt aus der Liste wählen "
+                           "oder die Eingabe mit \"Hinzufüg.\" als neues Projekt speichern."),
+            Text1[0]);
     try {
         const int64_t eigene = ueber_zeile ? recordset_->schluessel() : -1;
         if (projektnummer_vergeben(Projektdatenbank, nummer, eigene))
-            return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"), Text1[0]);
+            return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"),
+                            Text1[0]);
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
         return false;
@@ -426,7 +436,8 @@ bool Form201::projekt_speichern(bool neu_) {
     Projekteingaben e = eingaben();
     if (trimmen(e.kunde).isEmpty()) kunde_ = e.kunde = QStringLiteral(" ");
     if (trimmen(e.objekt).isEmpty()) objekt_ = e.objekt = QStringLiteral(" ");
-    const Zeilenergebnis z = projekt_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr, projekt_jetzt());
+    const Zeilenergebnis z =
+        projekt_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr, projekt_jetzt());
     if (!z.gespeichert) {
         stammfenster_fehler(z.text, z.nummer, QStringLiteral("Fehler !"));
         return false;
@@ -495,7 +506,8 @@ void Form201::projekt_loeschen() {
         const int64_t nr = recordset_->schluessel();
         const int64_t platz = recordset_->position();
         const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, nummer);
-        if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
+        if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+            return;
         projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
         recordset_->neu_abfragen();
         if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
@@ -521,8 +533,9 @@ void Form201::listenklick(int platz) {
     // A change not yet stored is offered for storing before another project is shown.
     if (geaendert_) {
         const bool zeile = zeile_gezeigt_ && zeile_aktuell();
-        const QString frage = zeile ? QStringLiteral("Das angezeigte Projekt wurde geändert. Änderungen speichern ?")
-                                    : QStringLiteral("Das neue Projekt wurde noch nicht gespeichert. Jetzt speichern ?");
+        const QString frage = zeile
+                                  ? QStringLiteral("Das angezeigte Projekt wurde geändert. Änderungen speichern ?")
+                                  : QStringLiteral("Das neue Projekt wurde noch nicht gespeichert. Jetzt speichern ?");
         if (meldung_zeigen(frage, MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) == ANTWORT_JA) {
             liste_auffrischen_ = true;
             if (!projekt_speichern(!zeile)) return;

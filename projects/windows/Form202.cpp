@@ -25,12 +25,17 @@ void kostenerfassung_entladen() { projektfenster_entladen<Form202>(); }
 
 Form202::Form202(QWidget* eltern)
     : Buchungsfenster(eltern, QStringLiteral("Form202"),
-                      {{"Projekt:", "Label14"}, {"Anzahl", "Label15"}, {"Datum", "Label18"},
-                       {"Lieferant", "Label19"}, {"Text", "Label22"}, {"Re-Nr.", "Label23"}}) {
+                      {{"Projekt:", "Label14"},
+                       {"Anzahl", "Label15"},
+                       {"Datum", "Label18"},
+                       {"Lieferant", "Label19"},
+                       {"Text", "Label22"},
+                       {"Re-Nr.", "Label23"}}) {
     setWindowTitle(QStringLiteral("Eingabe der Kosten"));
-    const std::pair<const char*, int> felder[] = {{"Datum", 10},           {"Anzahl", 15},          {"Lieferant", 40},
-                                                  {"Rechnung-Nr.:", 40},   {"Material-Kosten", 15}, {"Lager-Kosten", 15},
-                                                  {"Fremdleistungen", 15}, {"Maschinen + Geräte", 15}, {"Montagekosten", 15}};
+    const std::pair<const char*, int> felder[] = {
+        {"Datum", 10},           {"Anzahl", 15},       {"Lieferant", 40},       {"Rechnung-Nr.:", 40},
+        {"Material-Kosten", 15}, {"Lager-Kosten", 15}, {"Fremdleistungen", 15}, {"Maschinen + Geräte", 15},
+        {"Montagekosten", 15}};
     for (int i = 0; i < 9; ++i) eingabefeld_anlegen(i, felder[i].first, felder[i].second, i != 2 && i != 3);
     Command3 = new QPushButton(QStringLiteral("A"), eingabe_);
     Command3->setObjectName(QStringLiteral("Command3"));
@@ -49,7 +54,10 @@ Form202::Form202(QWidget* eltern)
     Command4->setObjectName(QStringLiteral("Command4"));
     raster_->addWidget(Command4, 12, 0);
     auto* navigation = new QHBoxLayout;
-    const std::pair<const char*, const char*> knoepfe[] = {{"Command5", "<<"}, {"Command1", "<"}, {"Command2", ">"}, {"Command6", ">>"}};
+    const std::pair<const char*, const char*> knoepfe[] = {{"Command5", "<<"},
+                                                           {"Command1", "<"},
+                                                           {"Command2", ">"},
+                                                           {"Command6", ">>"}};
     QList<QPushButton*> nav;
     for (const auto& [name, text] : knoepfe) {
         auto* k = new QPushButton(QString::fromLatin1(text), eingabe_);
@@ -90,13 +98,15 @@ Kosteneingaben Form202::eingaben() const {
 QString Form202::eingaben_pruefen() const { return kosteneingaben_pruefen(eingaben()); }
 
 QString Form202::aenderung_fehlt_text() const {
-    return QStringLiteral("Es ist keine Kostenzeile zum Ändern angezeigt. Bitte mit den Pfeilen eine Zeile wählen "
-                          "oder die Eingabe mit \"Hinzufüg.\" als neue Zeile speichern.");
+    return QStringLiteral(
+        "Es ist keine Kostenzeile zum Ändern angezeigt. Bitte mit den Pfeilen eine Zeile wählen "
+        "oder die Eingabe mit \"Hinzufüg.\" als neue Zeile speichern.");
 }
 
 void Form202::vor_dem_schreiben() {
     // The stored date and the amounts "0" are what the fields then show.
-    if (trimmen(Text[0]->text()).isEmpty()) Text[0]->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    if (trimmen(Text[0]->text()).isEmpty())
+        Text[0]->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     for (int i = 4; i < 9; ++i)
         if (trimmen(Text[i]->text()).isEmpty()) Text[i]->setText(QStringLiteral("0"));
 }
@@ -142,7 +152,8 @@ void Form202::artikel_holen() {
 
 void Form202::lieferant_holen() {
     // Only an address handed over now counts.
-    if (const std::optional<Adressuebergabe> a = adresse_waehlen()) Text[2]->setText(a->wert(QStringLiteral("Schluessel")));
+    if (const std::optional<Adressuebergabe> a = adresse_waehlen())
+        Text[2]->setText(a->wert(QStringLiteral("Schluessel")));
 }
 
 }  // namespace projekte

@@ -14,7 +14,7 @@ public:
     explicit Form202(QWidget* eltern = nullptr);
 
     QPlainTextEdit* Text10 = nullptr;
-    QList<QCheckBox*> Check3D;  // Check3D1 .. Check3D4
+    QList<QCheckBox*> Check3D;        // Check3D1 .. Check3D4
     QPushButton* Command3 = nullptr;  // supplier "A"
     QPushButton* Command4 = nullptr;  // article
     QPushButton* Command5 = nullptr;  // <<

@@ -8,12 +8,13 @@
 namespace projekte {
 
 Form203::Form203(QWidget* eltern)
-    : Projektlistenfenster(eltern, QStringLiteral("Form203"), QStringLiteral("Ausgabe aller Kosten"),
-                           {QString(), QStringLiteral("Nr."), QStringLiteral("Projekt"), QStringLiteral("Datum"), QStringLiteral("Anzahl"),
-                            QStringLiteral("Material"), QStringLiteral("Lager"), QStringLiteral("Fremd"), QStringLiteral("Maschinen"),
-                            QStringLiteral("Lohn"), QStringLiteral("Gesamt"), QStringLiteral("Text")},
-                           {1, 800, 1500, 800, 800, 1500, 1500, 1500, 1500, 1500, 1500, 4500}, {4, 5, 6, 7, 8, 9, 10},
-                           kostenliste_lesen) {
+    : Projektlistenfenster(
+          eltern, QStringLiteral("Form203"), QStringLiteral("Ausgabe aller Kosten"),
+          {QString(), QStringLiteral("Nr."), QStringLiteral("Projekt"), QStringLiteral("Datum"),
+           QStringLiteral("Anzahl"), QStringLiteral("Material"), QStringLiteral("Lager"), QStringLiteral("Fremd"),
+           QStringLiteral("Maschinen"), QStringLiteral("Lohn"), QStringLiteral("Gesamt"), QStringLiteral("Text")},
+          {1, 800, 1500, 800, 800, 1500, 1500, 1500, 1500, 1500, 1500, 4500}, {4, 5, 6, 7, 8, 9, 10},
+          kostenliste_lesen) {
     setWindowTitle(QStringLiteral("Ausgabe aller Kosten"));
     befehl1 = ok_;
     befehl2 = knopf_anlegen(QStringLiteral("befehl2"), QStringLiteral("Alle"));
@@ -22,7 +23,6 @@ Form203::Form203(QWidget* eltern)
     connect(befehl3, &QPushButton::clicked, this, &Projektlistenfenster::projekt_fragen);
     liste_fuellen(std::nullopt);
 }
-
 
 void kostenliste_zeigen(QWidget* eltern) { projektfenster_zeigen<Form203>(eltern, true); }
 

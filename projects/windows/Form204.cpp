@@ -21,7 +21,6 @@ Form204::Form204(QWidget* eltern)
     liste_fuellen(std::nullopt);
 }
 
-
 void leistungsliste_zeigen(QWidget* eltern) { projektfenster_zeigen<Form204>(eltern, true); }
 
 void leistungsliste_entladen() { projektfenster_entladen<Form204>(); }

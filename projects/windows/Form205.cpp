@@ -42,12 +42,14 @@ Form205::Form205(QWidget* eltern)
 }
 
 QString Form205::eingaben_pruefen() const {
-    return leistungseingaben_pruefen({Combo1->text(), Text[0]->text(), Text[1]->text(), Text[2]->text(), Text4->toPlainText()});
+    return leistungseingaben_pruefen(
+        {Combo1->text(), Text[0]->text(), Text[1]->text(), Text[2]->text(), Text4->toPlainText()});
 }
 
 QString Form205::aenderung_fehlt_text() const {
-    return QStringLiteral("Es ist keine Leistung zum Ändern angezeigt. Bitte mit den Pfeilen eine Zeile wählen "
-                          "oder die Eingabe mit \"Hinzufüg.\" als neue Zeile speichern.");
+    return QStringLiteral(
+        "Es ist keine Leistung zum Ändern angezeigt. Bitte mit den Pfeilen eine Zeile wählen "
+        "oder die Eingabe mit \"Hinzufüg.\" als neue Zeile speichern.");
 }
 
 Zeilenergebnis Form205::schreiben(Recordset& r, bool neu, bool gezeigt) {
@@ -66,6 +68,8 @@ void Form205::anzeigen(const Recordset& r) {
 
 void Form205::eigene_felder_leeren() { Text4->clear(); }
 
-QStringList Form205::letzte_werte() const { return {Combo1->text(), Text[0]->text(), Text4->toPlainText(), Text[1]->text()}; }
+QStringList Form205::letzte_werte() const {
+    return {Combo1->text(), Text[0]->text(), Text4->toPlainText(), Text[1]->text()};
+}
 
 }  // namespace projekte

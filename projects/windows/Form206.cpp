@@ -30,7 +30,8 @@ Form206::Form206(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
     befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"),
+                                     QStringLiteral("Berechnen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);
@@ -40,8 +41,8 @@ Form206::Form206(QWidget* eltern) : QDialog(eltern) {
     gitter0->verticalHeader()->hide();
     gitter0->setEditTriggers(QAbstractItemView::NoEditTriggers);
     aufbau->addWidget(gitter0, 1);
-    const char* koepfe[] = {"", "Nr.", "Projekt", "Material", "Lager", "Fremd", "Maschinen", "Lohn", "Gesamt-Kosten", "Erlöse",
-                            "Gewinn", "%", "Verlust", "%"};
+    const char* koepfe[] = {"",     "Nr.",           "Projekt", "Material", "Lager", "Fremd",   "Maschinen",
+                            "Lohn", "Gesamt-Kosten", "Erlöse",  "Gewinn",   "%",     "Verlust", "%"};
     for (int s = 0; s < 14; ++s) {
         gitter0->setItem(0, s, new QTableWidgetItem(QString::fromUtf8(koepfe[s])));
         gitter0->setColumnWidth(s, s == 0 ? 0 : s == 1 ? 53 : 100);
@@ -98,10 +99,10 @@ void Form206::gesamtuebersicht_berechnen() {
     zelle(n + 2, 9, uebersicht_betrag(u.erloese));
     warten_beenden();
     if (!u.zurueckgeschrieben)
-        meldung_zeigen(u.fehler.isEmpty() ? QStringLiteral("Die Projektsummen konnten nicht geschrieben werden.") : u.fehler,
-                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        meldung_zeigen(
+            u.fehler.isEmpty() ? QStringLiteral("Die Projektsummen konnten nicht geschrieben werden.") : u.fehler,
+            MB_KRITISCH, QStringLiteral("Fehler !"));
 }
-
 
 void gesamtuebersicht_zeigen(QWidget* eltern) { projektfenster_zeigen<Form206>(eltern, true); }
 

@@ -16,8 +16,8 @@ class Form206 : public QDialog {
 public:
     explicit Form206(QWidget* eltern = nullptr);
 
-    QPushButton* befehl1 = nullptr;  // OK
-    QPushButton* befehl2 = nullptr;  // Berechnen
+    QPushButton* befehl1 = nullptr;   // OK
+    QPushButton* befehl2 = nullptr;   // Berechnen
     QTableWidget* gitter0 = nullptr;  // gitter(0)
 
     // The whole calculation: sums, grid, write-back (a failed write-back is reported).

@@ -29,17 +29,19 @@ Form207::Form207(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
     befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"),
+                                     QStringLiteral("Abbrechen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);
-    auto* frage = new QLabel(QStringLiteral("Welche Ausdrucke sollen durchgeführt werden ? (Mischeinstellungen sind möglich)"), this);
+    auto* frage = new QLabel(
+        QStringLiteral("Welche Ausdrucke sollen durchgeführt werden ? (Mischeinstellungen sind möglich)"), this);
     frage->setObjectName(QStringLiteral("Label1"));
     aufbau->addWidget(frage);
     auto* raster = new QGridLayout;
     aufbau->addLayout(raster);
-    const char* texte[] = {"Kosten-Ausdruck: Material", "Kosten-Ausdruck: Lager", " Kosten-Ausdruck: Fremdleistungen",
-                           "Kosten-Ausdruck: Maschinen", "Kosten-Ausdruck: Lohn", "Leistungen-Ausdruck: Erlöse",
+    const char* texte[] = {"Kosten-Ausdruck: Material",  "Kosten-Ausdruck: Lager", " Kosten-Ausdruck: Fremdleistungen",
+                           "Kosten-Ausdruck: Maschinen", "Kosten-Ausdruck: Lohn",  "Leistungen-Ausdruck: Erlöse",
                            "Ausdruck: Gesamtübersicht"};
     for (int i = 0; i < 7; ++i) {
         auto* c = new QCheckBox(QString::fromUtf8(texte[i]), this);
@@ -64,9 +66,8 @@ Form207::Form207(QWidget* eltern) : QDialog(eltern) {
     Panel3D1->setFrameShadow(QFrame::Sunken);
     raster->addWidget(Panel3D1, 4, 1);
 
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
-        Panel3D1->setText(i < 0 ? QString() : namen_.value(Combo1->itemData(i).toLongLong()));
-    });
+    connect(Combo1, &QComboBox::currentIndexChanged, this,
+            [this](int i) { Panel3D1->setText(i < 0 ? QString() : namen_.value(Combo1->itemData(i).toLongLong())); });
     connect(befehl1, &QPushButton::clicked, this, &Form207::drucken);
     connect(befehl2, &QPushButton::clicked, this, &QWidget::hide);
 

@@ -31,10 +31,10 @@ struct Ansichtsspalte {
     int breite;  // twips
     bool rechts;
 };
-const Ansichtsspalte ANSICHT_KOSTENSPALTEN[] = {{"", 1, false},         {"Nr.", 800, false},      {"Datum", 800, false},
-                                                {"Anzahl", 800, true},   {"Material", 1500, true}, {"Lager", 1500, true},
-                                                {"Fremd", 1500, true},   {"Maschinen", 1500, true}, {"Lohn", 1500, true},
-                                                {"Gesamt", 1500, true},  {"Text", 3500, false}};
+const Ansichtsspalte ANSICHT_KOSTENSPALTEN[] = {
+    {"", 1, false},           {"Nr.", 800, false},    {"Datum", 800, false}, {"Anzahl", 800, true},
+    {"Material", 1500, true}, {"Lager", 1500, true},  {"Fremd", 1500, true}, {"Maschinen", 1500, true},
+    {"Lohn", 1500, true},     {"Gesamt", 1500, true}, {"Text", 3500, false}};
 const Ansichtsspalte ANSICHT_LEISTUNGSSPALTEN[] = {
     {"", 1, false}, {"Nr.", 800, false}, {"Datum", 1200, false}, {"Erlöse", 1200, true}, {"Text", 4500, false}};
 
@@ -188,7 +188,8 @@ void Form208::gitter_schreiben(int index, const Ansichtsgitter& g) {
         }
     const auto schreiben = [this, index, spalten](int zeile, const QStringList& werte) {
         for (int s = 1; s < spalten && s <= werte.size(); ++s)
-            if (!werte[s - 1].isEmpty()) grundlage::gitter_zelle_schreiben(static_cast<int16_t>(index), this, zeile, s, werte[s - 1]);
+            if (!werte[s - 1].isEmpty())
+                grundlage::gitter_zelle_schreiben(static_cast<int16_t>(index), this, zeile, s, werte[s - 1]);
     };
     for (int r = 1; r <= n; ++r) schreiben(r, g.zeilen[static_cast<size_t>(r - 1)]);
     schreiben(n + 1, g.summe);
@@ -246,7 +247,6 @@ bool Form208::eventFilter(QObject* objekt, QEvent* ereignis) {
     }
     return Auswertungsfenster::eventFilter(objekt, ereignis);
 }
-
 
 void projektansicht_zeigen(QWidget* eltern) { projektfenster_zeigen<Form208>(eltern, false); }
 

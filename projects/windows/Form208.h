@@ -23,13 +23,13 @@ public:
     QLabel* Label7 = nullptr;      // Ist, Leistungen
     QLabel* Label9 = nullptr;      // Soll, Leistungen (invisible)
     QPlainTextEdit* Text2 = nullptr;
-    QList<QTableWidget*> gitter;   // gitter(0) costs, gitter(1) services
-    QFrame* Panel3D1 = nullptr;    // the detail panel
+    QList<QTableWidget*> gitter;  // gitter(0) costs, gitter(1) services
+    QFrame* Panel3D1 = nullptr;   // the detail panel
     QPushButton* Command3D1 = nullptr;
     QPlainTextEdit* Text10 = nullptr;
-    QLineEdit* Text1 = nullptr;    // Lieferant
-    QLineEdit* Text3 = nullptr;    // Rechnungs-Nr.
-    QLineEdit* Text4 = nullptr;    // Datum
+    QLineEdit* Text1 = nullptr;  // Lieferant
+    QLineEdit* Text3 = nullptr;  // Rechnungs-Nr.
+    QLineEdit* Text4 = nullptr;  // Datum
 
     void projektkopf_anzeigen();
     void ansichtsgitter_fuellen();

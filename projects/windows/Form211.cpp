@@ -18,8 +18,8 @@ namespace projekte {
 
 namespace {
 
-const char* const UEBERWACHUNG_SEITEN[] = {"Angebote",       "Auftragsbest.", "Anfragen",     "Bestellungen",
-                                           "Lieferscheine",  "Rechnungen",    "Gutschriften", "Dokumente"};
+const char* const UEBERWACHUNG_SEITEN[] = {"Angebote",      "Auftragsbest.", "Anfragen",     "Bestellungen",
+                                           "Lieferscheine", "Rechnungen",    "Gutschriften", "Dokumente"};
 
 }  // namespace
 
@@ -77,7 +77,6 @@ void Form211::projektueberwachung_fuellen(const QString& nummer) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + d.fehler, MB_KRITISCH,
                         QStringLiteral("Projekte:Beleg-Update !") + zahl_text(d.fehlernummer));
 }
-
 
 void projektueberwachung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form211>(eltern, false); }
 

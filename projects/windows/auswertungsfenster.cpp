@@ -38,7 +38,8 @@ Auswertungsfenster::Auswertungsfenster(QWidget* eltern, const QString& name) : Q
     aufbau_ = new QVBoxLayout(this);
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau_);
     befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"),
+                                     QStringLiteral("Berechnen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);
@@ -71,12 +72,14 @@ Auswertungsfenster::Auswertungsfenster(QWidget* eltern, const QString& name) : Q
         }
         SSTab1->addTab(seite, titel);
     };
-    adressseite(QStringLiteral("Kontaktadresse"),
-                {QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label16")},
-                kontaktadresse);
-    adressseite(QStringLiteral("Objektadresse"),
-                {QStringLiteral("Label18"), QStringLiteral("Label17"), QStringLiteral("Label12"), QStringLiteral("Label3")},
-                objektadresse);
+    adressseite(
+        QStringLiteral("Kontaktadresse"),
+        {QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label16")},
+        kontaktadresse);
+    adressseite(
+        QStringLiteral("Objektadresse"),
+        {QStringLiteral("Label18"), QStringLiteral("Label17"), QStringLiteral("Label12"), QStringLiteral("Label3")},
+        objektadresse);
     oben->addWidget(SSTab1, 1);
     aufbau_->addLayout(oben);
 
@@ -104,13 +107,13 @@ void Auswertungsfenster::auswertungsprojekte_laden() {
 void Auswertungsfenster::auswertungsliste_fuellen() {
     std::vector<std::pair<QString, int64_t>> eintraege;
     try {
-        Projektdatenbank.spalten_lesen(Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
-                                       {QStringLiteral("nr"), QStringLiteral("nummer"), QStringLiteral("kurztext")},
-                                       [&](int64_t, const QVariantList& w) {
-                                           eintraege.emplace_back(feldtext_holen(w.value(1)) + QLatin1Char('-') +
-                                                                      feldtext_holen(w.value(2)),
-                                                                  w.value(0).toLongLong());
-                                       });
+        Projektdatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
+            {QStringLiteral("nr"), QStringLiteral("nummer"), QStringLiteral("kurztext")},
+            [&](int64_t, const QVariantList& w) {
+                eintraege.emplace_back(feldtext_holen(w.value(1)) + QLatin1Char('-') + feldtext_holen(w.value(2)),
+                                       w.value(0).toLongLong());
+            });
     } catch (const Datenbankfehler&) {
         // The list shows what was read.
     }

@@ -21,18 +21,19 @@
 
 namespace projekte {
 
-Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std::vector<std::pair<const char*, const char*>>& koepfe)
+Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name,
+                                 const std::vector<std::pair<const char*, const char*>>& koepfe)
     : QDialog(eltern) {
     setObjectName(name);
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
-    const grundlage::Knopfleiste leiste =
-        grundlage::knopfleiste_anlegen(this, aufbau, QStringLiteral("Menue_Leiste"),
-                                       {{"befehl1", "OK", "i_ok", "", "", 0, [this] { hide(); }},
-                                        {"befehl2", "Hinzufüg.", "i_hinzuf", "", "", Qt::Key_F2},
-                                        {"befehl3", "Ändern", "i_aender", "", "", Qt::Key_F3},
-                                        {"befehl4", "Löschen", "i_loesch", "", "", 0, [] { funktion_fehlt_anzeigen(); }},
-                                        {"befehl5", "Neu", "i_neu", "", "", Qt::Key_F5}});
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(
+        this, aufbau, QStringLiteral("Menue_Leiste"),
+        {{"befehl1", "OK", "i_ok", "", "", 0, [this] { hide(); }},
+         {"befehl2", "Hinzufüg.", "i_hinzuf", "", "", Qt::Key_F2},
+         {"befehl3", "Ändern", "i_aender", "", "", Qt::Key_F3},
+         {"befehl4", "Löschen", "i_loesch", "", "", 0, [] { funktion_fehlt_anzeigen(); }},
+         {"befehl5", "Neu", "i_neu", "", "", Qt::Key_F5}});
     befehl1 = leiste.knoepfe[0];
     befehl2 = leiste.knoepfe[1];
     befehl3 = leiste.knoepfe[2];
@@ -143,7 +144,8 @@ bool Buchungsfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     // Enter picks and goes no further (it would press the window's first button).
     if (enter && ereignis->type() == QEvent::KeyPress) return true;
     if (ereignis->type() == QEvent::KeyRelease && !taste->isAutoRepeat()) {
-        static const QList<int> bewegend{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        static const QList<int> bewegend{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                         Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const QString zeichen = taste->text();
         // A typed character moves the highlight to the project it begins.
         const bool suche = !zeichen.isEmpty() && zeichen.at(0).isPrint();
@@ -154,7 +156,8 @@ bool Buchungsfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void Buchungsfenster::fehler_melden(const QString& text, int nummer) {
     warten_beenden();
-    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + text, MB_OK, QStringLiteral("Fehler ! ") + QString::number(nummer));
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + text, MB_OK,
+                    QStringLiteral("Fehler ! ") + QString::number(nummer));
 }
 
 void Buchungsfenster::felder_leeren(bool mit_projekt) {

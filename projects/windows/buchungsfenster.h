@@ -34,8 +34,8 @@ public:
     QListWidget* List1 = nullptr;
     QLineEdit* Combo1 = nullptr;
     QLabel* Panel3D1 = nullptr;
-    QList<QLineEdit*> Text;   // the one-line inputs Text1 .. at 0 ..
-    QList<QLabel*> letzter;   // the entry stored last
+    QList<QLineEdit*> Text;  // the one-line inputs Text1 .. at 0 ..
+    QList<QLabel*> letzter;  // the entry stored last
 
     // All projects into List1, each with its number as item data.
     void projektliste_fuellen();
@@ -44,7 +44,8 @@ public:
 
 protected:
     // koepfe: the heads and label names of the panel of the last entry.
-    Buchungsfenster(QWidget* eltern, const QString& name, const std::vector<std::pair<const char*, const char*>>& koepfe);
+    Buchungsfenster(QWidget* eltern, const QString& name,
+                    const std::vector<std::pair<const char*, const char*>>& koepfe);
     // The input area beside the list (SSPanel2) and its grid.
     QWidget* eingabe_ = nullptr;
     QGridLayout* raster_ = nullptr;

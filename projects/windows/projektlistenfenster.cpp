@@ -49,8 +49,9 @@ void Projektlistenmodell::zeigen(const Projektliste* liste) {
     endResetModel();
 }
 
-Projektlistenfenster::Projektlistenfenster(QWidget* eltern, const QString& name, const QString& titel, const QStringList& koepfe,
-                                           const QList<int>& breiten, const QList<int>& rechts, Leser leser)
+Projektlistenfenster::Projektlistenfenster(QWidget* eltern, const QString& name, const QString& titel,
+                                           const QStringList& koepfe, const QList<int>& breiten,
+                                           const QList<int>& rechts, Leser leser)
     : QDialog(eltern), leser_(std::move(leser)) {
     setObjectName(name);
     setWindowTitle(titel);
@@ -97,7 +98,8 @@ void Projektlistenfenster::liste_fuellen(const std::optional<QString>& nummer) {
 }
 
 void Projektlistenfenster::projekt_fragen() {
-    const QString nummer = eingabebox_zeigen(QStringLiteral("Welches Projekt wollen Sie auflisten ?"), QStringLiteral("Projekt"), QString());
+    const QString nummer = eingabebox_zeigen(QStringLiteral("Welches Projekt wollen Sie auflisten ?"),
+                                             QStringLiteral("Projekt"), QString());
     liste_fuellen(nummer);
 }
 

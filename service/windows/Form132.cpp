@@ -47,9 +47,10 @@ Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     }
     auto* knoepfe = new QHBoxLayout;
     aufbau->addLayout(knoepfe);
-    QPushButton* ok_knopf = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    QPushButton* abbrechen =
-        grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    QPushButton* ok_knopf =
+        grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QPushButton* abbrechen = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"),
+                                                    QStringLiteral("Abbrechen"));
     knoepfe->addWidget(ok_knopf);
     knoepfe->addWidget(abbrechen);
     connect(ok_knopf, &QPushButton::clicked, this, &Form132::ok);
@@ -68,8 +69,10 @@ void Form132::ok() {
     // A hidden object window is unloaded, so that its next load shows the new names; an open
     // one shows them at once and keeps what is typed in it.
     if (Form93* objekte = objektfenster()) {
-        if (objekte->isVisible()) objekte->anlagentypen_zeigen();
-        else objekte->deleteLater();
+        if (objekte->isVisible())
+            objekte->anlagentypen_zeigen();
+        else
+            objekte->deleteLater();
     }
 }
 

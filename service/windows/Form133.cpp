@@ -78,19 +78,23 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     }
     Option1[1]->setChecked(true);
     raster->addLayout(filter, 4, 1, 1, 2);
-    raster->addWidget(new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen  Menge  Artikel-Bezeichnung"),
-                                 this),
-                      5, 0, 1, 3);
+    raster->addWidget(
+        new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen  Menge  Artikel-Bezeichnung"), this), 5, 0, 1,
+        3);
     List2 = kundendienstliste(this, QStringLiteral("List2"));
     raster->addWidget(List2, 6, 0, 1, 3);
     auto* eingabe = new QGridLayout;
     aufbau->addLayout(eingabe);
-    const QList<QPair<QString, QWidget*>> felder = {
-        {QStringLiteral("Datum"), Text1[2]},           {QStringLiteral("Uhrzeit"), Text1[3]},
-        {QStringLiteral("Wartungs- arbeiten"), Text1_4}, {QStringLiteral("Artikel: Menge"), Text1[5]},
-        {QStringLiteral("Artikel-Kurztext"), Text1[6]},  {QStringLiteral("Materialkosten"), Text1[7]},
-        {QStringLiteral("Lagerkosten"), Text1[8]},       {QStringLiteral("Fremdleistungen"), Text1[9]},
-        {QStringLiteral("Maschinenkost."), Text1[10]},   {QStringLiteral("Lohnkosten"), Text1[11]}};
+    const QList<QPair<QString, QWidget*>> felder = {{QStringLiteral("Datum"), Text1[2]},
+                                                    {QStringLiteral("Uhrzeit"), Text1[3]},
+                                                    {QStringLiteral("Wartungs- arbeiten"), Text1_4},
+                                                    {QStringLiteral("Artikel: Menge"), Text1[5]},
+                                                    {QStringLiteral("Artikel-Kurztext"), Text1[6]},
+                                                    {QStringLiteral("Materialkosten"), Text1[7]},
+                                                    {QStringLiteral("Lagerkosten"), Text1[8]},
+                                                    {QStringLiteral("Fremdleistungen"), Text1[9]},
+                                                    {QStringLiteral("Maschinenkost."), Text1[10]},
+                                                    {QStringLiteral("Lohnkosten"), Text1[11]}};
     for (int i = 0; i < felder.size(); ++i) {
         eingabe->addWidget(new QLabel(felder[i].first, this), i / 2, (i % 2) * 2);
         eingabe->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
@@ -123,10 +127,11 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         });
     connect(leiste.ok, &QPushButton::clicked, this, &QDialog::close);
     std::vector<std::pair<QString, QString>> laengen = {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
-                                                         {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
-                                                         {QStringLiteral("Text1(4)"), QStringLiteral("arbeiten")},
-                                                         {QStringLiteral("Text1(6)"), QStringLiteral("Materialtext")}};
-    for (int i = 0; i < 5; ++i) laengen.emplace_back(QStringLiteral("Text1(%1)").arg(7 + i), QString::fromLatin1(ARBEITSKOSTENFELDER[i]));
+                                                        {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
+                                                        {QStringLiteral("Text1(4)"), QStringLiteral("arbeiten")},
+                                                        {QStringLiteral("Text1(6)"), QStringLiteral("Materialtext")}};
+    for (int i = 0; i < 5; ++i)
+        laengen.emplace_back(QStringLiteral("Text1(%1)").arg(7 + i), QString::fromLatin1(ARBEITSKOSTENFELDER[i]));
     grundlage::eingabelaengen_setzen(this, wartung_anlagen_tabelle(), laengen);
     connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
     connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });
@@ -200,11 +205,10 @@ void Form133::wartungsliste_fuellen() {
         arbeiten_ = Kundendienstdatenbank.recordset(abfrage);
         for (arbeiten_->erster(); !arbeiten_->eof(); arbeiten_->naechster()) {
             const QString menge = betrag_formatieren(arbeiten_->zahl(QStringLiteral("anzahl")), 0, -1, 0, 2);
-            auto* e = new QListWidgetItem(arbeiten_->text(QStringLiteral("nummer")).left(16).leftJustified(16) +
-                                          QLatin1Char(' ') +
-                                          arbeiten_->text(QStringLiteral("kurztext")).left(27).leftJustified(27) +
-                                          QLatin1Char(' ') + menge.rightJustified(15) + QLatin1Char(' ') +
-                                          arbeiten_->text(QStringLiteral("Materialtext")));
+            auto* e = new QListWidgetItem(
+                arbeiten_->text(QStringLiteral("nummer")).left(16).leftJustified(16) + QLatin1Char(' ') +
+                arbeiten_->text(QStringLiteral("kurztext")).left(27).leftJustified(27) + QLatin1Char(' ') +
+                menge.rightJustified(15) + QLatin1Char(' ') + arbeiten_->text(QStringLiteral("Materialtext")));
             e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(arbeiten_->schluessel()));
             List2->addItem(e);
         }

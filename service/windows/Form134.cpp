@@ -42,18 +42,18 @@ Form134::Form134(QWidget* eltern) : QDialog(eltern) {
     beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 6);
-    Text1 = berichtsfelder(this, raster, 0,
-                           {QString(), QString(), QStringLiteral("Datum"), QStringLiteral("Uhrzeit"),
-                            QStringLiteral("Wartungs- arbeiten"), QStringLiteral("druchgeführt durch Techniker:"),
-                            QStringLiteral("Zeit in Minuten")});
+    Text1 = berichtsfelder(
+        this, raster, 0,
+        {QString(), QString(), QStringLiteral("Datum"), QStringLiteral("Uhrzeit"), QStringLiteral("Wartungs- arbeiten"),
+         QStringLiteral("druchgeführt durch Techniker:"), QStringLiteral("Zeit in Minuten")});
     Label4 = adressetikett(this, QStringLiteral("Label4"));
     Label3 = adressetikett(this, QStringLiteral("Label3"));
     Label2 = adressetikett(this, QStringLiteral("Label2"));
     Label1 = adressetikett(this, QStringLiteral("Label1"));
     for (int i = 0; i < 4; ++i) raster->addWidget(QList<QLabel*>{Label4, Label3, Label2, Label1}[i], 7 + i, 2);
     List2 = kundendienstliste(this, QStringLiteral("List2"));
-    aufbau->addWidget(new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen  Menge  Artikel-Bezeichnung"),
-                                 this));
+    aufbau->addWidget(
+        new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen  Menge  Artikel-Bezeichnung"), this));
     aufbau->addWidget(List2);
 
     connect(leiste.ok, &QPushButton::clicked, this, &QDialog::hide);
@@ -89,12 +89,12 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 12);
-    Text1 = berichtsfelder(this, raster, 0,
-                           {QStringLiteral("Ströungs-Nr./ Kurzzeichen"), QString(), QStringLiteral("Anrede"),
-                            QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Straße"),
-                            QStringLiteral("PLZ/Ort"), QString(), QStringLiteral("Datum"), QStringLiteral("Uhrzeit"),
-                            QStringLiteral("Störungs- meldung"), QStringLiteral("eingeteilter Techniker"),
-                            QStringLiteral("geschätzte Zeit")});
+    Text1 = berichtsfelder(
+        this, raster, 0,
+        {QStringLiteral("Ströungs-Nr./ Kurzzeichen"), QString(), QStringLiteral("Anrede"), QStringLiteral("Name"),
+         QStringLiteral("Vorname"), QStringLiteral("Straße"), QStringLiteral("PLZ/Ort"), QString(),
+         QStringLiteral("Datum"), QStringLiteral("Uhrzeit"), QStringLiteral("Störungs- meldung"),
+         QStringLiteral("eingeteilter Techniker"), QStringLiteral("geschätzte Zeit")});
     for (const char* name : {"Command2", "Command1"}) {
         auto* a = new QPushButton(QStringLiteral("A"), this);
         a->setObjectName(QString::fromLatin1(name));
@@ -123,15 +123,13 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
 void Form135::stoerungsliste_fuellen() {
     List1->clear();
     try {
-        Kundendienstdatenbank.spalten_lesen(Abfrage{QStringLiteral("STÖRUNGS_MELDUNG"), {}, {}},
-                                            {QStringLiteral("Nummer"), QStringLiteral("Kurztext")},
-                                            [this](int64_t nr, const QVariantList& werte) {
-                                                auto* e = new QListWidgetItem(feldtext_holen(werte[0]) +
-                                                                              QLatin1Char(' ') +
-                                                                              feldtext_holen(werte[1]));
-                                                e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(nr));
-                                                List1->addItem(e);
-                                            });
+        Kundendienstdatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("STÖRUNGS_MELDUNG"), {}, {}}, {QStringLiteral("Nummer"), QStringLiteral("Kurztext")},
+            [this](int64_t nr, const QVariantList& werte) {
+                auto* e = new QListWidgetItem(feldtext_holen(werte[0]) + QLatin1Char(' ') + feldtext_holen(werte[1]));
+                e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(nr));
+                List1->addItem(e);
+            });
     } catch (const Laufzeitfehler&) {
     }
 }

@@ -134,7 +134,7 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     SSTab2->addTab(anlagen, QStringLiteral("Anlagen-Kurzbeschreibung"));
     auto* intervalle = new QWidget(SSTab2);
     auto* intervallspalte = new QVBoxLayout(intervalle);
-    const QStringList namen = {QStringLiteral("täglich"),  QStringLiteral("wöchentlich"), QStringLiteral("monatlich"),
+    const QStringList namen = {QStringLiteral("täglich"), QStringLiteral("wöchentlich"), QStringLiteral("monatlich"),
                                QStringLiteral("Quartal"), QStringLiteral("Halbjahr"),    QStringLiteral("jährlich")};
     for (int i = 0; i < namen.size(); ++i) {
         auto* o = new QRadioButton(namen[i], intervalle);
@@ -160,12 +160,12 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
             if (i <= 1) liste_ = -1;
         });
     grundlage::eingabelaengen_setzen(this, kd_tabelle(),
-                          {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
-                           {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
-                           {QStringLiteral("Text1(2)"), QStringLiteral("Bereich1")},
-                           {QStringLiteral("Text1(3)"), QStringLiteral("Bereich2")},
-                           {QStringLiteral("Text1(4)"), QStringLiteral("Bereich3")},
-                           {QStringLiteral("Text1(5)"), QStringLiteral("Bereich4")}});
+                                     {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
+                                      {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
+                                      {QStringLiteral("Text1(2)"), QStringLiteral("Bereich1")},
+                                      {QStringLiteral("Text1(3)"), QStringLiteral("Bereich2")},
+                                      {QStringLiteral("Text1(4)"), QStringLiteral("Bereich3")},
+                                      {QStringLiteral("Text1(5)"), QStringLiteral("Bereich4")}});
     connect(List1, &QListWidget::itemClicked, this, &Form93::liste_geklickt);
     connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
     connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });
@@ -186,8 +186,7 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     anlagentypen_zeigen();
     if (!Kundendienstdatenbank.offen()) return;
     try {
-        objekte_ = Kundendienstdatenbank.recordset(
-            Abfrage{QStringLiteral("KD"), {}, {{QStringLiteral("kurztext")}}});
+        objekte_ = Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("KD"), {}, {{QStringLiteral("kurztext")}}});
     } catch (const Laufzeitfehler&) {
         return;
     }
@@ -210,15 +209,14 @@ void Form93::anlagentypen_zeigen() {
 void Form93::objektliste_fuellen() {
     List1->clear();
     try {
-        Kundendienstdatenbank.spalten_lesen(Abfrage{QStringLiteral("KD"), {}, {}},
-                                            {QStringLiteral("nummer"), QStringLiteral("kurztext")},
-                                            [this](int64_t nr, const QVariantList& werte) {
-                                                auto* e = new QListWidgetItem(
-                                                    feldtext_holen(werte[0]).left(11).leftJustified(11) +
-                                                    QLatin1Char(' ') + feldtext_holen(werte[1]));
-                                                e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(nr));
-                                                List1->addItem(e);
-                                            });
+        Kundendienstdatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("KD"), {}, {}}, {QStringLiteral("nummer"), QStringLiteral("kurztext")},
+            [this](int64_t nr, const QVariantList& werte) {
+                auto* e = new QListWidgetItem(feldtext_holen(werte[0]).left(11).leftJustified(11) + QLatin1Char(' ') +
+                                              feldtext_holen(werte[1]));
+                e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(nr));
+                List1->addItem(e);
+            });
     } catch (const Laufzeitfehler&) {
     }
 }

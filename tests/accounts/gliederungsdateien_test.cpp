@@ -28,8 +28,10 @@ void dateiwahl_antwortet(const QString& pfad, int* aufrufe = nullptr, int* filte
         if (aufrufe) ++*aufrufe;
         if (filter) *filter = filterindex;
         Dateiauswahlergebnis e;
-        if (pfad.isEmpty()) e.fehler = 32755;
-        else e.datei = pfad;
+        if (pfad.isEmpty())
+            e.fehler = 32755;
+        else
+            e.datei = pfad;
         return e;
     });
 }
@@ -54,14 +56,14 @@ TEST_F(GliederungTest, KontenArtDerStandardgliederungHat1236Zeilen) {
     EXPECT_EQ(z.mid(0, 6), (QStringList{"KONTENARTEN5", " 33 ", " 88 ", " 33 ", " 87 ", " 1 "}));
     // Line 0 of the simple structure, byte for byte: ART without the blank after its digits.
     const QByteArray erster = QByteArray("(1) AKTIV") + QByteArray(31, ' ') + "\r\n" + " 0\r\n" + "00001\r\n" +
-                              " 0 \r\n" + text_nach_ansi(text_fest(QStringLiteral("Gliederung für alle AKTIV-Konten"), 160)) +
+                              " 0 \r\n" +
+                              text_nach_ansi(text_fest(QStringLiteral("Gliederung für alle AKTIV-Konten"), 160)) +
                               "\r\n" + " 4 \r\n" + " 0 \r\n" + " 0 \r\n" + " 0 \r\n" + " 0 \r\n";
     const qsizetype anfang = b.indexOf("(1) AKTIV");
     EXPECT_EQ(b.mid(anfang, erster.size()), erster);
     // Line 2 of the simple structure: its subtotal flag is -1.
-    EXPECT_EQ(z.mid(6 + 2 * 10, 10),
-              (QStringList{text_fest(QStringLiteral("1. Fahrzeuge"), 40), " 0", "00001", " 0 ", z[6 + 10 + 4], " 1 ",
-                           " 0 ", " 0 ", " 0 ", "-1 "}));
+    EXPECT_EQ(z.mid(6 + 2 * 10, 10), (QStringList{text_fest(QStringLiteral("1. Fahrzeuge"), 40), " 0", "00001", " 0 ",
+                                                  z[6 + 10 + 4], " 1 ", " 0 ", " 0 ", " 0 ", "-1 "}));
     // Line 75 of the complex structure: its own index as the chart position, text with umlauts.
     const int k75 = 6 + 34 * 10 + 75 * 10;
     EXPECT_EQ(z[k75], text_fest(QString::fromUtf8("a) auf immaterielle Vermögensgegenstände"), 40));
@@ -140,7 +142,7 @@ TEST_F(GliederungTest, KennungEntscheidetWasGelesenWird) {
         const char* kennung;
         bool gelesen;
     } faelle[] = {{"KONTENARTEN6", true}, {"KONTENARTEN5", true}, {"KONTENARTEN3", false}, {"", false},
-                  {"KONTENART", false}, {"LISTE", true}};
+                  {"KONTENART", false},   {"LISTE", true}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.kennung);
         standardgliederung_anlegen();
@@ -179,8 +181,18 @@ TEST_F(GliederungTest, BeschaedigteDateiWirdGemeldetUndNichtGelesen) {
         QStringList zeilen;
     } faelle[] = {
         {"251 Zeilen", QStringList(gut).replaceInStrings(QRegularExpression("^ 88 $"), " 251 ")},
-        {"negative Zahl", [&] { QStringList z = gut; z[1] = "-1 "; return z; }()},
-        {"riesige Zahl", [&] { QStringList z = gut; z[2] = " 99999 "; return z; }()},
+        {"negative Zahl",
+         [&] {
+             QStringList z = gut;
+             z[1] = "-1 ";
+             return z;
+         }()},
+        {"riesige Zahl",
+         [&] {
+             QStringList z = gut;
+             z[2] = " 99999 ";
+             return z;
+         }()},
         {"abgeschnitten", gut.mid(0, gut.size() - 1)},
         {"nur der Kopf", gut.mid(0, 4)},
     };
@@ -247,7 +259,8 @@ TEST_F(GliederungTest, TextexportDerStandardgliederung) {
     EXPECT_EQ(z[1], "KONTEN_ART( 0, 0).ART= 0");
     EXPECT_EQ(z[2], "KONTEN_ART( 0, 0).ART2=\"00001\"");
     EXPECT_EQ(z[3], "KONTEN_ART( 0, 0).ART3= 0");
-    EXPECT_EQ(z[4], "KONTEN_ART( 0, 0).INFO=\"" + text_fest(QString::fromUtf8("Gliederung für alle AKTIV-Konten"), 160) + "\"");
+    EXPECT_EQ(z[4], "KONTEN_ART( 0, 0).INFO=\"" +
+                        text_fest(QString::fromUtf8("Gliederung für alle AKTIV-Konten"), 160) + "\"");
     EXPECT_EQ(z[5], "KONTEN_ART( 0, 0).KOMMENTAR= 4");
     EXPECT_EQ(z.mid(6, 4), (QStringList{"KONTEN_ART( 0, 0).BERECHNUNG= 0", "KONTEN_ART( 0, 0).INDEX1= 0",
                                         "KONTEN_ART( 0, 0).pos_kontenplan= 0", "KONTEN_ART( 0, 0).INDEX3= 0"}));
@@ -382,17 +395,28 @@ bool textexport_lesen(const QStringList& zeilen, std::array<Gliederung, 2>& ziel
             return false;  // an integer in the number form without the trailing blank
         }
         const int16_t zahl = static_cast<int16_t>(wert.trimmed().toInt());
-        if (schluessel == "TEXT") s.TEXT = wert;
-        else if (schluessel == "ART") s.ART = zahl;
-        else if (schluessel == "ART2") s.ART2 = wert;
-        else if (schluessel == "ART3") s.ART3 = zahl;
-        else if (schluessel == "INFO") s.INFO = wert;
-        else if (schluessel == "KOMMENTAR") s.KOMMENTAR = zahl;
-        else if (schluessel == "BERECHNUNG") s.BERECHNUNG = zahl;
-        else if (schluessel == "INDEX1") s.INDEX1 = zahl;
-        else if (schluessel == "pos_kontenplan") s.pos_kontenplan = zahl;
-        else if (schluessel == "INDEX3") s.INDEX3 = zahl;
-        else return false;
+        if (schluessel == "TEXT")
+            s.TEXT = wert;
+        else if (schluessel == "ART")
+            s.ART = zahl;
+        else if (schluessel == "ART2")
+            s.ART2 = wert;
+        else if (schluessel == "ART3")
+            s.ART3 = zahl;
+        else if (schluessel == "INFO")
+            s.INFO = wert;
+        else if (schluessel == "KOMMENTAR")
+            s.KOMMENTAR = zahl;
+        else if (schluessel == "BERECHNUNG")
+            s.BERECHNUNG = zahl;
+        else if (schluessel == "INDEX1")
+            s.INDEX1 = zahl;
+        else if (schluessel == "pos_kontenplan")
+            s.pos_kontenplan = zahl;
+        else if (schluessel == "INDEX3")
+            s.INDEX3 = zahl;
+        else
+            return false;
     }
     return true;
 }
@@ -417,7 +441,8 @@ TEST_F(GliederungTest, TextexportGibtJedesFeldWieder) {
     std::array<Gliederung, 2> gelesen;
     ASSERT_TRUE(textexport_lesen(zeilen, gelesen));
     for (int s = 0; s < 2; ++s)
-        EXPECT_TRUE(gleiche_gliederung(gelesen[static_cast<size_t>(s)], Exportgliederung.gliederung[static_cast<size_t>(s)]))
+        EXPECT_TRUE(
+            gleiche_gliederung(gelesen[static_cast<size_t>(s)], Exportgliederung.gliederung[static_cast<size_t>(s)]))
             << s;
     EXPECT_EQ(gelesen[1].zeilen[7].INDEX1, -32768);
 }

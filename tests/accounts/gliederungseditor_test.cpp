@@ -122,24 +122,32 @@ TEST_F(GliederungTest, KontenFolgenNurIhrerVerschobenenZeile) {
         int16_t nachher[4];
     };
     const Fall faelle[] = {
-        {"Zeile 5 geloescht", [](Gliederung& g) { gliederungszeile_entfernen(g, 5, true); },
-         {3, 5, 12, 88}, {3, 5, 11, 87}},
-        {"Zeile 10 nach oben", [](Gliederung& g) { gliederungszeilen_tauschen(g, 10, 9); },
-         {9, 10, 11, 0}, {10, 9, 11, 0}},
+        {"Zeile 5 geloescht",
+         [](Gliederung& g) { gliederungszeile_entfernen(g, 5, true); },
+         {3, 5, 12, 88},
+         {3, 5, 11, 87}},
+        {"Zeile 10 nach oben",
+         [](Gliederung& g) { gliederungszeilen_tauschen(g, 10, 9); },
+         {9, 10, 11, 0},
+         {10, 9, 11, 0}},
         {"neue Zeile ganz nach oben",
          [](Gliederung& g) {
              gliederungszeile_anhaengen(g, zeile_mit(QStringLiteral("neu")), true);
              for (int p = g.letzte_zeile; p > 0; --p) gliederungszeilen_tauschen(g, p, p - 1);
          },
-         {0, 1, 50, 88}, {1, 2, 51, 89}},
+         {0, 1, 50, 88},
+         {1, 2, 51, 89}},
         {"geloescht und neu angehaengt",
          [](Gliederung& g) {
              gliederungszeile_entfernen(g, 0, true);
              gliederungszeile_anhaengen(g, zeile_mit(QStringLiteral("neu")), true);
          },
-         {0, 1, 87, 88}, {0, 0, 86, 87}},
-        {"nur geaendert", [](Gliederung& g) { gliederungszeile_ersetzen(g, 4, zeile_mit(QStringLiteral("X"))); },
-         {4, 5, 6, 7}, {4, 5, 6, 7}},
+         {0, 1, 87, 88},
+         {0, 0, 86, 87}},
+        {"nur geaendert",
+         [](Gliederung& g) { gliederungszeile_ersetzen(g, 4, zeile_mit(QStringLiteral("X"))); },
+         {4, 5, 6, 7},
+         {4, 5, 6, 7}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -179,10 +187,10 @@ TEST_F(GliederungTest, ErsetzteGliederungUndGeaenderteKontenBleiben) {
     Kontenbezuege b = kontenbezuege_erfassen();
     gliederungszeile_entfernen(Gliederungen.gliederung[0], 0, true);
     gliederungszeile_entfernen(Gliederungen.gliederung[1], 0, true);
-    Kontentabelle[3][1].Art3 = 17;   // changed in another window meanwhile
+    Kontentabelle[3][1].Art3 = 17;                       // changed in another window meanwhile
     konto_eintragen(3, 5, QStringLiteral("N"), 20, 40);  // made after the remembering
-    Kontentabelle[3][6].Frei = 0;    // deleted meanwhile
-    b.ersetzt[0] = true;             // "Original" replaced the simple structure
+    Kontentabelle[3][6].Frei = 0;                        // deleted meanwhile
+    b.ersetzt[0] = true;                                 // "Original" replaced the simple structure
     kontenbezuege_anwenden(b);
     EXPECT_EQ(Kontentabelle[3][0].Art1, 20);
     EXPECT_EQ(Kontentabelle[3][0].Art3, 39);

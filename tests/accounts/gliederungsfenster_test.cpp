@@ -110,7 +110,8 @@ TEST_F(StrukturfensterTest, Form64ZeigtDieGeltendeGliederung) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Bilanzgliederung festlegen"));
     auto* list1 = kind<QListWidget>(f, "List1");
     ASSERT_EQ(list1->count(), 89);
-    EXPECT_EQ(list1->item(2)->text(), QStringLiteral("    ") + kontenart_text(QString::fromUtf8("I. Immaterielle Vermögensgegenstände")));
+    EXPECT_EQ(list1->item(2)->text(),
+              QStringLiteral("    ") + kontenart_text(QString::fromUtf8("I. Immaterielle Vermögensgegenstände")));
     EXPECT_TRUE(kind<QRadioButton>(f, "SSOption3(1)")->isChecked());
     auto* list2 = kind<QListWidget>(f, "List2");
     ASSERT_EQ(list2->count(), 7);
@@ -201,7 +202,8 @@ TEST_F(StrukturfensterTest, Form64AendernHinzufuegenLoeschen) {
     zeile_klicken(list1, 1);
     taste(list1, Qt::Key_F4);
     EXPECT_EQ(Gliederungen.gliederung[1].letzte_zeile, 88);
-    EXPECT_EQ(Gliederungen.gliederung[1].zeilen[1].TEXT.trimmed(), QString::fromUtf8("I. Immaterielle Vermögensgegenstände"));
+    EXPECT_EQ(Gliederungen.gliederung[1].zeilen[1].TEXT.trimmed(),
+              QString::fromUtf8("I. Immaterielle Vermögensgegenstände"));
     EXPECT_EQ(list1->count(), 89);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
@@ -262,9 +264,11 @@ TEST_F(StrukturfensterTest, Form64OkZeigtDieKontenUmUndSpeichert) {
     EXPECT_EQ(k.Art1, 12);
     EXPECT_EQ(k0.Art3, 0);
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QString::fromUtf8("Sollen die neue Gliederung dem Kontenplan angepaßt werden ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QString::fromUtf8("Sollen die neue Gliederung dem Kontenplan angepaßt werden ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Bilanzgliederung"));
-    EXPECT_EQ(meldungen_.meldungen()[1].text, QString::fromUtf8("Die Übertragung ist nun beendet.\rSie müssen den Kontenplan nur noch sichern !"));
+    EXPECT_EQ(meldungen_.meldungen()[1].text,
+              QString::fromUtf8("Die Übertragung ist nun beendet.\rSie müssen den Kontenplan nur noch sichern !"));
     EXPECT_EQ(meldungen_.meldungen()[1].stil, MB_OK + MB_INFORMATION);
     EXPECT_EQ(nachbereitet_, 1);
     // KONTEN.ART holds the structure without the deleted line.

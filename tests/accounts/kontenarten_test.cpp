@@ -71,8 +71,10 @@ TEST_F(GliederungTest, DieEinfacheGliederungHat34ZeilenWieVorgegeben) {
         EXPECT_EQ(z.KOMMENTAR, e.kommentar);
         EXPECT_EQ(z.INDEX3, e.index3);
         EXPECT_EQ(z.INFO.size(), 160);
-        if (*e.info_anfang == 0) EXPECT_EQ(z.INFO.trimmed(), QString());
-        else EXPECT_TRUE(z.INFO.startsWith(u(e.info_anfang))) << z.INFO.toStdString();
+        if (*e.info_anfang == 0)
+            EXPECT_EQ(z.INFO.trimmed(), QString());
+        else
+            EXPECT_TRUE(z.INFO.startsWith(u(e.info_anfang))) << z.INFO.toStdString();
         EXPECT_EQ(z.BERECHNUNG, 0);
         EXPECT_EQ(z.INDEX1, 0);
         EXPECT_EQ(z.pos_kontenplan, 0);
@@ -87,9 +89,15 @@ TEST_F(GliederungTest, DieKomplexeGliederungFolgtIhrenRegeln) {
     struct Stichprobe {
         int nr;
         const char* text;
-    } titel[] = {{0, "(1) AKTIV"}, {13, "2. Ausleihungen an verbundene Unternehme"}, {37, "C. Rechnungsabgrenzungsposten"},
-                 {38, "(2) PASSIV"}, {62, "D. Rechnungsabgrenzungsposten"}, {63, "(3) GUV"},
-                 {70, "b) MA:Aufwendungen für bezog. Leistungen"}, {86, "19. sonstige Steuern"}, {87, "(4) Sonstige"},
+    } titel[] = {{0, "(1) AKTIV"},
+                 {13, "2. Ausleihungen an verbundene Unternehme"},
+                 {37, "C. Rechnungsabgrenzungsposten"},
+                 {38, "(2) PASSIV"},
+                 {62, "D. Rechnungsabgrenzungsposten"},
+                 {63, "(3) GUV"},
+                 {70, "b) MA:Aufwendungen für bezog. Leistungen"},
+                 {86, "19. sonstige Steuern"},
+                 {87, "(4) Sonstige"},
                  {88, "1. System"}};
     for (const auto& t : titel) EXPECT_EQ(g.zeilen[static_cast<size_t>(t.nr)].TEXT, text_fest(u(t.text), 40)) << t.nr;
 
@@ -99,10 +107,14 @@ TEST_F(GliederungTest, DieKomplexeGliederungFolgtIhrenRegeln) {
         const KontenartSatz& z = g.zeilen[static_cast<size_t>(i)];
         ASSERT_GE(z.KOMMENTAR, 1);
         ++ebenen[z.KOMMENTAR];
-        if (z.INDEX3 == 0) ++ohne_zwischensumme;
-        else EXPECT_EQ(z.INDEX3, -1);
-        if (z.pos_kontenplan == i && i != 0) ++eigene_position;
-        else EXPECT_EQ(z.pos_kontenplan, 0) << i;
+        if (z.INDEX3 == 0)
+            ++ohne_zwischensumme;
+        else
+            EXPECT_EQ(z.INDEX3, -1);
+        if (z.pos_kontenplan == i && i != 0)
+            ++eigene_position;
+        else
+            EXPECT_EQ(z.pos_kontenplan, 0) << i;
         if (!z.INFO.trimmed().isEmpty()) ++mit_info;
         EXPECT_EQ(z.ART, i >= 63 && i <= 86 ? 1 : (i == 88 ? 3 : 0)) << i;
         const int16_t art3 = i <= 37 || i == 87 ? 0 : (i <= 62 ? 1 : (i <= 86 ? 2 : 3));
@@ -152,8 +164,9 @@ TEST_F(GliederungTest, OriginalSetztZaehlerUndKomplexeGliederungZurueck) {
 }
 
 TEST_F(GliederungTest, KontenkennungenInZeilenfolge) {
-    const char* namen[] = {"normal", "kurzfr. Debitoren", "langfr. Debitoren", "kurzfr. Kreditoren",
-                           "langfr. Kreditoren", "Kasse", "Bank"};
+    const char* namen[] = {
+        "normal", "kurzfr. Debitoren", "langfr. Debitoren", "kurzfr. Kreditoren", "langfr. Kreditoren", "Kasse",
+        "Bank"};
     const char* codes[] = {"00001", "00010", "00011", "00100", "00101", "01000", "01001"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(Kontenkennungen[static_cast<size_t>(i)].name, QString::fromLatin1(namen[i]));
@@ -168,8 +181,8 @@ TEST_F(GliederungTest, KontenkennungenInZeilenfolge) {
         const char* code;
         bool debitor, kreditor, kasse, bank;
     } bedeutung[] = {{"00001", false, false, false, false}, {"00010", true, false, false, false},
-                     {"00011", true, false, false, false}, {"00100", false, true, false, false},
-                     {"00101", false, true, false, false}, {"01000", false, false, true, false},
+                     {"00011", true, false, false, false},  {"00100", false, true, false, false},
+                     {"00101", false, true, false, false},  {"01000", false, false, true, false},
                      {"01001", false, false, false, true}};
     for (const auto& b : bedeutung) {
         const QString c = QString::fromLatin1(b.code);
@@ -193,8 +206,8 @@ TEST_F(GliederungTest, ZeilentextRuecktNachEbeneEin) {
             << f.ebene;
     }
     Gliederungen.aktive_gliederung = 0;
-    EXPECT_EQ(gliederungszeile_text(2), QString(6, QLatin1Char(' ')) + QStringLiteral("1. Fahrzeuge") +
-                                            QString(28, QLatin1Char(' ')));
+    EXPECT_EQ(gliederungszeile_text(2),
+              QString(6, QLatin1Char(' ')) + QStringLiteral("1. Fahrzeuge") + QString(28, QLatin1Char(' ')));
     EXPECT_EQ(gliederungszeile_text(0), text_fest(QStringLiteral("(1) AKTIV"), 40));
     EXPECT_EQ(gliederung_zeilentexte(aktive_gliederung()).size(), 34);
     Gliederungen.aktive_gliederung = 1;

@@ -148,7 +148,8 @@ TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
     });
     EXPECT_EQ(konten::konto_auswaehlen(0), QStringLiteral("1200 "));
     EXPECT_EQ(ModalerDialog, 0);
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("befehl2"))->click(); });
+    QTimer::singleShot(
+        0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("befehl2"))->click(); });
     EXPECT_EQ(konten::konto_auswaehlen(0), QString());
     QTimer::singleShot(0, [] {
         auto* w = QApplication::activeModalWidget();
@@ -276,7 +277,8 @@ TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
     // Closing after the exchange saves the chart: the moved account is in fkonten.rel.
     klicken(f, QStringLiteral("befehl16"));
     EXPECT_TRUE(entladen(f));
-    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 3)).left(5), QByteArray("1000 "));
+    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 3)).left(5),
+              QByteArray("1000 "));
 }
 
 TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
@@ -284,7 +286,8 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
     // draws its class again only with "Kontenplan nach Eingabe updaten".
     int gemeldet = 0;
     QObject empfaenger;
-    QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger, [&gemeldet] { ++gemeldet; });
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger,
+                     [&gemeldet] { ++gemeldet; });
     aktuelle_klasse = 1;
     konten::Form7::zeigen();
     konten::Form7* plan = nullptr;
@@ -297,8 +300,9 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
     auto* list2 = kind<QListWidget>(f, QStringLiteral("List2"));
     ASSERT_EQ(list2->count(), Gliederungen.gliederung[1].letzte_zeile + 1);
     list2->setCurrentRow(5);
-    EXPECT_TRUE(kind<QPlainTextEdit>(f, QStringLiteral("Text7"))->toPlainText().startsWith(
-        trimmen(Gliederungen.gliederung[1].zeile(5)->TEXT)));
+    EXPECT_TRUE(kind<QPlainTextEdit>(f, QStringLiteral("Text7"))
+                    ->toPlainText()
+                    .startsWith(trimmen(Gliederungen.gliederung[1].zeile(5)->TEXT)));
     kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("1300"));
     kind<QLineEdit>(f, QStringLiteral("Text2"))->setText(QStringLiteral("KAS2"));
     kind<QLineEdit>(f, QStringLiteral("Text3"))->setText(QStringLiteral("Kasse 2"));
@@ -347,7 +351,8 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
 TEST_F(Kontenfenster, KontoInfoBehaeltSeinKonto) {
     Kontentabelle[1][5].Art1 = 2;
     Kontentabelle[1][5].Unterkonto = QStringLiteral("KAS  ");  // a link by short code
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("1000"), 30));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("1000"), 30));
     Kontoauswahl = {1, 5};
     QPointer<konten::Form24> f = new konten::Form24();
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung4"))->text(), QStringLiteral("1200 "));
@@ -374,7 +379,8 @@ TEST_F(Kontenfenster, KontoInfoBehaeltSeinKonto) {
     EXPECT_EQ(Kontentabelle[1][5].Namen1, text_fest(QStringLiteral("Girokonto"), 40));
     EXPECT_EQ(Kontentabelle[1][5].Unterkonto, QStringLiteral("1000 "));  // kept, as its number
     EXPECT_EQ(Kontentabelle[4][7].Namen1, text_fest(QStringLiteral("Konto 4711"), 40));
-    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 5)).mid(5, 5), QByteArray("GIRO "));
+    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 5)).mid(5, 5),
+              QByteArray("GIRO "));
 }
 
 TEST_F(Kontenfenster, ExportKontenplanBearbeitenUndSpeichern) {
@@ -534,7 +540,9 @@ TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
     EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("MEIER"));
     EXPECT_EQ(panel(), (QStringList{"Meier Hans", "Weg 1", "50667", "Ulm"}));
     profil_puffer_leeren();
-    EXPECT_TRUE(profil_abschnitt_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher")).isEmpty());
+    EXPECT_TRUE(
+        profil_abschnitt_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher"))
+            .isEmpty());
 
     // Another pick left with "Abbrechen" after choosing O'NEIL: the window keeps MEIER.
     waehlen(QStringLiteral("o"), QStringLiteral("Command3D1"));
@@ -624,7 +632,8 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
         modal_beim_monat = ModalerDialog;
         return int16_t(1);
     };
-    ASSERT_TRUE(buchen(QStringLiteral("B-17"), QStringLiteral("03.01"), QStringLiteral("1200"), QStringLiteral("1000"), 12.5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B-17"), QStringLiteral("03.01"), QStringLiteral("1200"), QStringLiteral("1000"), 12.5));
     QPointer<konten::Form7> f = new konten::Form7();
     klicken(f, QStringLiteral("Befehl1(1)"));
     zelle_klicken(kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)")), 6);
@@ -633,7 +642,8 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
     EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Kontos 1200  ...")});
     QStringList texte;
     for (const Druckoperation& op : vorschau.operationen) texte << op.text;
-    EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("B-17"))) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("B-17")))
+        << texte.join(QLatin1Char('|')).toStdString();
     // A slot without an account prints nothing.
     titel.clear();
     zelle_klicken(kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)")), 9);
@@ -656,7 +666,8 @@ TEST_F(Kontenfenster, ExportKontenplanDruckt) {
     EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Export-Kontenplanes ...")});
     QStringList texte;
     for (const Druckoperation& op : vorschau.operationen) texte << op.text;
-    EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("4711"))) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("4711")))
+        << texte.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(texte.join(QLatin1Char('|')).contains(QStringLiteral("1200")));
     EXPECT_EQ(aktuelle_klasse, klasse_vorher);
     delete f;

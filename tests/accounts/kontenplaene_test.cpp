@@ -18,8 +18,8 @@ namespace {
 struct Bekanntes {
     const char* nummer;
     const char* name;
-    const char* art;  // normal, Debitor, Kreditor, Bank, Kasse; nullptr: a system account
-    bool ust;         // the booking window books VAT on it by the tax key
+    const char* art;                    // normal, Debitor, Kreditor, Bank, Kasse; nullptr: a system account
+    bool ust;                           // the booking window books VAT on it by the tax key
     int ust_zeile = 0, ust_spalte = 0;  // the line and column of the VAT return (0: none)
     const char* erloeskonto = "";
 };
@@ -109,7 +109,8 @@ TEST_F(Kontenplaene, LadenMitIhrenKontenUndArten) {
                 EXPECT_LE(k.Art1, Gliederungen.gliederung[GLIEDERUNG_EINFACH].letzte_zeile);
                 EXPECT_GE(k.Art3, 0);
                 EXPECT_LE(k.Art3, Gliederungen.gliederung[GLIEDERUNG_KOMPLEX].letzte_zeile);
-                EXPECT_FALSE(Gliederungen.gliederung[GLIEDERUNG_KOMPLEX].zeilen[size_t(k.Art3)].TEXT.trimmed().isEmpty());
+                EXPECT_FALSE(
+                    Gliederungen.gliederung[GLIEDERUNG_KOMPLEX].zeilen[size_t(k.Art3)].TEXT.trimmed().isEmpty());
             }
         EXPECT_EQ(konten, p.konten);
 
@@ -139,7 +140,8 @@ TEST_F(Kontenplaene, LadenMitIhrenKontenUndArten) {
                              Gliederungen.gliederung[GLIEDERUNG_KOMPLEX].zeilen[size_t(k.Art3)].ART3};
         };
         const SystemkontenSatz& s = Systemkonten;
-        EXPECT_EQ(seite(Exportkontentabelle[size_t(s.EK_Klasse)][size_t(s.EK_Slot)]), (std::pair<int16_t, int16_t>{1, 1}));
+        EXPECT_EQ(seite(Exportkontentabelle[size_t(s.EK_Klasse)][size_t(s.EK_Slot)]),
+                  (std::pair<int16_t, int16_t>{1, 1}));
         for (const auto& [klasse, slot] : {std::pair{s.EBK_Klasse, s.EBK_Slot}, std::pair{s.SBK_Klasse, s.SBK_Slot},
                                            std::pair{s.GuV_Klasse, s.GuV_Slot}})
             EXPECT_EQ(seite(Exportkontentabelle[size_t(klasse)][size_t(slot)]), (std::pair<int16_t, int16_t>{3, 3}));
@@ -181,10 +183,14 @@ TEST_F(Kontenplaene, TabelleMitFehlerWirdAbgewiesen) {
         {"1000;KASSE;Kasse;normal;1. Bargeld;3. Kasse;", "die Zeilen tragen nicht die Art normal"},
         {"1000;EBK;Kasse;Kasse;1. Bargeld;3. Kasse;", "EBK ist schon vergeben"},
         {"1000;KASSE;Kasse", "sieben oder zehn Felder erwartet"},
-        {"8400;ERL;Erlöse;normal;2. sonstige Erträge;1. Umsatzerlöse;X;62;1;", "diese Spalte der Umsatzsteuererklärung nimmt keine Konten auf"},
-        {"8400;ERL;Erlöse;normal;2. sonstige Erträge;1. Umsatzerlöse;X;44;3;", "keine Zeile und Spalte der Umsatzsteuererklärung"},
-        {"8400;ERL;Erlöse;normal;2. sonstige Erträge;1. Umsatzerlöse;X;44;1;8736", "das Erlösberichtigungskonto 8736 fehlt"},
-        {"3000;EIGEN;Eigenkapital;normal;1. Kapital;I. Gekennzeichnetes Kapital;", "ein Systemkonto behält sein Kurzzeichen"},
+        {"8400;ERL;Erlöse;normal;2. sonstige Erträge;1. Umsatzerlöse;X;62;1;",
+         "diese Spalte der Umsatzsteuererklärung nimmt keine Konten auf"},
+        {"8400;ERL;Erlöse;normal;2. sonstige Erträge;1. Umsatzerlöse;X;44;3;",
+         "keine Zeile und Spalte der Umsatzsteuererklärung"},
+        {"8400;ERL;Erlöse;normal;2. sonstige Erträge;1. Umsatzerlöse;X;44;1;8736",
+         "das Erlösberichtigungskonto 8736 fehlt"},
+        {"3000;EIGEN;Eigenkapital;normal;1. Kapital;I. Gekennzeichnetes Kapital;",
+         "ein Systemkonto behält sein Kurzzeichen"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);

@@ -56,10 +56,21 @@ TEST_F(KontenplanDatei, DateiZeilenBytegenau) {
     EXPECT_EQ(z[4 + 7], " 0\r");  // Klasse
     const int c1 = 4 + 15;
     const QList<QByteArray> block = z.mid(c1, 15);
-    const QList<QByteArray> erwartet = {"1200 \r", "KAS  \r", "Kasse" + QByteArray(35, ' ') + "\r",
-                                        QByteArray(40, ' ') + "\r", "drei" + QByteArray(36, ' ') + "\r",
-                                        "1000 \r", "24.12.19\r", " 1\r", " 1\r", " 7\r", "-1\r", " 42\r",
-                                        "8400 \r", " 51\r", " 1\r"};
+    const QList<QByteArray> erwartet = {"1200 \r",
+                                        "KAS  \r",
+                                        "Kasse" + QByteArray(35, ' ') + "\r",
+                                        QByteArray(40, ' ') + "\r",
+                                        "drei" + QByteArray(36, ' ') + "\r",
+                                        "1000 \r",
+                                        "24.12.19\r",
+                                        " 1\r",
+                                        " 1\r",
+                                        " 7\r",
+                                        "-1\r",
+                                        " 42\r",
+                                        "8400 \r",
+                                        " 51\r",
+                                        " 1\r"};
     EXPECT_EQ(block, erwartet);
 }
 
@@ -136,7 +147,7 @@ TEST_F(KontenplanDatei, AeltereKennungenUndTeilzaehler) {
     EXPECT_EQ(Exportkontentabelle[0][0].Erloeskonto, QStringLiteral("8400 "));  // not in a 1.0 file
     EXPECT_EQ(Exportkontentabelle[0][0].UStKennung, 51);
     EXPECT_EQ(Exportkontentabelle[0][0].Art3, 4);
-    EXPECT_EQ(Exportkontentabelle[3][0].Nummer, QStringLiteral("3000 "));  // class 3 outside the counts
+    EXPECT_EQ(Exportkontentabelle[3][0].Nummer, QStringLiteral("3000 "));   // class 3 outside the counts
     EXPECT_EQ(Exportkontentabelle[0][11].Nummer, QStringLiteral("0011 "));  // slot 11 outside the counts
 
     // A later version is read as 2.0; a structure file's tag reads nothing and says nothing.
@@ -169,14 +180,16 @@ TEST_F(KontenplanDatei, BeschaedigteDateiAendertNichts) {
     };
     const QList<Fall> faelle = {
         {"zu viele Slots", {QStringLiteral("KONTENPLAN-2.0"), QStringLiteral(" 331"), QStringLiteral(" 9"), QString()}},
-        {"zu viele Klassen", {QStringLiteral("KONTENPLAN-2.0"), QStringLiteral(" 0"), QStringLiteral(" 10"), QString()}},
+        {"zu viele Klassen",
+         {QStringLiteral("KONTENPLAN-2.0"), QStringLiteral(" 0"), QStringLiteral(" 10"), QString()}},
         {"negativ", {QStringLiteral("KONTENPLAN-2.0"), QStringLiteral("-1"), QStringLiteral(" 0"), QString()}},
-        {"zu kurz", {QStringLiteral("KONTENPLAN-2.0"), QStringLiteral(" 0"), QStringLiteral(" 0"), QString(),
-                     QStringLiteral("ZZZ")}},
-        {"Zahl zu groß", {QStringLiteral("KONTENPLAN-1.0"), QStringLiteral(" 0"), QStringLiteral(" 0"),
-                          QStringLiteral("ZZZ"), QString(), QString(), QString(), QString(), QString(), QString(),
-                          QStringLiteral(" 0"), QStringLiteral(" 99999"), QStringLiteral(" 0"), QStringLiteral(" 0"),
-                          QStringLiteral(" 0")}},
+        {"zu kurz",
+         {QStringLiteral("KONTENPLAN-2.0"), QStringLiteral(" 0"), QStringLiteral(" 0"), QString(),
+          QStringLiteral("ZZZ")}},
+        {"Zahl zu groß",
+         {QStringLiteral("KONTENPLAN-1.0"), QStringLiteral(" 0"), QStringLiteral(" 0"), QStringLiteral("ZZZ"),
+          QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral(" 0"),
+          QStringLiteral(" 99999"), QStringLiteral(" 0"), QStringLiteral(" 0"), QStringLiteral(" 0")}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

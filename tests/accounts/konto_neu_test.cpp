@@ -80,7 +80,7 @@ TEST_F(KontoNeu, DoppelteUndUngueltigeWerdenAbgewiesen) {
     };
     const Fall faelle[] = {
         {"1000", "X", Anlegeergebnis::nummer_vorhanden, 0},
-        {"BANK", "X", Anlegeergebnis::nummer_vorhanden, 0},  // equals a short code
+        {"BANK", "X", Anlegeergebnis::nummer_vorhanden, 0},          // equals a short code
         {"1500", "1020", Anlegeergebnis::kurzzeichen_vorhanden, 0},  // short code equals a number
         {"1500", "BANK", Anlegeergebnis::kurzzeichen_vorhanden, 0},
         {"", "X", Anlegeergebnis::nummer_ungueltig, 0},
@@ -155,17 +155,19 @@ TEST_F(KontoNeu, SucheLoeschenUndTauschen) {
     EXPECT_EQ(kontensuche(QString()).size(), 101);
     EXPECT_EQ(kontensuche(QString()).first(), QStringLiteral("1000 "));
     EXPECT_EQ(kontensuche(QStringLiteral("0 BAN")), QStringList{QStringLiteral("1000 ")});  // across two fields
-    EXPECT_TRUE(kontensuche(QStringLiteral("bank")).isEmpty());                          // case counts
+    EXPECT_TRUE(kontensuche(QStringLiteral("bank")).isEmpty());                             // case counts
     KONTO_ANZEIGE = -1;
     EXPECT_EQ(kontensuche(QStringLiteral("BANK")), QStringList{QStringLiteral("BANK ")});
     KONTO_ANZEIGE = 0;
 
     // Deleting: bookings refuse, a header-only file goes, a system account is refused.
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("1020"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("1020"), 5));
     meldungen_.leeren();
     EXPECT_FALSE(konto_entfernen(1, 0));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Hier existieren schon Buchungen! Es ist kein löschen möglich!"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Hier existieren schon Buchungen! Es ist kein löschen möglich!"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("1000  BANK "));
     konto_eintragen(1, 9, QStringLiteral("1090"));
     QFile f(pfad(QStringLiteral("F1090.KON")));

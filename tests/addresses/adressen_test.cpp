@@ -65,9 +65,9 @@ protected:
     int16_t registrieren(const QString& schluessel, int16_t nachfrage, const QString& ort = QStringLiteral("Bonn"),
                          const QString& langtext = QStringLiteral("Inhalt")) {
         EXPECT_TRUE(dokument_registrieren(QStringLiteral("/daten/RE0001.KLK"), schluessel, ort, 45000.0,
-                                          QStringLiteral("Objekt"), QStringLiteral("Projekt"), QStringLiteral("Zeile 1"),
-                                          langtext, 1, 100.0, 119.0, QStringLiteral("MEIER"), nachfrage,
-                                          QStringLiteral("P-1")));
+                                          QStringLiteral("Objekt"), QStringLiteral("Projekt"),
+                                          QStringLiteral("Zeile 1"), langtext, 1, 100.0, 119.0, QStringLiteral("MEIER"),
+                                          nachfrage, QStringLiteral("P-1")));
         return nachfrage;
     }
     std::vector<int64_t> inforeihen(const QString& adressat) {
@@ -100,19 +100,18 @@ TEST_P(Adressen, AdressdatenbankWirdMitIhrerTabelleAngelegt) {
     EXPECT_EQ(anzahl(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")), 1);
     ASSERT_TRUE(Adressdatenbank.offen());
     EXPECT_EQ(Adressdatenbank.tabellennamen(), QStringList{QStringLiteral("NEXARO")});
-    const Tabellendefinition soll = erwartet(
-        "NEXARO",
-        {{"nr", L, 0},          {"schluessel", T, 40},   {"anrede", T, 15},     {"nachname", T, 30},
-         {"vorname", T, 30},    {"titel", T, 40},        {"postfach", T, 10},   {"plz1", T, 8},
-         {"ort1", T, 50},       {"straße", T, 50},       {"plz2", T, 8},        {"ort2", T, 50},
-         {"telefon", T, 25},    {"telefax", T, 50},      {"geburtstag", D, 0},  {"beruf", T, 40},
-         {"kundennr", T, 40},   {"zahlungsziel", T, 40}, {"index", I, 0},       {"leer", I, 0},
-         {"angelegt", D, 0},    {"bank", T, 27},         {"blz", T, 8},         {"konto", T, 10},
-         {"konto_ford", T, 5},  {"konto_erlöse", T, 5},  {"branche", T, 40},    {"reserve1", T, 40},
-         {"reserve2", T, 40},   {"bemerkung", M, 0}},
-        {{QStringLiteral("schluessel"), {QStringLiteral("schluessel")}, false},
-         {QStringLiteral("nachname"), {QStringLiteral("nachname")}, false},
-         {QStringLiteral("INDEX 1"), {QStringLiteral("schluessel"), QStringLiteral("nachname")}, false}});
+    const Tabellendefinition soll =
+        erwartet("NEXARO", {{"nr", L, 0},         {"schluessel", T, 40},   {"anrede", T, 15},    {"nachname", T, 30},
+                            {"vorname", T, 30},   {"titel", T, 40},        {"postfach", T, 10},  {"plz1", T, 8},
+                            {"ort1", T, 50},      {"straße", T, 50},       {"plz2", T, 8},       {"ort2", T, 50},
+                            {"telefon", T, 25},   {"telefax", T, 50},      {"geburtstag", D, 0}, {"beruf", T, 40},
+                            {"kundennr", T, 40},  {"zahlungsziel", T, 40}, {"index", I, 0},      {"leer", I, 0},
+                            {"angelegt", D, 0},   {"bank", T, 27},         {"blz", T, 8},        {"konto", T, 10},
+                            {"konto_ford", T, 5}, {"konto_erlöse", T, 5},  {"branche", T, 40},   {"reserve1", T, 40},
+                            {"reserve2", T, 40},  {"bemerkung", M, 0}},
+                 {{QStringLiteral("schluessel"), {QStringLiteral("schluessel")}, false},
+                  {QStringLiteral("nachname"), {QStringLiteral("nachname")}, false},
+                  {QStringLiteral("INDEX 1"), {QStringLiteral("schluessel"), QStringLiteral("nachname")}, false}});
     EXPECT_EQ(Adressdatenbank.tabelle(QStringLiteral("NEXARO")), soll);
     // A second call opens the file without the notice; the folder was named with its "/".
     meldungen_.leeren();
@@ -133,7 +132,8 @@ TEST_P(Adressen, AdressdateienNurFuerDenEigentuemer) {
     for (const QString& p : {Adressdatenbank_Datei, Adressdatenbank_Datei + QStringLiteral("-wal"),
                              Adressdatenbank_Datei + QStringLiteral("-shm")}) {
         struct stat st {};
-        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8) : QStringLiteral("fehlt"));
+        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8)
+                                                                    : QStringLiteral("fehlt"));
     }
     ::umask(vorher);
     EXPECT_EQ(modi, (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
@@ -148,10 +148,12 @@ TEST_P(Adressen, AdresseUeberAndereAenderungWirdAbgewiesen) {
     Datenbank anderes = Datenbank::oeffnen(Adressdatenbank_Datei);
     Recordset r = anderes.recordset(QStringLiteral("NEXARO"));
     Adresszeile z;
-    z.texte = {{QStringLiteral("schluessel"), QStringLiteral("K1")}, {QStringLiteral("nachname"), QStringLiteral("Fenster")}};
+    z.texte = {{QStringLiteral("schluessel"), QStringLiteral("K1")},
+               {QStringLiteral("nachname"), QStringLiteral("Fenster")}};
     // The other program stores between the window's Edit and its Update.
     const Zeilenergebnis e = zeile_speichern(fenster, false, [&](Recordset& rs) {
-        const Zeilenergebnis da = adresszeile_speichern(r, false, {{{QStringLiteral("nachname"), QStringLiteral("Anderer")}}, {}, {}});
+        const Zeilenergebnis da =
+            adresszeile_speichern(r, false, {{{QStringLiteral("nachname"), QStringLiteral("Anderer")}}, {}, {}});
         EXPECT_TRUE(da.gespeichert) << da.text.toStdString();
         for (const auto& [spalte, text] : z.texte) rs.setzen(spalte, text);
     });
@@ -212,14 +214,15 @@ TEST_P(Adressen, AdresseZumSchluesselMitGebundenemWert) {
 // them), one more than the setting max_Darstellung_Adressen, a search with every hit.
 TEST_P(Adressen, SchluessellisteBisZurGrenzePlusEins) {
     adressbuch_oeffnen(0, 0);
-    const QStringList schluessel = {"Zander", "müller  ", "Meier", "O'Brien", "Mueller", "aller", "Ärger", "Straße",
+    const QStringList schluessel = {"Zander", "müller  ", "Meier", "O'Brien", "Mueller", "aller", "Ärger",  "Straße",
                                     "BAUER",  "bäcker",   "Koch",  "x_y",     "100%",    "Weber", "Schäfer"};
     Adressdatenbank.transaktion([&] {
         for (const QString& k : schluessel) adresse_anlegen(k, QStringLiteral("X"));
     });
     QStringList alle;
     for (const QString& k : schluessel) alle << rechts_trimmen(k);
-    std::stable_sort(alle.begin(), alle.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
     auto gelistet = [](const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {
         Adressliste l;
         l.setzen(adressschluessel_lesen(bedingungen, hoechstens));
@@ -246,7 +249,10 @@ TEST_P(Adressen, SchluessellisteBisZurGrenzePlusEins) {
 
 TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {
     std::vector<bool> aufrufe;
-    Adressenfenster.adressbuch_zeigen = [&](bool auswahl) { aufrufe.push_back(auswahl); return false; };
+    Adressenfenster.adressbuch_zeigen = [&](bool auswahl) {
+        aufrufe.push_back(auswahl);
+        return false;
+    };
     adressbuch_oeffnen(0, 0);
     adressbuch_oeffnen(-1, -1);
     adressbuch_oeffnen(0, -1);
@@ -258,15 +264,26 @@ TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {
 TEST_P(Adressen, InfodatenbankWirdMitIhrerTabelleAngelegt) {
     ASSERT_TRUE(infodatenbank_oeffnen(false, 2));
     EXPECT_EQ(anzahl(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")), 1);
-    const Tabellendefinition soll = erwartet(
-        "Info_DB",
-        {{"nr", L, 0},        {"Adressat", T, 40},    {"Ort", T, 40},         {"Art", T, 15},
-         {"Datei", T, 255},   {"Summe_netto", D, 0},  {"Summe_brutto", D, 0}, {"Datum1", D, 0},
-         {"Datum2", D, 0},    {"Text1", T, 80},       {"Text2", T, 80},       {"Text3", T, 80},
-         {"langtext", M, 0},  {"reserve1", T, 40},    {"reserve2", T, 40},    {"reserve3", T, 40},
-         {"reserve4", T, 40}},
-        {{QStringLiteral("Adressat"), {QStringLiteral("Adressat")}, false},
-         {QStringLiteral("datei"), {QStringLiteral("Datei")}, false}});
+    const Tabellendefinition soll = erwartet("Info_DB",
+                                             {{"nr", L, 0},
+                                              {"Adressat", T, 40},
+                                              {"Ort", T, 40},
+                                              {"Art", T, 15},
+                                              {"Datei", T, 255},
+                                              {"Summe_netto", D, 0},
+                                              {"Summe_brutto", D, 0},
+                                              {"Datum1", D, 0},
+                                              {"Datum2", D, 0},
+                                              {"Text1", T, 80},
+                                              {"Text2", T, 80},
+                                              {"Text3", T, 80},
+                                              {"langtext", M, 0},
+                                              {"reserve1", T, 40},
+                                              {"reserve2", T, 40},
+                                              {"reserve3", T, 40},
+                                              {"reserve4", T, 40}},
+                                             {{QStringLiteral("Adressat"), {QStringLiteral("Adressat")}, false},
+                                              {QStringLiteral("datei"), {QStringLiteral("Datei")}, false}});
     EXPECT_EQ(Infodatenbank.tabelle(QStringLiteral("INFO_DB")), soll);
     EXPECT_TRUE(Inforecordset.has_value());
     EXPECT_EQ(Infodatenbank_Datei, QDir(datenordner()).filePath(QStringLiteral("INFO.MDB")));
@@ -321,8 +338,8 @@ TEST_P(Adressen, FehlgeschlageneRegistrierungWirdGemeldet) {
         if (v.art == QLatin1String("einfuegen")) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
     });
     int16_t nachfrage = 0;
-    EXPECT_FALSE(dokument_registrieren(QStringLiteral("x"), QStringLiteral("RE 4_Y"), {}, 0, {}, {}, {}, {}, 1, 0, 0, {},
-                                       nachfrage, {}));
+    EXPECT_FALSE(dokument_registrieren(QStringLiteral("x"), QStringLiteral("RE 4_Y"), {}, 0, {}, {}, {}, {}, 1, 0, 0,
+                                       {}, nachfrage, {}));
     EXPECT_EQ(anzahl(QStringLiteral("Das Dokument konnte nicht in der Info-Datenbank registriert werden!")), 1);
     datenbankbeobachter_setzen({});
     EXPECT_TRUE(inforeihen(QStringLiteral("RE 4_Y")).empty());
@@ -345,7 +362,8 @@ protected:
         QStringList z{kennung, QString::number(letzter), QStringLiteral("7")};
         for (int i = 0; i < eintraege; ++i)
             z << QStringLiteral("Text %1 ä").arg(i) << QStringLiteral("Zweiter %1").arg(i) << QString::number(i * 10);
-        datei_anlegen(QStringLiteral("ADRESSEN.ADR"), text_nach_ansi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        datei_anlegen(QStringLiteral("ADRESSEN.ADR"),
+                      text_nach_ansi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
 };
 
@@ -358,8 +376,9 @@ TEST_F(AlteAdressdateien, Nexaro4WirdGelesenUndGemeldet) {
     EXPECT_EQ(Adresskopf[2].Text2, text_fest(QStringLiteral("Zweiter 2"), 30));
     EXPECT_EQ(Adresskopf[3].Zahl, 30);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Sie arbeiten noch mit einer älteren Nexaro-Version ! Dies ist leider nicht kompatibel !"));
+    EXPECT_EQ(
+        meldungen_.meldungen()[0].text,
+        QStringLiteral("Sie arbeiten noch mit einer älteren Nexaro-Version ! Dies ist leider nicht kompatibel !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Nexaro"));
 }
 
@@ -420,18 +439,20 @@ TEST(Adressliste, OrdnungUndSchnellsuche) {
     l.setzen(e);
     QStringList reihe;
     for (int i = 0; i < l.anzahl(); ++i) reihe << l.eintrag(i).schluessel;
-    EXPECT_EQ(reihe, (QStringList{"aller", "Ärger", "Meier", "Mueller", "müller", "Muster", "O'Neil", "Straße 1", "Zander"}));
+    EXPECT_EQ(reihe,
+              (QStringList{"aller", "Ärger", "Meier", "Mueller", "müller", "Muster", "O'Neil", "Straße 1", "Zander"}));
     EXPECT_EQ(l.eintrag(l.platz_der_nummer(3)).schluessel, QStringLiteral("müller"));
     const struct {
         const char* text;
         const char* treffer;  // nullptr: none
-    } faelle[] = {{"", "aller"},       {"M", "Meier"},  {"MÜ", "müller"}, {"mu", "Mueller"}, {"mus", "Muster"},
-                  {"ä", "Ärger"},      {"a", "aller"},  {"STRASS", nullptr}, {"straß", "Straße 1"},
-                  {"o'", "O'Neil"},    {"x", nullptr},  {"*LLER", "aller"}, {"*üll", "müller"}, {"*üllx", nullptr},
-                  {"*", "aller"},      {"*e 1", "Straße 1"}};
+    } faelle[] = {{"", "aller"},         {"M", "Meier"},     {"MÜ", "müller"}, {"mu", "Mueller"},
+                  {"mus", "Muster"},     {"ä", "Ärger"},     {"a", "aller"},   {"STRASS", nullptr},
+                  {"straß", "Straße 1"}, {"o'", "O'Neil"},   {"x", nullptr},   {"*LLER", "aller"},
+                  {"*üll", "müller"},    {"*üllx", nullptr}, {"*", "aller"},   {"*e 1", "Straße 1"}};
     for (const auto& f : faelle) {
         const int i = l.finden(QString::fromUtf8(f.text));
-        EXPECT_EQ(i < 0 ? QString() : l.eintrag(i).schluessel, f.treffer ? QString::fromUtf8(f.treffer) : QString()) << f.text;
+        EXPECT_EQ(i < 0 ? QString() : l.eintrag(i).schluessel, f.treffer ? QString::fromUtf8(f.treffer) : QString())
+            << f.text;
     }
 }
 

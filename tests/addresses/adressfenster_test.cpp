@@ -130,8 +130,8 @@ protected:
     // An invoice of MEIER in the info register.
     bool rechnung_registrieren() {
         int16_t nachfrage = 0;
-        return dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
-                                     QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
+        return dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"),
+                                     45000.0, QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
                                      QStringLiteral("MEIER"), nachfrage, QString());
     }
     // The address book as a free window (what the menu shows).
@@ -192,15 +192,17 @@ TEST_P(Adressfenster, AblageUebergibtDieAngezeigteAdresseUndDerEmpfaengerLeertDe
     EXPECT_EQ(geschrieben.size(), 23);
     EXPECT_EQ(rechte & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(rechte & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                        QFileDevice::WriteOther), QFileDevice::Permissions());
+    EXPECT_EQ(
+        rechte & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
     EXPECT_TRUE(abschnitt_schluessel().isEmpty());  // read once, then gone
 }
 
 TEST_P(Adressfenster, EinAbgebrochenesAuswaehlenLiefertNichts) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
     // An older hand-over of another program stays unread.
-    profil_schreiben(ini_pfad(QStringLiteral("ABLAGE.INI")), ABSCHNITT, QStringLiteral("Nachname"), QStringLiteral("Fremd"));
+    profil_schreiben(ini_pfad(QStringLiteral("ABLAGE.INI")), ABSCHNITT, QStringLiteral("Nachname"),
+                     QStringLiteral("Fremd"));
     EXPECT_FALSE(auswahl([](Form330* f) { klicken(f, QStringLiteral("Command3D1")); }).has_value());
     EXPECT_FALSE(auswahl([](Form330* f) {
                      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -224,10 +226,12 @@ TEST_P(Adressfenster, EinAbgebrochenesAuswaehlenLiefertNichts) {
 }
 
 TEST_P(Adressfenster, SchnellsucheNachAnfangUndIrgendwo) {
-    for (const char* s : {"Zander", "müller", "Meier", "Mueller", "Aller"}) adresse(QString::fromUtf8(s), QStringLiteral("X"));
+    for (const char* s : {"Zander", "müller", "Meier", "Mueller", "Aller"})
+        adresse(QString::fromUtf8(s), QStringLiteral("X"));
     Form330* f = adressbuch();
-    EXPECT_EQ(listeneintraege(f), (QStringList{QStringLiteral("Aller"), QStringLiteral("Meier"), QStringLiteral("Mueller"),
-                                               QStringLiteral("müller"), QStringLiteral("Zander")}));
+    EXPECT_EQ(listeneintraege(f),
+              (QStringList{QStringLiteral("Aller"), QStringLiteral("Meier"), QStringLiteral("Mueller"),
+                           QStringLiteral("müller"), QStringLiteral("Zander")}));
     tippen(f, QStringLiteral("Text3"), QStringLiteral("M"));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("Meier"));
     tippen(f, QStringLiteral("Text3"), QStringLiteral("MÜ"));
@@ -318,7 +322,8 @@ TEST_P(Adressfenster, SuchbegriffUndEineSpaeterHinzugefuegteZeile) {
 // A failed database step of a data window: the error's text after the prompt, its number
 // after the title.
 TEST_P(Adressfenster, DatenfehlerNenntTextUndNummer) {
-    datenfehler_zeigen(Datenbankfehler(3022, QStringLiteral("Doppelter Schlüssel")), QStringLiteral("Nexaro:Sichern !"));
+    datenfehler_zeigen(Datenbankfehler(3022, QStringLiteral("Doppelter Schlüssel")),
+                       QStringLiteral("Nexaro:Sichern !"));
     datenfehler_zeigen(QStringLiteral("Gesperrt"), 3260, QStringLiteral("Info:Löschen !"));
     const QList<GezeigteMeldung>& m = meldungen_.meldungen();
     ASSERT_EQ(m.size(), 2);
@@ -340,8 +345,10 @@ TEST_P(Adressfenster, SpeichernGeburtstagUndNeuDsVorAendern) {
     tippen(f, QStringLiteral("Text1(17)"), QString(50, QLatin1Char('b')));
     klicken(f, QStringLiteral("neu"));
     EXPECT_EQ(meldungen_mit(QStringLiteral("überschrieben")), 0);  // Hinzufüg. adds, it does not ask
-    Recordset r = Adressdatenbank.recordset(
-        Abfrage{QStringLiteral("NEXARO"), {{QStringLiteral("schluessel"), Vergleich::Gleich, QStringLiteral("O_Neil")}}, {}});
+    Recordset r =
+        Adressdatenbank.recordset(Abfrage{QStringLiteral("NEXARO"),
+                                          {{QStringLiteral("schluessel"), Vergleich::Gleich, QStringLiteral("O_Neil")}},
+                                          {}});
     ASSERT_FALSE(r.eof());
     EXPECT_TRUE(r.ist_null(QStringLiteral("geburtstag")));
     EXPECT_EQ(r.text(QStringLiteral("nachname")), QStringLiteral("O'Neil"));
@@ -393,10 +400,10 @@ TEST_P(Adressfenster, JedesFeldNimmtNurSovielAlsSeinFeldSpeichert) {
     const Tabellendefinition tabelle = nexaro_tabelle();
     const QString lang = QStringLiteral("ABCDEFGHIJ").repeated(6);
     // The boxes Text1(0) to Text1(22) and their fields; the birthday (13) is stored as a day number.
-    const char* const spalten[23] = {"schluessel", "anrede",  "nachname",     "vorname",  "titel",      "straße",
-                                     "plz1",       "ort1",    "postfach",     "plz2",     "ort2",       "telefon",
-                                     "telefax",    nullptr,   "beruf",        "kundennr", "zahlungsziel", "branche",
-                                     "konto_ford", "konto_erlöse", "bank",    "blz",      "konto"};
+    const char* const spalten[23] = {"schluessel", "anrede",       "nachname", "vorname",  "titel",        "straße",
+                                     "plz1",       "ort1",         "postfach", "plz2",     "ort2",         "telefon",
+                                     "telefax",    nullptr,        "beruf",    "kundennr", "zahlungsziel", "branche",
+                                     "konto_ford", "konto_erlöse", "bank",     "blz",      "konto"};
     std::vector<std::pair<QString, QString>> gezeigt;  // field, text of its box
     for (int i = 0; i < 23; ++i) {
         if (!spalten[i]) continue;
@@ -549,10 +556,10 @@ TEST_P(Adressfenster, DieHakenEinerAdresseWerdenGespeichert) {
 TEST_P(Adressfenster, BelegeUndDokumentansicht) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
     int16_t nachfrage = 0;
-    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1_Meier's"), QStringLiteral("Bonn"),
-                                      45000.0, QStringLiteral("Objekt"), QStringLiteral("Projekt"), QStringLiteral("Z"),
-                                      QString(2500, QLatin1Char('x')), 1, 1234.5, 1469.06, QStringLiteral("MEIER"),
-                                      nachfrage, QStringLiteral("P-1")));
+    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1_Meier's"),
+                                      QStringLiteral("Bonn"), 45000.0, QStringLiteral("Objekt"),
+                                      QStringLiteral("Projekt"), QStringLiteral("Z"), QString(2500, QLatin1Char('x')),
+                                      1, 1234.5, 1469.06, QStringLiteral("MEIER"), nachfrage, QStringLiteral("P-1")));
     ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/AN1.KLK"), QStringLiteral("AN1_Meier"), QStringLiteral("Bonn"),
                                       45001.0, QStringLiteral("Brief"), QString(), QString(), QStringLiteral("Text"), 2,
                                       0.0, 0.0, QStringLiteral("MEIER"), nachfrage, QString()));
@@ -568,7 +575,8 @@ TEST_P(Adressfenster, BelegeUndDokumentansicht) {
     emit belege->itemDoubleClicked(belege->item(1));
     QList<Form_Dokument*> ansichten;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form_Dokument") && w->isVisible()) ansichten << static_cast<Form_Dokument*>(w);
+        if (w->objectName() == QLatin1String("Form_Dokument") && w->isVisible())
+            ansichten << static_cast<Form_Dokument*>(w);
     ASSERT_EQ(ansichten.size(), 2);
     QStringList adressaten;
     for (Form_Dokument* d : ansichten) {
@@ -588,8 +596,8 @@ TEST_P(Adressfenster, BelegeUndDokumentansicht) {
 TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
     int16_t nachfrage = 0;
     ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1_Meier"), QStringLiteral("Bonn"),
-                                      45000.0, QStringLiteral("Objekt"), QString(), QString(), QStringLiteral("Text"), 1,
-                                      100.0, 119.0, QStringLiteral("MEIER"), nachfrage, QString()));
+                                      45000.0, QStringLiteral("Objekt"), QString(), QString(), QStringLiteral("Text"),
+                                      1, 100.0, 119.0, QStringLiteral("MEIER"), nachfrage, QString()));
     auto zeilen = [] { return Infodatenbank.anzahl(Abfrage{QStringLiteral("Info_DB"), {}, {}}); };
     auto ort = [] {
         Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
@@ -674,8 +682,8 @@ TEST_P(Adressfenster, PfeiltastenLaufenDurchDieFelder) {
     QApplication::setActiveWindow(f);
     const struct {
         int von, taste, nach;
-    } faelle[] = {{3, Qt::Key_Up, 2},     {3, Qt::Key_Down, 4},  {7, Qt::Key_Up, 7},     {7, Qt::Key_Down, 11},
-                  {11, Qt::Key_Down, 11}, {11, Qt::Key_Up, 7},   {2, Qt::Key_Return, 3}, {0, Qt::Key_Down, 1}};
+    } faelle[] = {{3, Qt::Key_Up, 2},     {3, Qt::Key_Down, 4}, {7, Qt::Key_Up, 7},     {7, Qt::Key_Down, 11},
+                  {11, Qt::Key_Down, 11}, {11, Qt::Key_Up, 7},  {2, Qt::Key_Return, 3}, {0, Qt::Key_Down, 1}};
     for (const auto& fall : faelle) {
         feld(f, fall.von)->setFocus();
         druecken(feld(f, fall.von), fall.taste);
@@ -760,11 +768,11 @@ TEST_P(Adressfenster, GroesseAendernWaechstMitDemFenster) {
         bool breiter, hoeher, tiefer;
     };
     const Regel regeln[] = {
-        {"Form330", "Pic_Kenn(0)", 0, true, true, false},   {"Form330", "Outline1", -1, false, true, false},
-        {"Form330", "List1", -1, false, true, false},       {"Form330", "Text3", -1, false, false, true},
-        {"Form330", "Text2", 3, true, true, false},         {"Form330", "List2", 4, true, true, false},
-        {"Form131", "Text2", -1, true, true, false},        {"Form131", "List1", -1, false, true, false},
-        {"Form131", "Text3", -1, false, false, true},       {"Form_Dokument", "Text1", -1, true, true, false},
+        {"Form330", "Pic_Kenn(0)", 0, true, true, false},     {"Form330", "Outline1", -1, false, true, false},
+        {"Form330", "List1", -1, false, true, false},         {"Form330", "Text3", -1, false, false, true},
+        {"Form330", "Text2", 3, true, true, false},           {"Form330", "List2", 4, true, true, false},
+        {"Form131", "Text2", -1, true, true, false},          {"Form131", "List1", -1, false, true, false},
+        {"Form131", "Text3", -1, false, false, true},         {"Form_Dokument", "Text1", -1, true, true, false},
         {"Form_Dokument", "Label17", -1, false, false, true},
     };
     constexpr int MEHR_BREIT = 150, MEHR_HOCH = 120;
@@ -796,9 +804,9 @@ TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
     ASSERT_TRUE(rechnung_registrieren());
     Bildschirmmitte = 9000;
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Top"), QStringLiteral(" 15"),
-                              QStringLiteral("ZELVO_K.INI")));
+                                 QStringLiteral("ZELVO_K.INI")));
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Left"), QStringLiteral(" 15"),
-                              QStringLiteral("ZELVO_K.INI")));
+                                 QStringLiteral("ZELVO_K.INI")));
     for (QWidget* w : {static_cast<QWidget*>(adressbuch()), static_cast<QWidget*>(dokument_anzeigen(1))}) {
         // (give or take the frame the screen adds)
         EXPECT_NEAR(w->y(), 1040 / 15, 3) << w->objectName().toStdString();
@@ -807,14 +815,17 @@ TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
     infodatenbank_oeffnen(false, 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Form131")) {
-            EXPECT_LE((w->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 6);
+            EXPECT_LE((w->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center())
+                          .manhattanLength(),
+                      6);
         }
     Bildschirmmitte = 0;
 
     // Unloaded maximised, the book stores its state alone; in the normal state its place too.
     auto gespeichert = [](const char* schluessel) {
         profil_puffer_leeren();
-        return ini_lesen(QStringLiteral("Fenster"), QString::fromUtf8(schluessel), QStringLiteral("-"), QStringLiteral("ZELVO_K.INI"));
+        return ini_lesen(QStringLiteral("Fenster"), QString::fromUtf8(schluessel), QStringLiteral("-"),
+                         QStringLiteral("ZELVO_K.INI"));
     };
     Form330* buch = adressbuch();
     buch->showMaximized();

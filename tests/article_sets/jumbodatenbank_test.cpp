@@ -27,19 +27,22 @@ TEST_P(JumboDatenbankTest, BeideDatenbankenEntstehenMitIhrenTabellenUndIndexen) 
         QStringLiteral("JUMBO_TEXTE"),
         felder_aus(QStringLiteral("nr:L* Schlüssel:T:50 Liste:I Bezeichnung1:T:40 Bezeichnung2:T:40 langtext:M Art:I "
                                   "Reserve1:I Reserve2:T:40")),
-        {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
+        {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}},
+         {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
     const Tabellendefinition posten{
         QStringLiteral("JUMBO_ARTIKEL"),
-        felder_aus(QStringLiteral("nr:L* Schlüssel:T:50 Anzahl:T:15 Kurztext:T:40 Artikel_Schlüssel:T:50 Infos:T:40 "
-                                  "f_material:T:15 f_lager:T:15 f_fremd:T:15 f_maschinen:T:15 f_lohn:T:15 datum:D Art:I "
-                                  "Reserve1:I Reserve2:T:40")),
+        felder_aus(
+            QStringLiteral("nr:L* Schlüssel:T:50 Anzahl:T:15 Kurztext:T:40 Artikel_Schlüssel:T:50 Infos:T:40 "
+                           "f_material:T:15 f_lager:T:15 f_fremd:T:15 f_maschinen:T:15 f_lohn:T:15 datum:D Art:I "
+                           "Reserve1:I Reserve2:T:40")),
         {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}},
          {QStringLiteral("INDEX 1"), {QStringLiteral("Artikel_Schlüssel")}}}};
     const Tabellendefinition zeiten{
         QStringLiteral("ZEITEN"),
         felder_aus(QStringLiteral("nr:L* Schlüssel:T:50 Liste:I Bezeichnung1:T:40 Bezeichnung2:T:40 langtext:M "
                                   "lohn:T:15 f_lohn:T:15")),
-        {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
+        {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}},
+         {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
     EXPECT_EQ(Jumbodatenbank.tabelle(QStringLiteral("JUMBO_TEXTE")), texte);
     EXPECT_EQ(Jumbodatenbank.tabelle(QStringLiteral("JUMBO_ARTIKEL")), posten);
     EXPECT_EQ(Zeitendatenbank.tabelle(QStringLiteral("ZEITEN")), zeiten);
@@ -57,7 +60,8 @@ TEST_P(JumboDatenbankTest, BeideDatenbankenEntstehenMitIhrenTabellenUndIndexen) 
 TEST_P(JumboDatenbankTest, SummenEinesGemischtenJumbosWieVonHandGerechnet) {
     jumbo_bereit();
     bad_anlegen();
-    const Jumboauflistung a = jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, QStringLiteral("bad  "));
+    const Jumboauflistung a =
+        jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, QStringLiteral("bad  "));
     ASSERT_EQ(a.posten.size(), 4u);
     // By hand: the screw is priced per 100 (12.50 -> 0.125 a piece, 2 -> 0.02, 3 min -> 0.03).
     const double ek[5] = {200 * 0.125 + 2.5 * 10, 0, 2.5 * 4, 200 * 0.02, 200 * 0.03 + 2 * 90};
@@ -104,7 +108,8 @@ TEST_P(JumboDatenbankTest, SummenEinesGemischtenJumbosWieVonHandGerechnet) {
     EXPECT_TRUE(summe[6].isEmpty());
 
     // A set without items: five empty sums.
-    const Jumboauflistung leer = jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, QStringLiteral("NICHTS"));
+    const Jumboauflistung leer =
+        jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, QStringLiteral("NICHTS"));
     EXPECT_TRUE(leer.posten.empty());
     const std::array<QString, 25> leere_summe = jumbo_summenzeile(leer.summen);
     for (int s = 4; s < 24; ++s) EXPECT_TRUE(leere_summe[s].isEmpty()) << s;
@@ -114,8 +119,10 @@ TEST_P(JumboDatenbankTest, PostenWerdenUeberIhreZeileGeaendertNichtUeberDenSchlu
     jumbo_bereit();
     artikel(QStringLiteral("ROHR"), {QStringLiteral("10")});
     satz(QStringLiteral("S"));
-    const int64_t erster = posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {});
-    const int64_t zweiter = posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {});
+    const int64_t erster =
+        posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {});
+    const int64_t zweiter =
+        posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {});
     Jumbozeile neu;
     neu.anzahl = QStringLiteral("7");
     ASSERT_TRUE(jumbozeile_aendern(Jumbodatenbank, zweiter, neu));
@@ -137,7 +144,8 @@ TEST_P(JumboDatenbankTest, EinJumboGehtMitSeinenPostenGanzOderGarNicht) {
     jumbo_bereit();
     satz(QStringLiteral("A"));
     satz(QStringLiteral("B"));
-    for (int i = 0; i < 3; ++i) posten(QStringLiteral("A"), JUMBO_ART_ARTIKEL, QStringLiteral("X%1").arg(i), QStringLiteral(" 1"), {});
+    for (int i = 0; i < 3; ++i)
+        posten(QStringLiteral("A"), JUMBO_ART_ARTIKEL, QStringLiteral("X%1").arg(i), QStringLiteral(" 1"), {});
     posten(QStringLiteral("B"), JUMBO_ART_ARTIKEL, QStringLiteral("Y"), QStringLiteral(" 1"), {});
     auto satz_von = [](const QString& s) {
         return Jumbodatenbank.recordset(
@@ -146,7 +154,8 @@ TEST_P(JumboDatenbankTest, EinJumboGehtMitSeinenPostenGanzOderGarNicht) {
     // The third delete fails: nothing of the set is gone.
     int loeschungen = 0;
     datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
-        if (v.art == QLatin1String("loeschen") && ++loeschungen == 3) throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("voll"));
+        if (v.art == QLatin1String("loeschen") && ++loeschungen == 3)
+            throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("voll"));
     });
     {
         Recordset a = satz_von(QStringLiteral("A"));
@@ -166,7 +175,8 @@ TEST_P(JumboDatenbankTest, EinJumboGehtMitSeinenPostenGanzOderGarNicht) {
 TEST_P(JumboDatenbankTest, EinGetoeteterLoeschvorgangLaesstDenJumboGanz) {
     jumbo_bereit();
     satz(QStringLiteral("A"));
-    for (int i = 0; i < 20; ++i) posten(QStringLiteral("A"), JUMBO_ART_ARTIKEL, QStringLiteral("X%1").arg(i), QStringLiteral(" 1"), {});
+    for (int i = 0; i < 20; ++i)
+        posten(QStringLiteral("A"), JUMBO_ART_ARTIKEL, QStringLiteral("X%1").arg(i), QStringLiteral(" 1"), {});
     const QString pfad = Jumbodatenbank.pfad();
     jumbodatenbanken_schliessen();
     datenbanken_schliessen();

@@ -54,8 +54,10 @@ void jumbofenster_waehlen(QListWidget* liste, const QString& text) {
     const auto treffer = liste->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1) << text.toStdString();
     // A click: also on the entry that is current already.
-    if (liste->currentItem() == treffer.first()) emit liste->itemClicked(treffer.first());
-    else liste->setCurrentItem(treffer.first());
+    if (liste->currentItem() == treffer.first())
+        emit liste->itemClicked(treffer.first());
+    else
+        liste->setCurrentItem(treffer.first());
 }
 
 class JumboFensterTest : public JumboTest {
@@ -106,22 +108,24 @@ TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
     ASSERT_TRUE(warenuebergabe_schreiben(vorher));
 
     Uebergabemerker = true;  // an earlier hand-over: this pick must report its own
-    sobald_gezeigt([] { return zeitenfenster(); }, [](QWidget* w) {
-        auto* f = static_cast<Form140*>(w);
-        EXPECT_EQ(Zeitenauswahlmodus, -1);
-        jumbofenster_waehlen(f->List1, QStringLiteral("MONTAGE"));
-        EXPECT_EQ(f->Text4->text(), QStringLiteral(" 90.0000"));
-        EXPECT_EQ(f->Text5->text(), QStringLiteral(" 1.5000"));
-        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label7(0)"))->text(), QStringLiteral(" 60.00"));
-        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label5(0)"))->text(), QStringLiteral("135,00"));
-        f->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("je Stunde"));
-        f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-    });
+    sobald_gezeigt([] { return zeitenfenster(); },
+                   [](QWidget* w) {
+                       auto* f = static_cast<Form140*>(w);
+                       EXPECT_EQ(Zeitenauswahlmodus, -1);
+                       jumbofenster_waehlen(f->List1, QStringLiteral("MONTAGE"));
+                       EXPECT_EQ(f->Text4->text(), QStringLiteral(" 90.0000"));
+                       EXPECT_EQ(f->Text5->text(), QStringLiteral(" 1.5000"));
+                       EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label7(0)"))->text(), QStringLiteral(" 60.00"));
+                       EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label5(0)"))->text(), QStringLiteral("135,00"));
+                       f->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("je Stunde"));
+                       f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+                   });
     ASSERT_TRUE(zeitendatenbank_oeffnen(-1, -1));
     EXPECT_TRUE(Uebergabemerker);
     EXPECT_FALSE(zeitenfenster()->isVisible());
-    EXPECT_EQ(ablage(), QByteArray("[Waren_Zwischenspeicher]\r\nSchluessel=MONTAGE\r\nLieferanten_Nr=Zeiten\r\nLohn= 90.0000\r\n"
-                                   "Lohn_GK= 1.5000\r\nLieferant=Zeiten\r\nBezeichnung1=Montage\r\nBezeichnung2=je Stunde\r\n"));
+    EXPECT_EQ(ablage(),
+              QByteArray("[Waren_Zwischenspeicher]\r\nSchluessel=MONTAGE\r\nLieferanten_Nr=Zeiten\r\nLohn= 90.0000\r\n"
+                         "Lohn_GK= 1.5000\r\nLieferant=Zeiten\r\nBezeichnung1=Montage\r\nBezeichnung2=je Stunde\r\n"));
 
     // The close box reports no hand-over.
     sobald_gezeigt([] { return zeitenfenster(); }, [](QWidget* w) { w->close(); });
@@ -189,8 +193,10 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     jumbofenster_taste(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(kurz->text(), QString());
-    Recordset r = Zeitendatenbank.recordset(
-        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
+    Recordset r =
+        Zeitendatenbank.recordset(Abfrage{QStringLiteral("ZEITEN"),
+                                          {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}},
+                                          {}});
     EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
 }
@@ -210,7 +216,8 @@ TEST_P(JumboFensterTest, KurztexteBehaltenIhrKommaBisInDieUebergabe) {
         EXPECT_EQ(f.text1(2)->text(), text2);
         f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
         Datenbank& db = tabelle == QLatin1String("ZEITEN") ? Zeitendatenbank : Jumbodatenbank;
-        Recordset r = db.recordset(Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("TÜR")}}, {}});
+        Recordset r = db.recordset(
+            Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("TÜR")}}, {}});
         ASSERT_FALSE(r.eof());
         EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), text1);
         EXPECT_EQ(r.text(QStringLiteral("Bezeichnung2")).trimmed(), text2);
@@ -268,12 +275,16 @@ TEST_P(JumboFensterTest, ZeitenListenklickBehaeltDieUngespeicherteAenderung) {
     EXPECT_EQ(kurz->text(), QStringLiteral("Montage neu"));
 
     f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
-    Recordset r = Zeitendatenbank.recordset(
-        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
+    Recordset r =
+        Zeitendatenbank.recordset(Abfrage{QStringLiteral("ZEITEN"),
+                                          {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}},
+                                          {}});
     EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("Montage neu"));
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("120"));
-    Recordset a = Zeitendatenbank.recordset(
-        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ABBAU")}}, {}});
+    Recordset a =
+        Zeitendatenbank.recordset(Abfrage{QStringLiteral("ZEITEN"),
+                                          {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ABBAU")}},
+                                          {}});
     EXPECT_EQ(a.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("Abbau"));
     // Stored: the click shows the clicked time.
     jumbofenster_waehlen(f.List1, QStringLiteral("ABBAU"));
@@ -283,14 +294,15 @@ TEST_P(JumboFensterTest, ZeitenListenklickBehaeltDieUngespeicherteAenderung) {
 
 TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
     bad_anlegen();
-    sobald_gezeigt([] { return jumbofenster(); }, [](QWidget* w) {
-        auto* f = static_cast<Form139*>(w);
-        jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
-        EXPECT_EQ(f->Gitter[0]->rowCount(), 4 + 3);
-        EXPECT_EQ(f->Gitter[0]->item(4, 24)->text(), QStringLiteral("Artikel nicht mehr vorhanden"));
-        EXPECT_EQ(f->Gitter[1]->item(1, 7)->text(), QStringLiteral("67,50"));
-        emit f->List1->itemDoubleClicked(f->List1->currentItem());
-    });
+    sobald_gezeigt([] { return jumbofenster(); },
+                   [](QWidget* w) {
+                       auto* f = static_cast<Form139*>(w);
+                       jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
+                       EXPECT_EQ(f->Gitter[0]->rowCount(), 4 + 3);
+                       EXPECT_EQ(f->Gitter[0]->item(4, 24)->text(), QStringLiteral("Artikel nicht mehr vorhanden"));
+                       EXPECT_EQ(f->Gitter[1]->item(1, 7)->text(), QStringLiteral("67,50"));
+                       emit f->List1->itemDoubleClicked(f->List1->currentItem());
+                   });
     ASSERT_TRUE(jumbodatenbank_oeffnen(-1, -1));
     EXPECT_TRUE(Uebergabemerker);
     // The profile reader drops the leading blank of the number text.
@@ -321,9 +333,21 @@ TEST_P(JumboFensterTest, PostenKommenAusDenAuswahlfensternUndWerdenUeberIhreZeil
         ++gezeigt;
         if (!uebergeben) return false;
         Warenuebergabe u;
-        u.werte = QStringList{QStringLiteral("ROHR"), {}, QStringLiteral(" 10"), QStringLiteral(" 1.5"), QStringLiteral(" 0"),
-                              QStringLiteral(" 1"), QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 0"),
-                              QStringLiteral(" 1"), QStringLiteral(" 0"), QStringLiteral(" 1"), {}, {}, QStringLiteral("Kupferrohr")};
+        u.werte = QStringList{QStringLiteral("ROHR"),
+                              {},
+                              QStringLiteral(" 10"),
+                              QStringLiteral(" 1.5"),
+                              QStringLiteral(" 0"),
+                              QStringLiteral(" 1"),
+                              QStringLiteral(" 0"),
+                              QStringLiteral(" 1"),
+                              QStringLiteral(" 0"),
+                              QStringLiteral(" 1"),
+                              QStringLiteral(" 0"),
+                              QStringLiteral(" 1"),
+                              {},
+                              {},
+                              QStringLiteral("Kupferrohr")};
         Uebergabemerker = warenuebergabe_schreiben(u);
         return Uebergabemerker;
     };
@@ -372,11 +396,12 @@ TEST_P(JumboFensterTest, PostenKommenAusDenAuswahlfensternUndWerdenUeberIhreZeil
 
     // A labour time: its factor only.
     zeitenfenster_installieren();
-    sobald_gezeigt([] { return zeitenfenster(); }, [](QWidget* w) {
-        auto* z = static_cast<Form140*>(w);
-        jumbofenster_waehlen(z->List1, QStringLiteral("MONTAGE"));
-        z->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-    });
+    sobald_gezeigt([] { return zeitenfenster(); },
+                   [](QWidget* w) {
+                       auto* z = static_cast<Form140*>(w);
+                       jumbofenster_waehlen(z->List1, QStringLiteral("MONTAGE"));
+                       z->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+                   });
     f.findChild<QPushButton*>(QStringLiteral("Command10"))->click();
     ASSERT_EQ(f.auflistung().posten.size(), 3u);
     EXPECT_EQ(f.auflistung().posten.at(2).zeile.art, JUMBO_ART_ZEIT);
@@ -426,15 +451,20 @@ TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.eingabe.toStdString());
         Eingabemenge = -1;
-        sobald_gezeigt([] { return QApplication::activeModalWidget(); }, [fall](QWidget* w) {
-            auto* m = qobject_cast<Form137*>(w);
-            ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->Text1->text(), QStringLiteral("1"));
-            if (fall.eingabe == QStringLiteral("\b")) m->Text1->clear();
-            else jumbofenster_tippen(m->Text1, fall.eingabe);
-            if (fall.taste) jumbofenster_taste(m->Text1, fall.taste);
-            else m->Befehl1->click();
-        });
+        sobald_gezeigt([] { return QApplication::activeModalWidget(); },
+                       [fall](QWidget* w) {
+                           auto* m = qobject_cast<Form137*>(w);
+                           ASSERT_NE(m, nullptr);
+                           EXPECT_EQ(m->Text1->text(), QStringLiteral("1"));
+                           if (fall.eingabe == QStringLiteral("\b"))
+                               m->Text1->clear();
+                           else
+                               jumbofenster_tippen(m->Text1, fall.eingabe);
+                           if (fall.taste)
+                               jumbofenster_taste(m->Text1, fall.taste);
+                           else
+                               m->Befehl1->click();
+                       });
         mengenabfrage_zeigen();
         EXPECT_DOUBLE_EQ(Eingabemenge, fall.menge);
     }
@@ -448,8 +478,8 @@ TEST_P(JumboFensterTest, EinfgKopiertZellenUndSpaltenbreitenBleibenGespeichert) 
         f.Gitter[0]->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
         jumbofenster_taste(f.Gitter[0], Qt::Key_Insert);
         EXPECT_EQ(QApplication::clipboard()->text(),
-                  QStringLiteral("200,0000\t") + QStringLiteral("SCHRAUBE").leftJustified(40) + QStringLiteral("\r\n2,5000\t") +
-                      QStringLiteral("ROHR").leftJustified(40));
+                  QStringLiteral("200,0000\t") + QStringLiteral("SCHRAUBE").leftJustified(40) +
+                      QStringLiteral("\r\n2,5000\t") + QStringLiteral("ROHR").leftJustified(40));
         f.Gitter[0]->setColumnWidth(3, 250);
     }
     Form139 wieder;
@@ -507,7 +537,8 @@ TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
     ASSERT_TRUE(f.SSPanel2->isVisibleTo(&f));
     std::vector<Fall> postenfaelle = {{f.Text6, "Anzahl", {}}};
     for (int k = 0; k < 5; ++k)
-        postenfaelle.push_back({f.Text5[k], std::array{"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"}[k], {}});
+        postenfaelle.push_back(
+            {f.Text5[k], std::array{"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"}[k], {}});
     tippen(postenfaelle, jumboartikel_tabelle());
     f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
@@ -515,7 +546,8 @@ TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
 }
 
 TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) {
-    for (const char* k : {"A*B", "AXB", "O'Neil", "Rohr_1", "Rohrx1"}) satz(QString::fromUtf8(k), QStringLiteral("Satz ") + QString::fromUtf8(k));
+    for (const char* k : {"A*B", "AXB", "O'Neil", "Rohr_1", "Rohrx1"})
+        satz(QString::fromUtf8(k), QStringLiteral("Satz ") + QString::fromUtf8(k));
     max_Darstellung_Artikel = 2;
     Form139 f;
     EXPECT_EQ(f.List1->count(), 3);
@@ -609,7 +641,8 @@ TEST_P(JumboFensterTest, WarenfensterBleibenImBildschirm1280x1024) {
             w->findChild<QPushButton*>(QLatin1String(abbrechen))->click();
         };
     };
-    sobald_gezeigt([] { return static_cast<QWidget*>(artikel::artikelfenster()); }, pruefen("Befehl9_130", "Command3D1", {}));
+    sobald_gezeigt([] { return static_cast<QWidget*>(artikel::artikelfenster()); },
+                   pruefen("Befehl9_130", "Command3D1", {}));
     artikeldatenbank_oeffnen(-1, -1);
     sobald_gezeigt([] { return static_cast<QWidget*>(jumbofenster()); },
                    pruefen("SSCommand1", "Command3D1", [](QWidget* w) {
@@ -646,7 +679,8 @@ TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schirm);
     p.setProcessEnvironment(umgebung);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(testprogramm_pfad(), {QStringLiteral("--gtest_filter=SQLite/JumboFensterTest.WarenfensterBleibenImBildschirm1280x1024/SQLite")});
+    p.start(testprogramm_pfad(),
+            {QStringLiteral("--gtest_filter=SQLite/JumboFensterTest.WarenfensterBleibenImBildschirm1280x1024/SQLite")});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QString ausgabe = QString::fromLocal8Bit(p.readAll());
     EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();

@@ -28,7 +28,8 @@ protected:
         Uebergabemerker = false;
         Auswahlmodus = false;
         max_Darstellung_Artikel = 300;
-        Artikeldatenbank = Datenbank::anlegen(artikeldatei_pfad(), {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+        Artikeldatenbank =
+            Datenbank::anlegen(artikeldatei_pfad(), {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
         Artikeldatenbank2 = Datenbank::oeffnen(artikeldatei_pfad());
         Artikeldatenbank_Datei = artikeldatei_pfad();
         Artikeldatenbank_erweitert = true;
@@ -78,8 +79,8 @@ protected:
         EXPECT_TRUE(e.gespeichert) << e.text.toStdString();
         return e.schluessel;
     }
-    int64_t posten(const QString& satz, int art, const QString& schluessel, const QString& anzahl, const QStringList& faktoren,
-                   const QString& kurztext = {}) {
+    int64_t posten(const QString& satz, int art, const QString& schluessel, const QString& anzahl,
+                   const QStringList& faktoren, const QString& kurztext = {}) {
         Jumbozeile z;
         z.schluessel = satz;
         z.art = art;
@@ -92,22 +93,26 @@ protected:
     // The composite set "BAD": an article priced per 100, one per piece, a labour time and
     // an article that no longer exists.
     void bad_anlegen() {
-        artikel(QStringLiteral("SCHRAUBE"), {QStringLiteral("12.50"), QStringLiteral("0"), QString(), QStringLiteral("2"),
-                                             QStringLiteral("3")},
-                2);
-        artikel(QStringLiteral("ROHR"), {QStringLiteral("10"), QString(), QStringLiteral(" 4"), QString(), QString()}, 0);
+        artikel(QStringLiteral("SCHRAUBE"),
+                {QStringLiteral("12.50"), QStringLiteral("0"), QString(), QStringLiteral("2"), QStringLiteral("3")}, 2);
+        artikel(QStringLiteral("ROHR"), {QStringLiteral("10"), QString(), QStringLiteral(" 4"), QString(), QString()},
+                0);
         zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
         satz(QStringLiteral("BAD"), QStringLiteral("Badezimmer"));
         posten(QStringLiteral("BAD"), JUMBO_ART_ARTIKEL, QStringLiteral("SCHRAUBE"), QStringLiteral(" 200"),
-               {QStringLiteral("1.2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2")},
+               {QStringLiteral("1.2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1.5"),
+                QStringLiteral("2")},
                QStringLiteral("Schraube"));
         posten(QStringLiteral("BAD"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral("2.5"),
-               {QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("1.25"), QStringLiteral("1"), QStringLiteral("1")},
+               {QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("1.25"), QStringLiteral("1"),
+                QStringLiteral("1")},
                QStringLiteral("Rohr"));
         posten(QStringLiteral("BAD"), JUMBO_ART_ZEIT, QStringLiteral("MONTAGE"), QStringLiteral(" 2"),
-               {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1.5")});
-        posten(QStringLiteral("BAD"), JUMBO_ART_ARTIKEL, QStringLiteral("WEG"), QStringLiteral(" 3"),
-               {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")},
-               QStringLiteral("Gelöscht"));
+               {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                QStringLiteral("1.5")});
+        posten(
+            QStringLiteral("BAD"), JUMBO_ART_ARTIKEL, QStringLiteral("WEG"), QStringLiteral(" 3"),
+            {QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")},
+            QStringLiteral("Gelöscht"));
     }
 };

@@ -61,13 +61,15 @@ protected:
         while (bis + 1 < ops.size() && ops[bis + 1].art != Druckoperationsart::NeueSeite) ++bis;
         QStringList texte;
         for (qsizetype j = von; j <= bis; ++j)
-            if (ops[j].art == Druckoperationsart::Text && ops[j].y1 == ops[i].y1 && !ops[j].text.isEmpty()) texte << ops[j].text;
+            if (ops[j].art == Druckoperationsart::Text && ops[j].y1 == ops[i].y1 && !ops[j].text.isEmpty())
+                texte << ops[j].text;
         return texte;
     }
     // The right edge of the text (twips) as the engine measured it.
     double rechter_rand(const QString& text) const {
         for (const Druckoperation& op : drucker_.operationen)
-            if (op.art == Druckoperationsart::Text && op.text == text) return op.x1 + schriftmetrik().textbreite(op.schrift, op.text);
+            if (op.art == Druckoperationsart::Text && op.text == text)
+                return op.x1 + schriftmetrik().textbreite(op.schrift, op.text);
         return -1;
     }
 };
@@ -80,8 +82,9 @@ TEST_P(JumboAblageTest, JumboUebergabeErsetztDenAbschnittByteFuerByte) {
 
     const Jumboauflistung a = jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, QStringLiteral("BAD"));
     QString fehler;
-    ASSERT_TRUE(warenuebergabe_schreiben(jumbo_uebergabewerte(QStringLiteral("BAD"), a.summen), QStringLiteral("Langer Text äö"),
-                                         QStringLiteral("Badezimmer"), QStringLiteral("komplett"), &fehler))
+    ASSERT_TRUE(warenuebergabe_schreiben(jumbo_uebergabewerte(QStringLiteral("BAD"), a.summen),
+                                         QStringLiteral("Langer Text äö"), QStringLiteral("Badezimmer"),
+                                         QStringLiteral("komplett"), &fehler))
         << fehler.toStdString();
     const QByteArray erwartet =
         "[Waren_Zwischenspeicher]\r\nSchluessel=BAD\r\nLieferanten_Nr=JUMBO\r\nMaterial= 50\r\nMaterial_GK= 1.35\r\n"
@@ -94,7 +97,8 @@ TEST_P(JumboAblageTest, JumboUebergabeErsetztDenAbschnittByteFuerByte) {
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("ME")), QStringLiteral("Stück"));
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Bezeichnung1")), QString());
     // The written value times the written factor gives the sales sum.
-    EXPECT_NEAR(zahl_lesen(warenuebergabe_lesen(QStringLiteral("Lohn"))) * zahl_lesen(warenuebergabe_lesen(QStringLiteral("Lohn_GK"))),
+    EXPECT_NEAR(zahl_lesen(warenuebergabe_lesen(QStringLiteral("Lohn"))) *
+                    zahl_lesen(warenuebergabe_lesen(QStringLiteral("Lohn_GK"))),
                 a.summen.vk[4], 1e-9);
 }
 
@@ -105,8 +109,10 @@ TEST_P(JumboAblageTest, JumboUebergabeErsetztDenAbschnittByteFuerByte) {
 TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
     artikel(QStringLiteral("TÜR"), {QStringLiteral("5.064")});
     {
-        Recordset r = Artikeldatenbank.recordset(
-            Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("TÜR")}}, {}});
+        Recordset r =
+            Artikeldatenbank.recordset(Abfrage{QStringLiteral("Artikel"),
+                                               {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("TÜR")}},
+                                               {}});
         ASSERT_FALSE(r.eof());
         r.bearbeiten();
         r.setzen(QStringLiteral("f_material"), QStringLiteral("1.5"));
@@ -129,7 +135,8 @@ TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
     EXPECT_EQ(a.findChild<QLabel*>(QStringLiteral("zw_summe(0)"))->text(), QStringLiteral("7,59"));
 
     satz(QStringLiteral("T"), QStringLiteral("Tür"));
-    posten(QStringLiteral("T"), JUMBO_ART_ARTIKEL, QStringLiteral("TÜR"), QStringLiteral(" 1"), {QStringLiteral("1.5")});
+    posten(QStringLiteral("T"), JUMBO_ART_ARTIKEL, QStringLiteral("TÜR"), QStringLiteral(" 1"),
+           {QStringLiteral("1.5")});
     Form139 j;
     const auto satztreffer = j.List1->findItems(QStringLiteral("T"), Qt::MatchExactly);
     ASSERT_EQ(satztreffer.size(), 1);
@@ -144,7 +151,8 @@ TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
     drucker_.operationen.clear();
     PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;  // the key on each line
     preisliste_drucken(ZIEL_DRUCKER);
-    EXPECT_TRUE(zeile_mit(QStringLiteral("TÜR")).contains(QStringLiteral("7,60"))) << zeile_mit(QStringLiteral("TÜR")).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(zeile_mit(QStringLiteral("TÜR")).contains(QStringLiteral("7,60")))
+        << zeile_mit(QStringLiteral("TÜR")).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
@@ -153,7 +161,8 @@ TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
     jumbo_drucken(ZIEL_DRUCKER, kopf);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
     EXPECT_EQ(drucker_.beendet, 1);
-    const QString titel = QStringLiteral("Jumboverwaltung, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+    const QString titel =
+        QStringLiteral("Jumboverwaltung, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
     bool titel_da = false;
     for (const Druckoperation& op : drucker_.operationen)
         if (op.text == titel) {
@@ -164,8 +173,8 @@ TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
         }
     EXPECT_TRUE(titel_da);
     EXPECT_EQ(zeile_mit(QStringLiteral("Artikelliste")),
-              (QStringList{QStringLiteral("Artikelliste"), QStringLiteral("EK"), QStringLiteral("Faktor"), QStringLiteral("Summe"),
-                           QStringLiteral("Ge-Summe")}));
+              (QStringList{QStringLiteral("Artikelliste"), QStringLiteral("EK"), QStringLiteral("Faktor"),
+                           QStringLiteral("Summe"), QStringLiteral("Ge-Summe")}));
     // The screw per piece: 12.50 per 100.
     EXPECT_EQ(zeile_mit(QStringLiteral("Art.:Material-Kosten")).mid(0, 5),
               (QStringList{QStringLiteral("Art.:Material-Kosten"), QStringLiteral("0,13"), QStringLiteral("1,2000"),
@@ -175,7 +184,8 @@ TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
               (QStringList{QStringLiteral("Zeit:Lohn-Kosten"), QStringLiteral("90,00"), QStringLiteral("135,00"),
                            QStringLiteral("270,00")}));
     EXPECT_NEAR(rechter_rand(QStringLiteral("270,00")), 17 * 567, 0.5);
-    EXPECT_EQ(zeile_mit(QStringLiteral("Artikel nicht mehr vorhanden")), QStringList{QStringLiteral("Artikel nicht mehr vorhanden")});
+    EXPECT_EQ(zeile_mit(QStringLiteral("Artikel nicht mehr vorhanden")),
+              QStringList{QStringLiteral("Artikel nicht mehr vorhanden")});
     EXPECT_EQ(zeile_mit(QStringLiteral("Summe-Material-Kosten")),
               (QStringList{QStringLiteral("Summe-Material-Kosten"), QStringLiteral("50,00"), QStringLiteral("1,3500"),
                            QStringLiteral("67,50")}));
@@ -281,10 +291,11 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
     for (const bool gespeichert : {false, true}) {
         SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
         briefkopf_positionen_setzen(gespeichert, programmordner());
-        jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("HEIZUNG-EFH"),
-                                     QStringLiteral("Heizungsanlage Einfamilienhaus mit Brennwerttechnik und "
-                                                    "Solarunterstützung"),
-                                     QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
+        jumbo_drucken(ZIEL_DRUCKER,
+                      {QStringLiteral("HEIZUNG-EFH"),
+                       QStringLiteral("Heizungsanlage Einfamilienhaus mit Brennwerttechnik und "
+                                      "Solarunterstützung"),
+                       QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
         const PdfDokument d = pdf_seiten_pruefen(pdf);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("jumbo"));
@@ -301,7 +312,8 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
 TEST_P(JumboAblageTest, LangerJumboBrichtUmUndGehtAlsPdfHinaus) {
     satz(QStringLiteral("GROSS"));
     for (int i = 0; i < 60; ++i)
-        posten(QStringLiteral("GROSS"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {QStringLiteral("2")});
+        posten(QStringLiteral("GROSS"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"),
+               {QStringLiteral("2")});
     Jumbokopf kopf{QStringLiteral("GROSS"), QStringLiteral("Viele Rohre"), {}};
     jumbo_drucken(ZIEL_DRUCKER, kopf);
     int seiten = 0, koepfe = 0;

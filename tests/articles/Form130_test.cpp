@@ -377,8 +377,12 @@ TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
 // the caller sees a hand-over; the fifth row is hidden with its button.
 TEST_P(Form130_Test, DieLieferantenzeileUebergibtMitIhremLieferanten) {
     anlegen({{"A", "Kabel", "grau", "250"}});
-    aendern(QStringLiteral("A"), {{"lieferant", "HAUPT"}, {"ersatz1", "4711"}, {"f_material", "1.2"},
-                                  {"Lieferant3_Name", "DRITTER"}, {"material3", "180"}, {"Rabatt3", "1.1"}});
+    aendern(QStringLiteral("A"), {{"lieferant", "HAUPT"},
+                                  {"ersatz1", "4711"},
+                                  {"f_material", "1.2"},
+                                  {"Lieferant3_Name", "DRITTER"},
+                                  {"material3", "180"},
+                                  {"Rabatt3", "1.1"}});
     Form130 f;
     f.Combo8->setEditText(QStringLiteral("100"));
     f.text1(31)->setText(QStringLiteral("L-3"));
@@ -415,9 +419,9 @@ TEST_P(Form130_Test, DieRechteMaustasteAufAZeigtDieLieferantenadresse) {
         Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
         a.neu();
         const QList<QPair<const char*, const char*>> werte = {
-            {"schluessel", "lief'1"}, {"nachname", "Müller KG  "}, {"vorname", "Sanitär"}, {"straße", "Hauptstr. 1"},
-            {"plz1", "12345"},        {"ort1", "Musterstadt"},     {"telefon", "0123 456"}, {"telefax", "0123 457"},
-            {"kundennr", "K-77"}};
+            {"schluessel", "lief'1"},  {"nachname", "Müller KG  "}, {"vorname", "Sanitär"},
+            {"straße", "Hauptstr. 1"}, {"plz1", "12345"},           {"ort1", "Musterstadt"},
+            {"telefon", "0123 456"},   {"telefax", "0123 457"},     {"kundennr", "K-77"}};
         for (const auto& [feld, wert] : werte) a.setzen(QString::fromUtf8(feld), QString::fromUtf8(wert));
         a.speichern();
     }
@@ -439,7 +443,8 @@ TEST_P(Form130_Test, DieRechteMaustasteAufAZeigtDieLieferantenadresse) {
     ASSERT_TRUE(panel->isHidden());
     rechtsklick();
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(zeilen(), (QStringList{"Müller KG Sanitär", "Hauptstr. 1", "12345 Musterstadt", "0123 456", "0123 457", "KD:K-77"}));
+    EXPECT_EQ(zeilen(), (QStringList{"Müller KG Sanitär", "Hauptstr. 1", "12345 Musterstadt", "0123 456", "0123 457",
+                                     "KD:K-77"}));
     rechtsklick();
     EXPECT_TRUE(panel->isHidden());
     rechtsklick();
@@ -477,7 +482,8 @@ TEST_P(Form130_Test, NurEinGezeigterArtikelWirdGeaendertOderGeloescht) {
     knopf(f, "Command3D3")->click();
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(f.anzahl(), 3);
-    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("NEU")).text(QStringLiteral("ersatz2"))), QStringLiteral("neuer Artikel"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("NEU")).text(QStringLiteral("ersatz2"))),
+              QStringLiteral("neuer Artikel"));
     knopf(f, "Command3D4")->click();
     knopf(f, "löschen")->click();
     EXPECT_EQ(meldungen_.meldungen().size(), 2);  // no question: nothing to delete
@@ -533,7 +539,8 @@ TEST_P(Form130_Test, DerLangtextBehaeltSeineZeilenenden) {
     Form130 f;
     tippen(f.text1(13), QStringLiteral("z"));
     knopf(f, "Command3D3")->click();
-    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")), QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\nZeile 4"));
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")),
+              QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\nZeile 4"));
     // Typed lines end in CR LF as well.
     blaetterknopf(f, "<<")->click();
     f.Text2->moveCursor(QTextCursor::End);
@@ -743,7 +750,9 @@ class Form131a_Test : public Form130_Test {};
 
 TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     QList<QStringList> z;
-    for (int i = 0; i < 3000; ++i) z << QStringList{QStringLiteral("K%1").arg(2999 - i, 4, 10, QLatin1Char('0')), QStringLiteral("Zeile %1").arg(i)};
+    for (int i = 0; i < 3000; ++i)
+        z << QStringList{QStringLiteral("K%1").arg(2999 - i, 4, 10, QLatin1Char('0')),
+                         QStringLiteral("Zeile %1").arg(i)};
     anlegen(z);
     Form131a f;
     f.resize(800, 400);
@@ -781,7 +790,8 @@ TEST_P(Form131a_Test, AblageFuelltDieListentabelleAusDenGewaehltenArtikeln) {
         EXPECT_EQ(QApplication::clipboard()->text(), QString());
     }
     anlegen({{"C", "", "", "3"}, {"A", "", "", "10.5"}, {"B"}});
-    aendern(QStringLiteral("A"), {{"f_material", "2"}, {"lohn", "30"}, {"f_lohn", "1"}, {"langtext", "Zwei\r\nZeilen"}});
+    aendern(QStringLiteral("A"),
+            {{"f_material", "2"}, {"lohn", "30"}, {"f_lohn", "1"}, {"langtext", "Zwei\r\nZeilen"}});
     Form131a f;
     auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
     ASSERT_NE(gitter, nullptr);
@@ -799,8 +809,10 @@ TEST_P(Form131a_Test, AblageFuelltDieListentabelleAusDenGewaehltenArtikeln) {
     EXPECT_EQ(gitter->item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
     const QStringList zeilen = {
         QStringList{"Schlüssel", "EK Mat.", "Mat. %", "EK Lager", "Lager %", "EK Fremd", "Fremd %", "EK Masch.",
-                    "Masch. %", "EK Lohn", "Lohn %", "EP", "Langtext"}.join(QLatin1Char('\t')),
-        QStringList{"A", "10.50", "2.0000", "", "", "", "", "", "", "30.00", "1.0000", "51.00", "Zwei  Zeilen"}.join(QLatin1Char('\t')),
+                    "Masch. %", "EK Lohn", "Lohn %", "EP", "Langtext"}
+            .join(QLatin1Char('\t')),
+        QStringList{"A", "10.50", "2.0000", "", "", "", "", "", "", "30.00", "1.0000", "51.00", "Zwei  Zeilen"}.join(
+            QLatin1Char('\t')),
         QStringList{"C", "3.00", "", "", "", "", "", "", "", "", "", "", ""}.join(QLatin1Char('\t'))};
     EXPECT_EQ(QApplication::clipboard()->text(), zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     hostmodul().gitter_zelle_setzen = vorher;

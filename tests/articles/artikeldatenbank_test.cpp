@@ -40,10 +40,16 @@ const QString ARTIKELFELDER = QStringLiteral(
     "B_Rabattgruppe:T:7 B_Rabattsatz:T:15 B_Kennziffer:I B_Rabattsatz2:T:15 B_Kennziffer2:I "
     "B_Rabattsatz_Multi:T:15 B_Kennziffer3:I B_Rabattsatz_Multi2:T:15 B_Kennung_Rohstoff:T:1 B_Matchcode:T:40 "
     "D40_LangTextKennung:T:10 Reserve1:T:20 Reserve2:T:40 Reserve3:I Reserve4:T:10");
-const QStringList ARTIKELINDEXE = {"kurztext",       "ersatz2",        "A_EAN",
-                                   "A_Hersteller_Artikel_Nummer", "A_Grosshaendler_Artikel_Nr",
-                                   "A_Bezeichnung1", "A_Bezeichnung2", "A_Typenbezeichnung",
-                                   "B_Katalog",      "B_Matchcode"};
+const QStringList ARTIKELINDEXE = {"kurztext",
+                                   "ersatz2",
+                                   "A_EAN",
+                                   "A_Hersteller_Artikel_Nummer",
+                                   "A_Grosshaendler_Artikel_Nr",
+                                   "A_Bezeichnung1",
+                                   "A_Bezeichnung2",
+                                   "A_Typenbezeichnung",
+                                   "B_Katalog",
+                                   "B_Matchcode"};
 
 std::vector<Indexdefinition> einfache_indexe(const QStringList& paare) {
     std::vector<Indexdefinition> ix;
@@ -132,9 +138,9 @@ TEST_P(Artikeldatenbank_Test, EineNeueDatenbankHatDieTabellenIhrerBeschreibung) 
 // An older layout, the messages its opening shows, in order.
 struct Altlayout {
     const char* name;
-    int gruppen;        // 0: the oldest; 1: with the list fields; 2: with the catalogue fields too; 3: complete
-    bool rabatte;       // RABATTE of today's layout present
-    bool rabatte_alt;   // RABATTE without Firma
+    int gruppen;       // 0: the oldest; 1: with the list fields; 2: with the catalogue fields too; 3: complete
+    bool rabatte;      // RABATTE of today's layout present
+    bool rabatte_alt;  // RABATTE without Firma
     QStringList meldungen;
 };
 
@@ -225,7 +231,8 @@ TEST_P(Artikeldatenbank_Test, EineFehlgeschlageneErweiterungMeldetKeinenErfolgUn
     EXPECT_FALSE(artikeldatenbank_oeffnen(0, -1));
     EXPECT_FALSE(fenster);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(texte().front().startsWith(QStringLiteral("Datenbank konnte nicht erweitert werden!\r\nFehlernr : 3260")));
+    EXPECT_TRUE(
+        texte().front().startsWith(QStringLiteral("Datenbank konnte nicht erweitert werden!\r\nFehlernr : 3260")));
     EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Problem"));
     EXPECT_FALSE(Artikeldatenbank_erweitert);
     // Not one field of the step stayed: the table is the old one.
@@ -247,7 +254,8 @@ TEST_P(Artikeldatenbank_Test, DieLieferantentabelleKommtNurMitIhremSchritt) {
     });
     EXPECT_FALSE(artikeldatenbank_bereitstellen());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(texte().front().startsWith(QStringLiteral("Datenbank konnte nicht erweitert werden!\r\nFehlernr : 3026")));
+    EXPECT_TRUE(
+        texte().front().startsWith(QStringLiteral("Datenbank konnte nicht erweitert werden!\r\nFehlernr : 3026")));
     EXPECT_FALSE(Artikeldatenbank.tabelle_vorhanden(QStringLiteral("LIEFERANTEN")));
     EXPECT_EQ(Artikeldatenbank.tabelle(QStringLiteral("Artikel")).feld(QStringLiteral("D40_LangTextKennung")), nullptr);
     datenbankbeobachter_setzen({});
@@ -262,7 +270,8 @@ TEST_P(Artikeldatenbank_Test, EineDatenbankOhneArtikeltabelleWirdNichtGeoeffnet)
     EXPECT_FALSE(artikeldatenbank_bereitstellen());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("OPENFEHLER:Problem"));
-    EXPECT_TRUE(texte().front().startsWith(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr : 3011")));
+    EXPECT_TRUE(
+        texte().front().startsWith(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr : 3011")));
 }
 
 TEST_P(Artikeldatenbank_Test, EineJetDateiWirdEinmalUebernommenUndNieAlsJetGeschrieben) {
@@ -304,7 +313,8 @@ TEST_P(Artikeldatenbank_Test, LoeschenNimmtDenPraefixWoertlichUndOhneRuecksichtA
         artikel_anlegen(alle);
         const QString praefix = QString::fromUtf8(f.praefix);
         const int64_t weg = alle.size() - f.bleiben.size();
-        EXPECT_EQ(praefix_anzahl(Artikeldatenbank, QStringLiteral("Artikel"), QStringLiteral("kurztext"), praefix), weg);
+        EXPECT_EQ(praefix_anzahl(Artikeldatenbank, QStringLiteral("Artikel"), QStringLiteral("kurztext"), praefix),
+                  weg);
         // The command asks with the count; No keeps everything, Yes deletes.
         std::deque<QString> eingaben = {praefix, praefix};
         eingabeanzeige_setzen([&eingaben](const QString&, const QString&, const QString&) {
@@ -316,7 +326,8 @@ TEST_P(Artikeldatenbank_Test, LoeschenNimmtDenPraefixWoertlichUndOhneRuecksichtA
         meldungen_.antworten({ANTWORT_NEIN});
         EXPECT_FALSE(artikel_loeschen());
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_TRUE(texte().front().contains(QStringLiteral(" %1 Artikel-Datensätze").arg(weg))) << texte().front().toStdString();
+        EXPECT_TRUE(texte().front().contains(QStringLiteral(" %1 Artikel-Datensätze").arg(weg)))
+            << texte().front().toStdString();
         EXPECT_EQ(artikelschluessel(), alle);
         meldungen_.antworten({ANTWORT_JA});
         EXPECT_TRUE(artikel_loeschen());
@@ -436,8 +447,8 @@ TEST_F(Kostenarten_Test, DieNamenGehoerenDemMandantenUndFehlendeGebenDieVorgabe)
     Mandantenkontext.Mandant = QStringLiteral("FIRMA");
     Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
     kostenarten_lesen();
-    EXPECT_EQ(Kostenarten, (std::array<QString, 5>{"Material-Kosten", "Lager-Kosten", "Fremd-Kosten", "Maschinen-Kosten",
-                                                   "Lohn-Kosten"}));
+    EXPECT_EQ(Kostenarten, (std::array<QString, 5>{"Material-Kosten", "Lager-Kosten", "Fremd-Kosten",
+                                                   "Maschinen-Kosten", "Lohn-Kosten"}));
     Kostenarten[0] = QStringLiteral("Material");
     ASSERT_TRUE(kostenarten_schreiben());
     const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");

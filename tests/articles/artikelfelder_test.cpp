@@ -32,17 +32,41 @@ protected:
     int64_t musterartikel() {
         Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
         r.neu();
-        const QList<QPair<const char*, QVariant>> werte = {
-            {"kurztext", "KAB-NYM 3x1.5  "}, {"material", "12.5"}, {"lager", "0.5"}, {"fremd", ""},
-            {"maschinen", "abc"}, {"lohn", "30"}, {"f_material", "1.25"}, {"f_lager", "1"}, {"f_lohn", "1"},
-            {"datum", static_cast<double>(tagnummer(QDate(2026, 3, 9)))}, {"lieferant", "LIEF01"},
-            {"ersatz1", "4711"}, {"ersatz2", " Mantelleitung "}, {"langtext", "Zeile 1\r\nZeile 2"}, {"Liste", -1},
-            {"Lieferant2_Name", "Zweiter"}, {"material2", "9"}, {"Rabatt2", "0.9"}, {"A_Status", 2},
-            {"A_EAN", "40012345678901234567"}, {"A_Hersteller_Artikel_Nummer", "H-1"},
-            {"A_Grosshaendler_Artikel_Nr", "GH-1"}, {"A_Bezeichnung2", "grau 100m"}, {"A_Herstellername", "Kabelwerk"},
-            {"B_Ursprungsland", "DE"}, {"B_Gewicht", 12}, {"B_ME", "Stück"}, {"B_Schalter_Multiplikator", 3},
-            {"B_Preiskennzeichen", 1}, {"B_Preiseinheit", 2}, {"B_Preis", "100"}, {"B_Rabattgruppe", "R12"},
-            {"B_Rabattsatz", "15"}, {"B_Kennziffer", 1}, {"B_Matchcode", "NYMGRAU"}};
+        const QList<QPair<const char*, QVariant>> werte = {{"kurztext", "KAB-NYM 3x1.5  "},
+                                                           {"material", "12.5"},
+                                                           {"lager", "0.5"},
+                                                           {"fremd", ""},
+                                                           {"maschinen", "abc"},
+                                                           {"lohn", "30"},
+                                                           {"f_material", "1.25"},
+                                                           {"f_lager", "1"},
+                                                           {"f_lohn", "1"},
+                                                           {"datum", static_cast<double>(tagnummer(QDate(2026, 3, 9)))},
+                                                           {"lieferant", "LIEF01"},
+                                                           {"ersatz1", "4711"},
+                                                           {"ersatz2", " Mantelleitung "},
+                                                           {"langtext", "Zeile 1\r\nZeile 2"},
+                                                           {"Liste", -1},
+                                                           {"Lieferant2_Name", "Zweiter"},
+                                                           {"material2", "9"},
+                                                           {"Rabatt2", "0.9"},
+                                                           {"A_Status", 2},
+                                                           {"A_EAN", "40012345678901234567"},
+                                                           {"A_Hersteller_Artikel_Nummer", "H-1"},
+                                                           {"A_Grosshaendler_Artikel_Nr", "GH-1"},
+                                                           {"A_Bezeichnung2", "grau 100m"},
+                                                           {"A_Herstellername", "Kabelwerk"},
+                                                           {"B_Ursprungsland", "DE"},
+                                                           {"B_Gewicht", 12},
+                                                           {"B_ME", "Stück"},
+                                                           {"B_Schalter_Multiplikator", 3},
+                                                           {"B_Preiskennzeichen", 1},
+                                                           {"B_Preiseinheit", 2},
+                                                           {"B_Preis", "100"},
+                                                           {"B_Rabattgruppe", "R12"},
+                                                           {"B_Rabattsatz", "15"},
+                                                           {"B_Kennziffer", 1},
+                                                           {"B_Matchcode", "NYMGRAU"}};
         for (const auto& [feld, wert] : werte) r.setzen(QString::fromUtf8(feld), wert);
         r.speichern();
         return r.letzte_aenderung();
@@ -57,17 +81,44 @@ protected:
 TEST_P(Artikelfelder_Test, DieAnzeigeFolgtDerFeldtabelle) {
     Recordset r = artikel(musterartikel());
     const Artikeleingaben e = artikel_anzeigetexte(r);
-    const QList<QPair<const char*, const char*>> erwartet = {
-        {"Text1(0)", "KAB-NYM 3x1.5"}, {"Text1(1)", "12.50"},  {"Text1(3)", ".50"},   {"Text1(5)", ""},
-        {"Text1(7)", ""},              {"Text1(9)", "30.00"},  {"Text1(2)", "1.2500"}, {"Text1(4)", "1.0000"},
-        {"Text1(6)", ""},              {"Panel3D1", "09.03.26"}, {"Text1(11)", "LIEF01"}, {"Text1(12)", "4711"},
-        {"Text1(13)", "Mantelleitung"}, {"Text2", "Zeile 1\r\nZeile 2"}, {"SSCheck1", "1"}, {"Text1(14)", "LIEF01"},
-        {"Text1(19)", "12.50"},        {"Text1(20)", "1.2500"}, {"Text1(15)", "Zweiter"}, {"Text1(21)", "9.00"},
-        {"Text1(22)", ".9000"},        {"Combo14", "2"},       {"Text1(35)", "40012345678901234567"},
-        {"Text1(37)", "H-1"},          {"Text1(36)", "GH-1"},  {"Text1(34)", "grau 100m"}, {"Text1(39)", "Kabelwerk"},
-        {"Combo4", "DE"},              {"Text1(43)", "12"},    {"Combo7", "Stück"},   {"Text1(46)", "3.0000"},
-        {"Combo9", "1.0000"},          {"Combo8", "100"},      {"Text1(60)", "100"},  {"Combo12", "R12"},
-        {"Text1(61)", "15.0000"},      {"Text1(50)", "1"},     {"Text1(40)", "NYMGRAU"}};
+    const QList<QPair<const char*, const char*>> erwartet = {{"Text1(0)", "KAB-NYM 3x1.5"},
+                                                             {"Text1(1)", "12.50"},
+                                                             {"Text1(3)", ".50"},
+                                                             {"Text1(5)", ""},
+                                                             {"Text1(7)", ""},
+                                                             {"Text1(9)", "30.00"},
+                                                             {"Text1(2)", "1.2500"},
+                                                             {"Text1(4)", "1.0000"},
+                                                             {"Text1(6)", ""},
+                                                             {"Panel3D1", "09.03.26"},
+                                                             {"Text1(11)", "LIEF01"},
+                                                             {"Text1(12)", "4711"},
+                                                             {"Text1(13)", "Mantelleitung"},
+                                                             {"Text2", "Zeile 1\r\nZeile 2"},
+                                                             {"SSCheck1", "1"},
+                                                             {"Text1(14)", "LIEF01"},
+                                                             {"Text1(19)", "12.50"},
+                                                             {"Text1(20)", "1.2500"},
+                                                             {"Text1(15)", "Zweiter"},
+                                                             {"Text1(21)", "9.00"},
+                                                             {"Text1(22)", ".9000"},
+                                                             {"Combo14", "2"},
+                                                             {"Text1(35)", "40012345678901234567"},
+                                                             {"Text1(37)", "H-1"},
+                                                             {"Text1(36)", "GH-1"},
+                                                             {"Text1(34)", "grau 100m"},
+                                                             {"Text1(39)", "Kabelwerk"},
+                                                             {"Combo4", "DE"},
+                                                             {"Text1(43)", "12"},
+                                                             {"Combo7", "Stück"},
+                                                             {"Text1(46)", "3.0000"},
+                                                             {"Combo9", "1.0000"},
+                                                             {"Combo8", "100"},
+                                                             {"Text1(60)", "100"},
+                                                             {"Combo12", "R12"},
+                                                             {"Text1(61)", "15.0000"},
+                                                             {"Text1(50)", "1"},
+                                                             {"Text1(40)", "NYMGRAU"}};
     for (const auto& [st, text] : erwartet) EXPECT_EQ(e.value(QString::fromUtf8(st)), QString::fromUtf8(text)) << st;
     EXPECT_FALSE(e.contains(QStringLiteral("Combo1")));
 }
@@ -154,7 +205,7 @@ TEST_P(Artikelfelder_Test, EinePreiseinheitAusserhalbDerListeWirdAbgelehnt) {
 // case, then sorted by key.
 TEST_P(Artikelfelder_Test, DieSucheFindetWasEinGangUeberAlleZeilenFindet) {
     const char* const worte[] = {"Kabel", "KABEL", "kabelschuh", "Dübel", "DÜBEL", "O'Reilly 5%", "50% Rabatt",
-                                 "A_B", "a*b", "Grau", "", "grau ", "Überwurf"};
+                                 "A_B",   "a*b",   "Grau",       "",      "grau ", "Überwurf"};
     QRandomGenerator zufall(17);
     Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
     for (int i = 0; i < 80; ++i) {
@@ -162,7 +213,8 @@ TEST_P(Artikelfelder_Test, DieSucheFindetWasEinGangUeberAlleZeilenFindet) {
         r.setzen(QStringLiteral("kurztext"), QStringLiteral("%1%2").arg(QChar(u'Z' - zufall.bounded(26))).arg(i));
         r.setzen(QStringLiteral("ersatz2"), QString::fromUtf8(worte[zufall.bounded(13)]));
         if (zufall.bounded(4)) r.setzen(QStringLiteral("A_Bezeichnung2"), QString::fromUtf8(worte[zufall.bounded(13)]));
-        r.setzen(QStringLiteral("langtext"), QString::fromUtf8(worte[zufall.bounded(13)]) + QStringLiteral("\r\nZeile"));
+        r.setzen(QStringLiteral("langtext"),
+                 QString::fromUtf8(worte[zufall.bounded(13)]) + QStringLiteral("\r\nZeile"));
         r.speichern();
     }
     // The walk: every row in table order, the first ones whose fields hold the term.
@@ -174,7 +226,8 @@ TEST_P(Artikelfelder_Test, DieSucheFindetWasEinGangUeberAlleZeilenFindet) {
         for (alle.erster(); !alle.eof() && static_cast<int64_t>(liste.size()) < hoechstens; alle.naechster()) {
             for (const QString& f : felder)
                 if (alle.text(f).contains(rechts_trimmen(begriff), Qt::CaseInsensitive)) {
-                    liste.push_back({static_cast<int64_t>(alle.zahl(QStringLiteral("nr"))), alle.text(QStringLiteral("kurztext"))});
+                    liste.push_back(
+                        {static_cast<int64_t>(alle.zahl(QStringLiteral("nr"))), alle.text(QStringLiteral("kurztext"))});
                     break;
                 }
         }
@@ -183,9 +236,9 @@ TEST_P(Artikelfelder_Test, DieSucheFindetWasEinGangUeberAlleZeilenFindet) {
         });
         return liste;
     };
-    const QList<QPair<int, const char*>> suchen = {{1, "kabel"}, {1, "ÜBEL"}, {1, "'"},  {1, "5%"}, {1, "_"},
-                                                  {1, "*"},     {1, ""},     {1, "rau "}, {0, "z"}, {0, "1"},
-                                                  {2, "zeile"}, {2, "a*B"},  {1, "nichts"}};
+    const QList<QPair<int, const char*>> suchen = {{1, "kabel"}, {1, "ÜBEL"}, {1, "'"},     {1, "5%"}, {1, "_"},
+                                                   {1, "*"},     {1, ""},     {1, "rau "},  {0, "z"},  {0, "1"},
+                                                   {2, "zeile"}, {2, "a*B"},  {1, "nichts"}};
     for (const auto& [art, begriff] : suchen) {
         for (const int64_t hoechstens : {int64_t(7), int64_t(301)}) {
             const auto soll = erwartet(art, QString::fromUtf8(begriff), hoechstens);
@@ -208,8 +261,8 @@ TEST_P(Artikelfelder_Test, DieListentabelleDerUebersicht) {
     const auto zeilen = uebersicht_listenzeilen(Artikeldatenbank, {nr, nr + 1000});
     ASSERT_EQ(zeilen.size(), 1u);
     // material 12.5 x 1.25, lager 0.5 x 1, maschinen "abc" (no value), lohn 30 x 1.
-    EXPECT_EQ(zeilen[0], (QStringList{"KAB-NYM 3x1.5", "12.50", "1.2500", ".50", "1.0000", "", "", "", "", "30.00", "1.0000",
-                                      "46.13", "Zeile 1  Zeile 2"}));
+    EXPECT_EQ(zeilen[0], (QStringList{"KAB-NYM 3x1.5", "12.50", "1.2500", ".50", "1.0000", "", "", "", "", "30.00",
+                                      "1.0000", "46.13", "Zeile 1  Zeile 2"}));
 }
 
 DATENBANK_MASCHINEN(Artikelfelder_Test);
@@ -256,7 +309,8 @@ protected:
 
 TEST_F(Warenuebergabe_Test, AbschnittUndTextdateienByteFuerByte) {
     // An earlier hand-over of another kind left a key this one does not write.
-    ASSERT_TRUE(profil_schreiben(ablage(), QStringLiteral("Waren_Zwischenspeicher"), QStringLiteral("Text1"), QStringLiteral("alt")));
+    ASSERT_TRUE(profil_schreiben(ablage(), QStringLiteral("Waren_Zwischenspeicher"), QStringLiteral("Text1"),
+                                 QStringLiteral("alt")));
     ASSERT_TRUE(profil_schreiben(ablage(), QStringLiteral("Anderes"), QStringLiteral("x"), QStringLiteral("1")));
     QString fehler;
     ASSERT_TRUE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler)) << fehler.toStdString();
@@ -270,10 +324,12 @@ TEST_F(Warenuebergabe_Test, AbschnittUndTextdateienByteFuerByte) {
     EXPECT_TRUE(ini.contains("[Anderes]"));
     EXPECT_FALSE(ini.contains("Text1=alt"));
     EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("langtext.txt")), QByteArray("Lang\r\ntext\r\n"));
-    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("Kurztext.txt")), QByteArray("Mantelleitung\rgrau \xDC\r\n"));
+    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("Kurztext.txt")),
+              QByteArray("Mantelleitung\rgrau \xDC\r\n"));
     const auto rechte = QFile::permissions(windowsordner() + QStringLiteral("Kurztext.txt"));
     EXPECT_TRUE(rechte & QFileDevice::ReadOwner);
-    EXPECT_FALSE(rechte & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_FALSE(rechte &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("material")), QStringLiteral("2.5"));
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Text1")), QString());
     // The reader of the texts finds both lines, the first first.
@@ -326,7 +382,8 @@ TEST_F(Warenuebergabe_Test, EinLinkStattDerTextdateiWirdNichtDurchschrieben) {
         ASSERT_TRUE(QFile::link(fremd, link));
         QString fehler;
         EXPECT_FALSE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler));
-        EXPECT_TRUE(fehler.contains(link + QStringLiteral(" ist eine symbolische Verknüpfung"))) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(link + QStringLiteral(" ist eine symbolische Verknüpfung")))
+            << fehler.toStdString();
         EXPECT_EQ(datei_lesen(fremd), QByteArray("bleibt"));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         ASSERT_TRUE(QFile::remove(link));

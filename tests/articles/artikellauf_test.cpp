@@ -36,8 +36,10 @@ void lauf_artikel_anlegen(Datenbank& db, const std::vector<LaufArtikel>& artikel
     for (const LaufArtikel& a : artikel) {
         r.neu();
         r.setzen(QStringLiteral("kurztext"), QString::fromUtf8(a.schluessel));
-        const std::pair<const char*, const char*> felder[] = {
-            {"B_Rabattgruppe", a.gruppe}, {"B_Preis", a.preis}, {"B_Rabattsatz", a.rabattsatz}, {"material", a.material}};
+        const std::pair<const char*, const char*> felder[] = {{"B_Rabattgruppe", a.gruppe},
+                                                              {"B_Preis", a.preis},
+                                                              {"B_Rabattsatz", a.rabattsatz},
+                                                              {"material", a.material}};
         for (const auto& [feld, wert] : felder)
             if (wert) r.setzen(QString::fromUtf8(feld), QString::fromUtf8(wert));
         r.setzen(QStringLiteral("f_material"), QStringLiteral("1"));
@@ -72,38 +74,46 @@ protected:
         Datenbank& db = Artikeldatenbank;
         testrabatt_anlegen(db, QStringLiteral("Zorn"), QStringLiteral("AB"), QStringLiteral("1"), QStringLiteral("30"));
         testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("ab "), QStringLiteral("1"), QStringLiteral("5"));
-        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G10"), QStringLiteral("1"), QStringLiteral("10"));
-        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("H12"), QStringLiteral("1"), QStringLiteral("12.5"));
-        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("F25"), QStringLiteral("2"), QStringLiteral("0.75"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G10"), QStringLiteral("1"),
+                           QStringLiteral("10"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("H12"), QStringLiteral("1"),
+                           QStringLiteral("12.5"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("F25"), QStringLiteral("2"),
+                           QStringLiteral("0.75"));
         testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("X3"), QStringLiteral("3"), QStringLiteral("20"));
-        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("O'B"), QStringLiteral("1"), QStringLiteral("20"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("O'B"), QStringLiteral("1"),
+                           QStringLiteral("20"));
     }
 };
 
 TEST_P(Artikellauf_Test, RabatteFolgenDerFormelUndLassenArtikelOhneSatzUnveraendert) {
     rabatte_vorgeben();
-    lauf_artikel_anlegen(Artikeldatenbank,
-                         {{"K01", "G10", "1234.56", nullptr, "7"},
-                          {"K02", "G10", "123456", nullptr, nullptr},
-                          {"K03", "H12", "100", nullptr, nullptr},
-                          {"K04", "F25", "200", nullptr, nullptr},
-                          {"K05", "ab", "80", nullptr, nullptr},   // Abel's row before Zorn's
-                          {"K06", "X3", "50", "9", "44"},          // kind 3: no rate, whatever came before
-                          {"K07", "ZZ", "50", "8", "45"},          // no row of its group
-                          {"K08", "O'B", "10", nullptr, nullptr},  // an apostrophe in the group
-                          {"K09", "G10", nullptr, "1", "46"},      // no list price
-                          {"K10", nullptr, "99", "2", "47"}});
+    lauf_artikel_anlegen(Artikeldatenbank, {{"K01", "G10", "1234.56", nullptr, "7"},
+                                            {"K02", "G10", "123456", nullptr, nullptr},
+                                            {"K03", "H12", "100", nullptr, nullptr},
+                                            {"K04", "F25", "200", nullptr, nullptr},
+                                            {"K05", "ab", "80", nullptr, nullptr},  // Abel's row before Zorn's
+                                            {"K06", "X3", "50", "9", "44"},  // kind 3: no rate, whatever came before
+                                            {"K07", "ZZ", "50", "8", "45"},  // no row of its group
+                                            {"K08", "O'B", "10", nullptr, nullptr},  // an apostrophe in the group
+                                            {"K09", "G10", nullptr, "1", "46"},      // no list price
+                                            {"K10", nullptr, "99", "2", "47"}});
     // The Euro display is on: stored rates and prices stay in the stored currency.
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 1.95583;
     const Rabattergebnis e = rabatte_berechnen_lauf(Artikeldatenbank, LAUF_WEITER, 3);
     ASSERT_FALSE(e.lauf.gescheitert) << e.lauf.fehlertext.toStdString();
     const LaufStand s = lauf_stand(Artikeldatenbank);
-    const std::map<QString, std::pair<QString, QString>> soll = {
-        {"K01", {"10.00", "1111.1040"}}, {"K02", {"10.00", "111110.4000"}}, {"K03", {"12.50", "87.5000"}},
-        {"K04", {"25.00", "150.0000"}},  {"K05", {"5.000", "76.0000"}},     {"K06", {"9", "44"}},
-        {"K07", {"8", "45"}},            {"K08", {"20.00", "8.0000"}},      {"K09", {"1", "46"}},
-        {"K10", {"2", "47"}}};
+    const std::map<QString, std::pair<QString, QString>> soll = {{"K01", {"10.00", "1111.1040"}},
+                                                                 {"K02", {"10.00", "111110.4000"}},
+                                                                 {"K03", {"12.50", "87.5000"}},
+                                                                 {"K04", {"25.00", "150.0000"}},
+                                                                 {"K05", {"5.000", "76.0000"}},
+                                                                 {"K06", {"9", "44"}},
+                                                                 {"K07", {"8", "45"}},
+                                                                 {"K08", {"20.00", "8.0000"}},
+                                                                 {"K09", {"1", "46"}},
+                                                                 {"K10", {"2", "47"}}};
     for (const auto& [schluessel, werte] : soll) {
         SCOPED_TRACE(schluessel.toStdString());
         EXPECT_EQ(s.at(schluessel)[0], werte.first);
@@ -123,14 +133,13 @@ TEST_P(Artikellauf_Test, RabatteFolgenDerFormelUndLassenArtikelOhneSatzUnveraend
 }
 
 TEST_P(Artikellauf_Test, NeuBerechnungNimmtDasPraefixWoertlichUndSchreibtPunktZahlen) {
-    lauf_artikel_anlegen(Artikeldatenbank,
-                         {{"AB1", nullptr, "200", "15", "1"},
-                          {"ABC", nullptr, "19.99", "10", "1"},
-                          {"ab2", nullptr, "80", nullptr, "1"},  // no rate: the list price
-                          {"AB3", nullptr, nullptr, "10", "33"}, // no list price: only the factor
-                          {"XAB", nullptr, "200", "15", "1"},
-                          {"A*1", nullptr, "10", nullptr, "1"},
-                          {"O'N", nullptr, "10", "50", "1"}});
+    lauf_artikel_anlegen(Artikeldatenbank, {{"AB1", nullptr, "200", "15", "1"},
+                                            {"ABC", nullptr, "19.99", "10", "1"},
+                                            {"ab2", nullptr, "80", nullptr, "1"},   // no rate: the list price
+                                            {"AB3", nullptr, nullptr, "10", "33"},  // no list price: only the factor
+                                            {"XAB", nullptr, "200", "15", "1"},
+                                            {"A*1", nullptr, "10", nullptr, "1"},
+                                            {"O'N", nullptr, "10", "50", "1"}});
     // A German locale does not reach the stored texts.
     const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -182,7 +191,8 @@ TEST_P(Artikellauf_Test, EinAbbruchNachEinemBlockLaesstDenRestUnveraendertUndSag
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(s.at(QStringLiteral("N%1").arg(i))[1], i < 3 ? QStringLiteral(" 90") : QStringLiteral("1")) << i;
     const QString bericht = laufbericht(e, QStringLiteral("Neu-Berechnung"), {QStringLiteral("neu berechnet")});
-    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen.\r\n"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen.\r\n")))
+        << bericht.toStdString();
     EXPECT_TRUE(bericht.contains(QStringLiteral("die ersten 3 von 7 Artikeln (bis \"N2\")"))) << bericht.toStdString();
 }
 
@@ -213,7 +223,8 @@ TEST_P(Artikellauf_Test, EinFehlerBehaeltDieGespeichertenBloeckeUndMeldetWoDerLa
                                             {"F4", nullptr, "100", "10", "1"}});
     int aenderungen = 0;
     datenbankbeobachter_setzen([&aenderungen](const Datenbankvorgang& v) {
-        if (v.art == QLatin1String("aendern") && ++aenderungen == 3) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+        if (v.art == QLatin1String("aendern") && ++aenderungen == 3)
+            throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
     });
     const Laufergebnis e = artikel_neu_berechnen_lauf(Artikeldatenbank, QStringLiteral("F"), 2, LAUF_WEITER, 2);
     datenbankbeobachter_setzen({});
@@ -225,8 +236,9 @@ TEST_P(Artikellauf_Test, EinFehlerBehaeltDieGespeichertenBloeckeUndMeldetWoDerLa
     EXPECT_EQ(s.at(QStringLiteral("F2"))[1], QStringLiteral(" 90"));
     EXPECT_EQ(s.at(QStringLiteral("F3"))[1], QStringLiteral("1"));
     EXPECT_EQ(s.at(QStringLiteral("F3"))[2], QStringLiteral("1"));
-    EXPECT_TRUE(laufbericht(e, QStringLiteral("Neu-Berechnung"), {QStringLiteral("neu berechnet")})
-                    .startsWith(QStringLiteral("Die Neu-Berechnung wurde wegen eines Fehlers beendet:\r\nNr.: 3260 gesperrt")));
+    EXPECT_TRUE(
+        laufbericht(e, QStringLiteral("Neu-Berechnung"), {QStringLiteral("neu berechnet")})
+            .startsWith(QStringLiteral("Die Neu-Berechnung wurde wegen eines Fehlers beendet:\r\nNr.: 3260 gesperrt")));
 }
 
 TEST_P(Artikellauf_Test, DieKnoepfeFragenZuerstUndPruefenPraefixUndFaktor) {
@@ -244,7 +256,8 @@ TEST_P(Artikellauf_Test, DieKnoepfeFragenZuerstUndPruefenPraefixUndFaktor) {
 
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA});
-    const std::optional<Laufergebnis> e = artikel_neu_berechnen(QStringLiteral("P"), QStringLiteral("1.5"), LAUF_WEITER);
+    const std::optional<Laufergebnis> e =
+        artikel_neu_berechnen(QStringLiteral("P"), QStringLiteral("1.5"), LAUF_WEITER);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->geaendert, 1);
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
@@ -264,7 +277,7 @@ TEST_P(Artikellauf_Test, DieKnoepfeFragenZuerstUndPruefenPraefixUndFaktor) {
 
 TEST_P(Artikellauf_Test, RabattsatzZeigtProzentUndFaktorUndSpeichertSieUnveraendert) {
     testrabatt_anlegen(Artikeldatenbank, QStringLiteral("Abel"), QStringLiteral("F40"), QStringLiteral("2"),
-                        QStringLiteral("0.6"));
+                       QStringLiteral("0.6"));
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 1.95583;
     Recordset r = Artikeldatenbank.recordset(QStringLiteral("RABATTE"));
@@ -310,9 +323,11 @@ TEST_F(Artikellauf_Abbruch, JederArtikelIstNachDemAbbruchAltOderNeu) {
         const QString pfad = programmordner() + QStringLiteral("%1.MDB").arg(QString::fromUtf8(lauf));
         {
             Datenbank db = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
-            testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G"), QStringLiteral("1"), QStringLiteral("10"));
+            testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G"), QStringLiteral("1"),
+                               QStringLiteral("10"));
             std::vector<QByteArray> schluessel;
-            for (int i = 0; i < 13; ++i) schluessel.push_back(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8());
+            for (int i = 0; i < 13; ++i)
+                schluessel.push_back(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8());
             std::vector<LaufArtikel> artikel;
             for (const QByteArray& k : schluessel) artikel.push_back({k.constData(), "G", "100", "20", "1"});
             lauf_artikel_anlegen(db, artikel);
@@ -328,11 +343,9 @@ TEST_F(Artikellauf_Abbruch, JederArtikelIstNachDemAbbruchAltOderNeu) {
         ASSERT_EQ(s.size(), 13u);
         const bool rabatte = QString::fromUtf8(lauf) == QLatin1String("rabatte");
         const std::array<QString, 3> alt{QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("1")};
-        const std::array<QString, 3> neu = rabatte
-                                               ? std::array<QString, 3>{QStringLiteral("10.00"), QStringLiteral("90.0000"),
-                                                                        QStringLiteral("1")}
-                                               : std::array<QString, 3>{QStringLiteral("20"), QStringLiteral(" 80"),
-                                                                        QStringLiteral(" 1.5")};
+        const std::array<QString, 3> neu =
+            rabatte ? std::array<QString, 3>{QStringLiteral("10.00"), QStringLiteral("90.0000"), QStringLiteral("1")}
+                    : std::array<QString, 3>{QStringLiteral("20"), QStringLiteral(" 80"), QStringLiteral(" 1.5")};
         int i = 0;
         for (const auto& [schluessel, werte] : s) {
             // The first block whole, the broken second and the rest as they were.

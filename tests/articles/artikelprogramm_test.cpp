@@ -139,7 +139,8 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     EXPECT_TRUE(meldung_gezeigt(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")));
     EXPECT_EQ(nicht_verfuegbar_, 0);
     bool rabattfenster = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) rabattfenster |= w->objectName() == QLatin1String("Form141") && w->isVisible();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        rabattfenster |= w->objectName() == QLatin1String("Form141") && w->isVisible();
     EXPECT_TRUE(rabattfenster);
     ASSERT_TRUE(Artikeldatenbank.offen());
     EXPECT_EQ(QFileInfo(Artikeldatenbank.pfad()).fileName(), QStringLiteral("ARTIKEL.MDB"));
@@ -158,7 +159,8 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     // The delete command asks for the prefix; an empty answer deletes nothing and asks nothing.
     eingabe_.clear();
     h.ausloesen(QStringLiteral("Artikel-Datensätze löschen"));
-    EXPECT_EQ(eingabefragen_, QStringList{QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ...")});
+    EXPECT_EQ(eingabefragen_,
+              QStringList{QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ...")});
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 
     // Deleted discount rows unload the article and the discount window, which reopen on the
@@ -189,7 +191,8 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     h.ausloesen(QStringLiteral("Adressenverwaltung"));
     EXPECT_TRUE(Adressdatenbank.offen());
     bool adressbuch = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) adressbuch |= w->objectName() == QLatin1String("Form330") && w->isVisible();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        adressbuch |= w->objectName() == QLatin1String("Form330") && w->isVisible();
     EXPECT_TRUE(adressbuch);
 
     // Closing asks; No keeps the program running, Yes ends it.
@@ -379,23 +382,22 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     // The windows over the client's databases and layout: articles, sets, labour times,
     // discount rates, the overview list, the address book, the price list with its layout and
     // the recalculation.
-    for (const char* punkt : {"Artikelverwaltung", "Jumboverwaltung", "Zeitenverwaltung", "Artikel-Rabattsätze",
-                              "Artikel-Gesamt-Übersicht", "Adressenverwaltung", "Artikelliste", "Druckereinrichtung",
-                              "Datensätze neu berechnen"})
+    for (const char* punkt :
+         {"Artikelverwaltung", "Jumboverwaltung", "Zeitenverwaltung", "Artikel-Rabattsätze", "Artikel-Gesamt-Übersicht",
+          "Adressenverwaltung", "Artikelliste", "Druckereinrichtung", "Datensätze neu berechnen"})
         h.ausloesen(QString::fromUtf8(punkt));
-    const QStringList daten{QStringLiteral("Form130"),  QStringLiteral("Form139"), QStringLiteral("Form140"),
-                            QStringLiteral("Form141"),  QStringLiteral("Form131a"), QStringLiteral("Form330"),
-                            QStringLiteral("Form132"),  QStringLiteral("Form133"),  QStringLiteral("Form142")};
+    const QStringList daten{QStringLiteral("Form130"), QStringLiteral("Form139"),  QStringLiteral("Form140"),
+                            QStringLiteral("Form141"), QStringLiteral("Form131a"), QStringLiteral("Form330"),
+                            QStringLiteral("Form132"), QStringLiteral("Form133"),  QStringLiteral("Form142")};
     for (const QString& name : daten) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
 
     // While a run of the DATANORM wizard is in work, the change of client does not begin:
     // no question, the wizards stay, the client stays.
-    auto* datanorm = qobject_cast<katalog::Katalogassistent*>(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Form137a")) return w;
-            return static_cast<QWidget*>(nullptr);
-        }());
+    auto* datanorm = qobject_cast<katalog::Katalogassistent*>([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form137a")) return w;
+        return static_cast<QWidget*>(nullptr);
+    }());
     ASSERT_NE(datanorm, nullptr);
     meldungen_.leeren();
     Katalogstatus = datanorm;
@@ -411,7 +413,8 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
         [&katalog, &daten](grundlage::Form87a& f) {
-            for (const QString& name : katalog + daten) EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
+            for (const QString& name : katalog + daten)
+                EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
             EXPECT_FALSE(Artikeldatenbank.offen());
             EXPECT_FALSE(Jumbodatenbank.offen());
             EXPECT_FALSE(Adressdatenbank.offen());

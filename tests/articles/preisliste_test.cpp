@@ -107,7 +107,8 @@ TEST_F(PreislisteTest, DasLayoutHatSeineVorgabenUndGespeicherteWerteGeltenWieGes
     for (const char* zeile : {"[Mandant-FIRMA-Artikel]", "AR_TITEL_OBEN= 20\r\n", "AR_KOPF_LINKS= 3.5\r\n",
                               "AR_ARTIKEL_DRUCKEN=-1\r\n", "AR_LISTE_TAB_ITALIC= 0\r\n", "AR_RAND_UNTEN= 4\r\n"})
         EXPECT_TRUE(inhalt.contains(zeile)) << zeile << "\n" << inhalt.toStdString();
-    EXPECT_EQ(profil_lesen(datei, abschnitt, QStringLiteral("AR_LISTE_KOPF_TEXT1"), {}), QStringLiteral("Müller & Söhne"));
+    EXPECT_EQ(profil_lesen(datei, abschnitt, QStringLiteral("AR_LISTE_KOPF_TEXT1"), {}),
+              QStringLiteral("Müller & Söhne"));
 
     // A file of an older installation keeps what it holds, the overprinting title too.
     ASSERT_TRUE(profil_schreiben(datei, abschnitt, QStringLiteral("AR_FUSS_LINKS"), QStringLiteral("2")));
@@ -236,8 +237,8 @@ TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
     PreislistenLayout.AR_LISTE_KOPF_TEXT1 = QStringLiteral("Gültig ab 1. Januar für Händler und Großabnehmer");
     PreislistenLayout.AR_LISTE_KOPF_TEXT2 =
         QStringLiteral("Lieferung frei Baustelle ab 500 Euro Warenwert, sonst Versandkostenpauschale");
-    PreislistenLayout.AR_LISTE_FUSS_TEXT2 = QStringLiteral(
-        "Es gelten unsere Allgemeinen Geschäftsbedingungen; Irrtümer und Preisänderungen vorbehalten.");
+    PreislistenLayout.AR_LISTE_FUSS_TEXT2 =
+        QStringLiteral("Es gelten unsere Allgemeinen Geschäftsbedingungen; Irrtümer und Preisänderungen vorbehalten.");
     QStringList preise, schluessel;
     for (int i = 0; i < 70; ++i) {
         const qint64 cent = i % 3 == 0 ? 1234567 + i * 1013 : 123456 + i * 977;  // 5 and 4 digits
@@ -336,7 +337,8 @@ TEST_F(PreislisteTest, DasDruckfensterZeigtDieTexteUndDrucktMitDenGewaehltenKost
     EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_LISTE_BEZEICHNUNG"), {}),
               QStringLiteral("Lohnliste"));
     const QStringList t = texte(drucker_.operationen);
-    EXPECT_TRUE(t.contains(QStringLiteral("Lohnliste, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"))));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("Lohnliste, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"))));
     EXPECT_TRUE(t.contains(QStringLiteral("Gültig ab Januar")));
     // Only labour: 2 x 3 per 100 for the pipe, nothing for the others.
     EXPECT_TRUE(t.contains(QStringLiteral("6,00 / 100"))) << t.join(QLatin1Char('|')).toStdString();

@@ -100,7 +100,8 @@ TEST_P(Rabattfenster_Test, GliederungZeigtLieferantenUndGruppenUndDieGewaehlteZe
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Hinzufüg.")));
     EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Neu"));
-    Recordset r = Artikeldatenbank.recordset(Abfrage{QStringLiteral("RABATTE"), {}, {{QStringLiteral("Firma"), false}}});
+    Recordset r =
+        Artikeldatenbank.recordset(Abfrage{QStringLiteral("RABATTE"), {}, {{QStringLiteral("Firma"), false}}});
     EXPECT_EQ(r.text(QStringLiteral("Firma")), QStringLiteral("Abel"));
     r.naechster();
     EXPECT_EQ(r.text(QStringLiteral("Firma")), QStringLiteral("Zorn"));
@@ -234,7 +235,8 @@ TEST_P(Rabattfenster_Test, BerechnenUndNeuBerechnenAendernDieArtikelUndBerichten
 TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
     std::vector<QVariantList> zeilen;
     for (int i = 0; i < 1200; ++i)
-        zeilen.push_back({QStringLiteral("Z%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("100"), QStringLiteral("1")});
+        zeilen.push_back(
+            {QStringLiteral("Z%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("100"), QStringLiteral("1")});
     zeilen_anfuegen(Artikeldatenbank, QStringLiteral("Artikel"),
                     {QStringLiteral("kurztext"), QStringLiteral("B_Preis"), QStringLiteral("material")}, zeilen);
     Form142 g;
@@ -254,7 +256,8 @@ TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     const QString bericht = meldungen_.meldungen()[1].text;
     EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen."))) << bericht.toStdString();
-    EXPECT_TRUE(bericht.contains(QStringLiteral("die ersten 500 von 1200 Artikeln (bis \"Z0499\")"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("die ersten 500 von 1200 Artikeln (bis \"Z0499\")")))
+        << bericht.toStdString();
     // The progress display is gone with the run.
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Fortschritt"));
 }

@@ -31,7 +31,8 @@ TEST_F(BetrachterTest, journal_von_2000_saetzen_zeigt_die_letzten_1951) {
     EXPECT_EQ(zeile[6], QString());
     EXPECT_TRUE(journal_gitterzeile(a.Saetze.front(), true)[5].startsWith(QStringLiteral("  Buchung 49")));
     const JournalSatz s = journal_satz_lesen(ordner(), 50);
-    EXPECT_TRUE(buchungstexte(50, s.Text1, s.Text2, s.Text3, QLatin1Char('\r')).startsWith(QStringLiteral(" 50:Buchung 49")));
+    EXPECT_TRUE(
+        buchungstexte(50, s.Text1, s.Text2, s.Text3, QLatin1Char('\r')).startsWith(QStringLiteral(" 50:Buchung 49")));
 
     // The search covers the whole journal, also the records before the grid.
     const QList<Suchtreffer> t = journal_durchsuchen(ordner(), QStringLiteral("B12 "));
@@ -69,9 +70,7 @@ TEST_F(BetrachterTest, erster_satz_rechnet_ueber_32767_saetze_hinaus) {
         int64_t anzahl, erster;
     } faelle[] = {{0, 1}, {1, 1}, {1950, 1}, {1951, 1}, {1952, 2}, {2000, 50}, {34718, 32768}, {100000, 98050}};
     for (const auto& f : faelle) EXPECT_EQ(journal_erster_satz(f.anzahl), f.erster) << f.anzahl;
-    const struct {
-        int64_t anzahl, versatz;
-    } auszug[] = {{1, 0}, {1950, 0}, {1951, 1}, {2000, 50}, {50000, 48050}};
+    const struct { int64_t anzahl, versatz; } auszug[] = {{1, 0}, {1950, 0}, {1951, 1}, {2000, 50}, {50000, 48050}};
     for (const auto& f : auszug) EXPECT_EQ(auszug_versatz(f.anzahl), f.versatz) << f.anzahl;
 }
 
@@ -113,7 +112,8 @@ TEST_F(BetrachterTest, kontoauszug_von_2000_saetzen_laufsaldo_und_summen) {
     EXPECT_EQ(s.Soll, QStringLiteral("1000,25"));
     EXPECT_EQ(s.Haben, QString());
     const KontenblattSatz b = auszug_satz_lesen(QStringLiteral("2024"), QStringLiteral("1000"), 51);
-    EXPECT_TRUE(buchungstexte(51, b.Text1, b.Text2, b.Text3, QLatin1Char('\n')).startsWith(QStringLiteral(" 51:Buchung 50")));
+    EXPECT_TRUE(
+        buchungstexte(51, b.Text1, b.Text2, b.Text3, QLatin1Char('\n')).startsWith(QStringLiteral(" 51:Buchung 50")));
 }
 
 TEST_F(BetrachterTest, neues_konto_zeigt_seinen_anlagesatz_und_keinen_saldo) {
@@ -174,7 +174,8 @@ TEST_F(BetrachterTest, markierung_geht_in_die_gezeigte_datei_auch_wenn_eine_ande
     EXPECT_EQ(auszug_markierung_umschalten(QStringLiteral("2024"), QStringLiteral("1000"), 3), -1);
     buecherdatei_schliessen(2);
     EXPECT_EQ(inhalt(QStringLiteral("F8400.KON")), andere);
-    EXPECT_EQ(satz_bytes(QStringLiteral("F1000.KON"), KONTENBLATTSATZ_LAENGE, 3).mid(170, 2), QByteArray(2, char(0xFF)));
+    EXPECT_EQ(satz_bytes(QStringLiteral("F1000.KON"), KONTENBLATTSATZ_LAENGE, 3).mid(170, 2),
+              QByteArray(2, char(0xFF)));
     EXPECT_EQ(auszug_markierung_umschalten(QStringLiteral("2024"), QStringLiteral("1000"), 3), 0);
     EXPECT_EQ(satz_bytes(QStringLiteral("F1000.KON"), KONTENBLATTSATZ_LAENGE, 3).mid(170, 2), QByteArray(2, '\0'));
     // The selection sum: Soll minus Haben of the records of the rows.
@@ -193,7 +194,8 @@ TEST_F(BetrachterTest, auszugsjahr_muss_ein_ordner_des_mandanten_sein) {
 
 TEST_F(BetrachterTest, kassenbuch_anfangsbestand_aus_den_daten) {
     const auto kasse = [this](const char* beleg, const char* datum, bool einnahme, double betrag) {
-        ASSERT_TRUE(buchen(QLatin1String(beleg), QLatin1String(datum), einnahme ? QStringLiteral("1000") : QStringLiteral("4000"),
+        ASSERT_TRUE(buchen(QLatin1String(beleg), QLatin1String(datum),
+                           einnahme ? QStringLiteral("1000") : QStringLiteral("4000"),
                            einnahme ? QStringLiteral("8400") : QStringLiteral("1000"), betrag, QLatin1String(beleg)));
     };
     kasse("K1", "05.03", true, 100);    // the 5th
@@ -238,8 +240,11 @@ TEST_F(BetrachterTest, kassentag_ausserhalb_wird_heute) {
     const QDate heute = QDate::currentDate();
     const struct {
         int tag, monat, erwartet_tag, erwartet_monat;
-    } faelle[] = {{0, 3, heute.day(), 3}, {32, 3, heute.day(), 3}, {-1, 0, heute.day(), heute.month()},
-                  {31, 12, 31, 12},        {1, 13, 1, heute.month()}};
+    } faelle[] = {{0, 3, heute.day(), 3},
+                  {32, 3, heute.day(), 3},
+                  {-1, 0, heute.day(), heute.month()},
+                  {31, 12, 31, 12},
+                  {1, 13, 1, heute.month()}};
     for (const auto& f : faelle) {
         int t = f.tag, m = f.monat;
         kassentag_bereinigen(t, m);

@@ -52,7 +52,7 @@ void klicken(QWidget* f, const char* name) {
 QList<QWidget*> fenster(const char* name) {
     QList<QWidget*> r;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && !w->testAttribute(Qt::WA_WState_Hidden) ) r << w;
+        if (w->objectName() == QLatin1String(name) && !w->testAttribute(Qt::WA_WState_Hidden)) r << w;
     return r;
 }
 void alle_schliessen(const char* name) {
@@ -118,7 +118,8 @@ TEST_F(FensterTest, journalfenster_zeigt_die_letzten_1951_saetze) {
     // A double click marks the booking in the grid and in the journal; a second one clears it.
     emit g->cellDoubleClicked(2, 0);
     EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 6), QStringLiteral("X"));
-    EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 51).mid(170, 2), QByteArray(2, char(0xFF)));
+    EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 51).mid(170, 2),
+              QByteArray(2, char(0xFF)));
     emit g->cellDoubleClicked(2, 0);
     EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 6), QString());
     EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 51).mid(170, 2), QByteArray(2, '\0'));
@@ -203,7 +204,8 @@ TEST_F(FensterTest, kontoauszug_zeigt_die_letzten_1950_buchungen_mit_laufsaldo) 
     Auszugsart = 1;
     buchen::Form17* f = oeffnen<buchen::Form17>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Konto-Auszug: 1000 "));
-    EXPECT_EQ(text(f, "Bezeichnung1"), text_fest(QStringLiteral("1000"), 5) + text_fest(QStringLiteral("Konto 1000"), 40));
+    EXPECT_EQ(text(f, "Bezeichnung1"),
+              text_fest(QStringLiteral("1000"), 5) + text_fest(QStringLiteral("Konto 1000"), 40));
     auto* g = feld<QTableWidget>(f, "gitter(0)");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->rowCount(), 1951);
@@ -370,8 +372,9 @@ TEST_F(FensterTest, kontoauszug_zeigt_die_adresse_des_kontos) {
 }
 
 TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
-    for (const auto& b : {std::tuple{"K1", "05.03", "1000", "8400", 100.0}, std::tuple{"K2", "03.03", "1000", "8400", 40.0},
-                          std::tuple{"K3", "05.03", "4000", "1000", 30.5}})
+    for (const auto& b :
+         {std::tuple{"K1", "05.03", "1000", "8400", 100.0}, std::tuple{"K2", "03.03", "1000", "8400", 40.0},
+          std::tuple{"K3", "05.03", "4000", "1000", 30.5}})
         ASSERT_TRUE(buchen(QLatin1String(std::get<0>(b)), QLatin1String(std::get<1>(b)), QLatin1String(std::get<2>(b)),
                            QLatin1String(std::get<3>(b)), std::get<4>(b), QLatin1String(std::get<0>(b))));
     KASSEY = 1;
@@ -419,8 +422,8 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
 // is said naming the file, as the other readers of the books say it; the day shows no
 // booking and no figure. A cash account without a file shows an empty day without a word.
 TEST_F(FensterTest, kassenbuch_meldet_eine_beschaedigte_oder_gehaltene_datei) {
-    ASSERT_TRUE(buchen(QStringLiteral("K1"), QStringLiteral("05.03"), QStringLiteral("1000"), QStringLiteral("8400"), 100.0,
-                       QStringLiteral("K1")));
+    ASSERT_TRUE(buchen(QStringLiteral("K1"), QStringLiteral("05.03"), QStringLiteral("1000"), QStringLiteral("8400"),
+                       100.0, QStringLiteral("K1")));
     KASSEY = 1;
     KASSEX = 0;
     const QString datei = kontenblatt_pfad(aktuelles_jahr(), QStringLiteral("1000"));
@@ -436,7 +439,8 @@ TEST_F(FensterTest, kassenbuch_meldet_eine_beschaedigte_oder_gehaltene_datei) {
         klicken(f, "Command3D2");
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         const GezeigteMeldung& m = meldungen_.meldungen().front();
-        EXPECT_EQ(m.text, QStringLiteral("Die Kontodatei ") + datei + grund + QStringLiteral("\rEs wird keine Buchung gezeigt."));
+        EXPECT_EQ(m.text, QStringLiteral("Die Kontodatei ") + datei + grund +
+                              QStringLiteral("\rEs wird keine Buchung gezeigt."));
         EXPECT_EQ(m.titel, QStringLiteral("Kassenbuch"));
         EXPECT_EQ(m.stil, MB_KRITISCH);
         EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);
@@ -492,7 +496,8 @@ TEST_F(FensterTest, kontoauszug_und_journal_melden_eine_beschaedigte_oder_gehalt
             EXPECT_EQ(f->windowTitle(), fall.titel);
             ASSERT_EQ(meldungen_.meldungen().size(), 1);
             const GezeigteMeldung& m = meldungen_.meldungen().front();
-            EXPECT_EQ(m.text, fall.art + QLatin1Char(' ') + fall.datei + grund + QStringLiteral("\rEs wird keine Buchung gezeigt."));
+            EXPECT_EQ(m.text, fall.art + QLatin1Char(' ') + fall.datei + grund +
+                                  QStringLiteral("\rEs wird keine Buchung gezeigt."));
             EXPECT_EQ(m.titel, fall.titel);
             EXPECT_EQ(m.stil, MB_KRITISCH);
             EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);

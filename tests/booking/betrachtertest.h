@@ -45,7 +45,9 @@ protected:
     static double betrag(int i) { return i + 0.25; }
     static QString beleg(int i) { return QStringLiteral("B%1").arg(i); }
     static QString datum(int i) {
-        return QStringLiteral("%1.%2").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1.%2")
+            .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+            .arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
     }
     // Posts bookings 1 to n; the journal then holds n + 1 records, the file of 1000 too.
     void buchungen(int n) {

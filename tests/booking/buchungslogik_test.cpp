@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
-TEST(Buchungsbetrag, nimmt_nur_eine_vollstaendige_zahl)
-{
+TEST(Buchungsbetrag, nimmt_nur_eine_vollstaendige_zahl) {
     struct Fall {
         const char* text;
         bool ok;
         double wert;
     };
     const Fall faelle[] = {
-        {"100", true, 100},       {"100.50", true, 100.5}, {"100,50", true, 100.5}, {" 7,5 ", true, 7.5},
-        {"-3", true, -3},         {".5", true, 0.5},       {"5.", true, 5},         {"", false, 0},
-        {"1.234,56", false, 0},   {"12abc", false, 0},     {"1e5", false, 0},       {"1 000", false, 0},
-        {"-", false, 0},          {",", false, 0},         {"1..2", false, 0},
+        {"100", true, 100},     {"100.50", true, 100.5}, {"100,50", true, 100.5}, {" 7,5 ", true, 7.5},
+        {"-3", true, -3},       {".5", true, 0.5},       {"5.", true, 5},         {"", false, 0},
+        {"1.234,56", false, 0}, {"12abc", false, 0},     {"1e5", false, 0},       {"1 000", false, 0},
+        {"-", false, 0},        {",", false, 0},         {"1..2", false, 0},
     };
     for (const Fall& f : faelle) {
         double wert = -99;
@@ -75,25 +74,26 @@ TEST_F(Einzelbuchung, BuchtDieBuchungUndIhreSteuerzeile) {
         const char *ust_soll, *ust_haben;
         double ust;
     } faelle[] = {
-        {"4000", "1000", "115", 1, true, 115, "1570", "4000", 15},      // debit account with the flag
+        {"4000", "1000", "115", 1, true, 115, "1570", "4000", 15},  // debit account with the flag
         {"4000", "1000", "100,00", 1, true, 100, "1570", "4000", 13.04},
-        {"1200", "8000", "107", 2, true, 107, "8000", "1770", 7},       // credit account with the flag
-        {"1200", "8000", "119", 8, true, 119, "8000", "1770", 19},      // a key above 6 books its line
-        {"WE", "KA", "116", 12, true, 116, "1570", "4000", 16},          // short codes; key 12
-        {"4000", "8000", "100", 1, true, 100, nullptr, nullptr, 0},     // both with the flag
-        {"1200", "1000", "100", 1, true, 100, nullptr, nullptr, 0},     // neither
-        {"4000", "1000", "115", 0, true, 115, nullptr, nullptr, 0},     // key 0
-        {"4000", "1000", "115", 1, false, 115, nullptr, nullptr, 0},    // automatic off
-        {"4000", "1000", "0.01", 1, true, 0.01, nullptr, nullptr, 0},   // a share of 0
-        {"4000", "1000", "115", 5, true, 115, nullptr, nullptr, 0},     // key without tax account
+        {"1200", "8000", "107", 2, true, 107, "8000", "1770", 7},      // credit account with the flag
+        {"1200", "8000", "119", 8, true, 119, "8000", "1770", 19},     // a key above 6 books its line
+        {"WE", "KA", "116", 12, true, 116, "1570", "4000", 16},        // short codes; key 12
+        {"4000", "8000", "100", 1, true, 100, nullptr, nullptr, 0},    // both with the flag
+        {"1200", "1000", "100", 1, true, 100, nullptr, nullptr, 0},    // neither
+        {"4000", "1000", "115", 0, true, 115, nullptr, nullptr, 0},    // key 0
+        {"4000", "1000", "115", 1, false, 115, nullptr, nullptr, 0},   // automatic off
+        {"4000", "1000", "0.01", 1, true, 0.01, nullptr, nullptr, 0},  // a share of 0
+        {"4000", "1000", "115", 5, true, 115, nullptr, nullptr, 0},    // key without tax account
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.soll << " " << f.haben << " " << f.betrag << " key " << f.schluessel);
         TearDown();
         SetUp();
         bool keine_ust = false;
-        EXPECT_EQ(einzelbuchung_buchen(einzel(f.soll, f.haben, f.betrag, f.schluessel, f.automatik), nullptr, &keine_ust),
-                  Buchungsausgang::Gebucht);
+        EXPECT_EQ(
+            einzelbuchung_buchen(einzel(f.soll, f.haben, f.betrag, f.schluessel, f.automatik), nullptr, &keine_ust),
+            Buchungsausgang::Gebucht);
         EXPECT_TRUE(meldungen_.meldungen().isEmpty());
         QString s = QString::fromLatin1(f.soll), h = QString::fromLatin1(f.haben);
         konto_pruefen(s);
@@ -121,9 +121,15 @@ TEST_F(Einzelbuchung, PrueftAllesVorDemErstenSchreiben) {
         {"15.03", "4000", "1000", "0", {"Bitte positiven Betrag eingeben (123.45) ..."}},
         {"15.03", "4000", "1000", "-5", {"Bitte positiven Betrag eingeben (123.45) ..."}},
         {"15.03", "4000", "1000", "0.004", {"Bitte positiven Betrag eingeben (123.45) ..."}},
-        {"15.03", "4000", "1000", "1.234,56",
+        {"15.03",
+         "4000",
+         "1000",
+         "1.234,56",
          {"Der Betrag \"1.234,56\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."}},
-        {"15.03", "4000", "1000", "",
+        {"15.03",
+         "4000",
+         "1000",
+         "",
          {"Der Betrag \"\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."}},
     };
     for (const auto& f : faelle) {
@@ -235,8 +241,17 @@ TEST_F(Splittbuchung, BuchtJedeZeileGegenDenPlatzhalterMitDerGanzenAufteilung) {
 TEST_F(Splittbuchung, EineSollZeileGegenZweiHabenZeilen) {
     ASSERT_EQ(splittbuchung_buchen(splitt({{"1200", "100", "8000", "60"}, {"", "", "1000", "40"}}), nullptr),
               Buchungsausgang::Gebucht);
-    Erwartet e{"SP-123456", "20.04", "1200", "-DoB-", 100, "Aufteilung", "April", "Zeile 0", -1,
-               {"1200", "", "", "", "8000", "1000", "", ""}, {100, 0, 0, 0, 60, 40, 0, 0}};
+    Erwartet e{"SP-123456",
+               "20.04",
+               "1200",
+               "-DoB-",
+               100,
+               "Aufteilung",
+               "April",
+               "Zeile 0",
+               -1,
+               {"1200", "", "", "", "8000", "1000", "", ""},
+               {100, 0, 0, 0, 60, 40, 0, 0}};
     Erwartet e2 = e, e3 = e;
     e2.soll = "-DoB-";
     e2.haben = "8000";
@@ -264,17 +279,30 @@ TEST_F(Splittbuchung, WirdAbgewiesenBevorEtwasGebuchtIst) {
     } faelle[] = {
         {"unrounded sums differ", splitt({{"4000", "10.004", "1200", "10.00"}}), {summe}},
         {"sums of the rounded lines differ",
-         splitt({{"4000", "0.125", "1200", "0.25"}, {"4210", "0.125", "", ""}}), {summe}},
+         splitt({{"4000", "0.125", "1200", "0.25"}, {"4210", "0.125", "", ""}}),
+         {summe}},
         {"unknown account whose amount balances",
          splitt({{"4000", "100", "1200", "100"}, {"4711", "50", "9999", "50"}}),
          {"Dieses Soll-Konto existiert nicht !", "Dieses Haben-Konto existiert nicht !"}},
-        {"amount that is no number", splitt({{"4000", "1.000,00", "1200", "1000"}}),
+        {"amount that is no number",
+         splitt({{"4000", "1.000,00", "1200", "1000"}}),
          {"Der Betrag \"1.000,00\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."}},
-        {"negative amount", splitt({{"4000", "100", "1200", "50"}, {"4210", "-50", "", ""}}),
+        {"negative amount",
+         splitt({{"4000", "100", "1200", "50"}, {"4210", "-50", "", ""}}),
          {"Bitte positiven Betrag eingeben (123.45) ..."}},
-        {"day", [] { auto d = splitt({{"4000", "1", "1200", "1"}}); d.Datum = QStringLiteral("32.04"); return d; }(),
+        {"day",
+         [] {
+             auto d = splitt({{"4000", "1", "1200", "1"}});
+             d.Datum = QStringLiteral("32.04");
+             return d;
+         }(),
          {"Solche Tage gibt es nicht !"}},
-        {"month", [] { auto d = splitt({{"4000", "1", "1200", "1"}}); d.Datum = QStringLiteral("01.00"); return d; }(),
+        {"month",
+         [] {
+             auto d = splitt({{"4000", "1", "1200", "1"}});
+             d.Datum = QStringLiteral("01.00");
+             return d;
+         }(),
          {"Solche Monate gibt es nicht !"}},
         {"all lines empty", splitt({}), {}},
         {"amounts without accounts", splitt({{"", "10", "", "10"}}), {}},
@@ -317,7 +345,8 @@ TEST_F(Splittbuchung, EinTeilweiseGebuchterSplittWirdGemeldet) {
 
 TEST(Splittsummen, ZaehlenNurSeitenMitKonto) {
     Splittbuchungsdaten d;
-    d.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("10.004"), QStringLiteral("1200"), QStringLiteral("10"), QString()};
+    d.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("10.004"), QStringLiteral("1200"), QStringLiteral("10"),
+                   QString()};
     d.Zeilen[1] = {QString(), QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("x"), QString()};
     const Splittsummen s = splittsummen_ermitteln(d);
     EXPECT_DOUBLE_EQ(s.SummeSoll, 10.004);
@@ -334,7 +363,7 @@ TEST_F(OffenePosten, ArtDesKontosNachSeite) {
         const char* konto;
         bool soll;
         int art;
-    } faelle[] = {{"1400", true, 1}, {"DEB", true, 1}, {"1400", false, 0}, {"1600", false, 2},
+    } faelle[] = {{"1400", true, 1}, {"DEB", true, 1},  {"1400", false, 0}, {"1600", false, 2},
                   {"1600", true, 0}, {"1000", true, 0}, {"4711", true, 0}};
     for (const auto& f : faelle)
         EXPECT_EQ(op_art_des_kontos(QString::fromLatin1(f.konto), f.soll), f.art) << f.konto << f.soll;

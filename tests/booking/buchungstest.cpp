@@ -31,8 +31,8 @@ void BuchungsTest::SetUp() {
         int art;
         bool ust;
     } konten[] = {
-        {1, 0, "1000", "KA", 1, false},  {1, 2, "1200", "BK", 4, false}, {1, 4, "1400", "DEB", 2, false},
-        {1, 5, "1570", "VST", 4, false}, {1, 6, "1600", "KRE", 3, false}, {1, 7, "1770", "UST", 4, false},
+        {1, 0, "1000", "KA", 1, false},  {1, 2, "1200", "BK", 4, false},   {1, 4, "1400", "DEB", 2, false},
+        {1, 5, "1570", "VST", 4, false}, {1, 6, "1600", "KRE", 3, false},  {1, 7, "1770", "UST", 4, false},
         {4, 0, "4000", "WE", 4, true},   {4, 21, "4210", "MIE", 4, false}, {8, 0, "8000", "ERL", 4, true},
     };
     for (const auto& k : konten) {
@@ -76,7 +76,10 @@ QByteArray BuchungsTest::journalsatz(const Erwartet& e, double soll_nr, double h
     b.i16(168, e.splitt);
     const bool einfach = e.splittkonten[0] == nullptr;
     for (int i = 0; i < 8; ++i) {
-        const char* k = einfach ? (i == 0 ? e.soll : i == 4 ? e.haben : "") : (e.splittkonten[i] ? e.splittkonten[i] : "");
+        const char* k = einfach ? (i == 0   ? e.soll
+                                   : i == 4 ? e.haben
+                                            : "")
+                                : (e.splittkonten[i] ? e.splittkonten[i] : "");
         b.text(194 + 5 * i, 5, k);
         b.f64(234 + 8 * i, einfach ? (i == 0 || i == 4 ? e.betrag : 0) : e.splittbetraege[i]);
     }
@@ -90,7 +93,10 @@ QByteArray BuchungsTest::kontenblattsatz(const Erwartet& e, bool soll) {
     b.text(48, 40, e.text1).text(88, 40, e.text2).text(128, 40, e.text3).i16(168, e.splitt);
     const bool einfach = e.splittkonten[0] == nullptr;
     for (int i = 0; i < 8; ++i) {
-        const char* k = einfach ? (i == 0 ? e.soll : i == 4 ? e.haben : "") : (e.splittkonten[i] ? e.splittkonten[i] : "");
+        const char* k = einfach ? (i == 0   ? e.soll
+                                   : i == 4 ? e.haben
+                                            : "")
+                                : (e.splittkonten[i] ? e.splittkonten[i] : "");
         b.text(182 + 5 * i, 5, k);
         b.f64(222 + 8 * i, einfach ? (i == 0 || i == 4 ? e.betrag : 0) : e.splittbetraege[i]);
     }
@@ -174,8 +180,17 @@ void BuchungsTest::nichts_gebucht() const {
 
 std::vector<Erwartet> BuchungsTest::beispielsplitt(const char* beleg, const char* datum, const char* text3_zeile0,
                                                    const char* text3_zeile1) {
-    Erwartet e{beleg, datum, "4000", "-DoB-", 100, "Aufteilung", "April", text3_zeile0, -1,
-               {"4000", "4210", "", "", "1200", "", "", ""}, {100, 50, 0, 0, 150, 0, 0, 0}};
+    Erwartet e{beleg,
+               datum,
+               "4000",
+               "-DoB-",
+               100,
+               "Aufteilung",
+               "April",
+               text3_zeile0,
+               -1,
+               {"4000", "4210", "", "", "1200", "", "", ""},
+               {100, 50, 0, 0, 150, 0, 0, 0}};
     Erwartet e2 = e, e3 = e;
     e2.soll = "-DoB-";
     e2.haben = "1200";

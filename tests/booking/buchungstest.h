@@ -40,7 +40,9 @@ protected:
     static QByteArray saldosatz(double summe_soll, double summe_haben);
 
     // The account file of an account: header, then the given records.
-    QByteArray kontenblatt(const char* konto) const { return inhalt(QStringLiteral("F%1.KON").arg(QLatin1String(konto))); }
+    QByteArray kontenblatt(const char* konto) const {
+        return inhalt(QStringLiteral("F%1.KON").arg(QLatin1String(konto)));
+    }
     QByteArray kontenblatt_erwartet(const std::vector<QByteArray>& saetze) const;
     // The balance record of a cell.
     QByteArray saldo(int klasse, int slot) const {

@@ -42,8 +42,11 @@ protected:
     static void setzen(buchen::Form67& f, int feld, const QString& text) {
         f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(feld))->setText(text);
     }
-    static QString feld(buchen::Form67& f, int feld) { return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(feld))->text(); }
-    static void eintragen(buchen::Form67& f, const QString& name, const QString& faellig, const QString& betrag = QStringLiteral("800")) {
+    static QString feld(buchen::Form67& f, int feld) {
+        return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(feld))->text();
+    }
+    static void eintragen(buchen::Form67& f, const QString& name, const QString& faellig,
+                          const QString& betrag = QStringLiteral("800")) {
         setzen(f, 1, name);
         setzen(f, 2, faellig);
         setzen(f, 3, QStringLiteral("D1"));
@@ -53,7 +56,9 @@ protected:
         setzen(f, 7, betrag);
         setzen(f, 8, QStringLiteral("Miete Büro"));
     }
-    static void klicken(buchen::Form67& f, const char* name) { f.findChild<QPushButton*>(QLatin1String(name))->click(); }
+    static void klicken(buchen::Form67& f, const char* name) {
+        f.findChild<QPushButton*>(QLatin1String(name))->click();
+    }
     static QStringList namen() {
         QStringList n;
         for (int i = 1; i <= Dauerbuchungen_Anzahl; ++i) n << rechts_trimmen(Dauerbuchungsliste[size_t(i)].Name);
@@ -68,7 +73,8 @@ TEST_F(Dauerbuchungsfenster, HinzufuegenSortiertTraegtDenTerminEinUndLeertDieFel
         eintragen(f, QString::fromUtf8(name), QStringLiteral("31.01.2024"));
         klicken(f, "befehl2");
     }
-    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Miete"), QStringLiteral("Miete"), QStringLiteral("Zins"), QStringLiteral("miete")}));
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Miete"), QStringLiteral("Miete"), QStringLiteral("Zins"),
+                                    QStringLiteral("miete")}));
     auto* liste = f.findChild<QListWidget*>(QStringLiteral("List1"));
     ASSERT_EQ(liste->count(), 4);
     EXPECT_EQ(liste->item(2)->text(), QStringLiteral("Zins").leftJustified(40));
@@ -122,7 +128,8 @@ TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPfl
         f.close();
     }
     buchen::Form67 f;
-    for (int i = 0; i < 7; ++i) EXPECT_FALSE(f.findChild<QRadioButton*>(QStringLiteral("SSOption1(%1)").arg(i))->isChecked());
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(f.findChild<QRadioButton*>(QStringLiteral("SSOption1(%1)").arg(i))->isChecked());
     eintragen(f, QStringLiteral("Beitrag"), QStringLiteral("05.01.1998"), QStringLiteral("12.34"));
     klicken(f, "befehl2");
     ASSERT_EQ(Dauerbuchungen_Anzahl, 1);
@@ -198,9 +205,11 @@ TEST_F(Dauerbuchungsfenster, SpeichernBeimSchliessenOderSofortUndDieLage) {
         EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie die Dauerbuchungen abspeichern ?"));
     }
     ASSERT_TRUE(QFile::exists(datei));
-    EXPECT_EQ(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Dauerbuchen_Left"), {}, QStringLiteral("ZELVO_K.INI")),
-              QStringLiteral("2250"));
-    EXPECT_EQ(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Dauerbuchen_WindowState"), {}, QStringLiteral("ZELVO_K.INI")),
+    EXPECT_EQ(
+        ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Dauerbuchen_Left"), {}, QStringLiteral("ZELVO_K.INI")),
+        QStringLiteral("2250"));
+    EXPECT_EQ(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Dauerbuchen_WindowState"), {},
+                        QStringLiteral("ZELVO_K.INI")),
               QStringLiteral("0"));
     Dauerbuchungsliste.fill({});
     Dauerbuchungen_Anzahl = 0;

@@ -48,7 +48,10 @@ QStringList abgeschnittene_spalten(QAbstractItemView* gitter, QHeaderView* kopf)
         for (const QString& z : text.split(QLatin1Char('\n')))
             breite = std::max(breite, kopf->fontMetrics().horizontalAdvance(z.trimmed()));
         if (kopf->sectionSize(i) < breite)
-            zu_schmal << QStringLiteral("%1 \"%2\" %3 < %4").arg(gitter->objectName(), text).arg(kopf->sectionSize(i)).arg(breite);
+            zu_schmal << QStringLiteral("%1 \"%2\" %3 < %4")
+                             .arg(gitter->objectName(), text)
+                             .arg(kopf->sectionSize(i))
+                             .arg(breite);
     }
     return zu_schmal;
 }
@@ -69,8 +72,10 @@ TEST_F(Fenstergroesse, JedesFensterZeigtSeineSpaltenkoepfeGanz) {
         for (QAbstractItemView* g : w->findChildren<QAbstractItemView*>()) {
             if (!g->isVisibleTo(w)) continue;
             QHeaderView* kopf = nullptr;
-            if (auto* t = qobject_cast<QTableView*>(g)) kopf = t->horizontalHeader();
-            else if (auto* b = qobject_cast<QTreeView*>(g)) kopf = b->isHeaderHidden() ? nullptr : b->header();
+            if (auto* t = qobject_cast<QTableView*>(g))
+                kopf = t->horizontalHeader();
+            else if (auto* b = qobject_cast<QTreeView*>(g))
+                kopf = b->isHeaderHidden() ? nullptr : b->header();
             if (!kopf) continue;
             ++gitter_gezaehlt;
             const QStringList zu_schmal = abgeschnittene_spalten(g, kopf);
@@ -89,8 +94,8 @@ TEST_F(Fenstergroesse, JedesFensterZeigtSeineSpaltenkoepfeGanz) {
         for (QWidget* kind : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!kind->isVisibleTo(w) || kind->isWindow()) continue;
             EXPECT_TRUE(innen.contains(kind->geometry()))
-                << kind->objectName().toStdString() << " " << kind->geometry().right() << "," << kind->geometry().bottom()
-                << " in " << w->width() << "x" << w->height();
+                << kind->objectName().toStdString() << " " << kind->geometry().right() << ","
+                << kind->geometry().bottom() << " in " << w->width() << "x" << w->height();
         }
         delete w.data();
         QApplication::processEvents();

@@ -102,16 +102,20 @@ protected:
 TEST_F(Buchungsfenster, OeffnetMitAllenFeldernImEinzelmodus) {
     buchen::Form2& f = oeffnen();
     for (const char* name :
-         {"Menue_Leiste", "befehl4", "befehl3", "befehl5", "befehl10", "befehl1", "befehl2", "befehl6", "Command3D1",
-          "Command3D3", "Command3D2", "SSPanel2", "SSPanel3", "SSPanel4", "Pic_Kenn(0)", "Pic_Kenn(1)", "Pic_Kenn(2)",
-          "Kombo1", "Option3D1(0)", "Option3D1(1)", "option1(0)", "option1(1)", "option1(2)", "Picture1", "Text1",
-          "Text2", "Kombo3", "Kombo4", "Text5", "List5", "Text3", "Label27", "Text6", "Text7", "Text8", "Command2",
-          "Command4", "Command6", "Command9", "Label28", "Bezeichnung10", "Bezeichnung11", "Bezeichnung15",
-          "Bezeichnung16", "Bezeichnung17", "Bezeichnung18", "Label1", "Picture6", "Text4", "Text12", "Combo_S(0)",
-          "Combo_S(3)", "Betrag_S(0)", "Betrag_S(3)", "Combo_H(0)", "Combo_H(3)", "Betrag_H(0)", "Betrag_H(3)",
-          "Text_3(0)", "Text_3(3)", "Text13", "Text14", "Bezeichnung25", "Command3", "Command5", "Command8",
-          "SSPanel1", "Bezeichnung21", "Text9", "Text10", "Text11", "Bezeichnung22", "Text15", "Label2", "Befehl8",
-          "Befehl7", "Befehl9", "Command1", "Command7", "gitter(0)", "Bez20", "gitter(1)", "CMDialog1"})
+         {"Menue_Leiste",  "befehl4",       "befehl3",       "befehl5",       "befehl10",      "befehl1",
+          "befehl2",       "befehl6",       "Command3D1",    "Command3D3",    "Command3D2",    "SSPanel2",
+          "SSPanel3",      "SSPanel4",      "Pic_Kenn(0)",   "Pic_Kenn(1)",   "Pic_Kenn(2)",   "Kombo1",
+          "Option3D1(0)",  "Option3D1(1)",  "option1(0)",    "option1(1)",    "option1(2)",    "Picture1",
+          "Text1",         "Text2",         "Kombo3",        "Kombo4",        "Text5",         "List5",
+          "Text3",         "Label27",       "Text6",         "Text7",         "Text8",         "Command2",
+          "Command4",      "Command6",      "Command9",      "Label28",       "Bezeichnung10", "Bezeichnung11",
+          "Bezeichnung15", "Bezeichnung16", "Bezeichnung17", "Bezeichnung18", "Label1",        "Picture6",
+          "Text4",         "Text12",        "Combo_S(0)",    "Combo_S(3)",    "Betrag_S(0)",   "Betrag_S(3)",
+          "Combo_H(0)",    "Combo_H(3)",    "Betrag_H(0)",   "Betrag_H(3)",   "Text_3(0)",     "Text_3(3)",
+          "Text13",        "Text14",        "Bezeichnung25", "Command3",      "Command5",      "Command8",
+          "SSPanel1",      "Bezeichnung21", "Text9",         "Text10",        "Text11",        "Bezeichnung22",
+          "Text15",        "Label2",        "Befehl8",       "Befehl7",       "Befehl9",       "Command1",
+          "Command7",      "gitter(0)",     "Bez20",         "gitter(1)",     "CMDialog1"})
         EXPECT_NE(f.findChild<QObject*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Buchen 2024"));
     EXPECT_TRUE(feld("befehl5")->isVisible());
@@ -166,8 +170,9 @@ TEST_F(Buchungsfenster, EinzelbuchungMitSteuerzeile) {
         taste(Qt::Key_F2);
         EXPECT_TRUE(meldungen_.meldungen().isEmpty());
         std::vector<Erwartet> e{{"RE-17", "15.03", c.soll, c.haben, betrag, "Ware", "Zeile 2"}};
-        if (c.ust) e.push_back({"RE-17", "15.03", c.ust_soll, c.ust_haben, zahl_lesen(QString::fromLatin1(c.ust)),
-                                "USt:Ware", "Zeile 2"});
+        if (c.ust)
+            e.push_back({"RE-17", "15.03", c.ust_soll, c.ust_haben, zahl_lesen(QString::fromLatin1(c.ust)), "USt:Ware",
+                         "Zeile 2"});
         buecher_pruefen(e);
         // The last booking in the grid, the fields and the preview cleared, the date noted.
         EXPECT_EQ(zelle(0, 4, 5).trimmed(), QString::fromLatin1(c.ust ? "USt:Ware" : "Ware"));
@@ -193,7 +198,8 @@ TEST_F(Buchungsfenster, EinzelbuchungMitFehlernBuchtNichtsUndBehaeltDieFelder) {
     taste(Qt::Key_F2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Der Betrag \"1.234,56\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."));
+              QStringLiteral(
+                  "Der Betrag \"1.234,56\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."));
     EXPECT_EQ(feld<QLineEdit>("Text6")->text(), QStringLiteral("Ware"));
     nichts_gebucht();
 }
@@ -373,11 +379,11 @@ TEST_F(Buchungsfenster, EnterUndPfeiltastenWandern) {
         int taste;
         const char* nach;
     } faelle[] = {
-        {"Text1", Qt::Key_Return, "Text2"}, {"Text1", Qt::Key_Down, "Text2"},  {"Text2", Qt::Key_Return, "Kombo3"},
-        {"Text2", Qt::Key_Up, "Text1"},     {"Kombo3", Qt::Key_Return, "Kombo4"}, {"Kombo4", Qt::Key_Return, "Text5"},
-        {"Text5", Qt::Key_Return, "List5"}, {"Text5", Qt::Key_Up, "Kombo4"},    {"List5", Qt::Key_Return, "Text6"},
-        {"Text3", Qt::Key_Down, "Text6"},   {"Text6", Qt::Key_Down, "Text7"},   {"Text6", Qt::Key_Up, "List5"},
-        {"Text7", Qt::Key_Up, "Text6"},     {"Text7", Qt::Key_Return, "Text8"}, {"Text8", Qt::Key_Up, "Text7"},
+        {"Text1", Qt::Key_Return, "Text2"},   {"Text1", Qt::Key_Down, "Text2"},     {"Text2", Qt::Key_Return, "Kombo3"},
+        {"Text2", Qt::Key_Up, "Text1"},       {"Kombo3", Qt::Key_Return, "Kombo4"}, {"Kombo4", Qt::Key_Return, "Text5"},
+        {"Text5", Qt::Key_Return, "List5"},   {"Text5", Qt::Key_Up, "Kombo4"},      {"List5", Qt::Key_Return, "Text6"},
+        {"Text3", Qt::Key_Down, "Text6"},     {"Text6", Qt::Key_Down, "Text7"},     {"Text6", Qt::Key_Up, "List5"},
+        {"Text7", Qt::Key_Up, "Text6"},       {"Text7", Qt::Key_Return, "Text8"},   {"Text8", Qt::Key_Up, "Text7"},
         {"Text8", Qt::Key_Return, "befehl5"},
     };
     for (const auto& c : faelle) {
@@ -405,10 +411,10 @@ TEST_F(Buchungsfenster, EnterUndPfeiltastenWandern) {
         const char* von;
         int taste;
         const char* nach;
-    } panel[] = {{"Text8", Qt::Key_Down, "Text9"},    {"Text9", Qt::Key_Return, "Text10"},
-                 {"Text10", Qt::Key_Down, "Text11"},  {"Text11", Qt::Key_Return, "Text15"},
+    } panel[] = {{"Text8", Qt::Key_Down, "Text9"},      {"Text9", Qt::Key_Return, "Text10"},
+                 {"Text10", Qt::Key_Down, "Text11"},    {"Text11", Qt::Key_Return, "Text15"},
                  {"Text15", Qt::Key_Return, "Befehl7"}, {"Text15", Qt::Key_Down, "Text15"},
-                 {"Text15", Qt::Key_Up, "Text10"},    {"Text9", Qt::Key_Up, "Text8"}};
+                 {"Text15", Qt::Key_Up, "Text10"},      {"Text9", Qt::Key_Up, "Text8"}};
     for (const auto& c : panel) {
         SCOPED_TRACE(testing::Message() << c.von << " " << c.taste);
         feld(c.von)->setFocus();
@@ -426,12 +432,12 @@ TEST_F(Buchungsfenster, EnterUndPfeiltastenWandern) {
         const char* von;
         int taste;
         const char* nach;
-    } splitt[] = {{"Text4", Qt::Key_Return, "Text12"},       {"Text4", Qt::Key_Up, "Text14"},
-                  {"Text12", Qt::Key_Down, "Combo_S(0)"},    {"Combo_S(1)", Qt::Key_Return, "Betrag_S(1)"},
-                  {"Betrag_S(1)", Qt::Key_Down, "Combo_H(1)"}, {"Betrag_S(1)", Qt::Key_Up, "Combo_S(1)"},
+    } splitt[] = {{"Text4", Qt::Key_Return, "Text12"},           {"Text4", Qt::Key_Up, "Text14"},
+                  {"Text12", Qt::Key_Down, "Combo_S(0)"},        {"Combo_S(1)", Qt::Key_Return, "Betrag_S(1)"},
+                  {"Betrag_S(1)", Qt::Key_Down, "Combo_H(1)"},   {"Betrag_S(1)", Qt::Key_Up, "Combo_S(1)"},
                   {"Combo_H(1)", Qt::Key_Return, "Betrag_H(1)"}, {"Betrag_H(1)", Qt::Key_Return, "Text_3(1)"},
-                  {"Text_3(1)", Qt::Key_Return, "Combo_S(2)"}, {"Text_3(3)", Qt::Key_Down, "Text13"},
-                  {"Text13", Qt::Key_Up, "Text_3(3)"},        {"Text14", Qt::Key_Return, "befehl10"}};
+                  {"Text_3(1)", Qt::Key_Return, "Combo_S(2)"},   {"Text_3(3)", Qt::Key_Down, "Text13"},
+                  {"Text13", Qt::Key_Up, "Text_3(3)"},           {"Text14", Qt::Key_Return, "befehl10"}};
     for (const auto& c : splitt) {
         SCOPED_TRACE(testing::Message() << c.von << " " << c.taste);
         feld(c.von)->setFocus();
@@ -450,8 +456,9 @@ TEST_F(Buchungsfenster, F3LeertDieEinzelfelderUndEscSchliesst) {
     fenster_->move(100, 200);
     taste(Qt::Key_Escape);
     EXPECT_FALSE(fenster_->isVisible());
-    EXPECT_EQ(trimmen(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), {}, QStringLiteral("ZELVO_K.INI"))),
-              QString::number(fenster_->geometry().y() * 15));
+    EXPECT_EQ(
+        trimmen(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), {}, QStringLiteral("ZELVO_K.INI"))),
+        QString::number(fenster_->geometry().y() * 15));
     nichts_gebucht();
 }
 
@@ -484,15 +491,16 @@ TEST_F(Buchungsfenster, OeffnetGenauDortWoEsGeschlossenWurde) {
 }
 
 TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
-    ASSERT_EQ(einzelbuchung_buchen([] {
-                  Einzelbuchungsdaten d;
-                  d.Datum = QStringLiteral("01.03");
-                  d.Soll = QStringLiteral("1000");
-                  d.Haben = QStringLiteral("1200");
-                  d.Betrag = QStringLiteral("100");
-                  return d;
-              }(),
-                                   nullptr),
+    ASSERT_EQ(einzelbuchung_buchen(
+                  [] {
+                      Einzelbuchungsdaten d;
+                      d.Datum = QStringLiteral("01.03");
+                      d.Soll = QStringLiteral("1000");
+                      d.Haben = QStringLiteral("1200");
+                      d.Betrag = QStringLiteral("100");
+                      return d;
+                  }(),
+                  nullptr),
               Buchungsausgang::Gebucht);
     oeffnen();
     text("Kombo3", "4210");

@@ -25,8 +25,8 @@
 #include <QPushButton>
 
 namespace {
-const char* const neubuchung_konten[][2] = {{"1000", "KA"}, {"1200", "BA"}, {"1400", "FO"}, {"1600", "VB"},
-                                            {"3000", "EK"}, {"4000", "UM"}, {"4800", "MW"}, {"6000", "AU"},
+const char* const neubuchung_konten[][2] = {{"1000", "KA"},  {"1200", "BA"}, {"1400", "FO"}, {"1600", "VB"},
+                                            {"3000", "EK"},  {"4000", "UM"}, {"4800", "MW"}, {"6000", "AU"},
                                             {"8000", "EBK"}, {"9000", "SBK"}};
 
 // Every file below a folder with its bytes, by path relative to the folder, once the
@@ -83,10 +83,11 @@ protected:
         const KontopositionSatz ps = Kontoposition;
         ASSERT_TRUE(konto_pruefen(h));
         const KontopositionSatz ph = Kontoposition;
-        journalsatz_fuellen(0, 0, QStringLiteral("B") + text.right(6), QStringLiteral("15.03"), s, h,
-                            zahl_text(betrag), text, QStringLiteral("zwei"), QStringLiteral("drei"), splitt, 0, 0, 0, 0,
-                            0, 0, {s, {}, {}, {}, h, {}, {}, {}}, {betrag, 0, 0, 0, betrag, 0, 0, 0});
-        ASSERT_TRUE(buchung_verbuchen(code, 0, nullptr, splitt, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, Journalsatz.Betrag));
+        journalsatz_fuellen(0, 0, QStringLiteral("B") + text.right(6), QStringLiteral("15.03"), s, h, zahl_text(betrag),
+                            text, QStringLiteral("zwei"), QStringLiteral("drei"), splitt, 0, 0, 0, 0, 0, 0,
+                            {s, {}, {}, {}, h, {}, {}, {}}, {betrag, 0, 0, 0, betrag, 0, 0, 0});
+        ASSERT_TRUE(
+            buchung_verbuchen(code, 0, nullptr, splitt, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, Journalsatz.Betrag));
     }
 
     QString quelle_, ziel_;
@@ -96,10 +97,11 @@ TEST_F(Neubuchung, EinJahrMitZwanzigtausendBuchungenEntstehtGleichImNeuenOrdner)
     buchungslauf_beginnen();
     for (int i = 0; i < 20000; ++i) {
         const int a = i % 10, b = (i * 7 + 3) % 10;
-        const QString code = i % 97 == 0 ? QStringLiteral("00001") : (i % 89 == 0 ? QStringLiteral("00010") : QStringLiteral("00000"));
+        const QString code =
+            i % 97 == 0 ? QStringLiteral("00001") : (i % 89 == 0 ? QStringLiteral("00010") : QStringLiteral("00000"));
         buchen_als(code, i % 13 == 0 ? -1 : 0, QString::fromLatin1(neubuchung_konten[a][0]),
-                   QString::fromLatin1(neubuchung_konten[b == a ? (b + 1) % 10 : b][0]), (i % 1000) * 1.37 + 0.01 * (i % 7),
-                   QStringLiteral("Buchung %1").arg(i));
+                   QString::fromLatin1(neubuchung_konten[b == a ? (b + 1) % 10 : b][0]),
+                   (i % 1000) * 1.37 + 0.01 * (i % 7), QStringLiteral("Buchung %1").arg(i));
         if (HasFatalFailure()) return;
     }
     ASSERT_TRUE(buchungslauf_beenden());
@@ -109,8 +111,8 @@ TEST_F(Neubuchung, EinJahrMitZwanzigtausendBuchungenEntstehtGleichImNeuenOrdner)
     // A target folder other than the client's and a name equal to the year: nothing of
     // the client's year 2024 may be touched.
     QStringList anzeige;
-    ASSERT_TRUE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("2024"),
-                                   [&anzeige](const QString& z) { anzeige << z; }));
+    ASSERT_TRUE(
+        journal_neu_buchen(quelle_, ziel_, QStringLiteral("2024"), [&anzeige](const QString& z) { anzeige << z; }));
     const QString neu = ziel_ + QStringLiteral("2024/");
     EXPECT_EQ(jahresordner(), neu);
     EXPECT_EQ(Buchungsjahr, QStringLiteral("2024"));
@@ -131,10 +133,12 @@ TEST_F(Neubuchung, EinJahrMitZwanzigtausendBuchungenEntstehtGleichImNeuenOrdner)
     const QByteArray ka = nachher.value(QStringLiteral("F1000.KON"));
     EXPECT_EQ(ka.mid(KONTENBLATTSATZ_LAENGE, 5), QByteArray("00001"));  // booking 0 is record 2
     EXPECT_EQ(anzeige.last(), QStringLiteral("Die Dateien wurden geschlossen ..."));
-    EXPECT_TRUE(anzeige.contains(QStringLiteral("Buchung ( 20000): ") + QStringLiteral("Buchung 19999").leftJustified(40) +
+    EXPECT_TRUE(anzeige.contains(QStringLiteral("Buchung ( 20000): ") +
+                                 QStringLiteral("Buchung 19999").leftJustified(40) +
                                  QStringLiteral(" wurde gelesen ...")));
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
-    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
+    EXPECT_EQ(meldungen_.meldungen().last().text,
+              QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
 }
 
@@ -147,14 +151,22 @@ TEST_F(Neubuchung, VerweigerteLaeufeLegenNichtsAn) {
     struct Fall {
         QString quelle, ziel, name, meldung;
     } faelle[] = {
-        {quelle_, quelle_, QStringLiteral("x"), QStringLiteral("Ziel- und Quelle sind gleich ! Das möchte ich aus Sicherheitsgründen nicht tun !")},
-        {quelle_, ziel_, QString(), QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
-        {quelle_, ziel_, QStringLiteral(".."), QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
-        {quelle_, ziel_, QStringLiteral("."), QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
-        {quelle_, ziel_, QStringLiteral("../../weg"), QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
-        {quelle_, ziel_, QStringLiteral("a\\b"), QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
-        {leer, ziel_, QStringLiteral("x"), QStringLiteral("Ich kann in diesem Verzeichnis leider keine ZELVO NT-Datei finden !")},
-        {quelle_, ziel_, QStringLiteral("VORHANDEN"), QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !")},
+        {quelle_, quelle_, QStringLiteral("x"),
+         QStringLiteral("Ziel- und Quelle sind gleich ! Das möchte ich aus Sicherheitsgründen nicht tun !")},
+        {quelle_, ziel_, QString(),
+         QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
+        {quelle_, ziel_, QStringLiteral(".."),
+         QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
+        {quelle_, ziel_, QStringLiteral("."),
+         QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
+        {quelle_, ziel_, QStringLiteral("../../weg"),
+         QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
+        {quelle_, ziel_, QStringLiteral("a\\b"),
+         QStringLiteral("Der neue Pfad muß ein einzelner Verzeichnisname sein (ohne \\ / : * ? \" < > |) !")},
+        {leer, ziel_, QStringLiteral("x"),
+         QStringLiteral("Ich kann in diesem Verzeichnis leider keine ZELVO NT-Datei finden !")},
+        {quelle_, ziel_, QStringLiteral("VORHANDEN"),
+         QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !")},
     };
     const QMap<QString, QByteArray> vorher = ordnerinhalt(programmordner());
     const QStringList ordner_vorher = QDir(ziel_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -175,7 +187,8 @@ TEST_F(Neubuchung, VerweigerteLaeufeLegenNichtsAn) {
 
 TEST_F(Neubuchung, EinKontoOhnePlatzImKontenplanWirdTrotzdemGebucht) {
     buchen_als(QStringLiteral("00000"), 0, QStringLiteral("1000"), QStringLiteral("1200"), 10, QStringLiteral("eins"));
-    buchen_als(QStringLiteral("00000"), 0, QStringLiteral("6000"), QStringLiteral("1200"), 25.5, QStringLiteral("zwei"));
+    buchen_als(QStringLiteral("00000"), 0, QStringLiteral("6000"), QStringLiteral("1200"), 25.5,
+               QStringLiteral("zwei"));
     for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
     // Account 6000 is deleted from the chart after it was posted to.
     QString konto = QStringLiteral("6000");
@@ -197,8 +210,9 @@ TEST_F(Neubuchung, EinKontoOhnePlatzImKontenplanWirdTrotzdemGebucht) {
     EXPECT_EQ(j.SollSatznummer, 1);
     EXPECT_EQ(j.Betrag, 25.5);
     // The balance of 1200 has both bookings; 6000 has no cell and no balance.
-    const SaldoSatz s1200 = SaldoSatz::aus_satz(
-        Satz(datei_lesen(neu + QStringLiteral("FSALDEN.DAT")).mid((zellensatz(1, 10) - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
+    const SaldoSatz s1200 =
+        SaldoSatz::aus_satz(Satz(datei_lesen(neu + QStringLiteral("FSALDEN.DAT"))
+                                     .mid((zellensatz(1, 10) - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
     EXPECT_EQ(s1200.SummeHaben, 35.5);
 }
 
@@ -219,7 +233,8 @@ TEST_F(Neubuchung, DerPlatzhalterEinerSplittbuchungIstKeinFehlendesKonto) {
     meldungen_.leeren();
     ASSERT_TRUE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("splitt"), {}));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen().first().text, QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
+    EXPECT_EQ(meldungen_.meldungen().first().text,
+              QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
     const QString neu = ziel_ + QStringLiteral("splitt/");
     EXPECT_EQ(datei_lesen(neu + QStringLiteral("F-DoB-.KON")), platzhalter);
     EXPECT_EQ(datei_lesen(neu + QStringLiteral("FJOURNAL.KON")).mid(JOURNALSATZ_LAENGE),
@@ -237,7 +252,8 @@ TEST_F(Neubuchung, EinJournalOhneKopfsatzVerliertKeineBuchung) {
     f.write(journal);
     f.close();
     QStringList anzeige;
-    ASSERT_TRUE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("ohnekopf"), [&anzeige](const QString& z) { anzeige << z; }));
+    ASSERT_TRUE(
+        journal_neu_buchen(quelle_, ziel_, QStringLiteral("ohnekopf"), [&anzeige](const QString& z) { anzeige << z; }));
     const QByteArray neu = datei_lesen(ziel_ + QStringLiteral("ohnekopf/FJOURNAL.KON"));
     ASSERT_EQ(neu.size(), 3 * JOURNALSATZ_LAENGE);
     EXPECT_EQ(neu.mid(JOURNALSATZ_LAENGE), journal);
@@ -282,14 +298,16 @@ TEST_F(Neubuchung, DasFensterFragtNachDerSicherungUndZeigtDenFortschritt) {
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     QApplication::sendEvent(&f, &f2);
     EXPECT_TRUE(QFileInfo::exists(ziel_ + QStringLiteral("neu/F1000.KON")));
-    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
+    EXPECT_EQ(meldungen_.meldungen().last().text,
+              QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
     // Back in the first view; the display kept its last four lines.
     EXPECT_TRUE(fortschritt->isHidden());
     EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("SSFrame1"))->isHidden());
-    EXPECT_EQ(fortschritt->text(), QStringLiteral("\n\naltes Journal wurde geöffnet ...\nBuchung ( 1): ") +
-                                       QStringLiteral("eins").leftJustified(40) +
-                                       QStringLiteral(" wurde gelesen ...\nAlle Buchungen sind durchgeführt worden ...\n"
-                                                      "Die Dateien wurden geschlossen ..."));
+    EXPECT_EQ(fortschritt->text(),
+              QStringLiteral("\n\naltes Journal wurde geöffnet ...\nBuchung ( 1): ") +
+                  QStringLiteral("eins").leftJustified(40) +
+                  QStringLiteral(" wurde gelesen ...\nAlle Buchungen sind durchgeführt worden ...\n"
+                                 "Die Dateien wurden geschlossen ..."));
 
     // Without the booking right the run does not start.
     meldungen_.leeren();
@@ -311,7 +329,8 @@ TEST_F(Neubuchung, EinZerrissenesJournalWirdNichtNeuGebucht) {
     EXPECT_FALSE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("halb"), {}));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     const QString text = meldungen_.meldungen()[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("Das Journal ist beschädigt")) && text.contains(QStringLiteral("FJOURNAL.KON")))
+    EXPECT_TRUE(text.contains(QStringLiteral("Das Journal ist beschädigt")) &&
+                text.contains(QStringLiteral("FJOURNAL.KON")))
         << text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ziel_ + QStringLiteral("halb")));
     EXPECT_EQ(jahresordner(), quelle_);

@@ -41,10 +41,9 @@ struct Saldenkonto {
 // The structure in force (complex): 0 "Ohne Zuordnung", 1 "Kasse" (level 1), 2 "Bank",
 // 3 "Erloese"; the simple one: 0 "Alles", 1 "Geld", 2 "Sonst".
 inline const Saldenkonto SALDENKONTEN[] = {
-    {0, 0, "0100", "", 0, 0},     {0, 5, "0200", "", 0, 0},    {1, 0, "1000", "KA", 1, 1},
-    {1, 1, "1200", "BK", 1, 1},   {1, 7, "1400", "", 1, 2},    {3, 2, "3000", "", 2, 0},
-    {3, 330, "3900", "", 2, 0},   {4, 0, "4000", "", 2, 7},    {4, 10, "4400", "", 2, 2},
-    {8, 0, "8400", "ERL", 2, 3},  {8, 3, "8300", "", 2, 3},    {9, 1, "9000", "", 2, 0},
+    {0, 0, "0100", "", 0, 0},  {0, 5, "0200", "", 0, 0},    {1, 0, "1000", "KA", 1, 1}, {1, 1, "1200", "BK", 1, 1},
+    {1, 7, "1400", "", 1, 2},  {3, 2, "3000", "", 2, 0},    {3, 330, "3900", "", 2, 0}, {4, 0, "4000", "", 2, 7},
+    {4, 10, "4400", "", 2, 2}, {8, 0, "8400", "ERL", 2, 3}, {8, 3, "8300", "", 2, 3},   {9, 1, "9000", "", 2, 0},
 };
 
 class Saldenjahr : public DruckTestAuf<JahrTest> {
@@ -137,14 +136,16 @@ protected:
         const QByteArray d = inhalt(QStringLiteral("F") + nummer + QStringLiteral(".KON"));
         std::array<double, 2> s{};
         for (int r = 1; r < d.size() / KONTENBLATTSATZ_LAENGE; ++r) {
-            const KontenblattSatz k = KontenblattSatz::aus_satz(Satz(d.mid(r * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
+            const KontenblattSatz k =
+                KontenblattSatz::aus_satz(Satz(d.mid(r * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
             s[0] = cent_runden(s[0] + k.Sollbetrag);
             s[1] = cent_runden(s[1] + k.Habenbetrag);
         }
         return s;
     }
     SaldoSatz saldo(int klasse, int slot) const {
-        return SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
+        return SaldoSatz::aus_satz(
+            Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
     }
     // Writes a balance record directly.
     void saldo_schreiben(int klasse, int slot, double soll, double haben) {

@@ -95,7 +95,8 @@ TEST_F(Saldenliste, ZweitausendBuchungen_ListeGleichKontendateien_BerechnenBautN
             for (int slot = 0; slot < SLOTS; ++slot) {
                 const KontoSatz& k = Kontentabelle[static_cast<size_t>(c)][static_cast<size_t>(slot)];
                 if (!k.ist_konto()) {
-                    for (int s = 0; s < 6; ++s) ASSERT_EQ(saldenliste_zelle(f, slot + 1, s), QString()) << wann << c << '/' << slot;
+                    for (int s = 0; s < 6; ++s)
+                        ASSERT_EQ(saldenliste_zelle(f, slot + 1, s), QString()) << wann << c << '/' << slot;
                     continue;
                 }
                 const auto summen = dateisummen(trimmen(k.Nummer));
@@ -148,7 +149,8 @@ TEST_F(Saldenliste, ZweitausendBuchungen_ListeGleichKontendateien_BerechnenBautN
 }
 
 TEST_F(Saldenliste, BerechnenNurMitDemRechtDerSaldenliste) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     saldo_schreiben(1, 0, 7, 0);
     int verweigert = 0;
     Dienstfenster d;
@@ -167,7 +169,8 @@ TEST_F(Saldenliste, BerechnenNurMitDemRechtDerSaldenliste) {
 }
 
 TEST_F(Saldenliste, NeuaufbauWartetAufDieSatzsperreEinesAnderenProgramms) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     saldo_schreiben(0, 4, 3, 0);  // record 5: a slot without an account, not yet rebuilt
     saldo_schreiben(1, 0, 7, 0);
     const QString marke = programmordner() + QStringLiteral("gesperrt");
@@ -228,7 +231,8 @@ TEST_F(Saldenliste, KlasseAusDenEinstellungenUndBeimSchliessenGespeichert) {
 }
 
 TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWaehlen) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 50));
     aktuelle_klasse = 1;
     klasse_schreiben(1);
     buchen::Form22 f;
@@ -271,7 +275,8 @@ TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
     klasse_schreiben(1);
     buchen::Form22 f;
     aktuelle_klasse = 8;  // another window shows class 8
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 75.5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 75.5));
     EXPECT_EQ(saldenliste_zelle(f, 1, 0), QStringLiteral("1000 "));
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(75.5));
     EXPECT_EQ(label(f, "Bezeichnung1"), betrag_formatieren(75.5, 0, -1, -1, 2));
@@ -286,18 +291,22 @@ TEST_F(Saldenliste, BuchungFrischtNurAusserhalbDerEroeffnungUndMitDerEinstellung
     buchen::Form22 f;
     const QString leer = saldenliste_zelle(f, 1, 2);
     Jahresstatus = 2;
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), leer);
     Jahresstatus = 0;
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(15));
     BS_Saldenliste = 0;
-    ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("3"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(15));
     BS_Saldenliste = 1;
     f.show();
     f.close();
-    ASSERT_TRUE(buchen(QStringLiteral("4"), QStringLiteral("04.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("4"), QStringLiteral("04.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(15));
 }
 
@@ -308,15 +317,18 @@ TEST_F(Saldenliste, EinBuchungslaufFrischtAmEndeAuf) {
     buchen::Form22 f;
     const QString leer = saldenliste_zelle(f, 1, 2);
     buchungslauf_beginnen();
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 20));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 2.5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 20));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 2.5));
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), leer);
     ASSERT_TRUE(buchungslauf_beenden());
     EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(22.5));
 }
 
 TEST_F(Saldenliste, AbgeschlossenesJahrZeigtErstNachKlassenwahl) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     Jahresstatus = -1;
     buchen::Form22 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Saldenliste"));
@@ -347,7 +359,8 @@ TEST_F(Saldenliste, RechtsklickZeigtDasMenueMitDerSummenliste) {
 }
 
 TEST_F(Saldenliste, EinfuegenKopiertDieMarkiertenZellen) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     klasse_schreiben(1);
     buchen::Form22 f;
     auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
@@ -429,8 +442,10 @@ TEST_F(Saldenliste, KlassenbereichMitUnmoeglichemDatumNimmtNichts) {
 }
 
 TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("10.02"), QStringLiteral("1000"), QStringLiteral("8400"), 40));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("20.04"), QStringLiteral("3000"), QStringLiteral("1200"), 15));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("10.02"), QStringLiteral("1000"), QStringLiteral("8400"), 40));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("20.04"), QStringLiteral("3000"), QStringLiteral("1200"), 15));
     buchen::Form22 f;
     klassenbereich_beantworten([](buchen::Form36k& d) {
         d.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(1);
@@ -445,7 +460,8 @@ TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
     QStringList texte;
     for (const Druckoperation& op : drucker_.operationen)
         if (op.art == Druckoperationsart::Text) texte << op.text;
-    EXPECT_TRUE(texte.contains(QStringLiteral("Summen:  15. 3 -  30. 6"))) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Summen:  15. 3 -  30. 6")))
+        << texte.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("1000"))) << texte.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("3000")));
     EXPECT_FALSE(texte.contains(QStringLiteral("8400")));  // class 8 lies outside 1..3
@@ -461,8 +477,10 @@ TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
 // of the two totals as shown (not the sum of each balance column); with the Euro display it
 // is the difference of the two converted totals. The printout has no total line at all.
 TEST_F(Saldenliste, FussSummiertSollUndHabenUndZeigtDenSaldoDerKlasse) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100.02));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("3000"), QStringLiteral("1200"), 15.01));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100.02));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("3000"), QStringLiteral("1200"), 15.01));
     klasse_schreiben(1);
     {
         buchen::Form22 f;
@@ -470,7 +488,7 @@ TEST_F(Saldenliste, FussSummiertSollUndHabenUndZeigtDenSaldoDerKlasse) {
         ASSERT_EQ(saldenliste_zelle(f, 2, 5), QStringLiteral("15,01"));   // 1200: Saldo H
         EXPECT_EQ(label(f, "Bezeichnung1"), QStringLiteral("100,02"));
         EXPECT_EQ(label(f, "Bezeichnung8"), QStringLiteral("15,01"));
-        EXPECT_EQ(label(f, "Bezeichnung9"), QStringLiteral("85,01"));  // each column added: 100,02
+        EXPECT_EQ(label(f, "Bezeichnung9"), QStringLiteral("85,01"));                // each column added: 100,02
         EXPECT_EQ(label(f, "Bezeichnung10"), betrag_formatieren(0.0, 0, -1, 0, 2));  // and 15,01
     }
     // At the factor 0.5 the totals show 50,01 and 7,51 (7.505 rounded up); their difference
@@ -490,7 +508,8 @@ TEST_F(Saldenliste, FussSummiertSollUndHabenUndZeigtDenSaldoDerKlasse) {
     saldenliste_drucken(ZIEL_DRUCKER, 1, 1);
     QStringList betraege;
     for (const Druckoperation& op : drucker_.operationen)
-        if (op.art == Druckoperationsart::Text && QRegularExpression(QStringLiteral("^[0-9.]+,[0-9]{2}$")).match(op.text).hasMatch())
+        if (op.art == Druckoperationsart::Text &&
+            QRegularExpression(QStringLiteral("^[0-9.]+,[0-9]{2}$")).match(op.text).hasMatch())
             betraege << op.text;
     // 1000: its Soll total and both balances; 1200: its Haben total and both balances.
     EXPECT_EQ(betraege, (QStringList{QStringLiteral("100,02"), QStringLiteral("100,02"), QStringLiteral("100,02"),
@@ -511,7 +530,8 @@ TEST_F(Saldenliste, KlassenbereichGeschlossenDrucktNichts) {
 }
 
 TEST_F(Saldenliste, SummenStehenUnterIhrenSpaltenUndLeereZeilenOhneNul) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     buchen::Form22 f;
     f.show();
     auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
@@ -522,7 +542,8 @@ TEST_F(Saldenliste, SummenStehenUnterIhrenSpaltenUndLeereZeilenOhneNul) {
         SCOPED_TRACE(name);
         auto* l = f.findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(l, nullptr);
-        const int rechts = g->viewport()->mapTo(&f, QPoint(g->columnViewportPosition(spalte) + g->columnWidth(spalte), 0)).x();
+        const int rechts =
+            g->viewport()->mapTo(&f, QPoint(g->columnViewportPosition(spalte) + g->columnWidth(spalte), 0)).x();
         EXPECT_NEAR(l->mapTo(&f, QPoint(l->width(), 0)).x(), rechts, 2);
         EXPECT_EQ(l->width(), g->columnWidth(spalte));
         ++spalte;

@@ -34,9 +34,12 @@ protected:
     // 1000 and 1200 (line 1) with a Soll balance of 100 and a Haben balance of 30; 8400
     // (line 3); 4000 has line 7, which lies beyond the structure.
     void buchen_klein() {
-        ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
-        ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("8400"), QStringLiteral("1200"), 30));
-        ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("04.01"), QStringLiteral("4000"), QStringLiteral("8400"), 12.34));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("8400"), QStringLiteral("1200"), 30));
+        ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("04.01"), QStringLiteral("4000"), QStringLiteral("8400"),
+                           12.34));
     }
 };
 
@@ -133,7 +136,8 @@ TEST_F(Summenlisten, StrukturMitZweiZeilenGibtKeineGrafik) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann hier keine Grafik bilden !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler"));
     EXPECT_EQ(f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"))->rowCount(), 3);
-    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2), (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), b(100), b(30), b(70), ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2),
+              (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), b(100), b(30), b(70), ""}));
     // Only the lines of the structure count: 8400 (line 3) is in no total.
     EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(100), b(30), b(70), ""}));
     EXPECT_TRUE(f.grafikpunkte().isEmpty());
@@ -151,9 +155,12 @@ TEST_F(Summenlisten, EinfacheStrukturGruppiertNachArt1) {
 }
 
 TEST_F(Summenlisten, EuroAnzeigeRechnetEinmalUmUndSummiertDieGezeigtenBetraege) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 0.01));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 0.01));
-    ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("02.01"), QStringLiteral("1400"), QStringLiteral("8300"), 0.01));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 0.01));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 0.01));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("3"), QStringLiteral("02.01"), QStringLiteral("1400"), QStringLiteral("8300"), 0.01));
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 1.5;
     buchen::Form47 f;
@@ -202,7 +209,8 @@ TEST_F(Summenlisten, KlassensummenMitSummenzeile) {
     EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(135), b(135), b(60), b(60)}));
 
     // Bookings while the window is open change nothing in it; the next opening shows them.
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("3000"), QStringLiteral("9000"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("3000"), QStringLiteral("9000"), 5));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{"-  3 -", b(100), b(40), b(60), ""}));
     buchen::Form48 g;
     EXPECT_EQ(zeile_von(g, "Gitter(0)", 4), (QStringList{"-  3 -", b(105), b(40), b(65), ""}));

@@ -49,7 +49,8 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    static void eintragen(buchen::Form28& f, const QString& name, const QString& betrag, const QString& text1 = QStringLiteral("Text")) {
+    static void eintragen(buchen::Form28& f, const QString& name, const QString& betrag,
+                          const QString& text1 = QStringLiteral("Text")) {
         kind<QLineEdit>(f, QStringLiteral("Text21"))->setText(name);
         kind<QLineEdit>(f, QStringLiteral("Text7"))->setText(QStringLiteral("01.02"));
         kind<QComboBox>(f, QStringLiteral("Kombi1"))->setEditText(QStringLiteral("4210"));
@@ -57,7 +58,9 @@ protected:
         kind<QLineEdit>(f, QStringLiteral("Text3"))->setText(betrag);
         kind<QLineEdit>(f, QStringLiteral("Text4"))->setText(text1);
     }
-    static void klicken(buchen::Form28& f, int nr) { kind<QPushButton>(f, QStringLiteral("befehl%1").arg(nr))->click(); }
+    static void klicken(buchen::Form28& f, int nr) {
+        kind<QPushButton>(f, QStringLiteral("befehl%1").arg(nr))->click();
+    }
     static void taste(QWidget* w, int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
@@ -103,7 +106,8 @@ TEST_F(Vorbuchungsfenster, VorlagenStehenNachDemNamenUndDieFelderWerdenGeleert) 
         klicken(f, 2);
     }
     // The newer "Miete" stands before the stored one; the small letter after "Zins".
-    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Miete"), QStringLiteral("Miete"), QStringLiteral("Zins"), QStringLiteral("miete")}));
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Miete"), QStringLiteral("Miete"), QStringLiteral("Zins"),
+                                    QStringLiteral("miete")}));
     EXPECT_EQ(Vorbuchungsliste[1].Betrag, 3);
     EXPECT_EQ(Vorbuchungsliste[2].Betrag, 2);
     EXPECT_EQ(Vorbuchungsliste[1].Soll, QStringLiteral("4210 "));
@@ -185,7 +189,8 @@ TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
 }
 
 TEST_F(Vorbuchungsfenster, HundertVorlagenSindDasMaximum) {
-    for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i) Vorbuchungsliste[size_t(i)].Name = text_fest(QStringLiteral("V%1").arg(i), 40);
+    for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i)
+        Vorbuchungsliste[size_t(i)].Name = text_fest(QStringLiteral("V%1").arg(i), 40);
     Vorbuchungen_Letzter = VORBUCHUNGEN_MAX;
     buchen::Form28 f;
     eintragen(f, QStringLiteral("A"), QStringLiteral("1"));

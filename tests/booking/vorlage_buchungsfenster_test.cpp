@@ -60,7 +60,8 @@ TEST_F(VorlageImBuchungsfenster, EineImEditorAngelegteVorlageFuelltDasBuchungsfe
                                          QStringLiteral("Miete Büro").leftJustified(40));
     f.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("01.05"));
     vorlagen->activated(1);
-    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("01.05"));  // no date in the template
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(),
+              QStringLiteral("01.05"));  // no date in the template
     EXPECT_EQ(f.findChild<QComboBox*>(QStringLiteral("Kombo3"))->currentText(), QStringLiteral("MIE  "));
     EXPECT_EQ(f.findChild<QComboBox*>(QStringLiteral("Kombo4"))->currentText(), QStringLiteral("1200 "));
     EXPECT_EQ(zahl_lesen(f.findChild<QLineEdit*>(QStringLiteral("Text5"))->text()), 800.5);

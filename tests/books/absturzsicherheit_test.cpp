@@ -178,7 +178,8 @@ protected:
         buchungen_pruefen();
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         const QString text = meldungen_.meldungen()[0].text;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei ") + pfad(QStringLiteral("FBUCHEN.LAU")))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei ") + pfad(QStringLiteral("FBUCHEN.LAU"))))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(grund)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("an den Büchern wurde nichts geändert"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("löschen Sie danach die Datei FBUCHEN.LAU"))) << text.toStdString();
@@ -186,7 +187,8 @@ protected:
         EXPECT_EQ(inhalt(QStringLiteral("FBUCHEN.LAU")), lau);
 
         meldungen_.leeren();
-        EXPECT_FALSE(buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
+        EXPECT_FALSE(
+            buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(grund)) << meldungen_.meldungen()[0].text.toStdString();
         EXPECT_EQ(alle_dateien(), vorher);
@@ -240,7 +242,8 @@ protected:
 };
 
 TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
-    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     // Every write of a booking fails once in turn (its log entry, journal, both account
     // files, both balances): the books stay as they were, and the failure is reported.
     int fehlgeschlagen = 0;
@@ -269,9 +272,11 @@ TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
 
     // In a bulk run the failed booking is taken back, those before it stay.
     buchungslauf_beginnen();
-    ASSERT_TRUE(buchen(QStringLiteral("L1"), QStringLiteral("03.02"), QStringLiteral("1000"), QStringLiteral("1400"), 3));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("L1"), QStringLiteral("03.02"), QStringLiteral("1000"), QStringLiteral("1400"), 3));
     satzdatei_testfehler_setzen(1, 61);
-    EXPECT_FALSE(buchen(QStringLiteral("L2"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("8400"), 4));
+    EXPECT_FALSE(
+        buchen(QStringLiteral("L2"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("8400"), 4));
     satzdatei_testfehler_setzen(-1, 0);
     ASSERT_TRUE(buchungslauf_beenden());
     buecher_pruefen({QStringLiteral("A"), gebucht_beleg, QStringLiteral("L1")});
@@ -279,7 +284,8 @@ TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
 }
 
 TEST_F(Absturzsicherheit, EineVonEinemAnderenProgrammGehalteneKontodateiWeistDieBuchungAb) {
-    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
     std::unique_ptr<QProcess> sperre(kind({QStringLiteral("datei_sperren"), pfad(QStringLiteral("F8400.KON"))}));
     ASSERT_TRUE(sperre->waitForReadyRead(20000));
@@ -287,7 +293,8 @@ TEST_F(Absturzsicherheit, EineVonEinemAnderenProgrammGehalteneKontodateiWeistDie
 
     // The Haben account's file is held: nothing of the booking is written anywhere.
     const QByteArray vorher = buecher();
-    EXPECT_FALSE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_FALSE(
+        buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(buecher(), vorher);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchensave: Fehler ! 70"));
@@ -302,7 +309,8 @@ TEST_F(Absturzsicherheit, EineVonEinemAnderenProgrammGehalteneKontodateiWeistDie
     EXPECT_FALSE(salden_aufbauen());
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), verdorben);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F8400.KON"))) << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F8400.KON")))
+        << meldungen_.meldungen()[0].text.toStdString();
 
     sperre->kill();
     sperre->waitForFinished();
@@ -322,8 +330,8 @@ TEST_F(Absturzsicherheit, NachEinemKillIstJedeBuchungGanzOderWeg) {
             // A single booking makes 6 writes, the bulk run 2 + 3 per booking + 1.
             const int schreibvorgaenge = int(zufall.bounded(art[0] == 'e' ? 40 : 93));
             bool getoetet = false;
-            const QByteArray ausgabe = buchen_bis_zum_abbruch(art[0] == 'l', schreibvorgaenge,
-                                                              QStringLiteral("%1%2-").arg(QLatin1Char(art[0])).arg(runde), getoetet);
+            const QByteArray ausgabe = buchen_bis_zum_abbruch(
+                art[0] == 'l', schreibvorgaenge, QStringLiteral("%1%2-").arg(QLatin1Char(art[0])).arg(runde), getoetet);
             ASSERT_TRUE(getoetet);
             for (const QByteArray& zeile : ausgabe.split('\n'))
                 if (zeile.startsWith("OK ")) quittiert.insert(QString::fromLatin1(zeile.mid(3)));
@@ -359,17 +367,20 @@ TEST_F(Absturzsicherheit, EinSammellaufHaeltDieBuecherUndSchreibtWieEinzelbuchun
     // Another program's bulk run holds the books: a booking meanwhile gets "in use" and
     // writes nothing; the run loses nothing, and the booking posts once the run is done.
     jahr_anlegen();
-    std::unique_ptr<QProcess> lauf(kind({QStringLiteral("sammellauf_mit_pause"), programmordner(), QStringLiteral("40")}));
+    std::unique_ptr<QProcess> lauf(
+        kind({QStringLiteral("sammellauf_mit_pause"), programmordner(), QStringLiteral("40")}));
     ASSERT_TRUE(lauf->waitForReadyRead(20000));
     ASSERT_EQ(lauf->readLine().trimmed(), QByteArray("LAEUFT"));
     meldungen_.leeren();
-    EXPECT_FALSE(buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_FALSE(
+        buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen: Fehler ! 70"));
     ASSERT_TRUE(lauf->waitForFinished(60000));
     ASSERT_EQ(lauf->exitCode(), 0) << lauf->readAllStandardError().toStdString();
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 80 * JOURNALSATZ_LAENGE);
-    ASSERT_TRUE(buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     QSet<QString> alle{QStringLiteral("X")};
     for (int n = 0; n < 80; ++n) alle.insert(QStringLiteral("L%1").arg(n));
     buecher_pruefen(alle);
@@ -379,7 +390,8 @@ TEST_F(Absturzsicherheit, EinSammellaufHaeltDieBuecherUndSchreibtWieEinzelbuchun
 // leaves nothing, a kill in the middle of any file write after it is completed by the next
 // opener, which says so.
 TEST_F(Absturzsicherheit, EinDruckIstMitSeinemProtokolleintragSicher) {
-    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     const QByteArray vorher = buecher();
     struct Fall {
         int schreibvorgaenge;  // the writes before the killed one
@@ -399,7 +411,8 @@ TEST_F(Absturzsicherheit, EinDruckIstMitSeinemProtokolleintragSicher) {
         if (f.vollendet) {
             ASSERT_EQ(meldungen_.meldungen().size(), 1);
             EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Das letzte Buchen")));
-            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 1 Buchung(en): ") + beleg))
+            EXPECT_TRUE(
+                meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 1 Buchung(en): ") + beleg))
                 << meldungen_.meldungen()[0].text.toStdString();
             buecher_pruefen({QStringLiteral("A"), beleg});
             EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
@@ -411,7 +424,8 @@ TEST_F(Absturzsicherheit, EinDruckIstMitSeinemProtokolleintragSicher) {
         if (HasFatalFailure()) return;
         // The next case starts from the books as they were.
         jahr_anlegen();
-        ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
         ASSERT_EQ(buecher(), vorher);
     }
 }
@@ -419,7 +433,8 @@ TEST_F(Absturzsicherheit, EinDruckIstMitSeinemProtokolleintragSicher) {
 // A power loss after a press was acknowledged: the files on the disk lack its writes (they
 // were still waiting for their flush), the log holds them. The next opener writes them.
 TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnde) {
-    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     buchungsspeicher_schliessen();
     const QByteArray auf_der_platte = buecher();
     QHash<QString, QByteArray> dateien;
@@ -429,8 +444,10 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
     // A press of two postings, as the booking window makes one; its log entry is kept.
     buchungsprotokoll_anhalten(true);
     buchungsabschnitt_beginnen();
-    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 119));
-    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1400"), QStringLiteral("1200"), 19));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 119));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1400"), QStringLiteral("1200"), 19));
     // Nothing reaches the files before the end of the press.
     EXPECT_EQ(buecher(), auf_der_platte);
     ASSERT_TRUE(buchungsabschnitt_beenden());
@@ -479,13 +496,16 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
 // into the new books.
 TEST_F(Absturzsicherheit, EinAltesProtokollGehoertNichtZuNeuenBuechern) {
     buchungsprotokoll_anhalten(true);
-    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
-    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 20));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 20));
     const QByteArray log = inhalt(QStringLiteral("FBUCHEN.LAU"));
     ASSERT_TRUE(log.startsWith("ZELVOPRO"));
     buchungsspeicher_schliessen();
     jahr_anlegen();
-    ASSERT_TRUE(buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("1000"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("1000"), 5));
     buchungsspeicher_schliessen();
     const QByteArray neu = buecher();
     QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
@@ -543,7 +563,8 @@ TEST_F(Absturzsicherheit, EineUnpassendeLaufmarkeKuerztNichts) {
     }
     // Once the user has removed it, the books post as before.
     ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("FBUCHEN.LAU"))));
-    ASSERT_TRUE(buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
     QSet<QString> alle{QStringLiteral("Z")};
     for (int n = 0; n < 6; ++n) alle.insert(QStringLiteral("M%1").arg(n));
     buecher_pruefen(alle);
@@ -553,7 +574,8 @@ TEST_F(Absturzsicherheit, EineUnpassendeLaufmarkeKuerztNichts) {
 // names any other file (beside or above the folder, the chart, an absolute path) is refused
 // whole, though its check sums and its anchor hold.
 TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
-    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     buchungsspeicher_schliessen();
     const QByteArray vorher = buecher();
     const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
@@ -567,7 +589,8 @@ TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
         e.schreiben.push_back({name, 0, QByteArray("UEBERSCHRIEBEN")});
         const QByteArray lau = protokolleintrag_kodieren(77, 1, protokolleintrag_inhalt(e)) + QByteArray(4096, '\0');
         lau_schreiben(lau);
-        abgelehnt_pruefen(lau, QStringLiteral("nicht zu den Büchern dieses Jahres gehören: \"") + name + QLatin1Char('"'));
+        abgelehnt_pruefen(lau,
+                          QStringLiteral("nicht zu den Büchern dieses Jahres gehören: \"") + name + QLatin1Char('"'));
         EXPECT_EQ(buecher(), vorher);
         EXPECT_FALSE(QFile::exists(aussen));
         if (HasFatalFailure()) return;

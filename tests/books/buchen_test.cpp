@@ -54,10 +54,10 @@ TEST_F(Buchen, KontoPruefen) {
         const char* text;
         int klasse, slot;
     } faelle[] = {
-        {"1000", true, "1000 ", 1, 0},    // blank-filled to five characters
-        {"KA", true, "1000 ", 1, 0},      // short code gives the number
-        {"1200", true, "1200 ", 1, 2},    // the number wins over another account's short code
-        {"GEM", true, "0100 ", 0, 2},     // shared short code: the last in slot-major order
+        {"1000", true, "1000 ", 1, 0},      // blank-filled to five characters
+        {"KA", true, "1000 ", 1, 0},        // short code gives the number
+        {"1200", true, "1200 ", 1, 2},      // the number wins over another account's short code
+        {"GEM", true, "0100 ", 0, 2},       // shared short code: the last in slot-major order
         {"8400 xyz", true, "8400 ", 8, 4},  // cut to five characters
         {"", false, "     ", -1, -1},
         {"   ", false, "     ", -1, -1},  // free cells have blank numbers: still not found
@@ -103,7 +103,8 @@ TEST_F(Buchen, BuchungInEinNeuesJahrErgibtGenauDieseBytes) {
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
 
     // A second booking goes to record 3 of each file and adds to the totals.
-    ASSERT_TRUE(buchen(QStringLiteral("RE2"), QStringLiteral("16.03"), QStringLiteral("8400"), QStringLiteral("1000"), 19.5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("RE2"), QStringLiteral("16.03"), QStringLiteral("8400"), QStringLiteral("1000"), 19.5));
     EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 2).left(16),
               Bytes(16).f64(0, 3).f64(8, 3).daten());
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)),
@@ -111,7 +112,8 @@ TEST_F(Buchen, BuchungInEinNeuesJahrErgibtGenauDieseBytes) {
 }
 
 TEST_F(Buchen, NullbetragUndSplittzeileAendernNurWasSieSollen) {
-    ASSERT_TRUE(buchen(QStringLiteral("N"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 0));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("N"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 0));
     EXPECT_EQ(inhalt(QStringLiteral("F1000.KON")).size(), 2 * KONTENBLATTSATZ_LAENGE);
     EXPECT_EQ(inhalt(QStringLiteral("F8400.KON")).size(), 2 * KONTENBLATTSATZ_LAENGE);
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), JOURNALSATZ_LAENGE);
@@ -122,11 +124,13 @@ TEST_F(Buchen, NullbetragUndSplittzeileAendernNurWasSieSollen) {
                         QStringLiteral("-DoB-"), QStringLiteral("50"), QStringLiteral("Teil"), {}, {}, -1, 0, 0, 0, 0,
                         0, 0, {QStringLiteral("1000"), QStringLiteral("1200")}, {50, 25});
     ASSERT_TRUE(buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, -1, 1, 0, -1, -1, 50));
-    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)), Bytes(32).f64(0, 50).f64(16, 50).daten());
+    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)),
+              Bytes(32).f64(0, 50).f64(16, 50).daten());
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(8, 4)), QByteArray(32, '\0'));
     // The placeholder's file has no header: the booking is its record 1.
     EXPECT_EQ(inhalt(QStringLiteral("F-DoB-.KON")).size(), KONTENBLATTSATZ_LAENGE);
-    const JournalSatz j = JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 2)));
+    const JournalSatz j =
+        JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 2)));
     EXPECT_EQ(j.SollSatznummer, 3);
     EXPECT_EQ(j.HabenSatznummer, 1);
     EXPECT_EQ(j.Splittkennung, -1);
@@ -156,7 +160,8 @@ TEST_F(Buchen, UngueltigeBuchungSchreibtNichts) {
         meldungen_.leeren();
         journalsatz_fuellen_einfach(QStringLiteral("X"), QStringLiteral("01.01"), QString::fromLatin1(f.soll),
                                     QString::fromLatin1(f.haben), QStringLiteral("10"), QStringLiteral("x"));
-        EXPECT_FALSE(buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, f.soll_klasse, f.soll_slot, 8, 4, f.betrag));
+        EXPECT_FALSE(
+            buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, f.soll_klasse, f.soll_slot, 8, 4, f.betrag));
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen: Fehler !"));
         EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 0);
@@ -171,7 +176,8 @@ TEST_F(Buchen, HaeltBeimErstenFehlgeschlagenenSchreibenAn) {
     // The Haben account's file cannot be written (a folder stands in its place).
     QFile::remove(pfad(QStringLiteral("F8400.KON")));
     QDir().mkpath(pfad(QStringLiteral("F8400.KON")));
-    EXPECT_FALSE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_FALSE(
+        buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Buchensave: Fehler ! ")));
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten !\r")));
@@ -185,7 +191,8 @@ TEST_F(Buchen, GesperrterSaldosatzWirdGemeldet) {
     fremd.oeffnen(pfad(QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
     const KurzeSperrwartezeit kurz;
     fremd.satz_sperren(zellensatz(1, 0), zellensatz(1, 0));
-    EXPECT_FALSE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_FALSE(
+        buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen: Fehler ! 70"));
     // The balance record is locked before the first write: the refused booking left no
@@ -197,7 +204,8 @@ TEST_F(Buchen, GesperrterSaldosatzWirdGemeldet) {
     ASSERT_TRUE(salden_aufbauen());
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), QByteArray(SALDENDATEI_LAENGE, '\0'));
     // Once free, the booking posts.
-    ASSERT_TRUE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)), Bytes(32).f64(0, 5).f64(16, 5).daten());
 }
 
@@ -206,8 +214,10 @@ TEST_F(Buchen, SatznummernUeber32767) {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.resize(qint64(40000) * KONTENBLATTSATZ_LAENGE));
     f.close();
-    ASSERT_TRUE(buchen(QStringLiteral("GROSS"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
-    const JournalSatz j = JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 1)));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("GROSS"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
+    const JournalSatz j =
+        JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 1)));
     EXPECT_EQ(j.SollSatznummer, 40001.0);
     EXPECT_EQ(j.HabenSatznummer, 2.0);
 }
@@ -237,7 +247,8 @@ TEST_F(Buchen, LetzteBuchungenImGitter) {
 
     // With the show flag 0 the table stays as it is.
     const auto vorher = LetzteBuchungen;
-    ASSERT_TRUE(buchen(QStringLiteral("B7"), QStringLiteral("07.02"), QStringLiteral("1000"), QStringLiteral("8400"), 7));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B7"), QStringLiteral("07.02"), QStringLiteral("1000"), QStringLiteral("8400"), 7));
     EXPECT_EQ(LetzteBuchungen[4].Beleg, vorher[4].Beleg);
 
     // Loading a year reads the last five bookings of the journal, the newest in row 4.
@@ -259,8 +270,10 @@ TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
     j.close();
     LetzteBuchungen[2].Beleg = QStringLiteral("davor");
     LetzteBuchungen[3].Beleg = QStringLiteral("alt");
-    ASSERT_TRUE(buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 0));
-    ASSERT_TRUE(buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 2));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 0));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 2));
     letzte_buchungen_laden();
     EXPECT_EQ(LetzteBuchungen[0].Beleg, QStringLiteral("B1       "));
     EXPECT_EQ(trimmen(LetzteBuchungen[0].Betrag), QString());  // zero shown empty
@@ -278,19 +291,24 @@ TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
     QObject empfaenger;
     int gemeldet = 0;
     QObject::connect(&benachrichtigung(), &Benachrichtigung::gebucht, &empfaenger, [&gemeldet] { ++gemeldet; });
-    ASSERT_TRUE(buchen(QStringLiteral("E1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("E1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     EXPECT_EQ(gemeldet, 1);
 
     buchungsabschnitt_beginnen();
-    ASSERT_TRUE(buchen(QStringLiteral("E2"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
-    ASSERT_TRUE(buchen(QStringLiteral("E2"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("E2"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("E2"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 5));
     EXPECT_EQ(gemeldet, 1);
     EXPECT_TRUE(buchungsabschnitt_beenden());
     EXPECT_EQ(gemeldet, 2);
 
     buchungslauf_beginnen();
-    ASSERT_TRUE(buchen(QStringLiteral("E3"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
-    ASSERT_TRUE(buchen(QStringLiteral("E4"), QStringLiteral("04.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("E3"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("E4"), QStringLiteral("04.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(gemeldet, 2);
     EXPECT_TRUE(buchungslauf_beenden());
     EXPECT_EQ(gemeldet, 3);
@@ -299,7 +317,8 @@ TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
 TEST_F(Buchen, OhneSaldendateiBleibenDieSaldenUnveraendert) {
     buecherdatei_schliessen(5);
     QFile::remove(pfad(QStringLiteral("FSALDEN.DAT")));
-    EXPECT_TRUE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_TRUE(
+        buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("FSALDEN.DAT"))));
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), JOURNALSATZ_LAENGE);
@@ -312,5 +331,6 @@ TEST_F(Buchen, SammellaufSchreibtAmEndeAufDieFestplatte) {
                            QStringLiteral("1200"), 1.25));
     EXPECT_TRUE(buchungslauf_beenden());
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 20 * JOURNALSATZ_LAENGE);
-    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 2)), Bytes(32).f64(8, 25).f64(24, 25).daten());
+    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 2)),
+              Bytes(32).f64(8, 25).f64(24, 25).daten());
 }

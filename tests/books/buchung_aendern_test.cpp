@@ -49,8 +49,8 @@ protected:
         return JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, nr)));
     }
     SaldoSatz saldo(int klasse, int slot) const {
-        return SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE,
-                                                   zellensatz(klasse, slot))));
+        return SaldoSatz::aus_satz(
+            Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
     }
     // The balance file as it stands equals a rebuild from the account files.
     void salden_wie_neu_aufgebaut() {
@@ -125,8 +125,15 @@ TEST_F(BuchungAendern, BetragsaenderungKorrigiertSalden) {
     GewaehlteBuchung b;
     ASSERT_TRUE(buchung_lesen(1, b));
     Jahresstatus = 2;  // a change is allowed while the opening balance is open
-    Buchungsaenderung a{QStringLiteral("4711A"), QStringLiteral("07.03"), QStringLiteral("120.00"),
-                        QStringLiteral("neu"), QString(), QString(), QString(), QString(), 1};
+    Buchungsaenderung a{QStringLiteral("4711A"),
+                        QStringLiteral("07.03"),
+                        QStringLiteral("120.00"),
+                        QStringLiteral("neu"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        1};
     ASSERT_TRUE(buchung_aendern(b, a));
     const JournalSatz j = journal(2);
     EXPECT_DOUBLE_EQ(j.Betrag, 120);
@@ -151,8 +158,15 @@ TEST_F(BuchungAendern, BetragsaenderungKorrigiertSalden) {
 TEST_F(BuchungAendern, KontowechselAlsStornoUndNeubuchung) {
     GewaehlteBuchung b;
     ASSERT_TRUE(buchung_lesen(2, b));
-    Buchungsaenderung a{QStringLiteral("4712"), QStringLiteral("06.03"), QStringLiteral("50"),
-                        QStringLiteral("Kasse"), QString(), QString(), QStringLiteral("1200"), QString(), 0};
+    Buchungsaenderung a{QStringLiteral("4712"),
+                        QStringLiteral("06.03"),
+                        QStringLiteral("50"),
+                        QStringLiteral("Kasse"),
+                        QString(),
+                        QString(),
+                        QStringLiteral("1200"),
+                        QString(),
+                        0};
     ASSERT_TRUE(buchung_aendern(b, a));
     // The original stays; its reversal and the new booking follow.
     EXPECT_EQ(journal(3).Soll, QStringLiteral("1000 "));
@@ -206,11 +220,11 @@ TEST_F(BuchungAendern, BeschaedigteSatznummernAendernKeineDatei) {
         double nummer;
         const char* datei;
     };
-    for (const Fall& f : {Fall{true, 1e300, "F1200.KON"}, Fall{true, unendlich, "F1200.KON"},
-                          Fall{false, -unendlich, "F8400.KON"}, Fall{false, std::nan(""), "F8400.KON"},
-                          Fall{false, 10000000, "F8400.KON"}, Fall{true, 0, "F1200.KON"}, Fall{false, -3, "F8400.KON"},
-                          Fall{true, 1, "F1200.KON"}, Fall{true, 2.5, "F1200.KON"},
-                          Fall{false, 3, "F8400.KON"}}) {  // record 3 of F8400.KON is the second booking's
+    for (const Fall& f :
+         {Fall{true, 1e300, "F1200.KON"}, Fall{true, unendlich, "F1200.KON"}, Fall{false, -unendlich, "F8400.KON"},
+          Fall{false, std::nan(""), "F8400.KON"}, Fall{false, 10000000, "F8400.KON"}, Fall{true, 0, "F1200.KON"},
+          Fall{false, -3, "F8400.KON"}, Fall{true, 1, "F1200.KON"}, Fall{true, 2.5, "F1200.KON"},
+          Fall{false, 3, "F8400.KON"}}) {  // record 3 of F8400.KON is the second booking's
         SCOPED_TRACE((f.soll ? "Soll " : "Haben ") + std::to_string(f.nummer));
         QByteArray journal = journal_vorher;
         JournalSatz j = JournalSatz::aus_satz(Satz(journal.mid(JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE)));
@@ -222,12 +236,14 @@ TEST_F(BuchungAendern, BeschaedigteSatznummernAendernKeineDatei) {
         GewaehlteBuchung b;
         EXPECT_FALSE(buchung_lesen(1, b));
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QLatin1String(f.datei))) << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QLatin1String(f.datei)))
+            << meldungen_.meldungen()[0].text.toStdString();
         // The change with the record as the window held it, asked and answered with yes.
         b.Index = 1;
         b.Journal = j;
         meldungen_.leeren();
-        Buchungsaenderung a{QStringLiteral("4711"), QStringLiteral("05.03"), QStringLiteral("130"), {}, {}, {}, {}, {}, 0};
+        Buchungsaenderung a{
+            QStringLiteral("4711"), QStringLiteral("05.03"), QStringLiteral("130"), {}, {}, {}, {}, {}, 0};
         EXPECT_FALSE(buchung_aendern(b, a));
         ASSERT_FALSE(meldungen_.meldungen().isEmpty());
         EXPECT_TRUE(meldungen_.meldungen().last().text.contains(QLatin1String(f.datei)));

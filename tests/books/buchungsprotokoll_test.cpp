@@ -23,8 +23,9 @@ Protokolleintrag eintrag(int64_t journal, const QString& konto, char fuellung) {
 QByteArray drei_eintraege(std::vector<qsizetype>& enden) {
     QByteArray log;
     for (int n = 0; n < 3; ++n) {
-        log += protokolleintrag_kodieren(0xABCDEF01, uint64_t(n + 1),
-                                         protokolleintrag_inhalt(eintrag(n, QStringLiteral("12%1").arg(n), char('a' + n))));
+        log += protokolleintrag_kodieren(
+            0xABCDEF01, uint64_t(n + 1),
+            protokolleintrag_inhalt(eintrag(n, QStringLiteral("12%1").arg(n), char('a' + n))));
         enden.push_back(log.size());
     }
     return log;
@@ -74,8 +75,9 @@ TEST(Buchungsprotokoll, EinZerrissenerEintragUndWasFolgtFallenWeg) {
         EXPECT_EQ(protokoll_dekodieren(verdorben).eintraege.size(), 1u) << stelle;
     }
     // An entry of another cycle after the first one ends the log.
-    QByteArray fremd = log.left(enden[0]) +
-                       protokolleintrag_kodieren(0x99, 2, protokolleintrag_inhalt(eintrag(1, QStringLiteral("1400"), 'x')));
+    QByteArray fremd =
+        log.left(enden[0]) +
+        protokolleintrag_kodieren(0x99, 2, protokolleintrag_inhalt(eintrag(1, QStringLiteral("1400"), 'x')));
     EXPECT_EQ(protokoll_dekodieren(fremd).eintraege.size(), 1u);
 }
 
@@ -83,8 +85,8 @@ TEST(Buchungsprotokoll, NurDieBuecherdateienDesJahres) {
     for (const char* gut : {"FJOURNAL.KON", "FSALDEN.DAT", "F1200.KON", "F8400.KON", "FAugust.KON", "F1234567.KON"})
         EXPECT_TRUE(buecherdatei_name_ok(QLatin1String(gut))) << gut;
     for (const char* schlecht : {"..\\X", "../X", "/tmp/X", "fkonten.rel", "FKONTEN.REL", "FBUCHEN.LAU", "fjournal.kon",
-                                 "F..\\X.KON", "F../X.KON", "Fa/b.KON", "Fa\\b.KON", "F:X.KON", "F.KON", "F12345678.KON",
-                                 "F1200 .KON", "F1200.KON/", "C:\\F1200.KON", "F1200.kon"})
+                                 "F..\\X.KON", "F../X.KON", "Fa/b.KON", "Fa\\b.KON", "F:X.KON", "F.KON",
+                                 "F12345678.KON", "F1200 .KON", "F1200.KON/", "C:\\F1200.KON", "F1200.kon"})
         EXPECT_FALSE(buecherdatei_name_ok(QLatin1String(schlecht))) << schlecht;
     EXPECT_FALSE(kontenblatt_name_ok(QStringLiteral("FJOURNAL.KON")));
 

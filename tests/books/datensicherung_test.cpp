@@ -56,8 +56,8 @@ protected:
         konto_eintragen(0, 5, QStringLiteral("4500"));
         jahr_anlegen();
         JahrOffen = 1;
-        const bool gebucht = buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("4500"),
-                                    QStringLiteral("1200"), 125.5);
+        const bool gebucht =
+            buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("4500"), QStringLiteral("1200"), 125.5);
         for (const auto& m : meldungen_.meldungen()) ADD_FAILURE() << m.text.toStdString() << m.titel.toStdString();
         ASSERT_TRUE(gebucht);
         for (const char* n : {"FJanuar.KON", "FSeptemb.KON", "FGUV.KON", "ABSCHLUS.SBK", "ZC.COD"})
@@ -91,15 +91,14 @@ protected:
 
 TEST_F(Datensicherungstest, ListeInDerReihenfolgeDesTeils) {
     sicherungsliste_aufbauen();
-    const QStringList buecher{"F4500.KON",   "F4700.KON",   "F1200.KON",   "FJanuar.KON", "FSeptemb.KON",
-                              "FGUV.KON",    "FJOURNAL.KON", "fkonten.rel", "ABSCHLUS.SBK", "ZC.COD",
-                              "FSALDEN.DAT"};
+    const QStringList buecher{"F4500.KON",    "F4700.KON",   "F1200.KON",    "FJanuar.KON", "FSeptemb.KON", "FGUV.KON",
+                              "FJOURNAL.KON", "fkonten.rel", "ABSCHLUS.SBK", "ZC.COD",      "FSALDEN.DAT"};
     EXPECT_EQ(namen(Datensicherung.Sicherungsliste), buecher);
     // The module files are listed and counted between the fixed files and FSALDEN.DAT,
     // the client's settings file among them; the article file is copied but not counted.
-    const QStringList angezeigt{"F4500.KON", "F4700.KON", "F1200.KON",   "FJanuar.KON", "FSeptemb.KON",
-                                "FGUV.KON",  "FJOURNAL.KON", "fkonten.rel", "ABSCHLUS.SBK", "ZC.COD",
-                                "TERMINE.TER", "ZELVO3.INI", "FSALDEN.DAT"};
+    const QStringList angezeigt{"F4500.KON",   "F4700.KON",    "F1200.KON",   "FJanuar.KON",  "FSeptemb.KON",
+                                "FGUV.KON",    "FJOURNAL.KON", "fkonten.rel", "ABSCHLUS.SBK", "ZC.COD",
+                                "TERMINE.TER", "ZELVO3.INI",   "FSALDEN.DAT"};
     EXPECT_EQ(namen(Datensicherung.Anzeigeliste), angezeigt);
     double summe = 0;
     for (const QString& n : buecher) summe += static_cast<double>(groesse(n));
@@ -128,10 +127,46 @@ TEST_F(Datensicherungstest, SicherungSchreibtBeideIndexdateienZeileFuerZeile) {
 
     const QString m = programmordner() + QStringLiteral("module/");
     const QString p = programmordner();
-    QStringList modul{"DATENSICHERUNG_MODULE1", "40", " 0", QDate::currentDate().toString("dd.MM.yyyy"), " 0",
-                      "TERMINE", m, m, "AFALISTE", m, "", m, "VORBUCHE", m, "", m, "ADRESSEN", m, "DEBITORE", m,
-                      "KREDITOR", jahresordner(), p, zahl_text(Datensicherung.Platzbedarf), m, "DAUERBUC", " 0", "",
-                      m, "PROJEKT", "", m, m, m, m, m, m, m, p, "ZELVO3.INI"};
+    QStringList modul{"DATENSICHERUNG_MODULE1",
+                      "40",
+                      " 0",
+                      QDate::currentDate().toString("dd.MM.yyyy"),
+                      " 0",
+                      "TERMINE",
+                      m,
+                      m,
+                      "AFALISTE",
+                      m,
+                      "",
+                      m,
+                      "VORBUCHE",
+                      m,
+                      "",
+                      m,
+                      "ADRESSEN",
+                      m,
+                      "DEBITORE",
+                      m,
+                      "KREDITOR",
+                      jahresordner(),
+                      p,
+                      zahl_text(Datensicherung.Platzbedarf),
+                      m,
+                      "DAUERBUC",
+                      " 0",
+                      "",
+                      m,
+                      "PROJEKT",
+                      "",
+                      m,
+                      m,
+                      m,
+                      m,
+                      m,
+                      m,
+                      m,
+                      p,
+                      "ZELVO3.INI"};
     EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("DATENS.DAT")), datensicherung_zeilen_bytes(modul));
     // Module files at the client's backup folder, the article database under its own name.
     EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("TERMINE.TER")), QByteArray("termine"));

@@ -86,7 +86,9 @@ TEST_F(Diagnose, Suchanzahl) {
         auto* kopf = f.findChild<grundlage::Gitter*>(QStringLiteral("gitter(0)"));
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), zahl_text(anzahl));
         EXPECT_EQ(kopf->rowCount(), anzahl + 1);
-        if (anzahl == 50) { EXPECT_EQ(zelle(kopf, 45, 1), QString()); }  // past the end: empty
+        if (anzahl == 50) {
+            EXPECT_EQ(zelle(kopf, 45, 1), QString());
+        }  // past the end: empty
     }
 }
 
@@ -165,7 +167,9 @@ protected:
         hostmodul().fenster_zeigen = [](const QString&) {};
         Diagnose::TearDown();
     }
-    static QString text(buecher::Form21& f, const char* name) { return f.findChild<QLabel*>(QLatin1String(name))->text(); }
+    static QString text(buecher::Form21& f, const char* name) {
+        return f.findChild<QLabel*>(QLatin1String(name))->text();
+    }
 };
 
 TEST_F(Systembericht, ZeigtDenStandDesJahres) {

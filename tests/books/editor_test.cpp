@@ -53,11 +53,14 @@ protected:
 };
 
 TEST_F(Editortest, KurzanleitungWirdBeimOeffnenGeladen) {
-    datei_anlegen(QStringLiteral("ANLEITUN.TXT"), "Erste Zeile\r\nGr\xfc\xdf" "e\r\n");
+    datei_anlegen(QStringLiteral("ANLEITUN.TXT"),
+                  "Erste Zeile\r\nGr\xfc\xdf"
+                  "e\r\n");
     Editorauswahl = 0;
     buecher::Form27 f;
     EXPECT_EQ(text(f, 1)->toPlainText(), QStringLiteral("Erste Zeile\nGrüße\n"));
-    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("bezeichnung2"))->text(), programmordner() + QStringLiteral("ANLEITUN.TXT"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("bezeichnung2"))->text(),
+              programmordner() + QStringLiteral("ANLEITUN.TXT"));
     EXPECT_EQ(text(f, 2)->toPlainText(), QStringLiteral("Lagebericht zum Jahresabschluß:"));
     Editorauswahl = -1;
     buecher::Form27 g;
@@ -101,7 +104,8 @@ TEST_F(Editortest, LadenUndSpeichernBrauchenDasRechtDerSeite) {
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     EXPECT_EQ(f.seite(), 1);
     EXPECT_TRUE(f.speichern());
-    EXPECT_EQ(datei_lesen(programmordner() + QStringLiteral("X.TXT")), QByteArray("Lagebericht zum Jahresabschlu\xdf:\r\n"));
+    EXPECT_EQ(datei_lesen(programmordner() + QStringLiteral("X.TXT")),
+              QByteArray("Lagebericht zum Jahresabschlu\xdf:\r\n"));
 }
 
 TEST_F(Editortest, FehlgeschlagenesSpeichernWirdGemeldet) {
@@ -138,7 +142,8 @@ TEST_F(Editortest, LoeschenFragtZweimal) {
     f.loeschen();
     EXPECT_EQ(t->toPlainText(), QStringLiteral("Programm-Info"));
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Achtung ! Wollen Sie wirklich den gesamten Text löschen ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Achtung ! Wollen Sie wirklich den gesamten Text löschen ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
     EXPECT_EQ(meldungen_.meldungen()[1].titel, QStringLiteral("Löschen !"));
     meldungen_.antworten({ANTWORT_JA, ANTWORT_JA});

@@ -103,9 +103,9 @@ TEST_F(Hauptfenster, JahrOffenAlleRechte) {
     buecher::MDIForm1 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZELVO NT MUSTER(1997)"));
     EXPECT_EQ(f.panel(7), QStringLiteral("MUSTER"));
-    for (const char* n : {"@Neu", "@Laden", "@Save", "@Drucken", "@Buchen", "@Zwischenbilanz", "p_speichern",
-                          "p_speichern_als", "e_buchen", "d_kasse", "b_kennzahlen", "b_endg_sbk", "b_vorl_sbk",
-                          "e_stamm", "e_zugriff"})
+    for (const char* n :
+         {"@Neu", "@Laden", "@Save", "@Drucken", "@Buchen", "@Zwischenbilanz", "p_speichern", "p_speichern_als",
+          "e_buchen", "d_kasse", "b_kennzahlen", "b_endg_sbk", "b_vorl_sbk", "e_stamm", "e_zugriff"})
         EXPECT_TRUE(an(f, QString::fromUtf8(n))) << n;
     for (const char* n : {"@EBK", "b_ebk_aus_sbk", "b_ebk_neu"}) EXPECT_FALSE(an(f, QString::fromUtf8(n))) << n;
     // No companion program in the program folder: the module entries are hidden.
@@ -158,8 +158,8 @@ TEST_F(Hauptfenster, EroeffnungsbilanzOffenUndJahrGeschlossen) {
     jahr_oeffnen_als(2);
     {
         buecher::MDIForm1 f;
-        for (const char* n : {"@Neu", "@Laden", "@Save", "@EBK", "p_neu", "p_laden", "b_kennzahlen", "b_endg_sbk",
-                              "e_kontenarten"})
+        for (const char* n :
+             {"@Neu", "@Laden", "@Save", "@EBK", "p_neu", "p_laden", "b_kennzahlen", "b_endg_sbk", "e_kontenarten"})
             EXPECT_FALSE(an(f, QString::fromUtf8(n))) << n;
         for (const char* n : {"e_dauer", "@Buchen", "e_buchen"}) EXPECT_TRUE(an(f, QString::fromUtf8(n))) << n;
         // Closing is refused while the opening balance is open.
@@ -203,7 +203,8 @@ TEST_F(Hauptfenster, BeendenUndGeometrie) {
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_TRUE(f.beenden_fragen());
     EXPECT_EQ(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Hauptmenue_WindowState"), QStringLiteral("x"),
-                        QStringLiteral("ZELVO_K.INI")).trimmed(),
+                        QStringLiteral("ZELVO_K.INI"))
+                  .trimmed(),
               QStringLiteral("0"));
     EXPECT_NE(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Hauptmenue_Width"), QStringLiteral("x"),
                         QStringLiteral("ZELVO_K.INI")),
@@ -242,7 +243,8 @@ TEST_F(Hauptfenster, BegleitprogrammMitArgumentliste) {
     // The start failed: the box ends in the command.
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("/buch/,MUSTER,1997")));
-    EXPECT_EQ(buecher::begleitprogramm_datei(QStringLiteral("ServTAS_NT.EXE")), buecher::begleitprogramm_datei(QStringLiteral("Serv-Tas.EXE ")));
+    EXPECT_EQ(buecher::begleitprogramm_datei(QStringLiteral("ServTAS_NT.EXE")),
+              buecher::begleitprogramm_datei(QStringLiteral("Serv-Tas.EXE ")));
 }
 
 TEST_F(Hauptfenster, RechnerUndRegisterAusDemBwlMenue) {
@@ -273,8 +275,10 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
     zeit->setText(QStringLiteral("--:--"));
     QElapsedTimer uhr;
     uhr.start();
-    while (zeit->text() == QStringLiteral("--:--") && uhr.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(zeit->text()).hasMatch()) << zeit->text().toStdString();
+    while (zeit->text() == QStringLiteral("--:--") && uhr.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(zeit->text()).hasMatch())
+        << zeit->text().toStdString();
 
     // A window placed where it would cover the status line ends above it, or stands beside
     // the main window when it is taller than the room above the status line.

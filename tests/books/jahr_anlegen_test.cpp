@@ -169,8 +169,9 @@ TEST_F(JahrAnlegen, UnzulaessigerMandantOderJahrLegtNichtsAn) {
     // Folders the keys would name outside and inside the base folder all exist, so a road
     // that took "exists" for "may be used" would write the year into them.
     const QString oben = wurzel_.path() + QLatin1Char('/');
-    for (const QString& ordner : {oben + QStringLiteral("X"), oben + QStringLiteral("AUSSEN"), basis_ + QStringLiteral("a/b"),
-                                  basis_ + QStringLiteral("A B"), basis_ + QStringLiteral("A\nB")})
+    for (const QString& ordner :
+         {oben + QStringLiteral("X"), oben + QStringLiteral("AUSSEN"), basis_ + QStringLiteral("a/b"),
+          basis_ + QStringLiteral("A B"), basis_ + QStringLiteral("A\nB")})
         ASSERT_TRUE(QDir().mkpath(ordner));
     const std::map<QString, qint64> vorher = baum(oben);
     for (const QString& mandant :
@@ -197,8 +198,8 @@ TEST_F(JahrAnlegen, UnzulaessigerMandantOderJahrLegtNichtsAn) {
     EXPECT_EQ(baum(oben), vorher);
     ASSERT_TRUE(QDir(basis_).mkdir(QStringLiteral("NEU")));
     const std::map<QString, qint64> mit_mandant = baum(oben);
-    for (const QString& jahr : {QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("/tmp"), QStringLiteral("20/4"),
-                                QStringLiteral("20\n4"), QStringLiteral("2024/..")}) {
+    for (const QString& jahr : {QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("/tmp"),
+                                QStringLiteral("20/4"), QStringLiteral("20\n4"), QStringLiteral("2024/..")}) {
         SCOPED_TRACE(jahr.toStdString());
         QString ordner = basis_ + QStringLiteral("NEU");
         Jahresliste << jahr;  // even a year list that held it

@@ -149,9 +149,9 @@ protected:
         QString pfad = jahresordner();
         pfad.replace(QLatin1Char('/'), QLatin1Char('\\'));
         r[7] = pfad.size() > 38 ? QString() : pfad;
-        const char* zahlen[] = {nullptr, nullptr, nullptr, nullptr, " 1.5", " 2", "-3", nullptr, "0", "0",
-                                " 330", " 9", " 0", " 0", " 14", " 15", " 1600.25", "0", " 18", " 19",
-                                "0", " 21", " 22", " 7", "03.04.2024"};
+        const char* zahlen[] = {nullptr, nullptr, nullptr, nullptr, " 1.5", " 2",  "-3",        nullptr,    "0",
+                                "0",     " 330",  " 9",    " 0",    " 0",   " 14", " 15",       " 1600.25", "0",
+                                " 18",   " 19",   "0",     " 21",   " 22",  " 7",  "03.04.2024"};
         for (int nr = 4; nr <= 24; ++nr)
             if (zahlen[nr]) r[size_t(nr)] = QString::fromLatin1(zahlen[nr]);
         for (int nr = 25; nr <= 34; ++nr) r[size_t(nr)] = zahl_text(nr);
@@ -241,10 +241,13 @@ TEST_F(JahrOeffnen, KopfwerteImSpeicherUndByteGleichZurueckgeschrieben) {
     EXPECT_EQ(Aenderungsdatum, QStringLiteral("03.04.2024"));
     EXPECT_EQ(Systemkontennummern.GuV, QStringLiteral("9998 "));
     // The system accounts take the cells the header names.
-    EXPECT_EQ((std::make_pair(Systemkonten.EBK_Klasse, Systemkonten.EBK_Slot)), (std::make_pair<int16_t, int16_t>(8, 6)));
-    EXPECT_EQ((std::make_pair(Systemkonten.GuV_Klasse, Systemkonten.GuV_Slot)), (std::make_pair<int16_t, int16_t>(8, 7)));
+    EXPECT_EQ((std::make_pair(Systemkonten.EBK_Klasse, Systemkonten.EBK_Slot)),
+              (std::make_pair<int16_t, int16_t>(8, 6)));
+    EXPECT_EQ((std::make_pair(Systemkonten.GuV_Klasse, Systemkonten.GuV_Slot)),
+              (std::make_pair<int16_t, int16_t>(8, 7)));
     EXPECT_EQ((std::make_pair(Systemkonten.EK_Klasse, Systemkonten.EK_Slot)), (std::make_pair<int16_t, int16_t>(3, 1)));
-    EXPECT_EQ((std::make_pair(Systemkonten.SBK_Klasse, Systemkonten.SBK_Slot)), (std::make_pair<int16_t, int16_t>(8, 8)));
+    EXPECT_EQ((std::make_pair(Systemkonten.SBK_Klasse, Systemkonten.SBK_Slot)),
+              (std::make_pair<int16_t, int16_t>(8, 8)));
     // The store writes every value back as it was read.
     datei_schreiben(QStringLiteral("fkonten.dat"), QByteArray());
     ASSERT_TRUE(jahresdaten_schreiben());
@@ -256,7 +259,8 @@ TEST_F(JahrOeffnen, SystemkontoOhneTrefferBehaeltSeinenPlatz) {
     Systemkontennummern = {QStringLiteral(" 9000"), QStringLiteral("7777"), QString(), QStringLiteral("9999 ")};
     systemkonten_zuordnen();
     EXPECT_EQ(Systemkonten.EBK_Slot, 6);
-    EXPECT_EQ((std::make_pair(Systemkonten.GuV_Klasse, Systemkonten.GuV_Slot)), (std::make_pair<int16_t, int16_t>(8, 2)));
+    EXPECT_EQ((std::make_pair(Systemkonten.GuV_Klasse, Systemkonten.GuV_Slot)),
+              (std::make_pair<int16_t, int16_t>(8, 2)));
     EXPECT_EQ((std::make_pair(Systemkonten.EK_Klasse, Systemkonten.EK_Slot)), (std::make_pair<int16_t, int16_t>(3, 0)));
     EXPECT_EQ(Systemkonten.SBK_Slot, 8);
 }
@@ -264,13 +268,13 @@ TEST_F(JahrOeffnen, SystemkontoOhneTrefferBehaeltSeinenPlatz) {
 TEST_F(JahrOeffnen, AeltereVersionenMeldenUndUeberspringenKopfsaetze) {
     struct Fall {
         const char* version;
-        int meldungen;       // "ältere Version" messages
-        bool aenderungen;    // records 23 and 24 read
-        bool kennzahlen;     // records 25 to 38 read
+        int meldungen;     // "ältere Version" messages
+        bool aenderungen;  // records 23 and 24 read
+        bool kennzahlen;   // records 25 to 38 read
     };
-    for (const Fall& f : {Fall{"4.00-99.999", 3, false, false}, Fall{"4.01-00.000", 2, true, false},
-                          Fall{"4.02-00.000", 1, true, true}, Fall{"4.03-24.415", 1, true, true},
-                          Fall{"5.06-50.696", 0, true, true}}) {
+    for (const Fall& f :
+         {Fall{"4.00-99.999", 3, false, false}, Fall{"4.01-00.000", 2, true, false}, Fall{"4.02-00.000", 1, true, true},
+          Fall{"4.03-24.415", 1, true, true}, Fall{"5.06-50.696", 0, true, true}}) {
         SCOPED_TRACE(f.version);
         jahr_bereitstellen(QString::fromLatin1(f.version));
         ASSERT_TRUE(jahresdaten_laden());
@@ -366,8 +370,8 @@ protected:
         for (const auto& klasse : Kontentabelle)
             for (const KontoSatz& k : klasse) konten += k.ist_konto() ? 1 : 0;
         EXPECT_EQ(konten, 8);
-        for (const auto& [klasse, slot, nummer] : {std::tuple{0, 0, "0100"}, std::tuple{1, 5, "1200"},
-                                                   std::tuple{8, 8, "9999"}, std::tuple{3, 1, "3000"}}) {
+        for (const auto& [klasse, slot, nummer] :
+             {std::tuple{0, 0, "0100"}, std::tuple{1, 5, "1200"}, std::tuple{8, 8, "9999"}, std::tuple{3, 1, "3000"}}) {
             const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
             EXPECT_EQ(rechts_trimmen(k.Nummer), QLatin1String(nummer));
             EXPECT_EQ(rechts_trimmen(k.Namen1), QStringLiteral("Konto ") + QLatin1String(nummer));
@@ -527,10 +531,10 @@ TEST_F(JahrOeffnen, GeneralzugriffscodeIstEineEinstellung) {
         const char* eingabe;
         int benutzer;
     };
-    for (const Fall& f : {Fall{nullptr, "PLUDA-WEN", 0}, Fall{nullptr, "pluda-wen", 3}, Fall{"", "PLUDA-WEN", 3},
-                          Fall{"Notfall-1", "Notfall-1", 0}, Fall{"Notfall-1", "PLUDA-WEN", 3},
-                          Fall{hash, "Notfall-2", 0}, Fall{hash, "Notfall-3", 3}, Fall{hash, hash, 3},
-                          Fall{"Notfall-1", "zweiter", 1}}) {
+    for (const Fall& f :
+         {Fall{nullptr, "PLUDA-WEN", 0}, Fall{nullptr, "pluda-wen", 3}, Fall{"", "PLUDA-WEN", 3},
+          Fall{"Notfall-1", "Notfall-1", 0}, Fall{"Notfall-1", "PLUDA-WEN", 3}, Fall{hash, "Notfall-2", 0},
+          Fall{hash, "Notfall-3", 3}, Fall{hash, hash, 3}, Fall{"Notfall-1", "zweiter", 1}}) {
         SCOPED_TRACE(std::string(f.einstellung ? f.einstellung : "(default)") + " / " + f.eingabe);
         if (f.einstellung) {
             ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Sonstiges"), QStringLiteral("Generalzugriffscode"),
@@ -548,7 +552,9 @@ TEST_F(JahrOeffnen, GeneralzugriffscodeIstEineEinstellung) {
         EXPECT_EQ(gefragt, 1);
         EXPECT_EQ(Zugriffsrechte.Benutzerindex, f.benutzer);
         EXPECT_TRUE(Zugriffscode.isEmpty());
-        if (f.benutzer == 0) { EXPECT_EQ(Zugriffsrechte.Benutzer[0].recht(9), -1); }
+        if (f.benutzer == 0) {
+            EXPECT_EQ(Zugriffsrechte.Benutzer[0].recht(9), -1);
+        }
         EXPECT_EQ(verweigert_, f.benutzer == 3 ? 1 : 0);  // the no-access window (Bild_Dienst -1)
     }
 }
@@ -648,7 +654,8 @@ TEST_F(NaechstesJahr, AuchNachDemLetztenJahrDerListe) {
     EXPECT_EQ(NeuesJahr, danach);
     EXPECT_EQ(Jahresliste.last(), danach);
     EXPECT_EQ(Mandantenkontext.Jahresindex, Jahresliste.size() - 1);
-    EXPECT_EQ(jahresordner(), Mandantenkontext.Mandantenordner + danach + QStringLiteral(".NEU/") + danach + QLatin1Char('/'));
+    EXPECT_EQ(jahresordner(),
+              Mandantenkontext.Mandantenordner + danach + QStringLiteral(".NEU/") + danach + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo::exists(jahresordner() + QStringLiteral("fkonten.dat")));
     EXPECT_EQ(Jahresstatus, 2);
 }
@@ -749,8 +756,8 @@ TEST_F(Journalkonvertierung, AltesJournalWirdByteGenauUmgebucht) {
     ASSERT_EQ(f1200.size(), 4 * KONTENBLATTSATZ_LAENGE);
     const KontenblattSatz kopfsatz = KontenblattSatz::aus_satz(Satz(f1200.left(KONTENBLATTSATZ_LAENGE)));
     EXPECT_EQ(rechts_trimmen(kopfsatz.Beleg), QStringLiteral("ZEL-VO"));
-    EXPECT_EQ(KontenblattSatz::aus_satz(Satz(f1200.mid(2 * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE))).Habenbetrag,
-              50);
+    EXPECT_EQ(
+        KontenblattSatz::aus_satz(Satz(f1200.mid(2 * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE))).Habenbetrag, 50);
     // Every account's totals, and nothing in cell (0, 0).
     EXPECT_DOUBLE_EQ(saldo(1, 5).SummeSoll, cent_runden(119.99 + 0.3));
     EXPECT_DOUBLE_EQ(saldo(1, 5).SummeHaben, 50);
@@ -775,12 +782,11 @@ TEST_F(Journalkonvertierung, OhneKonvertierungBleibtAllesUndDasJahrZu) {
         const char* meldung;  // besides "Keine Konvertierung"; nullptr: only the question
     };
     const QByteArray alt = altjournal();
-    for (const Fall& f :
-         {Fall{"Nein", alt, false, ANTWORT_NEIN, nullptr},
-          Fall{"FJOURNAL.OLD", alt, true, ANTWORT_JA,
-               "Die Datei FJOURNAL.OLD gibt es bereits. Bitte umbenennen oder löschen !"},
-          Fall{"kein altes Format", alt + QByteArray(10, 'x'), false, ANTWORT_JA,
-               "Das Journal FJOURNAL.KON hat nicht das alte Format und wird nicht konvertiert !"}}) {
+    for (const Fall& f : {Fall{"Nein", alt, false, ANTWORT_NEIN, nullptr},
+                          Fall{"FJOURNAL.OLD", alt, true, ANTWORT_JA,
+                               "Die Datei FJOURNAL.OLD gibt es bereits. Bitte umbenennen oder löschen !"},
+                          Fall{"kein altes Format", alt + QByteArray(10, 'x'), false, ANTWORT_JA,
+                               "Das Journal FJOURNAL.KON hat nicht das alte Format und wird nicht konvertiert !"}}) {
         SCOPED_TRACE(f.name);
         QFile::remove(pfad(QStringLiteral("FJOURNAL.OLD")));
         jahr_bereitstellen(QStringLiteral("4.02-00.000"), f.journal);
@@ -791,10 +797,12 @@ TEST_F(Journalkonvertierung, OhneKonvertierungBleibtAllesUndDasJahrZu) {
         int frage = 0;
         meldungen_.antworten({ANTWORT_OK, ANTWORT_OK, f.antwort});
         EXPECT_FALSE(jahresdaten_laden());
-        for (const GezeigteMeldung& m : meldungen_.meldungen()) frage += m.titel == QStringLiteral("Konvertieren") &&
-                                                                            m.stil == MB_JANEIN + MB_FRAGE;
+        for (const GezeigteMeldung& m : meldungen_.meldungen())
+            frage += m.titel == QStringLiteral("Konvertieren") && m.stil == MB_JANEIN + MB_FRAGE;
         EXPECT_EQ(frage, 1);
-        if (f.meldung) { EXPECT_EQ(zaehle(QString::fromUtf8(f.meldung)), 1); }
+        if (f.meldung) {
+            EXPECT_EQ(zaehle(QString::fromUtf8(f.meldung)), 1);
+        }
         ASSERT_FALSE(meldungen_.meldungen().isEmpty());
         EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Keine Konvertierung"));
         EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), f.journal);

@@ -42,21 +42,21 @@ TEST_F(Kontenblattleser, FelderNachNamenUndAbDemZweitenSatz) {
     anhaengen(QStringLiteral("1000"), "00000", "05.03", 100.25, 0);
     anhaengen(QStringLiteral("1000"), "01000", "31.12", 0, -7.5);
     QStringList gesehen;
-    const Kontenblattergebnis e =
-        konto_durchlaufen(QStringLiteral("1000"), Kontenblattsperre::lesend, Kontenblattfehlend::fehler,
-                          [&](const Kontenblattzeile& z) {
-                              int schluessel = 0, monat = 0;
-                              bool monat_ok = false;
-                              z.datumsschluessel(schluessel, monat, monat_ok);
-                              gesehen << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                                             .arg(z.nummer)
-                                             .arg(z.buchungsartcode(), z.datum())
-                                             .arg(z.soll())
-                                             .arg(z.haben())
-                                             .arg(schluessel);
-                              EXPECT_EQ(z.hat_code("00000"), z.nummer == 2);
-                          },
-                          2);
+    const Kontenblattergebnis e = konto_durchlaufen(
+        QStringLiteral("1000"), Kontenblattsperre::lesend, Kontenblattfehlend::fehler,
+        [&](const Kontenblattzeile& z) {
+            int schluessel = 0, monat = 0;
+            bool monat_ok = false;
+            z.datumsschluessel(schluessel, monat, monat_ok);
+            gesehen << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                           .arg(z.nummer)
+                           .arg(z.buchungsartcode(), z.datum())
+                           .arg(z.soll())
+                           .arg(z.haben())
+                           .arg(schluessel);
+            EXPECT_EQ(z.hat_code("00000"), z.nummer == 2);
+        },
+        2);
     ASSERT_TRUE(e.ok);
     EXPECT_TRUE(e.vorhanden);
     EXPECT_EQ(e.saetze, 2);
@@ -69,7 +69,8 @@ TEST_F(Kontenblattleser, FehlendGesperrtUndUnlesbarNennenDieDatei) {
     const auto zaehlen = [&](const Kontenblattzeile&) { ++aufrufe; };
 
     // A missing file: no bookings, or error 53 when the caller wants one.
-    Kontenblattergebnis e = konto_durchlaufen(QStringLiteral("4711"), Kontenblattsperre::lesend, Kontenblattfehlend::leer, zaehlen);
+    Kontenblattergebnis e =
+        konto_durchlaufen(QStringLiteral("4711"), Kontenblattsperre::lesend, Kontenblattfehlend::leer, zaehlen);
     EXPECT_TRUE(e.ok);
     EXPECT_FALSE(e.vorhanden);
     e = konto_durchlaufen(QStringLiteral("4711"), Kontenblattsperre::lesend, Kontenblattfehlend::fehler, zaehlen);

@@ -24,7 +24,7 @@ TEST_F(Kontodienste, KontotextNachEinstellung) {
     KONTO_ANZEIGE = -1;
     EXPECT_EQ(kontotext_bilden(7, 2), QStringLiteral("AB   "));
     EXPECT_EQ(kontotext_bilden(8, 2), QStringLiteral("     "));  // no short code: five blanks
-    KONTO_ANZEIGE = 1;  // only -1 switches to the short code
+    KONTO_ANZEIGE = 1;                                           // only -1 switches to the short code
     EXPECT_EQ(kontotext_bilden(7, 2), QStringLiteral("2000 "));
 }
 
@@ -63,7 +63,8 @@ TEST_F(Kontodienste, MonatsblattTexte) {
     buecherdatei(6).oeffnen(pfad(QStringLiteral("FMONAT.KON")), KONTENBLATTSATZ_LAENGE);
     Monatsblattsatz = KontenblattSatz();
     Monatsblattsatz.Beleg = QStringLiteral("M01");
-    EXPECT_TRUE(monatsblatt_texte_schreiben(2, QStringLiteral("eins"), QStringLiteral("zwei"), QString(50, QLatin1Char('d'))));
+    EXPECT_TRUE(
+        monatsblatt_texte_schreiben(2, QStringLiteral("eins"), QStringLiteral("zwei"), QString(50, QLatin1Char('d'))));
     buecherdatei_schliessen(6);
     // Without the open sheet nothing is written, and the caller learns it.
     EXPECT_FALSE(monatsblatt_texte_schreiben(3, QStringLiteral("drei"), QString(), QString()));
@@ -90,7 +91,8 @@ TEST_F(Kontodienste, KontoLoeschenLaesstKeineSaldenZurueck) {
     konto_eintragen(8, 4, QStringLiteral("8400"));
     jahr_anlegen();
     Kontentabelle[1][0].Art3 = 4;
-    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 42));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 42));
     ASSERT_TRUE(konto_loeschen(0, 1));
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("F1000.KON"))));
     const KontoSatz& k = Kontentabelle[1][0];
@@ -100,7 +102,8 @@ TEST_F(Kontodienste, KontoLoeschenLaesstKeineSaldenZurueck) {
     EXPECT_EQ(k.Art3, 4);  // fields the clearing does not name keep their values
     // The trial balance no longer carries the deleted account's totals.
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)), QByteArray(32, '\0'));
-    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(8, 4)), Bytes(32).f64(8, 42).f64(24, 42).daten());
+    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(8, 4)),
+              Bytes(32).f64(8, 42).f64(24, 42).daten());
 }
 
 TEST_F(Kontodienste, HooksDesProgramms) {

@@ -79,7 +79,8 @@ TEST_F(Nebendateien, VorbuchungenNurEintragNullByteGenau) {
     const QByteArray keine = feld("- keine -", 40);
     const QByteArray leer40 = feld("", 40), leer5 = feld("", 5);
     QByteArray erwartet = "12\r\n 0 \r\n" + keine + "\r\n" + keine + "\r\n" + leer40 + "\r\n" + leer40 + "\r\n" +
-                          leer5 + "\r\n" + leer5 + "\r\n" + leer5 + "\r\n" + nebendateien_zeilen_bytes({" 0", " 0", " 0", " 0", " 0"});
+                          leer5 + "\r\n" + leer5 + "\r\n" + leer5 + "\r\n" +
+                          nebendateien_zeilen_bytes({" 0", " 0", " 0", " 0", " 0"});
     EXPECT_EQ(datei_lesen(ordner() + QStringLiteral("VORBUCHE.VOR")), erwartet);
 }
 
@@ -451,9 +452,17 @@ TEST_F(Nebendateien, FehlenderOrdnerGemeldetFehlendeDateiStill) {
 // of it is taken; a store over it keeps the unread bytes aside.
 TEST_F(Nebendateien, GehalteneDateiWirdGenanntUndNichtGelesen) {
     Dauerbuchungen_Anzahl = 1;
-    Dauerbuchungsliste[1] = {QStringLiteral("Miete"), 45300, QStringLiteral("B"), QStringLiteral("S"),
-                             QStringLiteral("H"), 99.5, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                             45330, 4};
+    Dauerbuchungsliste[1] = {QStringLiteral("Miete"),
+                             45300,
+                             QStringLiteral("B"),
+                             QStringLiteral("S"),
+                             QStringLiteral("H"),
+                             99.5,
+                             QStringLiteral("A"),
+                             QStringLiteral("B"),
+                             QStringLiteral("C"),
+                             45330,
+                             4};
     const QString basis = ordner() + QStringLiteral("LISTE");
     ASSERT_TRUE(dauerbuchungen_speichern(basis));
     const QByteArray gespeichert = datei_lesen(basis + QStringLiteral(".DBU"));
@@ -504,12 +513,30 @@ TEST_F(Nebendateien, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
     const auto fuellen = [] {
         vorbuchungsliste_vorbelegen();
         Vorbuchungen_Letzter = 1;
-        Vorbuchungsliste[1] = {QStringLiteral("Miete"), QStringLiteral("xx.yy"), QStringLiteral("S"), QStringLiteral("H"),
-                               12.5, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1, 2, 3, 4};
+        Vorbuchungsliste[1] = {QStringLiteral("Miete"),
+                               QStringLiteral("xx.yy"),
+                               QStringLiteral("S"),
+                               QStringLiteral("H"),
+                               12.5,
+                               QStringLiteral("A"),
+                               QStringLiteral("B"),
+                               QStringLiteral("C"),
+                               1,
+                               2,
+                               3,
+                               4};
         Dauerbuchungen_Anzahl = 1;
-        Dauerbuchungsliste[1] = {QStringLiteral("Miete"), 45300, QStringLiteral("B"), QStringLiteral("S"),
-                                 QStringLiteral("H"), 99.5, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                 45330, 4};
+        Dauerbuchungsliste[1] = {QStringLiteral("Miete"),
+                                 45300,
+                                 QStringLiteral("B"),
+                                 QStringLiteral("S"),
+                                 QStringLiteral("H"),
+                                 99.5,
+                                 QStringLiteral("A"),
+                                 QStringLiteral("B"),
+                                 QStringLiteral("C"),
+                                 45330,
+                                 4};
         OffenerPostenSatz p;
         p.Anrede = p.Adressschluessel = p.PLZ = p.Name1 = p.Name2 = p.Titel = p.Strasse = p.Ort = QStringLiteral("X");
         p.Telefon = p.Telefax = p.Kundennummer = p.Bemerkung = p.KontoSoll = p.KontoHaben = QStringLiteral("Y");
@@ -522,9 +549,11 @@ TEST_F(Nebendateien, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
         Debitoren_Letzter = Kreditoren_Letzter = 1;
         Debitorenliste[1] = Kreditorenliste[1] = p;
         Afa_Letzter = 1;
-        Afaliste[1] = {QStringLiteral("PKW"), QStringLiteral("A"), QStringLiteral("B"), 45300, 30000, 6, 16.67, 5000, 0, -1, 0};
+        Afaliste[1] = {
+            QStringLiteral("PKW"), QStringLiteral("A"), QStringLiteral("B"), 45300, 30000, 6, 16.67, 5000, 0, -1, 0};
         Budget_Letzter = 0;
-        Budgetliste = {BudgetSatz{QStringLiteral("K"), QStringLiteral("M"), 800, 750.5, QStringLiteral("T"), {}, {}, 3}};
+        Budgetliste = {
+            BudgetSatz{QStringLiteral("K"), QStringLiteral("M"), 800, 750.5, QStringLiteral("T"), {}, {}, 3}};
         Budgetauswahl.LetzteZeile = 1;
         Budgetauswahl.Zeilen = {true, false};
     };

@@ -23,7 +23,8 @@ KINDAUFGABE(buchen_im_jahr) {
     buchungslauf_beginnen();
     for (int n = 0; n < anzahl; ++n) {
         QString soll = QString::fromLatin1(NEBENLAEUFIG_KONTEN[n % 4]);
-        QString haben = QString::fromLatin1(NEBENLAEUFIG_KONTEN[(n + 1 + n / 4) % 4 == n % 4 ? (n + 2) % 4 : (n + 1 + n / 4) % 4]);
+        QString haben =
+            QString::fromLatin1(NEBENLAEUFIG_KONTEN[(n + 1 + n / 4) % 4 == n % 4 ? (n + 2) % 4 : (n + 1 + n / 4) % 4]);
         if (!konto_pruefen(soll)) return 11;
         const KontopositionSatz ps = Kontoposition;
         if (!konto_pruefen(haben)) return 12;
@@ -66,12 +67,12 @@ TEST_F(Nebenlaeufig, ZweiProzesseBuchenOhneVerlust) {
     for (int i = 0; i < 2 * BUCHUNGEN_JE_PROZESS; ++i) {
         const JournalSatz j = JournalSatz::aus_satz(Satz(journal.mid(i * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE)));
         ++belege[trimmen(j.Beleg)];
-        const KontenblattSatz s = KontenblattSatz::aus_satz(
-            Satz(satz_bytes(QStringLiteral("F") + trimmen(j.Soll) + QStringLiteral(".KON"), KONTENBLATTSATZ_LAENGE,
-                            static_cast<int>(j.SollSatznummer))));
-        const KontenblattSatz h = KontenblattSatz::aus_satz(
-            Satz(satz_bytes(QStringLiteral("F") + trimmen(j.Haben) + QStringLiteral(".KON"), KONTENBLATTSATZ_LAENGE,
-                            static_cast<int>(j.HabenSatznummer))));
+        const KontenblattSatz s =
+            KontenblattSatz::aus_satz(Satz(satz_bytes(QStringLiteral("F") + trimmen(j.Soll) + QStringLiteral(".KON"),
+                                                      KONTENBLATTSATZ_LAENGE, static_cast<int>(j.SollSatznummer))));
+        const KontenblattSatz h =
+            KontenblattSatz::aus_satz(Satz(satz_bytes(QStringLiteral("F") + trimmen(j.Haben) + QStringLiteral(".KON"),
+                                                      KONTENBLATTSATZ_LAENGE, static_cast<int>(j.HabenSatznummer))));
         ASSERT_EQ(s.Beleg, j.Beleg);
         ASSERT_EQ(s.Sollbetrag, j.Betrag);
         ASSERT_EQ(s.Gegenkonto, j.Haben);

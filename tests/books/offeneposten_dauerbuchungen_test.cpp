@@ -78,8 +78,8 @@ TEST_F(OffenePosten, UngueltigeEingabeAbgelehnt) {
         const char* gezahlt;
         const char* termin;
     };
-    for (const Fall& f : {Fall{"12x", "0", "01.03.2024"}, Fall{"12", "abc", "01.03.2024"},
-                          Fall{"12", "0", "31.02.2024"}}) {
+    for (const Fall& f :
+         {Fall{"12x", "0", "01.03.2024"}, Fall{"12", "abc", "01.03.2024"}, Fall{"12", "0", "31.02.2024"}}) {
         SCOPED_TRACE(f.forderung + std::string(" ") + f.gezahlt + " " + f.termin);
         meldungen_.leeren();
         OffenerPostenEingabe e = eingabe(QStringLiteral("Aaron"), QString::fromLatin1(f.forderung));
@@ -163,10 +163,10 @@ TEST(Dauerbuchungsschritte, Intervalle) {
         QDate nach;
     };
     const Fall faelle[] = {
-        {{2024, 1, 31}, 0, {2024, 2, 1}},    {{2024, 1, 5}, 1, {2024, 1, 12}},   {{2024, 12, 28}, 1, {2025, 1, 4}},
-        {{2024, 1, 5}, 2, {2024, 1, 19}},    {{2024, 1, 31}, 3, {2024, 2, 29}},  {{2023, 1, 31}, 3, {2023, 2, 28}},
-        {{2024, 2, 29}, 3, {2024, 3, 29}},   {{2024, 12, 15}, 3, {2025, 1, 15}}, {{2023, 11, 30}, 4, {2024, 2, 29}},
-        {{2024, 11, 30}, 4, {2025, 2, 28}},  {{2024, 8, 31}, 5, {2025, 2, 28}},  {{2024, 2, 29}, 6, {2025, 2, 28}},
+        {{2024, 1, 31}, 0, {2024, 2, 1}},   {{2024, 1, 5}, 1, {2024, 1, 12}},   {{2024, 12, 28}, 1, {2025, 1, 4}},
+        {{2024, 1, 5}, 2, {2024, 1, 19}},   {{2024, 1, 31}, 3, {2024, 2, 29}},  {{2023, 1, 31}, 3, {2023, 2, 28}},
+        {{2024, 2, 29}, 3, {2024, 3, 29}},  {{2024, 12, 15}, 3, {2025, 1, 15}}, {{2023, 11, 30}, 4, {2024, 2, 29}},
+        {{2024, 11, 30}, 4, {2025, 2, 28}}, {{2024, 8, 31}, 5, {2025, 2, 28}},  {{2024, 2, 29}, 6, {2025, 2, 28}},
         {{2024, 3, 1}, 9, {2025, 3, 1}},
     };
     for (const Fall& f : faelle) {
@@ -231,15 +231,16 @@ TEST_F(Dauerbuchungen, TerminlisteVollUndSortiert) {
     for (int i = 0; i < TERMINE_MAX; ++i)
         termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("10:00"), QString::number(i), {}, 0, 0, 0, 0, 4);
     ASSERT_EQ(Terminliste.Anzahl, TERMINE_MAX);
-    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("0"));  // same moment: after the earlier ones
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1),
+              QStringLiteral("0"));  // same moment: after the earlier ones
     EXPECT_EQ(rechts_trimmen(Terminliste.Termin[99].Textzeile1), QStringLiteral("98"));
     termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("09:00"), QStringLiteral("x"), {}, 0, 0, 0, 0, 4);
     EXPECT_EQ(Terminliste.Anzahl, TERMINE_MAX);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Termineingabe"));
     Terminliste.leeren();
-    termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("10:00"), QString(50, QLatin1Char('a')), {}, 0, 0,
-                     0, 0, 2);
+    termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("10:00"), QString(50, QLatin1Char('a')), {}, 0, 0, 0,
+                     0, 2);
     termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("09:59"), QStringLiteral("b"), {}, 0, 0, 0, 0, 2);
     termin_eintragen(QStringLiteral("02.01.2024"), QString(), QStringLiteral("c"), {}, 0, 0, 0, 0, 2);
     ASSERT_EQ(Terminliste.Anzahl, 2);
@@ -263,8 +264,10 @@ TEST_F(Dauerbuchungen, EineNichtGebuchteWirdNurNachRueckfrageWeitergesetzt) {
     dauerbuchungen_ausfuehren(jetzt);
     ASSERT_EQ(angeboten_.size(), 2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);  // only for the entry not posted
-    EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Die Dauerbuchung \"Miete 1\" wurde nicht gebucht. Soll die nächste Fälligkeit trotzdem gesetzt werden ?"));
+    EXPECT_EQ(
+        meldungen_.meldungen()[0].text,
+        QStringLiteral(
+            "Die Dauerbuchung \"Miete 1\" wurde nicht gebucht. Soll die nächste Fälligkeit trotzdem gesetzt werden ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Dauerbuchung"));
     // No: the first stays due, without a new appointment; the posted one moved on.
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 3, 1))));

@@ -281,7 +281,8 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
 
     // "Neu": the start runs again without the year and ignores the line it began with.
     Afaliste[3].Objekt = QStringLiteral("PKW");
-    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), QStringLiteral("von MUSTER"), {}, 0, 0, 0, 0, 0);
+    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), QStringLiteral("von MUSTER"), {}, 0, 0, 0,
+                     0, 0);
     LetzteBuchungen[0].Beleg = QStringLiteral("B1");
     Kontentabelle[1][0].Art1 = 7;
     meldungen_.antworten({ANTWORT_JA});
@@ -300,7 +301,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_TRUE(Afaliste[3].Objekt.isEmpty());
     EXPECT_EQ(Terminliste.Anzahl, 0);  // the client's reminders go with it
     EXPECT_TRUE(LetzteBuchungen[0].Beleg.isEmpty());
-    EXPECT_EQ(Kontentabelle[8][0].Nummer, QStringLiteral("8000 "));      // the system accounts are set again
+    EXPECT_EQ(Kontentabelle[8][0].Nummer, QStringLiteral("8000 "));  // the system accounts are set again
     programm_start(programmordner() + QStringLiteral(",MUSTER,2024"));
     EXPECT_EQ(JahrOffen, 0);
 }
@@ -466,8 +467,9 @@ TEST_F(Programmstart, MahntexteGeschriebenOderAblehnungGemeldet) {
     const Hostmodul h = buchhaltung_hostmodul();
     const Speicherergebnis gut = h.programm_texte_schreiben(QStringLiteral("Mandant-FIRMA-"));
     EXPECT_TRUE(gut.ok());
-    EXPECT_EQ(ini_lesen(QStringLiteral("Mandant-FIRMA-OP"), QStringLiteral("Mahntext8"), QString(), mandantendatei_pfad()),
-              QStringLiteral("Mahnung 8"));
+    EXPECT_EQ(
+        ini_lesen(QStringLiteral("Mandant-FIRMA-OP"), QStringLiteral("Mahntext8"), QString(), mandantendatei_pfad()),
+        QStringLiteral("Mahnung 8"));
     // The settings file cannot be written: a folder stands where it would be.
     Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO4.INI");
     ASSERT_TRUE(QDir().mkpath(mandantendatei_pfad()));

@@ -56,9 +56,7 @@ protected:
         JahrOffen = 0;
         JahrTest::TearDown();
     }
-    void uebergabe(const QStringList& zeilen) {
-        ASSERT_TRUE(textdatei_schreiben(rechnungsuebergabe_pfad(), zeilen));
-    }
+    void uebergabe(const QStringList& zeilen) { ASSERT_TRUE(textdatei_schreiben(rechnungsuebergabe_pfad(), zeilen)); }
     QList<JournalSatz> journal() const {
         QList<JournalSatz> l;
         const QByteArray b = inhalt(QStringLiteral("FJOURNAL.KON"));
@@ -169,32 +167,76 @@ TEST(Rechnungsimportentscheidung, JedeZeileWirdGebuchtBehaltenOderBeendetDenImpo
         const char* status;
     };
     const Fall faelle[] = {
-        {"ohne Steuer", uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "Ware"), Importausgang::buchen,
-         {{"1400 ", "8400 ", 100, ware}}, "", ""},
-        {"Steuer im Haben", uebergabezeile("R2", "05.03", "1400", "8400", 100, '2', "Ware"), Importausgang::buchen,
-         {{"1400 ", "8400 ", 100, ware}, {"8400 ", "4800 ", 15.97, ust}}, "", ""},
-        {"Gutschrift, Steuer im Soll", uebergabezeile("G1", "05.03", "8400", "1400", 50, '2', "Ware"),
-         Importausgang::buchen, {{"8400 ", "1400 ", 50, ware}, {"4800 ", "8400 ", 7.98, ust}}, "", ""},
-        {"leere Steuerart", uebergabezeile("R3", "05.03", "1400", "8400", 100, '5', "Ware"), Importausgang::buchen,
-         {{"1400 ", "8400 ", 100, ware}}, "Die Steuerart 5 ist nicht belegt", ""},
-        {"keine Seite mit Steuer", uebergabezeile("R4", "05.03", "1400", "1200", 100, '2', "Ware"),
-         Importausgang::buchen, {{"1400 ", "1200 ", 100, ware}}, "", "Es wird keine Umsatzsteuer gebucht !"},
-        {"negativer Betrag", uebergabezeile("G2", "05.03", "1400", "8400", -50, '0', "Ware"), Importausgang::behalten,
-         {}, "Beleg:G2       , Datum:05.03\rDiese Buchung wird nicht durchgeführt: Der Betrag -50.00 ist nicht "
-             "größer als 0.\rDie Zeile bleibt in der Offene-Posten-Übergabe-Liste.", ""},
-        {"Betrag 0", uebergabezeile("N1", "05.03", "1400", "8400", 0, '0', "Ware"), Importausgang::behalten, {},
-         "Der Betrag 0.00 ist nicht größer als 0.", ""},
+        {"ohne Steuer",
+         uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "Ware"),
+         Importausgang::buchen,
+         {{"1400 ", "8400 ", 100, ware}},
+         "",
+         ""},
+        {"Steuer im Haben",
+         uebergabezeile("R2", "05.03", "1400", "8400", 100, '2', "Ware"),
+         Importausgang::buchen,
+         {{"1400 ", "8400 ", 100, ware}, {"8400 ", "4800 ", 15.97, ust}},
+         "",
+         ""},
+        {"Gutschrift, Steuer im Soll",
+         uebergabezeile("G1", "05.03", "8400", "1400", 50, '2', "Ware"),
+         Importausgang::buchen,
+         {{"8400 ", "1400 ", 50, ware}, {"4800 ", "8400 ", 7.98, ust}},
+         "",
+         ""},
+        {"leere Steuerart",
+         uebergabezeile("R3", "05.03", "1400", "8400", 100, '5', "Ware"),
+         Importausgang::buchen,
+         {{"1400 ", "8400 ", 100, ware}},
+         "Die Steuerart 5 ist nicht belegt",
+         ""},
+        {"keine Seite mit Steuer",
+         uebergabezeile("R4", "05.03", "1400", "1200", 100, '2', "Ware"),
+         Importausgang::buchen,
+         {{"1400 ", "1200 ", 100, ware}},
+         "",
+         "Es wird keine Umsatzsteuer gebucht !"},
+        {"negativer Betrag",
+         uebergabezeile("G2", "05.03", "1400", "8400", -50, '0', "Ware"),
+         Importausgang::behalten,
+         {},
+         "Beleg:G2       , Datum:05.03\rDiese Buchung wird nicht durchgeführt: Der Betrag -50.00 ist nicht "
+         "größer als 0.\rDie Zeile bleibt in der Offene-Posten-Übergabe-Liste.",
+         ""},
+        {"Betrag 0",
+         uebergabezeile("N1", "05.03", "1400", "8400", 0, '0', "Ware"),
+         Importausgang::behalten,
+         {},
+         "Der Betrag 0.00 ist nicht größer als 0.",
+         ""},
         {"Buchstaben", buchstaben, Importausgang::behalten, {}, "Der Betrag \"zwölf\" ist keine Zahl.", ""},
         {"abgeschnitten", lang.left(33), Importausgang::behalten, {}, "Die Zeile hat nur 33 statt 176 Zeichen.", ""},
         {"zu lang", lang + lang, Importausgang::behalten, {}, "Die Zeile hat 352 statt 176 Zeichen.", ""},
-        {"Tag 32", uebergabezeile("T1", "32.03", "1400", "8400", 1, '0', "Ware"), Importausgang::abbrechen, {},
-         "Solche Tage gibt es nicht !", ""},
-        {"Monat 13", uebergabezeile("T2", "05.13", "1400", "8400", 1, '0', "Ware"), Importausgang::abbrechen, {},
-         "Solche Monate gibt es nicht !", ""},
-        {"Soll fehlt", uebergabezeile("K1", "05.03", "9999", "8400", 1, '0', "Ware"), Importausgang::abbrechen, {},
-         "Konto:9999 \rDieses Konto gibt es nicht !", ""},
-        {"Haben fehlt", uebergabezeile("K2", "05.03", "1400", "9999", 1, '0', "Ware"), Importausgang::behalten, {},
-         "Konto:9999 \rDieses Konto gibt es nicht !", ""},
+        {"Tag 32",
+         uebergabezeile("T1", "32.03", "1400", "8400", 1, '0', "Ware"),
+         Importausgang::abbrechen,
+         {},
+         "Solche Tage gibt es nicht !",
+         ""},
+        {"Monat 13",
+         uebergabezeile("T2", "05.13", "1400", "8400", 1, '0', "Ware"),
+         Importausgang::abbrechen,
+         {},
+         "Solche Monate gibt es nicht !",
+         ""},
+        {"Soll fehlt",
+         uebergabezeile("K1", "05.03", "9999", "8400", 1, '0', "Ware"),
+         Importausgang::abbrechen,
+         {},
+         "Konto:9999 \rDieses Konto gibt es nicht !",
+         ""},
+        {"Haben fehlt",
+         uebergabezeile("K2", "05.03", "1400", "9999", 1, '0', "Ware"),
+         Importausgang::behalten,
+         {},
+         "Konto:9999 \rDieses Konto gibt es nicht !",
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -215,11 +257,12 @@ TEST(Rechnungsimportentscheidung, JedeZeileWirdGebuchtBehaltenOderBeendetDenImpo
         EXPECT_EQ(e.status, QString::fromUtf8(f.status));
     }
     // A split mark ends the import before the user is asked.
-    const std::optional<Importentscheidung> splitt =
-        uebergabezeile_vorpruefen(uebergabezeile_lesen(uebergabezeile("S1", "05.03", "1400", "8400", 1, '0', "x", '1')));
+    const std::optional<Importentscheidung> splitt = uebergabezeile_vorpruefen(
+        uebergabezeile_lesen(uebergabezeile("S1", "05.03", "1400", "8400", 1, '0', "x", '1')));
     ASSERT_TRUE(splitt.has_value());
     EXPECT_EQ(splitt->ausgang, Importausgang::abbrechen);
-    EXPECT_EQ(splitt->meldung, QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !"));
+    EXPECT_EQ(splitt->meldung,
+              QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !"));
 }
 
 // What the journal holds after a killed import: the line's own booking, to the cent.
@@ -251,8 +294,8 @@ TEST_F(Rechnungsimport, NichtGebuchteZeilenWerdenGenanntUndBleibenBeiNein) {
                                  uebergabezeile("K1", "07.03", "1400", "8400", 100, '0', "kurz").left(33)};
     uebergabe(QStringList{uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "eins")} + bleiben);
     // Yes to the list and to every line (each refusal answered with OK), No to deleting.
-    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA,
-                          ANTWORT_OK, ANTWORT_NEIN});
+    meldungen_.antworten(
+        {ANTWORT_JA, ANTWORT_JA, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_NEIN});
     rechnungsuebergabe_buchen();
     ASSERT_EQ(journal().size(), 1);
     EXPECT_EQ(rechts_trimmen(journal()[0].Beleg), QStringLiteral("R1"));
@@ -264,7 +307,8 @@ TEST_F(Rechnungsimport, NichtGebuchteZeilenWerdenGenanntUndBleibenBeiNein) {
     EXPECT_TRUE(gesagt[0].contains(QStringLiteral("Der Betrag -50.00 ist nicht größer als 0.")));
     EXPECT_TRUE(gesagt[1].contains(QStringLiteral("Der Betrag \"zwölf\" ist keine Zahl.")));
     EXPECT_TRUE(gesagt[2].contains(QStringLiteral("Die Zeile hat nur 33 statt 176 Zeichen.")));
-    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"));
+    EXPECT_EQ(meldungen_.meldungen().last().text,
+              QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"));
     QStringList rest;
     ASSERT_TRUE(textdatei_lesen(rechnungsuebergabe_pfad(), rest));
     EXPECT_EQ(rest, bleiben);
@@ -302,7 +346,8 @@ protected:
             const QString beleg = rechts_trimmen(zeilen[n].left(9));
             int haupt = 0, steuer = 0;
             for (const JournalSatz& s : j)
-                if (rechts_trimmen(s.Beleg) == beleg) (s.Text1.startsWith(QStringLiteral("USt:")) ? steuer : haupt) += 1;
+                if (rechts_trimmen(s.Beleg) == beleg)
+                    (s.Text1.startsWith(QStringLiteral("USt:")) ? steuer : haupt) += 1;
             EXPECT_EQ(haupt, 1) << beleg.toStdString();
             EXPECT_EQ(steuer, n % 2 ? 0 : 1) << beleg.toStdString();
         }
@@ -352,7 +397,8 @@ TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
             SCOPED_TRACE("art " + std::to_string(int(art)) + " schritt " + std::to_string(schritt));
             const QStringList zeilen = zeilen_der_runde(runde++);
             for (const QString& z : zeilen)
-                ASSERT_TRUE(textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
+                ASSERT_TRUE(textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), z, nullptr, 2000,
+                                                         Dateirechte::nur_besitzer));
             const bool tot = importieren_bis_zum_tod(art, schritt, zufall);
             getoetet += tot;
             // The next start: the year opens (a posting log is worked in), the import follows.
@@ -365,14 +411,16 @@ TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
             if (liegt_an) {
                 bool gesagt = false;
                 for (const auto& m : meldungen_.meldungen()) {
-                    gesagt |= m.text.startsWith(QStringLiteral("Die letzte Übernahme der Offene-Posten-Übergabe-Liste wurde unterbrochen."));
+                    gesagt |= m.text.startsWith(
+                        QStringLiteral("Die letzte Übernahme der Offene-Posten-Übergabe-Liste wurde unterbrochen."));
                     schon_gebucht += m.text.contains(QStringLiteral("war schon gebucht"));
                 }
                 EXPECT_TRUE(gesagt);
             }
             for (const auto& m : meldungen_.meldungen())
                 for (const QString& beleg : vorher)
-                    EXPECT_FALSE(m.text.contains(QStringLiteral("Beleg:") + beleg.leftJustified(9))) << beleg.toStdString();
+                    EXPECT_FALSE(m.text.contains(QStringLiteral("Beleg:") + beleg.leftJustified(9)))
+                        << beleg.toStdString();
             jede_zeile_einmal_gebucht(zeilen);
             for (const QString& p : {rechnungsuebergabe_pfad(), uebergabe_arbeitsdatei_pfad()})
                 EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
@@ -412,7 +460,8 @@ TEST_F(RechnungsimportAbsturz, EinMisslungenesSchreibenBuchtNichtsDoppelt) {
         SCOPED_TRACE("schritt " + std::to_string(schritt));
         const QStringList zeilen = zeilen_der_runde(schritt);
         for (const QString& z : zeilen)
-            ASSERT_TRUE(textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
+            ASSERT_TRUE(
+                textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
         meldungen_.leeren();
         satzdatei_testfehler_setzen(schritt, 61);
         rechnungsuebergabe_buchen();
@@ -458,8 +507,8 @@ KINDAUFGABE(uebergabe_importieren) {
 class RechnungsimportZweiProzesse : public Rechnungsimport {
 protected:
     void starten(QProcess& p, const QString& warten) {
-        p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_importieren"),
-                                      programmordner(), warten});
+        p.start(testprogramm_pfad(),
+                {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_importieren"), programmordner(), warten});
     }
     static QStringList beenden(QProcess& p) {
         EXPECT_TRUE(p.waitForFinished(120000));
@@ -527,7 +576,8 @@ TEST_F(RechnungsimportZweiProzesse, EinZweiterImportLaesstDieListeDesWartendenLi
         const auto stand = [this] {
             QByteArray s;
             for (const char* name : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU"})
-                s += name + QByteArray(":") + datei_lesen(Mandantenkontext.Mandantenordner + QLatin1String(name)) + "\n";
+                s +=
+                    name + QByteArray(":") + datei_lesen(Mandantenkontext.Mandantenordner + QLatin1String(name)) + "\n";
             return s + inhalt(QStringLiteral("FJOURNAL.KON"));
         };
         const QByteArray vorher = stand();

@@ -73,7 +73,8 @@ TEST_F(Rechtedialog, KlickAendertNurDenGewaehltenBenutzer) {
 
 TEST_F(Rechtedialog, KaestchenUndRechte) {
     buecher::Form65 f;
-    const std::array<int, 23> erwartet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    const std::array<int, 23> erwartet{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
     EXPECT_EQ(buecher::Form65::rechtenummern(), erwartet);
     const char* const namen[] = {"SSCheck1",  "SSCheck9",  "SSCheck10", "SSCheck11", "SSCheck17", "SSCheck18",
                                  "SSCheck21", "SSCheck22", "SSCheck23", "SSCheck24", "SSCheck26", "SSCheck27",
@@ -142,7 +143,8 @@ TEST_F(Rechtedialog, SpeichernAlsNurImEigenenFormat) {
     QFile::remove(pfad(QStringLiteral("fkonten.dat")));
     {
         buecher::Form33 f;
-        EXPECT_EQ(f.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->text(), QStringLiteral("ZELVO NT - Format"));
+        EXPECT_EQ(f.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->text(),
+                  QStringLiteral("ZELVO NT - Format"));
         f.findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->click();
         EXPECT_EQ(f.format(), 1);
         f.show();

@@ -39,7 +39,8 @@ TEST_F(Salden, NeuaufbauNachTausendenZufallsbuchungenGibtDieselbenBytes) {
         if (h == s) h = (h + 1) % 40;
         // Amounts in cents, some negative, some zero, some large.
         const qint64 cent = n % 50 == 0 ? 0 : zufall.bounded(-20000, 20000000);
-        const QString datum = QStringLiteral("%1.%2").arg(zufall.bounded(1, 29), 2, 10, QLatin1Char('0'))
+        const QString datum = QStringLiteral("%1.%2")
+                                  .arg(zufall.bounded(1, 29), 2, 10, QLatin1Char('0'))
                                   .arg(zufall.bounded(1, 13), 2, 10, QLatin1Char('0'));
         if (n % 97 == 0) {
             // A split line against the placeholder: only the Soll side has totals.
@@ -82,7 +83,8 @@ TEST_F(Salden, NeuaufbauNachTausendenZufallsbuchungenGibtDieselbenBytes) {
     double split = 0;
     const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
     ASSERT_EQ(journal.size(), 3000 * JOURNALSATZ_LAENGE);
-    for (int n = 0; n < 3000; n += 97) split += JournalSatz::aus_satz(Satz(journal.mid(n * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE))).Betrag;
+    for (int n = 0; n < 3000; n += 97)
+        split += JournalSatz::aus_satz(Satz(journal.mid(n * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE))).Betrag;
     EXPECT_NEAR(soll - split, haben, 1e-4);
 }
 
@@ -157,7 +159,8 @@ TEST_F(Salden, KontosummenAufDenCentUndNachMonaten) {
 
     // Stored for a cell.
     kontosummen_berechnen(-1, QString(), 3 + 1 * 7, 1, 0, 0, 31, 13);
-    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 10)), Bytes(32).f64(0, 17).f64(8, 3).f64(16, 14).daten());
+    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 10)),
+              Bytes(32).f64(0, 17).f64(8, 3).f64(16, 14).daten());
 }
 
 TEST_F(Salden, SaldenlisteFuellen) {
@@ -181,7 +184,7 @@ TEST_F(Salden, SaldenlisteFuellen) {
     EXPECT_EQ(zelle(4, 2), QStringLiteral("100,00"));
     EXPECT_EQ(zelle(4, 3), QStringLiteral("30,00"));
     EXPECT_EQ(zelle(4, 4), QStringLiteral("70,00"));
-    EXPECT_EQ(zelle(4, 5), QString());  // zero: empty cell
+    EXPECT_EQ(zelle(4, 5), QString());           // zero: empty cell
     EXPECT_EQ(trimmen(zelle(1, 0)), QString());  // free cell
     EXPECT_EQ(zelle(1, 2), QString());
     EXPECT_EQ(labels[0]->text(), QStringLiteral("100,00"));
@@ -210,7 +213,8 @@ TEST_F(Salden, EineZerrisseneKontodateiBautKeineSaldenAuf) {
     meldungen_.leeren();
     EXPECT_FALSE(salden_aufbauen());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F") + konto(3) + QStringLiteral(".KON ist beschädigt")))
+    EXPECT_TRUE(
+        meldungen_.meldungen()[0].text.contains(QStringLiteral("F") + konto(3) + QStringLiteral(".KON ist beschädigt")))
         << meldungen_.meldungen()[0].text.toStdString();
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), ganz);
     EXPECT_FALSE(kontosummen_berechnen(0, konto(3), 0, 0, 0, 0, 31, 13));

@@ -39,7 +39,13 @@ KontoSatz beispielkonto() {
 
 QByteArray erwartetes_konto() {
     Bytes b(KONTOSATZ_LAENGE);
-    b.text(0, 5, "1000").text(5, 5, "KA").text(10, 40, "Kasse").text(50, 40, "Bargeld").text(90, 40, "\xDC" "bertrag");
+    b.text(0, 5, "1000")
+        .text(5, 5, "KA")
+        .text(10, 40, "Kasse")
+        .text(50, 40, "Bargeld")
+        .text(90, 40,
+              "\xDC"
+              "bertrag");
     b.text(130, 5, "1001").text(135, 8, "01.02.20");
     b.i16(143, 1).i16(145, 1).i16(147, 3).i16(149, -1).i16(151, 7);
     b.text(153, 5, "8400").i16(158, 258).i16(160, -2);
@@ -121,7 +127,8 @@ TEST(Satzlayouts, JournalSatzAnSeinenOffsets) {
     j.Frei3 = 7.5;
     j.Frei4 = -8.25;
     j.Frei5 = 9;
-    j.Splittkonten = {QStringLiteral("1000"), QStringLiteral("1200"), {}, {}, QStringLiteral("8400"), {}, {}, QStringLiteral("9999")};
+    j.Splittkonten = {QStringLiteral("1000"), QStringLiteral("1200"), {}, {}, QStringLiteral("8400"), {}, {},
+                      QStringLiteral("9999")};
     j.Splittbetraege = {1234.56, 1, 0, 0, 1234.56, 0, 0, -3};
 
     Bytes b(JOURNALSATZ_LAENGE);
@@ -204,15 +211,19 @@ TEST_F(Buecherdateien, KopfsaetzeMitLaengeUndHoechstens38Zeichen) {
     EXPECT_EQ(d.mid(80, 40), QByteArray(40, '\0'));
     EXPECT_EQ(d.mid(12 * 40, 4), QByteArray("\x02\x00 2", 4));
     // The header tells whether the year has a code: its owner alone reads it.
-    EXPECT_EQ(QFile::permissions(pfad(QStringLiteral("fkonten.dat"))) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
-              QFileDevice::Permissions{});
+    EXPECT_EQ(
+        QFile::permissions(pfad(QStringLiteral("fkonten.dat"))) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+        QFileDevice::Permissions{});
 }
 
 TEST_F(Buecherdateien, NamenDerKontendateien) {
     const struct {
         const char* konto;
         const char* datei;
-    } faelle[] = {{"1000 ", "F1000.KON"}, {"12345", "F12345.KON"}, {"JOURNAL", "FJOURNAL.KON"}, {"-DoB-", "F-DoB-.KON"}};
+    } faelle[] = {{"1000 ", "F1000.KON"},
+                  {"12345", "F12345.KON"},
+                  {"JOURNAL", "FJOURNAL.KON"},
+                  {"-DoB-", "F-DoB-.KON"}};
     for (const auto& f : faelle)
         EXPECT_EQ(kontenblatt_pfad(QStringLiteral(" 2024 "), QString::fromLatin1(f.konto)),
                   pfad(QString::fromLatin1(f.datei)))
@@ -252,7 +263,8 @@ TEST_F(Buecherdateien, AeltereKontenplaeneWerdenKonvertiert) {
         int laenge;
         bool (*leser)();
         const char* titel;
-    } faelle[] = {{168, kontendatei_lesen_403, "LADENKONTEN4031: Fehler !"}, {153, kontendatei_lesen_alt, "LADENKONTEN: Fehler !"}};
+    } faelle[] = {{168, kontendatei_lesen_403, "LADENKONTEN4031: Fehler !"},
+                  {153, kontendatei_lesen_alt, "LADENKONTEN: Fehler !"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.laenge);
         QFile::remove(pfad(QStringLiteral("fkonten.rel")));

@@ -151,8 +151,9 @@ TEST_F(Arbeitsblatt_Eingaben, PreisupdateNurNachJa) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 5);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Preis-Update"));
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank "
-                                                             "aktualisieren ?\r\nDie alten Werte gehen dabei verloren !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank "
+                             "aktualisieren ?\r\nDie alten Werte gehen dabei verloren !"));
     meldungen_.antworten({ANTWORT_JA});
     ausloesen(f, QStringLiteral("&Kalkulation/Preis&update"));
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 12);

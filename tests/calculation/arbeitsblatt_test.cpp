@@ -77,8 +77,14 @@ void taste(QWidget* w, int k, const QString& text = {}) {
 
 void tippen(QWidget* w, const QString& text) {
     for (QChar c : text) {
-        if (c == QLatin1Char('\n')) taste(w, Qt::Key_Return, QStringLiteral("\r"));
-        else taste(w, c == QLatin1Char(',') ? Qt::Key_Comma : c == QLatin1Char('.') ? Qt::Key_Period : c.toUpper().unicode(), QString(c));
+        if (c == QLatin1Char('\n'))
+            taste(w, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            taste(w,
+                  c == QLatin1Char(',')   ? Qt::Key_Comma
+                  : c == QLatin1Char('.') ? Qt::Key_Period
+                                          : c.toUpper().unicode(),
+                  QString(c));
     }
 }
 
@@ -131,7 +137,8 @@ protected:
         Dateiliste = {};
         Kalkulationsansicht = 0;
         Kleine_Hilfe = 0;
-        Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
+        Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"),
+                                             QStringLiteral("Helfer")};
         adressen::adressfenster_einrichten();
         kalkulation_hostmodul_einrichten(haken());
         dokumentarten_vorbelegen();
@@ -173,7 +180,9 @@ protected:
         EXPECT_TRUE(h.close());
     }
 
-    static QLineEdit* feld(QWidget& f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1().constData()); }
+    static QLineEdit* feld(QWidget& f, int i) {
+        return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1().constData());
+    }
     static QPlainTextEdit* textfeld(QWidget& f) { return kind<QPlainTextEdit>(f, "Text1(3)"); }
     static QString label(QWidget& f, const char* name) { return kind<QLabel>(f, name)->text(); }
     static QTableView* gitter(QWidget& f) { return kind<QTableView>(f, "Gitter(0)"); }
@@ -206,8 +215,10 @@ protected:
     // client window.
     Hostmodul haken() {
         return kalkulation_hostmodul([this] {
-            if (mandantenauswahl_) mandantenauswahl_();
-            else grundlage::begleitmandant_auswaehlen();
+            if (mandantenauswahl_)
+                mandantenauswahl_();
+            else
+                grundlage::begleitmandant_auswaehlen();
         });
     }
 
@@ -223,7 +234,8 @@ TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
     f.show();
     QApplication::processEvents();
     // A click on the kind's label offers the kinds; the choice is the document's kind.
-    QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(kind<QLabel>(f, "Label2"), &klick);
     auto* arten = kind<QComboBox>(f, "Combo2");
     EXPECT_TRUE(arten->isVisible());
@@ -340,12 +352,15 @@ TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
         << frage.toStdString();
     // Material 10 at factor 1.5 (cost price 15), 18 typed: carried into the factors.
     meldungen_.antworten({ANTWORT_JA});
-    zeile_mit_preis(QStringLiteral("2"), QStringLiteral("Dose"), QStringLiteral("10"), QStringLiteral("1,5"), QStringLiteral("18"));
+    zeile_mit_preis(QStringLiteral("2"), QStringLiteral("Dose"), QStringLiteral("10"), QStringLiteral("1,5"),
+                    QStringLiteral("18"));
     // Material 10 at factor 1, 30 typed and No: the cost price at the next calculation.
     meldungen_.antworten({ANTWORT_NEIN});
-    zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Kabel"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("30"));
+    zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Kabel"), QStringLiteral("10"), QStringLiteral("1"),
+                    QStringLiteral("30"));
     // The cost price typed as it is: no question.
-    zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Schalter"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("8"));
+    zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Schalter"), QStringLiteral("4"), QStringLiteral("2"),
+                    QStringLiteral("8"));
     ASSERT_EQ(Dokument.Zeilenanzahl, 4);
     EXPECT_EQ(meldungen_.meldungen().size(), 3);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 58);
@@ -459,7 +474,8 @@ TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {
     h->arbeitsblatt_zeigen();
     Form73& f = *h->arbeitsblatt;
     QApplication::processEvents();
-    zeile_tippen(f, QStringLiteral("2"), QStringLiteral("Tür einbauen\nmit Zarge"), QStringLiteral("100"), QStringLiteral("1,25"));
+    zeile_tippen(f, QStringLiteral("2"), QStringLiteral("Tür einbauen\nmit Zarge"), QStringLiteral("100"),
+                 QStringLiteral("1,25"));
     zeile_tippen(f, QStringLiteral("10"), QStringLiteral("Schrauben ÄÖÜß"), QStringLiteral("0,5"), QStringLiteral("2"));
     f.zeilen_waehlen(2, 2, 2);
     f.markierung_umschalten(2);
@@ -706,7 +722,8 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     // The toolbar opens the shared address book beside the worksheet.
     h->knopf(QStringLiteral("Kontaxa"))->trigger();
     bool adressbuch = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) adressbuch = adressbuch || (w->objectName() == QStringLiteral("Form330") && w->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        adressbuch = adressbuch || (w->objectName() == QStringLiteral("Form330") && w->isVisible());
     EXPECT_TRUE(adressbuch);
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_TRUE(h->close());
@@ -910,8 +927,10 @@ TEST_F(Arbeitsblatt, JederEintragDesArbeitsblattsTutEtwas) {
     QList<QPair<QString, QAction*>> eintraege;
     QPair<QString, QAction*> schluss;
     for (const auto& e : menueeintraege(blatt.Menueleiste)) {
-        if (e.first == QStringLiteral("&Projekt/&Quit")) schluss = e;
-        else eintraege.append(e);
+        if (e.first == QStringLiteral("&Projekt/&Quit"))
+            schluss = e;
+        else
+            eintraege.append(e);
     }
     ASSERT_NE(schluss.second, nullptr);
     eintraege.append(schluss);

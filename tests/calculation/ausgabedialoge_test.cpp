@@ -88,18 +88,18 @@ TEST_F(Ausgabedialoge, TextuebersichtInFestenSpalten) {
     kurz.Langtext = QStringLiteral("lang");
     kurz.Kurztext = QStringLiteral("kurz");
     kurz.Textwahl = 1;
-    dokument_fuellen({p, zeile_der_art(ZA_TEXT, QStringLiteral("Hinweis")), drei, zeile_der_art(ZA_DOPPELSTRICH), kurz});
+    dokument_fuellen(
+        {p, zeile_der_art(ZA_TEXT, QStringLiteral("Hinweis")), drei, zeile_der_art(ZA_DOPPELSTRICH), kurz});
     const QString b40(40, QLatin1Char(' '));
     const auto spalte = [](const char* t) { return QString::fromLatin1(t).leftJustified(40) + QLatin1Char(' '); };
     const QString erwartet =
         QStringLiteral("Herrn\r\nMax Maier\r\n\r\nHauptstr. 1\r\n\r\n12345 Musterstadt\r\n\r\n\r\n") + b40 +
-        QStringLiteral("Nummer      : 17\r\n\r\nBad OG\r\nUmbau\r\n\r\n") +
-        QStringLiteral("       2,00 ") + spalte("Fliesen") + QStringLiteral("       1,50 ") + QStringLiteral("       3,00\r\n") +
-        spalte("Hinweis") + QString(11, QLatin1Char(' ')) + QStringLiteral(" \r\n") +
-        QStringLiteral("       1,00 ") + spalte("Wand") + QStringLiteral("\r\n") + QString(12, QLatin1Char(' ')) +
-        spalte("Boden") + QStringLiteral("\r\n") + QString(12, QLatin1Char(' ')) + spalte("Sockel") +
-        QStringLiteral("    1234,50 ") + QStringLiteral("    1234,50\r\n") +
-        QString(66, QLatin1Char(' ')) + QStringLiteral("==========\r\n") +
+        QStringLiteral("Nummer      : 17\r\n\r\nBad OG\r\nUmbau\r\n\r\n") + QStringLiteral("       2,00 ") +
+        spalte("Fliesen") + QStringLiteral("       1,50 ") + QStringLiteral("       3,00\r\n") + spalte("Hinweis") +
+        QString(11, QLatin1Char(' ')) + QStringLiteral(" \r\n") + QStringLiteral("       1,00 ") + spalte("Wand") +
+        QStringLiteral("\r\n") + QString(12, QLatin1Char(' ')) + spalte("Boden") + QStringLiteral("\r\n") +
+        QString(12, QLatin1Char(' ')) + spalte("Sockel") + QStringLiteral("    1234,50 ") +
+        QStringLiteral("    1234,50\r\n") + QString(66, QLatin1Char(' ')) + QStringLiteral("==========\r\n") +
         QStringLiteral("       1,00 ") + spalte("kurz") + QString(12 + 11, QLatin1Char(' ')) + QStringLiteral("\r\n");
     EXPECT_EQ(textuebersicht_bilden(Dokument).toStdString(), erwartet.toStdString());
 

@@ -108,11 +108,25 @@ std::vector<Feld> zeilenfelder() {
 Kalkulationsdokument musterdokument() {
     Kalkulationsdokument d;
     Dokumentkopf& k = d.Kopf;
-    k = {QStringLiteral("Firma"), QStringLiteral("Müller & Söhne"), QStringLiteral("z. Hd. Frau Ärger"),
-         QStringLiteral("Straße 5"), QStringLiteral("01234"), QStringLiteral("Köln"), QStringLiteral("K-17"),
-         QStringLiteral("4711"), QStringLiteral("0221/123"), -1, 46370, QStringLiteral("Objekt 12 €"),
-         QStringLiteral("Projekt"), QStringLiteral("P-9"), QStringLiteral("Neubau"), QStringLiteral("10000"),
-         QStringLiteral("8400"), QStringLiteral("MUELLER"), -2};
+    k = {QStringLiteral("Firma"),
+         QStringLiteral("Müller & Söhne"),
+         QStringLiteral("z. Hd. Frau Ärger"),
+         QStringLiteral("Straße 5"),
+         QStringLiteral("01234"),
+         QStringLiteral("Köln"),
+         QStringLiteral("K-17"),
+         QStringLiteral("4711"),
+         QStringLiteral("0221/123"),
+         -1,
+         46370,
+         QStringLiteral("Objekt 12 €"),
+         QStringLiteral("Projekt"),
+         QStringLiteral("P-9"),
+         QStringLiteral("Neubau"),
+         QStringLiteral("10000"),
+         QStringLiteral("8400"),
+         QStringLiteral("MUELLER"),
+         -2};
     d.Zeilenanzahl = 1;
     d.Dokumentart_Index = 5;
     d.Stundensaetze = {55.5, 0.75, -1.25};
@@ -152,31 +166,102 @@ struct Stelle {
     const char* ab;
 };
 
-const Stelle KOPF_AKTUELL[] = {
-    {"Zeilenanzahl", "30"}, {"Name", "30"}, {"Strasse", "30"}, {"PLZ", "33"}, {"Ort", "30"}, {"Kundennummer", "30"},
-    {"Dokumentnummer", "30"}, {"Datum", "30"}, {"Objekt", "30"}, {"Projekt", "30"}, {"Kopf_Reserve", "30"},
-    {"Name2", "30"}, {"Anrede", "30"}, {"Fax", "30"}, {"Fax_drucken", "30"}, {"Dokumentart_Index", "30"},
-    {"Forderungskonto", "30"}, {"Erloeskonto", "30"}, {"Adressschluessel", "30"}, {"Projektnummer", "32"},
-    {"Projektname", "32"}, {"Stundensatz0", "34"}, {"Stundensatz1", "34"}, {"Stundensatz2", "34"}};
-const Stelle ZEILE_AKTUELL[] = {
-    {"Artikelnummer", "30"}, {"Menge", "30"}, {"Material", "30"}, {"Faktor_Material", "30"}, {"Lohn", "30"},
-    {"Satzindex", "34"}, {"Faktor_Lohn", "30"}, {"EP", "30"}, {"GP", "30"}, {"Zeilenart", "30"},
-    {"Zuschlag_Prozent", "30"}, {"Lager", "30"}, {"Faktor_Lager", "30"}, {"Fremd", "30"}, {"Faktor_Fremd", "30"},
-    {"Maschinen", "30"}, {"Faktor_Maschinen", "30"}, {"Position", "30"}, {"Mengeneinheit", "35"}, {"Titel", "30"},
-    {"Lieferantenartikelnummer", "30"}, {"Markiert", "30"}, {"Zeilen_Reserve1", "30"}, {"Zeilen_Reserve2", "30"},
-    {"Textwahl", "30"}, {"Kurztext", "30"}, {"Langtext", "30"}};
-const Stelle KOPF_ALT[] = {
-    {"Zeilenanzahl", "10"}, {"Name", "10"}, {"Strasse", "10"}, {"PLZ", "33"}, {"Ort", "10"}, {"Kundennummer", "10"},
-    {"Dokumentnummer", "10"}, {"Datum", "10"}, {"Objekt", "10"}, {"Projekt", "10"}, {"Kopf_Reserve", "10"},
-    {"Name2", "12"}, {"Anrede", "12"}, {"Fax", "23"}, {"Fax_drucken", "23"}, {"Dokumentart_Index", "24"},
-    {"Forderungskonto", "26"}, {"Erloeskonto", "26"}, {"Adressschluessel", "28"}, {"Projektnummer", "32"},
-    {"Projektname", "32"}, {"Stundensatz0", "34"}, {"Stundensatz1", "34"}, {"Stundensatz2", "34"}};
-const Stelle ZEILE_ALT[] = {
-    {"Artikelnummer", "10"}, {"Menge", "10"}, {"Langtext", "10"}, {"Material", "10"}, {"Faktor_Material", "10"},
-    {"Lohn", "10"}, {"Faktor_Lohn", "10"}, {"EP", "10"}, {"GP", "10"}, {"Zeilenart", "10"},
-    {"Zuschlag_Prozent", "19"}, {"Lager", "19"}, {"Faktor_Lager", "19"}, {"Fremd", "19"}, {"Faktor_Fremd", "19"},
-    {"Maschinen", "19"}, {"Faktor_Maschinen", "19"}, {"Position", "23"}, {"Titel", "23"}, {"Mengeneinheit", "35"},
-    {"Lieferantenartikelnummer", "29"}};
+const Stelle KOPF_AKTUELL[] = {{"Zeilenanzahl", "30"},
+                               {"Name", "30"},
+                               {"Strasse", "30"},
+                               {"PLZ", "33"},
+                               {"Ort", "30"},
+                               {"Kundennummer", "30"},
+                               {"Dokumentnummer", "30"},
+                               {"Datum", "30"},
+                               {"Objekt", "30"},
+                               {"Projekt", "30"},
+                               {"Kopf_Reserve", "30"},
+                               {"Name2", "30"},
+                               {"Anrede", "30"},
+                               {"Fax", "30"},
+                               {"Fax_drucken", "30"},
+                               {"Dokumentart_Index", "30"},
+                               {"Forderungskonto", "30"},
+                               {"Erloeskonto", "30"},
+                               {"Adressschluessel", "30"},
+                               {"Projektnummer", "32"},
+                               {"Projektname", "32"},
+                               {"Stundensatz0", "34"},
+                               {"Stundensatz1", "34"},
+                               {"Stundensatz2", "34"}};
+const Stelle ZEILE_AKTUELL[] = {{"Artikelnummer", "30"},
+                                {"Menge", "30"},
+                                {"Material", "30"},
+                                {"Faktor_Material", "30"},
+                                {"Lohn", "30"},
+                                {"Satzindex", "34"},
+                                {"Faktor_Lohn", "30"},
+                                {"EP", "30"},
+                                {"GP", "30"},
+                                {"Zeilenart", "30"},
+                                {"Zuschlag_Prozent", "30"},
+                                {"Lager", "30"},
+                                {"Faktor_Lager", "30"},
+                                {"Fremd", "30"},
+                                {"Faktor_Fremd", "30"},
+                                {"Maschinen", "30"},
+                                {"Faktor_Maschinen", "30"},
+                                {"Position", "30"},
+                                {"Mengeneinheit", "35"},
+                                {"Titel", "30"},
+                                {"Lieferantenartikelnummer", "30"},
+                                {"Markiert", "30"},
+                                {"Zeilen_Reserve1", "30"},
+                                {"Zeilen_Reserve2", "30"},
+                                {"Textwahl", "30"},
+                                {"Kurztext", "30"},
+                                {"Langtext", "30"}};
+const Stelle KOPF_ALT[] = {{"Zeilenanzahl", "10"},
+                           {"Name", "10"},
+                           {"Strasse", "10"},
+                           {"PLZ", "33"},
+                           {"Ort", "10"},
+                           {"Kundennummer", "10"},
+                           {"Dokumentnummer", "10"},
+                           {"Datum", "10"},
+                           {"Objekt", "10"},
+                           {"Projekt", "10"},
+                           {"Kopf_Reserve", "10"},
+                           {"Name2", "12"},
+                           {"Anrede", "12"},
+                           {"Fax", "23"},
+                           {"Fax_drucken", "23"},
+                           {"Dokumentart_Index", "24"},
+                           {"Forderungskonto", "26"},
+                           {"Erloeskonto", "26"},
+                           {"Adressschluessel", "28"},
+                           {"Projektnummer", "32"},
+                           {"Projektname", "32"},
+                           {"Stundensatz0", "34"},
+                           {"Stundensatz1", "34"},
+                           {"Stundensatz2", "34"}};
+const Stelle ZEILE_ALT[] = {{"Artikelnummer", "10"},
+                            {"Menge", "10"},
+                            {"Langtext", "10"},
+                            {"Material", "10"},
+                            {"Faktor_Material", "10"},
+                            {"Lohn", "10"},
+                            {"Faktor_Lohn", "10"},
+                            {"EP", "10"},
+                            {"GP", "10"},
+                            {"Zeilenart", "10"},
+                            {"Zuschlag_Prozent", "19"},
+                            {"Lager", "19"},
+                            {"Faktor_Lager", "19"},
+                            {"Fremd", "19"},
+                            {"Faktor_Fremd", "19"},
+                            {"Maschinen", "19"},
+                            {"Faktor_Maschinen", "19"},
+                            {"Position", "23"},
+                            {"Titel", "23"},
+                            {"Mengeneinheit", "35"},
+                            {"Lieferantenartikelnummer", "29"}};
 
 const Feld& feld(const std::vector<Feld>& felder, const char* name) {
     for (const Feld& f : felder)
@@ -239,18 +324,48 @@ TEST_F(DateiTest, DieAktuelleVersionBytegenau) {
     // Line 0 is never part of the document: written empty, whatever it held.
     Dokument.zeile(0) = Dokument.zeile(1);
     const QStringList muster = musterdatei(true, QStringLiteral("35"));
-    const QStringList leer{"", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 1", "", " 0", " 0", " 0",
-                           " 0", " 0", " 0", "", "", " 0", "", " 0 ", " 0 ", " 0 ", " 0 ", "",
-                           QString(5, QChar(0xB0)), "", QString(5, QChar(0xA7))};
+    const QStringList leer{"",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 1",
+                           "",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           " 0",
+                           "",
+                           "",
+                           " 0",
+                           "",
+                           " 0 ",
+                           " 0 ",
+                           " 0 ",
+                           " 0 ",
+                           "",
+                           QString(5, QChar(0xB0)),
+                           "",
+                           QString(5, QChar(0xA7))};
     // The sample's block of line 0 (25 lines, two texts of two lines, two markers) replaced.
     const qsizetype kopfende = 3 + 24, musterblock = 25 + 3 + 3;
     const QStringList erwartet = muster.mid(0, kopfende) + leer + muster.mid(kopfende + musterblock);
     const QByteArray soll = ansi(erwartet);
     EXPECT_EQ(dokumentdatei_inhalt(Dokument), soll);
     // The code page and the markers byte by byte.
-    EXPECT_TRUE(soll.contains("M\xFCller & S\xF6hne\r\nStra\xDF" "e 5\r\n01234\r\n"));
+    EXPECT_TRUE(
+        soll.contains("M\xFCller & S\xF6hne\r\nStra\xDF"
+                      "e 5\r\n01234\r\n"));
     EXPECT_TRUE(soll.contains("Objekt 12 \x80\r\n"));
-    EXPECT_TRUE(soll.contains("kurz\r\nzweite\r\n\xB0\xB0\xB0\xB0\xB0\r\nZeile eins\r\nZeile zwei: \xE4\xF6\xFC\r\n\xA7\xA7\xA7\xA7\xA7\r\n"));
+    EXPECT_TRUE(
+        soll.contains("kurz\r\nzweite\r\n\xB0\xB0\xB0\xB0\xB0\r\nZeile eins\r\nZeile zwei: "
+                      "\xE4\xF6\xFC\r\n\xA7\xA7\xA7\xA7\xA7\r\n"));
 
     QString name = pfad(QStringLiteral("RE4711"));
     ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
@@ -295,9 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{false, "19"}, std::pair{false, "22"}, std::pair{false, "23"}, std::pair{false, "24"},
                       std::pair{false, "26"}, std::pair{false, "28"}, std::pair{false, "29"}, std::pair{false, "32"},
                       std::pair{false, "33"}, std::pair{false, "34"}, std::pair{false, "35"}),
-    [](const auto& info) {
-        return std::string(info.param.first ? "QUOTRIX" : "ZELVO") + info.param.second;
-    });
+    [](const auto& info) { return std::string(info.param.first ? "QUOTRIX" : "ZELVO") + info.param.second; });
 
 namespace {
 
@@ -306,7 +419,7 @@ Kalkulationsdokument grosses_dokument(int zeilen, uint32_t saat) {
     Kalkulationsdokument d = musterdokument();
     d.Kopf.Name = QStringLiteral("Bäckerei Größe %1").arg(saat);
     d.Zeilenanzahl = static_cast<int16_t>(zeilen);
-    const QString woerter[] = {QStringLiteral("Kabel"), QStringLiteral("Übergang"), QStringLiteral("Maß"),
+    const QString woerter[] = {QStringLiteral("Kabel"),  QStringLiteral("Übergang"),          QStringLiteral("Maß"),
                                QStringLiteral("Öl 5 €"), QStringLiteral("Ärmel; \"x\", 1,5"), QStringLiteral("")};
     for (int n = 1; n <= zeilen; ++n) {
         Dokumentzeile& z = d.zeile(n);
@@ -373,8 +486,8 @@ TEST_F(DateiTest, MehrzeiligeTexteUndEinzeiligeFelder) {
     dokument_fuellen({position(1, 1, 1), position(1, 1, 1), position(1, 1, 1)});
     Dokumentzeile& a = Dokument.zeile(1);
     a.Kurztext = QStringLiteral("eins\r\nzwei\ndrei");  // any break becomes the short text's CR
-    a.Langtext = QStringLiteral("a\rb\nc\r\n");           // any break becomes CR LF; none at the end
-    a.Zuschlag_Prozent = QStringLiteral("10\r\n5");    // one line in the file: the rest stays in place
+    a.Langtext = QStringLiteral("a\rb\nc\r\n");         // any break becomes CR LF; none at the end
+    a.Zuschlag_Prozent = QStringLiteral("10\r\n5");     // one line in the file: the rest stays in place
     Dokument.Kopf.Name = QStringLiteral("Zeile\neins");
     Dokumentzeile& b = Dokument.zeile(2);
     b.Langtext = QString(5, QChar(0xA7)) + QStringLiteral("\r\n") + QString(5, QChar(0xB0));  // the markers as text
@@ -428,7 +541,8 @@ TEST_F(DateiTest, NamenBehaltenDiePunkteIhrerOrdner) {
 
 TEST_F(DateiTest, GebildeteNamenBleibenImOrdnerDerArt) {
     dokumentarten_vorbelegen();
-    EXPECT_EQ(dokumentname_bilden(5, QStringLiteral(" 4711 "), QStringLiteral(" Kunde ")), QStringLiteral("RE4711Kunde"));
+    EXPECT_EQ(dokumentname_bilden(5, QStringLiteral(" 4711 "), QStringLiteral(" Kunde ")),
+              QStringLiteral("RE4711Kunde"));
     EXPECT_EQ(dokumentname_bilden(0, QStringLiteral("12"), QStringLiteral("..\\..\\x/y:z*?\"")),
               QStringLiteral("AN12______x_y_z___"));
     EXPECT_EQ(dokumentname_bilden(0, QStringLiteral("1"), QStringLiteral("Jörg Müller-Lüdenscheidt")),
@@ -452,7 +566,8 @@ TEST_F(DateiTest, EinMisslungenesSpeichernLaesstDieAlteDatei) {
     schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_lesen(pfad(QStringLiteral("RE1.REC"))), alt);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...\r")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(
+        QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...\r")));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 57"));
 }
 
@@ -547,8 +662,9 @@ TEST_F(DateiTest, EineBeschaedigteDateiWirdAbgelehntUndNichtsHalbGeoeffnet) {
 TEST_F(DateiTest, WasKeinDokumentIstWirdStillUebergangen) {
     dokument_leeren(Dokument);
     Dokument.Kopf.Name = QStringLiteral("bleibt");
-    for (const QByteArray& inhalt : {QByteArray("IRGENDWAS\r\n35\r\n35\r\n 1\r\n"), QByteArray("QUOTRIX-RECHNUNG\r\n29\r\n35\r\n"),
-                                     QByteArray("ZELVO-RECHNUNG\r\n35\r\n09\r\n"), QByteArray()}) {
+    for (const QByteArray& inhalt :
+         {QByteArray("IRGENDWAS\r\n35\r\n35\r\n 1\r\n"), QByteArray("QUOTRIX-RECHNUNG\r\n29\r\n35\r\n"),
+          QByteArray("ZELVO-RECHNUNG\r\n35\r\n09\r\n"), QByteArray()}) {
         datei_anlegen(QStringLiteral("FIRMA/FREMD.REC"), inhalt);
         QString name = pfad(QStringLiteral("FREMD"));
         EXPECT_FALSE(dokumentdatei_lesen(name)) << inhalt.constData();
@@ -615,8 +731,8 @@ TEST_F(DateiTest, DieUebersichtHatFuenfzigZeilen) {
     EXPECT_EQ(reihen[7], b15 + " " + l40("Titel Dach"));
     EXPECT_EQ(reihen[8], b15 + " " + l40("Titelsumme") + " " + b15 + b15);
     // Longer values are cut: a right-aligned field keeps its right end.
-    EXPECT_EQ(reihen[9], QStringLiteral("34567890123.500 ") + QString(40, QLatin1Char('L')) + " " + r15(" 3.50") +
-                             r15(" 7.00"));
+    EXPECT_EQ(reihen[9],
+              QStringLiteral("34567890123.500 ") + QString(40, QLatin1Char('L')) + " " + r15(" 3.50") + r15(" 7.00"));
     // Lines beyond the document, as the emptied table holds them: blanks.
     EXPECT_EQ(reihen[10], QString(15 + 1 + 40 + 1 + 15 + 15, QLatin1Char(' ')));
     EXPECT_EQ(reihen[49], reihen[10]);
@@ -654,9 +770,9 @@ TEST_F(DateiTest, GespeichertWirdInDerInfodatenbankEingetragen) {
 TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     // Every number line of the file is the old runtime's number text of its value.
     QRandomGenerator zufall(11);
-    std::vector<double> werte{0.5, -0.5, 0.1 + 0.2, 1.0 / 3, -2.0 / 3, 1e14, 1e15, 123456789012345.0,
-                              1234567890123456.0, 1e-4, 1.5e-5, -1e-5, 1e20, -1.25e100, 2.5e-300, 0.001, 100,
-                              99999999999999.9, 0.000123456789, 5e-324};
+    std::vector<double> werte{
+        0.5,    -0.5,  0.1 + 0.2, 1.0 / 3,   -2.0 / 3, 1e14,  1e15, 123456789012345.0, 1234567890123456.0, 1e-4,
+        1.5e-5, -1e-5, 1e20,      -1.25e100, 2.5e-300, 0.001, 100,  99999999999999.9,  0.000123456789,     5e-324};
     for (int i = 0; i < 2400; ++i) {
         const double m = zufall.generateDouble() * 2 - 1;
         const int e = int(zufall.bounded(40)) - 20;

@@ -129,7 +129,9 @@ protected:
         return z;
     }
     // The right edge of a text, twips.
-    static double rechter_rand(const Druckoperation& op) { return op.x1 + schriftmetrik().textbreite(op.schrift, op.text); }
+    static double rechter_rand(const Druckoperation& op) {
+        return op.x1 + schriftmetrik().textbreite(op.schrift, op.text);
+    }
     static QVector<Druckoperation> der_art(const QVector<Druckoperation>& ops, Druckoperationsart art) {
         QVector<Druckoperation> r;
         for (const Druckoperation& op : ops)
@@ -173,8 +175,9 @@ TEST_F(DokumentdruckTest, RechnungMitKopfSpaltenUndSummenzeilen) {
 
     // Headings 0.2 cm below RE_MENGE_OBEN, right-aligned where their columns end, in a frame.
     const double kopf_y = 10.2 * DRUCKTEST_CM;
-    for (const auto& [text, rechts] : std::vector<std::pair<QString, double>>{
-             {QStringLiteral("Menge"), 5}, {QStringLiteral("EP"), 16}, {QStringLiteral("GP"), 19}}) {
+    for (const auto& [text, rechts] : std::vector<std::pair<QString, double>>{{QStringLiteral("Menge"), 5},
+                                                                              {QStringLiteral("EP"), 16},
+                                                                              {QStringLiteral("GP"), 19}}) {
         const Druckoperation* k = text_suchen(ops, text);
         ASSERT_NE(k, nullptr) << text.toStdString();
         EXPECT_NEAR(k->y1, kopf_y, 0.01);
@@ -196,15 +199,17 @@ TEST_F(DokumentdruckTest, RechnungMitKopfSpaltenUndSummenzeilen) {
     const Druckoperation* text1 = text_suchen(ops, QStringLiteral("Mauerwerk"));
     ASSERT_NE(text1, nullptr);
     EXPECT_DOUBLE_EQ(text1->x1, 6.5 * DRUCKTEST_CM);
-    for (const auto& [text, rechts] : std::vector<std::pair<QString, double>>{
-             {QStringLiteral("2,00"), 5}, {QStringLiteral("10,00"), 16}, {QStringLiteral("20,00"), 19}}) {
+    for (const auto& [text, rechts] : std::vector<std::pair<QString, double>>{{QStringLiteral("2,00"), 5},
+                                                                              {QStringLiteral("10,00"), 16},
+                                                                              {QStringLiteral("20,00"), 19}}) {
         const Druckoperation* op = text_suchen(ops, text);
         ASSERT_NE(op, nullptr) << text.toStdString();
         EXPECT_NEAR(rechter_rand(*op), rechts * DRUCKTEST_CM, 0.01) << text.toStdString();
         EXPECT_DOUBLE_EQ(op->y1, text1->y1) << text.toStdString();
     }
-    for (const auto& [text, links] : std::vector<std::pair<QString, double>>{
-             {QStringLiteral("Stk"), 5.2}, {QStringLiteral("1.1"), 2}, {QStringLiteral("A-100"), 2}}) {
+    for (const auto& [text, links] : std::vector<std::pair<QString, double>>{{QStringLiteral("Stk"), 5.2},
+                                                                             {QStringLiteral("1.1"), 2},
+                                                                             {QStringLiteral("A-100"), 2}}) {
         const Druckoperation* op = text_suchen(ops, text);
         ASSERT_NE(op, nullptr) << text.toStdString();
         EXPECT_DOUBLE_EQ(op->x1, links * DRUCKTEST_CM);
@@ -380,7 +385,7 @@ struct DruckartFall {
     int16_t art;
     const char* einzelpreis;  // nullptr: none
     const char* gesamtpreis;
-    bool preise_unter_text;   // the pattern prints the prices on the line below the text
+    bool preise_unter_text;  // the pattern prints the prices on the line below the text
 };
 
 class DruckartTest : public DokumentdruckTest, public ::testing::WithParamInterface<DruckartFall> {};
@@ -479,10 +484,16 @@ TEST_F(DokumentdruckTest, KalkulationsdruckMitKostenspaltenUndLaufendenSummen) {
     Kalkulationsdrucklayout& k = Kalkulationsdruck;
     k.re_kalk_ep = 6;
     k.re_kalk_gp = 7;
-    for (auto [spalte, x] : std::vector<std::pair<double*, double>>{
-             {&k.re_kalk_mat, 8}, {&k.re_kalk_f_mat, 9}, {&k.re_kalk_lager, 10}, {&k.re_kalk_f_lager, 11},
-             {&k.re_kalk_fremd, 12}, {&k.re_kalk_f_fremd, 13}, {&k.re_kalk_masch, 14}, {&k.re_kalk_f_masch, 15},
-             {&k.re_kalk_lohn, 16}, {&k.re_kalk_f_lohn, 17}})
+    for (auto [spalte, x] : std::vector<std::pair<double*, double>>{{&k.re_kalk_mat, 8},
+                                                                    {&k.re_kalk_f_mat, 9},
+                                                                    {&k.re_kalk_lager, 10},
+                                                                    {&k.re_kalk_f_lager, 11},
+                                                                    {&k.re_kalk_fremd, 12},
+                                                                    {&k.re_kalk_f_fremd, 13},
+                                                                    {&k.re_kalk_masch, 14},
+                                                                    {&k.re_kalk_f_masch, 15},
+                                                                    {&k.re_kalk_lohn, 16},
+                                                                    {&k.re_kalk_f_lohn, 17}})
         *spalte = x;
     dokument_drucken(ZIEL_DRUCKER, DA_KALKULATION, 1);
     Kalkulationsdruck = {};

@@ -55,6 +55,7 @@ TEST(Dokumentweit_Eingabe, ZahlenWieSieGetipptWerden) {
     const struct {
         const char* text;
         std::optional<double> wert;
-    } faelle[] = {{"1,24", 1.24}, {"1.24", 1.24}, {" 2 ", 2.0}, {"", std::nullopt}, {"abc", std::nullopt}, {"1,2x", std::nullopt}};
+    } faelle[] = {{"1,24", 1.24},     {"1.24", 1.24},        {" 2 ", 2.0},
+                  {"", std::nullopt}, {"abc", std::nullopt}, {"1,2x", std::nullopt}};
     for (const auto& f : faelle) EXPECT_EQ(eingabezahl_lesen(QString::fromUtf8(f.text)), f.wert) << f.text;
 }

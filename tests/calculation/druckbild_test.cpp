@@ -52,8 +52,9 @@ const Leistung LEISTUNGEN[] = {
      "Überspannungsschutz Typ 1+2 und Sammelschienensystem 5-polig",
      2845.6},
     {"1.2", 50, "m", "NYY5X16", "Kabel NYY-J 5x16 mm², in vorhandene Kabeltrasse einziehen und befestigen", 14.85},
-    {"1.3", 120, "m", "NYM3X15", "Mantelleitung NYM-J 3x1,5 mm² unter Putz verlegen, einschließlich Schlitze stemmen und "
-                                 "schließen",
+    {"1.3", 120, "m", "NYM3X15",
+     "Mantelleitung NYM-J 3x1,5 mm² unter Putz verlegen, einschließlich Schlitze stemmen und "
+     "schließen",
      4.35},
     {"1.4", 24, "Stck", "GIRA-SDOSE", "Schalterdose Ø 68 mm tief, in Mauerwerk setzen", 6.9},
     {"1.5", 1, "Psch", "UV-ARZT",
@@ -169,8 +170,8 @@ protected:
         lohn.Langtext = QStringLiteral("Montagestunde Elektroinstallateur (Geselle), einschließlich An- und Abfahrt");
         position_anfuegen(lohn, 58);
         zeilen.push_back(zeile_der_art(ZA_TEXT, QStringLiteral("Alle Leitungen werden nach DIN VDE 0100 verlegt und "
-                                                                "geprüft; die Prüfprotokolle übergeben wir mit der "
-                                                                "Schlussrechnung.")));
+                                                               "geprüft; die Prüfprotokolle übergeben wir mit der "
+                                                               "Schlussrechnung.")));
         titel_schliessen(2);
         Dokumentzeile summe = zeile_der_art(ZA_SUMME, QStringLiteral("Summe netto"));
         summe.GP = netto;
@@ -179,8 +180,8 @@ protected:
         mwst.GP = std::round(netto * 19) / 100;
         Dokumentzeile brutto = zeile_der_art(ZA_SUMME, QStringLiteral("Gesamtsumme"));
         brutto.GP = netto + mwst.GP;
-        for (const Dokumentzeile& z : {zeile_der_art(ZA_STRICH), summe, mwst, zeile_der_art(ZA_STRICH), brutto,
-                                       zeile_der_art(ZA_DOPPELSTRICH)})
+        for (const Dokumentzeile& z :
+             {zeile_der_art(ZA_STRICH), summe, mwst, zeile_der_art(ZA_STRICH), brutto, zeile_der_art(ZA_DOPPELSTRICH)})
             zeilen.push_back(z);
         dokument_fuellen(zeilen);
     }
@@ -211,7 +212,7 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     const int16_t art = static_cast<int16_t>(std::get<0>(GetParam()));
     const bool gespeichert = std::get<1>(GetParam());
     if (gespeichert) ASSERT_EQ(BriefkopfPositionen[11].y, 0.5);  // as the client stored it
-    Summe_als_Einzeiler = art % 2 == 0 ? -1 : 0;  // both forms of the closing sums
+    Summe_als_Einzeiler = art % 2 == 0 ? -1 : 0;                 // both forms of the closing sums
     auftrag_fuellen(art);
     ASSERT_TRUE(dokument_in_pdf_drucken(pdf_));
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen()[0].text.toStdString();
@@ -241,8 +242,9 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     const QRectF fenster(RAND_PT + cm_pt(DruckLayout.RE_AN_LINKS), RAND_PT + cm_pt(DruckLayout.RE_AN_OBEN), cm_pt(8.5),
                          cm_pt(4.5));
     const QString im_fenster = eins.text_in(fenster);
-    EXPECT_TRUE(im_fenster.contains(QStringLiteral("Herrn\nDipl.-Ing. Jürgen Weißmüller\nIngenieurbüro für "
-                                                   "Gebäudetechnik\nKönigsberger Straße 117\n83024 Rosenheim")))
+    EXPECT_TRUE(
+        im_fenster.contains(QStringLiteral("Herrn\nDipl.-Ing. Jürgen Weißmüller\nIngenieurbüro für "
+                                           "Gebäudetechnik\nKönigsberger Straße 117\n83024 Rosenheim")))
         << im_fenster.toStdString();
     const PdfWort* absender = eins.wort(QStringLiteral("GmbH,"));  // the sender line's
     const PdfWort* herrn = eins.wort(QStringLiteral("Herrn"));
@@ -321,7 +323,8 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
             for (const QString& wort : it.value()) {
                 if (teile.contains(wort)) continue;
                 for (const QString& w : ganze)
-                    EXPECT_FALSE(w.contains(wort)) << '"' << wort.toStdString() << "\" broken out of \"" << w.toStdString() << '"';
+                    EXPECT_FALSE(w.contains(wort))
+                        << '"' << wort.toStdString() << "\" broken out of \"" << w.toStdString() << '"';
             }
         }
     }

@@ -80,7 +80,8 @@ protected:
     }
     int anzahl(const QString& text) const {
         int n = 0;
-        for (const Druckoperation& op : drucker_.operationen) n += op.art == Druckoperationsart::Text && op.text == text;
+        for (const Druckoperation& op : drucker_.operationen)
+            n += op.art == Druckoperationsart::Text && op.text == text;
         return n;
     }
 
@@ -101,7 +102,8 @@ TEST_F(DruckdialogTest, DruckbefehleZeigenDenDialogMitDenSchalternDerArt) {
     EXPECT_EQ(combo->itemText(9), QStringLiteral("GUTSCHRIFT"));
     EXPECT_EQ(combo->currentIndex(), DA_RECHNUNG);
     EXPECT_EQ(kind<QLabel>(*f, "Label85")->text(), QStringLiteral("RECHNUNG"));
-    for (const char* name : {"CheckD1", "CheckD2", "CheckD3"}) EXPECT_TRUE(kind<QCheckBox>(*f, name)->isChecked()) << name;
+    for (const char* name : {"CheckD1", "CheckD2", "CheckD3"})
+        EXPECT_TRUE(kind<QCheckBox>(*f, name)->isChecked()) << name;
     EXPECT_FALSE(kind<QCheckBox>(*f, "CheckD4")->isChecked());
     EXPECT_EQ(kind<QLineEdit>(*f, "Text1")->text(), QStringLiteral(" 3"));
     EXPECT_TRUE(kind<QCheckBox>(*f, "SSCheck1")->isHidden());

@@ -73,7 +73,8 @@ protected:
         max_Darstellung_Artikel = 300;
         Verrechnungssaetze = {60, 0, 0};
         Uebergabemerker = false;
-        Artikeldatenbank = Datenbank::anlegen(artikeldatei_pfad(), {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+        Artikeldatenbank =
+            Datenbank::anlegen(artikeldatei_pfad(), {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
         ASSERT_TRUE(artikeldatenbank_bereitstellen());
         ASSERT_TRUE(jumbodatenbank_bereitstellen());
         ASSERT_TRUE(zeitendatenbank_bereitstellen());
@@ -150,7 +151,8 @@ protected:
         z.artikel_schluessel = QStringLiteral("KAB");
         z.anzahl = QStringLiteral(" 2");
         z.kurztext = QStringLiteral("Kabel");
-        z.faktoren = {QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+        z.faktoren = {QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                      QStringLiteral("1")};
         jumbozeile_anlegen(Jumbodatenbank, z);
     }
     static QPushButton* knopf(Form73& f, const char* name) {
@@ -341,7 +343,9 @@ TEST_F(Einfuegen, TextbausteinAusDerGewaehltenDatei) {
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);
 
     // Three lines in code page 1252, the last without a line break.
-    dialogantwort_ = datei_anlegen(QStringLiteral("FIRMA/GRUSS.TXT"), "Mit freundlichen Gr\xFC\xDF" "en\r\nIhr Team\nMeyer");
+    dialogantwort_ = datei_anlegen(QStringLiteral("FIRMA/GRUSS.TXT"),
+                                   "Mit freundlichen Gr\xFC\xDF"
+                                   "en\r\nIhr Team\nMeyer");
     Vorbereitete_Zeile.Material = 7;
     Vorbereitete_Zeile.Artikelnummer = QStringLiteral("ALT");
     f.menuepunkt(QStringLiteral("&Eingaben/&Einfügen/&Textbausteine"))->trigger();

@@ -50,12 +50,16 @@ TEST_F(EinstellungenTest, DieZehnVorgabeartenUndIhreOrdner) {
     Programmordner = programmordner();
     dokumentartenordner_setzen(mandantenordner());
     dokumentarten_vorbelegen();
-    const QStringList erwartet{
-        "ANGEBOT|-1|-1|-1|0|AN|2|0|-1|-1|-1",         "ANFRAGE|0|-1|0|0|AF|1|0|-1|-1|-1",
-        "BESTELLUNG|-1|-1|0|0|BE|2|1|-1|-1|-1",       "LEISTUNGSVERZEICHNIS|0|-1|0|0|LV|2|0|-1|-1|-1",
-        "LIEFERSCHEIN|0|-1|0|0|LS|2|0|-1|-1|-1",      "RECHNUNG|-1|-1|-1|0|RE|3|0|-1|-1|-1",
-        "ZEITVORGABE|0|-1|0|0|ZV|1|0|-1|-1|-1",       "KALKULATION|-1|-1|-1|-1|KA|1|2|-1|-1|-1",
-        "AUFTRAGSBESTÄTIGUNG|-1|-1|-1|0|AB|2|3|-1|-1|-1", "GUTSCHRIFT|-1|-1|-1|0|GU|2|0|-1|-1|-1"};
+    const QStringList erwartet{"ANGEBOT|-1|-1|-1|0|AN|2|0|-1|-1|-1",
+                               "ANFRAGE|0|-1|0|0|AF|1|0|-1|-1|-1",
+                               "BESTELLUNG|-1|-1|0|0|BE|2|1|-1|-1|-1",
+                               "LEISTUNGSVERZEICHNIS|0|-1|0|0|LV|2|0|-1|-1|-1",
+                               "LIEFERSCHEIN|0|-1|0|0|LS|2|0|-1|-1|-1",
+                               "RECHNUNG|-1|-1|-1|0|RE|3|0|-1|-1|-1",
+                               "ZEITVORGABE|0|-1|0|0|ZV|1|0|-1|-1|-1",
+                               "KALKULATION|-1|-1|-1|-1|KA|1|2|-1|-1|-1",
+                               "AUFTRAGSBESTÄTIGUNG|-1|-1|-1|0|AB|2|3|-1|-1|-1",
+                               "GUTSCHRIFT|-1|-1|-1|0|GU|2|0|-1|-1|-1"};
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
         EXPECT_EQ(zeile(Dokumentarten[size_t(i)]), erwartet[i]);
         EXPECT_EQ(Dokumentarten[size_t(i)].Ordner, mandantenordner()) << i;
@@ -82,7 +86,8 @@ TEST_F(EinstellungenTest, EinMusterAendertNurDieArtenDieEsNutzen) {
     Formularschalter[0] = {0, -1, 0};
     muster_anwenden();
     for (const DokumentartSatz& d : Dokumentarten)
-        EXPECT_EQ(d.Weitere, d.Layouttyp == 0 ? (std::array<int16_t, 3>{0, -1, 0}) : (std::array<int16_t, 3>{-1, -1, -1}))
+        EXPECT_EQ(d.Weitere,
+                  d.Layouttyp == 0 ? (std::array<int16_t, 3>{0, -1, 0}) : (std::array<int16_t, 3>{-1, -1, -1}))
             << d.Name.toStdString();
 }
 
@@ -94,8 +99,9 @@ TEST_F(EinstellungenTest, OhneAbschnittGeltenDieVorgaben) {
     grundverrechnungssaetze_lesen();
     EXPECT_EQ(abschnitt, QStringLiteral("Mandant-FIRMA-"));
     const Kalkulationsdrucklayout& l = Kalkulationsdruck;
-    const double spalten[] = {l.re_kalk_mat,   l.re_kalk_f_mat,   l.re_kalk_lager, l.re_kalk_f_lager, l.re_kalk_fremd,
-                              l.re_kalk_f_fremd, l.re_kalk_masch, l.re_kalk_f_masch, l.re_kalk_lohn,  l.re_kalk_f_lohn};
+    const double spalten[] = {l.re_kalk_mat,   l.re_kalk_f_mat,   l.re_kalk_lager, l.re_kalk_f_lager,
+                              l.re_kalk_fremd, l.re_kalk_f_fremd, l.re_kalk_masch, l.re_kalk_f_masch,
+                              l.re_kalk_lohn,  l.re_kalk_f_lohn};
     const double vorgaben[] = {3.7, 4.9, 6.6, 7.8, 9.5, 10.7, 12.4, 13.6, 15.3, 16.5};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(spalten[i], vorgaben[i]);
     EXPECT_EQ(l.re_kalk_ep, 2);
@@ -106,10 +112,11 @@ TEST_F(EinstellungenTest, OhneAbschnittGeltenDieVorgaben) {
 }
 
 TEST_F(EinstellungenTest, StundensaetzeWieSieGeschriebenStehen) {
-    schreiben(QStringLiteral("[Mandant-FIRMA-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 45.5\r\n"
-                             "RE_Grund_Verrechnungssatz2=45,5\r\nRE_Grund_Verrechnungssatz3=abc\r\n"
-                             "RE_VerRechnungssatz_Bezeichnung1=Meister\r\nre_kalk_lohn= 12.25\r\n"
-                             "re_kalk_lohn_drucken= 0\r\nre_kalk_ep_drucken= 70000\r\n"));
+    schreiben(
+        QStringLiteral("[Mandant-FIRMA-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 45.5\r\n"
+                       "RE_Grund_Verrechnungssatz2=45,5\r\nRE_Grund_Verrechnungssatz3=abc\r\n"
+                       "RE_VerRechnungssatz_Bezeichnung1=Meister\r\nre_kalk_lohn= 12.25\r\n"
+                       "re_kalk_lohn_drucken= 0\r\nre_kalk_ep_drucken= 70000\r\n"));
     QString abschnitt;
     grundverrechnungssaetze_lesen();
     kalkulationsdruck_einstellungen_lesen(abschnitt);
@@ -139,22 +146,24 @@ TEST_F(EinstellungenTest, DieSchreiberSchreibenZahltexte) {
     ASSERT_TRUE(programm_einstellungen_schreiben(Abschnittsvorsatz()).ok());
     QStringList z;
     ASSERT_TRUE(textdatei_lesen(datei(), z));
-    const QStringList soll{"[Mandant-FIRMA-RE_KALK]", "re_kalk_titel= 1", "re_kalk_pos= 2", "re_kalk_menge= 3",
-                           "re_kalk_artikel= 4", "re_kalk_artikel_drucken=-1", "re_kalk_bez= 5", "re_kalk_ep= 2",
-                           "re_kalk_ep_drucken=-1", "re_kalk_gp= 7.5", "re_kalk_gp_drucken=-1", "re_kalk_mat= 3.7",
+    const QStringList soll{"[Mandant-FIRMA-RE_KALK]", "re_kalk_titel= 1",      "re_kalk_pos= 2",
+                           "re_kalk_menge= 3",        "re_kalk_artikel= 4",    "re_kalk_artikel_drucken=-1",
+                           "re_kalk_bez= 5",          "re_kalk_ep= 2",         "re_kalk_ep_drucken=-1",
+                           "re_kalk_gp= 7.5",         "re_kalk_gp_drucken=-1", "re_kalk_mat= 3.7",
                            "re_kalk_mat_drucken= 0"};
     EXPECT_EQ(z.mid(0, soll.size()), soll);
-    for (const char* s : {"RE_Grund_Verrechnungssatz1= 52.5", "RE_Grund_Verrechnungssatz2= .5",
-                          "RE_Grund_Verrechnungssatz3=-1", "RE_VerRechnungssatz_Bezeichnung2=Geselle Ü",
-                          "Kalk_KommaStellen= 2", "Kalk_Info=-1"})
+    for (const char* s :
+         {"RE_Grund_Verrechnungssatz1= 52.5", "RE_Grund_Verrechnungssatz2= .5", "RE_Grund_Verrechnungssatz3=-1",
+          "RE_VerRechnungssatz_Bezeichnung2=Geselle Ü", "Kalk_KommaStellen= 2", "Kalk_Info=-1"})
         EXPECT_TRUE(z.contains(QString::fromUtf8(s))) << s;
     EXPECT_TRUE(z.contains(QStringLiteral("[Mandant-FIRMA-Rechnung]")));
     EXPECT_TRUE(z.contains(QStringLiteral("[Mandant-FIRMA-Allgemein]")));
 }
 
 TEST_F(EinstellungenTest, EinAndererMandantBringtSeineStundensaetze) {
-    schreiben(QStringLiteral("[Mandant-FIRMA-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 70\r\n"
-                             "[Mandant-ZWEI-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 90\r\n"));
+    schreiben(
+        QStringLiteral("[Mandant-FIRMA-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 70\r\n"
+                       "[Mandant-ZWEI-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 90\r\n"));
     // The program's files in the program folder: the document kinds with a name of their
     // own for the invoice, the letterhead positions and the banks.
     Programmordner = programmordner();

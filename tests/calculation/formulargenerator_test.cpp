@@ -68,7 +68,9 @@ void formular_programmlauf_laden() {
 QMap<QString, QString> formular_werte() {
     QMap<QString, QString> w;
     const DruckLayoutSatz& l = DruckLayout;
-    const auto zahl = [&w](const char* name, double wert) { w.insert(QString::fromLatin1(name), QString::number(wert)); };
+    const auto zahl = [&w](const char* name, double wert) {
+        w.insert(QString::fromLatin1(name), QString::number(wert));
+    };
     zahl("RE_RAND_UNTEN", l.RE_RAND_UNTEN);
     zahl("RE_RAND_LINKS", l.RE_RAND_LINKS);
     zahl("RE_TIT_LINKS", l.RE_TIT_LINKS);
@@ -83,11 +85,8 @@ QMap<QString, QString> formular_werte() {
     zahl("Kontroll_Linie", Kontroll_Linie);
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
         const DokumentartSatz& d = Dokumentarten[static_cast<size_t>(i)];
-        w.insert(QStringLiteral("Muster%1").arg(i), QStringLiteral("%1 %2 %3 %4")
-                                                       .arg(d.Layouttyp)
-                                                       .arg(d.Weitere[0])
-                                                       .arg(d.Weitere[1])
-                                                       .arg(d.Weitere[2]));
+        w.insert(QStringLiteral("Muster%1").arg(i),
+                 QStringLiteral("%1 %2 %3 %4").arg(d.Layouttyp).arg(d.Weitere[0]).arg(d.Weitere[1]).arg(d.Weitere[2]));
     }
     for (size_t n = 0; n < Formularschalter.size(); ++n)
         w.insert(QStringLiteral("Schalter%1").arg(n), QStringLiteral("%1 %2 %3")
@@ -371,7 +370,8 @@ TEST_F(FormulargeneratorTest, EinNeuerProgrammlaufLiestDasGespeicherteLayout) {
     ASSERT_TRUE(lauf.waitForFinished(60000));
     ASSERT_EQ(lauf.exitCode(), 0) << lauf.readAllStandardError().toStdString();
     QMap<QString, QString> neu;
-    for (const QString& zeile : QString::fromUtf8(lauf.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& zeile :
+         QString::fromUtf8(lauf.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         neu.insert(zeile.section(QLatin1Char('='), 0, 0), zeile.section(QLatin1Char('='), 1));
     // Everything stored comes back; the control line belongs to the run that set it.
     EXPECT_EQ(neu.value(QStringLiteral("RE_RAND_UNTEN")), QStringLiteral("2.5"));
@@ -411,8 +411,9 @@ TEST_F(FormulargeneratorTest, EinGetoeteterSpeichervorgangLaesstLesbareDateienMi
     QRandomGenerator zufall(78);
     for (int runde = 0; runde < 6; ++runde) {
         QProcess lauf;
-        lauf.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("formular_speichern_bis_zum_tod"),
-                                         programmordner(), windowsordner()});
+        lauf.start(testprogramm_pfad(),
+                   {QStringLiteral("--kindprozess"), QStringLiteral("formular_speichern_bis_zum_tod"), programmordner(),
+                    windowsordner()});
         ASSERT_TRUE(lauf.waitForStarted(10000));
         // At least one store went through, then a kill at some moment of the next ones.
         ASSERT_TRUE(lauf.waitForReadyRead(60000)) << lauf.readAllStandardError().toStdString();
@@ -436,7 +437,8 @@ TEST_F(FormulargeneratorTest, EinGetoeteterSpeichervorgangLaesstLesbareDateienMi
         formular_programmlauf_laden();
         EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << runde;
         const QList<double> stand{double(k), double(k + 1)};
-        EXPECT_TRUE(stand.contains(DruckLayout.RE_RAND_UNTEN)) << runde << ": " << k << " " << DruckLayout.RE_RAND_UNTEN;
+        EXPECT_TRUE(stand.contains(DruckLayout.RE_RAND_UNTEN))
+            << runde << ": " << k << " " << DruckLayout.RE_RAND_UNTEN;
         EXPECT_TRUE(stand.contains(Kalkulationsdruck.re_kalk_mat)) << runde << ": " << k;
         const int muster = Dokumentarten[5].Layouttyp;
         EXPECT_TRUE(muster == k % 4 || muster == (k + 1) % 4) << runde << ": " << k << " " << muster;

@@ -139,11 +139,25 @@ TEST_F(DokumentTest, LeerenUndNeuesDokument) {
     EXPECT_EQ(z.Menge, 0);
 
     Dokumentkopf& k = Dokument.Kopf;
-    k = {QStringLiteral("Herrn"), QStringLiteral("Maier"), QStringLiteral("Bau"), QStringLiteral("Weg 1"),
-         QStringLiteral("12345"), QStringLiteral("Ort"), QStringLiteral("K1"), QStringLiteral("4711"),
-         QStringLiteral("0815"), -1, 40000, QStringLiteral("Objekt"), QStringLiteral("Projekt"),
-         QStringLiteral("P1"), QStringLiteral("Projektname"), QStringLiteral("10000"), QStringLiteral("8400"),
-         QStringLiteral("MAIER"), 7};
+    k = {QStringLiteral("Herrn"),
+         QStringLiteral("Maier"),
+         QStringLiteral("Bau"),
+         QStringLiteral("Weg 1"),
+         QStringLiteral("12345"),
+         QStringLiteral("Ort"),
+         QStringLiteral("K1"),
+         QStringLiteral("4711"),
+         QStringLiteral("0815"),
+         -1,
+         40000,
+         QStringLiteral("Objekt"),
+         QStringLiteral("Projekt"),
+         QStringLiteral("P1"),
+         QStringLiteral("Projektname"),
+         QStringLiteral("10000"),
+         QStringLiteral("8400"),
+         QStringLiteral("MAIER"),
+         7};
     Dokument.Dokumentart_Index = 5;
     dokument_fuellen({benannt("a"), benannt("b")});
     Dokument.zeile(0) = benannt("versteckt");

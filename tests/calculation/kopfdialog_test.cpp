@@ -154,12 +154,11 @@ TEST_F(KopfdialogTest, PfeiltastenUndEingabeGehenVonFeldZuFeld) {
     EXPECT_EQ(taste(Qt::Key_Return), QStringLiteral("Text15"));
     EXPECT_EQ(taste(Qt::Key_Up), QStringLiteral("Text1"));
     EXPECT_EQ(taste(Qt::Key_Up), QStringLiteral("Text7"));
-    const QStringList weiter = {QStringLiteral("Text1"),  QStringLiteral("Text15"), QStringLiteral("Text2"),
-                                QStringLiteral("Text16"), QStringLiteral("Text3"),  QStringLiteral("Text8"),
-                                QStringLiteral("Text4"),  QStringLiteral("Text5"),  QStringLiteral("Text6"),
-                                QStringLiteral("Text13"), QStringLiteral("Text14"), QStringLiteral("Text11"),
-                                QStringLiteral("Text12"), QStringLiteral("Text9"),  QStringLiteral("Text10"),
-                                QStringLiteral("Stundensatz(0)")};
+    const QStringList weiter = {
+        QStringLiteral("Text1"),  QStringLiteral("Text15"), QStringLiteral("Text2"),  QStringLiteral("Text16"),
+        QStringLiteral("Text3"),  QStringLiteral("Text8"),  QStringLiteral("Text4"),  QStringLiteral("Text5"),
+        QStringLiteral("Text6"),  QStringLiteral("Text13"), QStringLiteral("Text14"), QStringLiteral("Text11"),
+        QStringLiteral("Text12"), QStringLiteral("Text9"),  QStringLiteral("Text10"), QStringLiteral("Stundensatz(0)")};
     for (const QString& naechstes : weiter) EXPECT_EQ(taste(Qt::Key_Return), naechstes);
     // Nothing was taken: OK was not pressed, the dialog is open.
     EXPECT_TRUE(d.isVisible());

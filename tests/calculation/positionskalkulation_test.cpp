@@ -160,23 +160,25 @@ TEST_F(PositionskalkulationTest, DieVorschauDesEingabefeldsRechnetJedeKostenartU
         const char* gezeigt;
     };
     const Fall faelle[] = {
-        {0, "10", "1.2", 60, " 12.00"},    // cost × factor; the rate prices no material
-        {3, "0.5", "0.25", 60, " .13"},     // 0.125 rounded up to the cent
-        {4, "30", "1", 60, " 30.00"},       // half an hour at 60
-        {4, "45", "1.2", 80, " 72.00"},     // 45 minutes at 80 = 60, × 1.2
-        {4, "30", "1", 0, ""},              // no rate: the wage is worth nothing
-        {1, "-3", "1", 60, "-3.00"},        // a minus sign in place of the blank
-        {2, "7", "", 60, ""},               // an empty factor is 0, and zero shows nothing
+        {0, "10", "1.2", 60, " 12.00"},        // cost × factor; the rate prices no material
+        {3, "0.5", "0.25", 60, " .13"},        // 0.125 rounded up to the cent
+        {4, "30", "1", 60, " 30.00"},          // half an hour at 60
+        {4, "45", "1.2", 80, " 72.00"},        // 45 minutes at 80 = 60, × 1.2
+        {4, "30", "1", 0, ""},                 // no rate: the wage is worth nothing
+        {1, "-3", "1", 60, "-3.00"},           // a minus sign in place of the blank
+        {2, "7", "", 60, ""},                  // an empty factor is 0, and zero shows nothing
         {2, "12 Stück", "1,5", 60, " 12.00"},  // each box by its leading number
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(verkaufswert_text(f.kostenart, QString::fromUtf8(f.kosten), QString::fromUtf8(f.faktor), f.stundensatz),
-                  QString::fromLatin1(f.gezeigt))
+        EXPECT_EQ(
+            verkaufswert_text(f.kostenart, QString::fromUtf8(f.kosten), QString::fromUtf8(f.faktor), f.stundensatz),
+            QString::fromLatin1(f.gezeigt))
             << f.kostenart << " " << f.kosten << " × " << f.faktor;
 
     // The unit price proposed is the sum of the values as they are shown.
-    EXPECT_EQ(vorschlagspreis_text({QStringLiteral(" 12.00"), QString(), QString(), QString(), QStringLiteral(" 30.00")}),
-              QStringLiteral(" 42.00"));
+    EXPECT_EQ(
+        vorschlagspreis_text({QStringLiteral(" 12.00"), QString(), QString(), QString(), QStringLiteral(" 30.00")}),
+        QStringLiteral(" 42.00"));
     EXPECT_EQ(vorschlagspreis_text({QStringLiteral(" .13"), QStringLiteral(" .13"), QStringLiteral(" .13"), QString(),
                                     QStringLiteral("-3.00")}),
               QStringLiteral("-2.61"));

@@ -22,16 +22,16 @@ QString text_von(const Anzeigetexte& texte, const char* label) {
 TEST_F(PreisTest, DerEinheitspreisAusAllenKostenartenUndDemLohnZumStundensatz) {
     Dokumentzeile z;
     z.Material = 10;
-    z.Faktor_Material = 1.5;   // 15
+    z.Faktor_Material = 1.5;  // 15
     z.Lager = 2;
-    z.Faktor_Lager = 1.25;     // 2.5
+    z.Faktor_Lager = 1.25;  // 2.5
     z.Fremd = 4;
-    z.Faktor_Fremd = 1.1;      // 4.4
+    z.Faktor_Fremd = 1.1;  // 4.4
     z.Maschinen = 3;
-    z.Faktor_Maschinen = 2;    // 6
-    z.Lohn = 45;               // 45 minutes at 80 per hour = 60
+    z.Faktor_Maschinen = 2;  // 6
+    z.Lohn = 45;             // 45 minutes at 80 per hour = 60
     z.Satzindex = 1;
-    z.Faktor_Lohn = 1.2;       // 72
+    z.Faktor_Lohn = 1.2;  // 72
     EXPECT_DOUBLE_EQ(kostenpreis(Dokument, z), 99.9);
     EXPECT_DOUBLE_EQ(einheitspreis(Dokument, z), 99.9);
 
@@ -51,13 +51,13 @@ TEST_F(PreisTest, ZwischensummenSummeMehrwertsteuerUndZuschlag) {
     Dokumentzeile alternativ = position(3, 7, 1);
     alternativ.Zeilenart = ZA_ALTERNATIV;
     alternativ.GP = 999;  // an alternative keeps what it had and adds to nothing
-    dokument_fuellen({p(10), p(20), p(30), zeile_der_art(ZA_ZWISCHENSUMME),    // 1..4
-                      p(5), p(5), zeile_der_art(ZA_ZWISCHENSUMME),              // 5..7
-                      zeile_der_art(ZA_ZWISCHENSUMME),                          // 8: nothing since 7
-                      alternativ,                                               // 9
-                      zeile_der_art(ZA_MWST),                                   // 10: on line 9's GP
-                      p(200), zuschlag,                                         // 11, 12
-                      zeile_der_art(ZA_SUMME)});                                // 13
+    dokument_fuellen({p(10), p(20), p(30), zeile_der_art(ZA_ZWISCHENSUMME),  // 1..4
+                      p(5), p(5), zeile_der_art(ZA_ZWISCHENSUMME),           // 5..7
+                      zeile_der_art(ZA_ZWISCHENSUMME),                       // 8: nothing since 7
+                      alternativ,                                            // 9
+                      zeile_der_art(ZA_MWST),                                // 10: on line 9's GP
+                      p(200), zuschlag,                                      // 11, 12
+                      zeile_der_art(ZA_SUMME)});                             // 13
     dokument_berechnen();
     const auto& d = Dokument;
     EXPECT_DOUBLE_EQ(d.zeile(4).GP, 60);
@@ -112,12 +112,12 @@ TEST_F(PreisTest, TitelsummenUndTitelzusammenstellung) {
     zusammen1.Titel = 1;
     Dokumentzeile zusammen2 = zusammen1;
     zusammen2.Titel = 2;
-    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")),  // 1
-                      position(1, 80, 1.25), position(1, 40, 1.25),           // 2, 3: GP 100 and 50
-                      zeile_der_art(ZA_TITELSUMME),                           // 4
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")),   // 1
+                      position(1, 80, 1.25), position(1, 40, 1.25),            // 2, 3: GP 100 and 50
+                      zeile_der_art(ZA_TITELSUMME),                            // 4
                       zeile_der_art(ZA_TITELKOPF, QStringLiteral("Elektro")),  // 5
-                      lohn, zeile_der_art(ZA_TITELSUMME),                     // 6, 7
-                      zusammen1, zusammen2});                                 // 8, 9
+                      lohn, zeile_der_art(ZA_TITELSUMME),                      // 6, 7
+                      zusammen1, zusammen2});                                  // 8, 9
     dokument_berechnen();
     const Dokumentzeile& t1 = Dokument.zeile(4);
     EXPECT_DOUBLE_EQ(t1.GP, 150);
@@ -143,7 +143,7 @@ TEST_F(PreisTest, TitelsummenUndTitelzusammenstellung) {
     // summary stays what it is.
     Dokument.zeile(1) = position(1, 10, 1);
     Dokument.zeile(2) = zeile_der_art(ZA_TITELSUMME);  // 10
-    Dokument.zeile(8).Titel = 0;                        // with line 4: 10 + 50
+    Dokument.zeile(8).Titel = 0;                       // with line 4: 10 + 50
     for (int runde = 0; runde < 3; ++runde) {
         dokument_berechnen();
         EXPECT_DOUBLE_EQ(Dokument.zeile(8).GP, 60);
@@ -181,8 +181,8 @@ TEST_F(PreisTest, ZeileNullGehoertZuKeinerSumme) {
     Dokument.zeile(0).EK_Summe = 1000;
     Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
     Dokument.zeile(0).Zeilenart = ZA_POSITION;
-    dokument_fuellen({zeile_der_art(ZA_MWST), zeile_der_art(ZA_ZUSCHLAG), position(1, 10, 1),
-                      zeile_der_art(ZA_SUMME), zeile_der_art(ZA_TITELSUMME), zusammen});
+    dokument_fuellen({zeile_der_art(ZA_MWST), zeile_der_art(ZA_ZUSCHLAG), position(1, 10, 1), zeile_der_art(ZA_SUMME),
+                      zeile_der_art(ZA_TITELSUMME), zusammen});
     Dokument.zeile(2).Zuschlag_Prozent = QStringLiteral("50");
     dokument_berechnen();
     EXPECT_EQ(Dokument.zeile(1).GP, 0);
@@ -199,14 +199,14 @@ TEST_F(PreisTest, KostensummenRechnenDenLohnInGeldUndZeigenIhnInMinuten) {
     a.Lohn = 30;                             // 60 minutes in all, at 80: 80 money, factor 1.2: 96
     a.Satzindex = 1;
     a.Faktor_Lohn = 1.2;
-    a.Lager = 5;                             // 10, factor 2: 20
+    a.Lager = 5;  // 10, factor 2: 20
     a.Faktor_Lager = 2;
     Dokumentzeile b = position(1, 0, 0);
-    b.Lohn = 60;                             // 60 minutes at 45: 45 money, factor 1: 45
+    b.Lohn = 60;  // 60 minutes at 45: 45 money, factor 1: 45
     b.Satzindex = 2;
     b.Faktor_Lohn = 1;
     Dokumentzeile alternativ = a;
-    alternativ.Zeilenart = ZA_ALTERNATIV;    // counts nowhere
+    alternativ.Zeilenart = ZA_ALTERNATIV;  // counts nowhere
     dokument_fuellen({a, b, alternativ});
     dokument_berechnen();
     const Kostensummen& k = Kostensumme;
@@ -215,8 +215,8 @@ TEST_F(PreisTest, KostensummenRechnenDenLohnInGeldUndZeigenIhnInMinuten) {
     EXPECT_DOUBLE_EQ(k.Material_Faktor, 1.5);
     EXPECT_DOUBLE_EQ(k.Lager_EK, 10);
     EXPECT_DOUBLE_EQ(k.Lager_VK, 20);
-    EXPECT_DOUBLE_EQ(k.Lohn_EK, 120);   // minutes
-    EXPECT_DOUBLE_EQ(k.Lohn_VK, 132);   // minutes × factor
+    EXPECT_DOUBLE_EQ(k.Lohn_EK, 120);  // minutes
+    EXPECT_DOUBLE_EQ(k.Lohn_VK, 132);  // minutes × factor
     EXPECT_DOUBLE_EQ(k.EK_gesamt, 20 + 10 + 80 + 45);
     EXPECT_DOUBLE_EQ(k.VK_gesamt, 30 + 20 + 96 + 45);
     EXPECT_DOUBLE_EQ(k.Faktor_gesamt, 191.0 / 155.0);

@@ -54,7 +54,8 @@ Dokumentzeile preisupdate_zeile(const QString& nummer, double material) {
 }  // namespace
 
 TEST_F(Preisupdate_Test, ArtikelzeilenNehmenDieKostenDerDatenbank) {
-    artikel_anlegen(QStringLiteral("KAB-100"), {QStringLiteral("10.5"), QStringLiteral("1"), QString(), QStringLiteral("2abc"), QStringLiteral("45")});
+    artikel_anlegen(QStringLiteral("KAB-100"), {QStringLiteral("10.5"), QStringLiteral("1"), QString(),
+                                                QStringLiteral("2abc"), QStringLiteral("45")});
     artikel_anlegen(QStringLiteral("O'Neil 7"), {QStringLiteral("4"), {}, {}, {}, QStringLiteral("0")});
     Dokumentzeile ohne_nummer = preisupdate_zeile(QStringLiteral("  "), 7);
     Dokumentzeile summe = zeile_der_art(ZA_ZWISCHENSUMME, QStringLiteral("Zwischen-Summe"));

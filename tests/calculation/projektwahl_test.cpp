@@ -56,7 +56,8 @@ protected:
         // A new client's database is announced and created at its first opening.
         ASSERT_TRUE(projektdatenbank_sicherstellen());
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
+        EXPECT_EQ(meldungen_.meldungen()[0].text,
+                  QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
         projekt(QStringLiteral("P1"), QStringLiteral("Neubau"));
         projekt(QStringLiteral("P2"), QStringLiteral("Altbau"));
         meldungen_.leeren();

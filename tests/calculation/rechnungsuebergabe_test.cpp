@@ -59,7 +59,8 @@ RechnungsuebergabeSatz uebergabe_satz(const QString& betrag, int steuer) {
     s.Habenkonto = QStringLiteral("8400");
     s.Betrag = betrag;
     s.Steuerschluessel = steuer;
-    s.Buchungstext = {QStringLiteral("Ausgangsrechnung RE4711"), QStringLiteral("Com.:Maier/P1"), QStringLiteral("Bad")};
+    s.Buchungstext = {QStringLiteral("Ausgangsrechnung RE4711"), QStringLiteral("Com.:Maier/P1"),
+                      QStringLiteral("Bad")};
     return s;
 }
 
@@ -71,8 +72,7 @@ protected:
         Mandantenkontext.Jahresordner = mandantenordner() + QStringLiteral("2026/");
         QDir().mkpath(Mandantenkontext.Jahresordner);
         steuerarten_vorbelegen();
-        for (int n = 1; n <= STEUERARTEN_MAX; ++n)
-            Steuerarten[size_t(n)].Text1 = QStringLiteral("Steuer %1").arg(n);
+        for (int n = 1; n <= STEUERARTEN_MAX; ++n) Steuerarten[size_t(n)].Text1 = QStringLiteral("Steuer %1").arg(n);
         ASSERT_TRUE(steuerarten_speichern());
     }
     void TearDown() override {
@@ -90,12 +90,13 @@ TEST_F(RechnungsuebergabeTest, ZeileHat176BytesUndDieSpaltenDesBuchhaltungsprogr
         char ziffer;
     };
     // The amount as typed and as written; the tax key as chosen and as written.
-    const Fall faelle[] = {{"1160.5", 3, "        1160.50", '3'}, {"", 0, "           0.00", '0'},
-                           {"0.5", 1, "            .50", '1'},      {"-12.346", 9, "         -12.35", '9'},
+    const Fall faelle[] = {{"1160.5", 3, "        1160.50", '3'},     {"", 0, "           0.00", '0'},
+                           {"0.5", 1, "            .50", '1'},        {"-12.346", 9, "         -12.35", '9'},
                            {"  99.999x", -1, "         100.00", '0'}, {"7", 10, "           7.00", '0'}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.betrag);
-        const QByteArray zeile = text_nach_ansi(uebergabezeile_bilden(uebergabe_satz(QString::fromLatin1(f.betrag), f.steuer)));
+        const QByteArray zeile =
+            text_nach_ansi(uebergabezeile_bilden(uebergabe_satz(QString::fromLatin1(f.betrag), f.steuer)));
         EXPECT_EQ(zeile, uebergabe_erwartet("RE4711", "05.03", "1400", "8400", f.betrag15, f.ziffer,
                                             "Ausgangsrechnung RE4711", "Com.:Maier/P1", "Bad"));
         EXPECT_EQ(zeile.size(), 176);
@@ -238,8 +239,8 @@ TEST_F(RechnungsuebergabeTest, UebergabedateiWieErwartetUndVomImportGelesen) {
         kind<QPushButton>(*f, "befehl1")->click();
         EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
     };
-    uebergeben(DA_RECHNUNG, "RE2026017", 14, "Jürgen Müller-Lüdenscheidt", "Bäder im Erdgeschoß, Öltank 5 €", 385.5,
-               {}, 2);
+    uebergeben(DA_RECHNUNG, "RE2026017", 14, "Jürgen Müller-Lüdenscheidt", "Bäder im Erdgeschoß, Öltank 5 €", 385.5, {},
+               2);
     uebergeben(DA_GUTSCHRIFT, "G-17", 15, "Schäfer", "Rückgabe", -49.9, {}, -1);
     uebergeben(DA_RECHNUNG, "RE2026018", 16, "Groß", "Halle", 10, QStringLiteral("99999999999,99"), 9);
     EXPECT_TRUE(wie_erwartet(uebergabedatei(), QStringLiteral("uebergabe/ZELVO_RU.DAT")));
@@ -321,9 +322,10 @@ TEST_F(RechnungsuebergabeTest, EinZweiterDruckEinerUebergebenenRechnungFragtErst
     druckausgabe_zeigen(nullptr);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     const GezeigteMeldung& m = meldungen_.meldungen()[0];
-    EXPECT_EQ(m.text, QStringLiteral("RECHNUNG 2026017 wurde am ") +
-                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                          QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?"));
+    EXPECT_EQ(m.text,
+              QStringLiteral("RECHNUNG 2026017 wurde am ") +
+                  QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                  QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?"));
     EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
     EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
     EXPECT_EQ(offene_uebergabe(), nullptr);
@@ -377,7 +379,8 @@ TEST_F(RechnungsuebergabeTest, SchreibfehlerWirdGemeldetUndDasFensterBleibt) {
     meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
     EXPECT_FALSE(f.rechnung_uebergeben());
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Übernahme"));
-    EXPECT_TRUE(meldungen_.meldungen().last().text.startsWith(QStringLiteral("Die Rechnung konnte nicht übergeben werden !")));
+    EXPECT_TRUE(
+        meldungen_.meldungen().last().text.startsWith(QStringLiteral("Die Rechnung konnte nicht übergeben werden !")));
     EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
     EXPECT_TRUE(f.isVisible());
 
@@ -552,7 +555,8 @@ TEST_F(RechnungsuebergabeTest, ZeilenWaehrendDesUmbenennensGehenNichtVerloren) {
         const QByteArray inhalt = f.readAll();
         EXPECT_EQ(inhalt.size() % 178, 0);
         // A work file left stands in the way: the next rename is refused, nothing replaced.
-        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()) && datei_gesperrt_umbenennen(rechnungsuebergabe_pfad(), arbeit));
+        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()) &&
+                     datei_gesperrt_umbenennen(rechnungsuebergabe_pfad(), arbeit));
         f.remove();
         return uebergabe_belege(inhalt);
     });

@@ -67,7 +67,8 @@ TEST_F(Summenzeilen_Test, MehrwertsteuerBehaeltIhreGrundlageBeimNeuberechnen) {
 TEST_F(Summenzeilen_Test, MakroSummeMwstSummeHaengtSechsZeilenAn) {
     dokument_fuellen({summenzeilen_position(60), summenzeilen_position(40)});
     makro_summe_mwst_summe();
-    EXPECT_EQ(summenzeilen_arten(3), (std::vector<int16_t>{ZA_STRICH, ZA_SUMME, ZA_MWST, ZA_STRICH, ZA_SUMME, ZA_DOPPELSTRICH}));
+    EXPECT_EQ(summenzeilen_arten(3),
+              (std::vector<int16_t>{ZA_STRICH, ZA_SUMME, ZA_MWST, ZA_STRICH, ZA_SUMME, ZA_DOPPELSTRICH}));
     EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 100);
     EXPECT_DOUBLE_EQ(Dokument.zeile(5).GP, 15);
     EXPECT_DOUBLE_EQ(Dokument.zeile(7).GP, 115);
@@ -114,7 +115,8 @@ TEST_F(Summenzeilen_Test, TitelzeilenUndZusammenstellung) {
     ASSERT_TRUE(titelzusammenstellung_anhaengen());
     ASSERT_EQ(Dokument.Zeilenanzahl, vorher + 4);
     EXPECT_EQ(Dokument.zeile(vorher + 1).Langtext, QString());
-    EXPECT_EQ(Dokument.zeile(vorher + 2).Langtext, QStringLiteral("Titelzusammenstellung\r\n") + QString(40, QLatin1Char('-')));
+    EXPECT_EQ(Dokument.zeile(vorher + 2).Langtext,
+              QStringLiteral("Titelzusammenstellung\r\n") + QString(40, QLatin1Char('-')));
     EXPECT_EQ(Dokument.zeile(vorher + 3).Zeilenart, ZA_TITELZUSAMMENSTELLUNG);
     EXPECT_EQ(Dokument.zeile(vorher + 3).Langtext, QStringLiteral("Elektro"));
     EXPECT_DOUBLE_EQ(Dokument.zeile(vorher + 3).GP, 100);

@@ -121,7 +121,8 @@ TEST_F(TitelkalkulationTest, TitelEinesFrueherenDokumentsGebenKeineNullfaktoren)
 
     // A title opened but never closed holds no factors: only the chosen one is given out.
     dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("offen")), titelkalkulation_position(1, 10, 1.5, 1),
-                      zeile_der_art(ZA_TITELKOPF, QStringLiteral("auch offen")), titelkalkulation_position(1, 10, 2, 2)});
+                      zeile_der_art(ZA_TITELKOPF, QStringLiteral("auch offen")),
+                      titelkalkulation_position(1, 10, 2, 2)});
     auto g = titelkalkulation_oeffnen();
     ASSERT_TRUE(titelfaktoren_aendern(Dokument, 1, QStringLiteral("offen"), {QStringLiteral("1.1")}));
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.1);

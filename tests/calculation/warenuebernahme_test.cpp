@@ -13,10 +13,14 @@ class Warenuebernahme_Test : public KalkulationsTest {};
 using Uebergabewerte = QList<QPair<QString, QString>>;
 
 Uebergabewerte warenuebernahme_artikel() {
-    return {{QStringLiteral("Schluessel"), QStringLiteral("KAB-3x1,5")}, {QStringLiteral("ME"), QStringLiteral("m")},
-            {QStringLiteral("Material"), QStringLiteral("10")},          {QStringLiteral("Material_GK"), QStringLiteral("1.2")},
-            {QStringLiteral("Lager"), QStringLiteral("2")},              {QStringLiteral("Lager_GK"), QStringLiteral("0")},
-            {QStringLiteral("Lohn"), QStringLiteral("30")},              {QStringLiteral("Lohn_GK"), QStringLiteral("1")},
+    return {{QStringLiteral("Schluessel"), QStringLiteral("KAB-3x1,5")},
+            {QStringLiteral("ME"), QStringLiteral("m")},
+            {QStringLiteral("Material"), QStringLiteral("10")},
+            {QStringLiteral("Material_GK"), QStringLiteral("1.2")},
+            {QStringLiteral("Lager"), QStringLiteral("2")},
+            {QStringLiteral("Lager_GK"), QStringLiteral("0")},
+            {QStringLiteral("Lohn"), QStringLiteral("30")},
+            {QStringLiteral("Lohn_GK"), QStringLiteral("1")},
             {QStringLiteral("Lieferanten_Nr"), QStringLiteral("L-77")}};
 }
 

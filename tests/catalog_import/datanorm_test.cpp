@@ -42,24 +42,38 @@ protected:
 DATENBANK_MASCHINEN(DatanormTest);
 
 TEST_P(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZeile) {
-    const Katalogbericht b = datanorm("A;N;4711;00;Kabel;rot;1;0;m;1250;R01;123;\r\n", datanorm_einstellungen("X", "S1"));
+    const Katalogbericht b =
+        datanorm("A;N;4711;00;Kabel;rot;1;0;m;1250;R01;123;\r\n", datanorm_einstellungen("X", "S1"));
     EXPECT_TRUE(b.bis_zum_ende);
     EXPECT_EQ(b.hinzugefuegt, 1);
     auto z = zeile(QStringLiteral("X4711"));
     ASSERT_FALSE(z.empty());
-    const std::map<QString, QString> erwartet = {
-        {"kurztext", "X4711"},       {"A_Grosshaendler_Artikel_Nr", "4711"}, {"ersatz1", "4711"},
-        {"A_Bezeichnung1", "Kabel"}, {"ersatz2", "Kabel"},                   {"A_Bezeichnung2", "rot"},
-        {"lieferant", "S1"},         {"f_material", " 1             "},      {"B_Preiskennzeichen", "1"},
-        {"B_Preiseinheit", "0"},     {"B_ME", "m"},                          {"B_Preis", "12.5 "},
-        {"material", "12.5"},        {"B_Warengruppe", "123"},               {"B_Rabattgruppe", "R01 "},
-        {"D40_LangTextKennung", "        "}, {"B_Rabattsatz", "<null>"},     {"lager", "<null>"}};
+    const std::map<QString, QString> erwartet = {{"kurztext", "X4711"},
+                                                 {"A_Grosshaendler_Artikel_Nr", "4711"},
+                                                 {"ersatz1", "4711"},
+                                                 {"A_Bezeichnung1", "Kabel"},
+                                                 {"ersatz2", "Kabel"},
+                                                 {"A_Bezeichnung2", "rot"},
+                                                 {"lieferant", "S1"},
+                                                 {"f_material", " 1             "},
+                                                 {"B_Preiskennzeichen", "1"},
+                                                 {"B_Preiseinheit", "0"},
+                                                 {"B_ME", "m"},
+                                                 {"B_Preis", "12.5 "},
+                                                 {"material", "12.5"},
+                                                 {"B_Warengruppe", "123"},
+                                                 {"B_Rabattgruppe", "R01 "},
+                                                 {"D40_LangTextKennung", "        "},
+                                                 {"B_Rabattsatz", "<null>"},
+                                                 {"lager", "<null>"}};
     for (const auto& [feld, wert] : erwartet) EXPECT_EQ(z[feld], wert) << feld.toStdString();
 
     // Another column set by hand stays; the second reading (flag A, no price) changes the row.
     {
         Recordset r = db_.recordset(Abfrage{QStringLiteral("Artikel"), {}, {}});
-        ASSERT_TRUE(zeile_speichern(r, false, [](Recordset& x) { x.setzen(QStringLiteral("lager"), QStringLiteral("3.5")); }).gespeichert);
+        ASSERT_TRUE(zeile_speichern(r, false, [](Recordset& x) {
+                        x.setzen(QStringLiteral("lager"), QStringLiteral("3.5"));
+                    }).gespeichert);
     }
     const Katalogbericht c = datanorm("A;A;4711;00;Kabel NYM;;2;1;m;;R01;123;\r\n", datanorm_einstellungen("X", "S1"));
     EXPECT_EQ(c.hinzugefuegt, 0);
@@ -70,46 +84,56 @@ TEST_P(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZ
     EXPECT_EQ(z["A_Bezeichnung2"], "rot");  // empty field: unchanged
     EXPECT_EQ(z["B_Preis"], "12.5 ");       // no price: unchanged
     EXPECT_EQ(z["material"], "0");
-    EXPECT_EQ(z["B_Rabattsatz"], "1");      // price flag 2
+    EXPECT_EQ(z["B_Rabattsatz"], "1");  // price flag 2
     EXPECT_EQ(z["lager"], "3.5");
 }
 
 // Texts go from the line to the table as they stand: umlauts of the code page, an empty
 // field (an empty text) and a field the line does not reach (Null) stay apart.
 TEST_P(DatanormTest, LeereUndFehlendeFelderUndUmlauteWieImSatz) {
-    const Katalogbericht b = datanorm("A;N;4711;;M\xfcller \xc4rger;\xdf\x80;1;0;;1250;;;\r\n"
-                                      "A;N;4712;;Stift\r\n"
-                                      "B;N;4712;STIFT;;S.\xe4 12\r\n",
-                                      datanorm_einstellungen());
+    const Katalogbericht b = datanorm(
+        "A;N;4711;;M\xfcller \xc4rger;\xdf\x80;1;0;;1250;;;\r\n"
+        "A;N;4712;;Stift\r\n"
+        "B;N;4712;STIFT;;S.\xe4 12\r\n",
+        datanorm_einstellungen());
     EXPECT_EQ(b.hinzugefuegt, 2);
-    const std::vector<std::tuple<QString, QString, QString>> faelle = {
-        {"4711", "A_Bezeichnung1", "Müller Ärger"}, {"4711", "A_Bezeichnung2", "ß€"}, {"4711", "B_ME", ""},
-        {"4711", "B_Warengruppe", "   "},          {"4711", "lieferant", "<null>"},   {"4711", "B_Katalog", "<null>"},
-        {"4712", "A_Bezeichnung1", "Stift"},        {"4712", "A_Bezeichnung2", "<null>"}, {"4712", "B_ME", "<null>"},
-        {"4712", "B_Matchcode", "STIFT     "},      {"4712", "B_Katalog", "S.ä 12"},    {"4712", "B_VE", "     "},
-        {"4712", "D40_LangTextKennung", "        "}, {"4712", "material", "0"}};
-    for (const auto& [nummer, feld, wert] : faelle) EXPECT_EQ(zeile(nummer)[feld], wert) << nummer.toStdString() << " " << feld.toStdString();
+    const std::vector<std::tuple<QString, QString, QString>> faelle = {{"4711", "A_Bezeichnung1", "Müller Ärger"},
+                                                                       {"4711", "A_Bezeichnung2", "ß€"},
+                                                                       {"4711", "B_ME", ""},
+                                                                       {"4711", "B_Warengruppe", "   "},
+                                                                       {"4711", "lieferant", "<null>"},
+                                                                       {"4711", "B_Katalog", "<null>"},
+                                                                       {"4712", "A_Bezeichnung1", "Stift"},
+                                                                       {"4712", "A_Bezeichnung2", "<null>"},
+                                                                       {"4712", "B_ME", "<null>"},
+                                                                       {"4712", "B_Matchcode", "STIFT     "},
+                                                                       {"4712", "B_Katalog", "S.ä 12"},
+                                                                       {"4712", "B_VE", "     "},
+                                                                       {"4712", "D40_LangTextKennung", "        "},
+                                                                       {"4712", "material", "0"}};
+    for (const auto& [nummer, feld, wert] : faelle)
+        EXPECT_EQ(zeile(nummer)[feld], wert) << nummer.toStdString() << " " << feld.toStdString();
 }
 
 TEST_P(DatanormTest, DateiMitAllenSatzartenUndUnordnung) {
     QByteArray d = datanorm_vorlauf() + "\r\n";
-    d += "K1KUNDE00001N\r\n";                                  // 2
-    d += "T;N;100;Langtext vor dem Artikel;\r\n";              // 3
-    d += "B;N;100;ROHRMATCHCODE;;K12;;;;;;;WG9;;10;;\r\n";     // 4: before its A record
-    d += "A;N;100;00;Rohr;verzinkt;1;1;m;999;RG1;WG1;TX1;\r\n"; // 5
-    d += "A;N;101;00;Muffe;;2;1;Stk;50;RG1;WG1;;\r\n";        // 6
-    d += "\r\n";                                               // 7
-    d += "R;;RG1;1;1250;Rohre;\r\n";                           // 8
-    d += "P;A;100;1;999;;101;1;50;\r\n";                       // 9
-    d += "S;WG1;Rohre;\r\n";                                   // 10
-    d += "C;irgendwas\r\n";                                    // 11
-    d += "X;unbekannt\r\n";                                    // 12
-    d += "A;Q;102;00;Falsch;;1;1;m;1;;;;\r\n";                 // 13
-    d += "A;N;   ;00;Ohne Nummer;;1;1;m;1;;;;\r\n";            // 14
-    d += "A;L;101;\r\n";                                       // 15
-    d += "A;L;999;\r\n";                                       // 16
-    d += "\n";                                                 // 17
-    d += "A;N;103;00;Letzte;;1;1;m;100;RG2;WG2";               // 18: no line end
+    d += "K1KUNDE00001N\r\n";                                    // 2
+    d += "T;N;100;Langtext vor dem Artikel;\r\n";                // 3
+    d += "B;N;100;ROHRMATCHCODE;;K12;;;;;;;WG9;;10;;\r\n";       // 4: before its A record
+    d += "A;N;100;00;Rohr;verzinkt;1;1;m;999;RG1;WG1;TX1;\r\n";  // 5
+    d += "A;N;101;00;Muffe;;2;1;Stk;50;RG1;WG1;;\r\n";           // 6
+    d += "\r\n";                                                 // 7
+    d += "R;;RG1;1;1250;Rohre;\r\n";                             // 8
+    d += "P;A;100;1;999;;101;1;50;\r\n";                         // 9
+    d += "S;WG1;Rohre;\r\n";                                     // 10
+    d += "C;irgendwas\r\n";                                      // 11
+    d += "X;unbekannt\r\n";                                      // 12
+    d += "A;Q;102;00;Falsch;;1;1;m;1;;;;\r\n";                   // 13
+    d += "A;N;   ;00;Ohne Nummer;;1;1;m;1;;;;\r\n";              // 14
+    d += "A;L;101;\r\n";                                         // 15
+    d += "A;L;999;\r\n";                                         // 16
+    d += "\n";                                                   // 17
+    d += "A;N;103;00;Letzte;;1;1;m;100;RG2;WG2";                 // 18: no line end
     const Katalogbericht b = datanorm(d, datanorm_einstellungen(QString(), QStringLiteral("LIEF1")));
     EXPECT_TRUE(b.bis_zum_ende);
     EXPECT_EQ(b.zeilen, 18);
@@ -156,7 +180,8 @@ TEST_P(DatanormTest, DateiMitAllenSatzartenUndUnordnung) {
     // The same file again changes the rows and adds none; a delete record of a stored
     // article removes it.
     protokoll_.fragen.clear();
-    const Katalogbericht c = datanorm(d + "\r\nA;L;100;\r\n", datanorm_einstellungen(QString(), QStringLiteral("LIEF1")));
+    const Katalogbericht c =
+        datanorm(d + "\r\nA;L;100;\r\n", datanorm_einstellungen(QString(), QStringLiteral("LIEF1")));
     EXPECT_EQ(c.hinzugefuegt, 0);  // 101 comes again, and goes again within the file
     EXPECT_EQ(c.geloescht, 2);
     EXPECT_EQ(c.rabatte_hinzugefuegt, 0);
@@ -186,8 +211,10 @@ TEST_P(DatanormTest, AndereVersionFragtUndWirdNurMitJaGelesen) {
 }
 
 TEST_P(DatanormTest, NachDemDateiendezeichenWirdNichtsGelesen) {
-    const Katalogbericht b =
-        datanorm("A;N;1;00;Eins;;1;1;m;100;;;;\r\n\x1a" "A;N;2;00;Zwei;;1;1;m;100;;;;\r\n", datanorm_einstellungen());
+    const Katalogbericht b = datanorm(
+        "A;N;1;00;Eins;;1;1;m;100;;;;\r\n\x1a"
+        "A;N;2;00;Zwei;;1;1;m;100;;;;\r\n",
+        datanorm_einstellungen());
     EXPECT_TRUE(b.bis_zum_ende);
     EXPECT_TRUE(b.dateiendezeichen);
     EXPECT_FALSE(b.letzte_zeile_ohne_ende);
@@ -215,7 +242,8 @@ TEST_P(DatanormTest, RabattgruppenNachLieferantUndGruppeOhneDoppelte) {
 }
 
 TEST_P(DatanormTest, NeinBeiDerFortsetzungsfrageBehaeltDasGelesene) {
-    const QByteArray d = "A;N;1;00;Eins;;1;1;m;100;;;;\r\nA;N;2;00;Zwei;;1;1;m;100;;;;\r\nA;N;3;00;Drei;;1;1;m;100;;;;\r\n";
+    const QByteArray d =
+        "A;N;1;00;Eins;;1;1;m;100;;;;\r\nA;N;2;00;Zwei;;1;1;m;100;;;;\r\nA;N;3;00;Drei;;1;1;m;100;;;;\r\n";
     protokoll_.antworten = {true, false};
     const Katalogbericht b = datanorm(d, datanorm_einstellungen());
     ASSERT_EQ(protokoll_.fragen.size(), 2u);
@@ -258,8 +286,9 @@ TEST_P(DatanormTest, UmlauteDerDosCodeseiteWerdenAufWunschGewandelt) {
 
 TEST_P(DatanormTest, ZuLangeWerteWerdenGekuerztUndGezaehlt) {
     const QString lang = QString(60, QLatin1Char('7'));
-    const Katalogbericht b = datanorm("A;N;" + lang.toLatin1() + ";00;" + QByteArray(45, 'k') + ";;1;1;Meter lang;100;;;;\r\n",
-                                      datanorm_einstellungen("L"));
+    const Katalogbericht b =
+        datanorm("A;N;" + lang.toLatin1() + ";00;" + QByteArray(45, 'k') + ";;1;1;Meter lang;100;;;;\r\n",
+                 datanorm_einstellungen("L"));
     EXPECT_EQ(b.hinzugefuegt, 1);
     EXPECT_EQ(b.gekuerzt, 5);  // kurztext, number, text, ersatz2, unit (ersatz1 is cut by the record)
     Recordset r = db_.recordset(QStringLiteral("Artikel"));
@@ -271,11 +300,23 @@ TEST_P(DatanormTest, ZuLangeWerteWerdenGekuerztUndGezaehlt) {
 TEST_P(DatanormTest, ZahlenfelderInJederSchreibweise) {
     // The price and price unit as the number reader takes them: digits alone (the common
     // form), with blanks, point, sign, exponent, letters, too many digits, or nothing.
-    const char* const felder[] = {"1250", "0001250", " 1250", "1250 ", "12.5", "", "-250", "+250", "1E3",
-                                  "12a5", "999999999999999", "1000000000000000", "0"};
+    const char* const felder[] = {"1250",
+                                  "0001250",
+                                  " 1250",
+                                  "1250 ",
+                                  "12.5",
+                                  "",
+                                  "-250",
+                                  "+250",
+                                  "1E3",
+                                  "12a5",
+                                  "999999999999999",
+                                  "1000000000000000",
+                                  "0"};
     QByteArray datei;
     int nr = 0;
-    for (const char* f : felder) datei += QByteArray("A;N;P") + QByteArray::number(++nr) + ";00;Rohr;;1;" + f + ";m;" + f + ";;;\r\n";
+    for (const char* f : felder)
+        datei += QByteArray("A;N;P") + QByteArray::number(++nr) + ";00;Rohr;;1;" + f + ";m;" + f + ";;;\r\n";
     EXPECT_EQ(datanorm(datei, datanorm_einstellungen("X")).hinzugefuegt, nr);
     nr = 0;
     for (const char* f : felder) {
@@ -283,7 +324,9 @@ TEST_P(DatanormTest, ZahlenfelderInJederSchreibweise) {
         auto z = zeile(QStringLiteral("XP%1").arg(++nr));
         const double wert = zahl_lesen(QString::fromLatin1(f));
         EXPECT_EQ(z["material"], katalog_preistext(wert / 100).left(15));  // the column's width
-        EXPECT_EQ(z["B_Preiseinheit"], std::fabs(wert) <= 32767 ? QString::number(static_cast<int>(std::nearbyint(wert))) : QStringLiteral("<null>"));
+        EXPECT_EQ(z["B_Preiseinheit"], std::fabs(wert) <= 32767
+                                           ? QString::number(static_cast<int>(std::nearbyint(wert)))
+                                           : QStringLiteral("<null>"));
     }
 }
 
@@ -302,7 +345,8 @@ TEST_P(DatanormTest, BloeckeAbbrechenUndEinFehlgeschlagenerBlock) {
     protokoll_.abbrechen_nach = -1;
     int einfuegen = 0;
     datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
-        if (v.art == QLatin1String("einfuegen") && ++einfuegen == 2) throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("voll"));
+        if (v.art == QLatin1String("einfuegen") && ++einfuegen == 2)
+            throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("voll"));
     });
     b = datanorm(d, e);
     datenbankbeobachter_setzen({});
@@ -336,7 +380,8 @@ namespace {
 
 TEST(DatanormPreise, PreistextWieDieZahlAlsText) {
     QRandomGenerator zufall(99);
-    std::vector<double> werte = {0, 0.01, 0.1, 0.85, 1, 12.5, 12.34, 100, 123.45, -3.5, 99999999.99, 1e12, 12.345, 1.0 / 3};
+    std::vector<double> werte = {0,   0.01,   0.1,  0.85,        1,    12.5,   12.34,
+                                 100, 123.45, -3.5, 99999999.99, 1e12, 12.345, 1.0 / 3};
     for (int i = 0; i < 2000; ++i) werte.push_back(static_cast<double>(zufall.bounded(0, 100000000)) / 100);
     for (const double w : werte) EXPECT_EQ(katalog_preistext(w), zahl_text_ohne_blank(w)) << w;
 }

@@ -19,21 +19,44 @@ QByteArray eldanorm_zeile(char art, std::initializer_list<std::pair<int, QByteAr
     return z + "\r\n";
 }
 
-QByteArray eldanorm_vorlauf(const QByteArray& merkmal = "0196") { return eldanorm_zeile('V', {{2, "01011996"}, {125, merkmal}}); }
+QByteArray eldanorm_vorlauf(const QByteArray& merkmal = "0196") {
+    return eldanorm_zeile('V', {{2, "01011996"}, {125, merkmal}});
+}
 
 QByteArray eldanorm_a(char status, const QByteArray& ean, const QByteArray& hersteller, const QByteArray& grosshaendler,
                       const QByteArray& text1 = "Leitung NYM-J") {
-    return eldanorm_zeile('A', {{2, QByteArray(1, status)}, {3, ean}, {17, hersteller}, {32, grosshaendler}, {47, text1},
-                                {74, "3x1,5 grau"}, {94, "NYM-J 3x1,5"}, {114, "Kabelwerk"}});
+    return eldanorm_zeile('A', {{2, QByteArray(1, status)},
+                                {3, ean},
+                                {17, hersteller},
+                                {32, grosshaendler},
+                                {47, text1},
+                                {74, "3x1,5 grau"},
+                                {94, "NYM-J 3x1,5"},
+                                {114, "Kabelwerk"}});
 }
 
 // A B record: number kind, number, price in hundredths (8), rate in hundredths of a
 // percent (4), discount group, unit code.
 QByteArray eldanorm_b(char art, const QByteArray& nummer, const QByteArray& preis, const QByteArray& rate,
                       const QByteArray& gruppe = "RG1", const QByteArray& einheit = "23") {
-    return eldanorm_zeile('B', {{3, QByteArray(1, art)}, {4, nummer}, {19, "D"}, {20, "DEU"}, {36, "WG12"}, {40, "S0042"},
-                                {47, "001500"}, {53, "00010"}, {60, einheit}, {68, "1"}, {69, "1"}, {70, preis},
-                                {78, "EUR"}, {81, "20261201"}, {92, gruppe}, {96, rate}, {100, "1"}, {119, "MATCHCODE1"}});
+    return eldanorm_zeile('B', {{3, QByteArray(1, art)},
+                                {4, nummer},
+                                {19, "D"},
+                                {20, "DEU"},
+                                {36, "WG12"},
+                                {40, "S0042"},
+                                {47, "001500"},
+                                {53, "00010"},
+                                {60, einheit},
+                                {68, "1"},
+                                {69, "1"},
+                                {70, preis},
+                                {78, "EUR"},
+                                {81, "20261201"},
+                                {92, gruppe},
+                                {96, rate},
+                                {100, "1"},
+                                {119, "MATCHCODE1"}});
 }
 
 class EldanormTest : public KatalogTest {
@@ -64,16 +87,33 @@ TEST_P(EldanormTest, ArtikelUndPreissatzFeldFuerFeld) {
     EXPECT_EQ(protokoll_.fragen[1].status[0], "Schlüssel-1:4711           ");
     EXPECT_EQ(artikelzahl(), 1);
     auto z = zeile(QStringLiteral("L4711"));
-    const std::map<QString, QString> erwartet = {
-        {"A_Status", "1"}, {"A_EAN", "4006543210123 "}, {"A_Hersteller_Artikel_Nummer", "H-77           "},
-        {"A_Grosshaendler_Artikel_Nr", "4711           "}, {"ersatz1", "4711           "},
-        {"A_Bezeichnung1", "Leitung NYM-J              "}, {"A_Typenbezeichnung", "NYM-J 3x1,5         "},
-        {"A_Herstellername", "Kabelwerk      "}, {"lieferant", "S1"}, {"B_Ursprung", "D"}, {"B_Ursprungsland", "DEU"},
-        {"B_Warengruppe", "WG1"}, {"B_Katalog", "S004"}, {"B_Gewicht", "2"}, {"B_VE", "00010"}, {"B_ME", "kg"},
-        {"B_Preiskennzeichen", "1"}, {"B_Preiseinheit", "1"}, {"B_Preis", "123.45 "}, {"B_Waehrung", "EU"},
-        {"B_Rabattgruppe", "RG1 "}, {"B_Rabattsatz", "20"}, {"B_Kennziffer", "1"}, {"material", "98.76"},
-        {"f_material", " 1             "}, {"B_Matchcode", "MATCHCODE1"},
-        {"B_Gueltig", QString::number(tagnummer(QDate(2026, 12, 14)))}};
+    const std::map<QString, QString> erwartet = {{"A_Status", "1"},
+                                                 {"A_EAN", "4006543210123 "},
+                                                 {"A_Hersteller_Artikel_Nummer", "H-77           "},
+                                                 {"A_Grosshaendler_Artikel_Nr", "4711           "},
+                                                 {"ersatz1", "4711           "},
+                                                 {"A_Bezeichnung1", "Leitung NYM-J              "},
+                                                 {"A_Typenbezeichnung", "NYM-J 3x1,5         "},
+                                                 {"A_Herstellername", "Kabelwerk      "},
+                                                 {"lieferant", "S1"},
+                                                 {"B_Ursprung", "D"},
+                                                 {"B_Ursprungsland", "DEU"},
+                                                 {"B_Warengruppe", "WG1"},
+                                                 {"B_Katalog", "S004"},
+                                                 {"B_Gewicht", "2"},
+                                                 {"B_VE", "00010"},
+                                                 {"B_ME", "kg"},
+                                                 {"B_Preiskennzeichen", "1"},
+                                                 {"B_Preiseinheit", "1"},
+                                                 {"B_Preis", "123.45 "},
+                                                 {"B_Waehrung", "EU"},
+                                                 {"B_Rabattgruppe", "RG1 "},
+                                                 {"B_Rabattsatz", "20"},
+                                                 {"B_Kennziffer", "1"},
+                                                 {"material", "98.76"},
+                                                 {"f_material", " 1             "},
+                                                 {"B_Matchcode", "MATCHCODE1"},
+                                                 {"B_Gueltig", QString::number(tagnummer(QDate(2026, 12, 14)))}};
     for (const auto& [feld, wert] : erwartet) EXPECT_EQ(z[feld], wert) << feld.toStdString();
 
     // Read again with the markup: the row changes, the discount group stays one row.
@@ -134,9 +174,8 @@ TEST_P(EldanormTest, AndereVersionEndetDenLauf) {
 TEST_P(EldanormTest, SchluesselwahlStatusNeunUndKurzeZeilen) {
     e_.schluesselwahl = 0;
     const QByteArray kurz = QByteArray("A1") + "4012345678901" + " " + "KURZ";  // ends in the manufacturer's number
-    const Katalogbericht b =
-        eldanorm(eldanorm_vorlauf() + eldanorm_a('9', "4000000000009", "H9", "G9") + eldanorm_a('5', "4000000000005", "H5", "G5") +
-                 kurz + "\r\n");
+    const Katalogbericht b = eldanorm(eldanorm_vorlauf() + eldanorm_a('9', "4000000000009", "H9", "G9") +
+                                      eldanorm_a('5', "4000000000005", "H5", "G5") + kurz + "\r\n");
     EXPECT_EQ(b.hinzugefuegt, 2);
     EXPECT_EQ(b.abgewiesen, 1);
     EXPECT_EQ(zeile("L4000000000009")["A_Status"], "9");

@@ -97,7 +97,8 @@ TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
     f.datei_waehlen(QStringLiteral("DATANORM.001"));
     f.weiter[4]->click();  // the questions after the first two articles are answered Yes
     EXPECT_EQ(f.seite(), 6);
-    EXPECT_EQ(gezeigt(), (QStringList{"Soll das Einlesen fortgesetzt werden ?", "Soll das Einlesen fortgesetzt werden ?"}));
+    EXPECT_EQ(gezeigt(),
+              (QStringList{"Soll das Einlesen fortgesetzt werden ?", "Soll das Einlesen fortgesetzt werden ?"}));
     EXPECT_TRUE(f.Bericht->text().contains(QStringLiteral("Artikel neu: 2, geändert: 0, gelöscht: 0")));
     EXPECT_TRUE(f.Bericht->text().contains(QStringLiteral("Abgewiesene Datensätze: 1 (Zeile 3)")));
     EXPECT_EQ(f.Statuszeile[0]->objectName(), "status1(0)");
@@ -118,7 +119,8 @@ TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
 }
 
 TEST_F(KatalogfensterTest, NeinBeimErstenArtikelFuehrtZurueckOhneMeldungDesAbbruchs) {
-    datei_anlegen(QStringLiteral("E.DAT"), QByteArray("A0") + QByteArray(12, '4') + "  H1" + QByteArray(13, ' ') + "G1\r\n");
+    datei_anlegen(QStringLiteral("E.DAT"),
+                  QByteArray("A0") + QByteArray(12, '4') + "  H1" + QByteArray(13, ' ') + "G1\r\n");
     artikel::artikelfenster_installieren();
     Artikelfenster.artikelfenster_zeigen(false);
     QPointer<QWidget> artikelfenster = artikel::artikelfenster();
@@ -178,7 +180,10 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
     zeichen_tippen(f->Text2, QStringLiteral("XY"));
     f->Command3D3->click();
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 2);
-    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {{QStringLiteral("Kennung"), Vergleich::Gleich, QStringLiteral("XY")}}, {}}), 1);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"),
+                                              {{QStringLiteral("Kennung"), Vergleich::Gleich, QStringLiteral("XY")}},
+                                              {}}),
+              1);
 
     // Deleting both rows: the last one leaves the notice and an empty list.
     f = std::make_unique<katalog::Form135>();
@@ -186,7 +191,8 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
     meldungen_.leeren();
     f->Command3D4->click();
     f->Command3D4->click();
-    EXPECT_EQ(gezeigt(), (QStringList{"Datensatz Löschen ?", "Datensatz Löschen ?", "Keine weiteren Datensätze vorhanden"}));
+    EXPECT_EQ(gezeigt(),
+              (QStringList{"Datensatz Löschen ?", "Datensatz Löschen ?", "Keine weiteren Datensätze vorhanden"}));
     EXPECT_EQ(f->List1->count(), 0);
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 0);
 }
@@ -258,7 +264,8 @@ TEST_F(KatalogfensterTest, DieOrdnerseiteZeigtDenOrdnerMitSeinerKette) {
     const auto pfad = [](const QModelIndex& i) { return i.data(Qt::UserRole).toString(); };
     const auto namen = [](const QModelIndex& eltern) {
         QStringList n;
-        for (int i = 0; i < eltern.model()->rowCount(eltern); ++i) n << eltern.model()->index(i, 0, eltern).data().toString();
+        for (int i = 0; i < eltern.model()->rowCount(eltern); ++i)
+            n << eltern.model()->index(i, 0, eltern).data().toString();
         return n;
     };
     QAbstractItemModel* modell = f.Dir1->model();

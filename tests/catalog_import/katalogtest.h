@@ -62,7 +62,8 @@ protected:
     }
     // The row of that key as field -> text (Null as "<null>"); empty when there is none.
     std::map<QString, QString> zeile(const QString& kurztext) {
-        Recordset r = db_.recordset(Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, kurztext}}, {}});
+        Recordset r = db_.recordset(
+            Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, kurztext}}, {}});
         std::map<QString, QString> z;
         if (r.eof()) return z;
         for (const Felddefinition& f : r.definition().felder)

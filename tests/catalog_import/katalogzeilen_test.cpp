@@ -30,12 +30,21 @@ TEST_F(KatalogzeilenTest, ZeilenendenDateiendezeichenUndLetzteZeile) {
         {"lf und cr", "a\nb\rc\n", {"a", "b", "c"}, false, false},
         {"leere zeilen", "\r\n\r\na\r\n", {"", "", "a"}, false, false},
         {"ohne ende", "a\r\nbc", {"a", "bc"}, true, false},
-        {"dateiende", "a\r\n\x1a" "Rest\r\n", {"a"}, false, true},
+        {"dateiende",
+         "a\r\n\x1a"
+         "Rest\r\n",
+         {"a"},
+         false,
+         true},
         {"dateiende in der zeile", "a\r\nbc\x1a", {"a", "bc"}, false, true},
         {"leer", "", {}, false, false},
         {"cp1252", "\x80 \xe4\r\n", {QString::fromUtf8("€ ä")}, false, false},
-        {"lange zeilen", "12345678\tabcdefg\r\n1234567\n\xe4\xf6\xfc\xdf\x80\x81\x9f\xff" "abc\r12345678\x1a",
-         {"12345678\tabcdefg", "1234567", QString::fromUtf8("äöüß€\u0081Ÿÿabc"), "12345678"}, false, true},
+        {"lange zeilen",
+         "12345678\tabcdefg\r\n1234567\n\xe4\xf6\xfc\xdf\x80\x81\x9f\xff"
+         "abc\r12345678\x1a",
+         {"12345678\tabcdefg", "1234567", QString::fromUtf8("äöüß€\u0081Ÿÿabc"), "12345678"},
+         false,
+         true},
     };
     for (const ZeilenFall& f : faelle) {
         SCOPED_TRACE(f.name);

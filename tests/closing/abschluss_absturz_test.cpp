@@ -26,7 +26,6 @@ namespace {
 
 class AbschlussAbsturz : public GebuchtesAbschlussJahr {
 protected:
-
     // Runs the closing in a child of this process (forked, with the chart as loaded here);
     // a negative fehlernummer kills it with SIGKILL in the middle of the write after
     // schreibvorgaenge writes. True when the child was killed; otherwise abgeschlossen tells
@@ -178,7 +177,10 @@ TEST_F(AbschlussAbsturz, ResteOhneAenderungGehenBeimOeffnen) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         dateien_des_elternprozesses_schliessen();
-        schreibpruefpunkt() = [](const QString&) -> bool { ::raise(SIGKILL); return false; };
+        schreibpruefpunkt() = [](const QString&) -> bool {
+            ::raise(SIGKILL);
+            return false;
+        };
         monatstabelle_schreiben();
         ::_exit(3);
     }

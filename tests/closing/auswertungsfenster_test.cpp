@@ -57,8 +57,10 @@ protected:
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString&) {
             aktionen_ << aktion;
             Dateiauswahlergebnis e;
-            if (gewaehlt_.isEmpty()) e.fehler = 32755;
-            else e.datei = gewaehlt_;
+            if (gewaehlt_.isEmpty())
+                e.fehler = 32755;
+            else
+                e.datei = gewaehlt_;
             return e;
         });
     }
@@ -299,7 +301,8 @@ TEST_F(Auswertungsfenster, BabZeilenFaktorenBerechnenUndLaden) {
     faktoren({"50", "50", "0", "0", "50", "50", "0", "0", "0", "0", "0", "0"});
     meldungen_.antworten({ANTWORT_NEIN});
     EXPECT_FALSE(f.bab_eingabe_pruefen());
-    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Diese Eingabe ist nicht logisch ! Trotzdem übernehmen ?"));
+    EXPECT_EQ(meldungen_.meldungen().last().text,
+              QStringLiteral("Diese Eingabe ist nicht logisch ! Trotzdem übernehmen ?"));
     faktoren({"0", "0", "0", "0", "0", "0", "7", "0", "0", "0", "0", "7"});  // pattern 9: l = r, income side 0
     EXPECT_TRUE(f.bab_eingabe_pruefen());
 

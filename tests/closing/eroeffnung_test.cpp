@@ -104,9 +104,9 @@ TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) 
         for (const Uebernahmezeile& z : Uebernahmeseiten[size_t(seite)].zeilen)
             if (!z.Titel) zeilen[uebernahme_konto(z)] = {z.Links, z.Rechts};
     const std::map<QString, std::pair<double, double>> erwartet = {
-        {QStringLiteral("0200 "), {3000, 0}},      {QStringLiteral("1000 "), {349.75, 0}},
-        {QStringLiteral("1200 "), {9720, 0}},      {QStringLiteral("1400 "), {1000, 0}},
-        {QStringLiteral("1600 "), {0, 2500}},      {QStringLiteral("3000 "), {0, 11569.75}},
+        {QStringLiteral("0200 "), {3000, 0}}, {QStringLiteral("1000 "), {349.75, 0}},
+        {QStringLiteral("1200 "), {9720, 0}}, {QStringLiteral("1400 "), {1000, 0}},
+        {QStringLiteral("1600 "), {0, 2500}}, {QStringLiteral("3000 "), {0, 11569.75}},
     };
     EXPECT_EQ(zeilen, erwartet);
     EXPECT_DOUBLE_EQ(Uebernahmeseiten[0].summe_links, 14069.75);
@@ -261,7 +261,7 @@ TEST_F(Eroeffnung, DatumDerEroeffnungsbuchung) {
     const struct {
         const char* datum;
         bool gueltig;
-    } faelle[] = {{"01.01", true},  {"31.12", true}, {"29.02", true},  {"", false},     {"1.1", false},
+    } faelle[] = {{"01.01", true},  {"31.12", true},  {"29.02", true},  {"", false},      {"1.1", false},
                   {"32.01", false}, {"00.05", false}, {"01.13", false}, {"ab.cd", false}, {"01.01.2024", false}};
     Buchungsjahr = QStringLiteral("2024");
     for (const auto& f : faelle)
@@ -328,7 +328,8 @@ TEST_F(Eroeffnung, AbschlussOhneEigenkapitalkontoOderAusserhalbDerEroeffnungWird
     QString fehler;
     const SystemkontenSatz systemkonten = Systemkonten;
     Systemkonten.EK_Slot = 300;  // a cell without an account
-    EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
+    EXPECT_FALSE(
+        eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
     EXPECT_EQ(fehler, QStringLiteral("Dieses Konto gibt es nicht !"));
     Systemkonten = systemkonten;
     EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01."), nullptr, e, fehler));
@@ -337,7 +338,8 @@ TEST_F(Eroeffnung, AbschlussOhneEigenkapitalkontoOderAusserhalbDerEroeffnungWird
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden_vorher);
     // A year in the normal state has no opening balance to close.
     Jahresstatus = 0;
-    EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
+    EXPECT_FALSE(
+        eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), journal_vorher);
 }
 
@@ -360,7 +362,8 @@ TEST_F(Eroeffnung, AbschlussGanzOderGarNicht) {
         Eroeffnungsabschluss e;
         QString fehler;
         satzdatei_testfehler_setzen(n, 61);
-        const bool ok = eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler);
+        const bool ok =
+            eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler);
         satzdatei_testfehler_setzen(-1, 0);
         if (ok) break;  // the hook lay past the last write
         EXPECT_TRUE(buecher() == vorher);
@@ -473,7 +476,8 @@ protected:
                 const Jahressummen s = jahressummen_lesen(k.Nummer);
                 soll += s.soll;
                 haben += s.haben;
-                buchungen += int(QFileInfo(kontenblatt_pfad(aktuelles_jahr(), k.Nummer)).size() / KONTENBLATTSATZ_LAENGE) - 1;
+                buchungen +=
+                    int(QFileInfo(kontenblatt_pfad(aktuelles_jahr(), k.Nummer)).size() / KONTENBLATTSATZ_LAENGE) - 1;
             }
         EXPECT_EQ(buchungen, 12);  // six bookings, each on two accounts
         EXPECT_DOUBLE_EQ(cent_runden(soll), cent_runden(haben));
@@ -517,8 +521,9 @@ TEST_F(UebernahmeAbsturz, NachEinemKillGibtEsKeinOderEinVollstaendigesNeuesJahr)
         ASSERT_TRUE(jahresdaten_laden());
         EXPECT_EQ(Jahresstatus, -1);
         const auto meldungen = meldungen_.meldungen();
-        EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(),
-                                [](const auto& m) { return m.text.contains(QStringLiteral("Übernahme der Eröffnungsbilanz")); }),
+        EXPECT_EQ(std::count_if(
+                      meldungen.begin(), meldungen.end(),
+                      [](const auto& m) { return m.text.contains(QStringLiteral("Übernahme der Eröffnungsbilanz")); }),
                   halb ? 1 : 0);
         EXPECT_FALSE(reste_da());
         buecherzustand_zuruecksetzen();

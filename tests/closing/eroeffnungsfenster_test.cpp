@@ -66,7 +66,8 @@ protected:
         Exportkontentabelle = {};
         return geschrieben ? plan : QString();
     }
-    static void zeile(abschluss::Form12& f, const char* datum, const char* soll, const char* haben, const char* betrag) {
+    static void zeile(abschluss::Form12& f, const char* datum, const char* soll, const char* haben,
+                      const char* betrag) {
         kind<QLineEdit>(f, "Text5")->setText(QString::fromLatin1(datum));
         kind<QComboBox>(f, "Combo1")->setEditText(QString::fromLatin1(soll));
         kind<QComboBox>(f, "Combo2")->setEditText(QString::fromLatin1(haben));
@@ -78,8 +79,14 @@ TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
     const struct {
         const char* betrag;
         double gebucht;  // 0: refused
-    } faelle[] = {{"1.234,50", 1234.50}, {"1234,5", 1234.50}, {"1234.50", 1234.50}, {"12.345.678,90", 12345678.90},
-                  {"1.234.50", 0},       {"12,345", 0},       {"1.23,50", 0},      {"abc", 0},
+    } faelle[] = {{"1.234,50", 1234.50},
+                  {"1234,5", 1234.50},
+                  {"1234.50", 1234.50},
+                  {"12.345.678,90", 12345678.90},
+                  {"1.234.50", 0},
+                  {"12,345", 0},
+                  {"1.23,50", 0},
+                  {"abc", 0},
                   {"", 0}};
     abschluss::Form12 f;
     f.show();
@@ -139,12 +146,12 @@ TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlasse
         int taste;
         const char* nach;
     } faelle[] = {
-        {"Text5", Qt::Key_Return, "Text6"},  {"Text5", Qt::Key_Down, "Text6"},   {"Text5", Qt::Key_Up, "Text4"},
-        {"Text6", Qt::Key_Return, "Combo1"}, {"Text6", Qt::Key_Up, "Text5"},     {"Combo1", Qt::Key_Return, "Combo2"},
-        {"Combo1", Qt::Key_Up, "Text6"},     {"Combo2", Qt::Key_Return, "Text3"}, {"Combo2", Qt::Key_Up, "Combo1"},
-        {"Text3", Qt::Key_Return, "Text4"},  {"Text3", Qt::Key_Up, "Combo2"},    {"Text4", Qt::Key_Down, "Text1"},
-        {"Text4", Qt::Key_Up, "Text3"},      {"Text1", Qt::Key_Return, "Text2"}, {"Text1", Qt::Key_Up, "Text4"},
-        {"Text2", Qt::Key_Return, "befehl3"}, {"Text2", Qt::Key_Down, "Text5"},  {"Text2", Qt::Key_Up, "Text1"},
+        {"Text5", Qt::Key_Return, "Text6"},   {"Text5", Qt::Key_Down, "Text6"},    {"Text5", Qt::Key_Up, "Text4"},
+        {"Text6", Qt::Key_Return, "Combo1"},  {"Text6", Qt::Key_Up, "Text5"},      {"Combo1", Qt::Key_Return, "Combo2"},
+        {"Combo1", Qt::Key_Up, "Text6"},      {"Combo2", Qt::Key_Return, "Text3"}, {"Combo2", Qt::Key_Up, "Combo1"},
+        {"Text3", Qt::Key_Return, "Text4"},   {"Text3", Qt::Key_Up, "Combo2"},     {"Text4", Qt::Key_Down, "Text1"},
+        {"Text4", Qt::Key_Up, "Text3"},       {"Text1", Qt::Key_Return, "Text2"},  {"Text1", Qt::Key_Up, "Text4"},
+        {"Text2", Qt::Key_Return, "befehl3"}, {"Text2", Qt::Key_Down, "Text5"},    {"Text2", Qt::Key_Up, "Text1"},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(std::string(c.von) + " " + std::to_string(c.taste));
@@ -243,7 +250,7 @@ TEST_F(Eroeffnungsfenster, KontofelderStatuszeileUndEingaben) {
                          Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(normal, &bewegung);
     EXPECT_EQ(status.mid(0, 2), (QStringList{QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
-                                   QStringLiteral("Hilfe: Buchen")}));
+                                             QStringLiteral("Hilfe: Buchen")}));
     hauptfensterzugang_setzen({});
 
     // Five characters at most in an account field, a comma typed into the date is a point.
@@ -458,7 +465,7 @@ protected:
         Hostmodul h;
         h.mandant_auswaehlen = [this](int16_t) {
             if (jahr_anlegen_) NeuanlageAngefordert = -1;  // left with "Jahr anlegen"
-            if (!waehlen_) return;  // left without a year
+            if (!waehlen_) return;                         // left without a year
             JahrOffen = 0;
             jahr_oeffnen(Mandantenkontext.Mandantenordner);
         };
@@ -525,8 +532,9 @@ TEST_F(Uebernahmefenster, JahrAnlegenInDerAuswahlIstKeineUebernahme) {
     f.show();
     kind<QPushButton>(f, "befehl2")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"));
+    EXPECT_EQ(
+        meldungen_.meldungen()[0].text,
+        QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"));
     EXPECT_EQ(NeuesJahrModus, 0);
     EXPECT_TRUE(kind<QPushButton>(f, "befehl2")->isEnabled());
     EXPECT_FALSE(kind<QPushButton>(f, "befehl3")->isEnabled());
@@ -586,7 +594,7 @@ TEST_F(Eroeffnungsfenster, KostenrechnungZeigtDenHinweisUndNurAbbrechenWirkt) {
 TEST_F(Eroeffnungsfenster, KostenrechnungLiestIhreFensterschluessel) {
     const QString ini = QStringLiteral("ZELVO_K.INI"), abschnitt = QStringLiteral("Fenster");
     for (const auto& [schluessel, wert] : {std::pair{"KuL_Top", "1500"}, std::pair{"KuL_Left", "300"},
-                                          std::pair{"KuL_Width", "12000"}, std::pair{"KuL_Height", "4500"}})
+                                           std::pair{"KuL_Width", "12000"}, std::pair{"KuL_Height", "4500"}})
         ini_schreiben(abschnitt, QLatin1String(schluessel), QLatin1String(wert), ini);
     const QByteArray gespeichert = datei_lesen(windowsordner() + ini);
     Dienstfenster d;

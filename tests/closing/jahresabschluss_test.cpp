@@ -130,8 +130,8 @@ TEST_F(Jahresabschluss, SchliesstDasJahr) {
         }
         // Both account-file records carry the closing kind.
         for (const QString& konto : {soll, haben}) {
-            const Satz k(satz_bytes(QStringLiteral("F%1.KON").arg(trimmen(konto)), KONTENBLATTSATZ_LAENGE,
-                                    saetze[konto]));
+            const Satz k(
+                satz_bytes(QStringLiteral("F%1.KON").arg(trimmen(konto)), KONTENBLATTSATZ_LAENGE, saetze[konto]));
             EXPECT_EQ(k.text(0, 5), QStringLiteral("00010"));
             EXPECT_EQ(k.text(13, 9), text_fest(QString::fromLatin1(w.beleg), 9));
         }
@@ -204,8 +204,8 @@ TEST_F(Jahresabschluss, PruefungenVorDerErstenBuchung) {
         std::function<void(Abschlussauftrag&)> vorbereiten;
         const char* meldung;
     } faelle[] = {
-        {"Hauptkonto fehlt",
-         [](Abschlussauftrag&) { Kontentabelle[4][21].Unterkonto = QStringLiteral("4299 "); }, "4299"},
+        {"Hauptkonto fehlt", [](Abschlussauftrag&) { Kontentabelle[4][21].Unterkonto = QStringLiteral("4299 "); },
+         "4299"},
         {"EK fehlt", [](Abschlussauftrag&) { Systemkonten.EK_Slot = 5; }, "Eigenkapitalkonto"},
         {"SBK fehlt",
          [](Abschlussauftrag& a) {

@@ -28,7 +28,8 @@ protected:
     // One message, naming the file.
     void einmal_gemeldet(const QString& name, const char* fall) {
         ASSERT_EQ(meldungen_.meldungen().size(), 1) << fall;
-        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(name)) << fall << ": " << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(name))
+            << fall << ": " << meldungen_.meldungen()[0].text.toStdString();
     }
     Satzdatei andere_;
     KurzeSperrwartezeit kurz_;

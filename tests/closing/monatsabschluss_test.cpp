@@ -129,8 +129,9 @@ TEST_F(Monatsabschluss, JahresblattZaehltNurNormaleBuchungenAuchNachDemJahresabs
     for (const MonatsabschlussSatz& z : Monatstabelle) EXPECT_EQ(z.Datum, heute_lang());
     // The thirteen sheets under their names, no other file made.
     QStringList blaetter;
-    for (const char* n : {"FJanuar.KON", "FFebruar.KON", "FMärz.KON", "FApril.KON", "FMai.KON", "FJuni.KON", "FJuli.KON",
-                          "FAugust.KON", "FSeptemb.KON", "FOktober.KON", "FNovembe.KON", "FDezembe.KON", "FGUV.KON"})
+    for (const char* n :
+         {"FJanuar.KON", "FFebruar.KON", "FMärz.KON", "FApril.KON", "FMai.KON", "FJuni.KON", "FJuli.KON", "FAugust.KON",
+          "FSeptemb.KON", "FOktober.KON", "FNovembe.KON", "FDezembe.KON", "FGUV.KON"})
         blaetter << QString::fromUtf8(n);
     QStringList neu;
     for (const auto& [name, bytes] : buecher())
@@ -195,7 +196,8 @@ TEST_F(Monatsabschluss, TabelleLesen) {
 
     // Written back: negative without a leading blank.
     ASSERT_TRUE(monatstabelle_schreiben());
-    EXPECT_TRUE(inhalt(QStringLiteral("FMONATAB.MON")).startsWith(" 1\r\n 2\r\n 3\r\n 4\r\n01.02.2024\r\n 1234.5\r\n-7.25\r\n 0\r\n .5\r\n"));
+    EXPECT_TRUE(inhalt(QStringLiteral("FMONATAB.MON"))
+                    .startsWith(" 1\r\n 2\r\n 3\r\n 4\r\n01.02.2024\r\n 1234.5\r\n-7.25\r\n 0\r\n .5\r\n"));
 }
 
 TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschluessen) {
@@ -209,9 +211,11 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
         const char* s = konten[zufall.bounded(3)];
         const char* h = konten[3 + zufall.bounded(2)];
         if (zufall.bounded(2)) std::swap(s, h);
-        QByteArray datum = i % 17 == 0 ? QByteArray(sonder[zufall.bounded(6)])
-                                       : QString::asprintf("%02d.%02d", 1 + zufall.bounded(28), 1 + zufall.bounded(12)).toLatin1();
-        ASSERT_TRUE(buchen_art(arten[zufall.bounded(5)], datum.constData(), s, h, zufall.bounded(100000) / 100.0 + 0.01));
+        QByteArray datum =
+            i % 17 == 0 ? QByteArray(sonder[zufall.bounded(6)])
+                        : QString::asprintf("%02d.%02d", 1 + zufall.bounded(28), 1 + zufall.bounded(12)).toLatin1();
+        ASSERT_TRUE(
+            buchen_art(arten[zufall.bounded(5)], datum.constData(), s, h, zufall.bounded(100000) / 100.0 + 0.01));
     }
     ASSERT_TRUE(buchungslauf_beenden());
 
@@ -223,7 +227,8 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
             const QByteArray datei = inhalt(kontenblatt_name(k.Nummer));
             double soll = 0, haben = 0;
             for (int r = 0; r < datei.size() / KONTENBLATTSATZ_LAENGE; ++r) {
-                const KontenblattSatz s = KontenblattSatz::aus_satz(Satz(datei.mid(r * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
+                const KontenblattSatz s =
+                    KontenblattSatz::aus_satz(Satz(datei.mid(r * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
                 const bool zaehlt = periode == 0 ? s.Buchungsartcode == QStringLiteral("00000")
                                                  : s.Buchungsartcode == QStringLiteral("00000") &&
                                                        int(zahl_lesen(s.Datum.mid(3, 2))) == periode &&
@@ -275,8 +280,10 @@ TEST_F(Monatsabschluss, KeinKontoNimmtDenPlatzEinesMonatsblattes) {
     EXPECT_EQ(Monatstabelle[5].Datum, QString(10, QLatin1Char(' ')));
 
     // New accounts cannot take such a number; any other stays allowed.
-    for (const char* nummer : {"GUV", "guv", "Mai", "JULI", "April", "März"}) EXPECT_TRUE(kontonummer_ist_monatsblatt(QString::fromUtf8(nummer))) << nummer;
-    for (const char* nummer : {"4000", "Jan", "GUV1", "Augus"}) EXPECT_FALSE(kontonummer_ist_monatsblatt(QString::fromUtf8(nummer))) << nummer;
+    for (const char* nummer : {"GUV", "guv", "Mai", "JULI", "April", "März"})
+        EXPECT_TRUE(kontonummer_ist_monatsblatt(QString::fromUtf8(nummer))) << nummer;
+    for (const char* nummer : {"4000", "Jan", "GUV1", "Augus"})
+        EXPECT_FALSE(kontonummer_ist_monatsblatt(QString::fromUtf8(nummer))) << nummer;
     meldungen_.leeren();
     EXPECT_FALSE(kontonummer_pruefen(QStringLiteral("Guv")));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);

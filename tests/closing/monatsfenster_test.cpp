@@ -262,8 +262,10 @@ QStringList beschriftungen(const QList<grundlage::Diagrammpunkt>& punkte) {
     return b;
 }
 void doppelklick(QWidget* w) {
-    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(qobject_cast<QAbstractScrollArea*>(w) ? qobject_cast<QAbstractScrollArea*>(w)->viewport() : w, &e);
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(
+        qobject_cast<QAbstractScrollArea*>(w) ? qobject_cast<QAbstractScrollArea*>(w)->viewport() : w, &e);
 }
 
 TEST_F(Monatsfenster, VergleichAlsTabelleUndAlsBalkenMitLeeremErstenBalken) {
@@ -292,7 +294,8 @@ TEST_F(Monatsfenster, VergleichAlsTabelleUndAlsBalkenMitLeeremErstenBalken) {
     EXPECT_FALSE(element<QWidget>(f, QStringLiteral("Pic_Kenn(0)"))->isVisibleTo(&f));
     EXPECT_EQ(graph->daten().Titel, QStringLiteral("Aufwendungen"));
     EXPECT_EQ(werte(graph->punkte()), QList<double>({0, 2600, 70.5}));
-    EXPECT_EQ(beschriftungen(graph->punkte()), QStringList({QStringLiteral(" "), QStringLiteral("4000"), QStringLiteral("4200")}));
+    EXPECT_EQ(beschriftungen(graph->punkte()),
+              QStringList({QStringLiteral(" "), QStringLiteral("4000"), QStringLiteral("4200")}));
 
     // Five double clicks on a graph of kind 9.
     graph->art_setzen(9);
@@ -344,8 +347,8 @@ TEST_F(Monatsfenster, KapitalUndGewinnTagFuerTag) {
     ASSERT_EQ(box->linien().size(), 1 + 12 + 371);
     EXPECT_EQ(box->linien()[0].Farbe, QColor(0, 255, 255));
     EXPECT_EQ(f.verlauf().felder[1].Stand, 1000);
-    EXPECT_EQ(f.verlauf().felder[(3 - 1) * 31 + 10].Stand, 6000);   // 10.03: the revenue of 5000
-    EXPECT_EQ(f.verlauf().felder[(4 - 1) * 31 + 12].Stand, 3400);   // 12.04: the expense of 2500 (and 100 in March)
+    EXPECT_EQ(f.verlauf().felder[(3 - 1) * 31 + 10].Stand, 6000);  // 10.03: the revenue of 5000
+    EXPECT_EQ(f.verlauf().felder[(4 - 1) * 31 + 12].Stand, 3400);  // 12.04: the expense of 2500 (and 100 in March)
     // The mouse at the left edge: 1 January and the value after it.
     f.maus_ueber_kurve(0, box);
     EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung12"))->text(), QStringLiteral(" 1. 1"));

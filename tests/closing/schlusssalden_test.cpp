@@ -35,15 +35,11 @@ TEST_F(Schlusssaldentabelle, AktivseiteMitTitelnKontenUndGruppensummen) {
         const char* kurz;
     } erwartet[] = {
         {"AKTIVA", 0, 0, 12700.5, 4, -1, ""},  // ends at the next title of its level
-        {"  Anlagevermögen", 0, 0, 3000, 3, -1, ""},
-        {"        0200", 3000, 0, 0, 0, 0, "BGA"},
+        {"  Anlagevermögen", 0, 0, 3000, 3, -1, ""},   {"        0200", 3000, 0, 0, 0, 0, "BGA"},
         {"  Umlaufvermögen", 0, 0, 9700.5, 3, -1, ""},  // ends at the next outer title
-        {"        1000", 0, 0, 0, 0, 0, "KA"},
-        {"        1200", 9720.5, 0, 0, 0, 0, "BK"},
-        {"        1400", 0, 20, 0, 0, 0, "DEB"},
-        {"Sonstiges", 0, 0, 7, 4, 0, ""},
-        {"        8000", 7, 0, 0, 0, 0, "EBK"},
-        {"        8010", 0, 0, 0, 0, 0, "SBK"},
+        {"        1000", 0, 0, 0, 0, 0, "KA"},         {"        1200", 9720.5, 0, 0, 0, 0, "BK"},
+        {"        1400", 0, 20, 0, 0, 0, "DEB"},       {"Sonstiges", 0, 0, 7, 4, 0, ""},
+        {"        8000", 7, 0, 0, 0, 0, "EBK"},        {"        8010", 0, 0, 0, 0, 0, "SBK"},
     };
     ASSERT_EQ(s.anzahl, 10);
     for (int r = 1; r <= 10; ++r) {
@@ -128,7 +124,7 @@ TEST_F(Schlusssaldentabelle, VorberechnenOhneBuchen) {
     EXPECT_EQ(wert(4, 22), 130.25);
     EXPECT_EQ(wert(4, 20), 0);  // its sub-accounts are not booked into it
     EXPECT_EQ(wert(8, 40), -5000);
-    EXPECT_EQ(wert(8, 1), 0);   // a system account is not computed
+    EXPECT_EQ(wert(8, 1), 0);  // a system account is not computed
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), journal);
     EXPECT_EQ(Abschlussstempel.size(), 20);
 }

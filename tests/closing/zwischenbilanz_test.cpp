@@ -142,8 +142,8 @@ TEST_F(Zwischenbilanz, DateiKommtByteFuerByteZurueck) {
     const QByteArray bytes = datei_lesen(datei);
 
     // The head and the first GuV row, built apart from the writer.
-    const QByteArray kopf = "VORAB-5.0\r\n" + Zwischenbilanztabelle.Stempel.toLatin1() +
-                            "\r\n 1569.75\r\n 0\r\n 6\r\n 7\r\n 5\r\n";
+    const QByteArray kopf =
+        "VORAB-5.0\r\n" + Zwischenbilanztabelle.Stempel.toLatin1() + "\r\n 1569.75\r\n 0\r\n 6\r\n 7\r\n 5\r\n";
     ASSERT_TRUE(bytes.startsWith(kopf));
     const QByteArray ertraege = QByteArray("Ertr\xE4ge").append(QByteArray(45 - 7, ' ')) + "\r\n     \r\n" +
                                 QByteArray(40, ' ') + "\r\n 0\r\n 0\r\n 5000\r\n 4\r\n-1\r\n";
@@ -170,8 +170,8 @@ TEST_F(Zwischenbilanz, AeltereFremdeUndBeschaedigteDateien) {
     Zwischenbilanztabelle.seiten[BILANZ_AKTIV].zeilen[1] = vorher;
 
     // VORAB-4.0: seven lines a row, the subtotal mark stays.
-    schreiben({"VORAB-4.0", "01.02.2024  10:00:00", " 5", " 0", " 0", " 1", " 0", "        1000", "KA   ",
-               "Kasse", " 0", " 12.5", " 0", " 0"});
+    schreiben({"VORAB-4.0", "01.02.2024  10:00:00", " 5", " 0", " 0", " 1", " 0", "        1000", "KA   ", "Kasse",
+               " 0", " 12.5", " 0", " 0"});
     ASSERT_EQ(zwischenbilanz_lesen(datei), Zwischenbilanzladung::Gelesen);
     EXPECT_EQ(anzahl(BILANZ_AKTIV), 1);
     EXPECT_EQ(zeile(BILANZ_AKTIV, 1).Kurzzeichen, QStringLiteral("KA   "));

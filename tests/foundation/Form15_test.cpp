@@ -70,7 +70,7 @@ TEST_F(Codeabfrage, ZugriffscodeAendernOeffnetRechtedialogNurMitRecht9) {
     ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("kasse")));
     Zugriffsrechte.Benutzer[0].recht(9) = -1;
     Zugriffsrechte.Benutzer[1].recht(9) = 1;  // not exactly True
-    Zugriffsrechte.Benutzer[2].recht(9) = 0;   // user 2: no code, no right 9
+    Zugriffsrechte.Benutzer[2].recht(9) = 0;  // user 2: no code, no right 9
 
     antworten(QStringLiteral("kasse"), true);
     grundlage::zugriffscode_aendern();

@@ -145,8 +145,8 @@ TEST_F(DateidiensteTest, DateiKopieren) {
     // The existing target of another case is replaced whole.
     EXPECT_EQ(datei_lesen(programmordner() + QStringLiteral("ziel/fjournal.kon")), inhalt);
     EXPECT_EQ(QDir(ziel).entryList(QDir::Files), QStringList{QStringLiteral("fjournal.kon")});
-    EXPECT_EQ(ereignisse_, QStringList{QStringLiteral("Form14 ") + quelle + datei + QStringLiteral(" -> ") + ziel +
-                                       anzeige});
+    EXPECT_EQ(ereignisse_,
+              QStringList{QStringLiteral("Form14 ") + quelle + datei + QStringLiteral(" -> ") + ziel + anzeige});
     EXPECT_EQ(zeiger_.last(), 0);
 
     // A total of 0 leaves the progress alone; a new target gets the source's name.

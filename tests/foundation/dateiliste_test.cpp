@@ -44,7 +44,8 @@ TEST_F(Dateilistentest, ZehnNamenLassenDieLetztenAcht) {
     for (int i = 1; i <= 10; ++i) dateiliste_ergaenzen(QStringLiteral("/daten/R%1.REC").arg(i));
     EXPECT_EQ(aufgefrischt, 10);
     EXPECT_EQ(Dateiliste[0], QStringLiteral("C:\\ERSTE.REC"));
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(Dateiliste[static_cast<size_t>(i)], QStringLiteral("/daten/R%1.REC").arg(i + 2));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(Dateiliste[static_cast<size_t>(i)], QStringLiteral("/daten/R%1.REC").arg(i + 2));
     // A name already listed is added again.
     dateiliste_ergaenzen(QStringLiteral("/daten/R10.REC"));
     EXPECT_EQ(Dateiliste[7], QStringLiteral("/daten/R10.REC"));

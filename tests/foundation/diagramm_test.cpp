@@ -79,7 +79,9 @@ TEST(Diagramm, MehrereReihenMitFarbenUndFestemBereich) {
         const int reihen = art == 7 ? 1 : 2;
         ASSERT_EQ(d.reihen_gezeichnet(), reihen) << art;
         EXPECT_TRUE(diagramm_gleich(d.punkte(0), {{"Ja", 1}, {"Fe", 2}, {"Mä", 3}})) << art;
-        if (reihen == 2) { EXPECT_TRUE(diagramm_gleich(d.punkte(1), {{"Ja", 4}, {"Fe", 5}, {"Mä", 0}})) << art; }
+        if (reihen == 2) {
+            EXPECT_TRUE(diagramm_gleich(d.punkte(1), {{"Ja", 4}, {"Fe", 5}, {"Mä", 0}})) << art;
+        }
         EXPECT_TRUE(d.punkte(2).isEmpty());
         if (art == 7) continue;
         const QList<QAbstractAxis*> achsen = d.chart()->axes(Qt::Vertical);

@@ -149,7 +149,8 @@ TEST_F(DienstfensterTest, FunktionFehlt) {
     for (const QLabel* l : form63.findChildren<QLabel*>()) texte << l->text();
     EXPECT_EQ(texte.value(0), QStringLiteral("Oh, Sorry,"));
     EXPECT_EQ(texte.value(1), QStringLiteral("diese Funktion ist derzeit noch nicht lauffähig. "));
-    EXPECT_TRUE(texte.value(2).startsWith(QStringLiteral("Sie können aber versichert sein, daß daran gearbeitet wird")));
+    EXPECT_TRUE(
+        texte.value(2).startsWith(QStringLiteral("Sie können aber versichert sein, daß daran gearbeitet wird")));
     form63.show();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&form63, &esc);
@@ -274,7 +275,8 @@ TEST_F(DienstfensterTest, DatenfensterleisteAusDerTabelle) {
     EXPECT_EQ(leiste.knopf(QStringLiteral("fehlt")), nullptr);
 
     QMap<QString, int> klicks;
-    for (QPushButton* k : leiste.knoepfe) QObject::connect(k, &QPushButton::clicked, [&klicks, k] { ++klicks[k->objectName()]; });
+    for (QPushButton* k : leiste.knoepfe)
+        QObject::connect(k, &QPushButton::clicked, [&klicks, k] { ++klicks[k->objectName()]; });
     leiste.knoepfe[1]->setEnabled(false);
     leiste.knoepfe[2]->hide();
     feld->setFocus();
@@ -367,7 +369,8 @@ TEST_F(DienstfensterTest, Dateidialog) {
                 dialog->reject();
             }
     });
-    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 7, 2, programmordner() + QStringLiteral("Daten/RE1001KUNDE.REC")), QString());
+    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 7, 2, programmordner() + QStringLiteral("Daten/RE1001KUNDE.REC")),
+              QString());
     EXPECT_EQ(ordner, programmordner() + QStringLiteral("Daten"));
     EXPECT_EQ(vorgeschlagen, QStringList{programmordner() + QStringLiteral("Daten/RE1001KUNDE.REC")});
 }

@@ -13,7 +13,11 @@ QByteArray reazeilen(const QStringList& zeilen) {
 QStringList art_zeilen(int i, int version, const QString& ordner = {}) {
     QStringList z{QStringLiteral("DATEIART%1").arg(i), "-1", " 0", "-1", " 0", QStringLiteral("D%1").arg(i),
                   QStringLiteral(" %1").arg(i + 1)};
-    if (version >= 2) z << " 2" << " 1" << " 0" << "-1";
+    if (version >= 2)
+        z << " 2"
+          << " 1"
+          << " 0"
+          << "-1";
     if (version >= 4) z << ordner;
     return z;
 }

@@ -42,17 +42,17 @@ namespace {
 // Which groups hold the marker values of the client file at this moment.
 QString geladene_gruppen() {
     QString s;
-    if (Sort == 1) s += u'G';                                            // general settings
-    if (Gitter_Buchen == 5) s += u'B';                                   // grid lines
-    if (Anzeige_Assistent_Start == 3) s += u'A';                         // assistant flags
-    if (Firmenstammdaten.Name1 == QLatin1String("Marke")) s += u'S';     // firm master data
-    if (Banken_Pfad == QLatin1String("/marke/")) s += u'P';              // data paths
-    if (DruckLayout.FO_SA_OBEN == 9) s += u'F';                          // list layouts
-    if (MWST_1 == 9) s += u'M';                                          // VAT rates
-    if (KASSENKONTO == QLatin1String("9999")) s += u'K';                 // cash book
-    if (SOUND_BEGINN == 9) s += u'O';                                    // sounds
-    if (Nummernkreise.Beleg == 9) s += u'N';                             // number ranges
-    if (DruckLayout.RE_AB_OBEN == 9) s += u'R';                          // document head
+    if (Sort == 1) s += u'G';                                         // general settings
+    if (Gitter_Buchen == 5) s += u'B';                                // grid lines
+    if (Anzeige_Assistent_Start == 3) s += u'A';                      // assistant flags
+    if (Firmenstammdaten.Name1 == QLatin1String("Marke")) s += u'S';  // firm master data
+    if (Banken_Pfad == QLatin1String("/marke/")) s += u'P';           // data paths
+    if (DruckLayout.FO_SA_OBEN == 9) s += u'F';                       // list layouts
+    if (MWST_1 == 9) s += u'M';                                       // VAT rates
+    if (KASSENKONTO == QLatin1String("9999")) s += u'K';              // cash book
+    if (SOUND_BEGINN == 9) s += u'O';                                 // sounds
+    if (Nummernkreise.Beleg == 9) s += u'N';                          // number ranges
+    if (DruckLayout.RE_AB_OBEN == 9) s += u'R';                       // document head
     return s;
 }
 
@@ -63,7 +63,8 @@ TEST_F(EinstellungenGesamtTest, DieLadeschritteInIhrerReihenfolge) {
     const QString f = firmendatei();
     setzen(f, QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Sort"), QStringLiteral(" 1"));
     setzen(f, QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Gitter_Buchen"), QStringLiteral(" 5"));
-    setzen(stationsdatei(), QStringLiteral("Allgemein"), QStringLiteral("Anzeige_Assistent_Start"), QStringLiteral(" 3"));
+    setzen(stationsdatei(), QStringLiteral("Allgemein"), QStringLiteral("Anzeige_Assistent_Start"),
+           QStringLiteral(" 3"));
     setzen(f, QStringLiteral("Mandant-FIRMA-Stammdaten"), QStringLiteral("Name1"), QStringLiteral("Marke"));
     setzen(f, QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Banken_Pfad"), QStringLiteral("\\marke\\"));
     setzen(f, QStringLiteral("Mandant-FIRMA-Formular"), QStringLiteral("FO_SA_OBEN"), QStringLiteral(" 9"));
@@ -78,7 +79,9 @@ TEST_F(EinstellungenGesamtTest, DieLadeschritteInIhrerReihenfolge) {
     Hostmodul h;
     h.programm_einstellungen_lesen = [&] { aufrufe << QStringLiteral("einstellungen ") + geladene_gruppen(); };
     h.programm_pfade_lesen = [&] { aufrufe << QStringLiteral("pfade ") + geladene_gruppen(); };
-    h.programm_texte_lesen = [&](const QString& v) { aufrufe << QStringLiteral("texte ") + v + u' ' + geladene_gruppen(); };
+    h.programm_texte_lesen = [&](const QString& v) {
+        aufrufe << QStringLiteral("texte ") + v + u' ' + geladene_gruppen();
+    };
     h.programm_dateien_laden = [&](int16_t flag) {
         aufrufe << QStringLiteral("dateien ") + QString::number(flag) + u' ' + geladene_gruppen();
     };

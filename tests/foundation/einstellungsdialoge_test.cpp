@@ -96,7 +96,8 @@ TEST_F(Einstellungsdialog, LaedtUndSpeichertAlleSchalter) {
     EXPECT_EQ(Mahntext[8], QStringLiteral("Mit freundlichen Grüßen"));
     EXPECT_EQ(aufgefrischt_, 1);
     EXPECT_EQ(mandant(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Buchen_Beleg")), QStringLiteral("0"));
-    EXPECT_EQ(mandant(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Gitter_Journal")), QStringLiteral("-1"));
+    EXPECT_EQ(mandant(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Gitter_Journal")),
+              QStringLiteral("-1"));
     EXPECT_EQ(station(QStringLiteral("Allgemein"), QStringLiteral("Kleine_Hilfe")), QStringLiteral("0"));
     EXPECT_EQ(station(QStringLiteral("Sonstiges"), QStringLiteral("DLL_TEST")), QStringLiteral("0"));
     EXPECT_NEAR(zahl_lesen(mandant(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Standard_Uhrzeit"))),
@@ -188,7 +189,9 @@ protected:
         Ueberweisungen_neu_laden = 0;
         Einstellungsdialog::TearDown();
     }
-    QLineEdit* zeile(grundlage::Form32& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
+    QLineEdit* zeile(grundlage::Form32& f, int i) {
+        return f.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i));
+    }
     int entladen_ = 0;
 };
 

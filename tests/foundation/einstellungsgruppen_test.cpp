@@ -182,10 +182,10 @@ TEST_F(EinstellungsgruppenTest, OberflaecheOhneZELVO_S_IstAllesAnAusserAnsicht3D
 TEST_F(EinstellungsgruppenTest, PfadeOhneDateiSindProgrammordnerUndMandantenordner) {
     firma();
     pfade_lesen(Abschnittsvorsatz());
-    for (const QString* p : {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Vorbuchen_Pfad, &Banken_Pfad, &Koord_Pfad,
-                             &Bilanz_Pfad, &Adressen_Pfad, &OP_Debitoren_Pfad, &OP_Kreditoren_Pfad, &Dauerbuchen_Pfad,
-                             &Projekt_Pfad, &Waren_Pfad, &Jumbo_Pfad, &Zeiten_Pfad, &Zeitschriften_Pfad,
-                             &Freistellungen_Pfad, &Versicherungen_Pfad})
+    for (const QString* p :
+         {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Vorbuchen_Pfad, &Banken_Pfad, &Koord_Pfad, &Bilanz_Pfad,
+          &Adressen_Pfad, &OP_Debitoren_Pfad, &OP_Kreditoren_Pfad, &Dauerbuchen_Pfad, &Projekt_Pfad, &Waren_Pfad,
+          &Jumbo_Pfad, &Zeiten_Pfad, &Zeitschriften_Pfad, &Freistellungen_Pfad, &Versicherungen_Pfad})
         EXPECT_EQ(*p, programmordner());
     EXPECT_EQ(Kundendienst_Pfad, programmordner() + QStringLiteral("FIRMA/"));
 }
@@ -266,16 +266,17 @@ TEST_F(EinstellungsgruppenTest, ListenlayoutsOhneDatei) {
     EURO_WAEHRUNG = -1;
     formulare_lesen(Abschnittsvorsatz());
     const auto& d = DruckLayout;
-    const double sa[] = {d.FO_SA_KONTO, d.FO_SA_KURZZ, d.FO_SA_SOLL, d.FO_SA_HABEN,
+    const double sa[] = {d.FO_SA_KONTO,   d.FO_SA_KURZZ,   d.FO_SA_SOLL,    d.FO_SA_HABEN,
                          d.FO_SA_SALDO1S, d.FO_SA_SALDO1H, d.FO_SA_SALDO2S, d.FO_SA_SALDO2H};
     const double erwartet[] = {0, 1.5, 4.5, 6.5, 9.5, 11.5, 14.5, 16.5};
     for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(sa[i], erwartet[i]) << i;
     for (int16_t kopf : {d.FO_SA_KOPF, d.FO_KA_KOPF, d.FO_KP_KOPF, d.FO_JO_KOPF, d.FO_BI_KOPF}) EXPECT_EQ(kopf, -1);
     const SchriftSatz arial12_fett{QStringLiteral("Arial"), 12, -1, 0}, arial8{QStringLiteral("Arial"), 8, 0, 0};
-    for (const SchriftSatz* s : {&d.FO_SA_KOPF1, &d.FO_KA_KOPF1, &d.FO_KP_KOPF1, &d.FO_JO_KOPF1, &d.FO_BI_KOPF1, &d.FO_KOPF})
+    for (const SchriftSatz* s :
+         {&d.FO_SA_KOPF1, &d.FO_KA_KOPF1, &d.FO_KP_KOPF1, &d.FO_JO_KOPF1, &d.FO_BI_KOPF1, &d.FO_KOPF})
         EXPECT_EQ(*s, arial12_fett);
-    for (const SchriftSatz* s : {&d.FO_SA_KOPF2, &d.FO_SA_TAB, &d.FO_KA_TAB, &d.FO_KP_KOPF2, &d.FO_JO_TAB, &d.FO_BI_KOPF2,
-                                 &d.FO_FUSS, &d.FO_SEITENZAHL})
+    for (const SchriftSatz* s : {&d.FO_SA_KOPF2, &d.FO_SA_TAB, &d.FO_KA_TAB, &d.FO_KP_KOPF2, &d.FO_JO_TAB,
+                                 &d.FO_BI_KOPF2, &d.FO_FUSS, &d.FO_SEITENZAHL})
         EXPECT_EQ(*s, arial8);
     EXPECT_EQ(d.FO_KP_LISTE, -1);  // the short chart
     EXPECT_DOUBLE_EQ(d.FO_KP_VON, 0);
@@ -375,17 +376,16 @@ TEST_F(EinstellungsgruppenTest, JederGespeicherteWertKommtInEinemNeuenProzessZur
     QDir().mkpath(neuer_windowsordner);
     QProcess p;
     p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("einstellungen_umspeichern"),
-                                  programmordner(), windowsordner(), QStringLiteral("FIRMA"), QStringLiteral("ZELVO0.INI"),
-                                  neuer_windowsordner, QStringLiteral("ZELVO1.INI")});
+                                  programmordner(), windowsordner(), QStringLiteral("FIRMA"),
+                                  QStringLiteral("ZELVO0.INI"), neuer_windowsordner, QStringLiteral("ZELVO1.INI")});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
     // The same file again, except the letterhead folder, which every load sets to the program folder.
     QByteArray erwartet = mandant;
     const QRegularExpression koord(QStringLiteral("Koord_Pfad=[^\r]*"));
-    erwartet = QString::fromLatin1(erwartet)
-                   .replace(koord, QStringLiteral("Koord_Pfad=") + programmordner())
-                   .toLatin1();
+    erwartet =
+        QString::fromLatin1(erwartet).replace(koord, QStringLiteral("Koord_Pfad=") + programmordner()).toLatin1();
     const QByteArray neu = lesen(programmordner() + QStringLiteral("ZELVO1.INI"));
     EXPECT_EQ(neu.toStdString(), erwartet.toStdString());
     EXPECT_EQ(lesen(neuer_windowsordner + QStringLiteral("ZELVO_S.INI")).toStdString(), station.toStdString());
@@ -415,7 +415,7 @@ TEST_F(EinstellungsgruppenTest, KasseUndSoundByteGenau) {
 TEST_F(EinstellungsgruppenTest, GespeicherteTexte) {
     firma();
     alle_lesen();
-    Standard_Uhrzeit = 7.0 / 24;   // 07:00
+    Standard_Uhrzeit = 7.0 / 24;  // 07:00
     Sort = -1;
     Gitter_Gesamt_Uebersicht = 0;
     Ansicht_3D = 0;
@@ -435,15 +435,32 @@ TEST_F(EinstellungsgruppenTest, GespeicherteTexte) {
     ASSERT_TRUE(alle_speichern().ok());
     const QByteArray m = lesen(firmendatei());
     const QByteArray s = lesen(stationsdatei());
-    for (const char* zeile :
-         {"\r\nStandard_Uhrzeit= .291666666666667\r\n", "\r\nSort=-1\r\n", "\r\nGitter_Gesamt_\xDC" "bersicht= 0\r\n",
-          "\r\nBS_Termine=-1\r\n", "\r\nmax_Darstellung_Artikel= 300\r\n", "\r\nTermin_Pfad=/daten/termine/\r\n",
-          "\r\nMWST_1= 19\r\n", "\r\nMWST_2= 7.5\r\n", "\r\nMWST_BRUTTO=-1\r\n", "\r\nKalk_KommaStellen= 3\r\n",
-          "\r\nRand_links= 1.5\r\n", "\r\nVon_Tag= 15\r\n", "\r\nZEICHEN_FIRMA1_BOLD=-1\r\n",
-          "\r\nFu\xDFzeile=", "\r\nFO_SA_KURZZ= 1.75\r\n", "\r\nFO_SEITENZAHL_OBEN= 5.5\r\n",
-          "\r\nEURO_FAKTOR= .529\r\n", "\r\nEURO_W\xC4HRUNG=-1\r\n", "\r\nRE_KOPF_B1_FONT=Times New Roman\r\n",
-          "\r\nRE_KOPF_B1_SIZE= 8\r\n", "\r\nRE_ab_Seite2_drucken= 0\r\n", "\r\nRE_BE_LINKS= 2.5\r\n",
-          "\r\nRE_Dokument_Art_FONT=Courier New\r\n", "\r\nKASSEX= 0\r\n", "\r\nSOUND_FILE_OKOFF=Ding.WAV\r\n"})
+    for (const char* zeile : {"\r\nStandard_Uhrzeit= .291666666666667\r\n",
+                              "\r\nSort=-1\r\n",
+                              "\r\nGitter_Gesamt_\xDC"
+                              "bersicht= 0\r\n",
+                              "\r\nBS_Termine=-1\r\n",
+                              "\r\nmax_Darstellung_Artikel= 300\r\n",
+                              "\r\nTermin_Pfad=/daten/termine/\r\n",
+                              "\r\nMWST_1= 19\r\n",
+                              "\r\nMWST_2= 7.5\r\n",
+                              "\r\nMWST_BRUTTO=-1\r\n",
+                              "\r\nKalk_KommaStellen= 3\r\n",
+                              "\r\nRand_links= 1.5\r\n",
+                              "\r\nVon_Tag= 15\r\n",
+                              "\r\nZEICHEN_FIRMA1_BOLD=-1\r\n",
+                              "\r\nFu\xDFzeile=",
+                              "\r\nFO_SA_KURZZ= 1.75\r\n",
+                              "\r\nFO_SEITENZAHL_OBEN= 5.5\r\n",
+                              "\r\nEURO_FAKTOR= .529\r\n",
+                              "\r\nEURO_W\xC4HRUNG=-1\r\n",
+                              "\r\nRE_KOPF_B1_FONT=Times New Roman\r\n",
+                              "\r\nRE_KOPF_B1_SIZE= 8\r\n",
+                              "\r\nRE_ab_Seite2_drucken= 0\r\n",
+                              "\r\nRE_BE_LINKS= 2.5\r\n",
+                              "\r\nRE_Dokument_Art_FONT=Courier New\r\n",
+                              "\r\nKASSEX= 0\r\n",
+                              "\r\nSOUND_FILE_OKOFF=Ding.WAV\r\n"})
         EXPECT_TRUE(m.contains(zeile)) << zeile;
     for (const char* zeile : {"\r\nAnsicht_3D= 0\r\n", "\r\nBitte_Warten=-1\r\n", "\r\nAnzeige_Assistent_Start= 0\r\n",
                               "[Sonstiges]\r\nDLL_TEST= 0\r\n"})
@@ -545,7 +562,8 @@ TEST_F(EinstellungsgruppenTest, ZweiMandantenBehaltenIhreWerte) {
 
 TEST_F(EinstellungsgruppenTest, OhneMandantGeltenVorgabenUndKeineDateiAendertSich) {
     // A client file of the program folder whose unprefixed sections a read could reach.
-    datei_anlegen(QStringLiteral("ZELVO0.INI"), "[Allgemein]\r\nMWST_1= 16\r\nSort=-1\r\n[Drucken]\r\nRand_links= 3\r\n");
+    datei_anlegen(QStringLiteral("ZELVO0.INI"),
+                  "[Allgemein]\r\nMWST_1= 16\r\nSort=-1\r\n[Drucken]\r\nRand_links= 3\r\n");
     const QByteArray vorher = lesen(firmendatei());
     alle_lesen();
     EXPECT_DOUBLE_EQ(MWST_1, 19);
@@ -665,8 +683,7 @@ TEST_F(EinstellungsgruppenTest, JedeGruppeSpeichertSovieleSchluesselWieBeschrieb
     ASSERT_TRUE(formulare_speichern(v).ok());
     // [Formular] counted in its table: SA 13, KA 11, KP 14 and 3 fonts, footer and header
     // fonts, KOPF_CENTER, SA and KA fonts, JO 11, BI 16, JO and BI fonts, 3 display keys.
-    EXPECT_EQ(anzahl("Mandant-FIRMA-Formular"),
-              13 + 11 + 14 + 3 * 4 + 2 * 4 + 1 + 6 * 4 + 11 + 16 + 6 * 4 + 3);
+    EXPECT_EQ(anzahl("Mandant-FIRMA-Formular"), 13 + 11 + 14 + 3 * 4 + 2 * 4 + 1 + 6 * 4 + 11 + 16 + 6 * 4 + 3);
     EXPECT_EQ(anzahl("Mandant-FIRMA-Formular"), 137);
     ASSERT_TRUE(seitenzahl_speichern().ok());
     EXPECT_EQ(anzahl("Mandant-FIRMA-Formular"), 137 + 6);
@@ -696,12 +713,12 @@ TEST_F(EinstellungsgruppenTest, RechnungslayoutSchreibtSeineTeilmenge) {
     firma();
     alle_lesen();
     ASSERT_TRUE(rechnungslayout_speichern().ok());
-    EXPECT_EQ(schluessel_von(firmendatei(), QStringLiteral("Mandant-FIRMA-Drucken")),
-              (QStringList{"Datei_Druck", "Kopfzeile", QStringLiteral("Fußzeile"), "ZEICHEN_FIRMA_FONT",
-                           "ZEICHEN_FIRMA_SIZE", "ZEICHEN_FIRMA_BOLD", "ZEICHEN_FIRMA_ITALIC", "ZEICHEN_TAB_FONT",
-                           "ZEICHEN_TAB_SIZE", "ZEICHEN_TAB_BOLD", "ZEICHEN_TAB_ITALIC", "Rand_links", "Rand_rechts",
-                           "Rand_unten", "Rand_oben", "Kopfzeile_oben", "Fusszeile_oben", "Kopfzeile_drucken",
-                           "Fusszeile_drucken"}));
+    EXPECT_EQ(
+        schluessel_von(firmendatei(), QStringLiteral("Mandant-FIRMA-Drucken")),
+        (QStringList{"Datei_Druck", "Kopfzeile", QStringLiteral("Fußzeile"), "ZEICHEN_FIRMA_FONT", "ZEICHEN_FIRMA_SIZE",
+                     "ZEICHEN_FIRMA_BOLD", "ZEICHEN_FIRMA_ITALIC", "ZEICHEN_TAB_FONT", "ZEICHEN_TAB_SIZE",
+                     "ZEICHEN_TAB_BOLD", "ZEICHEN_TAB_ITALIC", "Rand_links", "Rand_rechts", "Rand_unten", "Rand_oben",
+                     "Kopfzeile_oben", "Fusszeile_oben", "Kopfzeile_drucken", "Fusszeile_drucken"}));
     const QStringList re = schluessel_von(firmendatei(), QStringLiteral("Mandant-FIRMA-Rechnungen"));
     ASSERT_EQ(re.size(), 49);
     EXPECT_EQ(re.first(), QStringLiteral("RE_KOPF_CENTER"));
@@ -728,10 +745,25 @@ TEST_F(EinstellungsgruppenTest, PfadeInDerReihenfolgeDesSpeicherns) {
     const Speicherergebnis e = pfade_speichern(Abschnittsvorsatz());
     ASSERT_TRUE(e.ok());
     EXPECT_EQ(schluessel_von(datei, QStringLiteral("Mandant-FIRMA-Pfade")),
-              (QStringList{"Termin_Pfad", "Afa_Pfad", "Budget_Pfad", "Vorbuchen_Pfad", "Banken_Pfad", "Koord_Pfad",
-                           QStringLiteral("Überweisungen_Pfad"), "Bilanz_Pfad", "Adressen_Pfad", "Waren_Pfad",
-                           "Jumbo_Pfad", "Zeiten_Pfad", "OP_Debitoren_Pfad", "OP_Kreditoren_Pfad", "Dauerbuchen_Pfad",
-                           "Projekt_Pfad", "Kundendienst_Pfad", "Zeitschriften_Pfad", "Freistellungen_Pfad",
+              (QStringList{"Termin_Pfad",
+                           "Afa_Pfad",
+                           "Budget_Pfad",
+                           "Vorbuchen_Pfad",
+                           "Banken_Pfad",
+                           "Koord_Pfad",
+                           QStringLiteral("Überweisungen_Pfad"),
+                           "Bilanz_Pfad",
+                           "Adressen_Pfad",
+                           "Waren_Pfad",
+                           "Jumbo_Pfad",
+                           "Zeiten_Pfad",
+                           "OP_Debitoren_Pfad",
+                           "OP_Kreditoren_Pfad",
+                           "Dauerbuchen_Pfad",
+                           "Projekt_Pfad",
+                           "Kundendienst_Pfad",
+                           "Zeitschriften_Pfad",
+                           "Freistellungen_Pfad",
                            "Versicherungen_Pfad"}));
 }
 
@@ -746,8 +778,8 @@ TEST_F(EinstellungsgruppenTest, AllgemeinInDerReihenfolgeDesSpeicherns) {
               (QStringList{"Gitter_Platz", "Spalte_Kontoauszug", "Bild_Dienst", "Standard_Uhrzeit"}));
     EXPECT_EQ(schluessel_von(stationsdatei(), QStringLiteral("Allgemein")),
               (QStringList{"Kleine_Hilfe", "BS_Hauptmenue", "BS_Mitte", "BS_Vollbild", "Menue_Texte_Anzeigen",
-                           "Menue_Icons_Anzeigen", "Ansicht_3D", "Bitte_Warten", "Quick_Menue",
-                           "Anzeige_Assistent_EBK", "Anzeige_Assistent_Start"}));
+                           "Menue_Icons_Anzeigen", "Ansicht_3D", "Bitte_Warten", "Quick_Menue", "Anzeige_Assistent_EBK",
+                           "Anzeige_Assistent_Start"}));
     const QStringList f = [&] {
         EXPECT_TRUE(formulare_speichern(Abschnittsvorsatz()).ok());
         return schluessel_von(firmendatei(), QStringLiteral("Mandant-FIRMA-Formular"));

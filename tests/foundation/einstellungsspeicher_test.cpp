@@ -17,8 +17,10 @@ protected:
 TEST_F(EinstellungsspeicherTest, TexteUndVorgaben) {
     EXPECT_EQ(ini_lesen(QStringLiteral("Allgemein"), QStringLiteral("Pfad"), QStringLiteral("C:\\"), datei()),
               QStringLiteral("C:\\"));
-    EXPECT_EQ(ini_schreiben(QStringLiteral("Allgemein"), QStringLiteral("Pfad"), QString(), datei()), QStringLiteral("1"));
-    EXPECT_EQ(ini_lesen(QStringLiteral("Allgemein"), QStringLiteral("Pfad"), QStringLiteral("C:\\"), datei()), QString());
+    EXPECT_EQ(ini_schreiben(QStringLiteral("Allgemein"), QStringLiteral("Pfad"), QString(), datei()),
+              QStringLiteral("1"));
+    EXPECT_EQ(ini_lesen(QStringLiteral("Allgemein"), QStringLiteral("Pfad"), QStringLiteral("C:\\"), datei()),
+              QString());
     const QString lang(300, QLatin1Char('a'));
     ini_schreiben(QStringLiteral("Allgemein"), QStringLiteral("Bemerkung"), lang, datei());
     EXPECT_EQ(ini_lesen(QStringLiteral("Allgemein"), QStringLiteral("Bemerkung"), {}, datei()), lang.left(254));
@@ -28,19 +30,23 @@ TEST_F(EinstellungsspeicherTest, ZahlenLesen) {
     const struct {
         const char* wert;
         double zahl;
-    } faelle[] = {{" 15", 15}, {"15", 15}, {"15abc", 15}, {"-1", -1}, {".5", 0.5}, {"True", 0},
-                  {"False", 0}, {"1 000", 1000}, {"7,5", 7}, {" .291666666666667", 0.291666666666667}};
+    } faelle[] = {{" 15", 15}, {"15", 15},   {"15abc", 15},   {"-1", -1}, {".5", 0.5},
+                  {"True", 0}, {"False", 0}, {"1 000", 1000}, {"7,5", 7}, {" .291666666666667", 0.291666666666667}};
     int i = 0;
     for (const auto& f : faelle) {
         const QString schluessel = QStringLiteral("K") + QString::number(i++);
-        ASSERT_EQ(ini_schreiben(QStringLiteral("Zahlen"), schluessel, QString::fromUtf8(f.wert), datei()), QStringLiteral("1"));
-        EXPECT_DOUBLE_EQ(ini_zahl_lesen(QStringLiteral("Zahlen"), schluessel, QStringLiteral("99"), datei()), f.zahl) << f.wert;
+        ASSERT_EQ(ini_schreiben(QStringLiteral("Zahlen"), schluessel, QString::fromUtf8(f.wert), datei()),
+                  QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(ini_zahl_lesen(QStringLiteral("Zahlen"), schluessel, QStringLiteral("99"), datei()), f.zahl)
+            << f.wert;
         EXPECT_DOUBLE_EQ(ini_ganzzahl_lesen(QStringLiteral("Zahlen"), schluessel, 99, datei()), f.zahl) << f.wert;
     }
     EXPECT_DOUBLE_EQ(ini_ganzzahl_lesen(QStringLiteral("Zahlen"), QStringLiteral("fehlt"), 300, datei()), 300);
     EXPECT_DOUBLE_EQ(ini_ganzzahl_lesen(QStringLiteral("Zahlen"), QStringLiteral("fehlt"), -1, datei()), -1);
-    EXPECT_DOUBLE_EQ(ini_zahl_lesen(QStringLiteral("Zahlen"), QStringLiteral("fehlt"), QStringLiteral("-1"), datei()), -1);
-    EXPECT_DOUBLE_EQ(ini_zahl_lesen(QStringLiteral("Zahlen"), QStringLiteral("fehlt"), QStringLiteral("abc"), datei()), 0);
+    EXPECT_DOUBLE_EQ(ini_zahl_lesen(QStringLiteral("Zahlen"), QStringLiteral("fehlt"), QStringLiteral("-1"), datei()),
+                     -1);
+    EXPECT_DOUBLE_EQ(ini_zahl_lesen(QStringLiteral("Zahlen"), QStringLiteral("fehlt"), QStringLiteral("abc"), datei()),
+                     0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
@@ -51,7 +57,8 @@ TEST_F(EinstellungsspeicherTest, OhneMandantendateiBleibtAllesBeimAlten) {
               QStringLiteral(" 0"));
     EXPECT_EQ(ini_schreiben(QStringLiteral("Allgemein"), QStringLiteral("Uhr"), QStringLiteral("-1"), ohne_mandant),
               QStringLiteral("0"));
-    EXPECT_FALSE(ini_schreiben_ok(QStringLiteral("Allgemein"), QStringLiteral("Uhr"), QStringLiteral("-1"), ohne_mandant));
+    EXPECT_FALSE(
+        ini_schreiben_ok(QStringLiteral("Allgemein"), QStringLiteral("Uhr"), QStringLiteral("-1"), ohne_mandant));
     EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files).size(), 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
@@ -64,7 +71,8 @@ KINDAUFGABE(einstellung_lesen) {
 }
 
 TEST_F(EinstellungsspeicherTest, EinAndererProzessLiestWasGeschriebenWurde) {
-    ini_schreiben(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Gewinn"), QStringLiteral(" 12.5"), datei());
+    ini_schreiben(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Gewinn"), QStringLiteral(" 12.5"),
+                  datei());
     ini_schreiben(QStringLiteral("Sound"), QStringLiteral("SOUND_FILE_OKOFF"), QStringLiteral("Ding.WAV"), datei());
     for (const auto& [abschnitt, schluessel, erwartet] :
          {std::tuple{"mandant-firma-allgemein", "GEWINN", "12.5"}, std::tuple{"Sound", "sound_file_okoff", "Ding.WAV"},

@@ -22,7 +22,11 @@ TEST_F(FeldtextTest, TextKuerzen) {
         const char* text;
         int laenge;
         const char* ergebnis;
-    } faelle[] = {{"", 5, " "}, {"", 0, " "}, {"Rechnung", 4, "Rech"}, {"Rechnung", 20, "Rechnung"}, {"Rechnung", 0, ""}};
+    } faelle[] = {{"", 5, " "},
+                  {"", 0, " "},
+                  {"Rechnung", 4, "Rech"},
+                  {"Rechnung", 20, "Rechnung"},
+                  {"Rechnung", 0, ""}};
     for (const auto& f : faelle) {
         QString t = QString::fromUtf8(f.text);
         EXPECT_EQ(text_kuerzen(t, f.laenge), QString::fromUtf8(f.ergebnis));

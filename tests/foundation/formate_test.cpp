@@ -21,12 +21,24 @@ TEST_F(FormateTest, BetragInBeidenFormen) {
         int stil, null_zeigen, dezimalen;
         const char* text;
     } faelle[] = {
-        {0, 1, 0, 2, ""},           {0, 1, -1, 2, "0.00"},       {1234.5, 1, 0, 2, " 1234.50"},
-        {1234.567, 1, 0, 2, " 1234.57"}, {0.125, 1, 0, 2, " .13"}, {-3, 1, 0, 2, "-3.00"},
-        {12.5, 1, 0, 2, " 12.50"},  {12.5, 1, 0, 4, " 12.5000"}, {12.34567, 1, 0, 3, " 12.346"},
-        {0, 0, -1, 2, "00"},        {0, 0, 0, 2, ""},            {0.5, 0, 0, 2, ",50"},
-        {1234.5, 0, 0, 2, "1234,50"}, {-0.5, 0, 0, 2, "-,50"},   {-1234.565, 0, 0, 2, "-1234,56"},
-        {2.5, 0, 0, 2, "2,50"},   {5, 2, 0, 2, ""}, {0, 2, -1, 2, ""},
+        {0, 1, 0, 2, ""},
+        {0, 1, -1, 2, "0.00"},
+        {1234.5, 1, 0, 2, " 1234.50"},
+        {1234.567, 1, 0, 2, " 1234.57"},
+        {0.125, 1, 0, 2, " .13"},
+        {-3, 1, 0, 2, "-3.00"},
+        {12.5, 1, 0, 2, " 12.50"},
+        {12.5, 1, 0, 4, " 12.5000"},
+        {12.34567, 1, 0, 3, " 12.346"},
+        {0, 0, -1, 2, "00"},
+        {0, 0, 0, 2, ""},
+        {0.5, 0, 0, 2, ",50"},
+        {1234.5, 0, 0, 2, "1234,50"},
+        {-0.5, 0, 0, 2, "-,50"},
+        {-1234.565, 0, 0, 2, "-1234,56"},
+        {2.5, 0, 0, 2, "2,50"},
+        {5, 2, 0, 2, ""},
+        {0, 2, -1, 2, ""},
     };
     for (const auto& f : faelle) {
         double wert = f.wert;
@@ -45,8 +57,10 @@ TEST(Druckbetrag, UnterEinsMitDerNullVorDemKomma) {
         const char* text;
         const char* gedruckt;
     } faelle[] = {
-        {",50", "0,50"},   {"-,40", "-0,40"}, {" .13", " 0.13"}, {".5000", "0.5000"}, {"-.50", "-0.50"},
-        {"1234,50", "1234,50"}, {"-3.00", "-3.00"}, {"00", "00"}, {"", ""},   {",", ","}, {"5,", "5,"},
+        {",50", "0,50"},     {"-,40", "-0,40"}, {" .13", " 0.13"},
+        {".5000", "0.5000"}, {"-.50", "-0.50"}, {"1234,50", "1234,50"},
+        {"-3.00", "-3.00"},  {"00", "00"},      {"", ""},
+        {",", ","},          {"5,", "5,"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(betrag_mit_vornull(QString::fromUtf8(f.text)).toStdString(), f.gedruckt) << f.text;
@@ -97,8 +111,8 @@ TEST_F(FormateTest, BuchungsdatumMitJahr) {
         const char* text;
         const char* ergebnis;
         int fremdes_jahr;
-    } faelle[] = {{"15.03.1997", "15.03", 0}, {"15.3.97", "15.03", 0},    {"15.03.2023", "", 2023},
-                  {"15.03.96", "", 1996},     {"1-2-1998", "", 1998},     {"15.03", "15.03", 0}};
+    } faelle[] = {{"15.03.1997", "15.03", 0}, {"15.3.97", "15.03", 0}, {"15.03.2023", "", 2023},
+                  {"15.03.96", "", 1996},     {"1-2-1998", "", 1998},  {"15.03", "15.03", 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         meldungen_.leeren();
@@ -112,7 +126,8 @@ TEST_F(FormateTest, BuchungsdatumMitJahr) {
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         const QString m = meldungen_.meldungen()[0].text;
         EXPECT_EQ(m, fremdes_jahr_meldung(QString::fromUtf8(f.text), f.fremdes_jahr));
-        EXPECT_TRUE(m.contains(QString::number(f.fremdes_jahr)) && m.contains(QStringLiteral("1997"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::number(f.fremdes_jahr)) && m.contains(QStringLiteral("1997")))
+            << m.toStdString();
     }
     EXPECT_EQ(datum_jahr(QStringLiteral("15.03.")), 0);
     EXPECT_EQ(datum_jahr(QStringLiteral("31.02.2023")), 0);
@@ -127,24 +142,24 @@ TEST_F(FormateTest, BuchungsdatumBeimBuchen) {
     const struct {
         const char* datum;
         QString ohne_kalendertag, mit_kalendertag;
-    } faelle[] = {{"15.03", {}, {}},          {"29.02", {}, {}},           {"30.02", {}, tage},
-                  {"31.04", {}, tage},        {"00.05", tage, tage},       {"32.05", tage, tage},
-                  {"15.13", monate, monate},  {"00.13", tage, tage},       {"15.00", monate, monate},
-                  {"15.03.2024", {}, {}},     {"ab.cd", tage, tage}};
+    } faelle[] = {{"15.03", {}, {}},         {"29.02", {}, {}},      {"30.02", {}, tage},       {"31.04", {}, tage},
+                  {"00.05", tage, tage},     {"32.05", tage, tage},  {"15.13", monate, monate}, {"00.13", tage, tage},
+                  {"15.00", monate, monate}, {"15.03.2024", {}, {}}, {"ab.cd", tage, tage}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datum);
         EXPECT_EQ(buchungsdatum_fehler(QString::fromLatin1(f.datum)), f.ohne_kalendertag);
         EXPECT_EQ(buchungsdatum_fehler(QString::fromLatin1(f.datum), true), f.mit_kalendertag);
     }
-    EXPECT_EQ(buchungsdatum_fehler(QStringLiteral("15.03.2023")), fremdes_jahr_meldung(QStringLiteral("15.03.2023"), 2023));
+    EXPECT_EQ(buchungsdatum_fehler(QStringLiteral("15.03.2023")),
+              fremdes_jahr_meldung(QStringLiteral("15.03.2023"), 2023));
     Buchungsjahr = QStringLiteral("2023");
     EXPECT_EQ(buchungsdatum_fehler(QStringLiteral("29.02"), true), tage);
 }
 
 TEST_F(FormateTest, UmlauteUndZeichen) {
     // DOS bytes read as 1252: 0x84 is U+201E, 0x94 U+201D, 0x81 U+0081, ...
-    QString t = QString(QChar(0x201E)) + QStringLiteral("rger ") + QChar(0x81) + QStringLiteral("ber Stra") + QChar(0xE1) +
-                QChar(0x2022);
+    QString t = QString(QChar(0x201E)) + QStringLiteral("rger ") + QChar(0x81) + QStringLiteral("ber Stra") +
+                QChar(0xE1) + QChar(0x2022);
     EXPECT_EQ(umlaute_wandeln(t), QStringLiteral("ärger über Straß") + QChar(0x2022));
     EXPECT_EQ(t, QStringLiteral("ärger über Straß") + QChar(0x2022));
     QString ohne = QStringLiteral("Haus");

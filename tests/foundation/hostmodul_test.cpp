@@ -48,11 +48,13 @@ TEST_F(HostmodulTest, JederLeereHakenWirdMitSeinerVorgabeGefuellt) {
 TEST_F(HostmodulTest, DieHoererDesProgrammsGehenMitSeinemHakensatz) {
     hostmodul_einrichten(Hostmodul{});
     int erster = 0, zweiter = 0;
-    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programmempfaenger(), [&] { ++erster; });
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programmempfaenger(),
+                     [&] { ++erster; });
     emit benachrichtigung().mandant_gewechselt();
     EXPECT_EQ(erster, 1);
     hostmodul_einrichten(Hostmodul{});
-    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programmempfaenger(), [&] { ++zweiter; });
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programmempfaenger(),
+                     [&] { ++zweiter; });
     emit benachrichtigung().mandant_gewechselt();
     EXPECT_EQ(erster, 1);
     EXPECT_EQ(zweiter, 1);

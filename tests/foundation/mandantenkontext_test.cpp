@@ -66,7 +66,7 @@ TEST_F(MandantenkontextTest, SucheInDerMandantenliste) {
         int16_t suchen;
         const char* datei;
     } faelle[] = {
-        {"meier", -1, "ZELVO3.INI"},  {"HUBER", -1, "ZELVO7.INI"},  {"demo", -1, "ZELVO19.INI"},
+        {"meier", -1, "ZELVO3.INI"},    {"HUBER", -1, "ZELVO7.INI"},  {"demo", -1, "ZELVO19.INI"},
         {"SCHULZE", -1, "ZELVO22.INI"}, {"MEIER", 0, "vom Aufrufer"},
     };
     for (const auto& f : faelle) {

@@ -178,9 +178,10 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
     zeichen_tippen(f.Text3, QStringLiteral("NEUERNAME12"));
     EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("'NEUERNAME' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens 8 "
-                             "Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."));
+    EXPECT_EQ(
+        meldungen_.meldungen()[0].text,
+        QStringLiteral("'NEUERNAME' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens 8 "
+                       "Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."));
     emit f.Text3->editingFinished();
     EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
     EXPECT_EQ(f.knopf1[1]->text(), QStringLiteral("NEUERNAM"));
@@ -190,11 +191,13 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
     f.Text3->setText(QStringLiteral("  NEUERNAME12 "));
     emit f.Text3->editingFinished();
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
-    EXPECT_EQ(meldungen_.meldungen()[1].text,
-              QStringLiteral("Ein Mandant hat höchstens 8 Zeichen: aus 'NEUERNAME12' wird 'NEUERNAM'. Sie können ihn hier "
-                             "noch ändern."));
+    EXPECT_EQ(
+        meldungen_.meldungen()[1].text,
+        QStringLiteral("Ein Mandant hat höchstens 8 Zeichen: aus 'NEUERNAME12' wird 'NEUERNAM'. Sie können ihn hier "
+                       "noch ändern."));
     // A key that would lead out of the base path is refused and the old one stays.
-    for (const QString& boese : {QStringLiteral(".."), QStringLiteral("A/B"), QStringLiteral("A\\B"), QStringLiteral("A:B")}) {
+    for (const QString& boese :
+         {QStringLiteral(".."), QStringLiteral("A/B"), QStringLiteral("A\\B"), QStringLiteral("A:B")}) {
         f.Text3->setText(boese);
         emit f.Text3->editingFinished();
         EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM")) << boese.toStdString();

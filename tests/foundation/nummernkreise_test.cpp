@@ -37,7 +37,8 @@ protected:
     }
     QString gespeichert(const QString& schluessel) {
         profil_puffer_leeren();
-        return profil_lesen(firmendatei(), QStringLiteral("Mandant-FIRMA-Nummern"), schluessel, QStringLiteral("<fehlt>"));
+        return profil_lesen(firmendatei(), QStringLiteral("Mandant-FIRMA-Nummern"), schluessel,
+                            QStringLiteral("<fehlt>"));
     }
 };
 
@@ -71,8 +72,9 @@ TEST_F(NummernkreiseTest, GespeichertWerdenAlleZehnArtenInDerReihenfolgeDerSchlu
 
 TEST_F(NummernkreiseTest, SchluesselOhneBlankUndWerteJenseitsDesBereichs) {
     firma();
-    firmendatei_schreiben(QStringLiteral("[Mandant-FIRMA-Nummern]\r\nBeleg= 3000000000\r\nKD= 2.5\r\n"
-                                         "Rechnung(0)= 77\r\nRechnung( 1)= 3.5\r\nRechnung( 2)= -4\r\n"));
+    firmendatei_schreiben(
+        QStringLiteral("[Mandant-FIRMA-Nummern]\r\nBeleg= 3000000000\r\nKD= 2.5\r\n"
+                       "Rechnung(0)= 77\r\nRechnung( 1)= 3.5\r\nRechnung( 2)= -4\r\n"));
     nummern_lesen(Abschnittsvorsatz());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Beleg")));

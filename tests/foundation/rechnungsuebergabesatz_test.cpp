@@ -61,11 +61,20 @@ TEST(Rechnungsuebergabesatz, JedesFeldKommtWieGeschriebenZurueck) {
 }
 
 TEST(Rechnungsuebergabesatz, BetragNurInDerFormDerZeile) {
-    const std::pair<const char*, std::optional<double>> faelle[] = {
-        {"        1160.50", 1160.5}, {"            .50", 0.5},   {"         -12.35", -12.35}, {"           0.00", 0.0},
-        {"  7 ", 7.0},               {"", std::nullopt},         {"     ", std::nullopt},     {"zwölf", std::nullopt},
-        {"12abc", std::nullopt},     {"1.2.3", std::nullopt},    {"-", std::nullopt},         {"1e5", std::nullopt},
-        {"1,50", std::nullopt},      {"--5", std::nullopt}};
+    const std::pair<const char*, std::optional<double>> faelle[] = {{"        1160.50", 1160.5},
+                                                                    {"            .50", 0.5},
+                                                                    {"         -12.35", -12.35},
+                                                                    {"           0.00", 0.0},
+                                                                    {"  7 ", 7.0},
+                                                                    {"", std::nullopt},
+                                                                    {"     ", std::nullopt},
+                                                                    {"zwölf", std::nullopt},
+                                                                    {"12abc", std::nullopt},
+                                                                    {"1.2.3", std::nullopt},
+                                                                    {"-", std::nullopt},
+                                                                    {"1e5", std::nullopt},
+                                                                    {"1,50", std::nullopt},
+                                                                    {"--5", std::nullopt}};
     for (const auto& [text, wert] : faelle) EXPECT_EQ(uebergabe_betrag_lesen(QString::fromUtf8(text)), wert) << text;
     // An amount wider than its 15 columns would lose its leading digits.
     EXPECT_TRUE(uebergabe_betrag_passt(99999999999.99));

@@ -54,17 +54,30 @@ TEST_F(StammdatenTest, SpeichernSchreibtBeideAbschnitteInDerReihenfolgeDerSchlue
     Druckschalter.Telefax = 0;
     ASSERT_TRUE(stammdaten_speichern());
     QStringList erwartet{QStringLiteral("[Mandant-FIRMA-Stammdaten]")};
-    const QStringList schluessel{"Name1", "Name2", "Straße", "Postfach", "PLZ", "Ort", "Finanzamt",
-                                 "Steuer_Nummer", "Telefon", "Telefax", "Infozeile1", "Infozeile2",
-                                 "Infozeile3", "Infozeile4", "Infozeile5", "Bank_Name", "Bank_BLZ",
-                                 "Bank_Konto", "Geschäftsführer", "HGB_Eintrag"};
-    const QStringList texte{Firmenstammdaten.Name1,      Firmenstammdaten.Name2,      Firmenstammdaten.Strasse,
-                            Firmenstammdaten.Postfach,   Firmenstammdaten.PLZ,        Firmenstammdaten.Ort,
-                            Firmenstammdaten.Finanzamt,  Firmenstammdaten.Steuer_Nummer, Firmenstammdaten.Telefon,
-                            Firmenstammdaten.Telefax,    Firmenstammdaten.Infozeile1, Firmenstammdaten.Infozeile2,
-                            Firmenstammdaten.Infozeile3, Firmenstammdaten.Infozeile4, Firmenstammdaten.Infozeile5,
-                            Firmenstammdaten.Bank_Name,  Firmenstammdaten.Bank_BLZ,   Firmenstammdaten.Bank_Konto,
-                            Firmenstammdaten.Geschaeftsfuehrer, Firmenstammdaten.HGB_Eintrag};
+    const QStringList schluessel{"Name1",      "Name2",      "Straße",        "Postfach",        "PLZ",
+                                 "Ort",        "Finanzamt",  "Steuer_Nummer", "Telefon",         "Telefax",
+                                 "Infozeile1", "Infozeile2", "Infozeile3",    "Infozeile4",      "Infozeile5",
+                                 "Bank_Name",  "Bank_BLZ",   "Bank_Konto",    "Geschäftsführer", "HGB_Eintrag"};
+    const QStringList texte{Firmenstammdaten.Name1,
+                            Firmenstammdaten.Name2,
+                            Firmenstammdaten.Strasse,
+                            Firmenstammdaten.Postfach,
+                            Firmenstammdaten.PLZ,
+                            Firmenstammdaten.Ort,
+                            Firmenstammdaten.Finanzamt,
+                            Firmenstammdaten.Steuer_Nummer,
+                            Firmenstammdaten.Telefon,
+                            Firmenstammdaten.Telefax,
+                            Firmenstammdaten.Infozeile1,
+                            Firmenstammdaten.Infozeile2,
+                            Firmenstammdaten.Infozeile3,
+                            Firmenstammdaten.Infozeile4,
+                            Firmenstammdaten.Infozeile5,
+                            Firmenstammdaten.Bank_Name,
+                            Firmenstammdaten.Bank_BLZ,
+                            Firmenstammdaten.Bank_Konto,
+                            Firmenstammdaten.Geschaeftsfuehrer,
+                            Firmenstammdaten.HGB_Eintrag};
     for (int i = 0; i < schluessel.size(); ++i) erwartet << schluessel[i] + QLatin1Char('=') + texte[i];
     erwartet << QString() << QStringLiteral("[Mandant-FIRMA-Stammdaten_Dr]");
     for (int i = 0; i < schluessel.size(); ++i) {
@@ -106,8 +119,8 @@ TEST_F(StammdatenTest, GespeichertUndWiederGelesenKommtAllesZurueck) {
 TEST_F(StammdatenTest, EinSchalterUeber16BitWirdGemeldetUndDasLesenGehtWeiter) {
     firma();
     datei_anlegen(QStringLiteral("ZELVO0.INI"), ansi(QStringLiteral("[Mandant-FIRMA-Stammdaten_Dr]\r\nName1= 70000\r\n"
-                                                                  "HGB_Eintrag= 0\r\n[Mandant-FIRMA-Stammdaten]\r\n"
-                                                                  "HGB_Eintrag=HRB 5\r\n")));
+                                                                    "HGB_Eintrag= 0\r\n[Mandant-FIRMA-Stammdaten]\r\n"
+                                                                    "HGB_Eintrag=HRB 5\r\n")));
     stammdaten_lesen();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Fehler ! 6")));
@@ -151,7 +164,9 @@ TEST_F(StammdatenTest, StammdatenSpeichernHaeltDenWartezustandDesAufrufers) {
 
 namespace {
 
-QByteArray bankzeilen(const QStringList& zeilen) { return ansi(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }
+QByteArray bankzeilen(const QStringList& zeilen) {
+    return ansi(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
 
 }  // namespace
 
@@ -164,8 +179,8 @@ TEST_F(StammdatenTest, EineLeereListeIstVersionNullUndDerLeereEintragNull) {
 
 TEST_F(StammdatenTest, BanklisteGespeichertUndGelesen) {
     Bankliste.Letzter = 2;
-    Bankliste.Eintrag[1] = {QStringLiteral("Kreissparkasse Süd"), QStringLiteral("60050101"), QStringLiteral("12345"), 0,
-                            QStringLiteral("1200")};
+    Bankliste.Eintrag[1] = {QStringLiteral("Kreissparkasse Süd"), QStringLiteral("60050101"), QStringLiteral("12345"),
+                            0, QStringLiteral("1200")};
     Bankliste.Eintrag[2] = {QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("987654321"), 7,
                             QStringLiteral("BANK2")};
     const QString pfad = programmordner() + QStringLiteral("BANKEN");

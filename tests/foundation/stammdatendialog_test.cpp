@@ -112,9 +112,11 @@ TEST_F(Stammdatendialog, MusterdatenSindLeereFelderMitHinweis) {
     const struct {
         int nummer;
         QString text, hinweis;
-    } faelle[] = {{1, {}, muster.Name1},         {2, {}, muster.Name2},           {4, {}, muster.Postfach},
-                  {6, QStringLiteral("Ulm"), muster.Ort}, {8, {}, muster.Steuer_Nummer}, {16, {}, muster.Bank_Konto},
-                  {19, {}, muster.Infozeile3},  {22, QStringLiteral("M. Graf"), {}}, {23, {}, muster.HGB_Eintrag}};
+    } faelle[] = {{1, {}, muster.Name1},         {2, {}, muster.Name2},
+                  {4, {}, muster.Postfach},      {6, QStringLiteral("Ulm"), muster.Ort},
+                  {8, {}, muster.Steuer_Nummer}, {16, {}, muster.Bank_Konto},
+                  {19, {}, muster.Infozeile3},   {22, QStringLiteral("M. Graf"), {}},
+                  {23, {}, muster.HGB_Eintrag}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.nummer);
         EXPECT_EQ(feld(fall.nummer)->text(), fall.text);

@@ -70,7 +70,8 @@ TEST_F(StartschritteTest, Dateiauswahl) {
     EXPECT_TRUE(filter.endsWith(QStringLiteral("|alles (*.*)|*.*|")));
     EXPECT_EQ(filter.count(QLatin1Char('|')), 34);
     // A name to store under keeps the spelling the user chose.
-    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 9, 2, startordner, true), programmordner() + QStringLiteral("Daten/konten.kpl"));
+    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 9, 2, startordner, true),
+              programmordner() + QStringLiteral("Daten/konten.kpl"));
 
     antwort = {};
     antwort.fehler = 32755;
@@ -82,7 +83,8 @@ TEST_F(StartschritteTest, Dateiauswahl) {
     EXPECT_EQ(dateiauswahl_zeigen(nullptr, 0, 2, startordner), QString());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Standard-Dialog-Feld"));
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Ein Fehler ist aufgetreten :( 5)Unzulässiger Prozeduraufruf"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Ein Fehler ist aufgetreten :( 5)Unzulässiger Prozeduraufruf"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, 0);
 }
 
@@ -93,7 +95,8 @@ TEST_F(StartschritteTest, LaufzeitdateiFehlt) {
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("fehlende Datei !"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, 17);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Ich kann \rZELVO NT\revtl. nicht starten. Folgende Datei fehlt:\rlibFehlt.so.1\rWeder:\rnoch:"));
+              QStringLiteral(
+                  "Ich kann \rZELVO NT\revtl. nicht starten. Folgende Datei fehlt:\rlibFehlt.so.1\rWeder:\rnoch:"));
     EXPECT_EQ(Antwort, ANTWORT_OK);
     EXPECT_TRUE(ereignisse_.isEmpty());
     // Cancel ends the program at once.

@@ -14,8 +14,8 @@ QByteArray steuerzeilen(const QStringList& zeilen) {
 
 // One key of an older file: five lines, or six with MwSt.
 QStringList schluessel_zeilen(int i, bool mit_mwst) {
-    QStringList z{QStringLiteral("%1").arg(3800 + i), QStringLiteral(" %1").arg(i + 0.5), QStringLiteral("Schlüssel %1").arg(i),
-                  QStringLiteral("zwei"), QString()};
+    QStringList z{QStringLiteral("%1").arg(3800 + i), QStringLiteral(" %1").arg(i + 0.5),
+                  QStringLiteral("Schlüssel %1").arg(i), QStringLiteral("zwei"), QString()};
     if (mit_mwst) z << QStringLiteral("-1");
     return z;
 }
@@ -72,8 +72,8 @@ TEST_F(SteuerartenTest, DieDateiHatIhreZeilenUndKommtGleichZurueck) {
     // Row 1 first: row 0 is never stored.
     EXPECT_EQ(zeilen[3], QStringLiteral("2600 "));
     EXPECT_EQ(zeilen[4], QStringLiteral(" 19"));
-    EXPECT_EQ(zeilen.mid(3 + 2 * 6, 6),
-              (QStringList{"1576 ", " 7", text_fest("Vorsteuer 7 %", 40), text_fest("ermäßigt", 40), QString(40, u' '), "-1"}));
+    EXPECT_EQ(zeilen.mid(3 + 2 * 6, 6), (QStringList{"1576 ", " 7", text_fest("Vorsteuer 7 %", 40),
+                                                     text_fest("ermäßigt", 40), QString(40, u' '), "-1"}));
     EXPECT_EQ(zeilen[3 + 11 * 6 + 1], QStringLiteral(" 16.5"));
     EXPECT_EQ(zeilen.last(), QStringLiteral(" 0"));
 
@@ -158,7 +158,8 @@ TEST_F(SteuerartenTest, FehlendeDateiWirdNurMitMinusEinsGemeldet) {
     steuerarten_lesen(-1);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Kann leider keine STEUER.ART-Datei finden; dadurch werden keine Steuerkennungen angezeigt ..."));
+              QStringLiteral(
+                  "Kann leider keine STEUER.ART-Datei finden; dadurch werden keine Steuerkennungen angezeigt ..."));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, 0);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, Programmname);
     steuerarten_lesen(1);

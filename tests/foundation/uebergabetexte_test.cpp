@@ -54,7 +54,8 @@ TEST_F(UebergabetexteTest, FehlendeOderLeereDateiLeertDieTabelle) {
 // A link in the place of a hand-over text is not read: another file is never taken for it.
 TEST_F(UebergabetexteTest, EinLinkWirdNichtGelesen) {
     ablegen(QStringLiteral("fremd.txt"), "fremde Zeile\r\n");
-    ASSERT_TRUE(QFile::link(windowsordner() + QStringLiteral("fremd.txt"), windowsordner() + QStringLiteral("langtext.txt")));
+    ASSERT_TRUE(
+        QFile::link(windowsordner() + QStringLiteral("fremd.txt"), windowsordner() + QStringLiteral("langtext.txt")));
     EXPECT_EQ(uebergabetext_lesen(0), 0);
     EXPECT_EQ(Uebergabetexte[1], QString());
 }

@@ -61,7 +61,8 @@ TEST(Zeilenleser, EineZahlenregelFuerJedeZeile) {
             EXPECT_DOUBLE_EQ(Zeilenleser(QStringList{zeile}).zahl_pflicht(), *f.zahl);
         } else {
             EXPECT_EQ(feld, -99);  // the field keeps its value, the file is damaged
-            EXPECT_EQ(l.schaden(), QStringLiteral("Zeile 1: \"") + zeile.trimmed() + QStringLiteral("\" ist keine gültige Zahl"));
+            EXPECT_EQ(l.schaden(),
+                      QStringLiteral("Zeile 1: \"") + zeile.trimmed() + QStringLiteral("\" ist keine gültige Zahl"));
             try {
                 Zeilenleser(QStringList{zeile}).zahl_pflicht();
                 ADD_FAILURE() << "no error";

@@ -15,7 +15,7 @@
 namespace {
 
 // File order of the rights lines of a "CODE2" file.
-const int DATEIFOLGE[33] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 24, 25, 26, 27, 28, 12,
+const int DATEIFOLGE[33] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 24, 25, 26, 27, 28, 12,
                             13, 29, 30, 14, 15, 16, 17, 31, 18, 19, 32, 20, 21, 22, 33, 23};
 
 }  // namespace
@@ -69,9 +69,10 @@ TEST_F(Zugriffscodes, WandelnHinUndZurueck) {
 }
 
 TEST_F(Zugriffscodes, Code2WirdGelesenUndAlsCode3Gespeichert) {
-    datei_anlegen(QStringLiteral("FIRMA/2024/ZC.COD"),
-                  altdatei("CODE2", {QStringLiteral("Chef"), QStringLiteral("buchhaltung"), QString()}, 33,
-                           [](int u, int n) { return (u == 0 || (u == 1 && n % 2 == 1) || (u == 2 && n == 33)) ? -1 : 0; }));
+    datei_anlegen(
+        QStringLiteral("FIRMA/2024/ZC.COD"),
+        altdatei("CODE2", {QStringLiteral("Chef"), QStringLiteral("buchhaltung"), QString()}, 33,
+                 [](int u, int n) { return (u == 0 || (u == 1 && n % 2 == 1) || (u == 2 && n == 33)) ? -1 : 0; }));
     zugriffscodes_laden(true);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_TRUE(zugriffscode_passt(0, QStringLiteral("Chef")));

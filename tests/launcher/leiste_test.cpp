@@ -61,9 +61,7 @@ TEST_F(LeisteTest, ZubehoerNurMitAbsolutemPfad) {
     EXPECT_EQ(zubehoer_befehl(Zubehoer::Schreibprogramm), QString());
     const QString uhr = programm_anlegen(QStringLiteral("werkzeuge/uhr"));
     const QString langer_pfad = programmordner() + QString(300, QLatin1Char('x')) + QStringLiteral("/schreiben");
-    leiste_ini_anlegen(QStringLiteral("[Zubehoer]\r\nUhr=%1\r\nSchreibprogramm=%2\r\n")
-                           .arg(uhr, langer_pfad)
-                           .toUtf8());
+    leiste_ini_anlegen(QStringLiteral("[Zubehoer]\r\nUhr=%1\r\nSchreibprogramm=%2\r\n").arg(uhr, langer_pfad).toUtf8());
     EXPECT_EQ(zubehoer_befehl(Zubehoer::Uhr), uhr);
     EXPECT_EQ(zubehoer_befehl(Zubehoer::Schreibprogramm), langer_pfad);
     EXPECT_EQ(zubehoer_befehl(Zubehoer::Keins), QString());
@@ -82,7 +80,8 @@ TEST_F(LeisteTest, ZubehoerNurMitAbsolutemPfad) {
     EXPECT_EQ(aufrufe_.size(), 1);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Datei_Laden:Fehler"));
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es ist ein Fehler aufgetreten :( 53)\nDatei nicht gefunden"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Es ist ein Fehler aufgetreten :( 53)\nDatei nicht gefunden"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, 16);
 }
 

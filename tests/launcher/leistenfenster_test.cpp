@@ -238,8 +238,9 @@ TEST_F(Leistenfenster, LageDerKurzenLeiste) {
         leiste.close();
     }
     const QByteArray geschlossen = leiste_ini();
-    EXPECT_TRUE(geschlossen.startsWith("[Fenster]\r\nAnsicht= 0\r\nLeiste_Top= 675\r\nLeiste_Left= 450\r\n"
-                                       "Leiste_Width= "))
+    EXPECT_TRUE(
+        geschlossen.startsWith("[Fenster]\r\nAnsicht= 0\r\nLeiste_Top= 675\r\nLeiste_Left= 450\r\n"
+                               "Leiste_Width= "))
         << geschlossen.constData();
     EXPECT_EQ(leistenlage_lesen().Top, 675);
 
@@ -299,7 +300,8 @@ TEST_F(Leistenfenster, OptionenSpeichernDieAnsicht) {
     Form3 nochmal;
     kind<QRadioButton>(nochmal, "Option1(0)")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Die Darstellung konnte nicht in Leiste.INI gespeichert werden."));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Darstellung konnte nicht in Leiste.INI gespeichert werden."));
 }
 
 TEST_F(Leistenfenster, AndereAnsichtZeigtNichts) {

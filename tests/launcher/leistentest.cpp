@@ -48,15 +48,14 @@ void LeisteTest::leiste_ini_anlegen(const QByteArray& inhalt) const {
 QByteArray LeisteTest::leiste_ini() const { return datei_lesen(windowsordner() + QStringLiteral("Leiste.INI")); }
 
 void LeisteTest::maus_bewegen(QWidget* ziel, const QPoint& ort) {
-    QMouseEvent bewegung(QEvent::MouseMove, QPointF(ort), ziel->mapToGlobal(QPointF(ort)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(ort), ziel->mapToGlobal(QPointF(ort)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
     QApplication::sendEvent(ziel, &bewegung);
 }
 
 void LeisteTest::maus_klicken(QWidget* ziel, const QPoint& ort) {
     const QPointF global = ziel->mapToGlobal(QPointF(ort));
-    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(ort), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(ort), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(ziel, &druck);
     QMouseEvent los(QEvent::MouseButtonRelease, QPointF(ort), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(ziel, &los);

@@ -37,8 +37,8 @@ QByteArray alte_datei(const QByteArray& version, const QByteArray& betreff, cons
     const bool v5 = version >= "5", v4 = version >= "4";
     QByteArray r = zeilen({"ZELVO-WORD", "5", version, " 0", "Name " + version, "Str. 1"});
     if (v5) r += zeilen({"12345", "P-A", "Projekt A"});
-    r += zeilen({"Ort", "K1", "D1", " 46000", "Obj", "Proj", " 0", "Name2", "Frau", "Fax", "0", " 0", "1400",
-                 "8400", "SCHL"});
+    r += zeilen(
+        {"Ort", "K1", "D1", " 46000", "Obj", "Proj", " 0", "Name2", "Frau", "Fax", "0", " 0", "1400", "8400", "SCHL"});
     if (v4) r += zeilen({"P-B", "Projekt B"});
     r += zeilen({" " + QByteArray::number(betreff.size()), " " + QByteArray::number(text.size()), betreff, text});
     return r;
@@ -51,11 +51,37 @@ TEST_F(BriefdateiTest, DieAktuelleVersionBytegenau) {
     QString name = pfad(QStringLiteral("MUELLER.TXT"));
     ASSERT_TRUE(brief_speichern(name));
     EXPECT_EQ(name, pfad(QStringLiteral("MUELLER")));
-    const QByteArray erwartet = zeilen({"ZELVO-WORD", "5", "5", " 0", "J\xFCrgen M\xFCller", "Hauptstra\xDF" "e 5",
-                                        "53111", "P-9", "Neubau", "Bonn", "K-17", "D 9", " 46370", "Objekt \x80",
-                                        "Projekt", "-2", "M\xFCller & S\xF6hne", "Herrn", "0228 123", "-1", " 0",
-                                        "10000", "8400", "MUELLER", "P-9", "Neubau", " 21", " 42",
-                                        "Ihr Angebot vom 1.12.", "Sehr geehrter Herr M\xFCller,\r\n\r\nvielen Dank."});
+    const QByteArray erwartet = zeilen({"ZELVO-WORD",
+                                        "5",
+                                        "5",
+                                        " 0",
+                                        "J\xFCrgen M\xFCller",
+                                        "Hauptstra\xDF"
+                                        "e 5",
+                                        "53111",
+                                        "P-9",
+                                        "Neubau",
+                                        "Bonn",
+                                        "K-17",
+                                        "D 9",
+                                        " 46370",
+                                        "Objekt \x80",
+                                        "Projekt",
+                                        "-2",
+                                        "M\xFCller & S\xF6hne",
+                                        "Herrn",
+                                        "0228 123",
+                                        "-1",
+                                        " 0",
+                                        "10000",
+                                        "8400",
+                                        "MUELLER",
+                                        "P-9",
+                                        "Neubau",
+                                        " 21",
+                                        " 42",
+                                        "Ihr Angebot vom 1.12.",
+                                        "Sehr geehrter Herr M\xFCller,\r\n\r\nvielen Dank."});
     EXPECT_EQ(datei_lesen(pfad(QStringLiteral("MUELLER.RIF"))), erwartet);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 
@@ -203,7 +229,8 @@ TEST_F(BriefdateiTest, DerNameVerliertNurDieEndungDerDatei) {
         {"MAIER", "MAIER"},
         {"/daten/.RIF", "/daten/.RIF"},
     };
-    for (const auto& [ein, aus] : faelle) EXPECT_EQ(briefname_ohne_endung(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(briefname_ohne_endung(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
 
     // A folder with a dot keeps its letters inside it: nothing lands in the parent folder.
     QDir().mkpath(pfad(QStringLiteral("ALT.V1")));
@@ -232,7 +259,8 @@ TEST_F(BriefdateiTest, EinMisslungenesSpeichernLaesstDieAlteDateiUndMeldetEs) {
     schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_lesen(pfad(QStringLiteral("ALT.RIF"))), alt);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...\r")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(
+        QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...\r")));
     EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Fehler ! ")));
 
     // The store command keeps the letter as changed: nothing counts as stored.
@@ -342,7 +370,8 @@ TEST_F(BriefdateiTest, GespeichertWirdInDerInfodatenbankEingetragen) {
     Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
     ASSERT_FALSE(r.eof());
     const QString schluessel = r.text(QStringLiteral("Adressat"));
-    EXPECT_TRUE(schluessel.startsWith(QStringLiteral("DO_Ein sehr langer Name einer Firma mit"))) << schluessel.toStdString();
+    EXPECT_TRUE(schluessel.startsWith(QStringLiteral("DO_Ein sehr langer Name einer Firma mit")))
+        << schluessel.toStdString();
     EXPECT_EQ(briefschluessel(Briefdokument, name).size(), 40);
     EXPECT_EQ(r.text(QStringLiteral("Ort")), QStringLiteral("Köln"));
     EXPECT_EQ(r.text(QStringLiteral("Datei")), name);

@@ -92,9 +92,10 @@ TEST_F(BrieflayoutTest, GespeicherteWerteGeltenWieGespeichert) {
     // defaults, numbers with the blank before them.
     ASSERT_TRUE(brieflayout_schreiben());
     const QByteArray datei = datei_lesen(mandantendatei());
-    for (const char* zeile : {"WO_TEX_OBEN= 1\r\n", "WO_BET_OBEN= 2\r\n", "WO_BETR_BOLD= 1\r\n", "WO_TEXT_ITALIC=-1\r\n",
-                              "WO_BETR_FONT=Courier New\r\n", "WO_TEXT_FONT=Arial\r\n", "Rand_links= 2\r\n",
-                              "Kopfzeile=SCRV NT\r\n", "MWST_BRUTTO=-1\r\n", "WO_TEXT_SIZE= 11\r\n"})
+    for (const char* zeile :
+         {"WO_TEX_OBEN= 1\r\n", "WO_BET_OBEN= 2\r\n", "WO_BETR_BOLD= 1\r\n", "WO_TEXT_ITALIC=-1\r\n",
+          "WO_BETR_FONT=Courier New\r\n", "WO_TEXT_FONT=Arial\r\n", "Rand_links= 2\r\n", "Kopfzeile=SCRV NT\r\n",
+          "MWST_BRUTTO=-1\r\n", "WO_TEXT_SIZE= 11\r\n"})
         EXPECT_TRUE(datei.contains(zeile)) << zeile;
     const BrieflayoutSatz vorher = Brieflayout;
     Brieflayout = BrieflayoutSatz{};
@@ -112,8 +113,9 @@ TEST(Briefumbruch, ZeilenBrechenAnWortgrenzenUndLangeWoerterAmRand) {
     EXPECT_EQ(brieftext_umbrechen(QStringLiteral("eins zwei drei vier fuenf sechs"), mono, 11, 0, 0, breite),
               QStringList({"eins zwei drei vier", "fuenf sechs"}));
     EXPECT_EQ(brieftext_umbrechen(QStringLiteral("a\r\n\r\nb"), mono, 11, 0, 0, breite), QStringList({"a", "", "b"}));
-    EXPECT_EQ(brieftext_umbrechen(QString(45, QLatin1Char('w')), mono, 11, 0, 0, breite),
-              QStringList({QString(20, QLatin1Char('w')), QString(20, QLatin1Char('w')), QString(5, QLatin1Char('w'))}));
+    EXPECT_EQ(
+        brieftext_umbrechen(QString(45, QLatin1Char('w')), mono, 11, 0, 0, breite),
+        QStringList({QString(20, QLatin1Char('w')), QString(20, QLatin1Char('w')), QString(5, QLatin1Char('w'))}));
     EXPECT_EQ(brieftext_umbrechen(QString(), mono, 11, 0, 0, breite), QStringList({QString()}));
     // A word with hyphens breaks after the last hyphen that fits; a hyphen standing alone
     // between blanks is no place to break.
@@ -183,7 +185,8 @@ TEST_F(BriefdruckTest, ErsteSeiteMitKopfBetreffUndUmbrochenemText) {
     QStringList woerter;
     for (int i = 1; i < text.size(); ++i) {
         EXPECT_DOUBLE_EQ(text[i].x1, 2 * 567);
-        EXPECT_LE(text[i].x1 + schriftmetrik().textbreite(text[i].schrift, text[i].text), rand) << text[i].text.toStdString();
+        EXPECT_LE(text[i].x1 + schriftmetrik().textbreite(text[i].schrift, text[i].text), rand)
+            << text[i].text.toStdString();
         woerter += text[i].text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     EXPECT_EQ(woerter.join(QLatin1Char(' ')), absatz.trimmed());
@@ -295,14 +298,16 @@ protected:
         k.Kundennummer = QStringLiteral("10452");
         k.Dokumentnummer = QStringLiteral("B-2026-118");
         k.Datum = static_cast<double>(tagnummer(QDate(2026, 12, 14)));
-        b.Betreff = QStringLiteral("Unser Angebot 1001 vom 14.12.2026: Elektroinstallation Ärztehaus, "
-                                   "2. Bauabschnitt");
+        b.Betreff = QStringLiteral(
+            "Unser Angebot 1001 vom 14.12.2026: Elektroinstallation Ärztehaus, "
+            "2. Bauabschnitt");
         QStringList absaetze{QStringLiteral("Sehr geehrte Frau Dr. Schäfer-Höllriegl,")};
         for (int i = 1; i <= 9; ++i)
-            absaetze << QStringLiteral("Absatz %1: für die Elektroinstallation des zweiten Bauabschnitts übersenden "
-                                       "wir Ihnen unser Angebot über 45.931,86 € brutto. Enthalten sind die "
-                                       "Unterverteilung für 12.480,00 € netto, sämtliche Leitungen, die "
-                                       "Beleuchtung der Behandlungsräume und die Prüfung nach DIN VDE 0100.")
+            absaetze << QStringLiteral(
+                            "Absatz %1: für die Elektroinstallation des zweiten Bauabschnitts übersenden "
+                            "wir Ihnen unser Angebot über 45.931,86 € brutto. Enthalten sind die "
+                            "Unterverteilung für 12.480,00 € netto, sämtliche Leitungen, die "
+                            "Beleuchtung der Behandlungsräume und die Prüfung nach DIN VDE 0100.")
                             .arg(i);
         absaetze << QStringLiteral("Mit freundlichen Grüßen") << QStringLiteral("Elektro Sonnleitner GmbH");
         b.Brieftext = absaetze.join(QStringLiteral("\r\n\r\n"));
@@ -314,17 +319,30 @@ protected:
         const FirmenstammdatenSatz& f = Firmenstammdaten;
         const Dokumentkopf& k = Briefdokument.Kopf;
         const QString ort = f.PLZ + QLatin1Char(' ') + f.Ort;
-        const QStringList texte{f.Name1, f.Name2, f.Strasse, ort,
-                                QStringLiteral("Bank: ") + f.Bank_Name, QStringLiteral("BLZ: ") + f.Bank_BLZ,
-                                QStringLiteral("Konto: ") + f.Bank_Konto, QStringLiteral("Telefon :") + f.Telefon,
-                                QStringLiteral("Telefax :") + f.Telefax, f.Infozeile1, f.Infozeile2, f.HGB_Eintrag,
+        const QStringList texte{f.Name1,
+                                f.Name2,
+                                f.Strasse,
+                                ort,
+                                QStringLiteral("Bank: ") + f.Bank_Name,
+                                QStringLiteral("BLZ: ") + f.Bank_BLZ,
+                                QStringLiteral("Konto: ") + f.Bank_Konto,
+                                QStringLiteral("Telefon :") + f.Telefon,
+                                QStringLiteral("Telefax :") + f.Telefax,
+                                f.Infozeile1,
+                                f.Infozeile2,
+                                f.HGB_Eintrag,
                                 f.Steuer_Nummer,
                                 QStringList{f.Name1, f.Name2, f.Strasse, ort}.join(QStringLiteral(", ")),
-                                k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ + QLatin1Char(' ') + k.Ort,
+                                k.Anrede,
+                                k.Name,
+                                k.Name2,
+                                k.Strasse,
+                                k.PLZ + QLatin1Char(' ') + k.Ort,
                                 QStringLiteral("Datum :") + briefdatum_text(k.Datum),
                                 QStringLiteral("KD-Nr.:") + k.Kundennummer,
                                 QStringLiteral("Nummer:") + k.Dokumentnummer,
-                                Briefdokument.Betreff, Briefdokument.Brieftext};
+                                Briefdokument.Betreff,
+                                Briefdokument.Brieftext};
         QSet<QString> woerter;
         for (const QString& t : texte)
             for (const QString& w : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
@@ -354,8 +372,9 @@ TEST_P(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
     const PdfSeite& eins = dok.seiten[0];
     const auto pt = [rand](double cm) { return rand + cm * 567 / 20.0; };
     const QRectF fenster(pt(DruckLayout.RE_AN_LINKS), pt(DruckLayout.RE_AN_OBEN), 8.5 * 567 / 20.0, 4.5 * 567 / 20.0);
-    EXPECT_TRUE(eins.text_in(fenster).endsWith(QStringLiteral(
-        "Frau\nDr. med. Annegret Schäfer-Höllriegl\nPraxisgemeinschaft Färberanger\nAm Färberanger 3\n83024 Rosenheim")))
+    EXPECT_TRUE(
+        eins.text_in(fenster).endsWith(QStringLiteral("Frau\nDr. med. Annegret Schäfer-Höllriegl\nPraxisgemeinschaft "
+                                                      "Färberanger\nAm Färberanger 3\n83024 Rosenheim")))
         << eins.text_in(fenster).toStdString();
     const PdfWort* absender = eins.wort(QStringLiteral("Sonnleitner"));
     const PdfWort* frau = eins.wort(QStringLiteral("Frau"));

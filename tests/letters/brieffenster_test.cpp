@@ -354,7 +354,9 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
     blatt_->eintrag(QStringLiteral("Adresse"))->trigger();
     auto* d = qobject_cast<form404*>(offenes_fenster(QStringLiteral("form404")));
     ASSERT_NE(d, nullptr);
-    sobald([](projekte::Form201* f) { emit f->List1->itemDoubleClicked(f->List1->findItems(QStringLiteral("P2"), Qt::MatchStartsWith).value(0)); });
+    sobald([](projekte::Form201* f) {
+        emit f->List1->itemDoubleClicked(f->List1->findItems(QStringLiteral("P2"), Qt::MatchStartsWith).value(0));
+    });
     d->Command2->click();
     EXPECT_EQ(d->Text5->text(), QStringLiteral("P2"));
     EXPECT_EQ(d->Text10->text(), QStringLiteral("Altbau"));
@@ -387,7 +389,8 @@ TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {
     f->Check4->setChecked(true);
     f->Command3D1->click();
     const QString datei = mandantendatei_pfad();
-    EXPECT_DOUBLE_EQ(zahl_lesen(ini_lesen(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_TEX_OBEN"), {}, datei)), 4);
+    EXPECT_DOUBLE_EQ(
+        zahl_lesen(ini_lesen(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_TEX_OBEN"), {}, datei)), 4);
     // The positions of the document layout are stored too, and read back as confirmed.
     DruckLayout.RE_RAND_UNTEN = 0;
     DruckLayout.RE_KU_OBEN = 0;
@@ -510,8 +513,8 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     Mandantenkontext = {};
     bool gewaehlt = false;
     const Hostmodul h = haken([&gewaehlt] { gewaehlt = true; });
-    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
-                                 programmordner() + QStringLiteral("ZELVO0.INI")));
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"),
+                                 QStringLiteral(" 4.5"), programmordner() + QStringLiteral("ZELVO0.INI")));
     haupt_ = briefprogramm_starten(programmordner() + QStringLiteral(",FIRMA,2026"), h);
     blatt_ = haupt_->arbeitsblatt();
     EXPECT_FALSE(gewaehlt);
@@ -738,13 +741,16 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
     // The worksheet's "&Quit" unloads it with its menus: it comes last.
     QPair<QString, QAction*> schluss;
     for (const auto& e : menueeintraege(blatt_->menues)) {
-        if (e.first == QStringLiteral("&Projekt/&Quit")) schluss = {QStringLiteral("Blatt/") + e.first, e.second};
-        else eintraege.append({QStringLiteral("Blatt/") + e.first, e.second});
+        if (e.first == QStringLiteral("&Projekt/&Quit"))
+            schluss = {QStringLiteral("Blatt/") + e.first, e.second};
+        else
+            eintraege.append({QStringLiteral("Blatt/") + e.first, e.second});
     }
     ASSERT_NE(schluss.second, nullptr);
     eintraege.append(schluss);
     const QStringList pfade = eintragspfade(eintraege);
-    for (const char* p : {"Blatt/ &?/&Info", "Blatt/ &?/&Hilfe", "Toolbar1/Hilfe", "Toolbar1/Fettschrift", "Datei/Ende"})
+    for (const char* p :
+         {"Blatt/ &?/&Info", "Blatt/ &?/&Hilfe", "Toolbar1/Hilfe", "Toolbar1/Fettschrift", "Datei/Ende"})
         ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
     for (const auto& [pfad, aktion] : eintraege) {
         SCOPED_TRACE(pfad.toStdString());

@@ -86,9 +86,10 @@ TEST_F(AfalisteDruck, PlanJahrFuerJahrMitFolgezeilen) {
                            QStringLiteral("             2         900,00        90,00       810,00")}));
     // A fixed amount beyond the value: negative closing values; a closing value of 0 is empty.
     const qsizetype p = z.indexOf(QStringLiteral("PKW"));
-    EXPECT_EQ(z.mid(p + 4, 3), QStringList({QStringLiteral("             1         600,00       250,00       350,00"),
-                                            QStringLiteral("             2         350,00       250,00       100,00"),
-                                            QStringLiteral("             3         100,00       250,00      -150,00")}));
+    EXPECT_EQ(z.mid(p + 4, 3),
+              QStringList({QStringLiteral("             1         600,00       250,00       350,00"),
+                           QStringLiteral("             2         350,00       250,00       100,00"),
+                           QStringLiteral("             3         100,00       250,00      -150,00")}));
     // No useful life: the head and the dashes, no year.
     const qsizetype t = z.indexOf(QStringLiteral("Zelt"));
     EXPECT_EQ(z.mid(t + 2, 3), QStringList({kopf, striche, QStringLiteral("Fremd")}));
@@ -158,7 +159,8 @@ TEST_F(BudgetlisteDruck, OhneZeilenKopfUndNullsummen) {
     Budget_Letzter = 0;
     budgetliste_drucken(ZIEL_DRUCKER, QStringLiteral("Januar 2024"));
     const QStringList t = texte(drucker_.operationen);
-    for (const char* k : {"Konto", "Kurzz.", "Soll", "Ist", "Text"}) EXPECT_TRUE(t.contains(QString::fromLatin1(k))) << k;
+    for (const char* k : {"Konto", "Kurzz.", "Soll", "Ist", "Text"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(k))) << k;
     // Zero sums are shown (as the display form writes a zero).
     EXPECT_EQ(t.count(betrag_formatieren(0.0, 0, -1, -1, 2)), 2);
 }

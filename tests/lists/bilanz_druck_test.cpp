@@ -21,7 +21,9 @@ protected:
     // Closes the fixture year; with a loss when verlust.
     void abschliessen(bool verlust) {
         jahr_buchen();
-        if (verlust) { ASSERT_TRUE(buchen("10", "30.06", "4000", "1200", 6000)); }
+        if (verlust) {
+            ASSERT_TRUE(buchen("10", "30.06", "4000", "1200", 6000));
+        }
         ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
         Schlusssalden = {};  // the print reads the file
         meldungen_.leeren();

@@ -47,8 +47,7 @@ protected:
         const Druckoperation* op = auf_zeile(ops, zeile, x);
         return op ? op->text : QStringLiteral("-");
     }
-    static const Druckoperation* auf_zeile(const QVector<Druckoperation>& ops, const Druckoperation& zeile,
-                                           double x) {
+    static const Druckoperation* auf_zeile(const QVector<Druckoperation>& ops, const Druckoperation& zeile, double x) {
         for (const Druckoperation& op : ops)
             if (op.art == Druckoperationsart::Text && std::abs(op.y1 - zeile.y1) < 1e-6 && std::abs(op.x1 - x) < 1e-6)
                 return &op;

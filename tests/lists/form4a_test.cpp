@@ -126,8 +126,10 @@ TEST_F(Druckmenue, LaedtDieKontenboxUndDieBilanzJeNachJahresstatus) {
 }
 
 TEST_F(Druckmenue, KontoauszugDesKontosImMonatDerMonatswahl) {
-    ASSERT_TRUE(buchen(QStringLiteral("M-1"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
-    ASSERT_TRUE(buchen(QStringLiteral("M-2"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 20));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("M-1"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("M-2"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 20));
     auto* konten = kind<QComboBox>(QStringLiteral("Combo1"));
     // A short code is taken as its account's number.
     konten->setEditText(QStringLiteral("KA"));
@@ -165,7 +167,8 @@ TEST_F(Druckmenue, KontoauszugOhneOderMitUnbekanntemKontoDrucktNichts) {
 }
 
 TEST_F(Druckmenue, AlleKontenJeKontoEinDruckerdokumentOhneZielwahl) {
-    ASSERT_TRUE(buchen(QStringLiteral("A-1"), QStringLiteral("03.01"), QStringLiteral("1200"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A-1"), QStringLiteral("03.01"), QStringLiteral("1200"), QStringLiteral("8400"), 10));
     meldungen_.antworten({ANTWORT_NEIN});
     klicken(QStringLiteral("Command3D11"));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -190,7 +193,8 @@ TEST_F(Druckmenue, AlleKontenJeKontoEinDruckerdokumentOhneZielwahl) {
 }
 
 TEST_F(Druckmenue, SaldenlisteMitKlassenUndZeitraumDerKlassenabfrage) {
-    ASSERT_TRUE(buchen(QStringLiteral("S-1"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("S-1"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     klassen_beantworten(1, 1, QStringLiteral("01.02"), QStringLiteral("30.06"));
     klicken(QStringLiteral("Command3D12"));
     EXPECT_EQ(titel_, QStringList{QStringLiteral("Ausdruck der Saldenliste ...")});
@@ -224,7 +228,8 @@ TEST_F(Druckmenue, KontenplanKurzEinmalLangJeKlasseMitEigenerZielwahl) {
 }
 
 TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
-    ASSERT_TRUE(buchen(QStringLiteral("J-1"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("J-1"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     Vorbuchungen_Letzter = 0;
     Vorbuchungsliste[0].Name = QStringLiteral("Miete");
     struct Fall {
@@ -246,7 +251,8 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
         klicken(QLatin1String(c.knopf));
         EXPECT_EQ(titel_, QStringList{QString::fromUtf8(c.titel)});
         const QStringList t = texte();
-        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&c](const QString& x) { return x.contains(QString::fromUtf8(c.text)); }));
+        EXPECT_TRUE(
+            std::any_of(t.begin(), t.end(), [&c](const QString& x) { return x.contains(QString::fromUtf8(c.text)); }));
     }
     // The standing bookings show the not-available notice; two buttons do nothing.
     titel_.clear();
@@ -269,9 +275,9 @@ TEST_F(Druckmenue, JederListenknopfVerlangtDasRechtSeinerListe) {
     };
     for (const Fall& c : {Fall{"Command3D3", 4}, Fall{"Command3D11", 4}, Fall{"Command3D12", 2}, Fall{"Command3D7", 8},
                           Fall{"Command3D9", 3}, Fall{"Command3D19", 13}, Fall{"Command3D22", 8},
-                          Fall{"Command3D31", 8}, Fall{"Command5", 10}, Fall{"command2", 10},
-                          Fall{"Command3D43", 17}, Fall{"Command3D46", 8}, Fall{"Command3D49", 8},
-                          Fall{"Command3D2", 5}, Fall{"Command3D4", 5}, Fall{"Command3D33", 5}, Fall{"befehl5", 5}}) {
+                          Fall{"Command3D31", 8}, Fall{"Command5", 10}, Fall{"command2", 10}, Fall{"Command3D43", 17},
+                          Fall{"Command3D46", 8}, Fall{"Command3D49", 8}, Fall{"Command3D2", 5}, Fall{"Command3D4", 5},
+                          Fall{"Command3D33", 5}, Fall{"befehl5", 5}}) {
         SCOPED_TRACE(c.knopf);
         verweigert_ = 0;
         Zugriffsrechte.Benutzer[0].recht(c.recht) = 0;

@@ -16,10 +16,14 @@ protected:
     }
     // Bookings in journal order: 01.02, 31.01, 15.06, 31.12, and one of amount 0.
     void buchungen() {
-        ASSERT_TRUE(buchen(QStringLiteral("J-1"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
-        ASSERT_TRUE(buchen(QStringLiteral("J-2"), QStringLiteral("31.01"), QStringLiteral("1000"), QStringLiteral("8400"), 1234.5));
-        ASSERT_TRUE(buchen(QStringLiteral("J-3"), QStringLiteral("15.06"), QStringLiteral("8400"), QStringLiteral("1000"), 0));
-        ASSERT_TRUE(buchen(QStringLiteral("J-4"), QStringLiteral("31.12"), QStringLiteral("8400"), QStringLiteral("1000"), 7.05));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("J-1"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+        ASSERT_TRUE(buchen(QStringLiteral("J-2"), QStringLiteral("31.01"), QStringLiteral("1000"),
+                           QStringLiteral("8400"), 1234.5));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("J-3"), QStringLiteral("15.06"), QStringLiteral("8400"), QStringLiteral("1000"), 0));
+        ASSERT_TRUE(buchen(QStringLiteral("J-4"), QStringLiteral("31.12"), QStringLiteral("8400"),
+                           QStringLiteral("1000"), 7.05));
     }
     QStringList belege() const {
         QStringList r;
@@ -52,7 +56,8 @@ TEST_F(JournalTest, DefaultDaysListTheWholeYearInJournalOrder) {
     // Lines: the amount ends at FO_JO_BETRAG; a zero amount is an empty field.
     EXPECT_EQ(zeile(ops, QStringLiteral("J-2")), QStringList({"J-2", "31.01", "1000", "8400", "1234,50", "Test"}));
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("J-2"), QStringLiteral("1234,50"))), 11 * 567, 0.01);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("J-2"))->y1, text_suchen(ops, QStringLiteral("J-1"))->y1 + h, JOURNAL_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("J-2"))->y1, text_suchen(ops, QStringLiteral("J-1"))->y1 + h,
+                JOURNAL_DRUCK_EPS);
     EXPECT_EQ(zeile(ops, QStringLiteral("J-3")), QStringList({"J-3", "15.06", "8400", "1000", "Test"}));
     // The end: a help rule across the page only with Druck_Linie; no sums.
     EXPECT_EQ(text_suchen(ops, QStringLiteral("Summen")), nullptr);
@@ -68,11 +73,11 @@ TEST_F(JournalTest, DayRangesAndCancelledPrompts) {
         QStringList belege;
     };
     const Fall faelle[] = {
-        {"31.01", "31.01", {"J-2"}},               // key 62
-        {"01.02", "15.06", {"J-1", "J-3"}},        // 63 .. 201; 31.01 (62) lies before 01.02
-        {"01.07", "30.06", {}},                    // start after end: nothing
-        {"", "31.01", {"J-2"}},                    // a cancelled first box starts at key 0
-        {"01.01", "", {}},                         // a cancelled second box lists nothing
+        {"31.01", "31.01", {"J-2"}},         // key 62
+        {"01.02", "15.06", {"J-1", "J-3"}},  // 63 .. 201; 31.01 (62) lies before 01.02
+        {"01.07", "30.06", {}},              // start after end: nothing
+        {"", "31.01", {"J-2"}},              // a cancelled first box starts at key 0
+        {"01.01", "", {}},                   // a cancelled second box lists nothing
     };
     for (const Fall& f : faelle) {
         drucker_.operationen.clear();
@@ -89,8 +94,8 @@ TEST_F(JournalTest, DayKeysOfTheAnswers) {
         const char* antwort;
         int schluessel;
     };
-    const Fall faelle[] = {{"01.01", 32}, {"31.12", 403}, {"31.01", 62}, {"01.02", 63}, {"", 0},
-                           {"xx.05", 155}, {"1.5", 16}, {"5", 160}};
+    const Fall faelle[] = {{"01.01", 32}, {"31.12", 403}, {"31.01", 62}, {"01.02", 63},
+                           {"", 0},       {"xx.05", 155}, {"1.5", 16},   {"5", 160}};
     for (const Fall& f : faelle)
         EXPECT_EQ(journal_tagesschluessel(QString::fromUtf8(f.antwort)), f.schluessel) << f.antwort;
 }

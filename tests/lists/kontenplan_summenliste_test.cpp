@@ -71,11 +71,11 @@ TEST_F(StrukturlistenTest, LongChartOfOneClass) {
     // Lines in slot order: number, short code, name, VAT mark, the type text of structure 0.
     EXPECT_EQ(zeile(ops, QStringLiteral("1000")), QStringList({"1000", "KA", "Konto 1000", "V", "Kasse und Bank"}));
     EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("V"))->x1, 10.5 * 567, SUMMENLISTE_EPS);
-    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("Kasse und Bank"))->x1, 11 * 567, SUMMENLISTE_EPS);
+    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("Kasse und Bank"))->x1, 11 * 567,
+                SUMMENLISTE_EPS);
     EXPECT_NEAR(text_suchen(ops, QStringLiteral("Hauptkasse"))->x1, 4 * 567, SUMMENLISTE_EPS);
     // A set sub-account is printed; no VAT mark without the flag.
-    EXPECT_EQ(zeile(ops, QStringLiteral("1200")),
-              QStringList({"1200", "BK", "Konto 1200", "Kasse und Bank", "1000"}));
+    EXPECT_EQ(zeile(ops, QStringLiteral("1200")), QStringList({"1200", "BK", "Konto 1200", "Kasse und Bank", "1000"}));
     EXPECT_EQ(zeile(ops, QStringLiteral("1300")), QStringList({"1300", "Konto 1300", "Vermoegen"}));
     EXPECT_EQ(text_suchen(ops, QStringLiteral("8400")), nullptr);
 
@@ -136,9 +136,12 @@ TEST_F(StrukturlistenTest, LongChartBreaksWithItsLongHead) {
 }
 
 TEST_F(StrukturlistenTest, SumListByStructureLine) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("06.01"), QStringLiteral("1200"), QStringLiteral("1000"), 40));
-    ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("07.01"), QStringLiteral("1300"), QStringLiteral("8400"), 60.5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("06.01"), QStringLiteral("1200"), QStringLiteral("1000"), 40));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("3"), QStringLiteral("07.01"), QStringLiteral("1300"), QStringLiteral("8400"), 60.5));
     summenliste_drucken(ZIEL_DRUCKER);
     const auto& ops = drucker_.operationen;
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Summenliste 2024, Stand: ") + heute());
@@ -154,14 +157,16 @@ TEST_F(StrukturlistenTest, SumListByStructureLine) {
     EXPECT_EQ(zeile(ops, QStringLiteral("Bilanzgruppe")),
               QStringList({"Bilanzgruppe", "Summe S", "Summe H", "Saldo S", "Saldo H"}));
     EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Bilanzgruppe"), QStringLiteral("Summe S"))->x1, 2 * 567 + p0, 1e-3);
-    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Bilanzgruppe"), QStringLiteral("Saldo H"))->x1, 2 * 567 + p0 + 3 * z, 1e-3);
+    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Bilanzgruppe"), QStringLiteral("Saldo H"))->x1, 2 * 567 + p0 + 3 * z,
+                1e-3);
 
     // Line 0 (1300): S 60.50; line 1 (1000, 1200): S 140 H 40 -> balance S 100; line 2: H 160.50;
     // line 3 without accounts: text and four empty fields.
     EXPECT_EQ(zeile(ops, QStringLiteral("Vermoegen")), QStringList({"Vermoegen", "60,50", "60,50"}));
-    EXPECT_EQ(zeile(ops, QStringLiteral("Kasse und Bank")), QStringList({"Kasse und Bank", "140,00", "40,00", "100,00"}));
-    EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("Kasse und Bank"), QStringLiteral("100,00"))),
-                2 * 567 + p0 + 3 * z, 0.01);
+    EXPECT_EQ(zeile(ops, QStringLiteral("Kasse und Bank")),
+              QStringList({"Kasse und Bank", "140,00", "40,00", "100,00"}));
+    EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("Kasse und Bank"), QStringLiteral("100,00"))), 2 * 567 + p0 + 3 * z,
+                0.01);
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("Kasse und Bank"), QStringLiteral("40,00"))), 2 * 567 + p0 + 2 * z,
                 0.01);
     const Druckoperation* erloese_h = auf_zeile(ops, QStringLiteral("Erloese"), QStringLiteral("160,50"));
@@ -189,9 +194,11 @@ TEST_F(StrukturlistenTest, SumListByStructureLine) {
 }
 
 TEST_F(StrukturlistenTest, SumListLinesEqualSumsAndPageBreak) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("1200"), 25));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("1200"), 25));
     Gliederung& g = Gliederungen.gliederung[0];
-    for (int i = 4; i < 200; ++i) g.zeilen[static_cast<size_t>(i)].TEXT = kontenart_text(QStringLiteral("Zeile %1").arg(i));
+    for (int i = 4; i < 200; ++i)
+        g.zeilen[static_cast<size_t>(i)].TEXT = kontenart_text(QStringLiteral("Zeile %1").arg(i));
     g.letzte_zeile = 199;
     summenliste_drucken(ZIEL_DRUCKER);
     // Equal sums: both printed, both balances empty.

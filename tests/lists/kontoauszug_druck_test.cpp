@@ -84,7 +84,8 @@ TEST_F(KontoauszugTest, StatementHeadLinesAndClosingLines) {
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Kontoauszug 2024, Stand: ") + heute());
     ASSERT_NE(titel, nullptr);
     EXPECT_EQ(titel->schrift, schrift("Arial", 12, true));
-    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * schriftmetrik().zeilenhoehe(schrift("Arial", 12, true)), KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * schriftmetrik().zeilenhoehe(schrift("Arial", 12, true)),
+                KONTOAUSZUG_DRUCK_EPS);
     // The account found by its short code: number and short code bold on one line, then the
     // three names (the blank one too) at the date column.
     const Druckoperation* nummer = text_suchen(ops, QStringLiteral("1000"));
@@ -252,7 +253,8 @@ TEST_F(KontoauszugTest, CashBookOpeningStockFromTheDatesNotTheFileOrder) {
     const double h = zeilenhoehe_tab();
     const double y = text_suchen(ops, QStringLiteral("Summe"))->y1;
     EXPECT_NEAR(text_suchen(ops, QStringLiteral("Saldo"))->y1, y + h, KONTOAUSZUG_DRUCK_EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenanfangsbestand"))->y1, y + 2 * h + 80 + h, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenanfangsbestand"))->y1, y + 2 * h + 80 + h,
+                KONTOAUSZUG_DRUCK_EPS);
     EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenendbestand"))->y1, y + 3 * h + 80 + h, KONTOAUSZUG_DRUCK_EPS);
 }
 

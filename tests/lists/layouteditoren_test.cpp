@@ -90,8 +90,9 @@ TEST_F(Layouteditoren, ListenlayoutZeigtSeitenFelderUndDenGespeichertenZeitraum)
 }
 
 TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
-    ini_schreiben("[Mandant-FIRMA-Formular]\r\nKOPF_CENTER= 2\r\nFO_SEITENZAHL_LINKS= 3\r\n"
-                  "[Mandant-FIRMA-Drucken]\r\nRand_links= 9\r\n");
+    ini_schreiben(
+        "[Mandant-FIRMA-Formular]\r\nKOPF_CENTER= 2\r\nFO_SEITENZAHL_LINKS= 3\r\n"
+        "[Mandant-FIRMA-Drucken]\r\nRand_links= 9\r\n");
     listen::Form81 f;
     tippen(kind<QLineEdit>(&f, "Text7"), QStringLiteral("12,5"));
     kind<QLineEdit>(&f, "Text8")->setText(QStringLiteral("abc"));
@@ -113,39 +114,43 @@ TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
         return QStringLiteral("%1_FONT=%2\r\n%1_SIZE= %3\r\n%1_BOLD=%4\r\n%1_ITALIC=%5\r\n")
             .arg(QLatin1String(basis), QLatin1String(name))
             .arg(groesse)
-            .arg(fett ? QStringLiteral("-1") : QStringLiteral(" 0"), kursiv ? QStringLiteral("-1") : QStringLiteral(" 0"));
+            .arg(fett ? QStringLiteral("-1") : QStringLiteral(" 0"),
+                 kursiv ? QStringLiteral("-1") : QStringLiteral(" 0"));
     };
     const QString erwartet =
-        QStringLiteral("[Mandant-FIRMA-Formular]\r\n"
-                       "KOPF_CENTER= 2\r\n"
-                       "FO_SEITENZAHL_LINKS= 3\r\n"
-                       "FO_SA_OBEN= 1\r\nFO_SA_UNTEN= 2\r\nFO_SA_LINKS= 1\r\nFO_SA_KONTO_OBEN= 5\r\nFO_SA_KOPF=-1\r\n"
-                       "FO_SA_KONTO= 0\r\nFO_SA_KURZZ= 1.5\r\nFO_SA_SOLL= 12.5\r\nFO_SA_HABEN= 0\r\n"
-                       "FO_SA_SALDO1S= 7\r\nFO_SA_SALDO1H= 11.5\r\nFO_SA_SALDO2S= 14.5\r\nFO_SA_SALDO2H= 16.5\r\n"
-                       "FO_KA_OBEN= 1\r\nFO_KA_UNTEN= 2\r\nFO_KA_LINKS= 0\r\nFO_KA_BELEG_OBEN= 5\r\nFO_KA_KOPF=-1\r\n"
-                       "FO_KA_BELEG= 0\r\nFO_KA_DATUM= 2\r\nFO_KA_GEGEN= 4\r\nFO_KA_SOLL= 6.5\r\nFO_KA_HABEN= 9\r\n"
-                       "FO_KA_TEXT= 12.5\r\n"
-                       "FO_KP_OBEN= .5\r\nFO_KP_VON= 2\r\nFO_KP_BIS= 8\r\nFO_KP_UNTEN= 2\r\nFO_KP_LINKS= 1\r\n"
-                       "FO_KP_NR_OBEN= 5\r\nFO_KP_NR= 0\r\nFO_KP_KURZZ= 2\r\nFO_KP_UNTERK= 54\r\nFO_KP_BEZ= 4\r\n"
-                       "FO_KP_STEUERK= 10.5\r\nFO_KP_KONTEN_ART= 11\r\nFO_KP_LISTE= 0\r\nFO_KP_KOPF=-1\r\n") +
+        QStringLiteral(
+            "[Mandant-FIRMA-Formular]\r\n"
+            "KOPF_CENTER= 2\r\n"
+            "FO_SEITENZAHL_LINKS= 3\r\n"
+            "FO_SA_OBEN= 1\r\nFO_SA_UNTEN= 2\r\nFO_SA_LINKS= 1\r\nFO_SA_KONTO_OBEN= 5\r\nFO_SA_KOPF=-1\r\n"
+            "FO_SA_KONTO= 0\r\nFO_SA_KURZZ= 1.5\r\nFO_SA_SOLL= 12.5\r\nFO_SA_HABEN= 0\r\n"
+            "FO_SA_SALDO1S= 7\r\nFO_SA_SALDO1H= 11.5\r\nFO_SA_SALDO2S= 14.5\r\nFO_SA_SALDO2H= 16.5\r\n"
+            "FO_KA_OBEN= 1\r\nFO_KA_UNTEN= 2\r\nFO_KA_LINKS= 0\r\nFO_KA_BELEG_OBEN= 5\r\nFO_KA_KOPF=-1\r\n"
+            "FO_KA_BELEG= 0\r\nFO_KA_DATUM= 2\r\nFO_KA_GEGEN= 4\r\nFO_KA_SOLL= 6.5\r\nFO_KA_HABEN= 9\r\n"
+            "FO_KA_TEXT= 12.5\r\n"
+            "FO_KP_OBEN= .5\r\nFO_KP_VON= 2\r\nFO_KP_BIS= 8\r\nFO_KP_UNTEN= 2\r\nFO_KP_LINKS= 1\r\n"
+            "FO_KP_NR_OBEN= 5\r\nFO_KP_NR= 0\r\nFO_KP_KURZZ= 2\r\nFO_KP_UNTERK= 54\r\nFO_KP_BEZ= 4\r\n"
+            "FO_KP_STEUERK= 10.5\r\nFO_KP_KONTEN_ART= 11\r\nFO_KP_LISTE= 0\r\nFO_KP_KOPF=-1\r\n") +
         schrift("FO_KP_KOPF", "Arial", 12, 1, 0) + schrift("FO_KP_KOPF2", "Arial", 8, 0, 0) +
         schrift("FO_KP_TAB", "Arial", 8, 0, 0) + schrift("FO_SA_KOPF", "Arial", 12, 1, 0) +
         schrift("FO_SA_KOPF2", "Arial", 8, 0, 0) + schrift("FO_SA_TAB", "Arial", 8, 0, 0) +
         schrift("FO_KA_KOPF", "Arial", 12, 1, 0) + schrift("FO_KA_KOPF2", "Arial", 8, 0, 0) +
         schrift("FO_KA_TAB", "Arial", 8, 0, 0) +
-        QStringLiteral("FO_JO_OBEN= 1\r\nFO_JO_UNTEN= 2\r\nFO_JO_LINKS= 1\r\nFO_JO_BELEG_OBEN= 5\r\nFO_JO_KOPF=-1\r\n"
-                       "FO_JO_BELEG= 1\r\nFO_JO_DATUM= 3\r\nFO_JO_BETRAG= 11\r\nFO_JO_SOLL= 5\r\nFO_JO_HABEN= 7\r\n"
-                       "FO_JO_TEXT= 11.5\r\n"
-                       "FO_BI_OBEN= 1\r\nFO_BI_UNTEN= 2\r\nFO_BI_LINKS= 1\r\nFO_BI_KONTO_OBEN= 5\r\nFO_BI_KOPF=-1\r\n"
-                       "FO_BI_KONTO= 0\r\nFO_BI_KURZZ= 32\r\nFO_BI_SOLL= 11\r\nFO_BI_HABEN= 13.5\r\nFO_BI_SUMME= 16\r\n"
-                       "FO_BI_TEXT= 2\r\nFO_BI_KURZ=-1\r\nFO_BI_DR_SOLL= 1\r\nFO_BI_DR_HABEN= 1\r\n"
-                       "FO_BI_DR_SUMME= 0\r\nFO_BI_DR_TEXT= 1\r\n") +
+        QStringLiteral(
+            "FO_JO_OBEN= 1\r\nFO_JO_UNTEN= 2\r\nFO_JO_LINKS= 1\r\nFO_JO_BELEG_OBEN= 5\r\nFO_JO_KOPF=-1\r\n"
+            "FO_JO_BELEG= 1\r\nFO_JO_DATUM= 3\r\nFO_JO_BETRAG= 11\r\nFO_JO_SOLL= 5\r\nFO_JO_HABEN= 7\r\n"
+            "FO_JO_TEXT= 11.5\r\n"
+            "FO_BI_OBEN= 1\r\nFO_BI_UNTEN= 2\r\nFO_BI_LINKS= 1\r\nFO_BI_KONTO_OBEN= 5\r\nFO_BI_KOPF=-1\r\n"
+            "FO_BI_KONTO= 0\r\nFO_BI_KURZZ= 32\r\nFO_BI_SOLL= 11\r\nFO_BI_HABEN= 13.5\r\nFO_BI_SUMME= 16\r\n"
+            "FO_BI_TEXT= 2\r\nFO_BI_KURZ=-1\r\nFO_BI_DR_SOLL= 1\r\nFO_BI_DR_HABEN= 1\r\n"
+            "FO_BI_DR_SUMME= 0\r\nFO_BI_DR_TEXT= 1\r\n") +
         schrift("FO_JO_KOPF", "Arial", 12, 1, 0) + schrift("FO_JO_KOPF2", "Times New Roman", 10, 0, 1) +
         schrift("FO_JO_TAB", "Arial", 8, 0, 0) + schrift("FO_BI_KOPF", "Arial", 12, 1, 0) +
         schrift("FO_BI_KOPF2", "Arial", 8, 0, 0) + schrift("FO_BI_TAB", "Arial", 8, 0, 0) +
-        QStringLiteral("[Mandant-FIRMA-Drucken]\r\n"
-                       "Rand_links= 9\r\n"
-                       "Von_Tag= 1\r\nVon_Monat= 1\r\nBis_Tag= 30\r\nBis_Monat= 6\r\n");
+        QStringLiteral(
+            "[Mandant-FIRMA-Drucken]\r\n"
+            "Rand_links= 9\r\n"
+            "Von_Tag= 1\r\nVon_Monat= 1\r\nBis_Tag= 30\r\nBis_Monat= 6\r\n");
     EXPECT_EQ(ini().toStdString(), erwartet.toStdString());
 }
 
@@ -199,7 +204,8 @@ TEST_F(Layouteditoren, EineListeNachDerAenderungDrucktImNeuenLayout) {
     konto_eintragen(1, 0, QStringLiteral("1000"));
     konto_eintragen(8, 0, QStringLiteral("8400"));
     jahr_anlegen();
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 123.45));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 123.45));
     {
         listen::Form81 f;
         kind<QLineEdit>(&f, "Text7")->setText(QStringLiteral("8"));

@@ -22,8 +22,10 @@ protected:
         konto_eintragen(1, 0, QStringLiteral("1000"), QStringLiteral("KA"));
         konto_eintragen(8, 0, QStringLiteral("8400"), QStringLiteral("ERL"));
         jahr_anlegen();
-        ASSERT_TRUE(buchen(QStringLiteral("B-1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
-        ASSERT_TRUE(buchen(QStringLiteral("B-2"), QStringLiteral("12.03"), QStringLiteral("1000"), QStringLiteral("8400"), 0.25));
+        ASSERT_TRUE(buchen(QStringLiteral("B-1"), QStringLiteral("05.01"), QStringLiteral("1000"),
+                           QStringLiteral("8400"), 100));
+        ASSERT_TRUE(buchen(QStringLiteral("B-2"), QStringLiteral("12.03"), QStringLiteral("1000"),
+                           QStringLiteral("8400"), 0.25));
         buchungen_pruefen();
         meldungen_.leeren();
     }
@@ -43,14 +45,20 @@ struct Lesefall {
 std::vector<Lesefall> lesefaelle() {
     return {
         {"F8400.KON", KONTENBLATTSATZ_LAENGE, [] { saldenliste_drucken(ZIEL_DRUCKER, 0, 9); },
-         [](const LesefehlerDruck& t) { return !t.gedruckt(QStringLiteral("1000")) && !t.gedruckt(QStringLiteral("100,25")); }},
+         [](const LesefehlerDruck& t) {
+             return !t.gedruckt(QStringLiteral("1000")) && !t.gedruckt(QStringLiteral("100,25"));
+         }},
         {"FSALDEN.DAT", SALDOSATZ_LAENGE, [] { summenliste_drucken(ZIEL_DRUCKER); },
          [](const LesefehlerDruck& t) { return !t.gedruckt(QStringLiteral("Bilanzgruppe")); }},
         {"FJOURNAL.KON", JOURNALSATZ_LAENGE, [] { journal_zeitraum_drucken(ZIEL_DRUCKER, 32, 403); },
-         [](const LesefehlerDruck& t) { return !t.gedruckt(QStringLiteral("B-1")) && !t.gedruckt(QStringLiteral("B-2")); }},
+         [](const LesefehlerDruck& t) {
+             return !t.gedruckt(QStringLiteral("B-1")) && !t.gedruckt(QStringLiteral("B-2"));
+         }},
         {"F1000.KON", KONTENBLATTSATZ_LAENGE,
          [] { kontoauszug_drucken(ZIEL_DRUCKER, QStringLiteral("1000"), KONTOAUSZUG_KONTO, 0); },
-         [](const LesefehlerDruck& t) { return !t.gedruckt(QStringLiteral("B-1")) && !t.gedruckt(QStringLiteral("Summen")); }},
+         [](const LesefehlerDruck& t) {
+             return !t.gedruckt(QStringLiteral("B-1")) && !t.gedruckt(QStringLiteral("Summen"));
+         }},
         {"F1000.KON", KONTENBLATTSATZ_LAENGE, [] { kassenbuch_drucken(ZIEL_DRUCKER, 12, 3, QStringLiteral("1000")); },
          [](const LesefehlerDruck& t) {
              return !t.gedruckt(QStringLiteral("B-2")) && !t.gedruckt(QStringLiteral("Kassenendbestand"));

@@ -29,7 +29,8 @@ protected:
         ListenTest::SetUp();
         Druck_Zeile = 1;
         const char* namen[] = {"Geschäftsausstattung Büro Gießen", "Forderungen aus Lieferungen und Leistungen",
-                               "Vorsteuer 19 % aus Rechnungen über Anlagegüter", "Erlöse Heizungsbau, Wartung und Störungsdienst"};
+                               "Vorsteuer 19 % aus Rechnungen über Anlagegüter",
+                               "Erlöse Heizungsbau, Wartung und Störungsdienst"};
         for (int slot = 0; slot < 12; ++slot) {
             for (int klasse : {0, 1, 4, 8}) {
                 const QString nummer = QString::number(klasse * 1000 + 100 + slot * 10);
@@ -42,7 +43,9 @@ protected:
         for (int i = 0; i < 90; ++i) {
             const qint64 cent = i % 3 == 0 ? 1234567 + i * 10007 : 100001 + i * 3571;
             const double betrag = static_cast<double>(cent) / 100;
-            const QString datum = QStringLiteral("%1.%2").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+            const QString datum = QStringLiteral("%1.%2")
+                                      .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                      .arg(1 + i % 12, 2, 10, QLatin1Char('0'));
             const QString soll = i % 2 ? QStringLiteral("1110") : QString::number(4100 + (i % 12) * 10);
             const QString haben = QString::number(8000 + 100 + ((i * 5) % 12) * 10);
             ASSERT_TRUE(buchen(QStringLiteral("RE-%1").arg(24000 + i), datum, soll, haben, betrag,
@@ -74,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     Listen, ListenPdfTest,
     ::testing::Values(Listenart{"saldenliste", [] { saldenliste_drucken(ZIEL_DRUCKER, 0, 9); }, Betraege::keine, 1},
                       Listenart{"journal", [] { journal_drucken(ZIEL_DRUCKER); }, Betraege::alle, 2},
-                      Listenart{"kontoauszug",
-                                [] { kontoauszug_drucken(ZIEL_DRUCKER, QStringLiteral("1110"), KONTOAUSZUG_DRUCKMENUE, 0); },
-                                Betraege::konto_1110, 1},
+                      Listenart{
+                          "kontoauszug",
+                          [] { kontoauszug_drucken(ZIEL_DRUCKER, QStringLiteral("1110"), KONTOAUSZUG_DRUCKMENUE, 0); },
+                          Betraege::konto_1110, 1},
                       Listenart{"kontenplan", [] { kontenplan_lang_drucken(ZIEL_DRUCKER, 1); }, Betraege::keine, 1},
                       Listenart{"kontenplan-kurz", [] { kontenplan_kurz_drucken(ZIEL_DRUCKER); }, Betraege::keine, 1}),
     [](const ::testing::TestParamInfo<Listenart>& i) {

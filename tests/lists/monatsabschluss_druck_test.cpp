@@ -44,7 +44,8 @@ TEST_F(Monatsdruck, MonatsaufstellungZwoelfZeilenOhneJahreszeile) {
     const QStringList t = alle_texte();
     // The title names the year the rows belong to.
     EXPECT_TRUE(t.contains(QStringLiteral("Monatsabschluß: Monatsaufstellung: 2023, Stand: ") + heute()));
-    for (const char* kopf : {"Monat", "Aufwand", "Ertrag", "Verlust", "Gewinn"}) EXPECT_TRUE(t.contains(QString::fromLatin1(kopf)));
+    for (const char* kopf : {"Monat", "Aufwand", "Ertrag", "Verlust", "Gewinn"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(kopf)));
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(t.count(Monatsnamen[m]), 1) << m;
     EXPECT_FALSE(t.contains(QStringLiteral("999999,00")));
     // March: profit under "Gewinn"; April: the loss under "Verlust" and nothing under "Gewinn".

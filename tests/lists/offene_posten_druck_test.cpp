@@ -88,8 +88,7 @@ TEST_F(OffenePostenDruck, DebitorenlisteSpaltenUndBetraege) {
     ASSERT_NE(adam, nullptr);
     const double p0 = breite(*adam, QLatin1Char('N'), 20);
     const double p1 = p0 + breite(*adam, QLatin1Char('N'), 20);
-    const double p7 = p1 + breite(*adam, QLatin1Char('N'), 29) +
-                      3 * breite(*adam, QLatin1Char('0'), 14);
+    const double p7 = p1 + breite(*adam, QLatin1Char('N'), 29) + 3 * breite(*adam, QLatin1Char('0'), 14);
     EXPECT_NEAR(adam->x1, links(), 1e-6);
     EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Adam"), QStringLiteral("Eva"))->x1, links() + p0, 1e-6);
     EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Adam"), text_fest(QStringLiteral("R-1"), 20))->x1, links() + p1, 1e-6);
@@ -101,15 +100,16 @@ TEST_F(OffenePostenDruck, DebitorenlisteSpaltenUndBetraege) {
     const auto texte_adam = [&] {
         QVector<Druckoperation> r;
         for (const Druckoperation& op : ops)
-            if (op.art == Druckoperationsart::Text && std::abs(op.y1 - adam->y1) < 1e-6 && op.text == QStringLiteral("100,00"))
+            if (op.art == Druckoperationsart::Text && std::abs(op.y1 - adam->y1) < 1e-6 &&
+                op.text == QStringLiteral("100,00"))
                 r << op;
         return r;
     }();
     ASSERT_EQ(texte_adam.size(), 2);
     EXPECT_NEAR(ende(texte_adam.last()), links() + p7, 1e-6);
     // Fully paid: an empty remaining claim.
-    EXPECT_EQ(zeile(ops, QStringLiteral("Bauer")).mid(5),
-              (QStringList{QStringLiteral("50,00"), QStringLiteral("50,00"), text_fest(QStringLiteral("Bem R-2"), 80)}));
+    EXPECT_EQ(zeile(ops, QStringLiteral("Bauer")).mid(5), (QStringList{QStringLiteral("50,00"), QStringLiteral("50,00"),
+                                                                       text_fest(QStringLiteral("Bem R-2"), 80)}));
 }
 
 TEST_F(OffenePostenDruck, KreditorenUnterIhremTitelOhneEintraegeNurDerKopf) {
@@ -152,10 +152,12 @@ TEST_F(OffenePostenDruck, SeitenumbruchMitKopfAufJederSeite) {
 TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
     // Two customers of the same name, told apart by their customer numbers, with another
     // debtor's item between them.
-    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 80, 30, QStringLiteral("K1"), 2),
-               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), 999, 0, QStringLiteral("K2")),
-               posten(QStringLiteral("Meier"), QStringLiteral("Otto"), QStringLiteral("O-1"), 5, 0, QStringLiteral("K3")),
-               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 40, 40, QStringLiteral("K1"))});
+    debitoren(
+        {posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 80, 30, QStringLiteral("K1"),
+                2),
+         posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), 999, 0, QStringLiteral("K2")),
+         posten(QStringLiteral("Meier"), QStringLiteral("Otto"), QStringLiteral("O-1"), 5, 0, QStringLiteral("K3")),
+         posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 40, 40, QStringLiteral("K1"))});
     mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
     const QStringList t = alle_texte();
     const auto stelle = [&t](const QString& x) { return t.indexOf(x); };
@@ -190,8 +192,10 @@ TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
 // and the claims below one printed with their zero.
 TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitDerNullVorDenBetraegenUnterEins) {
     firma_eintragen();
-    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 0.75, 0.35, QStringLiteral("K1"), 1),
-               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 125.5, 125.2, QStringLiteral("K1"))});
+    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 0.75, 0.35,
+                      QStringLiteral("K1"), 1),
+               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 125.5, 125.2,
+                      QStringLiteral("K1"))});
     const QString pdf = pdf_drucken_nach(QStringLiteral("mahnung.pdf"));
     mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
@@ -209,7 +213,8 @@ TEST_F(OffenePostenDruck, MahnbriefInDerVorschauMitSchmalerMahnstufe) {
     vorschauausgabe_setzen(&vorschau);
     mahnliste_drucken(ZIEL_BILDSCHIRM, QStringLiteral("MeierHans"), 1);
     vorschauausgabe_setzen(nullptr);
-    const Druckoperation* stufe = auf_zeile(vorschau.operationen, text_fest(QStringLiteral("M-1"), 20), QStringLiteral(" 2"));
+    const Druckoperation* stufe =
+        auf_zeile(vorschau.operationen, text_fest(QStringLiteral("M-1"), 20), QStringLiteral(" 2"));
     ASSERT_NE(stufe, nullptr);
     // On screen the level column ends 20 twips and four "0" after the remaining claim.
     const double p4 = breite(*stufe, QLatin1Char('W'), 30) + 2 * breite(*stufe, QLatin1Char('0'), 13);
@@ -233,8 +238,8 @@ TEST_F(OffenePostenDruck, MahnbriefOhneKundennummerNachNameUndAnschrift) {
 
 TEST_F(OffenePostenDruck, MahnbriefKopfAufJederSeiteSchlusszeilenNurAmEnde) {
     for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
-        Debitorenliste[size_t(i)] =
-            posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-%1").arg(i), 1, 0, QStringLiteral("K1"));
+        Debitorenliste[size_t(i)] = posten(QStringLiteral("Meier"), QStringLiteral("Hans"),
+                                           QStringLiteral("M-%1").arg(i), 1, 0, QStringLiteral("K1"));
     Debitoren_Letzter = OFFENE_POSTEN_MAX;
     mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
     const auto s = seiten();

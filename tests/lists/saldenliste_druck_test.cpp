@@ -18,10 +18,14 @@ protected:
         konto_eintragen(1, 2, QStringLiteral("1300"));
         konto_eintragen(8, 0, QStringLiteral("8400"), QStringLiteral("ERL"));
         jahr_anlegen();
-        ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
-        ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("10.02"), QStringLiteral("1200"), QStringLiteral("1000"), 30.5));
-        ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("11.02"), QStringLiteral("1300"), QStringLiteral("1200"), 30.5));
-        ASSERT_TRUE(buchen(QStringLiteral("4"), QStringLiteral("12.03"), QStringLiteral("1000"), QStringLiteral("8400"), 0.25));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("2"), QStringLiteral("10.02"), QStringLiteral("1200"), QStringLiteral("1000"), 30.5));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("3"), QStringLiteral("11.02"), QStringLiteral("1300"), QStringLiteral("1200"), 30.5));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("4"), QStringLiteral("12.03"), QStringLiteral("1000"), QStringLiteral("8400"), 0.25));
     }
 };
 
@@ -125,14 +129,15 @@ TEST_F(SaldenlisteTest, ClassRangeNamesAndHelpRules) {
         if (op.x1 != op.x2) continue;
         ++senkrecht;
         EXPECT_NEAR(op.y2, rahmen[0].y2, SALDENLISTE_DRUCK_EPS);
-        EXPECT_NE(op.x1, 0.0);           // none at FO_SA_KONTO
-        EXPECT_NE(op.x1, 16.5 * 567);    // none at FO_SA_SALDO2H
+        EXPECT_NE(op.x1, 0.0);         // none at FO_SA_KONTO
+        EXPECT_NE(op.x1, 16.5 * 567);  // none at FO_SA_SALDO2H
     }
     EXPECT_EQ(senkrecht, 6);
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute());
     const auto linien = alle(Druckoperationsart::Linie);
     EXPECT_TRUE(std::any_of(linien.begin(), linien.end(), [&](const Druckoperation& l) {
-        return l.x1 == 0 && std::abs(l.x2 - 11906) < SALDENLISTE_DRUCK_EPS && std::abs(l.y1 - (titel->y1 + zeilenhoehe_tab())) < SALDENLISTE_DRUCK_EPS;
+        return l.x1 == 0 && std::abs(l.x2 - 11906) < SALDENLISTE_DRUCK_EPS &&
+               std::abs(l.y1 - (titel->y1 + zeilenhoehe_tab())) < SALDENLISTE_DRUCK_EPS;
     }));
 }
 
@@ -155,7 +160,8 @@ TEST_F(SaldenlisteTest, FromClassAboveToClassPrintsHeadClosingRuleAndFooter) {
 TEST_F(SaldenlisteTest, PageBreakBeforeTheLineThatPassesTheBottomMargin) {
     for (int slot = 0; slot < 160; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
     jahr_anlegen();
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2159"), 12));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2159"), 12));
     Druck_Linie = -1;
     DruckLayout.Fusszeile = QStringLiteral("Ende der Liste");
     DruckLayout.Fusszeile_drucken = 1;
@@ -196,8 +202,10 @@ TEST_F(SaldenlisteTest, PageBreakBeforeTheLineThatPassesTheBottomMargin) {
 TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     for (int slot = 0; slot < 160; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
     jahr_anlegen();
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2159"), 1234.56));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.03"), QStringLiteral("2080"), QStringLiteral("2000"), 34.56));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2159"), 1234.56));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("02.03"), QStringLiteral("2080"), QStringLiteral("2000"), 34.56));
     DruckLayout.Fusszeile = QStringLiteral("Listenende");
     DruckLayout.Fusszeile_drucken = 1;
     const QString pdf = pdf_drucken_nach(QStringLiteral("saldenliste.pdf"));
@@ -212,7 +220,7 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     EXPECT_TRUE(angaben.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << angaben.toStdString();
 
     const PdfDokument woerter = pdf_lesen(pdf);
-    const double pt = 1.0 / 20;  // twips to points
+    const double pt = 1.0 / 20;                   // twips to points
     const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
     const double h = zeilenhoehe_tab();
     for (int seite = 1; seite <= 3; ++seite) {

@@ -48,8 +48,9 @@ TEST_F(TerminlisteDruck, EineZeileJeTerminZweiteZeileNachSchalter) {
                      0, 0, 0, 1);
     terminliste_drucken(ZIEL_DRUCKER);
     const QString zahnarzt = QStringLiteral("15.03.1999 10:00 ") + text_fest(QStringLiteral("Zahnarzt"), 40);
-    EXPECT_EQ(zeilentexte(), (QStringList{QStringLiteral("Tag      Zeit  Termin"), zahnarzt,
-                                          QStringLiteral("01.01.2000 07:05 ") + text_fest(QStringLiteral("Sicherung"), 40)}));
+    EXPECT_EQ(zeilentexte(),
+              (QStringList{QStringLiteral("Tag      Zeit  Termin"), zahnarzt,
+                           QStringLiteral("01.01.2000 07:05 ") + text_fest(QStringLiteral("Sicherung"), 40)}));
     drucker_.operationen.clear();
     Druck_Zeile = -1;
     terminliste_drucken(ZIEL_DRUCKER);

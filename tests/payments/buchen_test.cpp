@@ -23,8 +23,9 @@ protected:
 }  // namespace
 
 TEST_F(Ueberweisungsbuchung, ZweimalAngebotenEinmalGebucht) {
-    ASSERT_TRUE(ueberweisung(QStringLiteral("Zacharias Langername"), 100, QStringLiteral("1"), QStringLiteral("10020030"),
-                             QStringLiteral("Stadtsparkasse"), QStringLiteral("KOST"), QStringLiteral("1200")));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Zacharias Langername"), 100, QStringLiteral("1"),
+                             QStringLiteral("10020030"), QStringLiteral("Stadtsparkasse"), QStringLiteral("KOST"),
+                             QStringLiteral("1200")));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 50.25));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Andere Bank"), 7, QStringLiteral("1"), QStringLiteral("10020030"),
                              QStringLiteral("Volksbank")));
@@ -65,8 +66,8 @@ TEST_F(Ueberweisungsbuchung, ZweimalAngebotenEinmalGebucht) {
     ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     EXPECT_EQ(journalbuchungen(), 2);
     // The balances carry each booking once.
-    const SaldoSatz bank = SaldoSatz::aus_satz(
-        Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(1, 0))));
+    const SaldoSatz bank =
+        SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(1, 0))));
     EXPECT_DOUBLE_EQ(bank.SummeHaben, 150.25);
     EXPECT_DOUBLE_EQ(bank.SummeSoll, 0);
 }

@@ -131,10 +131,17 @@ TEST_F(Ueberweisungsdruck, BelegeMitSeitenvorschubAnDenPositionen) {
     EXPECT_EQ(seiten(), 2);  // three sheets
     const UeberweisungSatz& u = Ueberweisungsliste.Eintrag[1];
     const std::pair<const char*, QString> felder[] = {
-        {"DATUM", QStringLiteral("01.12.24")}, {"EMPF", u.EMPF_NAME},   {"KONTO_EMP", u.EMPF_KONTO},
-        {"BLZ", u.EMPF_BLZ},                   {"KREDIT", u.EMPF_BANK}, {"BETRAG", QStringLiteral("1234,50")},
-        {"VERW1", u.VERW1},                    {"VERW2", u.VERW2},      {"AG", u.AG},
-        {"KONTO", u.KONTO},                    {"BETRAG2", QStringLiteral("1234,50")},
+        {"DATUM", QStringLiteral("01.12.24")},
+        {"EMPF", u.EMPF_NAME},
+        {"KONTO_EMP", u.EMPF_KONTO},
+        {"BLZ", u.EMPF_BLZ},
+        {"KREDIT", u.EMPF_BANK},
+        {"BETRAG", QStringLiteral("1234,50")},
+        {"VERW1", u.VERW1},
+        {"VERW2", u.VERW2},
+        {"AG", u.AG},
+        {"KONTO", u.KONTO},
+        {"BETRAG2", QStringLiteral("1234,50")},
     };
     for (int n = 0; n < 3; ++n)
         for (const auto& [feld, text] : felder) {
@@ -184,7 +191,8 @@ TEST_F(Ueberweisungsdruck, NachDemDruckKontrollisteBuchungUndLoeschen) {
     antwort(QStringLiteral("Überweisungen"), ANTWORT_JA);
     ueberweisungen_drucken(nullptr, ZIEL_DRUCKER);
     EXPECT_EQ(titel(), QStringList({"Überweisungen", "Kontrolliste", "Buchen", "Überweisungen"}));
-    EXPECT_TRUE(texte(drucker_.operationen).contains(QStringLiteral("Bank:") + text_fest(QStringLiteral("Stadtsparkasse"), 27)));
+    EXPECT_TRUE(texte(drucker_.operationen)
+                    .contains(QStringLiteral("Bank:") + text_fest(QStringLiteral("Stadtsparkasse"), 27)));
     EXPECT_EQ(journalbuchungen(), 1);
     // Emptied and stored at once: read again, nothing comes back.
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
@@ -315,7 +323,8 @@ TEST_F(Ueberweisungsdruck, KontrollisteNurDerGeschriebenenUeberweisungen) {
         einzug + QStringLiteral("BLZ:10020030 Konto:4711      "),
     };
     EXPECT_EQ(t, erwartet);
-    EXPECT_EQ(text_suchen(drucker_.operationen, erwartet[0])->schrift, schrift(QStringLiteral("Courier New"), 14, true));
+    EXPECT_EQ(text_suchen(drucker_.operationen, erwartet[0])->schrift,
+              schrift(QStringLiteral("Courier New"), 14, true));
     EXPECT_EQ(text_suchen(drucker_.operationen, erwartet[3])->schrift, schrift(QStringLiteral("Courier New"), 10));
 }
 

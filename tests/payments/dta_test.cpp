@@ -32,8 +32,8 @@ QByteArray leer(int n) { return QByteArray(n, ' '); }
 const QDate DTA_HEUTE(2026, 12, 13);
 
 QByteArray a_satz(const QByteArray& art = "GK") {
-    return "0128A" + art + "37050198" + "00000000" + t("M]LLER & S\\HNE GMBH", 27) + "131226" + leer(4) +
-           "0001234567" + leer(10) + leer(48);
+    return "0128A" + art + "37050198" + "00000000" + t("M]LLER & S\\HNE GMBH", 27) + "131226" + leer(4) + "0001234567" +
+           leer(10) + leer(48);
 }
 
 QByteArray c_satz(const QByteArray& blz, const QByteArray& konto, const QByteArray& schluessel,
@@ -188,9 +188,9 @@ TEST_F(Dtaus, UngueltigeUeberweisungenWerdenErkannt) {
         bool gueltig;
     };
     const Fall faelle[] = {
-        {"1234567", "10020030", 1, true},   {"1234567", "1002003", 1, false},  {"1234567", "1002003X", 1, false},
-        {"", "10020030", 1, false},         {"123 456", "10020030", 1, false}, {"12-34", "10020030", 1, false},
-        {"1234567", "10020030", 0, false},  {"1234567", "10020030", -5, false}, {"1234567", "10020030", 0.004, false},
+        {"1234567", "10020030", 1, true},  {"1234567", "1002003", 1, false},   {"1234567", "1002003X", 1, false},
+        {"", "10020030", 1, false},        {"123 456", "10020030", 1, false},  {"12-34", "10020030", 1, false},
+        {"1234567", "10020030", 0, false}, {"1234567", "10020030", -5, false}, {"1234567", "10020030", 0.004, false},
         {"1234567", "", 1, false},
     };
     for (const Fall& f : faelle) {
@@ -210,10 +210,12 @@ TEST_F(Dtaus, FehlerDerBankverbindungNennenDieBank) {
     u.EMPF_KONTO = text_fest(QStringLiteral("1234567"), 10);
     u.EMPF_BLZ = text_fest(QStringLiteral("1002003"), 8);
     u.BETRAG = 1;
-    EXPECT_EQ(dta_ueberweisung_pruefen(u), QStringLiteral("Die Bankleitzahl des Empfängers muß aus 8 Ziffern bestehen !"));
+    EXPECT_EQ(dta_ueberweisung_pruefen(u),
+              QStringLiteral("Die Bankleitzahl des Empfängers muß aus 8 Ziffern bestehen !"));
     u.EMPF_BLZ = QStringLiteral("10020030");
     u.EMPF_KONTO = text_fest(QStringLiteral("12-34"), 10);
-    EXPECT_EQ(dta_ueberweisung_pruefen(u), QStringLiteral("Die Kontonummer des Empfängers darf nur aus Ziffern bestehen !"));
+    EXPECT_EQ(dta_ueberweisung_pruefen(u),
+              QStringLiteral("Die Kontonummer des Empfängers darf nur aus Ziffern bestehen !"));
     BankSatz bank = Bankliste.Eintrag[1];
     bank.BLZ = QStringLiteral("1002003X");
     EXPECT_EQ(dta_auswahl_pruefen(optionen(), bank),
@@ -277,7 +279,8 @@ TEST_F(Dtaus, EinLinkStattDerDateiWirdAbgewiesen) {
         EXPECT_EQ(QFileInfo::exists(fremd), auf_datei);
         if (auf_datei) EXPECT_EQ(datei_lesen(fremd), QByteArray("Datei eines anderen"));
         EXPECT_TRUE(QFileInfo(dtaus_pfad()).isSymLink());
-        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("DTAUS0")});
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("DTAUS0")});
     }
 }
 
@@ -324,10 +327,10 @@ TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {
 TEST_F(Dtaus, DateiDesLaufsWieErwartet) {
     jahr_mit_konten();
     ASSERT_TRUE(ueberweisung(QStringLiteral("Jürgen Weiß & Söhne"), 1234.56));
-    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton Ölmann"), 0.01, QStringLiteral("9999999999"),
-                             QStringLiteral("99999999")));
-    ASSERT_TRUE(ueberweisung(QStringLiteral("Zahn-Ärzte {GbR}"), 99999.99, QStringLiteral("42"),
-                             QStringLiteral("37050198")));
+    ASSERT_TRUE(
+        ueberweisung(QStringLiteral("Anton Ölmann"), 0.01, QStringLiteral("9999999999"), QStringLiteral("99999999")));
+    ASSERT_TRUE(
+        ueberweisung(QStringLiteral("Zahn-Ärzte {GbR}"), 99999.99, QStringLiteral("42"), QStringLiteral("37050198")));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Fremd"), 30, QStringLiteral("1"), QStringLiteral("10020030"),
                              QStringLiteral("Volksbank")));
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
@@ -421,7 +424,8 @@ TEST_F(Dtaus, EinNichtGespeichertesLeerenLaesstDieListe) {
     EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Anton"));
     EXPECT_EQ(datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB")), gespeichert);
     ASSERT_FALSE(kaesten().isEmpty());
-    EXPECT_TRUE(kaesten().last().text.contains(QStringLiteral("wurde nicht gespeichert"))) << kaesten().last().text.toStdString();
+    EXPECT_TRUE(kaesten().last().text.contains(QStringLiteral("wurde nicht gespeichert")))
+        << kaesten().last().text.toStdString();
     EXPECT_TRUE(ueberweisungen_loeschen_und_speichern());
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
 }
@@ -436,7 +440,8 @@ TEST_F(Dtaus, FehlerDerDatenbankEndetDenLaufOhneDatei) {
     // The second row cannot be stored: the first goes again, and no file is put in place.
     int zeilen = 0;
     datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
-        if (v.art == QLatin1String("einfuegen") && ++zeilen == 2) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("Datenbank gesperrt"));
+        if (v.art == QLatin1String("einfuegen") && ++zeilen == 2)
+            throw Datenbankfehler(DB_GESPERRT, QStringLiteral("Datenbank gesperrt"));
     });
     dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     datenbankbeobachter_setzen({});
@@ -534,7 +539,9 @@ TEST_F(Dtaus, NachEinemKillStimmenDateiUndZeilenUeberein) {
         } else {
             EXPECT_TRUE(datenbank_namen().isEmpty());
         }
-        EXPECT_EQ(Ueberweisungsdatenbank.anzahl(Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("reserve1"), Vergleich::NichtNull, {}}}, {}}), 0);
+        EXPECT_EQ(Ueberweisungsdatenbank.anzahl(
+                      Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("reserve1"), Vergleich::NichtNull, {}}}, {}}),
+                  0);
         // A run cut off between its stored rows and its end is said once.
         const int gesagt = int(std::count_if(kaesten().begin() + vorher, kaesten().end(), [](const GezeigteMeldung& m) {
             return m.text.startsWith(QStringLiteral("Der DTA-Lauf vom 13.12.2026 wurde nicht zu Ende geführt."));
@@ -546,7 +553,8 @@ TEST_F(Dtaus, NachEinemKillStimmenDateiUndZeilenUeberein) {
         EXPECT_EQ(dateien.size(), schritte < 3 ? 2 : 1);
         for (const QString& n : dateien) {
             if (neu || n != QStringLiteral("DTAUS0")) {
-                EXPECT_EQ(QFileInfo(ordner + n).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0) << n.toStdString();
+                EXPECT_EQ(QFileInfo(ordner + n).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+                    << n.toStdString();
             }
         }
         const QByteArray l = datei_lesen(liste);

@@ -105,7 +105,8 @@ QStringList saldenzeile(QWidget* saldenliste, const QString& konto) {
         const QTableWidgetItem* i = g->item(r, 0);
         if (!i || i->text().trimmed() != konto) continue;
         QStringList zeile;
-        for (int c = 0; c < g->columnCount(); ++c) zeile << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
+        for (int c = 0; c < g->columnCount(); ++c)
+            zeile << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
         return zeile;
     }
     return {};
@@ -195,7 +196,8 @@ protected:
             erledigt);
     }
     // One booking in the booking window: gross amount, tax key, F2.
-    void buchen(QWidget* fenster, const char* beleg, const char* soll, const char* haben, const char* betrag, int schluessel) {
+    void buchen(QWidget* fenster, const char* beleg, const char* soll, const char* haben, const char* betrag,
+                int schluessel) {
         SCOPED_TRACE(beleg);
         fenster->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(beleg));
         fenster->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("02.01"));
@@ -207,8 +209,10 @@ protected:
         meldungen_.leeren();
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QApplication::sendEvent(fenster, &f2);
-        for (const GezeigteMeldung& m : meldungen_.meldungen()) ADD_FAILURE() << m.titel.toStdString() << ": " << m.text.toStdString();
-        EXPECT_EQ(fenster->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QString());  // booked: the fields emptied
+        for (const GezeigteMeldung& m : meldungen_.meldungen())
+            ADD_FAILURE() << m.titel.toStdString() << ": " << m.text.toStdString();
+        EXPECT_EQ(fenster->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(),
+                  QString());  // booked: the fields emptied
     }
     QString pdf_, plan_;
 };
@@ -406,8 +410,12 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
                 zeilen[g->item(z, 0)->text().trimmed().left(5).trimmed()] =
                     (g->item(z, 1) ? g->item(z, 1)->text() : QString()) + QLatin1Char('|') +
                     (g->item(z, 2) ? g->item(z, 2)->text() : QString());
-        const double summe = std::max(zahl_lesen(abschluss->findChild<QLabel*>(QStringLiteral("Bezeichnung2"))->text().replace(QLatin1Char(','), QLatin1Char('.'))),
-                                      zahl_lesen(abschluss->findChild<QLabel*>(QStringLiteral("Bezeichnung3"))->text().replace(QLatin1Char(','), QLatin1Char('.'))));
+        const double summe = std::max(zahl_lesen(abschluss->findChild<QLabel*>(QStringLiteral("Bezeichnung2"))
+                                                     ->text()
+                                                     .replace(QLatin1Char(','), QLatin1Char('.'))),
+                                      zahl_lesen(abschluss->findChild<QLabel*>(QStringLiteral("Bezeichnung3"))
+                                                     ->text()
+                                                     .replace(QLatin1Char(','), QLatin1Char('.'))));
         return std::pair{zeilen, summe};
     };
     const auto [aktiv, aktivsumme] = seite(0);
@@ -417,7 +425,8 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     EXPECT_FALSE(aktiv.contains(QStringLiteral("3000")));
     EXPECT_FALSE(aktiv.contains(QStringLiteral("8000")));
     ASSERT_TRUE(passiv.contains(QStringLiteral("3000")));
-    EXPECT_TRUE(passiv.value(QStringLiteral("3000")).contains(QStringLiteral("130,00"))) << passiv.value(QStringLiteral("3000")).toStdString();
+    EXPECT_TRUE(passiv.value(QStringLiteral("3000")).contains(QStringLiteral("130,00")))
+        << passiv.value(QStringLiteral("3000")).toStdString();
     EXPECT_TRUE(passiv.contains(k(r.ust19)));
     EXPECT_DOUBLE_EQ(aktivsumme, 156.0);
     EXPECT_DOUBLE_EQ(passivsumme, 156.0);

@@ -87,8 +87,8 @@ TEST_F(ZahlungsTest, AusdruckenAusDemMenueLiestListeUndLayout) {
     ASSERT_TRUE(ueberweisungen_speichern());
     ueberweisungen_loeschen();
     Ueberweisungsliste.Geladen = false;
-    ini_schreiben(QStringLiteral("Mandant-FIRMA-Ueberweisungen"), QStringLiteral("FO_UW1_EMPF_LINKS"), QStringLiteral("3"),
-                  mandantendatei_pfad());
+    ini_schreiben(QStringLiteral("Mandant-FIRMA-Ueberweisungen"), QStringLiteral("FO_UW1_EMPF_LINKS"),
+                  QStringLiteral("3"), mandantendatei_pfad());
     QStringList gewaehlt;
     Druckbeobachter b = druckbeobachter();
     b.druckerauswahl_zeigen = [&](const QString& titel) { gewaehlt << titel; };

@@ -20,16 +20,15 @@ class Mahntexte : public PostenTest {};
 TEST_F(Mahntexte, VorgabenZeileFuerZeile) {
     Mahntext = {};
     mahntext_vorbelegen();
-    const char* erwartet[9] = {
-        "",
-        "Sehr geehrte Damen und Herren,",
-        "Die unten aufgeführten Rechnungen sind bereits überfällig. Da auch wir unseren",
-        "Verpflichtungen pünktlich nachkommen müssen, bitten wir Sie um umgehenden Aus-",
-        "gleich dieser Posten.",
-        "Diese Aufstellung berücksichtigt Buchungen bis zum o. g. Datum.",
-        "Sollten Sie die fälligen Beträge bereits angewiesen haben, so betrachten Sie ",
-        "bitte dieses Schreiben als gegenstandslos.",
-        "Mit freundlichen Grüßen"};
+    const char* erwartet[9] = {"",
+                               "Sehr geehrte Damen und Herren,",
+                               "Die unten aufgeführten Rechnungen sind bereits überfällig. Da auch wir unseren",
+                               "Verpflichtungen pünktlich nachkommen müssen, bitten wir Sie um umgehenden Aus-",
+                               "gleich dieser Posten.",
+                               "Diese Aufstellung berücksichtigt Buchungen bis zum o. g. Datum.",
+                               "Sollten Sie die fälligen Beträge bereits angewiesen haben, so betrachten Sie ",
+                               "bitte dieses Schreiben als gegenstandslos.",
+                               "Mit freundlichen Grüßen"};
     for (int n = 0; n <= 8; ++n) EXPECT_EQ(Mahntext[size_t(n)], QString::fromUtf8(erwartet[n])) << n;
 }
 

@@ -63,8 +63,8 @@ TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenNichtsDieMahnlisteSa
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Offene Posten-Liste (Debitoren)"));
     EXPECT_TRUE(zeilen(f, "Outline2").isEmpty());
     EXPECT_EQ(f.summe(), 0);
-    EXPECT_EQ(zeilen(f, "Outline1"),
-              (QStringList{QStringLiteral("Offene Posten"), QStringLiteral("Adresse"), QStringLiteral("alle Forderungen")}));
+    EXPECT_EQ(zeilen(f, "Outline1"), (QStringList{QStringLiteral("Offene Posten"), QStringLiteral("Adresse"),
+                                                  QStringLiteral("alle Forderungen")}));
     auto* stufen = kind<QComboBox>(f, QStringLiteral("Combo1"));
     ASSERT_EQ(stufen->count(), 11);
     EXPECT_EQ(stufen->itemText(0), QStringLiteral(" 0"));
@@ -82,7 +82,8 @@ TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenNichtsDieMahnlisteSa
     EXPECT_EQ(drucker_.begonnen, 0);
     EXPECT_TRUE(auswahltitel_.isEmpty());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Bitte zuerst einen Posten des Schuldners in der Liste wählen !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Bitte zuerst einen Posten des Schuldners in der Liste wählen !"));
 }
 
 TEST_F(Postenfenster59, HinzufuegenAusDenGetipptenFeldern) {
@@ -195,12 +196,15 @@ TEST_F(Postenfenster59, DieWahlBleibtBeimPostenWennDieBuchungEinenEinfuegt) {
     klicken(f, "befehl4");
     EXPECT_EQ(belege(), (QStringList{QStringLiteral("B-7"), QStringLiteral("R-2")}));
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
-    EXPECT_EQ(meldungen_.meldungen().last().text, QString::fromUtf8("Der gewählte Posten steht nicht mehr in der Liste !"));
+    EXPECT_EQ(meldungen_.meldungen().last().text,
+              QString::fromUtf8("Der gewählte Posten steht nicht mehr in der Liste !"));
 }
 
 TEST_F(Postenfenster59, MahnlisteDesGewaehltenSchuldnersAufDemDrucker) {
-    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"), QStringLiteral("K1"));
-    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), QStringLiteral("999"), QStringLiteral("K2"));
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"),
+            QStringLiteral("K1"));
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), QStringLiteral("999"),
+            QStringLiteral("K2"));
     Form59 f;
     kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
     taste(&f, Qt::Key_F6);
@@ -316,7 +320,8 @@ TEST_F(Postenfenster59, BemerkungenMitZeilenumbruchUeberstehenSpeichernUndLaden)
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     Form59 g;
     kind<QListWidget>(g, QStringLiteral("Outline2"))->setCurrentRow(1);
-    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(), QStringLiteral("erste Zeile\nzweite \\n"));
+    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(),
+              QStringLiteral("erste Zeile\nzweite \\n"));
     EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text14"))->toPlainText(), QStringLiteral("Hof\nHinterhaus"));
     EXPECT_EQ(text(g, 8)->text(), QStringLiteral(" 12.50"));
     EXPECT_EQ(text(g, 9)->text(), QStringLiteral("Weg 1"));
@@ -395,7 +400,8 @@ TEST_F(Postenfenster59, FalscheEingabenVerlierenKeinenPosten) {
 
 TEST_F(Postenfenster59, DerHundertersteWirdAbgewiesenDieFelderGeleert) {
     for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
-        debitor(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QStringLiteral("R"), QStringLiteral("1"));
+        debitor(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QStringLiteral("R"),
+                QStringLiteral("1"));
     Form59 f;
     text(f, 1)->setText(QStringLiteral("Zuviel"));
     klicken(f, "befehl2");
@@ -450,8 +456,8 @@ TEST_F(Postenfenster59, TerminNeuUndFeldfolge) {
     f.show();
     f.activateWindow();
     QApplication::processEvents();
-    const QList<QWidget*> folge{text(f, 1), text(f, 2), text(f, 3), text(f, 4), text(f, 5),
-                                text(f, 8), text(f, 6), kind<QPlainTextEdit>(f, QStringLiteral("Text7"))};
+    const QList<QWidget*> folge{text(f, 1), text(f, 2), text(f, 3), text(f, 4),
+                                text(f, 5), text(f, 8), text(f, 6), kind<QPlainTextEdit>(f, QStringLiteral("Text7"))};
     for (int i = 0; i + 1 < folge.size(); ++i) {
         folge[i]->setFocus();
         taste(folge[i], i % 2 ? Qt::Key_Down : Qt::Key_Return);
@@ -464,10 +470,9 @@ TEST_F(Postenfenster59, TerminNeuUndFeldfolge) {
 
 TEST_F(Postenfenster59, AnschriftAusDemAdressbuch) {
     Kontenports.adressbuch_anzeigen = [](int16_t, int16_t) {
-        const std::pair<const char*, const char*> werte[] = {{"Anrede", "Herrn"},      {"Nachname", "Meier"},
-                                                             {"Vorname", "Hans"},      {"Straße", "Ring 3"},
-                                                             {"PLZ1", "50667"},        {"Ort1", "Köln"},
-                                                             {"kundennr", "K-42"},     {"Titel", "Dr."}};
+        const std::pair<const char*, const char*> werte[] = {
+            {"Anrede", "Herrn"}, {"Nachname", "Meier"}, {"Vorname", "Hans"},  {"Straße", "Ring 3"},
+            {"PLZ1", "50667"},   {"Ort1", "Köln"},      {"kundennr", "K-42"}, {"Titel", "Dr."}};
         for (const auto& [k, w] : werte)
             ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QString::fromUtf8(k), QString::fromUtf8(w),
                           QStringLiteral("ABLAGE.INI"));
@@ -509,7 +514,8 @@ TEST_F(Postenfenster59, StatuszeileBeimFeldUndBuchenNochNichtVorhanden) {
     text(f, 3)->setFocus();
     EXPECT_TRUE(status.contains(QStringLiteral("Bitte Beleg-Nummer eingeben (bis 9 Stellen) ...")));
     kind<QPushButton>(f, QStringLiteral("Befehl7"))->setFocus();
-    EXPECT_TRUE(status.contains(QString::fromUtf8("Speichern Sie diesen Termin in der Terminverwaltung (kein Vergessen)... ")));
+    EXPECT_TRUE(
+        status.contains(QString::fromUtf8("Speichern Sie diesen Termin in der Terminverwaltung (kein Vergessen)... ")));
     EXPECT_TRUE(status.contains(QStringLiteral("Hilfe:Termine")));
     // "Buchen" of the settlement group books nothing yet.
     klicken(f, "Command1");

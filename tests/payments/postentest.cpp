@@ -78,7 +78,10 @@ void PostenTest::taste(QWidget* w, int k, const QString& zeichen) {
 
 void PostenTest::tippen(QWidget* w, const QString& zeichen) {
     for (QChar c : zeichen)
-        taste(w, c == QLatin1Char(',') ? Qt::Key_Comma : c == QLatin1Char('.') ? Qt::Key_Period : c.toUpper().unicode(),
+        taste(w,
+              c == QLatin1Char(',')   ? Qt::Key_Comma
+              : c == QLatin1Char('.') ? Qt::Key_Period
+                                      : c.toUpper().unicode(),
               QString(c));
 }
 

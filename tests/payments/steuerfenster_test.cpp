@@ -138,7 +138,7 @@ TEST_F(Steuerfenster, EingabenWieGetipptUndMitOkGespeichert) {
     EXPECT_EQ(Steuerarten[3].Text1, text_fest(QStringLiteral("Vorsteuer 7,5 %"), 40));
     EXPECT_EQ(Steuerarten[3].MwSt, -1);
     EXPECT_EQ(Steuerarten[2].Text2, text_fest(QStringLiteral("zwei"), 40));  // the further texts stay
-    EXPECT_EQ(Steuerarten[9].Konto, QStringLiteral("1200 "));                 // and the keys beyond 8
+    EXPECT_EQ(Steuerarten[9].Konto, QStringLiteral("1200 "));                // and the keys beyond 8
 
     // What the file holds: read back into a fresh table.
     steuerarten_vorbelegen();
@@ -174,7 +174,8 @@ TEST_F(Steuerfenster, OkVerweigertSolangeEineGefuellteZeileKeinKontoNennt) {
         f.Text2[1]->setText(QStringLiteral("geändert"));
         f.befehl1->click();
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es wurden Konten, angegeben, die noch nicht existieren !"));
+        EXPECT_EQ(meldungen_.meldungen()[0].text,
+                  QStringLiteral("Es wurden Konten, angegeben, die noch nicht existieren !"));
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler !"));
         EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_OK | MB_AUSRUF);
         EXPECT_EQ(f.Bezeichnung4->text(), QStringLiteral("Dieses Konto gibt es nicht !"));
@@ -230,7 +231,8 @@ TEST_F(Steuerfenster, KurzkontenplanNebenDemFensterModalWennDiesesModalIst) {
     f.setWindowModality(Qt::ApplicationModal);
     f.befehl2->click();
     hostmodul().fenster_zeigen = [](const QString&) {};
-    EXPECT_EQ(gezeigt, (QList<std::pair<QString, int16_t>>{{QStringLiteral("Form109"), 0}, {QStringLiteral("Form109"), -1}}));
+    EXPECT_EQ(gezeigt,
+              (QList<std::pair<QString, int16_t>>{{QStringLiteral("Form109"), 0}, {QStringLiteral("Form109"), -1}}));
     EXPECT_EQ(ModalerDialog, 0);
     EXPECT_EQ(inhalt(QStringLiteral("STEUERN.ART")), gespeichert_);  // nothing handed back, nothing stored
 }

@@ -18,21 +18,29 @@ class Ueberweisungen : public ZahlungsTest {
 protected:
     QStringList namen() const {
         QStringList n;
-        for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i) n << rechts_trimmen(Ueberweisungsliste.Eintrag[size_t(i)].EMPF_NAME);
+        for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
+            n << rechts_trimmen(Ueberweisungsliste.Eintrag[size_t(i)].EMPF_NAME);
         return n;
     }
     QString dateipfad() const { return Mandantenkontext.Mandantenordner + QStringLiteral("UEBERWEI.UEB"); }
     // A record of the file as lines, for a file written by hand.
     static QStringList satzzeilen(const QString& name, int kennung) {
-        QStringList z{text_fest(QStringLiteral("Stadtsparkasse"), 27), QStringLiteral("37050198"), QStringLiteral(" 45000"),
-                      text_fest(name, 27), text_fest(QStringLiteral("4711"), 10), QStringLiteral("10020030"),
-                      text_fest(QStringLiteral("Postbank"), 27), QStringLiteral(" 12.5"), text_fest(QStringLiteral("V1"), 27),
+        QStringList z{text_fest(QStringLiteral("Stadtsparkasse"), 27),
+                      QStringLiteral("37050198"),
+                      QStringLiteral(" 45000"),
+                      text_fest(name, 27),
+                      text_fest(QStringLiteral("4711"), 10),
+                      QStringLiteral("10020030"),
+                      text_fest(QStringLiteral("Postbank"), 27),
+                      QStringLiteral(" 12.5"),
+                      text_fest(QStringLiteral("V1"), 27),
                       text_fest(QStringLiteral("V2"), 27)};
         if (kennung >= 19) z << text_fest(QStringLiteral("V3"), 27) << text_fest(QStringLiteral("V4"), 27);
         z << text_fest(QStringLiteral("AG"), 27) << text_fest(QStringLiteral("99"), 10) << QStringLiteral(" 0")
           << QStringLiteral(" 0");
         if (kennung >= 18)
-            z << text_fest(QStringLiteral("B1"), 9) << QStringLiteral("1600 ") << QStringLiteral("1200 ") << QStringLiteral("-1");
+            z << text_fest(QStringLiteral("B1"), 9) << QStringLiteral("1600 ") << QStringLiteral("1200 ")
+              << QStringLiteral("-1");
         return z;
     }
     void datei_schreiben(const QString& kennung, int kennzahl, const QStringList& namen_) {
@@ -64,7 +72,8 @@ TEST_F(Ueberweisungen, EinfuegenSortiertNachZeichencode) {
 }
 
 TEST_F(Ueberweisungen, HoechstensHundert) {
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(ueberweisung(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), i + 1));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(ueberweisung(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), i + 1));
     EXPECT_FALSE(ueberweisung(QStringLiteral("Zuviel"), 1));
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 100);
     ASSERT_EQ(kaesten().size(), 1);
@@ -108,8 +117,7 @@ TEST_F(Ueberweisungen, GeschriebenUndGelesenGleich) {
         EXPECT_EQ(a.HABEN, b.HABEN);
         EXPECT_EQ(a.Reserve1, b.Reserve1);
     }
-    EXPECT_EQ(ueberweisungsdatei_zeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
-              ansi_nach_text(datei));
+    EXPECT_EQ(ueberweisungsdatei_zeilen().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), ansi_nach_text(datei));
 }
 
 TEST_F(Ueberweisungen, AeltereFassungen) {

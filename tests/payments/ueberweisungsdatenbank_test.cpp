@@ -17,7 +17,8 @@ protected:
     QList<UeberweisungsdatenbankSatz> zeilen() const {
         QList<UeberweisungsdatenbankSatz> z;
         Datenbank db = Datenbank::oeffnen(ueberweisungsdatenbank_pfad());
-        for (Recordset r = db.recordset(UEBERWEISUNGSTABELLE); !r.eof(); r.naechster()) z << ueberweisungszeile_lesen(r);
+        for (Recordset r = db.recordset(UEBERWEISUNGSTABELLE); !r.eof(); r.naechster())
+            z << ueberweisungszeile_lesen(r);
         return z;
     }
 };
@@ -25,24 +26,27 @@ protected:
 }  // namespace
 
 TEST_F(Datenbank_, TabelleWieDieEngineSieHaelt) {
-    const Tabellendefinition t = Datenbank::oeffnen(ueberweisungsdatenbank_pfad()).tabelle(QStringLiteral("ÜBERWEISUNGEN"));
+    const Tabellendefinition t =
+        Datenbank::oeffnen(ueberweisungsdatenbank_pfad()).tabelle(QStringLiteral("ÜBERWEISUNGEN"));
     const Feldtyp L = Feldtyp::Long, T = Feldtyp::Text, D = Feldtyp::Double, I = Feldtyp::Integer, M = Feldtyp::Memo;
     const struct {
         const char* name;
         Feldtyp typ;
         int groesse;
-    } erwartet[] = {{"nr", L, 0},          {"EMPF_NAME", T, 27}, {"EMPF_KONTO", T, 10}, {"EMPF_BLZ", T, 8},
-                    {"EMPF_BANK", T, 27},  {"AUFTR_BANK", T, 27}, {"AUFTR_BLZ", T, 8},  {"DATUM", D, 0},
-                    {"BETRAG", D, 0},      {"VERW1", T, 27},      {"VERW2", T, 27},     {"VERW3", T, 27},
-                    {"VERW4", T, 27},      {"AG", T, 27},         {"KONTO", T, 10},     {"BELEG", T, 9},
-                    {"SOLL", T, 5},        {"HABEN", T, 5},       {"BUCHEN", I, 0},     {"DTA", I, 0},
-                    {"angelegt", D, 0},    {"reserve1", T, 40},   {"reserve2", T, 40},  {"bemerkung", M, 0}};
+    } erwartet[] = {{"nr", L, 0},         {"EMPF_NAME", T, 27},  {"EMPF_KONTO", T, 10}, {"EMPF_BLZ", T, 8},
+                    {"EMPF_BANK", T, 27}, {"AUFTR_BANK", T, 27}, {"AUFTR_BLZ", T, 8},   {"DATUM", D, 0},
+                    {"BETRAG", D, 0},     {"VERW1", T, 27},      {"VERW2", T, 27},      {"VERW3", T, 27},
+                    {"VERW4", T, 27},     {"AG", T, 27},         {"KONTO", T, 10},      {"BELEG", T, 9},
+                    {"SOLL", T, 5},       {"HABEN", T, 5},       {"BUCHEN", I, 0},      {"DTA", I, 0},
+                    {"angelegt", D, 0},   {"reserve1", T, 40},   {"reserve2", T, 40},   {"bemerkung", M, 0}};
     ASSERT_EQ(t.felder.size(), std::size(erwartet));
     for (size_t i = 0; i < t.felder.size(); ++i) {
         SCOPED_TRACE(erwartet[i].name);
         EXPECT_EQ(t.felder[i].name, QString::fromLatin1(erwartet[i].name));
         EXPECT_EQ(t.felder[i].typ, erwartet[i].typ);
-        if (erwartet[i].typ == T) { EXPECT_EQ(t.felder[i].groesse, erwartet[i].groesse); }
+        if (erwartet[i].typ == T) {
+            EXPECT_EQ(t.felder[i].groesse, erwartet[i].groesse);
+        }
         EXPECT_EQ(t.felder[i].zaehler, i == 0);
     }
     const std::vector<Indexdefinition> indexe = {
@@ -137,7 +141,8 @@ TEST_F(Datenbank_, DateienNurFuerDenEigentuemer) {
     QStringList modi;
     for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) {
         struct stat st {};
-        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8) : QStringLiteral("fehlt"));
+        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8)
+                                                                    : QStringLiteral("fehlt"));
     }
     ::umask(vorher);
     EXPECT_EQ(modi, (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));

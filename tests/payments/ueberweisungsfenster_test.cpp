@@ -39,8 +39,8 @@ protected:
         ZahlungsTest::TearDown();
     }
     static QString uebergabe(const QString& schluessel) {
-        return profil_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher"), schluessel,
-                            QString());
+        return profil_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher"),
+                            schluessel, QString());
     }
     // A row of the transfer database, as the DTA run would have entered it.
     static void zeile_eintragen(const QString& name, double betrag, const QString& soll = QStringLiteral("1600")) {
@@ -95,8 +95,8 @@ TEST_F(Fenster, EingabeBetragDeutschGelesen) {
         const char* getippt;  // typed key by key: a comma arrives as a point
         const char* gesetzt;  // put in whole (pasted): German form stays
         double betrag;        // 0: refused, nothing added
-    } faelle[] = {{"12,50", nullptr, 12.5}, {nullptr, "1.234,50", 1234.5}, {"7", nullptr, 7}, {nullptr, "1.234.50", 0},
-                  {nullptr, "12,345", 0},    {nullptr, "zwölf", 0}};
+    } faelle[] = {{"12,50", nullptr, 12.5}, {nullptr, "1.234,50", 1234.5}, {"7", nullptr, 7},
+                  {nullptr, "1.234.50", 0}, {nullptr, "12,345", 0},        {nullptr, "zwölf", 0}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.getippt ? fall.getippt : fall.gesetzt);
         ueberweisungen_loeschen();
@@ -104,12 +104,15 @@ TEST_F(Fenster, EingabeBetragDeutschGelesen) {
         kind<QLineEdit>(&f, QStringLiteral("Text4"))->setText(QStringLiteral("Anton"));
         kind<QLineEdit>(&f, QStringLiteral("Text5"))->setText(QStringLiteral("4711"));
         auto* betrag = kind<QLineEdit>(&f, QStringLiteral("Text12"));
-        if (fall.getippt) tippen(betrag, QString::fromUtf8(fall.getippt));
-        else betrag->setText(QString::fromUtf8(fall.gesetzt));
+        if (fall.getippt)
+            tippen(betrag, QString::fromUtf8(fall.getippt));
+        else
+            betrag->setText(QString::fromUtf8(fall.gesetzt));
         kind<QPushButton>(&f, QStringLiteral("befehl2"))->click();
         if (fall.betrag == 0) {
             EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
-            EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text4"))->text(), QStringLiteral("Anton"));  // kept to correct
+            EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text4"))->text(),
+                      QStringLiteral("Anton"));  // kept to correct
         } else {
             ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
             EXPECT_DOUBLE_EQ(Ueberweisungsliste.Eintrag[1].BETRAG, fall.betrag);
@@ -121,10 +124,29 @@ TEST_F(Fenster, EingabeBetragDeutschGelesen) {
 
 TEST_F(Fenster, EingabeAdressePickNurNachWahl) {
     // The section still holds an earlier address; a cancelled pick takes nothing of it.
-    adressuebergabe_schreiben({QString(), QString(), QStringLiteral("Alt"), QString(), QString(), QString(), QString(),
-                               QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-                               QString(), QString(), QString(), QString(), QString(), QStringLiteral("Altbank"),
-                               QStringLiteral("11111111"), QStringLiteral("999")});
+    adressuebergabe_schreiben({QString(),
+                               QString(),
+                               QStringLiteral("Alt"),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QString(),
+                               QStringLiteral("Altbank"),
+                               QStringLiteral("11111111"),
+                               QStringLiteral("999")});
     bool waehlen = false;
     Kontenports.adressbuch_anzeigen = [&](int16_t, int16_t) {
         if (!waehlen) return false;
@@ -237,8 +259,8 @@ TEST_F(Fenster, EingabeSummeDerBankSolangeGedrueckt) {
 
 TEST_F(Fenster, LayoutEditorSpeichertGenauSeineSchluessel) {
     const QString abschnitt = QStringLiteral("Mandant-FIRMA-Ueberweisungen");
-    const char* const felder[] = {"BANK", "AUFTR_BLZ", "DATUM", "EMPF",  "BLZ",   "KONTO_EMP", "KREDIT",
-                                  "BETRAG", "VERW1",   "VERW2", "AG",    "KONTO", "BETRAG2"};
+    const char* const felder[] = {"BANK",   "AUFTR_BLZ", "DATUM", "EMPF", "BLZ",   "KONTO_EMP", "KREDIT",
+                                  "BETRAG", "VERW1",     "VERW2", "AG",   "KONTO", "BETRAG2"};
     QStringList erwartet;
     const auto variante = [&](int n) {
         for (const char* f : felder)
@@ -246,8 +268,13 @@ TEST_F(Fenster, LayoutEditorSpeichertGenauSeineSchluessel) {
                      << QStringLiteral("FO_UW%1_%2_LINKS").arg(n).arg(QLatin1String(f));
     };
     variante(1);
-    erwartet << "FO_UW_SEITE_LAENGE" << "FO_UW1_DR_BANK" << "FO_UW_SEITENVORSCHUB" << "FO_UW_KOPF_BOLD"
-             << "FO_UW_KOPF_ITALIC" << "FO_UW_KOPF.SIZE" << "FO_UW_KOPF_FONT";
+    erwartet << "FO_UW_SEITE_LAENGE"
+             << "FO_UW1_DR_BANK"
+             << "FO_UW_SEITENVORSCHUB"
+             << "FO_UW_KOPF_BOLD"
+             << "FO_UW_KOPF_ITALIC"
+             << "FO_UW_KOPF.SIZE"
+             << "FO_UW_KOPF_FONT";
     variante(2);
     erwartet << "FO_UW2_DR_BANK";
     variante(3);
@@ -291,7 +318,9 @@ TEST_F(Fenster, LayoutEditorRundetUndBehaeltSeitenlaenge) {
     EXPECT_TRUE(kind<QCheckBox>(&f, QStringLiteral("Check3D1"))->isChecked());
     tippen(kind<QLineEdit>(&f, QStringLiteral("Text1")), QStringLiteral("3.5cm"));
     kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click();
-    const auto wert = [&](const char* k) { return ini_lesen(a, QString::fromLatin1(k), QString(), mandantendatei_pfad()); };
+    const auto wert = [&](const char* k) {
+        return ini_lesen(a, QString::fromLatin1(k), QString(), mandantendatei_pfad());
+    };
     EXPECT_EQ(wert("FO_UW1_BANK_OBEN"), QStringLiteral("2.46"));
     EXPECT_EQ(wert("FO_UW1_BANK_LINKS"), QStringLiteral("3.5"));
     EXPECT_EQ(wert("FO_UW3_DR_BANK"), QStringLiteral("1"));

@@ -71,18 +71,18 @@ protected:
 };
 
 TEST_F(UstBerechnung, JedeZeileAusDenSaldenWieVonHandGerechnet) {
-    konto(1, 0, "1200");             // bank, tied to nothing
-    konto(8, 0, "8400", 32, 0);      // revenue at the normal rate: base
-    konto(1, 1, "1776", 32, 1);      // its output tax
-    konto(8, 1, "8300", 37, 0);      // revenue at the reduced rate
+    konto(1, 0, "1200");         // bank, tied to nothing
+    konto(8, 0, "8400", 32, 0);  // revenue at the normal rate: base
+    konto(1, 1, "1776", 32, 1);  // its output tax
+    konto(8, 1, "8300", 37, 0);  // revenue at the reduced rate
     konto(1, 2, "1771", 37, 1);
-    konto(1, 3, "1576", 62, 1);      // input tax, debit balance
-    konto(1, 4, "1577", 62, 1);      // a correction with a credit balance on the same line
-    konto(1, 5, "1580", 87, 0);      // deductible later: land
-    konto(1, 6, "1581", 88, 1);      // to be paid back: movables
-    konto(1, 7, "1590", 112, 1);     // advance payments
-    konto(4, 0, "4000", 20, 1);      // a line without amounts: adds nothing
-    konto(4, 1, "4001", 60, 1);      // a computed line: its own amount is replaced
+    konto(1, 3, "1576", 62, 1);   // input tax, debit balance
+    konto(1, 4, "1577", 62, 1);   // a correction with a credit balance on the same line
+    konto(1, 5, "1580", 87, 0);   // deductible later: land
+    konto(1, 6, "1581", 88, 1);   // to be paid back: movables
+    konto(1, 7, "1590", 112, 1);  // advance payments
+    konto(4, 0, "4000", 20, 1);   // a line without amounts: adds nothing
+    konto(4, 1, "4001", 60, 1);   // a computed line: its own amount is replaced
     jahr_anlegen();
     struct Buchung {
         const char* soll;
@@ -105,10 +105,24 @@ TEST_F(UstBerechnung, JedeZeileAusDenSaldenWieVonHandGerechnet) {
     // the input tax 38 + 5 = 43 (each account its absolute balance); line 89 = 12 | 3;
     // 96 = 204 + 3 = 207; 101 = 207 - (43 + 12) = 152; 113 = 152 - 100 = 52.
     erwarten({
-        {32, {999.60, 190}}, {37, {200, 14}}, {60, {0, 204}}, {62, {0, 43}}, {68, {0, 43}},
-        {87, {12, 0}},       {88, {0, 3}},    {89, {12, 3}},  {92, {0, 204}}, {95, {0, 3}},
-        {96, {0, 207}},      {97, {0, 43}},   {98, {0, 12}},  {101, {0, 152}}, {105, {0, 152}},
-        {110, {0, 152}},     {112, {0, 100}}, {113, {0, 52}},
+        {32, {999.60, 190}},
+        {37, {200, 14}},
+        {60, {0, 204}},
+        {62, {0, 43}},
+        {68, {0, 43}},
+        {87, {12, 0}},
+        {88, {0, 3}},
+        {89, {12, 3}},
+        {92, {0, 204}},
+        {95, {0, 3}},
+        {96, {0, 207}},
+        {97, {0, 43}},
+        {98, {0, 12}},
+        {101, {0, 152}},
+        {105, {0, 152}},
+        {110, {0, 152}},
+        {112, {0, 100}},
+        {113, {0, 52}},
     });
 }
 
@@ -117,11 +131,22 @@ TEST_F(UstBerechnung, MehrVorsteuerErgibtEinenErstattungsbetrag) {
     konto(1, 1, "1776", 32, 1);
     konto(1, 3, "1576", 62, 1);
     jahr_anlegen();
-    ASSERT_TRUE(buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1200"), QStringLiteral("1776"), 19));
-    ASSERT_TRUE(buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1576"), QStringLiteral("1200"), 95));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1200"), QStringLiteral("1776"), 19));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1576"), QStringLiteral("1200"), 95));
     ASSERT_TRUE(ust_erklaerung_berechnen());
-    erwarten({{32, {0, 19}}, {60, {0, 19}}, {62, {0, 95}}, {68, {0, 95}}, {92, {0, 19}}, {96, {0, 19}},
-              {97, {0, 95}}, {101, {0, -76}}, {105, {0, -76}}, {110, {0, -76}}, {113, {0, -76}}});
+    erwarten({{32, {0, 19}},
+              {60, {0, 19}},
+              {62, {0, 95}},
+              {68, {0, 95}},
+              {92, {0, 19}},
+              {96, {0, 19}},
+              {97, {0, 95}},
+              {101, {0, -76}},
+              {105, {0, -76}},
+              {110, {0, -76}},
+              {113, {0, -76}}});
 }
 
 TEST_F(UstBerechnung, EineEinspaltigeZeileNimmtDenBetragInIhreSpalte) {
@@ -131,11 +156,22 @@ TEST_F(UstBerechnung, EineEinspaltigeZeileNimmtDenBetragInIhreSpalte) {
     konto(1, 1, "1776", 44, 1);
     konto(1, 3, "1576", 62, 0);
     jahr_anlegen();
-    ASSERT_TRUE(buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1200"), QStringLiteral("1776"), 64));
-    ASSERT_TRUE(buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1576"), QStringLiteral("1200"), 9.5));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1200"), QStringLiteral("1776"), 64));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1576"), QStringLiteral("1200"), 9.5));
     ASSERT_TRUE(ust_erklaerung_berechnen());
-    erwarten({{44, {0, 64}}, {60, {0, 64}}, {62, {0, 9.5}}, {68, {0, 9.5}}, {92, {0, 64}}, {96, {0, 64}},
-              {97, {0, 9.5}}, {101, {0, 54.5}}, {105, {0, 54.5}}, {110, {0, 54.5}}, {113, {0, 54.5}}});
+    erwarten({{44, {0, 64}},
+              {60, {0, 64}},
+              {62, {0, 9.5}},
+              {68, {0, 9.5}},
+              {92, {0, 64}},
+              {96, {0, 64}},
+              {97, {0, 9.5}},
+              {101, {0, 54.5}},
+              {105, {0, 54.5}},
+              {110, {0, 54.5}},
+              {113, {0, 54.5}}});
 }
 
 TEST_F(UstBerechnung, OhneSaldendateiNurDieMeldungUndKeinTeilergebnis) {

@@ -49,9 +49,12 @@ protected:
         Kontentabelle[1][3].UStKennung = 62;
         Kontentabelle[1][3].UStSpalte = 1;
         jahr_anlegen();
-        ASSERT_TRUE(buchen(QStringLiteral("R1"), QStringLiteral("10.03"), QStringLiteral("1200"), QStringLiteral("8400"), 100));
-        ASSERT_TRUE(buchen(QStringLiteral("R1"), QStringLiteral("10.03"), QStringLiteral("1200"), QStringLiteral("1776"), 19));
-        ASSERT_TRUE(buchen(QStringLiteral("E1"), QStringLiteral("11.03"), QStringLiteral("1576"), QStringLiteral("1200"), 26.6));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("R1"), QStringLiteral("10.03"), QStringLiteral("1200"), QStringLiteral("8400"), 100));
+        ASSERT_TRUE(
+            buchen(QStringLiteral("R1"), QStringLiteral("10.03"), QStringLiteral("1200"), QStringLiteral("1776"), 19));
+        ASSERT_TRUE(buchen(QStringLiteral("E1"), QStringLiteral("11.03"), QStringLiteral("1576"),
+                           QStringLiteral("1200"), 26.6));
         Firmenstammdaten = {};
         Firmenstammdaten.Name1 = QStringLiteral("Müller & Söhne GmbH");
         Firmenstammdaten.Name2 = QStringLiteral("Schreinerei");
@@ -109,15 +112,19 @@ TEST_F(Ustfenster, SeitenUndGitterWieGeladen) {
         {"Text19", QStringLiteral("0221 1234")},           {"Text1", QStringLiteral("FA Köln-Altstadt")},
         {"Text20", QStringLiteral("214/5678/0123")},
     };
-    for (const auto& [name, text] : felder) EXPECT_EQ(kind<QLineEdit>(&f, QString::fromLatin1(name))->text(), text) << name;
+    for (const auto& [name, text] : felder)
+        EXPECT_EQ(kind<QLineEdit>(&f, QString::fromLatin1(name))->text(), text) << name;
 
     // Each grid: a heading row and a row for each of its lines, in order; no amounts yet.
     struct Gitterart {
         int erste, letzte, spalten;
         const char* letzter_kopf;
     };
-    const Gitterart arten[] = {{29, 30, 3, "Betrag"}, {32, 60, 4, "Steuer"}, {62, 68, 3, "Steuer"},
-                               {87, 89, 4, "zurückzuzahlen"}, {92, 113, 3, "Steuer"}};
+    const Gitterart arten[] = {{29, 30, 3, "Betrag"},
+                               {32, 60, 4, "Steuer"},
+                               {62, 68, 3, "Steuer"},
+                               {87, 89, 4, "zurückzuzahlen"},
+                               {92, 113, 3, "Steuer"}};
     for (int g = 0; g < 5; ++g) {
         SCOPED_TRACE(g);
         auto* t = kind<QTableWidget>(&f, QStringLiteral("gitter(%1)").arg(g));
@@ -144,7 +151,8 @@ TEST_F(Ustfenster, BerechnenNachDerFrageMitVorzeichenUndEuro) {
     meldungen_.antworten({ANTWORT_NEIN});
     f.befehl6->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie jetzt eine Umsatzsteuerberechnung durchführen ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Wollen Sie jetzt eine Umsatzsteuerberechnung durchführen ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Umsatzsteuer"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE);
     EXPECT_EQ(zelle(f.gitter[1], 1, 3), QString());
@@ -158,16 +166,16 @@ TEST_F(Ustfenster, BerechnenNachDerFrageMitVorzeichenUndEuro) {
     // Line 32 in C: 100.00 base, 19.00 tax; D: 26.60 input tax; F: 19.00 - 26.60 = -7.60.
     EXPECT_EQ(zelle(f.gitter[1], 1, 2), QStringLiteral("100,00"));
     EXPECT_EQ(zelle(f.gitter[1], 1, 3), QStringLiteral("19,00"));
-    EXPECT_EQ(zelle(f.gitter[1], 2, 3), QString());  // line 33: a zero shows nothing
-    EXPECT_EQ(zelle(f.gitter[1], 29, 3), QStringLiteral("19,00"));   // line 60
-    EXPECT_EQ(zelle(f.gitter[2], 1, 2), QStringLiteral("26,60"));    // line 62
+    EXPECT_EQ(zelle(f.gitter[1], 2, 3), QString());                 // line 33: a zero shows nothing
+    EXPECT_EQ(zelle(f.gitter[1], 29, 3), QStringLiteral("19,00"));  // line 60
+    EXPECT_EQ(zelle(f.gitter[2], 1, 2), QStringLiteral("26,60"));   // line 62
     EXPECT_EQ(zelle(f.gitter[4], 22, 0), QStringLiteral(" 113"));
-    EXPECT_EQ(zelle(f.gitter[4], 22, 2), QStringLiteral("-7,60"));   // a refund keeps its sign
+    EXPECT_EQ(zelle(f.gitter[4], 22, 2), QStringLiteral("-7,60"));  // a refund keeps its sign
 
     EURO_WAEHRUNG = -1;
     f.ust_gitter_fuellen();
     EXPECT_EQ(zelle(f.gitter[1], 1, 2), QStringLiteral("52,90"));  // 100 DM at 0.529
-    EXPECT_EQ(UstErklaerung[32].Betrag1, 100);                   // shown converted, held in DM
+    EXPECT_EQ(UstErklaerung[32].Betrag1, 100);                     // shown converted, held in DM
     f.close();
 
     // Opened again: the amounts of the last computation are gone.
@@ -191,10 +199,10 @@ TEST_F(Ustfenster, KnoepfeFinanzamtUndDatum) {
     Kontenports.adressbuch_anzeigen = [](int16_t auswahl, int16_t zeigen) {
         EXPECT_EQ(auswahl, -1);
         EXPECT_EQ(zeigen, -1);
-        ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("nachname"), QStringLiteral("Finanzamt Ulm"),
-                      QStringLiteral("ABLAGE.INI"));
-        ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("straße"), QStringLiteral("Olgastraße 4"),
-                      QStringLiteral("ABLAGE.INI"));
+        ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("nachname"),
+                      QStringLiteral("Finanzamt Ulm"), QStringLiteral("ABLAGE.INI"));
+        ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("straße"),
+                      QStringLiteral("Olgastraße 4"), QStringLiteral("ABLAGE.INI"));
         ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("ort1"), QStringLiteral("Ulm"),
                       QStringLiteral("ABLAGE.INI"));
         return true;

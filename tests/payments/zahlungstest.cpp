@@ -77,10 +77,10 @@ bool ZahlungsTest::ueberweisung(const QString& name, double betrag, const QStrin
                                 const QString& bank, const QString& soll, const QString& haben) {
     return ueberweisung_einfuegen(bank, QStringLiteral("37050198"), QStringLiteral("01.12.2024"), name, konto, blz,
                                   QStringLiteral("Bank des Empfängers"), zahl_text(betrag),
-                                  QStringLiteral("Rechnung ") + name, QStringLiteral("Zweck 2"), QStringLiteral("Zweck 3"),
-                                  QString(), QStringLiteral("Müller & Söhne,Köln"), QStringLiteral("1234567"),
-                                  QStringLiteral("0"), QStringLiteral("B-") + name.left(5), soll, haben,
-                                  QStringLiteral("-1"), QStringLiteral("0"));
+                                  QStringLiteral("Rechnung ") + name, QStringLiteral("Zweck 2"),
+                                  QStringLiteral("Zweck 3"), QString(), QStringLiteral("Müller & Söhne,Köln"),
+                                  QStringLiteral("1234567"), QStringLiteral("0"), QStringLiteral("B-") + name.left(5),
+                                  soll, haben, QStringLiteral("-1"), QStringLiteral("0"));
 }
 
 DtaAuswahlSatz ZahlungsTest::optionen(const QString& bank) const {

@@ -31,7 +31,8 @@ protected:
     void jahr_mit_konten();
     // Inserts a transfer of the first own bank (or the bank given) through the list's insert.
     bool ueberweisung(const QString& name, double betrag, const QString& konto = QStringLiteral("1234567"),
-                      const QString& blz = QStringLiteral("10020030"), const QString& bank = QStringLiteral("Stadtsparkasse"),
+                      const QString& blz = QStringLiteral("10020030"),
+                      const QString& bank = QStringLiteral("Stadtsparkasse"),
                       const QString& soll = QStringLiteral("1600"), const QString& haben = QStringLiteral("1200"));
     // The options the dialog stand-in hands to the run.
     DtaAuswahlSatz optionen(const QString& bank = QStringLiteral("Stadtsparkasse")) const;

@@ -51,13 +51,15 @@ TEST_P(AfaTabelle, JahrFuerJahr) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AfaTabelle,
     ::testing::Values(
-        Planfall{"linear", anlage(1000, 4, 0, 25, 250),
-                 {{1000, 250, 750}, {750, 250, 500}, {500, 250, 250}, {250, 250, 0}}},
-        Planfall{"linear_halbjahr", anlage(1000, 4, 0, 25, 250, true),
+        Planfall{
+            "linear", anlage(1000, 4, 0, 25, 250), {{1000, 250, 750}, {750, 250, 500}, {500, 250, 250}, {250, 250, 0}}},
+        Planfall{"linear_halbjahr",
+                 anlage(1000, 4, 0, 25, 250, true),
                  {{1000, 125, 875}, {875, 250, 625}, {625, 250, 375}, {375, 250, 125}, {125, 125, 0}}},
         Planfall{"degressiv", anlage(1000, 3, 1, 20, 0), {{1000, 200, 800}, {800, 160, 640}, {640, 128, 512}}},
         // Half-year rule on the declining method: first and last year halved, cents rounded.
-        Planfall{"degressiv_halbjahr", anlage(999.99, 2, 1, 30, 0, true),
+        Planfall{"degressiv_halbjahr",
+                 anlage(999.99, 2, 1, 30, 0, true),
                  {{999.99, 150.0, 849.99}, {849.99, 255.0, 594.99}, {594.99, 89.25, 505.74}}},
         // A too large amount drives the closing value below zero; the schedule goes on.
         Planfall{"negativ", anlage(500, 3, 0, 0, 200), {{500, 200, 300}, {300, 200, 100}, {100, 200, -100}}},
@@ -148,9 +150,9 @@ TEST_F(AfaListe, EingabeVollstaendigUndGelesen) {
     EXPECT_DOUBLE_EQ(s.Anschaffungswert, 1200.5);
     EXPECT_EQ(s.Laufzeit, 3);
     EXPECT_EQ(s.Abschreibungskonto, QStringLiteral("     "));
-    for (QString AfaEingabe::*feld : {&AfaEingabe::Objekt, &AfaEingabe::Datum, &AfaEingabe::Anlagenkonto,
-                                      &AfaEingabe::Wert, &AfaEingabe::Laufzeit, &AfaEingabe::SatzProzent,
-                                      &AfaEingabe::SatzDM}) {
+    for (QString AfaEingabe::*feld :
+         {&AfaEingabe::Objekt, &AfaEingabe::Datum, &AfaEingabe::Anlagenkonto, &AfaEingabe::Wert, &AfaEingabe::Laufzeit,
+          &AfaEingabe::SatzProzent, &AfaEingabe::SatzDM}) {
         AfaEingabe leer = eingabe();
         leer.*feld = QString();
         EXPECT_FALSE(afa_eingabe_vollstaendig(leer));
@@ -191,8 +193,12 @@ protected:
         JahrTest::TearDown();
     }
     static AfaBuchungsdaten daten(const QString& betrag) {
-        return {QStringLiteral("4830  Konto 4830"), QStringLiteral("0200  Konto 0200"), betrag,
-                QStringLiteral("AFA/SBK"), QStringLiteral("31.12"), QStringLiteral("PKW")};
+        return {QStringLiteral("4830  Konto 4830"),
+                QStringLiteral("0200  Konto 0200"),
+                betrag,
+                QStringLiteral("AFA/SBK"),
+                QStringLiteral("31.12"),
+                QStringLiteral("PKW")};
     }
     qint64 journalsaetze() const { return inhalt(QStringLiteral("FJOURNAL.KON")).size() / JOURNALSATZ_LAENGE; }
     QStringList titel() const {
@@ -203,7 +209,8 @@ protected:
 };
 
 TEST_F(AfaBuchen, BuchungMitTextenUndKonten) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("0200"), QStringLiteral("1200"), 1000));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("0200"), QStringLiteral("1200"), 1000));
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_EQ(afa_buchen(daten(QStringLiteral("250")), nullptr), AfaBuchungsausgang::Gebucht);
     ASSERT_EQ(journalsaetze(), 2);
@@ -266,7 +273,8 @@ TEST_F(AfaBuchen, PruefungenVorDemBuchen) {
         EXPECT_EQ(meldungen_.meldungen()[0].text, f.meldung);
     }
     // 29.02 exists in 2024.
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("0200"), QStringLiteral("1200"), 1000));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("0200"), QStringLiteral("1200"), 1000));
     AfaBuchungsdaten schalttag = daten(QStringLiteral("10"));
     schalttag.Datum = QStringLiteral("29.02");
     meldungen_.antworten({ANTWORT_JA});
@@ -290,7 +298,8 @@ TEST_F(AfaBuchen, AbgeschlossenesJahrBuchtNichts) {
 }
 
 TEST_F(AfaBuchen, FehlgeschlageneBuchungMeldetKeinenErfolg) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("0200"), QStringLiteral("1200"), 1000));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("0200"), QStringLiteral("1200"), 1000));
     // The depreciation account's file cannot be written: the books refuse the booking.
     const QString datei = kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("4830 "));
     ASSERT_TRUE(QFile::remove(datei));

@@ -353,12 +353,24 @@ TEST_F(PlanungsfensterTest, EnterUndPfeiltastenFuehrenDurchDieFelder) {
     const int enter = Qt::Key_Return, runter = Qt::Key_Down, hoch = Qt::Key_Up;
     {
         planung::Form30 f;
-        feldwechsel_pruefen(f, {{"Text1", enter, "Text2"},   {"Text1", runter, nullptr}, {"Text1", hoch, nullptr},
-                                {"Text2", enter, "Text4"},   {"Text2", runter, "Text4"}, {"Text2", hoch, "Kombo2"},
-                                {"Text4", enter, "Text3"},   {"Text4", hoch, "Text2"},   {"Text3", runter, "Text5"},
-                                {"Text3", hoch, "Text4"},    {"Text5", enter, "Text6"},  {"Text6", enter, "Text7"},
-                                {"Text7", runter, "Text8"},  {"Text8", enter, "Kombo3"}, {"Text8", hoch, "Text7"},
-                                {"Kombo3", enter, "Kombo2"}, {"Kombo2", enter, "Text9"}, {"Text9", enter, "befehl2"},
+        feldwechsel_pruefen(f, {{"Text1", enter, "Text2"},
+                                {"Text1", runter, nullptr},
+                                {"Text1", hoch, nullptr},
+                                {"Text2", enter, "Text4"},
+                                {"Text2", runter, "Text4"},
+                                {"Text2", hoch, "Kombo2"},
+                                {"Text4", enter, "Text3"},
+                                {"Text4", hoch, "Text2"},
+                                {"Text3", runter, "Text5"},
+                                {"Text3", hoch, "Text4"},
+                                {"Text5", enter, "Text6"},
+                                {"Text6", enter, "Text7"},
+                                {"Text7", runter, "Text8"},
+                                {"Text8", enter, "Kombo3"},
+                                {"Text8", hoch, "Text7"},
+                                {"Kombo3", enter, "Kombo2"},
+                                {"Kombo2", enter, "Text9"},
+                                {"Text9", enter, "befehl2"},
                                 {"Text9", hoch, "Kombo2"}});
         // Moving adds nothing: "Hinzufüg." only has the focus.
         EXPECT_EQ(Afa_Letzter, 0);
@@ -367,10 +379,17 @@ TEST_F(PlanungsfensterTest, EnterUndPfeiltastenFuehrenDurchDieFelder) {
         planung::Form29 f;
         int geaendert = 0;
         QObject::connect(kind<QPushButton>(f, QStringLiteral("befehl2")), &QPushButton::clicked, [&] { ++geaendert; });
-        feldwechsel_pruefen(f, {{"kombo1", enter, "text2"}, {"text2", enter, "text1"}, {"text2", runter, "text1"},
-                                {"text2", hoch, "kombo1"},  {"text1", enter, "text3"}, {"text1", hoch, "text2"},
-                                {"text3", runter, "text4"}, {"text4", enter, "text5"}, {"text4", hoch, "text3"},
-                                {"text5", runter, "kombo1"}, {"text5", hoch, "text4"}});
+        feldwechsel_pruefen(f, {{"kombo1", enter, "text2"},
+                                {"text2", enter, "text1"},
+                                {"text2", runter, "text1"},
+                                {"text2", hoch, "kombo1"},
+                                {"text1", enter, "text3"},
+                                {"text1", hoch, "text2"},
+                                {"text3", runter, "text4"},
+                                {"text4", enter, "text5"},
+                                {"text4", hoch, "text3"},
+                                {"text5", runter, "kombo1"},
+                                {"text5", hoch, "text4"}});
         EXPECT_EQ(geaendert, 0);
         // Enter in the last text changes the plan, once per key stroke.
         auto* text5 = kind<QLineEdit>(f, QStringLiteral("text5"));

@@ -106,10 +106,26 @@ TEST_F(Budgetplan, DateiBytegenau) {
     ASSERT_TRUE(budget_monat_speichern(5, 2024));
     const QString blanks40(40, QLatin1Char(' '));
     QStringList z{"BUDGET2", " 3 "};
-    z << "     " << "     " << " 0" << " 0" << " 0" << blanks40 << blanks40 << blanks40;
-    z << "1200 " << "BANK " << "-12.5" << " 0" << " 3" << text_fest("Bank", 40) << blanks40 << blanks40;
-    z << "1800 " << "     " << " 0" << " 0" << " 0" << blanks40 << blanks40 << blanks40;
-    z << "8400 " << "     " << " .25" << " 0" << " 5" << blanks40 << blanks40 << blanks40;
+    z << "     "
+      << "     "
+      << " 0"
+      << " 0"
+      << " 0" << blanks40 << blanks40 << blanks40;
+    z << "1200 "
+      << "BANK "
+      << "-12.5"
+      << " 0"
+      << " 3" << text_fest("Bank", 40) << blanks40 << blanks40;
+    z << "1800 "
+      << "     "
+      << " 0"
+      << " 0"
+      << " 0" << blanks40 << blanks40 << blanks40;
+    z << "8400 "
+      << "     "
+      << " .25"
+      << " 0"
+      << " 5" << blanks40 << blanks40 << blanks40;
     z << " 6 ";
     for (int j = 0; j <= 6; ++j) z << (j == 3 ? "True" : "False");
     EXPECT_EQ(datei_lesen(budgetdatei("Mai_2024")), text_nach_ansi(z.join("\r\n") + "\r\n"));
@@ -168,10 +184,14 @@ TEST_F(Budgetplan, LadenOhneDateiLaesstDenPlan) {
 }
 
 TEST_F(Budgetplan, VergleichDesMonatsNurGewaehlteZeilen) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("31.03"), QStringLiteral("1800"), QStringLiteral("8400"), 500));
-    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("15.03"), QStringLiteral("8400"), QStringLiteral("1800"), 200));
-    ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("01.04"), QStringLiteral("1800"), QStringLiteral("8400"), 50));
-    ASSERT_TRUE(buchen(QStringLiteral("4"), QStringLiteral("10.03"), QStringLiteral("1200"), QStringLiteral("1800"), 200));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("31.03"), QStringLiteral("1800"), QStringLiteral("8400"), 500));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("15.03"), QStringLiteral("8400"), QStringLiteral("1800"), 200));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("3"), QStringLiteral("01.04"), QStringLiteral("1800"), QStringLiteral("8400"), 50));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("4"), QStringLiteral("10.03"), QStringLiteral("1200"), QStringLiteral("1800"), 200));
     Budgetliste[1].BetragIst = 11;
     Budgetauswahl.Zeilen[5] = true;
     ASSERT_TRUE(budget_vergleichen(3, 2024));
@@ -192,7 +212,8 @@ TEST_F(Budgetplan, VergleichDesMonatsNurGewaehlteZeilen) {
 }
 
 TEST_F(Budgetplan, VergleichMitGehaltenerKontodateiAendertKeinenIstwert) {
-    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("31.03"), QStringLiteral("1800"), QStringLiteral("8400"), 500));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("31.03"), QStringLiteral("1800"), QStringLiteral("8400"), 500));
     Budgetauswahl.Zeilen[3] = true;
     Budgetauswahl.Zeilen[5] = true;
     Budgetliste[1].BetragIst = 11;

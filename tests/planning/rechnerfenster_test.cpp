@@ -96,7 +96,8 @@ TEST_F(Rechnerfenster, SplittingMitTastenUndKomma) {
     EXPECT_EQ(text(f, QStringLiteral("Label9")), QStringLiteral(" 41792.5"));
     einkommen->clear();
     kind<QPushButton>(f, QStringLiteral("Command3D2"))->click();
-    for (const char* l : {"Label5", "Label6", "Label8", "Label9"}) EXPECT_EQ(text(f, QString::fromLatin1(l)), QStringLiteral(" 0"));
+    for (const char* l : {"Label5", "Label6", "Label8", "Label9"})
+        EXPECT_EQ(text(f, QString::fromLatin1(l)), QStringLiteral(" 0"));
     f.show();
     taste(einkommen, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());

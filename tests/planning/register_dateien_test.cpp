@@ -39,8 +39,18 @@ TEST_F(Registerdateien, VertragsdateiBytegenauUndZurueck) {
     ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
     QList<QByteArray> z = {"VERSICHERUNGEN1", " 1 "};
     z += leerer_vertrag();
-    z += QList<QByteArray>{"\xC4rzte-Versicherung \x80", "Gesellschaft  ", "V-42", " 12.5", " 150", " 1", " 45292",
-                           " 45657", " .5", "-1", " 0", " 7"};
+    z += QList<QByteArray>{"\xC4rzte-Versicherung \x80",
+                           "Gesellschaft  ",
+                           "V-42",
+                           " 12.5",
+                           " 150",
+                           " 1",
+                           " 45292",
+                           " 45657",
+                           " .5",
+                           "-1",
+                           " 0",
+                           " 7"};
     const QByteArray erwartet = bytes_aus(z);
     ASSERT_EQ(datei(QStringLiteral("VERSICHE.VER")), erwartet);
 
@@ -82,8 +92,9 @@ TEST_F(Registerdateien, JedesRegisterLiestNurSeineKennung) {
 }
 
 TEST_F(Registerdateien, BeschaedigteDateiWirdGemeldetUndNichtGelesen) {
-    const QByteArray gut = bytes_aus(QList<QByteArray>{"VERSICHERUNGEN1", " 1 "} + leerer_vertrag() +
-                                     QList<QByteArray>{"Alt", "", "", " 1", " 1", " 0", " 0", " 0", " 0", " 0", " 0", " 0"});
+    const QByteArray gut =
+        bytes_aus(QList<QByteArray>{"VERSICHERUNGEN1", " 1 "} + leerer_vertrag() +
+                  QList<QByteArray>{"Alt", "", "", " 1", " 1", " 0", " 0", " 0", " 0", " 0", " 0", " 0"});
     const struct {
         const char* fall;
         QByteArray inhalt;
@@ -140,8 +151,7 @@ TEST_F(Registerdateien, NichtGeleseneDateiBleibtBeimSpeichernErhalten) {
         EXPECT_EQ(datei(QStringLiteral("VERSICHE.VER.beschaedigt")), f.inhalt) << f.fall;
         EXPECT_TRUE(datei(QStringLiteral("VERSICHE.VER")).contains("Haftpflicht")) << f.fall;
         ASSERT_EQ(meldungen_.meldungen().size(), 1) << f.fall;
-        EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("VERSICHE.VER.beschaedigt")))
-            << f.fall;
+        EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("VERSICHE.VER.beschaedigt"))) << f.fall;
 
         // Stored once, the file is the register's own: the next store keeps nothing aside.
         meldungen_.leeren();
@@ -204,14 +214,8 @@ TEST(Bemerkung, ZeilenumbruecheUndRueckstriche) {
         const char* text;
         const char* zeile;
     } faelle[] = {
-        {"ohne Umbruch", "ohne Umbruch"},
-        {"a\r\nb", "a\\nb"},
-        {"a\nb\rc", "a\\nb\\nc"},
-        {"C:\\neu", "C:\\\\neu"},
-        {"C:\\Abo", "C:\\Abo"},
-        {"Ende\\", "Ende\\"},
-        {"x\\\\y", "x\\\\\\y"},
-        {"x\\\r\ny", "x\\\\\\ny"},
+        {"ohne Umbruch", "ohne Umbruch"}, {"a\r\nb", "a\\nb"},  {"a\nb\rc", "a\\nb\\nc"}, {"C:\\neu", "C:\\\\neu"},
+        {"C:\\Abo", "C:\\Abo"},           {"Ende\\", "Ende\\"}, {"x\\\\y", "x\\\\\\y"},   {"x\\\r\ny", "x\\\\\\ny"},
     };
     for (const auto& f : faelle) {
         const QString text = QString::fromLatin1(f.text);
@@ -227,9 +231,21 @@ TEST_F(Registerdateien, ZeitschriftenMitMehrzeiligerBemerkungBytegenau) {
     const QList<QByteArray> leer = {"", "", " 0", "", "", " 0", " 0", " 0", "", " 0", " 0"};
     QList<QByteArray> z = {"ZEITSCHRIFTEN2", " 2 "};
     z += leer;
-    z += QList<QByteArray>{"c't", "Heise", " 5.5", "K-1", "", " 45292", " 45657", " 0",
-                           "Zeile 1\\nC:\\\\neu\\\\\\n\\nEnde", " 1", " 66"};
-    z += QList<QByteArray>{"\xDC" "ber Land", "Verlag \xDF", " 1", "", "frei", " 0", " 0", "-2", "", " 2", " 52"};
+    z += QList<QByteArray>{
+        "c't", "Heise", " 5.5", "K-1", "", " 45292", " 45657", " 0", "Zeile 1\\nC:\\\\neu\\\\\\n\\nEnde", " 1", " 66"};
+    z += QList<QByteArray>{
+        "\xDC"
+        "ber Land",
+        "Verlag \xDF",
+        " 1",
+        "",
+        "frei",
+        " 0",
+        " 0",
+        "-2",
+        "",
+        " 2",
+        " 52"};
     const QByteArray inhalt = bytes_aus(z);
     datei_schreiben(QStringLiteral("ZEITSCHR.ZEI"), inhalt);
     zeitschriften_lesen(ordner(), QStringLiteral("ZEITSCHR"));
@@ -246,17 +262,18 @@ TEST_F(Registerdateien, ZeitschriftenMitMehrzeiligerBemerkungBytegenau) {
 }
 
 TEST_F(Registerdateien, AelterZeitschriftenversionWirdInDerNeuenGespeichert) {
-    QList<QByteArray> z = {"ZEITSCHRIFTEN1", " 1 ", "", "", " 0", "", "", " 0", " 0", " 0", "",
-                           "Spiegel", "Verlag", " 4", "K", "", " 45292", " 0", " 0", "gelesen"};
+    QList<QByteArray> z = {"ZEITSCHRIFTEN1", " 1 ",    "",   "",  " 0", "",       "",   " 0", " 0",     " 0", "",
+                           "Spiegel",        "Verlag", " 4", "K", "",   " 45292", " 0", " 0", "gelesen"};
     datei_schreiben(QStringLiteral("ZEITSCHR.ZEI"), bytes_aus(z));
     zeitschriften_lesen(ordner(), QStringLiteral("ZEITSCHR"));
     ASSERT_EQ(Zeitschriftenliste.Anzahl, 1);
     EXPECT_EQ(Zeitschriftenliste.Slots[1].Zahlperiode, 0);
     EXPECT_EQ(Zeitschriftenliste.Slots[1].Jahresbetrag, 0);
     ASSERT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
-    EXPECT_EQ(datei(QStringLiteral("ZEITSCHR.ZEI")),
-              bytes_aus({"ZEITSCHRIFTEN2", " 1 ", "", "", " 0", "", "", " 0", " 0", " 0", "", " 0", " 0", "Spiegel",
-                         "Verlag", " 4", "K", "", " 45292", " 0", " 0", "gelesen", " 0", " 0"}));
+    EXPECT_EQ(
+        datei(QStringLiteral("ZEITSCHR.ZEI")),
+        bytes_aus({"ZEITSCHRIFTEN2", " 1 ",    "",   "",  " 0", "",       "",   " 0", " 0",      " 0", "",  " 0", " 0",
+                   "Spiegel",        "Verlag", " 4", "K", "",   " 45292", " 0", " 0", "gelesen", " 0", " 0"}));
     // A tag below the oldest version reads nothing.
     datei_schreiben(QStringLiteral("ZEITSCHR.ZEI"), bytes_aus({"ZEITSCHRIFTEN0", " 0 "}));
     zeitschriften_lesen(ordner(), QStringLiteral("ZEITSCHR"));
@@ -281,15 +298,15 @@ TEST_F(Registerdateien, FreistellungenBytegenauUndAeltereVersion) {
 
     // The older version has six lines a record; "befristet bis" keeps what its slot held.
     listen_leeren();
-    datei_schreiben(QStringLiteral("FREISTEL.FRE"),
-                    bytes_aus({"FREISTELLUNG1", " 1 ", "", "", " 0", " 0", "", " 0", "Bank", "1", " 800", " 45292", "", " 0"}));
+    datei_schreiben(QStringLiteral("FREISTEL.FRE"), bytes_aus({"FREISTELLUNG1", " 1 ", "", "", " 0", " 0", "", " 0",
+                                                               "Bank", "1", " 800", " 45292", "", " 0"}));
     freistellungen_lesen(ordner(), QStringLiteral("FREISTEL"));
     ASSERT_EQ(Freistellungsliste.Anzahl, 1);
     EXPECT_EQ(Freistellungsliste.Slots[1].Betrag, 800);
     EXPECT_EQ(Freistellungsliste.Slots[1].Befristet, 0);
     ASSERT_TRUE(freistellungen_speichern(freistellungen_pfad()));
-    EXPECT_EQ(datei(QStringLiteral("FREISTEL.FRE")),
-              bytes_aus({"FREISTELLUNG2", " 1 ", "", "", " 0", " 0", "", " 0", " 0", "Bank", "1", " 800", " 45292", "", " 0", " 0"}));
+    EXPECT_EQ(datei(QStringLiteral("FREISTEL.FRE")), bytes_aus({"FREISTELLUNG2", " 1 ", "", "", " 0", " 0", "", " 0",
+                                                                " 0", "Bank", "1", " 800", " 45292", "", " 0", " 0"}));
 
     // More than 40 orders: damaged.
     meldungen_.leeren();

@@ -59,15 +59,17 @@ TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
     planung::Form90 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Versicherungen"));
     EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(0)"))->isChecked());
-    vertrag(f, QStringLiteral("Bank B"), QStringLiteral("10"), 1);   // 10 a month: 120
-    vertrag(f, QStringLiteral("Bank A"), QStringLiteral("2"), 3);    // 2 a day: 730
-    vertrag(f, QStringLiteral("bank a"), QStringLiteral("100"), 5);  // 100 a quarter: 400
-    vertrag(f, QStringLiteral("Bank A"), QStringLiteral("12.5"), 0); // behind the first Bank A
-    vertrag(f, QString(), QStringLiteral("99"), 0);                  // no name: nothing added
+    vertrag(f, QStringLiteral("Bank B"), QStringLiteral("10"), 1);    // 10 a month: 120
+    vertrag(f, QStringLiteral("Bank A"), QStringLiteral("2"), 3);     // 2 a day: 730
+    vertrag(f, QStringLiteral("bank a"), QStringLiteral("100"), 5);   // 100 a quarter: 400
+    vertrag(f, QStringLiteral("Bank A"), QStringLiteral("12.5"), 0);  // behind the first Bank A
+    vertrag(f, QString(), QStringLiteral("99"), 0);                   // no name: nothing added
     EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 0),
-              (QStringList{QStringLiteral("Bank A"), QStringLiteral("Bank A"), QStringLiteral("Bank B"), QStringLiteral("bank a")}));
+              (QStringList{QStringLiteral("Bank A"), QStringLiteral("Bank A"), QStringLiteral("Bank B"),
+                           QStringLiteral("bank a")}));
     EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2),
-              (QStringList{QStringLiteral("730,00"), QStringLiteral("12,50"), QStringLiteral("120,00"), QStringLiteral("400,00")}));
+              (QStringList{QStringLiteral("730,00"), QStringLiteral("12,50"), QStringLiteral("120,00"),
+                           QStringLiteral("400,00")}));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label8"))->text(), QStringLiteral("1262,50"));
     EXPECT_TRUE(f.geaendert());
     EXPECT_TRUE(feld(f, 1).isEmpty());
@@ -164,7 +166,8 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     meldungen_.leeren();
 
     Vertragsliste& liste = vertragsliste(Vertragsart::Versicherungen);
-    for (int i = 1; i <= VERTRAEGE_MAX; ++i) liste.Slots[size_t(i)].Name = QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 1; i <= VERTRAEGE_MAX; ++i)
+        liste.Slots[size_t(i)].Name = QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'));
     liste.Anzahl = VERTRAEGE_MAX;
     setzen(f, 1, QStringLiteral("Zuviel"));
     taste(kind<QLineEdit>(f, QStringLiteral("Text1")), Qt::Key_F2);
@@ -207,14 +210,16 @@ TEST_F(Registerfenster_, ZeitschriftMitMehrzeiligerBemerkungUeberDasFenster) {
         EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl2"))->text().isEmpty());
         setzen(f, 1, QStringLiteral("c't"));
         setzen(f, 3, QStringLiteral("5.50"));
-        kind<QPlainTextEdit>(f, QStringLiteral("Text7"))->setPlainText(QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
+        kind<QPlainTextEdit>(f, QStringLiteral("Text7"))
+            ->setPlainText(QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
         periode(f, 1);
         kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
         setzen(f, 1, QStringLiteral("Anzeiger"));
         setzen(f, 3, QStringLiteral("1"));
         periode(f, 2);
         taste(kind<QLineEdit>(f, QStringLiteral("Text3")), Qt::Key_F2);
-        EXPECT_EQ(spalte(f, QStringLiteral("gitter(0)"), 2), (QStringList{QStringLiteral("52,00"), QStringLiteral("66,00")}));
+        EXPECT_EQ(spalte(f, QStringLiteral("gitter(0)"), 2),
+                  (QStringList{QStringLiteral("52,00"), QStringLiteral("66,00")}));
         EXPECT_EQ(kind<QLabel>(f, QStringLiteral("label8"))->text(), QStringLiteral("118,00"));
         EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("ZEITSCHR.ZEI")));
         meldungen_.antworten({ANTWORT_JA});
@@ -232,9 +237,11 @@ TEST_F(Registerfenster_, ZeitschriftMitMehrzeiligerBemerkungUeberDasFenster) {
     EURO_FAKTOR = 0.5;
     planung::Form88 g;
     waehlen(g, QStringLiteral("gitter(0)"), 2);
-    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(), QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
+    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(),
+              QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
     EXPECT_EQ(feld(g, 3), QStringLiteral(" 5.50"));
-    EXPECT_EQ(spalte(g, QStringLiteral("gitter(0)"), 2), (QStringList{QStringLiteral("26,00"), QStringLiteral("33,00")}));
+    EXPECT_EQ(spalte(g, QStringLiteral("gitter(0)"), 2),
+              (QStringList{QStringLiteral("26,00"), QStringLiteral("33,00")}));
     kind<QPushButton>(g, QStringLiteral("befehl3"))->click();
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA});
@@ -281,8 +288,8 @@ TEST_F(Registerfenster_, FreistellungenSummeGrenzeUndVerdeckterText) {
 }
 
 TEST_F(Registerfenster_, AeltereFreistellungZeigtTagNull) {
-    datei_schreiben(QStringLiteral("FREISTEL.FRE"),
-                    zeilen_bytes({"FREISTELLUNG1", " 1 ", "", "", " 0", " 0", "", " 0", "Bank", "1", " 800", " 45292", "", " 0"}));
+    datei_schreiben(QStringLiteral("FREISTEL.FRE"), zeilen_bytes({"FREISTELLUNG1", " 1 ", "", "", " 0", " 0", "", " 0",
+                                                                  "Bank", "1", " 800", " 45292", "", " 0"}));
     planung::Form89 f;
     waehlen(f, QStringLiteral("gitter(0)"), 1);
     EXPECT_EQ(feld(f, 4), QStringLiteral("01.01.2024"));
@@ -305,9 +312,10 @@ TEST_F(Registerfenster_, AeltereFreistellungZeigtTagNull) {
 namespace {
 
 TEST_F(Registerfenster_, PeriodeAusserhalbDerTabelleWaehltKeineOption) {
-    datei_schreiben(QStringLiteral("VERSICHE.VER"),
-                    zeilen_bytes({"VERSICHERUNGEN1", " 1 ", "", "", "", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
-                                  "Fremd", "", "", " 10", " 50", " 9", " 0", " 0", " 0", " 0", " 0", " 0"}));
+    datei_schreiben(
+        QStringLiteral("VERSICHE.VER"),
+        zeilen_bytes({"VERSICHERUNGEN1", " 1 ", "", "",    "",    " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
+                      "Fremd",           "",    "", " 10", " 50", " 9", " 0", " 0", " 0", " 0", " 0", " 0"}));
     planung::Form90 f;
     EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2), QStringList{QStringLiteral("50,00")});
     periode(f, 2);

@@ -26,8 +26,8 @@ QByteArray leerer_satz() {
 // 10.008 minutes, 1, 3 and 7 days before.
 QByteArray zehn_uhr_am_15_maerz(const QByteArray& text1, const QByteArray& text2, std::array<QByteArray, 4> flags,
                                 const QByteArray& art) {
-    return zeilen({" 36234", " .416666666666667", text40(text1), text40(text2), flags[0], flags[1], flags[2],
-                   flags[3], " 36234.4097166667", " 36233.4166666667", " 36231.4166666667", " 36227.4166666667", art});
+    return zeilen({" 36234", " .416666666666667", text40(text1), text40(text2), flags[0], flags[1], flags[2], flags[3],
+                   " 36234.4097166667", " 36233.4166666667", " 36231.4166666667", " 36227.4166666667", art});
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ class Termindatei : public TerminTest {};
 
 TEST_F(Termindatei, LeereListeEinLeererSatz) {
     ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
-    EXPECT_EQ(datei_lesen(terminpfad()), zeilen({"TERMINE-1", " 0 "}) + leerer_satz());  // the count line with its blank
+    EXPECT_EQ(datei_lesen(terminpfad()),
+              zeilen({"TERMINE-1", " 0 "}) + leerer_satz());  // the count line with its blank
     eintragen("01.01.2000", "12:00", QStringLiteral("x"));
     termindatei_lesen(programmordner(), QStringLiteral("TERMINE"), 0);
     EXPECT_EQ(Terminliste.Anzahl, 0);
@@ -133,7 +134,9 @@ TEST_F(Termindatei, BeschaedigteDateien) {
         }
         EXPECT_FALSE(texte().contains(QStringLiteral("vom Mandanten davor")));
         ASSERT_EQ(meldungen_.meldungen().size(), f.beschaedigt ? 1 : 0);
-        if (f.beschaedigt) { EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt"))); }
+        if (f.beschaedigt) {
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt")));
+        }
     }
 }
 
@@ -146,8 +149,10 @@ TEST_F(Termindatei, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
         for (const char* schlecht : {"inf", "NaN", "1e400", "-1.#IND", "99999999999"}) {
             QList<QByteArray> s = satz;
             QByteArray anzahl = " 1";
-            if (z < 0) anzahl = schlecht;
-            else s[z] = QByteArray(schlecht) + "\r";
+            if (z < 0)
+                anzahl = schlecht;
+            else
+                s[z] = QByteArray(schlecht) + "\r";
             meldungen_.leeren();
             datei_anlegen(QStringLiteral("TERMINE.TER"), zeilen({"TERMINE-1", anzahl}) + leerer_satz() + s.join('\n'));
             termindatei_lesen(programmordner(), QStringLiteral("TERMINE"), 0);
@@ -206,7 +211,7 @@ TEST_F(Termindatei, WochentageVonSonntagAn) {
     wochentage_vorbelegen();
     EXPECT_EQ(Wochentagsnamen[1], QStringLiteral("Sonntag"));
     EXPECT_EQ(Wochentagsnamen[7], QStringLiteral("Samstag"));
-    EXPECT_EQ(wochentag_name(0), QStringLiteral("Samstag"));  // 30.12.1899
+    EXPECT_EQ(wochentag_name(0), QStringLiteral("Samstag"));     // 30.12.1899
     EXPECT_EQ(wochentag_name(36234), QStringLiteral("Montag"));  // 15.03.1999
     EXPECT_EQ(wochentag_name(36234.75), QStringLiteral("Montag"));
 }
@@ -249,12 +254,10 @@ TEST_F(Terminliste99, VorwarnzeitenAuchOhneVorwarnung) {
     eintragen("15.03.1999", "10:00", QStringLiteral("x"));
     const TerminSatz& t = Terminliste.Termin[1];
     EXPECT_EQ(t.Vorwarnung, (std::array<int16_t, 4>{}));
-    const QDateTime erwartet[4] = {QDateTime(QDate(1999, 3, 15), QTime(9, 49, 59, 520)),
-                                   QDateTime(QDate(1999, 3, 14), QTime(10, 0)),
-                                   QDateTime(QDate(1999, 3, 12), QTime(10, 0)),
-                                   QDateTime(QDate(1999, 3, 8), QTime(10, 0))};
-    for (int w = 0; w < 4; ++w)
-        EXPECT_NEAR(t.Vorwarnzeit[size_t(w)], datumswert(erwartet[w]), 1e-8) << w;
+    const QDateTime erwartet[4] = {
+        QDateTime(QDate(1999, 3, 15), QTime(9, 49, 59, 520)), QDateTime(QDate(1999, 3, 14), QTime(10, 0)),
+        QDateTime(QDate(1999, 3, 12), QTime(10, 0)), QDateTime(QDate(1999, 3, 8), QTime(10, 0))};
+    for (int w = 0; w < 4; ++w) EXPECT_NEAR(t.Vorwarnzeit[size_t(w)], datumswert(erwartet[w]), 1e-8) << w;
 }
 
 TEST_F(Terminliste99, LeereUndUngueltigeEingaben) {

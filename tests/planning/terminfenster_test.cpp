@@ -44,7 +44,12 @@ protected:
         QApplication::sendEvent(w, &los);
     }
     static void tippen(QWidget* w, const QString& text) {
-        for (QChar c : text) taste(w, c == QLatin1Char(',') ? Qt::Key_Comma : c == QLatin1Char('.') ? Qt::Key_Period : c.unicode(), QString(c));
+        for (QChar c : text)
+            taste(w,
+                  c == QLatin1Char(',')   ? Qt::Key_Comma
+                  : c == QLatin1Char('.') ? Qt::Key_Period
+                                          : c.unicode(),
+                  QString(c));
     }
     static bool fokus(QWidget* w) { return QApplication::focusWidget() == w; }
     static QStringList zeile(QWidget& f, int z) {
@@ -146,7 +151,8 @@ TEST_F(Terminfenster, AendernPrueftDieFelderBevorEsLoescht) {
     feld(f, 2)->setText(QStringLiteral("18:15"));
     feld(f, 3)->setText(QStringLiteral("Zahnarzt neu"));
     klicken(f, "befehl4");
-    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Zahnarzt neu"), QStringLiteral("Steuer"), QStringLiteral("Messe")}));
+    EXPECT_EQ(texte(),
+              (QStringList{QStringLiteral("Zahnarzt neu"), QStringLiteral("Steuer"), QStringLiteral("Messe")}));
     EXPECT_EQ(termin_zeit_text(Terminliste.Termin[1]), QStringLiteral("18:15"));
 }
 
@@ -305,8 +311,12 @@ TEST_F(Terminfenster, EinMandantenwechselSpeichertInDieDateiDesAltenMandanten) {
 }
 
 TEST_F(Terminfenster, PopupOhneOkWaehltNichts) {
-    Terminmeldung m{QStringLiteral("15.03.1999"), QStringLiteral("10:00"), QStringLiteral("Zahnarzt"), QString(),
-                    QStringLiteral("Der Termin ist vorbei ..."), true};
+    Terminmeldung m{QStringLiteral("15.03.1999"),
+                    QStringLiteral("10:00"),
+                    QStringLiteral("Zahnarzt"),
+                    QString(),
+                    QStringLiteral("Der Termin ist vorbei ..."),
+                    true};
     {
         planung::Form112 p(m);
         EXPECT_EQ(p.windowTitle(), QStringLiteral("Agendix für Windows"));

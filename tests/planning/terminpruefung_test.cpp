@@ -95,7 +95,7 @@ TEST_F(Terminpruefung, JedeArtEinmalBehandeltEinTerminJeTick) {
     EXPECT_EQ(angeboten_, QStringList{QStringLiteral("01.03")});
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Sicherung"), QStringLiteral("Meier"), QStringLiteral("Bauer"),
                                     QStringLiteral("Frisör"), QStringLiteral("DAUERBUCHUNG")}));
-    tick(zeit);  // the backup notice and window, once
+    tick(zeit);                                   // the backup notice and window, once
     ASSERT_EQ(meldungen_.meldungen().size(), 2);  // the run asked about the entry it did not post
     EXPECT_EQ(meldungen_.meldungen()[1].titel, QStringLiteral("Datensicherung"));
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Achtung !\rDie Datensicherung kann")));
@@ -169,7 +169,8 @@ TEST_F(Terminpruefung, VorwarnungenJeEinmal) {
     EXPECT_EQ(gezeigt_.size(), 3);
     tick(um(17, 9, 50, 0));
     ASSERT_EQ(gezeigt_.size(), 4);
-    for (const Terminmeldung& m : gezeigt_) EXPECT_EQ(m.Ueberschrift, QStringLiteral("Der Termin wird angekündigt ..."));
+    for (const Terminmeldung& m : gezeigt_)
+        EXPECT_EQ(m.Ueberschrift, QStringLiteral("Der Termin wird angekündigt ..."));
     EXPECT_EQ(Terminliste.Termin[1].Vorwarnung, (std::array<int16_t, 4>{}));
     EXPECT_EQ(Terminliste.Anzahl, 1);  // announced, not removed
     termine_laden(0);
@@ -191,13 +192,17 @@ TEST_F(Terminpruefung, WiederBenachrichtigen) {
         {"past, 1 day", um(15, 10, 30), false, 1, {QStringLiteral("16.03.1999 08:00 0000 0")}},
         {"past, 10 minutes at 23:55", um(15, 23, 55), false, 0, {QStringLiteral("16.03.1999 00:05 0000 0")}},
         {"past, 1 week", um(15, 10, 30), false, 3, {QStringLiteral("22.03.1999 08:00 0000 0")}},
-        {"announced, 3 days", um(14, 8, 30), true, 2,
+        {"announced, 3 days",
+         um(14, 8, 30),
+         true,
+         2,
          {QStringLiteral("15.03.1999 08:00 0000 2"), QStringLiteral("17.03.1999 08:00 0000 0")}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Terminliste.leeren();
-        eintragen("15.03.1999", "08:00", QStringLiteral("Meier"), TERMIN_OP_DEBITOREN, {0, int16_t(f.angekuendigt ? -1 : 0), 0, 0});
+        eintragen("15.03.1999", "08:00", QStringLiteral("Meier"), TERMIN_OP_DEBITOREN,
+                  {0, int16_t(f.angekuendigt ? -1 : 0), 0, 0});
         Terminliste.Termin[1].Textzeile2 = text_fest(QStringLiteral("Forderung:4711"), 40);
         antworten_.push_back({true, f.intervall});
         tick(f.jetzt);

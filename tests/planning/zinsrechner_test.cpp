@@ -15,8 +15,8 @@ TEST(Zinstag, MonateZuDreissigTagen) {
     const struct {
         const char* datum;
         int tag;
-    } faelle[] = {{"01.01", 1}, {"30.01", 30}, {"31.01", 31}, {"01.02", 31}, {"28.02", 58}, {"31.12", 361},
-                  {"16.03.2024", 76}, {"", -30}};
+    } faelle[] = {{"01.01", 1},  {"30.01", 30},  {"31.01", 31},      {"01.02", 31},
+                  {"28.02", 58}, {"31.12", 361}, {"16.03.2024", 76}, {"", -30}};
     for (const auto& f : faelle) EXPECT_EQ(zinstag(QString::fromLatin1(f.datum)), f.tag) << f.datum;
 }
 
@@ -78,15 +78,17 @@ TEST(Zinsbuchungen, DatenUndBuchungenAusserhalbDesJahresWerdenAbgewiesen) {
     } falsch[] = {{"", "31.01"}, {"01.01", ""}, {"", ""}, {"31.01", "01.01"}, {"01.13", "31.12"}};
     for (const auto& f : falsch) {
         meldung.clear();
-        EXPECT_EQ(zinszahlen_aus_buchungen(b, eingabe(QString::fromLatin1(f.von), QString::fromLatin1(f.bis)), e, meldung),
-                  Zinsausgang::datum_falsch)
+        EXPECT_EQ(
+            zinszahlen_aus_buchungen(b, eingabe(QString::fromLatin1(f.von), QString::fromLatin1(f.bis)), e, meldung),
+            Zinsausgang::datum_falsch)
             << f.von << "-" << f.bis;
         EXPECT_FALSE(meldung.isEmpty());
         EXPECT_EQ(e.Tage, 99);
     }
     // A booking whose date lies in no month stops the calculation with its record number; a
     // header without amounts and without a date changes nothing and passes.
-    const std::vector<Zinsbuchung> kaputt = {{QStringLiteral("     "), 0, 0}, {QStringLiteral("02.01"), 100, 0},
+    const std::vector<Zinsbuchung> kaputt = {{QStringLiteral("     "), 0, 0},
+                                             {QStringLiteral("02.01"), 100, 0},
                                              {QStringLiteral("  .  "), 50, 0}};
     EXPECT_EQ(zinszahlen_aus_buchungen(kaputt, eingabe(QStringLiteral("01.01"), QStringLiteral("31.01")), e, meldung),
               Zinsausgang::buchung_falsch);
@@ -142,19 +144,25 @@ TEST_F(Zinsrechner, HabensaldoTageGleicherNummerUndBuchungenVorDemZeitraum) {
     // 5,000.00 credited on 01.01 at 12 %: one change row and the closing row, -1,500 numbers.
     ASSERT_TRUE(bank(QStringLiteral("01.01"), -5000));
     Zinsergebnis e;
-    ASSERT_EQ(rechnen(eingabe(QStringLiteral("01.01"), QStringLiteral("31.01"), QStringLiteral("0"), QStringLiteral("12")), e),
-              Zinsausgang::berechnet);
-    EXPECT_EQ(texte(e), (Zeilen{{"01.01", "-5000.00", " 0", "0.00", "0.00"}, {"31.01", "-5000.00", " 30", "0.00", "-1500.00"}}));
+    ASSERT_EQ(
+        rechnen(eingabe(QStringLiteral("01.01"), QStringLiteral("31.01"), QStringLiteral("0"), QStringLiteral("12")),
+                e),
+        Zinsausgang::berechnet);
+    EXPECT_EQ(texte(e),
+              (Zeilen{{"01.01", "-5000.00", " 0", "0.00", "0.00"}, {"31.01", "-5000.00", " 30", "0.00", "-1500.00"}}));
     EXPECT_DOUBLE_EQ(e.Zinsen_Haben, -50);
 
     // 31.01 and 01.02 are the same day 31 and make one change; a booking before the period
     // counts in the balance but makes no row.
     ASSERT_TRUE(bank(QStringLiteral("31.01"), 1000));
     ASSERT_TRUE(bank(QStringLiteral("01.02"), 1000));
-    ASSERT_EQ(rechnen(eingabe(QStringLiteral("15.01"), QStringLiteral("10.02"), QStringLiteral("0"), QStringLiteral("12")), e),
-              Zinsausgang::berechnet);
+    ASSERT_EQ(
+        rechnen(eingabe(QStringLiteral("15.01"), QStringLiteral("10.02"), QStringLiteral("0"), QStringLiteral("12")),
+                e),
+        Zinsausgang::berechnet);
     // Day 15 to 31 at -5,000 (16 days, -800), then to day 40 at -3,000 (9 days, -270).
-    EXPECT_EQ(texte(e), (Zeilen{{"01.02", "-3000.00", " 16", "0.00", "-800.00"}, {"10.02", "-3000.00", " 9", "0.00", "-270.00"}}));
+    EXPECT_EQ(texte(e), (Zeilen{{"01.02", "-3000.00", " 16", "0.00", "-800.00"},
+                                {"10.02", "-3000.00", " 9", "0.00", "-270.00"}}));
     EXPECT_EQ(e.Tage, 25);
 
     // No change within the dates: only the closing row with T - F days.
@@ -168,7 +176,8 @@ TEST_F(Zinsrechner, EuroAnzeigeRechnetNurDieAnzeigeUm) {
     EURO_FAKTOR = 0.5;
     Zinsergebnis e;
     ASSERT_EQ(rechnen(eingabe(QStringLiteral("01.01"), QStringLiteral("11.01")), e), Zinsausgang::berechnet);
-    EXPECT_EQ(texte(e), (Zeilen{{"01.01", " 500.00", " 0", "0.00", "0.00"}, {"11.01", " 500.00", " 10", " 50.00", "0.00"}}));
+    EXPECT_EQ(texte(e),
+              (Zeilen{{"01.01", " 500.00", " 0", "0.00", "0.00"}, {"11.01", " 500.00", " 10", " 50.00", "0.00"}}));
     EXPECT_EQ(e.Zinszahlen_Soll, 100);
 }
 

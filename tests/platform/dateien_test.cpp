@@ -32,7 +32,8 @@ TEST_F(DateienTest, GrossKleinschreibungWirdBeimFindenUebergangen) {
 
 TEST_F(DateienTest, AtomaresSchreibenUndTextdateien) {
     const QString pfad = programmordner() + QStringLiteral("TEXT.VOR");
-    ASSERT_TRUE(textdatei_schreiben(pfad, {QStringLiteral("VORBUCHUNGEN2"), QStringLiteral(" 1"), QStringLiteral("Büro")}));
+    ASSERT_TRUE(
+        textdatei_schreiben(pfad, {QStringLiteral("VORBUCHUNGEN2"), QStringLiteral(" 1"), QStringLiteral("Büro")}));
     EXPECT_EQ(datei_lesen(pfad), QByteArray("VORBUCHUNGEN2\r\n 1\r\nB\xFCro\r\n"));
     QStringList zeilen;
     ASSERT_TRUE(textdatei_lesen(pfad, zeilen));
@@ -70,7 +71,8 @@ TEST_F(DateienTest, AtomaresSchreibenGibtDieRechteVomErstenByteAn) {
         const QString& pfad;
         Dateirechte rechte;
         mode_t erwartet;
-    } faelle[] = {{neu, Dateirechte::wie_bisher, 0644}, {alt, Dateirechte::wie_bisher, 0640},
+    } faelle[] = {{neu, Dateirechte::wie_bisher, 0644},
+                  {alt, Dateirechte::wie_bisher, 0640},
                   {bank, Dateirechte::nur_besitzer, 0600}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad.toStdString());
@@ -125,7 +127,8 @@ TEST(Meldung, StandardantwortenDerStile) {
     EXPECT_EQ(standardantwort(MB_JANEINABBRECHEN + MB_DRITTER_STANDARD), ANTWORT_ABBRECHEN);
     Meldungsrecorder r;
     r.antworten({ANTWORT_NEIN});
-    EXPECT_EQ(meldung_zeigen(QStringLiteral("Programm beenden ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("ZELVO")), ANTWORT_NEIN);
+    EXPECT_EQ(meldung_zeigen(QStringLiteral("Programm beenden ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("ZELVO")),
+              ANTWORT_NEIN);
     EXPECT_EQ(meldung_zeigen(QStringLiteral("b"), MB_OK, QStringLiteral("t")), ANTWORT_OK);
     ASSERT_EQ(r.meldungen().size(), 2);
     EXPECT_EQ(r.meldungen()[0].text, QStringLiteral("Programm beenden ?"));
@@ -167,9 +170,11 @@ TEST_F(DateienTest, DerSpeicherdialogOeffnetBeimVorschlagUndFragtNichtSelbst) {
 }
 
 TEST(Meldung, FehlernummerImText) {
-    EXPECT_EQ(fehlernr_text(QStringLiteral("Datenbank konnte nicht angelegt werden!"), 3044, QStringLiteral("Pfad ungültig")),
-              QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3044 Pfad ungültig"));
-    EXPECT_EQ(fehlernr_text(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), 3024, QStringLiteral("Datei fehlt"), true),
+    EXPECT_EQ(
+        fehlernr_text(QStringLiteral("Datenbank konnte nicht angelegt werden!"), 3044, QStringLiteral("Pfad ungültig")),
+        QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3044 Pfad ungültig"));
+    EXPECT_EQ(fehlernr_text(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), 3024,
+                            QStringLiteral("Datei fehlt"), true),
               QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :3024Datei fehlt"));
     EXPECT_EQ(fehlernr_text(QString(), -1, QString()), QStringLiteral("\r\nFehlernr : -1 "));
 }

@@ -46,7 +46,9 @@ Tabellendefinition zweite_tabelle() {
 
 class Datenbankschicht : public DatenbankTest {
 protected:
-    Datenbank neu() { return Datenbank::anlegen(db_pfad(QStringLiteral("PROBE.MDB")), {probetabelle(), zweite_tabelle()}); }
+    Datenbank neu() {
+        return Datenbank::anlegen(db_pfad(QStringLiteral("PROBE.MDB")), {probetabelle(), zweite_tabelle()});
+    }
     void namen_einfuegen(Datenbank& db, const QStringList& namen) {
         Recordset r = db.recordset(QStringLiteral("PROBE"));
         db.transaktion([&] {
@@ -57,7 +59,8 @@ protected:
             }
         });
     }
-    QStringList namen(Datenbank& db, const std::vector<Bedingung>& b, std::vector<Sortierung> s = {{QStringLiteral("nr")}}) {
+    QStringList namen(Datenbank& db, const std::vector<Bedingung>& b,
+                      std::vector<Sortierung> s = {{QStringLiteral("nr")}}) {
         Recordset r = db.recordset(Abfrage{QStringLiteral("PROBE"), b, std::move(s)});
         QStringList n;
         for (; !r.eof(); r.naechster()) n << r.text(QStringLiteral("name"));
@@ -130,8 +133,8 @@ struct Wildfall {
 TEST_P(Datenbankschicht, JetPlatzhalterUndWoertlicheSuchbegriffe) {
     Datenbank db = neu();
     namen_einfuegen(db, {QStringLiteral("Abc"), QStringLiteral("abd  "), QStringLiteral("Bx1"), QStringLiteral("cy22"),
-                         QStringLiteral("100%"), QStringLiteral("a_b"), QStringLiteral("O'Neil"), QStringLiteral("Äpfel"),
-                         QStringLiteral("x*y"), QStringLiteral("d[1]")});
+                         QStringLiteral("100%"), QStringLiteral("a_b"), QStringLiteral("O'Neil"),
+                         QStringLiteral("Äpfel"), QStringLiteral("x*y"), QStringLiteral("d[1]")});
     const std::vector<Wildfall> faelle = {
         {"a*", {"Abc", "abd  ", "a_b"}},
         {"*B*", {"Abc", "abd  ", "Bx1", "a_b"}},
@@ -155,8 +158,9 @@ TEST_P(Datenbankschicht, JetPlatzhalterUndWoertlicheSuchbegriffe) {
     }
     // A user's term is taken as it is, whatever characters it holds.
     const std::vector<std::pair<const char*, std::set<QString>>> begriffe = {
-        {"%", {"100%"}}, {"_", {"a_b"}}, {"'", {"O'Neil"}}, {"*", {"x*y"}}, {"[1]", {"d[1]"}},
-        {"b", {"Abc", "abd  ", "Bx1", "a_b"}}, {"ÄPF", {"Äpfel"}}, {"?", {}}};
+        {"%", {"100%"}},    {"_", {"a_b"}},    {"'", {"O'Neil"}},
+        {"*", {"x*y"}},     {"[1]", {"d[1]"}}, {"b", {"Abc", "abd  ", "Bx1", "a_b"}},
+        {"ÄPF", {"Äpfel"}}, {"?", {}}};
     for (const auto& [begriff, treffer] : begriffe) {
         const QStringList n =
             namen(db, {{QStringLiteral("name"), Vergleich::Wie, suchbegriff_muster(QString::fromUtf8(begriff))}});
@@ -173,7 +177,8 @@ TEST_P(Datenbankschicht, VergleichUndSortierungOhneGrossKleinUndEndblanks) {
     EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("AB  ")}}).size(), 2);
     EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("ä")}}),
               (QStringList{QStringLiteral("Ä"), QStringLiteral("ä")}));
-    EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("a")}}), (QStringList{QStringLiteral("A")}));
+    EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("a")}}),
+              (QStringList{QStringLiteral("A")}));
     EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Ungleich, QStringLiteral("AB")}}).size(), 5);
     EXPECT_EQ(namen(db, {}, {{QStringLiteral("name")}}),
               (QStringList{QStringLiteral("A"), QStringLiteral("Ä"), QStringLiteral("ä"), QStringLiteral("Aal"),
@@ -186,7 +191,8 @@ TEST_P(Datenbankschicht, VergleichUndSortierungOhneGrossKleinUndEndblanks) {
 
 TEST_P(Datenbankschicht, SuchenOhneTrefferBehaeltDieZeile) {
     Datenbank db = neu();
-    namen_einfuegen(db, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei"), QStringLiteral("zwei")});
+    namen_einfuegen(db,
+                    {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei"), QStringLiteral("zwei")});
     Recordset r = db.recordset(QStringLiteral("PROBE"));
     ASSERT_TRUE(r.finde_erste({{QStringLiteral("NAME"), Vergleich::Gleich, QStringLiteral("ZWEI ")}}));
     EXPECT_EQ(r.position(), 1);
@@ -209,8 +215,8 @@ TEST_P(Datenbankschicht, SuchenOhneTrefferBehaeltDieZeile) {
 // recordset of the same query gives, in its order, up to the given count.
 TEST_P(Datenbankschicht, GewaehlteSpaltenWieDerRecordset) {
     Datenbank db = neu();
-    namen_einfuegen(db, {QStringLiteral("Zander"), QStringLiteral("äbel"), QStringLiteral("O'Neil"), QStringLiteral("Abt  "),
-                         QStringLiteral("x' OR 1=1")});
+    namen_einfuegen(db, {QStringLiteral("Zander"), QStringLiteral("äbel"), QStringLiteral("O'Neil"),
+                         QStringLiteral("Abt  "), QStringLiteral("x' OR 1=1")});
     Recordset r = db.recordset(QStringLiteral("PROBE"));
     r.gehe_zu(2);
     r.bearbeiten();
@@ -224,22 +230,28 @@ TEST_P(Datenbankschicht, GewaehlteSpaltenWieDerRecordset) {
         {{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, -1},
         {{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, 3},
         {{QStringLiteral("PROBE"), {}, {}}, 0},
-        {{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("'"))}}, {}}, -1},
+        {{QStringLiteral("PROBE"),
+          {{QStringLiteral("name"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("'"))}},
+          {}},
+         -1},
         {{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("ABT")}}, {}}, -1},
     };
     for (const Fall& f : faelle) {
         std::vector<std::pair<int64_t, QVariantList>> gelesen;
-        db.spalten_lesen(f.abfrage, {QStringLiteral("NAME"), QStringLiteral("betrag")},
-                         [&](int64_t s, const QVariantList& w) { gelesen.emplace_back(s, w); }, f.hoechstens);
+        db.spalten_lesen(
+            f.abfrage, {QStringLiteral("NAME"), QStringLiteral("betrag")},
+            [&](int64_t s, const QVariantList& w) { gelesen.emplace_back(s, w); }, f.hoechstens);
         std::vector<std::pair<int64_t, QVariantList>> erwartet;
         for (Recordset e = db.recordset(f.abfrage); !e.eof() && erwartet.size() != static_cast<size_t>(f.hoechstens);
              e.naechster())
-            erwartet.emplace_back(e.schluessel(), QVariantList{e.wert(QStringLiteral("name")), e.wert(QStringLiteral("betrag"))});
+            erwartet.emplace_back(e.schluessel(),
+                                  QVariantList{e.wert(QStringLiteral("name")), e.wert(QStringLiteral("betrag"))});
         EXPECT_EQ(gelesen, erwartet) << f.abfrage.bedingungen.size() << " " << f.hoechstens;
     }
     std::vector<QString> namen_sortiert;
-    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
-                     [&](int64_t, const QVariantList& w) { namen_sortiert.push_back(w.at(0).toString()); }, 2);
+    db.spalten_lesen(
+        Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
+        [&](int64_t, const QVariantList& w) { namen_sortiert.push_back(w.at(0).toString()); }, 2);
     EXPECT_EQ(namen_sortiert, (std::vector<QString>{QStringLiteral("äbel"), QStringLiteral("Abt  ")}));
     bool gerufen = false;
     try {
@@ -460,10 +472,10 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
 }
 
 TEST_P(Datenbankschicht, DoppelterEindeutigerSchluesselBringt3022) {
-    Datenbank db = Datenbank::anlegen(
-        db_pfad(QStringLiteral("EINDEUTIG.MDB")),
-        {{QStringLiteral("T"), {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("k"), 10)},
-          {{QStringLiteral("PrimaryKey"), {QStringLiteral("k")}, true}}}});
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("EINDEUTIG.MDB")),
+                                      {{QStringLiteral("T"),
+                                        {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("k"), 10)},
+                                        {{QStringLiteral("PrimaryKey"), {QStringLiteral("k")}, true}}}});
     Recordset r = db.recordset(QStringLiteral("T"));
     r.neu();
     r.setzen(QStringLiteral("k"), QStringLiteral("x1"));
@@ -485,13 +497,13 @@ TEST_P(Datenbankschicht, DoppelterEindeutigerSchluesselBringt3022) {
 // the first plane, Nulls first going up and last going down.
 TEST_P(Datenbankschicht, SuchenUndSortierenAufBeidenMaschinenGleich) {
     Datenbank db = neu();
-    const QStringList werte = {QStringLiteral("Zoe"), QStringLiteral("\"Zitat\""), QStringLiteral("a\\b"),
-                               QStringLiteral("50%"), QStringLiteral("x_y"), QString::fromUtf8("a 😀 b"),
-                               QStringLiteral(""), QStringLiteral("   "), QStringLiteral("(a|b)"), QStringLiteral("a.c"),
-                               QStringLiteral("abc"), QStringLiteral("a+b{2}"), QStringLiteral("^$"),
-                               QString::fromUtf8("Ärger"), QString::fromUtf8("Straße"), QString::fromUtf8("Æble"),
-                               QString::fromUtf8("Øre"), QString::fromUtf8("Łódź"), QStringLiteral("Lodz"),
-                               QStringLiteral("Aeble"), QStringLiteral("Ore")};
+    const QStringList werte = {QStringLiteral("Zoe"),     QStringLiteral("\"Zitat\""), QStringLiteral("a\\b"),
+                               QStringLiteral("50%"),     QStringLiteral("x_y"),       QString::fromUtf8("a 😀 b"),
+                               QStringLiteral(""),        QStringLiteral("   "),       QStringLiteral("(a|b)"),
+                               QStringLiteral("a.c"),     QStringLiteral("abc"),       QStringLiteral("a+b{2}"),
+                               QStringLiteral("^$"),      QString::fromUtf8("Ärger"),  QString::fromUtf8("Straße"),
+                               QString::fromUtf8("Æble"), QString::fromUtf8("Øre"),    QString::fromUtf8("Łódź"),
+                               QStringLiteral("Lodz"),    QStringLiteral("Aeble"),     QStringLiteral("Ore")};
     namen_einfuegen(db, werte);
     {
         Recordset r = db.recordset(QStringLiteral("PROBE"));
@@ -559,7 +571,9 @@ TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
     // "deleted" when reached (as in a Jet dynaset); one past them does not come at all.
     Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
     for (const char* weg : {"n1400", "n0000"}) {
-        Recordset rb = b.recordset(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QString::fromUtf8(weg)}}, {}});
+        Recordset rb = b.recordset(Abfrage{QStringLiteral("PROBE"),
+                                           {{QStringLiteral("name"), Vergleich::Gleich, QString::fromUtf8(weg)}},
+                                           {}});
         rb.loeschen();
     }
     int64_t gelesen = 0, geloescht = 0;
@@ -637,8 +651,14 @@ TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
     EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
     EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
     Datenbank db = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
-    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("A")}}, {}}), 300);
-    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("b")}}, {}}), 300);
+    EXPECT_EQ(
+        db.anzahl(
+            Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("A")}}, {}}),
+        300);
+    EXPECT_EQ(
+        db.anzahl(
+            Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("b")}}, {}}),
+        300);
 }
 
 // Opens the database named by the arguments twice, as a program whose windows each open
@@ -716,8 +736,9 @@ TEST_P(Datenbankschicht, ZweimalGeoeffnetBleibtGehaltenWennEinAnderesProgrammEnd
     ASSERT_TRUE(zeile_abwarten(a, "geschrieben")) << a.readAllStandardError().toStdString();
     const auto gesehen = [&pfad](const char* name) {
         Datenbank leser = Datenbank::oeffnen(pfad);
-        return leser.anzahl(
-            Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QString::fromLatin1(name)}}, {}});
+        return leser.anzahl(Abfrage{QStringLiteral("PROBE"),
+                                    {{QStringLiteral("name"), Vergleich::Gleich, QString::fromLatin1(name)}},
+                                    {}});
     };
     EXPECT_EQ(gesehen("vorher"), 1);
     EXPECT_EQ(gesehen("nachher"), 1);
@@ -732,8 +753,9 @@ KINDAUFGABE(datenbank_zaehlen) {
     maschine_aus_argumenten(argumente);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
-        printf("%lld\n", static_cast<long long>(db.anzahl(
-                             Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, argumente[1]}}, {}})));
+        printf("%lld\n",
+               static_cast<long long>(db.anzahl(
+                   Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, argumente[1]}}, {}})));
         return 0;
     } catch (const Datenbankfehler& f) {
         qWarning("%d %s", f.nummer, qPrintable(f.text));
@@ -755,7 +777,8 @@ TEST_P(Datenbankschicht, KopieEinerGehaltenenDatenbankDurchDieMaschine) {
     ASSERT_TRUE(datenbankdatei_kopieren(pfad, kopie, &fehler)) << fehler.toStdString();
     const auto gezaehlt = [&](const QString& datei, const QString& name) {
         QProcess p;
-        p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_zaehlen"), datei, name});
+        p.start(testprogramm_pfad(),
+                {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_zaehlen"), datei, name});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
     };
@@ -775,7 +798,8 @@ TEST_P(Datenbankschicht, KopieEinerGehaltenenDatenbankDurchDieMaschine) {
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         text.write("kein Datenbankinhalt");
     }
-    ASSERT_TRUE(datenbankdatei_kopieren(db_pfad(QStringLiteral("TEXT.TXT")), db_pfad(QStringLiteral("TEXT.KOP")), &fehler));
+    ASSERT_TRUE(
+        datenbankdatei_kopieren(db_pfad(QStringLiteral("TEXT.TXT")), db_pfad(QStringLiteral("TEXT.KOP")), &fehler));
     EXPECT_EQ(datei_lesen(db_pfad(QStringLiteral("TEXT.KOP"))), QByteArray("kein Datenbankinhalt"));
 }
 
@@ -936,7 +960,8 @@ QByteArray jet_kopf_schreiben(const QString& pfad) {
     QByteArray jet(64, '\0');
     jet.replace(4, 15, "Standard Jet DB");
     QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(jet) != jet.size()) ADD_FAILURE() << "cannot write " << pfad.toStdString();
+    if (!f.open(QIODevice::WriteOnly) || f.write(jet) != jet.size())
+        ADD_FAILURE() << "cannot write " << pfad.toStdString();
     return jet;
 }
 
@@ -953,7 +978,8 @@ TEST_P(Datenbankdateien, JetDateiWirdEinmalUebernommen) {
         Datenbank db = Datenbank::oeffnen(pfad);
         // The report goes to the caller; the layer shows nothing.
         EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-        EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("DateTest: 6 Datensätze"))) << db.uebernahmebericht().toStdString();
+        EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("DateTest: 6 Datensätze")))
+            << db.uebernahmebericht().toStdString();
         EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("JET4")));
         const Tabellendefinition t = db.tabelle(QStringLiteral("DateTest"));
         ASSERT_EQ(t.felder.size(), 6u);
@@ -1044,10 +1070,12 @@ TEST_P(Datenbankdateien, Jet3TexteInCodepage1252) {
         if (name == QLatin1String("mdb-schema") && arg.last() == QLatin1String("access"))
             e.ausgabe = "CREATE TABLE [Kunden]\n (\n\t[nr]\t\t\tLong Integer, \n\t[name]\t\t\tText (20)\n);\n";
         if (name == QLatin1String("mdb-schema") && arg.last() == QLatin1String("postgres"))
-            e.ausgabe = "CREATE TABLE IF NOT EXISTS \"kunden\"\n (\n\t\"nr\"\t\t\tSERIAL, \n\t\"name\"\t\t\tVARCHAR (20)\n);\n"
-                        "CREATE INDEX \"kunden_name_idx\" ON \"kunden\" (\"name\");\n";
+            e.ausgabe =
+                "CREATE TABLE IF NOT EXISTS \"kunden\"\n (\n\t\"nr\"\t\t\tSERIAL, \n\t\"name\"\t\t\tVARCHAR (20)\n);\n"
+                "CREATE INDEX \"kunden_name_idx\" ON \"kunden\" (\"name\");\n";
         // Each byte of the file as the character of its number, written in UTF-8.
-        if (name == QLatin1String("mdb-export")) e.ausgabe = QByteArray("7,\"M\xc3\xbcller \xc2\x80 \xc2\x81\"\n9,\"a\"\"b\"\n12,\n");
+        if (name == QLatin1String("mdb-export"))
+            e.ausgabe = QByteArray("7,\"M\xc3\xbcller \xc2\x80 \xc2\x81\"\n9,\"a\"\"b\"\n12,\n");
         if (name == QLatin1String("mdb-count")) e.ausgabe = "3\n";
         return e;
     };
@@ -1058,7 +1086,8 @@ TEST_P(Datenbankdateien, Jet3TexteInCodepage1252) {
     EXPECT_TRUE(umgebungen.last().contains(QStringLiteral("LC_ALL=C.UTF-8")));
     EXPECT_TRUE(umgebungen.last().contains(QStringLiteral("MDBICONV=UTF-8")));
     const Tabellendefinition t = db.tabelle(QStringLiteral("KUNDEN"));
-    EXPECT_EQ(t.felder, (std::vector<Felddefinition>{zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 20)}));
+    EXPECT_EQ(t.felder,
+              (std::vector<Felddefinition>{zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 20)}));
     ASSERT_EQ(t.indexe.size(), 1u);
     EXPECT_EQ(t.indexe[0].felder, QStringList{QStringLiteral("name")});
     Recordset r = db.recordset(QStringLiteral("Kunden"));
@@ -1088,7 +1117,8 @@ TEST_P(Datenbankdateien, DateiDiesesArbeitsplatzesGehtAufDenServer) {
     }
     datenbankserver_vorgeben(server);
     Datenbank db = Datenbank::oeffnen(pfad);
-    EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("Datenbankserver"))) << db.uebernahmebericht().toStdString();
+    EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("Datenbankserver")))
+        << db.uebernahmebericht().toStdString();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(db.maschine(), Datenbankmaschine::PostgreSQL);
     EXPECT_EQ(db.tabelle(QStringLiteral("ZWEITE")), zweite_tabelle());
@@ -1111,7 +1141,8 @@ TEST_P(Datenbankdateien, DateiImGebrauchEinesAnderenProgrammsBleibtBisEsEndet) {
     datenbankserver_vorgeben(Datenbankserver{});
     { Datenbank lokal = Datenbank::anlegen(pfad, {probetabelle()}); }
     QProcess a;
-    a.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_zweimal_offen"), pfad, QString()});
+    a.start(testprogramm_pfad(),
+            {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_zweimal_offen"), pfad, QString()});
     ASSERT_TRUE(zeile_abwarten(a, "bereit")) << a.readAllStandardError().toStdString();
     datenbankserver_vorgeben(server);
     try {
@@ -1131,7 +1162,10 @@ TEST_P(Datenbankdateien, DateiImGebrauchEinesAnderenProgrammsBleibtBisEsEndet) {
     Datenbank db = Datenbank::oeffnen(pfad);
     EXPECT_EQ(db.maschine(), Datenbankmaschine::PostgreSQL);
     for (const char* name : {"vorher", "nachher"})
-        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QString::fromLatin1(name)}}, {}}), 1)
+        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"),
+                                    {{QStringLiteral("name"), Vergleich::Gleich, QString::fromLatin1(name)}},
+                                    {}}),
+                  1)
             << name;
     EXPECT_FALSE(QFileInfo::exists(pfad));
 }
@@ -1216,20 +1250,17 @@ QString wie_mdb(const Felddefinition& f, const QVariant& w) {
     if (!w.isValid()) return QStringLiteral("<Null>");
     switch (f.typ) {
     case Feldtyp::Text:
-    case Feldtyp::Memo:
-        return w.toString();
-    case Feldtyp::Binaer:
-        return QString::fromLatin1(w.toByteArray().toHex()).toUpper();
+    case Feldtyp::Memo: return w.toString();
+    case Feldtyp::Binaer: return QString::fromLatin1(w.toByteArray().toHex()).toUpper();
     case Feldtyp::Datum: {
         const double d = w.toDouble();
         const qint64 sekunden = qRound64(std::abs(d - std::trunc(d)) * 86400.0);
         const QDate tag = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::trunc(d)));
-        return tag.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QTime(0, 0).addSecs(static_cast<int>(sekunden)).toString(QStringLiteral("hh:mm:ss"));
+        return tag.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+               QTime(0, 0).addSecs(static_cast<int>(sekunden)).toString(QStringLiteral("hh:mm:ss"));
     }
-    case Feldtyp::JaNein:
-        return w.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0");
-    default:
-        return QString::number(w.toDouble(), 'g', f.typ == Feldtyp::Single ? 6 : 15);
+    case Feldtyp::JaNein: return w.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    default: return QString::number(w.toDouble(), 'g', f.typ == Feldtyp::Single ? 6 : 15);
     }
 }
 
@@ -1239,12 +1270,9 @@ QString mdb_zelle(const Felddefinition& f, const std::optional<QString>& z) {
     case Feldtyp::Text:
     case Feldtyp::Memo:
     case Feldtyp::Datum:
-    case Feldtyp::JaNein:
-        return *z;
-    case Feldtyp::Binaer:
-        return z->toUpper();
-    default:
-        return QString::number(z->toDouble(), 'g', f.typ == Feldtyp::Single ? 6 : 15);
+    case Feldtyp::JaNein: return *z;
+    case Feldtyp::Binaer: return z->toUpper();
+    default: return QString::number(z->toDouble(), 'g', f.typ == Feldtyp::Single ? 6 : 15);
     }
 }
 
@@ -1265,11 +1293,11 @@ Jetvergleich jet_vergleichen_mit(Datenbank& db, const QString& jet, bool jet3) {
         ++v.tabellen;
         const Tabellendefinition t = db.tabelle(name);
         QString fehler;
-        const auto zeilen = csv_zeilen(mdb_lauf(ordner + QStringLiteral("mdb-export"),
-                                                {QStringLiteral("-H"), QStringLiteral("-b"), QStringLiteral("hex"),
-                                                 QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
-                                                 QStringLiteral("%Y-%m-%d %H:%M:%S"), jet, name},
-                                                jet3, &fehler));
+        const auto zeilen = csv_zeilen(mdb_lauf(
+            ordner + QStringLiteral("mdb-export"),
+            {QStringLiteral("-H"), QStringLiteral("-b"), QStringLiteral("hex"), QStringLiteral("-D"),
+             QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"), QStringLiteral("%Y-%m-%d %H:%M:%S"), jet, name},
+            jet3, &fehler));
         EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
         std::vector<QStringList> erwartet, gelesen;
         for (size_t r = 0; r < zeilen.size(); ++r) {
@@ -1278,7 +1306,8 @@ Jetvergleich jet_vergleichen_mit(Datenbank& db, const QString& jet, bool jet3) {
             for (size_t i = 0; i < t.felder.size() && i < zeilen[r].size(); ++i) {
                 QString zelle = mdb_zelle(t.felder[i], zeilen[r][i]);
                 if (t.felder[i].typ == Feldtyp::Datum && zelle.startsWith(QLatin1String("1900-01-00"))) {
-                    v.unlesbare_daten << QStringLiteral("%1, Datensatz %2, Feld %3").arg(name).arg(r + 1).arg(t.felder[i].name);
+                    v.unlesbare_daten
+                        << QStringLiteral("%1, Datensatz %2, Feld %3").arg(name).arg(r + 1).arg(t.felder[i].name);
                     zelle = QStringLiteral("<Null>");
                 }
                 z << zelle;
@@ -1297,8 +1326,8 @@ Jetvergleich jet_vergleichen_mit(Datenbank& db, const QString& jet, bool jet3) {
         std::sort(gelesen.begin(), gelesen.end());
         for (size_t i = 0; i < std::min(erwartet.size(), gelesen.size()); ++i)
             if (erwartet[i] != gelesen[i]) {
-                ADD_FAILURE() << name.toStdString() << ": " << erwartet[i].join(QLatin1Char('|')).toStdString() << "\n  != "
-                              << gelesen[i].join(QLatin1Char('|')).toStdString();
+                ADD_FAILURE() << name.toStdString() << ": " << erwartet[i].join(QLatin1Char('|')).toStdString()
+                              << "\n  != " << gelesen[i].join(QLatin1Char('|')).toStdString();
                 break;
             }
     }
@@ -1312,14 +1341,17 @@ TEST_P(Datenbankdateien, JetBeispieleKommenZelleFuerZelleAn) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_TESTDATEN "/jet/nwind.mdb"), pfad));
         QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         Datenbank db = Datenbank::oeffnen(pfad);
-        EXPECT_TRUE(db.uebernahmebericht().contains(QString::fromUtf8("Umsätze: 830 Datensätze"))) << db.uebernahmebericht().toStdString();
+        EXPECT_TRUE(db.uebernahmebericht().contains(QString::fromUtf8("Umsätze: 830 Datensätze")))
+            << db.uebernahmebericht().toStdString();
         const Jetvergleich v = jet_vergleichen_mit(db, db_pfad(QStringLiteral("NWIND_alt_Jet.MDB")), true);
         EXPECT_EQ(v.tabellen, 9);
         EXPECT_EQ(v.zeilen, 4032);
         EXPECT_TRUE(v.unlesbare_daten.isEmpty());
         // A text of the Jet 3 file with its umlauts, found as the layer compares.
         EXPECT_GT(db.anzahl(Abfrage{QString::fromUtf8("Umsätze"), {}, {}}), 0);
-        Recordset k = db.recordset(Abfrage{QStringLiteral("Customers"), {{QStringLiteral("City"), Vergleich::Gleich, QString::fromUtf8("MÜNCHEN")}}, {}});
+        Recordset k = db.recordset(Abfrage{QStringLiteral("Customers"),
+                                           {{QStringLiteral("City"), Vergleich::Gleich, QString::fromUtf8("MÜNCHEN")}},
+                                           {}});
         EXPECT_FALSE(k.eof());
     }
     {
@@ -1333,7 +1365,8 @@ TEST_P(Datenbankdateien, JetBeispieleKommenZelleFuerZelleAn) {
         // and the report names each cell.
         ASSERT_FALSE(v.unlesbare_daten.isEmpty());
         for (const QString& zelle : v.unlesbare_daten)
-            EXPECT_TRUE(db.uebernahmebericht().contains(zelle)) << zelle.toStdString() << "\n" << db.uebernahmebericht().toStdString();
+            EXPECT_TRUE(db.uebernahmebericht().contains(zelle)) << zelle.toStdString() << "\n"
+                                                                << db.uebernahmebericht().toStdString();
     }
 }
 
@@ -1342,7 +1375,7 @@ QByteArray jet_mit_kaputter_tabelle() {
     QFile f(QStringLiteral(ZELVO_TESTDATEN "/jet/nwind.mdb"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     QByteArray d = f.readAll();
-    constexpr int SEITE = 2048;  // Jet 3
+    constexpr int SEITE = 2048;      // Jet 3
     constexpr quint32 ORDERS = 449;  // the page of the table's definition (MSysObjects.Id)
     std::vector<qsizetype> seiten;
     for (qsizetype s = 0; s + SEITE <= d.size(); s += SEITE) {
@@ -1496,7 +1529,9 @@ KINDAUFGABE(datenbank_datentraeger) {
     if (::mount("tmpfs", QFile::encodeName(lesen).constData(), "tmpfs", 0, "size=4m") != 0) return 77;
     datenbankserver_vorgeben(Datenbankserver{});
     QStringList aus;
-    const Tabellendefinition t{QStringLiteral("T"), {zaehlerfeld(QStringLiteral("nr")), feld(QStringLiteral("m"), Feldtyp::Memo)}, {}};
+    const Tabellendefinition t{QStringLiteral("T"),
+                               {zaehlerfeld(QStringLiteral("nr")), feld(QStringLiteral("m"), Feldtyp::Memo)},
+                               {}};
     try {
         Datenbank db = Datenbank::anlegen(voll + QStringLiteral("/VOLL.MDB"), {t});
         Recordset r = db.recordset(QStringLiteral("T"));
@@ -1518,7 +1553,8 @@ KINDAUFGABE(datenbank_datentraeger) {
         r.setzen(QStringLiteral("m"), QStringLiteral("gelesen"));
         r.speichern();
     }
-    if (::mount(nullptr, QFile::encodeName(lesen).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 77;
+    if (::mount(nullptr, QFile::encodeName(lesen).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return 77;
     try {
         Datenbank db = Datenbank::oeffnen_oder_anlegen({pfad, {t}, false, {}});
         aus << (db.nur_lesen() ? QStringLiteral("nur-lesen") : QStringLiteral("schreibbar"));
@@ -1544,12 +1580,12 @@ namespace {
 TEST_P(Datenbankdateien, VollerUndSchreibgeschuetzterDatentraeger) {
     if (auf_server()) GTEST_SKIP() << "betrifft nur Datenbankdateien";
     QProcess p;
-    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_datentraeger"), datenordner()});
+    p.start(testprogramm_pfad(),
+            {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_datentraeger"), datenordner()});
     ASSERT_TRUE(p.waitForFinished(120000));
     if (p.exitCode() == 77) GTEST_SKIP() << "kein eigener Datenträger: Dateisysteme einhängen darf nur root";
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-              QStringLiteral("3026 nur-lesen gelesen 3027"));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("3026 nur-lesen gelesen 3027"));
 }
 
 DATENBANK_MASCHINEN(Datenbankdateien);

@@ -22,7 +22,8 @@ class Datenbankzusatz : public DatenbankTest {
 protected:
     Tabellendefinition probe() const {
         return {QStringLiteral("PROBE"),
-                {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 12), feld(QStringLiteral("menge"), Feldtyp::Integer)},
+                {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 12),
+                 feld(QStringLiteral("menge"), Feldtyp::Integer)},
                 {{QStringLiteral("name"), {QStringLiteral("name")}, false}}};
     }
 };
@@ -30,8 +31,8 @@ protected:
 TEST_P(Datenbankzusatz, VieleZeilenStehenInDerOrdnungDerSchichtUndGanzOderGarNicht) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("ZUSATZ.MDB")), {probe()});
     // Texts that take every path of the order: plain ASCII, case, trailing blanks, umlauts, ß.
-    const QStringList namen = {"Zeh", "apfel", "Äpfel", "Apfel  ", "Abend", "straße", "Strasse", "Strauß", "über",
-                               "Ufer", "ubahn", "éclair", "Ecke", "b", "B1", "ä"};
+    const QStringList namen = {"Zeh",  "apfel", "Äpfel", "Apfel  ", "Abend", "straße", "Strasse", "Strauß",
+                               "über", "Ufer",  "ubahn", "éclair",  "Ecke",  "b",      "B1",      "ä"};
     std::vector<QVariantList> zeilen;
     for (int i = 0; i < namen.size(); ++i) zeilen.push_back({namen[i], i});
     zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen);
@@ -39,17 +40,23 @@ TEST_P(Datenbankzusatz, VieleZeilenStehenInDerOrdnungDerSchichtUndGanzOderGarNic
     db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
                      [&gelesen](int64_t, const QVariantList& w) { gelesen << w.at(0).toString(); });
     QStringList soll = namen;
-    std::stable_sort(soll.begin(), soll.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
+    std::stable_sort(soll.begin(), soll.end(),
+                     [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
     EXPECT_EQ(gelesen, soll);
     // An equal search through the index finds what the rule calls equal.
-    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("APFEL")}}, {}}), 2);
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"),
+                                {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("APFEL")}},
+                                {}}),
+              2);
     // A value that does not fit refuses the whole call.
     zeilen = {{QStringLiteral("neu"), 1}, {QStringLiteral("viel zu langer Name"), 2}};
-    EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen),
-                 Datenbankfehler);
+    EXPECT_THROW(
+        zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen),
+        Datenbankfehler);
     zeilen = {{QStringLiteral("neu"), 1}, {QStringLiteral("Zahl"), 70000}};
-    EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen),
-                 Datenbankfehler);
+    EXPECT_THROW(
+        zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen),
+        Datenbankfehler);
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), namen.size());
     // New rows through a recordset get counters after the added ones (on the server a refused
     // call may have used up numbers, as any rolled-back insert there does).
@@ -66,20 +73,25 @@ class Spaltenzeilen final : public Zeilenquelle {
 public:
     std::vector<std::vector<QVariant>> spalten;
     size_t anzahl() const override { return spalten.empty() ? 0 : spalten[0].size(); }
-    const QVariant& wert(size_t zeile, int spalte) const override { return spalten[static_cast<size_t>(spalte)][zeile]; }
+    const QVariant& wert(size_t zeile, int spalte) const override {
+        return spalten[static_cast<size_t>(spalte)][zeile];
+    }
 };
 
 TEST_P(Datenbankzusatz, ZeilenEinerQuelleStehenWieAusListenUndGanzOderGarNicht) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("QUELLE.MDB")), {probe()});
     const QStringList felder = {QStringLiteral("menge"), QStringLiteral("name")};
     Spaltenzeilen quelle;
-    quelle.spalten = {{3, QVariant(), 1, 2}, {QStringLiteral("Äpfel"), QStringLiteral("apfel"), QVariant(), QStringLiteral("Apfel  ")}};
+    quelle.spalten = {{3, QVariant(), 1, 2},
+                      {QStringLiteral("Äpfel"), QStringLiteral("apfel"), QVariant(), QStringLiteral("Apfel  ")}};
     zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, quelle);
     std::vector<std::pair<QVariant, QVariant>> gelesen;
     db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, felder,
                      [&gelesen](int64_t, const QVariantList& w) { gelesen.emplace_back(w.at(0), w.at(1)); });
-    const std::vector<std::pair<QVariant, QVariant>> soll = {
-        {1, QVariant()}, {QVariant(), QStringLiteral("apfel")}, {2, QStringLiteral("Apfel  ")}, {3, QStringLiteral("Äpfel")}};
+    const std::vector<std::pair<QVariant, QVariant>> soll = {{1, QVariant()},
+                                                             {QVariant(), QStringLiteral("apfel")},
+                                                             {2, QStringLiteral("Apfel  ")},
+                                                             {3, QStringLiteral("Äpfel")}};
     EXPECT_EQ(gelesen, soll);
     // A refused value in the last row takes back the rows before it.
     quelle.spalten = {{4, 5}, {QStringLiteral("neu"), QStringLiteral("viel zu langer Name")}};
@@ -122,9 +134,12 @@ TEST_P(Datenbankzusatz, TexteDerQuelleInUtf8StehenWieGegebenUndGanzOderGarNicht)
     std::vector<std::pair<QVariant, int>> gelesen;
     db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("menge")}}}, felder,
                      [&gelesen](int64_t, const QVariantList& w) { gelesen.emplace_back(w.at(0), w.at(1).toInt()); });
-    const std::vector<std::pair<QVariant, int>> soll = {
-        {QStringLiteral("Äpfel"), 1}, {QString(""), 2}, {QVariant(), 3}, {QStringLiteral("ÄÖÜäöüßÄÖÜäö"), 4},
-        {QStringLiteral("€€€€€€€€€€€€"), 5}, {QStringLiteral("𝄞abcdefghij"), 6}};
+    const std::vector<std::pair<QVariant, int>> soll = {{QStringLiteral("Äpfel"), 1},
+                                                        {QString(""), 2},
+                                                        {QVariant(), 3},
+                                                        {QStringLiteral("ÄÖÜäöüßÄÖÜäö"), 4},
+                                                        {QStringLiteral("€€€€€€€€€€€€"), 5},
+                                                        {QStringLiteral("𝄞abcdefghij"), 6}};
     ASSERT_EQ(gelesen.size(), soll.size());
     for (size_t i = 0; i < soll.size(); ++i) {
         EXPECT_EQ(gelesen[i].first.isNull(), soll[i].first.isNull()) << i;
@@ -151,10 +166,17 @@ TEST_P(Datenbankzusatz, VieleZeilenBehaltenJedesZeichen) {
                                {zaehlerfeld(QStringLiteral("nr")), feld(QStringLiteral("inhalt"), Feldtyp::Memo)},
                                {}};
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("TEXTE.MDB")), {t});
-    QStringList texte = {QString(), QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("abcd"),
-                         QStringLiteral("abcde"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefghi"),
-                         QStringLiteral("Müller & Söhne GmbH, Straße 7"), QStringLiteral("ÄÖÜäöüß"),
-                         QStringLiteral("Preis 12,50 € netto"), QStringLiteral("Noten 𝄞 und 😀 dazu"),
+    QStringList texte = {QString(),
+                         QStringLiteral("a"),
+                         QStringLiteral("abc"),
+                         QStringLiteral("abcd"),
+                         QStringLiteral("abcde"),
+                         QStringLiteral("abcdefgh"),
+                         QStringLiteral("abcdefghi"),
+                         QStringLiteral("Müller & Söhne GmbH, Straße 7"),
+                         QStringLiteral("ÄÖÜäöüß"),
+                         QStringLiteral("Preis 12,50 € netto"),
+                         QStringLiteral("Noten 𝄞 und 😀 dazu"),
                          QStringLiteral("1234") + QChar(0xE9) + QStringLiteral("5678")};
     std::vector<QVariantList> zeilen;
     for (const QString& x : texte) zeilen.push_back({x});
@@ -168,12 +190,15 @@ TEST_P(Datenbankzusatz, VieleZeilenBehaltenJedesZeichen) {
 TEST_P(Datenbankzusatz, DerPraefixGiltWoertlich) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("PRAEFIX.MDB")), {probe()});
     std::vector<QVariantList> zeilen;
-    for (const char* n : {"a*b", "axb", "a?c", "a[1]", "a#2", "A*Z", "o'n", "other"}) zeilen.push_back({QString::fromUtf8(n), 0});
+    for (const char* n : {"a*b", "axb", "a?c", "a[1]", "a#2", "A*Z", "o'n", "other"})
+        zeilen.push_back({QString::fromUtf8(n), 0});
     zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen);
-    const std::vector<std::pair<const char*, int>> faelle = {{"a*", 2}, {"a?", 1}, {"a[", 1}, {"a#", 1}, {"A", 6},
-                                                            {"O'", 1}, {"", 8}, {"x", 0}};
+    const std::vector<std::pair<const char*, int>> faelle = {{"a*", 2}, {"a?", 1}, {"a[", 1}, {"a#", 1},
+                                                             {"A", 6},  {"O'", 1}, {"", 8},   {"x", 0}};
     for (const auto& [praefix, anzahl] : faelle) {
-        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), praefix_bedingungen(QStringLiteral("name"), QString::fromUtf8(praefix)), {}}),
+        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"),
+                                    praefix_bedingungen(QStringLiteral("name"), QString::fromUtf8(praefix)),
+                                    {}}),
                   anzahl)
             << praefix;
     }
@@ -201,8 +226,8 @@ int zusatz_vorzeichen(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 // capital), accents, other scripts, a capital whose lower case is two characters, private
 // use, characters beyond the first plane, and trailing blanks.
 QStringList zusatz_zufallstexte(int anzahl, bool alle = true) {
-    QStringList teile = {"a", "A", "b", "Z", "z", "ä", "Ä", "ae", "ß", "ẞ", "ss", "SS", "é", "E", "ø", "Ł",
-                         "i", "Ω", "ω", "Я", "я", "", "", "😀", "1", "-", " ", "  "};
+    QStringList teile = {"a", "A", "b", "Z", "z", "ä", "Ä", "ae", "ß", "ẞ", "ss", "SS", "é", "E",
+                         "ø", "Ł", "i", "Ω", "ω", "Я", "я", "",   "",  "😀", "1",  "-",  " ", "  "};
     if (alle) teile << QStringLiteral("İ") << QStringLiteral("𐐀") << QStringLiteral("𐐨");
     QRandomGenerator z(2712);
     QStringList texte;
@@ -229,16 +254,18 @@ TEST(Datenbankzusatzregel, VergleichGleichDerRegelAufJedemWeg) {
 // valid UTF-8 (taken as the program reads them, with replacement characters).
 TEST(Datenbankzusatzregel, VergleichDerDateitexteGleichDerRegel) {
     QStringList texte = zusatz_zufallstexte(300);
-    texte << QStringLiteral("Dübel M8x40") << QStringLiteral("Dübel M10") << QStringLiteral("DÜBEL") << QStringLiteral("dübel")
-          << QStringLiteral("Dubel") << QStringLiteral("Äpfel") << QStringLiteral("äpfel") << QStringLiteral("Ä")
-          << QStringLiteral("ä") << QStringLiteral("Ab") << QStringLiteral("Straße 1") << QStringLiteral("Strasse 1")
-          << QStringLiteral("STRASSE 2") << QStringLiteral("weiß") << QStringLiteral("weiss ") << QStringLiteral("Größe")
-          << QStringLiteral("Grösse") << QStringLiteral("Grosse") << QStringLiteral("Ÿ") << QStringLiteral("ÿ")
-          << QStringLiteral("Ǆ") << QStringLiteral("ǆ") << QStringLiteral("Ⅻ") << QStringLiteral("ⅻ") << QStringLiteral("ﬀ")
-          << QStringLiteral("ﬀa") << QStringLiteral("İa") << QStringLiteral("ıa") << QStringLiteral("Σς") << QStringLiteral("σσ")
-          << QStringLiteral("K") << QStringLiteral("k") << QStringLiteral("Å") << QStringLiteral("å") << QStringLiteral("é ")
-          << QStringLiteral("e\u0301") << QStringLiteral("a\u00a0") << QStringLiteral("a\t") << QStringLiteral("x😀")
-          << QStringLiteral("x😁") << QStringLiteral("x\uffff") << QStringLiteral("x\ue000") << QString();
+    texte << QStringLiteral("Dübel M8x40") << QStringLiteral("Dübel M10") << QStringLiteral("DÜBEL")
+          << QStringLiteral("dübel") << QStringLiteral("Dubel") << QStringLiteral("Äpfel") << QStringLiteral("äpfel")
+          << QStringLiteral("Ä") << QStringLiteral("ä") << QStringLiteral("Ab") << QStringLiteral("Straße 1")
+          << QStringLiteral("Strasse 1") << QStringLiteral("STRASSE 2") << QStringLiteral("weiß")
+          << QStringLiteral("weiss ") << QStringLiteral("Größe") << QStringLiteral("Grösse") << QStringLiteral("Grosse")
+          << QStringLiteral("Ÿ") << QStringLiteral("ÿ") << QStringLiteral("Ǆ") << QStringLiteral("ǆ")
+          << QStringLiteral("Ⅻ") << QStringLiteral("ⅻ") << QStringLiteral("ﬀ") << QStringLiteral("ﬀa")
+          << QStringLiteral("İa") << QStringLiteral("ıa") << QStringLiteral("Σς") << QStringLiteral("σσ")
+          << QStringLiteral("K") << QStringLiteral("k") << QStringLiteral("Å") << QStringLiteral("å")
+          << QStringLiteral("é ") << QStringLiteral("e\u0301") << QStringLiteral("a\u00a0") << QStringLiteral("a\t")
+          << QStringLiteral("x😀") << QStringLiteral("x😁") << QStringLiteral("x\uffff") << QStringLiteral("x\ue000")
+          << QString();
     // Longer texts that differ just before, at and behind the edges of the eight bytes the
     // comparison takes at a time: in case, behind an umlaut (a character cut by the edge), in
     // ß against ss, or only by trailing blanks.
@@ -249,7 +276,8 @@ TEST(Datenbankzusatzregel, VergleichDerDateitexteGleichDerRegel) {
         }
     std::vector<QByteArray> bytes;
     for (const QString& t : texte) bytes.push_back(t.toUtf8());
-    const std::vector<QByteArray> kaputt = {"\xc3", "a\xc3", "a\xc3\xa4\xa4", "\xe2\x82", "\xed\xa0\x80", "\xff", "\xc0\xaf"};
+    const std::vector<QByteArray> kaputt = {"\xc3",         "a\xc3", "a\xc3\xa4\xa4", "\xe2\x82",
+                                            "\xed\xa0\x80", "\xff",  "\xc0\xaf"};
     for (const QByteArray& k : kaputt) {
         texte << QString::fromUtf8(k);
         bytes.push_back(k);
@@ -258,9 +286,10 @@ TEST(Datenbankzusatzregel, VergleichDerDateitexteGleichDerRegel) {
         for (size_t k = 0; k < bytes.size(); ++k) {
             const auto* a = reinterpret_cast<const unsigned char*>(bytes[i].constData());
             const auto* b = reinterpret_cast<const unsigned char*>(bytes[k].constData());
-            ASSERT_EQ(zusatz_vorzeichen(datenbank_intern::jet_vergleichen_utf8(a, static_cast<int>(bytes[i].size()), b,
-                                                                               static_cast<int>(bytes[k].size()))),
-                      zusatz_vorzeichen(zusatz_regel(texte[static_cast<qsizetype>(i)], texte[static_cast<qsizetype>(k)])))
+            ASSERT_EQ(
+                zusatz_vorzeichen(datenbank_intern::jet_vergleichen_utf8(a, static_cast<int>(bytes[i].size()), b,
+                                                                         static_cast<int>(bytes[k].size()))),
+                zusatz_vorzeichen(zusatz_regel(texte[static_cast<qsizetype>(i)], texte[static_cast<qsizetype>(k)])))
                 << bytes[i].toHex().toStdString() << " | " << bytes[k].toHex().toStdString();
         }
 }
@@ -273,7 +302,8 @@ TEST_P(Datenbankzusatz, VieleZeilenFuellenDieIndexeDanachUndBleibenGanzOderGarNi
     const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge"), QStringLiteral("code")};
     const QStringList texte = zusatz_zufallstexte(3000, false);
     std::vector<QVariantList> zeilen;
-    for (int i = 0; i < texte.size(); ++i) zeilen.push_back({texte[i].left(12), i % 1000, QStringLiteral("C%1").arg(i)});
+    for (int i = 0; i < texte.size(); ++i)
+        zeilen.push_back({texte[i].left(12), i % 1000, QStringLiteral("C%1").arg(i)});
     // A doubled unique value at the end: the index cannot be made, nothing of the load stays.
     zeilen.push_back({QStringLiteral("x"), 1, QStringLiteral("c7")});
     EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, zeilen), Datenbankfehler);
@@ -290,7 +320,8 @@ TEST_P(Datenbankzusatz, VieleZeilenFuellenDieIndexeDanachUndBleibenGanzOderGarNi
                          [&gelesen](int64_t, const QVariantList& w) { gelesen << w.at(0).toString(); });
     QStringList soll;
     for (const QVariantList& z : zeilen) soll << z.at(0).toString();
-    std::stable_sort(soll.begin(), soll.end(), [](const QString& a, const QString& b) { return zusatz_regel(a, b) < 0; });
+    std::stable_sort(soll.begin(), soll.end(),
+                     [](const QString& a, const QString& b) { return zusatz_regel(a, b) < 0; });
     ASSERT_EQ(gelesen.size(), soll.size());
     for (qsizetype i = 0; i < soll.size(); ++i) EXPECT_EQ(zusatz_regel(gelesen[i], soll[i]), 0) << i;
     // The unique index holds again: a doubled code is refused.
@@ -309,7 +340,8 @@ TEST_P(Datenbankzusatz, LadungMachtDieIndexeAmEndeAuchNachEinemAbsturz) {
     const auto bloecke = [&](const Datenbank& db, int anzahl) {
         for (int b = 0; b < anzahl; ++b) {
             std::vector<QVariantList> zeilen;
-            for (int i = 0; i < 1000; ++i) zeilen.push_back({QStringLiteral("Name %1").arg(999 - i), b, QStringLiteral("c%1").arg(i)});
+            for (int i = 0; i < 1000; ++i)
+                zeilen.push_back({QStringLiteral("Name %1").arg(999 - i), b, QStringLiteral("c%1").arg(i)});
             zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, zeilen);
         }
     };
@@ -317,12 +349,15 @@ TEST_P(Datenbankzusatz, LadungMachtDieIndexeAmEndeAuchNachEinemAbsturz) {
         Datenbank db = Datenbank::oeffnen(pfad);
         EXPECT_EQ(db.tabelle(QStringLiteral("PROBE")).indexe, t.indexe);
         EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), zeilen);
-        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("NAME 7")}}, {}}),
+        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"),
+                                    {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("NAME 7")}},
+                                    {}}),
                   zeilen / 1000);
         QStringList namen;
         db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
                          [&namen](int64_t, const QVariantList& w) { namen << w.at(0).toString(); });
-        EXPECT_TRUE(std::is_sorted(namen.begin(), namen.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; }));
+        EXPECT_TRUE(std::is_sorted(namen.begin(), namen.end(),
+                                   [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; }));
     };
     const QString pfad = db_pfad(QStringLiteral("LADEN.MDB"));
     {
@@ -390,7 +425,9 @@ TEST_P(Datenbankzusatz, AnfuegenOderAendernNachSchluessel) {
     r.setzen(QStringLiteral("menge"), 9);
     r.speichern();
     e = zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("name"), felder,
-                                     {{QStringLiteral("bolzen"), 5}, {QStringLiteral("Mutter"), 6}, {QStringLiteral("öl  "), 3},
+                                     {{QStringLiteral("bolzen"), 5},
+                                      {QStringLiteral("Mutter"), 6},
+                                      {QStringLiteral("öl  "), 3},
                                       {QStringLiteral("mutter"), 7}});
     EXPECT_EQ(e.angefuegt, 1);
     EXPECT_EQ(e.geaendert, 3);
@@ -398,44 +435,56 @@ TEST_P(Datenbankzusatz, AnfuegenOderAendernNachSchluessel) {
     db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {}}, felder, [&gelesen](int64_t, const QVariantList& w) {
         gelesen.emplace_back(w.at(0).toString(), w.at(1).toInt());
     });
-    const std::vector<std::pair<QString, int>> soll = {{QStringLiteral("öl  "), 3}, {QStringLiteral("bolzen"), 5}, {QString(), 4},
-                                                       {QStringLiteral("bolzen"), 5}, {QStringLiteral("mutter"), 7}};
+    const std::vector<std::pair<QString, int>> soll = {{QStringLiteral("öl  "), 3},
+                                                       {QStringLiteral("bolzen"), 5},
+                                                       {QString(), 4},
+                                                       {QStringLiteral("bolzen"), 5},
+                                                       {QStringLiteral("mutter"), 7}};
     EXPECT_EQ(gelesen, soll);
     // A value that does not fit takes back the whole call.
-    EXPECT_THROW(zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("name"), felder,
-                                              {{QStringLiteral("Öl"), 100}, {QStringLiteral("viel zu langer Name"), 1}}),
-                 Datenbankfehler);
+    EXPECT_THROW(
+        zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("name"), felder,
+                                     {{QStringLiteral("Öl"), 100}, {QStringLiteral("viel zu langer Name"), 1}}),
+        Datenbankfehler);
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("menge"), Vergleich::Gleich, 100}}, {}}), 0);
-    EXPECT_THROW(zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("nr"), felder, {}), Datenbankfehler);
+    EXPECT_THROW(zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("nr"), felder, {}),
+                 Datenbankfehler);
 }
 
 TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("AENDERN.MDB")), {probe()});
     const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge")};
-    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}});
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder,
+                    {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}});
     const auto zusatz_stand = [&db, &felder] {
         std::vector<std::pair<int64_t, std::pair<QString, int>>> s;
         db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}}, felder,
-                         [&s](int64_t k, const QVariantList& w) { s.push_back({k, {w.at(0).toString(), w.at(1).toInt()}}); });
+                         [&s](int64_t k, const QVariantList& w) {
+                             s.push_back({k, {w.at(0).toString(), w.at(1).toInt()}});
+                         });
         return s;
     };
     const auto vorher = zusatz_stand();
     ASSERT_EQ(vorher.size(), 3u);
     const int64_t k1 = vorher[0].first, k2 = vorher[1].first, k3 = vorher[2].first;
     // Each row in its own fields; a key not there is named and nothing is written for it.
-    const std::vector<int64_t> fehlend = zeilen_aendern(
-        db, QStringLiteral("PROBE"),
-        {{k1, {QStringLiteral("name"), QStringLiteral("MENGE")}, {QStringLiteral("x"), 10}},
-         {k2, {QStringLiteral("menge")}, {20}},
-         {k3 + 100, {QStringLiteral("menge")}, {99}},
-         {k3, {}, {}}});
+    const std::vector<int64_t> fehlend =
+        zeilen_aendern(db, QStringLiteral("PROBE"),
+                       {{k1, {QStringLiteral("name"), QStringLiteral("MENGE")}, {QStringLiteral("x"), 10}},
+                        {k2, {QStringLiteral("menge")}, {20}},
+                        {k3 + 100, {QStringLiteral("menge")}, {99}},
+                        {k3, {}, {}}});
     EXPECT_EQ(fehlend, std::vector<int64_t>{k3 + 100});
-    const decltype(zusatz_stand()) soll = {{k1, {QStringLiteral("x"), 10}}, {k2, {QStringLiteral("b"), 20}}, {k3, {QStringLiteral("c"), 3}}};
+    const decltype(zusatz_stand()) soll = {{k1, {QStringLiteral("x"), 10}},
+                                           {k2, {QStringLiteral("b"), 20}},
+                                           {k3, {QStringLiteral("c"), 3}}};
     EXPECT_EQ(zusatz_stand(), soll);
     // A refused value, or a failure at a later row, takes back every row of the call, and
     // in the caller's transaction nothing else.
     try {
-        zeilen_aendern(db, QStringLiteral("PROBE"), {{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("name")}, {QStringLiteral("viel zu langer Name")}}});
+        zeilen_aendern(db, QStringLiteral("PROBE"),
+                       {{k1, {QStringLiteral("menge")}, {11}},
+                        {k2, {QStringLiteral("name")}, {QStringLiteral("viel zu langer Name")}}});
         ADD_FAILURE() << "ohne Fehler";
     } catch (const Datenbankfehler& f) {
         EXPECT_EQ(f.nummer, 3163);
@@ -445,27 +494,33 @@ TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
         zeilen_aendern(db, QStringLiteral("PROBE"), {{k3, {QStringLiteral("menge")}, {30}}});
         int aenderungen = 0;
         datenbankbeobachter_setzen([&aenderungen](const Datenbankvorgang& v) {
-            if (v.art == QLatin1String("aendern") && ++aenderungen == 2) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+            if (v.art == QLatin1String("aendern") && ++aenderungen == 2)
+                throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
         });
-        EXPECT_THROW(zeilen_aendern(db, QStringLiteral("PROBE"), {{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("menge")}, {21}}}),
+        EXPECT_THROW(zeilen_aendern(db, QStringLiteral("PROBE"),
+                                    {{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("menge")}, {21}}}),
                      Datenbankfehler);
         datenbankbeobachter_setzen({});
     });
-    const decltype(zusatz_stand()) danach = {{k1, {QStringLiteral("x"), 10}}, {k2, {QStringLiteral("b"), 20}}, {k3, {QStringLiteral("c"), 30}}};
+    const decltype(zusatz_stand()) danach = {{k1, {QStringLiteral("x"), 10}},
+                                             {k2, {QStringLiteral("b"), 20}},
+                                             {k3, {QStringLiteral("c"), 30}}};
     EXPECT_EQ(zusatz_stand(), danach);
 }
 
 TEST_P(Datenbankzusatz, ZeilenNachSchluesselnInIhrerOrdnung) {
     // A table without a counter: its rows are known by the engine's own row key.
-    const Tabellendefinition ohne_zaehler{QStringLiteral("LISTE"),
-                                          {textfeld(QStringLiteral("name"), 12), feld(QStringLiteral("menge"), Feldtyp::Integer),
-                                           textfeld(QStringLiteral("rest"), 20)},
-                                          {}};
+    const Tabellendefinition ohne_zaehler{
+        QStringLiteral("LISTE"),
+        {textfeld(QStringLiteral("name"), 12), feld(QStringLiteral("menge"), Feldtyp::Integer),
+         textfeld(QStringLiteral("rest"), 20)},
+        {}};
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("LESEN.MDB")), {ohne_zaehler});
     std::vector<QVariantList> zeilen;
     for (int i = 0; i < 600; ++i)
         zeilen.push_back({QStringLiteral("z%1").arg(i), i % 7 ? QVariant(i) : QVariant(), QStringLiteral("x")});
-    zeilen_anfuegen(db, QStringLiteral("LISTE"), {QStringLiteral("name"), QStringLiteral("menge"), QStringLiteral("rest")}, zeilen);
+    zeilen_anfuegen(db, QStringLiteral("LISTE"),
+                    {QStringLiteral("name"), QStringLiteral("menge"), QStringLiteral("rest")}, zeilen);
     std::map<QString, int64_t> schluessel_von;
     db.spalten_lesen(Abfrage{QStringLiteral("LISTE"), {}, {}}, {QStringLiteral("name")},
                      [&](int64_t k, const QVariantList& w) { schluessel_von[w.at(0).toString()] = k; });
@@ -501,7 +556,8 @@ TEST_P(Datenbankzusatz, ZeilenNachSchluesselnInIhrerOrdnung) {
     ASSERT_EQ(gelesen.size(), 1u);
     EXPECT_EQ(gelesen[0].second, QVariantList{QStringLiteral("x")});
     try {
-        zeilen_lesen(db, QStringLiteral("LISTE"), {QStringLiteral("gibtsnicht")}, gefragt, [](int64_t, const QVariantList&) {});
+        zeilen_lesen(db, QStringLiteral("LISTE"), {QStringLiteral("gibtsnicht")}, gefragt,
+                     [](int64_t, const QVariantList&) {});
         ADD_FAILURE() << "ohne Fehler";
     } catch (const Datenbankfehler& f) {
         EXPECT_EQ(f.nummer, DB_ELEMENT_FEHLT);

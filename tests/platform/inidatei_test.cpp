@@ -40,13 +40,19 @@ TEST_F(IniDateiTest, LesenMitVorgabenUndOhneRuecksichtAufGrossschreibung) {
 }
 
 TEST_F(IniDateiTest, SchreibenLegtAnUndErsetztAnOrtUndStelle) {
-    ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("Mandanten"), QStringLiteral("Mand 0"), QStringLiteral(" 15")));
-    ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("Mandanten"), QStringLiteral("Pfad 0"), QStringLiteral("C:\\")));
-    ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("Fenster"), QStringLiteral("Form2_Top"), QStringLiteral(" 100")));
+    ASSERT_TRUE(
+        profil_schreiben(datei(), QStringLiteral("Mandanten"), QStringLiteral("Mand 0"), QStringLiteral(" 15")));
+    ASSERT_TRUE(
+        profil_schreiben(datei(), QStringLiteral("Mandanten"), QStringLiteral("Pfad 0"), QStringLiteral("C:\\")));
+    ASSERT_TRUE(
+        profil_schreiben(datei(), QStringLiteral("Fenster"), QStringLiteral("Form2_Top"), QStringLiteral(" 100")));
     ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("MANDANTEN"), QStringLiteral("mand 0"), QStringLiteral("-1")));
-    ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("Mandanten"), QStringLiteral("Name 0"), QStringLiteral("Müller")));
-    EXPECT_EQ(datei_lesen(datei()),
-              QByteArray("[Mandanten]\r\nMand 0=-1\r\nPfad 0=C:\\\r\nName 0=M\xFCller\r\n\r\n[Fenster]\r\nForm2_Top= 100\r\n"));
+    ASSERT_TRUE(
+        profil_schreiben(datei(), QStringLiteral("Mandanten"), QStringLiteral("Name 0"), QStringLiteral("Müller")));
+    EXPECT_EQ(
+        datei_lesen(datei()),
+        QByteArray(
+            "[Mandanten]\r\nMand 0=-1\r\nPfad 0=C:\\\r\nName 0=M\xFCller\r\n\r\n[Fenster]\r\nForm2_Top= 100\r\n"));
     EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Fenster"), QStringLiteral("Form2_Top"), {}), QStringLiteral("100"));
     ASSERT_TRUE(profil_schluessel_loeschen(datei(), QStringLiteral("Mandanten"), QStringLiteral("PFAD 0")));
     const auto abschnitt = profil_abschnitt_lesen(datei(), QStringLiteral("mandanten"));
@@ -73,16 +79,20 @@ TEST_F(IniDateiTest, LangeWerteUndVerweigerteSchreibvorgaenge) {
     const QString geschuetzt = programmordner() + QStringLiteral("nurlesen/X.INI");
     ASSERT_TRUE(profil_schreiben(geschuetzt, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("alt")));
     QFile::setPermissions(programmordner() + QStringLiteral("nurlesen"), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(programmordner() + QStringLiteral("nurlesen")).isWritable()) GTEST_SKIP() << "running as a user who may write everywhere";
+    if (QFileInfo(programmordner() + QStringLiteral("nurlesen")).isWritable())
+        GTEST_SKIP() << "running as a user who may write everywhere";
     EXPECT_FALSE(profil_schreiben(geschuetzt, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("neu")));
     EXPECT_EQ(profil_lesen(geschuetzt, QStringLiteral("A"), QStringLiteral("B"), {}), QStringLiteral("alt"));
-    QFile::setPermissions(programmordner() + QStringLiteral("nurlesen"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(programmordner() + QStringLiteral("nurlesen"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(IniDateiTest, BlosserNameLiegtImWindowsordner) {
-    ASSERT_TRUE(profil_schreiben(QStringLiteral("ZELVO_K.INI"), QStringLiteral("Fenster"), QStringLiteral("X"), QStringLiteral("1")));
+    ASSERT_TRUE(profil_schreiben(QStringLiteral("ZELVO_K.INI"), QStringLiteral("Fenster"), QStringLiteral("X"),
+                                 QStringLiteral("1")));
     EXPECT_TRUE(QFile::exists(windowsordner() + QStringLiteral("ZELVO_K.INI")));
-    EXPECT_EQ(profil_lesen(QStringLiteral("zelvo_k.ini"), QStringLiteral("Fenster"), QStringLiteral("X"), {}), QStringLiteral("1"));
+    EXPECT_EQ(profil_lesen(QStringLiteral("zelvo_k.ini"), QStringLiteral("Fenster"), QStringLiteral("X"), {}),
+              QStringLiteral("1"));
 }
 
 TEST_F(IniDateiTest, AenderungDurchAndereWirdGesehen) {

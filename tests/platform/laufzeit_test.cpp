@@ -10,10 +10,25 @@ TEST(Laufzeit, ZahlLesenNimmtDieZahlAmAnfang) {
     const struct {
         const char* text;
         double wert;
-    } faelle[] = {{"15", 15},      {" 15", 15},    {"15abc", 15},   {"-1", -1},     {".5", 0.5},
-                  {"True", 0},     {"False", 0},   {"1 000", 1000}, {"7,5", 7},     {"", 0},
-                  {"  -  3.25x", -3.25}, {"1.2.3", 1.2}, {"+4", 4}, {"1E3", 1000}, {"1E-05", 0.00001},
-                  {" .291666666666667", 0.291666666666667}, {"abc12", 0}, {"-", 0}, {"12E", 12}};
+    } faelle[] = {{"15", 15},
+                  {" 15", 15},
+                  {"15abc", 15},
+                  {"-1", -1},
+                  {".5", 0.5},
+                  {"True", 0},
+                  {"False", 0},
+                  {"1 000", 1000},
+                  {"7,5", 7},
+                  {"", 0},
+                  {"  -  3.25x", -3.25},
+                  {"1.2.3", 1.2},
+                  {"+4", 4},
+                  {"1E3", 1000},
+                  {"1E-05", 0.00001},
+                  {" .291666666666667", 0.291666666666667},
+                  {"abc12", 0},
+                  {"-", 0},
+                  {"12E", 12}};
     for (const auto& f : faelle) EXPECT_DOUBLE_EQ(zahl_lesen(QString::fromUtf8(f.text)), f.wert) << f.text;
 }
 
@@ -21,18 +36,10 @@ TEST(Laufzeit, ZahlTextMitBlankUndFuenfzehnStellen) {
     const struct {
         double wert;
         const char* text;
-    } faelle[] = {{15, " 15"},
-                  {-1, "-1"},
-                  {0, " 0"},
-                  {0.5, " .5"},
-                  {-0.5, "-.5"},
-                  {7.0 / 24.0, " .291666666666667"},
-                  {1234.5, " 1234.5"},
-                  {1e15, " 1E+15"},
-                  {123456789012345.0, " 123456789012345"},
-                  {0.0001, " .0001"},
-                  {0.00001, " 1E-05"},
-                  {0.1 + 0.2, " .3"},
+    } faelle[] = {{15, " 15"},         {-1, "-1"},          {0, " 0"},
+                  {0.5, " .5"},        {-0.5, "-.5"},       {7.0 / 24.0, " .291666666666667"},
+                  {1234.5, " 1234.5"}, {1e15, " 1E+15"},    {123456789012345.0, " 123456789012345"},
+                  {0.0001, " .0001"},  {0.00001, " 1E-05"}, {0.1 + 0.2, " .3"},
                   {-32768, "-32768"}};
     for (const auto& f : faelle) EXPECT_EQ(zahl_text(f.wert).toStdString(), f.text) << f.wert;
     // Every written number reads back.
@@ -43,7 +50,8 @@ TEST(Laufzeit, GanzzahlRundetHalbeZumGeraden) {
     const struct {
         double wert;
         int ergebnis;
-    } faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3}, {32767, 32767}, {-32768, -32768}};
+    } faelle[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},       {-0.5, 0},       {-1.5, -2},
+                  {2.4, 2}, {2.6, 3}, {32767, 32767}, {-32768, -32768}};
     for (const auto& f : faelle) EXPECT_EQ(ganzzahl16(f.wert), f.ergebnis) << f.wert;
     for (double zu_gross : {32767.5, 32768.0, -32769.0, 1e10}) {
         try {
@@ -76,7 +84,7 @@ TEST(Laufzeit, TagnummernUndDatumBauen) {
     for (const double kaputt : {1e300, -1e300, 2958466.0, -657435.0, std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()})
         EXPECT_FALSE(datum_aus_tagzahl(kaputt).isValid()) << kaputt;
-    EXPECT_EQ(datum_bauen(1997, 2, 31), QDate(1997, 3, 3));   // 31.01 plus one month
+    EXPECT_EQ(datum_bauen(1997, 2, 31), QDate(1997, 3, 3));  // 31.01 plus one month
     EXPECT_EQ(datum_bauen(1997, 13, 1), QDate(1998, 1, 1));
     EXPECT_EQ(datum_bauen(1997, 0, 1), QDate(1996, 12, 1));
     EXPECT_EQ(datum_bauen(1997, 3, 0), QDate(1997, 2, 28));

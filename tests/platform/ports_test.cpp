@@ -51,9 +51,9 @@ TEST_F(PortTest, KlangSuchtDieDatei) {
     klang_abspielen(QStringLiteral("TUSCH.WAV"));
     klang_abspielen(QStringLiteral("  "));
     klang_abspielen(programmordner() + QStringLiteral("ding.wav"));
-    EXPECT_EQ(gespielt, (QStringList{programmordner() + QStringLiteral("DING.wav"),
-                                     windowsordner() + QStringLiteral("Tusch.wav"),
-                                     programmordner() + QStringLiteral("DING.wav")}));
+    EXPECT_EQ(gespielt,
+              (QStringList{programmordner() + QStringLiteral("DING.wav"), windowsordner() + QStringLiteral("Tusch.wav"),
+                           programmordner() + QStringLiteral("DING.wav")}));
 }
 
 KINDAUFGABE(argumente_schreiben) {
@@ -67,10 +67,10 @@ KINDAUFGABE(argumente_schreiben) {
 TEST_F(PortTest, ProgrammstartOhneShell) {
     const QString ziel = programmordner() + QStringLiteral("argumente.txt");
     const QString boese = programmordner() + QStringLiteral("boese");
-    const QString kontext = QStringLiteral("/daten/a b,FIRMA,1997; touch ") + boese + QStringLiteral(" $(touch ") + boese +
-                            QStringLiteral(")");
-    ASSERT_TRUE(programm_starten(testprogramm_pfad(),
-                                 {QStringLiteral("--kindprozess"), QStringLiteral("argumente_schreiben"), ziel, kontext}));
+    const QString kontext = QStringLiteral("/daten/a b,FIRMA,1997; touch ") + boese + QStringLiteral(" $(touch ") +
+                            boese + QStringLiteral(")");
+    ASSERT_TRUE(programm_starten(
+        testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("argumente_schreiben"), ziel, kontext}));
     QDeadlineTimer frist(20000);
     while (!QFile::exists(ziel) && !frist.hasExpired()) QThread::msleep(20);
     QThread::msleep(100);

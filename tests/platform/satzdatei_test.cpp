@@ -17,7 +17,11 @@ TEST(Satz, FelderAnIhrenOffsets) {
     s.setze_ganzzahl(23, 258);
     s.setze_ganzzahl(25, 0);
     const QByteArray erwartet = QByteArray("1000 ", 5) + QByteArray("\xFE\xFF", 2) +
-                                QByteArray("\x00\x00\x00\x00\x00\x4A\x93\x40", 8) + QByteArray("\xDC" "ber", 4) +
+                                QByteArray("\x00\x00\x00\x00\x00\x4A\x93\x40", 8) +
+                                QByteArray(
+                                    "\xDC"
+                                    "ber",
+                                    4) +
                                 QByteArray("\x70\x11\x01\x00", 4) + QByteArray("\x02\x01\x00\x00", 4);
     EXPECT_EQ(s.daten().toHex(), erwartet.toHex());
     EXPECT_EQ(s.text(0, 5), QStringLiteral("1000 "));

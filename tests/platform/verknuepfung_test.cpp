@@ -39,7 +39,8 @@ void PrintTo(const Dateistand& d, std::ostream* os) {
 
 std::map<QString, Dateistand> ordnerstand(const QString& ordner) {
     std::map<QString, Dateistand> stand;
-    for (const QString& name : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const QString pfad = ordner + name;
         struct stat st {};
         if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0) continue;
@@ -104,7 +105,9 @@ QString txt(const char* t) { return QString::fromUtf8(t); }
 const std::vector<Schreiber>& alle_schreiber() {
     static const std::vector<Schreiber> s = {
         {"datei_atomar_schreiben", "ZELVO_RU.ARB",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return datei_atomar_schreiben(o + txt("ZELVO_RU.ARB"), "neu", &f); }); }},
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) { return datei_atomar_schreiben(o + txt("ZELVO_RU.ARB"), "neu", &f); });
+         }},
         {"datei_atomar_schreiben_nur_besitzer", "ZELVO_RU.LAU",
          [](const QString& o) {
              return mit_fehler([&](QString& f) {
@@ -112,55 +115,73 @@ const std::vector<Schreiber>& alle_schreiber() {
              });
          }},
         {"textdatei_schreiben", "EXPORT.TXT",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return textdatei_schreiben(o + txt("EXPORT.TXT"), {txt("neu")}, &f); }); }},
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return textdatei_schreiben(o + txt("EXPORT.TXT"), {txt("neu")}, &f); });
+         }},
         {"datei_gesperrt_ersetzen", "FIBU.GLI",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return datei_gesperrt_ersetzen(o + txt("FIBU.GLI"), "neu", &f, 200); }); }},
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return datei_gesperrt_ersetzen(o + txt("FIBU.GLI"), "neu", &f, 200); });
+         }},
         {"textdatei_gesperrt_schreiben", "ZELVO_RU.ARB",
          [](const QString& o) {
              return mit_fehler([&](QString& f) {
-                 return textdatei_gesperrt_schreiben(o + txt("ZELVO_RU.ARB"), {txt("neu")}, &f, 200, Dateirechte::nur_besitzer);
+                 return textdatei_gesperrt_schreiben(o + txt("ZELVO_RU.ARB"), {txt("neu")}, &f, 200,
+                                                     Dateirechte::nur_besitzer);
              });
          }},
         {"textzeile_gesperrt_anhaengen", "ZELVO_RU.DAT",
          [](const QString& o) {
-             return mit_fehler([&](QString& f) { return textzeile_gesperrt_anhaengen(o + txt("ZELVO_RU.DAT"), txt("neu"), &f, 200); });
+             return mit_fehler([&](QString& f) {
+                 return textzeile_gesperrt_anhaengen(o + txt("ZELVO_RU.DAT"), txt("neu"), &f, 200);
+             });
          }},
         {"textzeile_gesperrt_anhaengen_nur_besitzer", "ZELVO_RU.DAT",
          [](const QString& o) {
              return mit_fehler([&](QString& f) {
-                 return textzeile_gesperrt_anhaengen(o + txt("ZELVO_RU.DAT"), txt("neu"), &f, 200, Dateirechte::nur_besitzer);
+                 return textzeile_gesperrt_anhaengen(o + txt("ZELVO_RU.DAT"), txt("neu"), &f, 200,
+                                                     Dateirechte::nur_besitzer);
              });
          }},
         {"textzeilen_gesperrt_voranstellen", "ZELVO_RU.DAT",
          [](const QString& o) {
              return mit_fehler([&](QString& f) {
-                 return textzeilen_gesperrt_voranstellen(o + txt("ZELVO_RU.DAT"), {txt("neu")}, &f, 200, Dateirechte::nur_besitzer);
+                 return textzeilen_gesperrt_voranstellen(o + txt("ZELVO_RU.DAT"), {txt("neu")}, &f, 200,
+                                                         Dateirechte::nur_besitzer);
              });
          }},
         {"datei_gesperrt_umbenennen_auf_link", "ZELVO_RU.ARB",
          [](const QString& o) {
-             return mit_fehler([&](QString& f) { return datei_gesperrt_umbenennen(o + txt("ZELVO_RU.DAT"), o + txt("ZELVO_RU.ARB"), &f, 200); });
+             return mit_fehler([&](QString& f) {
+                 return datei_gesperrt_umbenennen(o + txt("ZELVO_RU.DAT"), o + txt("ZELVO_RU.ARB"), &f, 200);
+             });
          },
          [](const QString& o) { datei_machen(o + txt("ZELVO_RU.DAT"), "eigene Zeile\r\n"); }},
         {"datei_gesperrt_umbenennen_vom_link", "ZELVO_RU.DAT",
          [](const QString& o) {
-             return mit_fehler([&](QString& f) { return datei_gesperrt_umbenennen(o + txt("ZELVO_RU.DAT"), o + txt("ZELVO_RU.ARB"), &f, 200); });
+             return mit_fehler([&](QString& f) {
+                 return datei_gesperrt_umbenennen(o + txt("ZELVO_RU.DAT"), o + txt("ZELVO_RU.ARB"), &f, 200);
+             });
          }},
         {"datei_gesperrt_uebernehmen", "ZELVO_RU.DAT",
          [](const QString& o) {
              return mit_fehler([&](QString& f) {
-                 return datei_gesperrt_uebernehmen(o + txt("ZELVO_RU.DAT"), [](const QByteArray&) { return true; }, &f, 200);
+                 return datei_gesperrt_uebernehmen(
+                     o + txt("ZELVO_RU.DAT"), [](const QByteArray&) { return true; }, &f, 200);
              });
          }},
         {"datei_gesperrt_lesen", "ZELVO_RU.ARB",
          [](const QString& o) {
              QByteArray inhalt;
-             return mit_fehler([&](QString& f) { return datei_gesperrt_lesen(o + txt("ZELVO_RU.ARB"), inhalt, &f, 200); });
+             return mit_fehler(
+                 [&](QString& f) { return datei_gesperrt_lesen(o + txt("ZELVO_RU.ARB"), inhalt, &f, 200); });
          }},
         {"textdatei_gesperrt_lesen", "ZELVO_RU.ARB",
          [](const QString& o) {
              QStringList zeilen;
-             return mit_fehler([&](QString& f) { return textdatei_gesperrt_lesen(o + txt("ZELVO_RU.ARB"), zeilen, &f, 200); });
+             return mit_fehler(
+                 [&](QString& f) { return textdatei_gesperrt_lesen(o + txt("ZELVO_RU.ARB"), zeilen, &f, 200); });
          }},
         {"eigene_textdatei_lesen", "ZELVO_RU.LAU",
          [](const QString& o) {
@@ -168,17 +189,30 @@ const std::vector<Schreiber>& alle_schreiber() {
              return mit_fehler([&](QString& f) { return eigene_textdatei_lesen(o + txt("ZELVO_RU.LAU"), zeilen, &f); });
          }},
         {"datei_atomar_kopieren_auf_link", "FJOURNAL.KON",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return datei_atomar_kopieren(o + txt("KOPIE.QLL"), o + txt("FJOURNAL.KON"), &f); }); },
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return datei_atomar_kopieren(o + txt("KOPIE.QLL"), o + txt("FJOURNAL.KON"), &f); });
+         },
          [](const QString& o) { datei_machen(o + txt("KOPIE.QLL"), "eigene Buchungen"); }},
         {"datei_atomar_kopieren_vom_link", "FJOURNAL.KON",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return datei_atomar_kopieren(o + txt("FJOURNAL.KON"), o + txt("KOPIE.ZIE"), &f); }); }},
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return datei_atomar_kopieren(o + txt("FJOURNAL.KON"), o + txt("KOPIE.ZIE"), &f); });
+         }},
         {"datei_umbenennen", "FJOURNAL.OLD",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return datei_umbenennen(o + txt("FJOURNAL.KON"), o + txt("FJOURNAL.OLD"), &f); }); },
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return datei_umbenennen(o + txt("FJOURNAL.KON"), o + txt("FJOURNAL.OLD"), &f); });
+         },
          [](const QString& o) { datei_machen(o + txt("FJOURNAL.KON"), "eigenes Journal"); }},
         {"nur_besitzer_lesbar_anlegen", "ZELVO_RU.DAT",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return nur_besitzer_lesbar(o + txt("ZELVO_RU.DAT"), true, &f); }); }},
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) { return nur_besitzer_lesbar(o + txt("ZELVO_RU.DAT"), true, &f); });
+         }},
         {"nur_besitzer_lesbar", "ZELVO_RU.ARB",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return nur_besitzer_lesbar(o + txt("ZELVO_RU.ARB"), false, &f); }); }},
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) { return nur_besitzer_lesbar(o + txt("ZELVO_RU.ARB"), false, &f); });
+         }},
         {"satzdatei_anlegen", "FKASSE.KON",
          [](const QString& o) {
              return laufzeit([&] {
@@ -203,10 +237,15 @@ const std::vector<Schreiber>& alle_schreiber() {
              });
          }},
         {"profil_schreiben", "ZELVO0.INI",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return profil_schreiben(o + txt("ZELVO0.INI"), txt("A"), txt("B"), txt("2"), &f); }); }},
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return profil_schreiben(o + txt("ZELVO0.INI"), txt("A"), txt("B"), txt("2"), &f); });
+         }},
         {"profil_schreiben_mehrere", "ZELVO0.INI",
          [](const QString& o) {
-             return mit_fehler([&](QString& f) { return profil_schreiben_mehrere(o + txt("ZELVO0.INI"), {{txt("A"), txt("C"), txt("3")}}, &f); });
+             return mit_fehler([&](QString& f) {
+                 return profil_schreiben_mehrere(o + txt("ZELVO0.INI"), {{txt("A"), txt("C"), txt("3")}}, &f);
+             });
          }},
         {"profil_zaehler_ziehen", "ZELVO0.INI",
          [](const QString& o) {
@@ -215,22 +254,37 @@ const std::vector<Schreiber>& alle_schreiber() {
              return e;
          }},
         {"profil_schluessel_loeschen", "ZELVO0.INI",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return profil_schluessel_loeschen(o + txt("ZELVO0.INI"), txt("A"), txt("B"), &f); }); }},
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return profil_schluessel_loeschen(o + txt("ZELVO0.INI"), txt("A"), txt("B"), &f); });
+         }},
         {"profil_abschnitt_loeschen", "ZELVO0.INI",
-         [](const QString& o) { return mit_fehler([&](QString& f) { return profil_abschnitt_loeschen(o + txt("ZELVO0.INI"), txt("A"), &f); }); }},
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return profil_abschnitt_loeschen(o + txt("ZELVO0.INI"), txt("A"), &f); });
+         }},
         {"datenbankdatei_kopieren_auf_link", "ARTIKEL.WAR",
          [](const QString& o) {
-             return mit_fehler([&](QString& f) { return datenbankdatei_kopieren(o + txt("ARTIKEL.MDB"), o + txt("ARTIKEL.WAR"), &f); });
+             return mit_fehler([&](QString& f) {
+                 return datenbankdatei_kopieren(o + txt("ARTIKEL.MDB"), o + txt("ARTIKEL.WAR"), &f);
+             });
          },
          [](const QString& o) { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); }},
-        {"datenbankdatei_kopieren_vom_link", "ARTIKEL.MDB",
+        {"datenbankdatei_kopieren_vom_link",
+         "ARTIKEL.MDB",
          [](const QString& o) {
-             return mit_fehler([&](QString& f) { return datenbankdatei_kopieren(o + txt("ARTIKEL.MDB"), o + txt("ARTIKEL.WAR"), &f); });
+             return mit_fehler([&](QString& f) {
+                 return datenbankdatei_kopieren(o + txt("ARTIKEL.MDB"), o + txt("ARTIKEL.WAR"), &f);
+             });
          },
-         {}, true},
+         {},
+         true},
         {"datenbank_anlegen", "ARTIKEL.MDB",
-         [](const QString& o) { return datenbank([&] { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); }); }},
-        {"datenbank_oeffnen", "ARTIKEL.MDB",
+         [](const QString& o) {
+             return datenbank([&] { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); });
+         }},
+        {"datenbank_oeffnen",
+         "ARTIKEL.MDB",
          [](const QString& o) {
              return datenbank([&] {
                  Datenbank db = Datenbank::oeffnen(o + txt("ARTIKEL.MDB"));
@@ -240,7 +294,8 @@ const std::vector<Schreiber>& alle_schreiber() {
                  r.speichern();
              });
          },
-         {}, true},
+         {},
+         true},
         {"datenbank_protokoll", "ARTIKEL.MDB-wal",
          [](const QString& o) {
              return datenbank([&] {
@@ -253,7 +308,9 @@ const std::vector<Schreiber>& alle_schreiber() {
          },
          [](const QString& o) { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); }},
         {"datenbank_gemeinsamer_speicher", "ARTIKEL.MDB-shm",
-         [](const QString& o) { return datenbank([&] { Datenbank::oeffnen(o + txt("ARTIKEL.MDB")).tabellennamen(); }); },
+         [](const QString& o) {
+             return datenbank([&] { Datenbank::oeffnen(o + txt("ARTIKEL.MDB")).tabellennamen(); });
+         },
          [](const QString& o) { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); }},
         // The lock of a load that holds indexes back only spares time: under a link the load
         // goes on with its indexes.
@@ -262,7 +319,8 @@ const std::vector<Schreiber>& alle_schreiber() {
              return datenbank([&] {
                  Datenbank db = Datenbank::oeffnen(o + txt("ARTIKEL.MDB"));
                  Ladebetrieb lauf(db, txt("PROBE"));
-                 if (lauf.indexe_zurueckgehalten()) throw Datenbankfehler(0, txt("die Sperre kam durch die Verknüpfung"));
+                 if (lauf.indexe_zurueckgehalten())
+                     throw Datenbankfehler(0, txt("die Sperre kam durch die Verknüpfung"));
                  lauf.beenden();
              });
          },

@@ -171,12 +171,11 @@ TEST_F(BriefkopfTest, HeadBlocksMoveOnlyWhereTheLetterheadIsInTheirWay) {
     const double unten = 2.6 * cm + schriftmetrik().zeilenhoehe(schrift("Arial", 16));  // below "Info 5"
     ASSERT_GT(unten, 3 * cm);
     QList<Kopfblock> bloecke{
-        {5 * cm, 0.5 * cm, 3 * cm, 0.5 * cm},   // beside the info lines, left of the name
-        {0.5 * cm, 1 * cm, 4 * cm, 0.5 * cm},   // over the info lines
-        {1 * cm, 3.5 * cm, 2 * cm, 0.5 * cm},   // below them, in the way of the one above once moved
-        {10 * cm, 5 * cm, 2 * cm, 1 * cm},      // two blocks over each other and the page number
-        {10 * cm, 5.5 * cm, 2 * cm, 1 * cm},
-        {0, 1 * cm, 0, 0.5 * cm},               // without width
+        {5 * cm, 0.5 * cm, 3 * cm, 0.5 * cm},  // beside the info lines, left of the name
+        {0.5 * cm, 1 * cm, 4 * cm, 0.5 * cm},  // over the info lines
+        {1 * cm, 3.5 * cm, 2 * cm, 0.5 * cm},  // below them, in the way of the one above once moved
+        {10 * cm, 5 * cm, 2 * cm, 1 * cm},     // two blocks over each other and the page number
+        {10 * cm, 5.5 * cm, 2 * cm, 1 * cm},  {0, 1 * cm, 0, 0.5 * cm},  // without width
     };
     const QList<Kopfblock> feste{{1.5 * cm, 3.9 * cm, 1 * cm, 0.3 * cm}, {10 * cm, 5.2 * cm, 1 * cm, 0.3 * cm}};
     kopfbloecke_unter_briefkopf(21 * cm, 29.7 * cm, bloecke, feste);
@@ -213,19 +212,19 @@ TEST_F(BriefkopfTest, DefaultFileIsWrittenByteForByte) {
     ASSERT_TRUE(briefkopf_positionen_schreiben(programmordner() + "KOORD"));
     const QByteArray erwartet =
         "2\r\n 20 \r\n"
-        " 14.5\r\n 0\r\n"     // 0 Name1
-        " 14.5\r\n .9\r\n"    // 1 Name2
-        " 14.5\r\n 1.4\r\n"   // 2 street
-        " 14.5\r\n 1.9\r\n"   // 3 postcode and town
-        " 14\r\n 28.5\r\n"    // 4 bank
-        " 14\r\n 28.85\r\n"   // 5 bank code
-        " 0\r\n 0\r\n"        // 6 unused
-        " 14\r\n 29.2\r\n"    // 7 account
-        " 0\r\n 28.5\r\n"     // 8 telephone
-        " 0\r\n 28.85\r\n"    // 9 telefax
+        " 14.5\r\n 0\r\n"                                                        // 0 Name1
+        " 14.5\r\n .9\r\n"                                                       // 1 Name2
+        " 14.5\r\n 1.4\r\n"                                                      // 2 street
+        " 14.5\r\n 1.9\r\n"                                                      // 3 postcode and town
+        " 14\r\n 28.5\r\n"                                                       // 4 bank
+        " 14\r\n 28.85\r\n"                                                      // 5 bank code
+        " 0\r\n 0\r\n"                                                           // 6 unused
+        " 14\r\n 29.2\r\n"                                                       // 7 account
+        " 0\r\n 28.5\r\n"                                                        // 8 telephone
+        " 0\r\n 28.85\r\n"                                                       // 9 telefax
         " 0\r\n 0\r\n 0\r\n .65\r\n 0\r\n 1.3\r\n 0\r\n 1.95\r\n 0\r\n 2.6\r\n"  // 10 to 14 info lines
-        " 8\r\n 28.5\r\n 8\r\n 28.85\r\n 8\r\n 29.2\r\n"                      // 15 to 17 legal lines
-        " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";                               // 18 to 20 unused
+        " 8\r\n 28.5\r\n 8\r\n 28.85\r\n 8\r\n 29.2\r\n"                         // 15 to 17 legal lines
+        " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";                                  // 18 to 20 unused
     EXPECT_EQ(datei_lesen(programmordner() + "KOORD.STA"), erwartet);
     EXPECT_EQ(briefkopf_positionen_zeilen().size(), 44);
 }
@@ -300,8 +299,10 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
         double x, y;
     };
     const Erwartet erwartet[] = {
-        {"Firma", x, y},           {"König Kunde", x, y + h},
-        {"Weg 2", x, y + 2 * h},   {"54321 Dorf", x, y + 4 * h},
+        {"Firma", x, y},
+        {"König Kunde", x, y + h},
+        {"Weg 2", x, y + 2 * h},
+        {"54321 Dorf", x, y + 4 * h},
         {"Datum :01.02.2026", 14 * 567, 7 * 567},
         {"Projekt-Name :Neubau", 14 * 567, 9 * 567},
         {"KD-Nr.:K-7", 14 * 567, 7.5 * 567},
@@ -326,8 +327,8 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
     DruckLayout.RE_BRIEF_ABSENDER_OBEN = 3;
     Firmenstammdaten.Name2.clear();
     Firmenstammdaten.Strasse = "Musterstraße 1";
-    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "d", "", "", "",
-                                 "");
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "d", "", "",
+                                 "", "");
     const Druckoperation* absender = text_suchen(drucker_.operationen, "Muster GmbH, 12345 Neustadt");
     ASSERT_NE(absender, nullptr);
     EXPECT_NEAR(absender->y1, 3 * 567, BRIEFKOPF_EPS);
@@ -336,8 +337,8 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
     Firmenstammdaten.PLZ.clear();
     Firmenstammdaten.Ort.clear();
     drucker_.operationen.clear();
-    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "d", "", "", "",
-                                 "");
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "d", "", "",
+                                 "", "");
     for (const QString& t : texte(drucker_.operationen)) EXPECT_FALSE(t.contains("Muster")) << t.toStdString();
     DruckLayout.RE_BRIEF_ABSENDER_OBEN = 5;
     Firmenstammdaten.Name1 = "Muster GmbH";

@@ -102,8 +102,10 @@ TEST_F(PdfTest, GewaehlteDateiMitRandUndStatuszeile) {
     liste_drucken(ZIEL_DRUCKER);
     druck_status_zuruecksetzen();
     qputenv("HOME", home);
-    if (xdg.isNull()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", xdg);
+    if (xdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg);
 
     ASSERT_EQ(vorschlaege.size(), 1);
     EXPECT_TRUE(QFileInfo(QFileInfo(vorschlaege[0]).path()).isDir()) << vorschlaege[0].toStdString();
@@ -231,7 +233,8 @@ TEST_F(PdfTest, PageChecksFindOverlapsAndStrayWords) {
     EXPECT_TRUE(befunde.join('\n').contains(QStringLiteral("\"Unten\"")));
     const QStringList draussen = ausserhalb(zwei, bedruckbarer_bereich(zwei, RAND_PT));
     ASSERT_EQ(draussen.size(), 1);
-    EXPECT_TRUE(draussen[0].startsWith(QStringLiteral("page 2: \"Ra"))) << draussen[0].toStdString();  // cut at the sheet's edge
+    EXPECT_TRUE(draussen[0].startsWith(QStringLiteral("page 2: \"Ra")))
+        << draussen[0].toStdString();  // cut at the sheet's edge
 
     const QStringList bilder = pdf_als_bilder(pdf_, programmordner() + QStringLiteral("seite"), 30);
     ASSERT_EQ(bilder.size(), 2);

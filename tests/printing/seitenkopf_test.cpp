@@ -114,9 +114,12 @@ TEST_F(SeitenkopfTest, HeaderLineByLengthSwitchAndLetterheadFlag) {
         bool gedruckt;
     };
     const Fall faelle[] = {
-        {QString(80, 'K'), 1, -1, 1, true},  {QString(81, 'K'), 1, -1, 1, false},
-        {QStringLiteral("ZELVO NT"), -1, -1, 1, false}, {QStringLiteral("ZELVO NT"), 1, 0, 1, false},
-        {QStringLiteral("ZELVO NT"), 1, -1, 13, false}, {QString(), 1, -1, 1, false},
+        {QString(80, 'K'), 1, -1, 1, true},
+        {QString(81, 'K'), 1, -1, 1, false},
+        {QStringLiteral("ZELVO NT"), -1, -1, 1, false},
+        {QStringLiteral("ZELVO NT"), 1, 0, 1, false},
+        {QStringLiteral("ZELVO NT"), 1, -1, 13, false},
+        {QString(), 1, -1, 1, false},
     };
     for (const Fall& f : faelle) {
         drucker_.operationen.clear();
@@ -166,7 +169,7 @@ TEST_F(SeitenkopfTest, HeaderRuleFollowsHelpRulesFooterRuleDoesNot) {
     EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, SEITENKOPF_EPS);
     const Druckoperation* fuss = text_suchen(drucker_.operationen, "Fußzeile des Ausdrucks");
     ASSERT_NE(fuss, nullptr);
-    EXPECT_NEAR(fuss->x1, 3 * 567, SEITENKOPF_EPS);  // the left margin passed in
+    EXPECT_NEAR(fuss->x1, 3 * 567, SEITENKOPF_EPS);   // the left margin passed in
     EXPECT_NEAR(fuss->y1, 20 * 567, SEITENKOPF_EPS);  // its top on the rule
     EXPECT_EQ(fuss->schrift, schrift("Arial", 8));
     EXPECT_NEAR(Druckzustand.Block_y, 20 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8)), SEITENKOPF_EPS);

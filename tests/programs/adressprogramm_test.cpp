@@ -99,7 +99,8 @@ TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAuf
     EXPECT_TRUE(Adressdatenbank.offen());
     h.ausloesen(QStringLiteral("Info-Datenbank"));
     bool info = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) info |= w->objectName() == QLatin1String("Form131") && w->isVisible();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        info |= w->objectName() == QLatin1String("Form131") && w->isVisible();
     EXPECT_TRUE(info);
 
     // Quit: No keeps everything, Yes unloads the address book and ends the program.
@@ -248,7 +249,8 @@ protected:
         QStringList s;
         auto* liste = buch->findChild<QAbstractItemView*>(QStringLiteral("List1"));
         EXPECT_NE(liste, nullptr);
-        for (int i = 0; liste && i < liste->model()->rowCount(); ++i) s << liste->model()->index(i, 0).data().toString();
+        for (int i = 0; liste && i < liste->model()->rowCount(); ++i)
+            s << liste->model()->index(i, 0).data().toString();
         return s;
     }
     QLineEdit* feld(QWidget* buch, int i) { return buch->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
@@ -301,7 +303,8 @@ TEST_F(AdressprogrammRechte, EinMandantMitZugriffscodeBleibtZumAnsehenUndErfaehr
     EXPECT_TRUE(feld(buch, 0)->isReadOnly());
     EXPECT_FALSE(buch->findChild<QPushButton*>(QStringLiteral("Command3D3"))->isEnabled());
     int hinweise = 0;
-    for (const GezeigteMeldung& m : meldungen_.meldungen()) hinweise += m.text.contains(QStringLiteral("Zugriffscodes"));
+    for (const GezeigteMeldung& m : meldungen_.meldungen())
+        hinweise += m.text.contains(QStringLiteral("Zugriffscodes"));
     EXPECT_EQ(hinweise, 1);
 }
 

@@ -40,7 +40,8 @@ struct Stammdatenweg {
 QAction* eigene_adresse(QMenuBar* leiste) {
     QAction* gefunden = nullptr;
     for (const auto& [pfad, aktion] : menueeintraege(leiste))
-        if (QString(pfad).remove(QLatin1Char('&')).endsWith(QStringLiteral("Stammdaten/eigene Adresse"))) gefunden = aktion;
+        if (QString(pfad).remove(QLatin1Char('&')).endsWith(QStringLiteral("Stammdaten/eigene Adresse")))
+            gefunden = aktion;
     return gefunden;
 }
 
@@ -99,7 +100,8 @@ TEST_F(EigeneAdresse, OeffnetInJedemBegleitprogrammOhneMeldung) {
         // The window is modal in one program and free in the others: looked at once shown.
         const auto ansehen = [&](QWidget* f) {
             ++gesehen;
-            for (const GezeigteMeldung& m : meldungen_.meldungen()) beim_oeffnen << m.titel + QStringLiteral(": ") + m.text;
+            for (const GezeigteMeldung& m : meldungen_.meldungen())
+                beim_oeffnen << m.titel + QStringLiteral(": ") + m.text;
             auto* combo = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
             konten = combo->count();
             // The user's own entry is looked up, and the program says it keeps no accounts.

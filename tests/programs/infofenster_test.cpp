@@ -92,8 +92,7 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
         {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", "08.03.1997", buchhaltung_hostmodul,
          zeigen<buecher::MDIForm1>},
         {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
-         [] { return kalkulation_hostmodul(); },
-         zeigen<kalkulation::MDIForm1>},
+         [] { return kalkulation_hostmodul(); }, zeigen<kalkulation::MDIForm1>},
         // The worksheet inside it has its own menus with an "Info" of their own.
         {"QUOTR_NT, Arbeitsblatt", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
          [] { return kalkulation_hostmodul(); },

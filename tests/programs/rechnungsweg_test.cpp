@@ -106,7 +106,7 @@ protected:
     void SetUp() override {
         DruckTestAuf<KalkulationsTest>::SetUp();
         pdf_drucken_nach(QStringLiteral("rechnung.pdf"));
-        rechnungsspalten_lesen();    // the invoice columns as a new client has them
+        rechnungsspalten_lesen();  // the invoice columns as a new client has them
         MWST_1 = 19;
         Kalk_Zelvo = -1;
         Buchungsjahr = QStringLiteral("2026");
@@ -187,7 +187,9 @@ protected:
         Katalogeinstellung.lieferant = QStringLiteral("GH1");
         Katalogeinstellung.standardfaktor = QStringLiteral("1.5");
         Katalogstatus = nullptr;
-        ASSERT_EQ(datanorm_einlesen(QString(), programmordner() + QStringLiteral("KATALOG"), QStringLiteral("DATANORM.001")), -1);
+        ASSERT_EQ(
+            datanorm_einlesen(QString(), programmordner() + QStringLiteral("KATALOG"), QStringLiteral("DATANORM.001")),
+            -1);
         EXPECT_EQ(Letzter_Katalogbericht.hinzugefuegt, 2);
     }
     // The document's head as the customer's order gives it (an invoice unless told); OK
@@ -237,13 +239,14 @@ protected:
     }
     // The cable picked in the article window as soon as it shows.
     static void kabel_im_artikelfenster() {
-        sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
-            auto* f = static_cast<artikel::Form130*>(w);
-            const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
-            ASSERT_EQ(treffer.size(), 1);
-            f->List1->setCurrentItem(treffer.first());
-            emit f->List1->itemDoubleClicked(treffer.first());
-        });
+        sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); },
+                       [](QWidget* w) {
+                           auto* f = static_cast<artikel::Form130*>(w);
+                           const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
+                           ASSERT_EQ(treffer.size(), 1);
+                           f->List1->setCurrentItem(treffer.first());
+                           emit f->List1->itemDoubleClicked(treffer.first());
+                       });
     }
     // The labour time "Leitung verlegen": 60 minutes at factor 1.
     static void zeit_anlegen() {
@@ -263,25 +266,29 @@ protected:
     static void eintrag_waehlen(QListWidget* liste, const QString& text) {
         const auto treffer = liste->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(treffer.size(), 1) << text.toStdString();
-        if (liste->currentItem() == treffer.first()) emit liste->itemClicked(treffer.first());
-        else liste->setCurrentItem(treffer.first());
+        if (liste->currentItem() == treffer.first())
+            emit liste->itemClicked(treffer.first());
+        else
+            liste->setCurrentItem(treffer.first());
     }
     // The labour time picked in the time window as soon as it shows.
     static void zeit_waehlen() {
-        sobald_gezeigt([] { return static_cast<QWidget*>(jumbo::zeitenfenster()); }, [](QWidget* w) {
-            auto* f = static_cast<jumbo::Form140*>(w);
-            ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("VERLEGEN")));
-            f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-        });
+        sobald_gezeigt([] { return static_cast<QWidget*>(jumbo::zeitenfenster()); },
+                       [](QWidget* w) {
+                           auto* f = static_cast<jumbo::Form140*>(w);
+                           ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("VERLEGEN")));
+                           f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+                       });
     }
     // The set window's own quantity prompt: the quantity typed over its proposed 1, then OK.
     static void menge_eingeben(const QString& menge) {
-        sobald_gezeigt([] { return static_cast<QWidget*>(qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget())); },
-                       [menge](QWidget* w) {
-                           auto* m = static_cast<jumbo::Form137*>(w);
-                           zeichen_tippen(m->Text1, menge);
-                           m->Befehl1->click();
-                       });
+        sobald_gezeigt(
+            [] { return static_cast<QWidget*>(qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget())); },
+            [menge](QWidget* w) {
+                auto* m = static_cast<jumbo::Form137*>(w);
+                zeichen_tippen(m->Text1, menge);
+                m->Befehl1->click();
+            });
     }
     double menge_ = 1;
 };
@@ -344,8 +351,8 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     druck->befehl1->click();
     ASSERT_TRUE(QFile::exists(pdf));
     const PdfDokument woerter = pdf_lesen(pdf);
-    for (const char* wort : {"RECHNUNG", "Müller", "2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00",
-                             "60,00", "120,00", "165,00", "31,35", "196,35"})
+    for (const char* wort : {"RECHNUNG", "Müller", "2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00", "60,00",
+                             "120,00", "165,00", "31,35", "196,35"})
         EXPECT_NE(woerter.wort(1, QString::fromUtf8(wort)), nullptr) << wort;
     // The quantity with its unit right behind it.
     bool menge = false;
@@ -390,7 +397,8 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     EXPECT_DOUBLE_EQ(saldo(1, 0).SaldoSoll, 196.35);
     EXPECT_DOUBLE_EQ(saldo(8, 10).SaldoHaben, 165);
     EXPECT_DOUBLE_EQ(saldo(1, 5).SaldoHaben, 31.35);
-    EXPECT_GT(QFileInfo(kontenblatt_pfad(QStringLiteral("2026"), QStringLiteral("1400 "))).size(), KONTENBLATTSATZ_LAENGE);
+    EXPECT_GT(QFileInfo(kontenblatt_pfad(QStringLiteral("2026"), QStringLiteral("1400 "))).size(),
+              KONTENBLATTSATZ_LAENGE);
 }
 
 // The tradesman's day on its invoice's road, with the client opened as the launcher opens it
@@ -418,8 +426,8 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     auto* buch = rechnungsweg_fenster("Form330");
     ASSERT_NE(buch, nullptr);
     const auto feld = [buch](int i) { return buch->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); };
-    for (const auto& [schluessel, name, ort] : {std::tuple{"MUELLER", "Müller", "Musterstadt"},
-                                                std::tuple{"KUHN", "Kühn", "Neustadt"}}) {
+    for (const auto& [schluessel, name, ort] :
+         {std::tuple{"MUELLER", "Müller", "Musterstadt"}, std::tuple{"KUHN", "Kühn", "Neustadt"}}) {
         buch->findChild<QPushButton*>(QStringLiteral("Command3D4"))->click();
         for (const auto& [i, text] : {std::pair{0, schluessel}, std::pair{2, name}, std::pair{7, ort}}) {
             feld(i)->setText(QString::fromUtf8(text));
@@ -479,11 +487,12 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     EXPECT_NEAR(satzfenster->auflistung().summen.vk[0], 18, 1e-9);  // 10 x 1.20 x 1.5
     EXPECT_NEAR(satzfenster->auflistung().summen.vk[4], 60, 1e-9);  // minutes
     satzfenster->hide();
-    sobald_gezeigt([] { return rechnungsweg_fenster("Form139"); }, [](QWidget* w) {
-        auto* f = static_cast<jumbo::Form139*>(w);
-        ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("ZULEITUNG")));
-        emit f->List1->itemDoubleClicked(f->List1->currentItem());
-    });
+    sobald_gezeigt([] { return rechnungsweg_fenster("Form139"); },
+                   [](QWidget* w) {
+                       auto* f = static_cast<jumbo::Form139*>(w);
+                       ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("ZULEITUNG")));
+                       emit f->List1->itemDoubleClicked(f->List1->currentItem());
+                   });
     Aktuelle_Zeile = static_cast<int16_t>(lohn + 1);
     menge_ = 1;
     rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Jumbo");
@@ -553,7 +562,8 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
         druck->befehl1->click();
     }
     ASSERT_EQ(pdf.vorschlaege.size(), 1);
-    EXPECT_TRUE(pdf.vorschlaege[0].endsWith(QStringLiteral("_RECHNUNG_2026017.pdf"))) << pdf.vorschlaege[0].toStdString();
+    EXPECT_TRUE(pdf.vorschlaege[0].endsWith(QStringLiteral("_RECHNUNG_2026017.pdf")))
+        << pdf.vorschlaege[0].toStdString();
     const PdfDokument rechnungsdruck = pdf_lesen(pdf.vorschlaege[0]);
     ASSERT_TRUE(rechnungsdruck.gelesen()) << rechnungsdruck.fehler.toStdString();
     const QString gedruckt = rechnungsdruck.text();
@@ -563,14 +573,17 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     int positionen = 0;
     for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
         const Dokumentzeile& z = Dokument.zeile(n);
-        if (z.Zeilenart != ZA_POSITION || (z.Langtext.trimmed().isEmpty() && z.Artikelnummer.trimmed().isEmpty())) continue;
+        if (z.Zeilenart != ZA_POSITION || (z.Langtext.trimmed().isEmpty() && z.Artikelnummer.trimmed().isEmpty()))
+            continue;
         ++positionen;
-        EXPECT_TRUE(gedruckt.contains(betrag(z.EP) + QLatin1Char(' ')) || gedruckt.contains(betrag(z.EP) + QLatin1Char('\n')))
+        EXPECT_TRUE(gedruckt.contains(betrag(z.EP) + QLatin1Char(' ')) ||
+                    gedruckt.contains(betrag(z.EP) + QLatin1Char('\n')))
             << n << " " << betrag(z.EP).toStdString();
         EXPECT_TRUE(gedruckt.contains(betrag(z.GP))) << n << " " << betrag(z.GP).toStdString();
     }
     EXPECT_EQ(positionen, 3);
-    for (const char* summe : {"297,00", "56,43", "353,43"}) EXPECT_TRUE(gedruckt.contains(QString::fromLatin1(summe))) << summe;
+    for (const char* summe : {"297,00", "56,43", "353,43"})
+        EXPECT_TRUE(gedruckt.contains(QString::fromLatin1(summe))) << summe;
 
     // 6. The hand-over: switched off it says where it is switched on and opens nothing; on,
     // it offers the tax keys of the client's year 2026 although the context names no year.
@@ -636,8 +649,8 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     }
     projekte::Form202 kosten;
     kosten.show();
-    for (const auto& [anzahl, feld, betrag, text] : {std::tuple{"35", "Text5", "1.20", "Mantelleitung NYM-J"},
-                                                     std::tuple{"4", "Text9", "45", "Montage"}}) {
+    for (const auto& [anzahl, feld, betrag, text] :
+         {std::tuple{"35", "Text5", "1.20", "Mantelleitung NYM-J"}, std::tuple{"4", "Text9", "45", "Montage"}}) {
         ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(kosten.List1, QStringLiteral("2026-17\tNeubau Garage")));
         emit kosten.List1->itemClicked(kosten.List1->currentItem());
         ASSERT_EQ(kosten.Combo1->text(), QStringLiteral("2026-17"));
@@ -647,8 +660,10 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
         kind<QPushButton>(kosten, "befehl2")->click();
     }
     Projektkostensummen summen;
-    Recordset r = Projektdatenbank.recordset(
-        Abfrage{QStringLiteral("KOSTEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("2026-17")}}, {}});
+    Recordset r =
+        Projektdatenbank.recordset(Abfrage{QStringLiteral("KOSTEN"),
+                                           {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("2026-17")}},
+                                           {}});
     for (; !r.eof(); r.naechster()) {
         std::array<double, 5> betraege{};
         for (size_t i = 0; i < 5; ++i) betraege[i] = r.text(QString::fromLatin1(KOSTENFELDER[i])).toDouble();
@@ -686,8 +701,8 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     const PdfDokument briefdruck = pdf_lesen(pdf.vorschlaege[2]);
     ASSERT_TRUE(briefdruck.gelesen()) << briefdruck.fehler.toStdString();
     const QString brieftext = briefdruck.text();
-    for (const char* wort : {"Jürgen Müller", "Hauptstraße 5", "12345 Musterstadt", "Ihre Rechnung 2026017", "353,43 EUR",
-                             "Elektro Sonnleitner GmbH"})
+    for (const char* wort : {"Jürgen Müller", "Hauptstraße 5", "12345 Musterstadt", "Ihre Rechnung 2026017",
+                             "353,43 EUR", "Elektro Sonnleitner GmbH"})
         EXPECT_TRUE(brieftext.contains(QString::fromUtf8(wort))) << wort << "\n" << brieftext.toStdString();
     meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
     brief->close();

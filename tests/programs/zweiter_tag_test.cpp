@@ -194,8 +194,10 @@ protected:
         hostmodul().fenster_zeigen = [](const QString& name) {
             // The windows the menus name, as the program's window list makes them.
             QWidget* f = nullptr;
-            if (name == QLatin1String("Form59")) f = new zahlungen::Form59(buecher::hauptfenster());
-            else if (name == QLatin1String("Form2")) f = new buchen::Form2(buecher::hauptfenster());
+            if (name == QLatin1String("Form59"))
+                f = new zahlungen::Form59(buecher::hauptfenster());
+            else if (name == QLatin1String("Form2"))
+                f = new buchen::Form2(buecher::hauptfenster());
             if (!f) return;
             f->setAttribute(Qt::WA_DeleteOnClose);
             f->setWindowFlag(Qt::Window);
@@ -261,7 +263,7 @@ protected:
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_JA});
         taste(blatt.Text1[4], Qt::Key_F2);
-            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Einzelpreis"));
     }
     // The document's head typed into the header dialog of the worksheet's menu; OK draws
@@ -307,22 +309,23 @@ protected:
     // Gegenkonto Soll Haben", the amounts with two decimals.
     static QStringList kontenblatt(const char* konto) {
         QStringList l;
-        const Kontenblattergebnis e =
-            konto_durchlaufen(text_fest(QString::fromLatin1(konto), 5), Kontenblattsperre::lesend, Kontenblattfehlend::fehler,
-                                    [&l](const Kontenblattzeile& z) {
-                                        const KontenblattSatz s = z.satz();
-                                        l << QStringLiteral("%1 %2 %3 %4 %5")
-                                                 .arg(s.Beleg.trimmed(), s.Datum, s.Gegenkonto.trimmed())
-                                                 .arg(z.soll(), 0, 'f', 2)
-                                                 .arg(z.haben(), 0, 'f', 2);
-                                    },
-                                    2);
+        const Kontenblattergebnis e = konto_durchlaufen(
+            text_fest(QString::fromLatin1(konto), 5), Kontenblattsperre::lesend, Kontenblattfehlend::fehler,
+            [&l](const Kontenblattzeile& z) {
+                const KontenblattSatz s = z.satz();
+                l << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(s.Beleg.trimmed(), s.Datum, s.Gegenkonto.trimmed())
+                         .arg(z.soll(), 0, 'f', 2)
+                         .arg(z.haben(), 0, 'f', 2);
+            },
+            2);
         EXPECT_TRUE(e.ok) << e.meldung().toStdString();
         return l;
     }
 
     // The kinds and amounts of a document's lines, in order.
-    static void dokumentzeilen_pruefen(const Kalkulationsdokument& d, const std::vector<std::pair<int16_t, double>>& zeilen) {
+    static void dokumentzeilen_pruefen(const Kalkulationsdokument& d,
+                                       const std::vector<std::pair<int16_t, double>>& zeilen) {
         ASSERT_EQ(d.Zeilenanzahl, int(zeilen.size()));
         for (size_t i = 0; i < zeilen.size(); ++i) {
             SCOPED_TRACE(i + 1);
@@ -337,7 +340,8 @@ protected:
         meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
         f.befehl1->click();
         ASSERT_EQ(meldungen_.meldungen().size(), 2);
-        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"));
+        EXPECT_EQ(meldungen_.meldungen()[0].text,
+                  QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"));
         EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Der Übertrag ist erfolgt !"));
     }
     // A list of texts as one text, for readable messages.
@@ -376,10 +380,10 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     EXPECT_EQ(Dokument.Kopf.Dokumentnummer.trimmed(), QStringLiteral("2026018"));
     ASSERT_NO_FATAL_FAILURE(position_tippen(blatt, QStringLiteral("1"), QStringLiteral("Unterverteilung 2-reihig"),
                                             QStringLiteral("412,40")));
-    ASSERT_NO_FATAL_FAILURE(position_tippen(blatt, QStringLiteral("12"), QStringLiteral("Steckdose Schuko, weiß"),
-                                            QStringLiteral("8,45")));
-    ASSERT_NO_FATAL_FAILURE(position_tippen(blatt, QStringLiteral("100"), QStringLiteral("Kabelbinder"),
-                                            QStringLiteral("0,15")));
+    ASSERT_NO_FATAL_FAILURE(
+        position_tippen(blatt, QStringLiteral("12"), QStringLiteral("Steckdose Schuko, weiß"), QStringLiteral("8,45")));
+    ASSERT_NO_FATAL_FAILURE(
+        position_tippen(blatt, QStringLiteral("100"), QStringLiteral("Kabelbinder"), QStringLiteral("0,15")));
     ASSERT_EQ(Dokument.Zeilenanzahl, 3);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 412.4);
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 101.4);
@@ -412,8 +416,8 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_NO_FATAL_FAILURE(drucken_klicken());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Summen des Dokumentes"));
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(
-        QStringLiteral("Der Zu-/Abschlag in Zeile 5 (-26,44) steht über der MwSt. in Zeile 6, geht aber in keine Summe ein")))
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral(
+        "Der Zu-/Abschlag in Zeile 5 (-26,44) steht über der MwSt. in Zeile 6, geht aber in keine Summe ein")))
         << meldungen_.meldungen()[0].text.toStdString();
     EXPECT_NE(fenster("Form102"), nullptr);
     EXPECT_TRUE(pdf.vorschlaege.isEmpty());
@@ -463,10 +467,17 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
         << meldungen_.meldungen()[0].text.toStdString();
     EXPECT_EQ(fenster("Form102"), nullptr);
     const auto rechnung_pruefen = [](const Kalkulationsdokument& d) {
-        ASSERT_NO_FATAL_FAILURE(dokumentzeilen_pruefen(
-            d, {{ZA_POSITION, 412.40}, {ZA_POSITION, 101.40}, {ZA_POSITION, 15.00}, {ZA_ZWISCHENSUMME, 528.80},
-                {ZA_POSITION, -26.44}, {ZA_STRICH, 0}, {ZA_SUMME, 502.36}, {ZA_MWST, 95.4484}, {ZA_STRICH, 0},
-                {ZA_SUMME, 597.8084}, {ZA_DOPPELSTRICH, 0}}));
+        ASSERT_NO_FATAL_FAILURE(dokumentzeilen_pruefen(d, {{ZA_POSITION, 412.40},
+                                                           {ZA_POSITION, 101.40},
+                                                           {ZA_POSITION, 15.00},
+                                                           {ZA_ZWISCHENSUMME, 528.80},
+                                                           {ZA_POSITION, -26.44},
+                                                           {ZA_STRICH, 0},
+                                                           {ZA_SUMME, 502.36},
+                                                           {ZA_MWST, 95.4484},
+                                                           {ZA_STRICH, 0},
+                                                           {ZA_SUMME, 597.8084},
+                                                           {ZA_DOPPELSTRICH, 0}}));
         EXPECT_DOUBLE_EQ(d.zeile(3).EP, 0.15);
         EXPECT_DOUBLE_EQ(d.zeile(5).EP, -26.44);
         EXPECT_EQ(d.Kopf.Dokumentnummer.trimmed(), QStringLiteral("2026018"));
@@ -482,10 +493,12 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     // The invoice's PDF: every line with its figures to the cent, amounts below 1 with
     // their zero.
     ASSERT_EQ(pdf.vorschlaege.size(), 1);
-    EXPECT_TRUE(pdf.vorschlaege[0].endsWith(QStringLiteral("_RECHNUNG_2026018.pdf"))) << pdf.vorschlaege[0].toStdString();
+    EXPECT_TRUE(pdf.vorschlaege[0].endsWith(QStringLiteral("_RECHNUNG_2026018.pdf")))
+        << pdf.vorschlaege[0].toStdString();
     const PdfDokument rechnungsdruck = pdf_pruefen(pdf.vorschlaege[0]);
     // Each line found by a word of its own.
-    const auto zeilen_pruefen = [](const PdfDokument& d, std::initializer_list<std::pair<const char*, std::string>> zeilen) {
+    const auto zeilen_pruefen = [](const PdfDokument& d,
+                                   std::initializer_list<std::pair<const char*, std::string>> zeilen) {
         for (const auto& [wort, zeile] : zeilen)
             EXPECT_EQ(d.druckzeile(QString::fromUtf8(wort)).toStdString(), zeile) << d.text().toStdString();
     };
@@ -530,15 +543,20 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_NO_FATAL_FAILURE(kopf_ausfuellen(blatt, DA_GUTSCHRIFT, "16.12.2026", "1400", "8400"));
     ASSERT_EQ(Dokument.Dokumentart_Index, DA_GUTSCHRIFT);
     EXPECT_EQ(Dokument.Kopf.Dokumentnummer.trimmed(), QStringLiteral("2026001"));
-    ASSERT_NO_FATAL_FAILURE(position_tippen(blatt, QStringLiteral("2"), QStringLiteral("Steckdose Schuko, weiß, zurückgenommen"),
-                                            QStringLiteral("8,45")));
+    ASSERT_NO_FATAL_FAILURE(position_tippen(
+        blatt, QStringLiteral("2"), QStringLiteral("Steckdose Schuko, weiß, zurückgenommen"), QStringLiteral("8,45")));
     ASSERT_NO_FATAL_FAILURE(position_tippen(blatt, QStringLiteral("2"), QStringLiteral("Abdeckrahmen, zurückgenommen"),
                                             QStringLiteral("0,85")));
     menue(blatt, "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe");
     const auto gutschrift_pruefen = [](const Kalkulationsdokument& d) {
-        ASSERT_NO_FATAL_FAILURE(dokumentzeilen_pruefen(d, {{ZA_POSITION, 16.90}, {ZA_POSITION, 1.70}, {ZA_STRICH, 0},
-                                                           {ZA_SUMME, 18.60}, {ZA_MWST, 3.534}, {ZA_STRICH, 0},
-                                                           {ZA_SUMME, 22.134}, {ZA_DOPPELSTRICH, 0}}));
+        ASSERT_NO_FATAL_FAILURE(dokumentzeilen_pruefen(d, {{ZA_POSITION, 16.90},
+                                                           {ZA_POSITION, 1.70},
+                                                           {ZA_STRICH, 0},
+                                                           {ZA_SUMME, 18.60},
+                                                           {ZA_MWST, 3.534},
+                                                           {ZA_STRICH, 0},
+                                                           {ZA_SUMME, 22.134},
+                                                           {ZA_DOPPELSTRICH, 0}}));
         EXPECT_DOUBLE_EQ(d.zeile(2).EP, 0.85);
         EXPECT_EQ(d.Dokumentart_Index, DA_GUTSCHRIFT);
         EXPECT_EQ(d.Kopf.Dokumentnummer.trimmed(), QStringLiteral("2026001"));
@@ -558,7 +576,8 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_NO_FATAL_FAILURE(drucken_klicken());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     ASSERT_EQ(pdf.vorschlaege.size(), 2);
-    EXPECT_TRUE(pdf.vorschlaege[1].endsWith(QStringLiteral("_GUTSCHRIFT_2026001.pdf"))) << pdf.vorschlaege[1].toStdString();
+    EXPECT_TRUE(pdf.vorschlaege[1].endsWith(QStringLiteral("_GUTSCHRIFT_2026001.pdf")))
+        << pdf.vorschlaege[1].toStdString();
     const PdfDokument gutschriftdruck = pdf_pruefen(pdf.vorschlaege[1]);
     zeilen_pruefen(gutschriftdruck, {{"GUTSCHRIFT", "GUTSCHRIFT Datum :16.12.26"},
                                      {"Nummer:", "Neubau Garage Nummer: 2026001"},
@@ -583,22 +602,30 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_EQ(uebergabezeilen.size(), 3);
     EXPECT_TRUE(uebergabezeilen[2].isEmpty());
     const auto spalten = [](const QByteArray& z) {
-        return QStringList{ansi_nach_text(z.mid(0, 9)),   ansi_nach_text(z.mid(9, 5)),   ansi_nach_text(z.mid(14, 5)),
-                           ansi_nach_text(z.mid(19, 5)),  ansi_nach_text(z.mid(24, 15)), ansi_nach_text(z.mid(39, 1)),
-                           ansi_nach_text(z.mid(40, 15)), ansi_nach_text(z.mid(55, 40)).trimmed(),
-                           ansi_nach_text(z.mid(95, 40)).trimmed(), ansi_nach_text(z.mid(135, 40)).trimmed(),
+        return QStringList{ansi_nach_text(z.mid(0, 9)),
+                           ansi_nach_text(z.mid(9, 5)),
+                           ansi_nach_text(z.mid(14, 5)),
+                           ansi_nach_text(z.mid(19, 5)),
+                           ansi_nach_text(z.mid(24, 15)),
+                           ansi_nach_text(z.mid(39, 1)),
+                           ansi_nach_text(z.mid(40, 15)),
+                           ansi_nach_text(z.mid(55, 40)).trimmed(),
+                           ansi_nach_text(z.mid(95, 40)).trimmed(),
+                           ansi_nach_text(z.mid(135, 40)).trimmed(),
                            ansi_nach_text(z.mid(175))};
     };
     EXPECT_EQ(liste(spalten(uebergabezeilen[0])),
               liste(QStringList{QStringLiteral(" 2026018 "), QStringLiteral("15.12"), QStringLiteral("1400 "),
-                           QStringLiteral("8400 "), QStringLiteral("         597.81"), QStringLiteral("2"),
-                           QStringLiteral("           0.00"), QStringLiteral("Ausgangsrechnung  2026018"),
-                           QStringLiteral("Com.:Jürgen Müller/"), QStringLiteral("Neubau Garage"), QStringLiteral("0\r")}));
+                                QStringLiteral("8400 "), QStringLiteral("         597.81"), QStringLiteral("2"),
+                                QStringLiteral("           0.00"), QStringLiteral("Ausgangsrechnung  2026018"),
+                                QStringLiteral("Com.:Jürgen Müller/"), QStringLiteral("Neubau Garage"),
+                                QStringLiteral("0\r")}));
     EXPECT_EQ(liste(spalten(uebergabezeilen[1])),
               liste(QStringList{QStringLiteral(" 2026001 "), QStringLiteral("16.12"), QStringLiteral("8400 "),
-                           QStringLiteral("1400 "), QStringLiteral("          22.13"), QStringLiteral("2"),
-                           QStringLiteral("           0.00"), QStringLiteral("GUTSCHRIFT  2026001"),
-                           QStringLiteral("Com.:Jürgen Müller/"), QStringLiteral("Neubau Garage"), QStringLiteral("0\r")}));
+                                QStringLiteral("1400 "), QStringLiteral("          22.13"), QStringLiteral("2"),
+                                QStringLiteral("           0.00"), QStringLiteral("GUTSCHRIFT  2026001"),
+                                QStringLiteral("Com.:Jürgen Müller/"), QStringLiteral("Neubau Garage"),
+                                QStringLiteral("0\r")}));
 
     // 10. The bookkeeping program, the year 2026 open: "Übernahme aus Quotarix" offers the
     // list, each line with its booking; the user posts both and lets the list be deleted.
@@ -611,12 +638,19 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
         QStringList texte;
         for (const GezeigteMeldung& m : meldungen_.meldungen()) texte << m.text;
         ASSERT_EQ(texte.size(), 4) << texte.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(texte[0], QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"));
-        EXPECT_TRUE(texte[1].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg: 2026018 , "
-                                                       "Datum:15.12\rBuchung: 1400 /8400 " "  " "         597.81\rAusgangsrechnung  2026018")))
+        EXPECT_EQ(texte[0],
+                  QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"));
+        EXPECT_TRUE(
+            texte[1].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg: 2026018 , "
+                                               "Datum:15.12\rBuchung: 1400 /8400 "
+                                               "  "
+                                               "         597.81\rAusgangsrechnung  2026018")))
             << texte[1].toStdString();
-        EXPECT_TRUE(texte[2].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg: 2026001 , "
-                                                       "Datum:16.12\rBuchung: 8400 /1400 " "  " "          22.13\rGUTSCHRIFT  2026001")))
+        EXPECT_TRUE(
+            texte[2].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg: 2026001 , "
+                                               "Datum:16.12\rBuchung: 8400 /1400 "
+                                               "  "
+                                               "          22.13\rGUTSCHRIFT  2026001")))
             << texte[2].toStdString();
         EXPECT_EQ(texte[3], QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"));
     }
@@ -633,24 +667,26 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
                            .arg(b.Beleg.trimmed(), b.Datum, b.Soll.trimmed(), b.Haben.trimmed())
                            .arg(b.Betrag, 0, 'f', 2)
                            .arg(b.Text1.trimmed());
-        EXPECT_EQ(liste(journal), liste(QStringList{QStringLiteral("2026018 15.12 1400 8400 597.81 Ausgangsrechnung  2026018"),
-                                        QStringLiteral("2026018 15.12 8400 1776 95.45 USt:Ausgangsrechnung  2026018"),
-                                        QStringLiteral("2026001 16.12 8400 1400 22.13 GUTSCHRIFT  2026001"),
-                                        QStringLiteral("2026001 16.12 1776 8400 3.53 USt:GUTSCHRIFT  2026001")} +
-                            (zahlung ? QStringList{QStringLiteral("BA-52 28.12 1200 1400 575.00 Zahlung Müller 2026018")}
-                                     : QStringList{})));
+        EXPECT_EQ(liste(journal),
+                  liste(QStringList{QStringLiteral("2026018 15.12 1400 8400 597.81 Ausgangsrechnung  2026018"),
+                                    QStringLiteral("2026018 15.12 8400 1776 95.45 USt:Ausgangsrechnung  2026018"),
+                                    QStringLiteral("2026001 16.12 8400 1400 22.13 GUTSCHRIFT  2026001"),
+                                    QStringLiteral("2026001 16.12 1776 8400 3.53 USt:GUTSCHRIFT  2026001")} +
+                        (zahlung ? QStringList{QStringLiteral("BA-52 28.12 1200 1400 575.00 Zahlung Müller 2026018")}
+                                 : QStringList{})));
         for (const JournalSatz& b : j) EXPECT_EQ(b.Betrag, cent_runden(b.Betrag));
-        EXPECT_EQ(liste(kontenblatt("1400")), liste(QStringList{QStringLiteral("2026018 15.12 8400 597.81 0.00"),
-                                                    QStringLiteral("2026001 16.12 8400 0.00 22.13")} +
-                                        (zahlung ? QStringList{QStringLiteral("BA-52 28.12 1200 0.00 575.00")} : QStringList{})));
+        EXPECT_EQ(liste(kontenblatt("1400")),
+                  liste(QStringList{QStringLiteral("2026018 15.12 8400 597.81 0.00"),
+                                    QStringLiteral("2026001 16.12 8400 0.00 22.13")} +
+                        (zahlung ? QStringList{QStringLiteral("BA-52 28.12 1200 0.00 575.00")} : QStringList{})));
         EXPECT_EQ(liste(kontenblatt("1200")),
                   liste(zahlung ? QStringList{QStringLiteral("BA-52 28.12 1400 575.00 0.00")} : QStringList{}));
         EXPECT_EQ(liste(kontenblatt("1776")), liste(QStringList{QStringLiteral("2026018 15.12 8400 0.00 95.45"),
-                                                    QStringLiteral("2026001 16.12 8400 3.53 0.00")}));
+                                                                QStringLiteral("2026001 16.12 8400 3.53 0.00")}));
         EXPECT_EQ(liste(kontenblatt("8400")), liste(QStringList{QStringLiteral("2026018 15.12 1400 0.00 597.81"),
-                                                    QStringLiteral("2026018 15.12 1776 95.45 0.00"),
-                                                    QStringLiteral("2026001 16.12 1400 22.13 0.00"),
-                                                    QStringLiteral("2026001 16.12 1776 0.00 3.53")}));
+                                                                QStringLiteral("2026018 15.12 1776 95.45 0.00"),
+                                                                QStringLiteral("2026001 16.12 1400 22.13 0.00"),
+                                                                QStringLiteral("2026001 16.12 1776 0.00 3.53")}));
         const SaldoSatz forderungen = saldo(1, 0), bank = saldo(1, 2), ust = saldo(1, 5), erloese = saldo(8, 10);
         EXPECT_NEAR(forderungen.SummeSoll, 597.81, 1e-9);
         EXPECT_NEAR(forderungen.SummeHaben, zahlung ? 597.13 : 22.13, 1e-9);
@@ -671,9 +707,10 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     auto* posten = dynamic_cast<zahlungen::Form59*>(fenster("Form59"));
     ASSERT_NE(posten, nullptr);
     const auto op_feld = [posten](int nr) { return posten->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nr)); };
-    for (const auto& [nr, text] : {std::pair{1, "Müller"}, std::pair{2, "Jürgen"}, std::pair{3, "2026018"},
-                                   std::pair{4, "15.12.2026"}, std::pair{5, "29.12.2026"}, std::pair{8, "597,81"},
-                                   std::pair{9, "Hauptstraße 5"}, std::pair{19, "12345"}, std::pair{10, "Musterstadt"}}) {
+    for (const auto& [nr, text] :
+         {std::pair{1, "Müller"}, std::pair{2, "Jürgen"}, std::pair{3, "2026018"}, std::pair{4, "15.12.2026"},
+          std::pair{5, "29.12.2026"}, std::pair{8, "597,81"}, std::pair{9, "Hauptstraße 5"}, std::pair{19, "12345"},
+          std::pair{10, "Musterstadt"}}) {
         op_feld(nr)->setFocus();
         zeichen_tippen(op_feld(nr), QString::fromUtf8(text));
     }
@@ -720,9 +757,9 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     buchhaltung->eintrag(QStringLiteral("e_buchen"))->trigger();
     auto* buchungsfenster = dynamic_cast<buchen::Form2*>(fenster("Form2"));
     ASSERT_NE(buchungsfenster, nullptr);
-    for (const auto& [name, text] : {std::pair{"Text1", "BA-52"}, std::pair{"Text2", "28.12"}, std::pair{"Kombo3", "1200"},
-                                     std::pair{"Kombo4", "1400"}, std::pair{"Text5", "575,00"},
-                                     std::pair{"Text6", "Zahlung Müller 2026018"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Text1", "BA-52"}, std::pair{"Text2", "28.12"}, std::pair{"Kombo3", "1200"},
+          std::pair{"Kombo4", "1400"}, std::pair{"Text5", "575,00"}, std::pair{"Text6", "Zahlung Müller 2026018"}}) {
         QWidget* feld = buchungsfenster->findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(feld, nullptr) << name;
         if (auto* k = qobject_cast<QComboBox*>(feld)) feld = k->lineEdit();
@@ -780,11 +817,10 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     hostmodul_einrichten({});
     // What the day left on the disk.
     QStringList dateien = {opd};
-    for (const QString& d : {QStringLiteral("RE2026018Jürgen Müller.REC"),
-                             QStringLiteral("GU2026001Jürgen Müller.REC"), QStringLiteral("2026/FJOURNAL.KON"),
-                             QStringLiteral("2026/FSALDEN.DAT"), QStringLiteral("2026/F1400.KON"),
-                             QStringLiteral("2026/F1776.KON"), QStringLiteral("2026/F8400.KON"),
-                             QStringLiteral("2026/F1200.KON")})
+    for (const QString& d :
+         {QStringLiteral("RE2026018Jürgen Müller.REC"), QStringLiteral("GU2026001Jürgen Müller.REC"),
+          QStringLiteral("2026/FJOURNAL.KON"), QStringLiteral("2026/FSALDEN.DAT"), QStringLiteral("2026/F1400.KON"),
+          QStringLiteral("2026/F1776.KON"), QStringLiteral("2026/F8400.KON"), QStringLiteral("2026/F1200.KON")})
         dateien << mandantenordner() + d;
     std::vector<QByteArray> vorher;
     for (const QString& d : dateien) vorher.push_back(datei_lesen(d));
@@ -804,7 +840,9 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     EXPECT_NEAR(posten->summe(), 0.68, 1e-9);
     klick(op_liste->viewport(), op_liste->visualItemRect(op_liste->item(1)).center());
     ASSERT_EQ(posten->ausgewaehlt(), 1);
-    const auto op_feld_neu = [posten](int nr) { return posten->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nr)); };
+    const auto op_feld_neu = [posten](int nr) {
+        return posten->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nr));
+    };
     EXPECT_EQ(op_feld_neu(3)->text(), QStringLiteral("2026018"));
     EXPECT_EQ(op_feld_neu(8)->text(), QStringLiteral(" 597.81"));
     EXPECT_EQ(op_feld_neu(6)->text(), QStringLiteral(" 597.13"));
@@ -838,7 +876,8 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     EXPECT_NEAR(Bruttosumme, 22.134, 1e-9);
     dateiauswahlanzeige_setzen({});
     // Reading changed nothing of what the day wrote.
-    for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(datei_lesen(dateien[int(i)]), vorher[i]) << dateien[int(i)].toStdString();
+    for (size_t i = 0; i < vorher.size(); ++i)
+        EXPECT_EQ(datei_lesen(dateien[int(i)]), vorher[i]) << dateien[int(i)].toStdString();
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ protected:
         projekttest_kosten(QStringLiteral("2026-2"), QStringLiteral("Holz"), 2.5, {QStringLiteral("10")});
         projekttest_kosten(QStringLiteral("2026-2"), QStringLiteral("Montage"), 0,
                            {QString(), QString(), QString(), QString(), QStringLiteral("20")});
-        projekttest_kosten(QStringLiteral("2026-2"), QStringLiteral("Fliesen"), 2, {QStringLiteral("3"), QStringLiteral("4")});
+        projekttest_kosten(QStringLiteral("2026-2"), QStringLiteral("Fliesen"), 2,
+                           {QStringLiteral("3"), QStringLiteral("4")});
         projekttest_kosten(QStringLiteral("2026-1"), QStringLiteral("Wanne"), 1, {QStringLiteral("800")});
         projekttest_leistung(QStringLiteral("2026-2"), QStringLiteral("Abschlag"), QStringLiteral("150"));
         projekttest_leistung(QStringLiteral("2026-2"), QStringLiteral("Schluss"), QStringLiteral("49.5"));
@@ -85,7 +86,9 @@ protected:
             }
         ADD_FAILURE() << "not listed: " << nummer.toStdString();
     }
-    static QString zelle(const QTableWidget* g, int z, int s) { return g->item(z, s) ? g->item(z, s)->text() : QString(); }
+    static QString zelle(const QTableWidget* g, int z, int s) {
+        return g->item(z, s) ? g->item(z, s)->text() : QString();
+    }
     static QStringList zeile(const QTableWidget* g, int z) {
         QStringList t;
         for (int s = 1; s < g->columnCount(); ++s) t << zelle(g, z, s);
@@ -123,8 +126,9 @@ TEST_F(Projektansicht, KopfUndKostengitterEinesProjekts) {
     ASSERT_EQ(g->rowCount(), 5);
     EXPECT_EQ(zelle(g, 0, 9), QStringLiteral("Gesamt"));
     const QStringList holz = zeile(g, 1);
-    EXPECT_EQ(holz.mid(1), (QStringList{QStringLiteral("14.12.26"), QStringLiteral(" 2.50"), QStringLiteral("10,00"), QString(),
-                                        QString(), QString(), QString(), QStringLiteral("25,00"), QStringLiteral("Holz")}));
+    EXPECT_EQ(holz.mid(1),
+              (QStringList{QStringLiteral("14.12.26"), QStringLiteral(" 2.50"), QStringLiteral("10,00"), QString(),
+                           QString(), QString(), QString(), QStringLiteral("25,00"), QStringLiteral("Holz")}));
     EXPECT_EQ(holz[0].trimmed().toLongLong(), 1);  // the row's own nr
     // An empty quantity counts 0 in the total; its amount is shown all the same.
     EXPECT_EQ(zelle(g, 2, 3), QString());
@@ -132,8 +136,9 @@ TEST_F(Projektansicht, KopfUndKostengitterEinesProjekts) {
     EXPECT_EQ(zelle(g, 2, 9), QString());
     // The sum row weighs each kind by the quantity, so the kinds add up to the total:
     // material 2.5 x 10 + 2 x 3 = 31, stock 2 x 4 = 8, wages 0 x 20.
-    EXPECT_EQ(zeile(g, 4), (QStringList{QString(), QStringLiteral("Summe"), QString(), QStringLiteral("31,00"), QStringLiteral("8,00"),
-                                        QString(), QString(), QString(), QStringLiteral("39,00"), QString()}));
+    EXPECT_EQ(zeile(g, 4), (QStringList{QString(), QStringLiteral("Summe"), QString(), QStringLiteral("31,00"),
+                                        QStringLiteral("8,00"), QString(), QString(), QString(),
+                                        QStringLiteral("39,00"), QString()}));
 
     reiter(f, 2);
     QTableWidget* l = gitter(1);
@@ -157,8 +162,8 @@ TEST_F(Projektansicht, EuroAnzeigeOhneMengenUndEinProjektOhneZeilen) {
     f.befehl2->click();
     waehlen(f, QStringLiteral("2026-3"));
     ASSERT_EQ(gitter(0)->rowCount(), 2);
-    EXPECT_EQ(zeile(gitter(0), 1), (QStringList{QString(), QStringLiteral("Summe"), QString(), QString(), QString(), QString(),
-                                                 QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(zeile(gitter(0), 1), (QStringList{QString(), QStringLiteral("Summe"), QString(), QString(), QString(),
+                                                QString(), QString(), QString(), QString(), QString()}));
     EXPECT_EQ(label("Label8"), QStringLiteral("00"));
 }
 
@@ -167,7 +172,9 @@ TEST_F(Projektansicht, DetailfeldNurUeberEineGanzeZeilennummer) {
     waehlen(f, QStringLiteral("2026-2"));
     {
         Recordset r = Projektdatenbank.recordset(
-            Abfrage{QStringLiteral("KOSTEN"), {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("Fliesen")}}, {}});
+            Abfrage{QStringLiteral("KOSTEN"),
+                    {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("Fliesen")}},
+                    {}});
         r.bearbeiten();
         r.setzen(QStringLiteral("lieferant"), QStringLiteral("Baustoff Kunz"));
         r.setzen(QStringLiteral("re_nr"), QStringLiteral("R-77"));
@@ -199,8 +206,8 @@ TEST_F(Projektansicht, DetailfeldNurUeberEineGanzeZeilennummer) {
     // The right button held over a grid drags the panel's corner to the pointer.
     QWidget* flaeche = gitter(1)->viewport();
     const QPoint zeiger(40, 30);
-    QMouseEvent ziehen(QEvent::MouseMove, QPointF(zeiger), flaeche->mapToGlobal(QPointF(zeiger)), Qt::NoButton, Qt::RightButton,
-                       Qt::NoModifier);
+    QMouseEvent ziehen(QEvent::MouseMove, QPointF(zeiger), flaeche->mapToGlobal(QPointF(zeiger)), Qt::NoButton,
+                       Qt::RightButton, Qt::NoModifier);
     f.show();
     QApplication::processEvents();
     QApplication::sendEvent(flaeche, &ziehen);
@@ -209,10 +216,16 @@ TEST_F(Projektansicht, DetailfeldNurUeberEineGanzeZeilennummer) {
     EXPECT_TRUE(f.Panel3D1->isHidden());
 
     // Only a whole number in the cell is looked up.
-    const std::pair<const char*, std::optional<int64_t>> faelle[] = {
-        {"12", 12}, {" 7 ", 7}, {"", std::nullopt}, {"2026-17", std::nullopt}, {"1 or 1=1", std::nullopt},
-        {"-3", std::nullopt}, {"1.5", std::nullopt}, {"99999999999999999999", std::nullopt}};
-    for (const auto& [text, erwartet] : faelle) EXPECT_EQ(gitter_zeilennummer(QString::fromUtf8(text)), erwartet) << text;
+    const std::pair<const char*, std::optional<int64_t>> faelle[] = {{"12", 12},
+                                                                     {" 7 ", 7},
+                                                                     {"", std::nullopt},
+                                                                     {"2026-17", std::nullopt},
+                                                                     {"1 or 1=1", std::nullopt},
+                                                                     {"-3", std::nullopt},
+                                                                     {"1.5", std::nullopt},
+                                                                     {"99999999999999999999", std::nullopt}};
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(gitter_zeilennummer(QString::fromUtf8(text)), erwartet) << text;
 }
 
 TEST_F(Projektansicht, AnsichtUndUeberwachungTeilenDasProjekt) {
@@ -263,7 +276,9 @@ TEST_F(Projektansicht, AdressenDesProjekts) {
     projekttest_adresse_meier();
     {
         Recordset p = Projektdatenbank.recordset(
-            Abfrage{QStringLiteral("PROJEKT"), {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("2026-1")}}, {}});
+            Abfrage{QStringLiteral("PROJEKT"),
+                    {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("2026-1")}},
+                    {}});
         p.bearbeiten();
         p.setzen(QStringLiteral("ersatz1"), QStringLiteral("MEIER"));
         p.setzen(QStringLiteral("ersatz2"), QStringLiteral("WEG"));
@@ -298,7 +313,8 @@ void projektansicht_dokument(const QString& art, const QString& adressat, const 
 TEST_F(Projektansicht, UeberwachungSortiertDieDokumenteNachArt) {
     ASSERT_TRUE(infodatenbank_oeffnen(false, 0));
     projektansicht_dokument(QStringLiteral("RECHNUNG"), QStringLiteral("Meier Bau"), QStringLiteral("2026-2"));
-    projektansicht_dokument(QString::fromUtf8("Auftragsbestät."), QStringLiteral("Meier Bau AG"), QStringLiteral("2026-2"));
+    projektansicht_dokument(QString::fromUtf8("Auftragsbestät."), QStringLiteral("Meier Bau AG"),
+                            QStringLiteral("2026-2"));
     projektansicht_dokument(QStringLiteral("DOKUMENT"), QStringLiteral("Notiz"), QStringLiteral("2026-2"));
     projektansicht_dokument(QStringLiteral("Mahnung"), QStringLiteral("Meier"), QStringLiteral("2026-2"));
     projektansicht_dokument(QString(), QStringLiteral("ohne Art"), QStringLiteral("2026-2"));
@@ -309,11 +325,14 @@ TEST_F(Projektansicht, UeberwachungSortiertDieDokumenteNachArt) {
     EXPECT_EQ(u.SSTab2->tabText(u.SSTab2->currentIndex()), QStringLiteral("Dokumente"));
     waehlen(u, QStringLiteral("2026-2"));
     const QString tag = QStringLiteral("\t14.12.2026\t");
-    EXPECT_EQ(eintraege(u.List2[5]), (QStringList{QStringLiteral("RECHNUNG  ") + tag + QStringLiteral("Meier Bau") + QString(31, QLatin1Char('_')),
-                                                  QStringLiteral("RECHNUNG  ") + tag + QStringLiteral("Nachtrag") + QString(32, QLatin1Char('_'))}));
+    EXPECT_EQ(
+        eintraege(u.List2[5]),
+        (QStringList{QStringLiteral("RECHNUNG  ") + tag + QStringLiteral("Meier Bau") + QString(31, QLatin1Char('_')),
+                     QStringLiteral("RECHNUNG  ") + tag + QStringLiteral("Nachtrag") + QString(32, QLatin1Char('_'))}));
     ASSERT_EQ(u.List2[1]->count(), 1);
     // A kind is cut to ten characters; an addressee of twelve gets 28 underscores.
-    EXPECT_EQ(u.List2[1]->item(0)->text(), QStringLiteral("Auftragsbe") + tag + QStringLiteral("Meier Bau AG") + QString(28, QLatin1Char('_')));
+    EXPECT_EQ(u.List2[1]->item(0)->text(),
+              QStringLiteral("Auftragsbe") + tag + QStringLiteral("Meier Bau AG") + QString(28, QLatin1Char('_')));
     EXPECT_EQ(eintraege(u.List2[7]).size(), 1);
     int gelistet = 0;
     for (QListWidget* l : u.List2) gelistet += l->count();
@@ -322,7 +341,8 @@ TEST_F(Projektansicht, UeberwachungSortiertDieDokumenteNachArt) {
     // Each double click opens one more document view of that row.
     const auto ansichten = [] {
         int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName() == QLatin1String("Form_Dokument") && w->isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String("Form_Dokument") && w->isVisible();
         return n;
     };
     emit u.List2[5]->itemDoubleClicked(u.List2[5]->item(1));
@@ -340,7 +360,8 @@ TEST_F(Projektansicht, UeberwachungSortiertDieDokumenteNachArt) {
     EXPECT_EQ(u.List2[0]->count(), 1);
     waehlen(u, QStringLiteral("2026-9"));
     for (QListWidget* l : u.List2) EXPECT_EQ(l->count(), 0) << l->objectName().toStdString();
-    for (const GezeigteMeldung& m : meldungen_.meldungen()) EXPECT_FALSE(m.titel.contains(QStringLiteral("Beleg"))) << m.text.toStdString();
+    for (const GezeigteMeldung& m : meldungen_.meldungen())
+        EXPECT_FALSE(m.titel.contains(QStringLiteral("Beleg"))) << m.text.toStdString();
 
     // A register that cannot be read is reported; the window goes on.
     Infodatenbank.tabelle_umbenennen(QStringLiteral("Info_DB"), QStringLiteral("Info_alt"));

@@ -76,7 +76,8 @@ protected:
     }
     // The first KOSTEN or LEISTUNGEN row with that text.
     static QString feld_von(const QString& tabelle, const QString& text, const QString& feld) {
-        Recordset r = Projektdatenbank.recordset(Abfrage{tabelle, {{QStringLiteral("kurztext"), Vergleich::Gleich, text}}, {}});
+        Recordset r =
+            Projektdatenbank.recordset(Abfrage{tabelle, {{QStringLiteral("kurztext"), Vergleich::Gleich, text}}, {}});
         return r.eof() ? QStringLiteral("<keine Zeile>") : r.text(feld);
     }
 };
@@ -102,8 +103,10 @@ TEST_F(Projektbuchungen, KostenHinzufuegenUndNurEineGezeigteZeileAendern) {
     kind<QCheckBox>(f, "Check3D2")->setChecked(true);
     kind<QPushButton>(f, "befehl2")->click();
     ASSERT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 1);
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")), QStringLiteral("P2"));
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")), QStringLiteral("12.5"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")),
+              QStringLiteral("P2"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")),
+              QStringLiteral("12.5"));
     EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("lager")), QStringLiteral("0"));
     EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("anzahl")).toDouble(), 2.5);
     EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("Ken_bestellt")).toInt(), -1);
@@ -118,7 +121,8 @@ TEST_F(Projektbuchungen, KostenHinzufuegenUndNurEineGezeigteZeileAendern) {
     kind<QPushButton>(f, "befehl3")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen().front().text.contains(QStringLiteral("Hinzufüg.")));
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")), QStringLiteral("P2"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")),
+              QStringLiteral("P2"));
     // Shown by the arrows, the row is changed in place.
     kind<QPushButton>(f, "Command5")->click();
     EXPECT_EQ(f.Combo1->text(), QStringLiteral("P2"));
@@ -126,8 +130,10 @@ TEST_F(Projektbuchungen, KostenHinzufuegenUndNurEineGezeigteZeileAendern) {
     kind<QLineEdit>(f, "Text4")->setText(QStringLiteral("RE-7"));
     kind<QPushButton>(f, "befehl3")->click();
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 1);
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("re_nr")), QStringLiteral("RE-7"));
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")), QStringLiteral("12.5"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("re_nr")),
+              QStringLiteral("RE-7"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")),
+              QStringLiteral("12.5"));
 }
 
 TEST_F(Projektbuchungen, KostenbetraegeMitEuroAnzeigeInDerGespeichertenWaehrung) {
@@ -140,8 +146,10 @@ TEST_F(Projektbuchungen, KostenbetraegeMitEuroAnzeigeInDerGespeichertenWaehrung)
     EXPECT_EQ(kind<QLineEdit>(f, "Text2")->text(), QStringLiteral("1.00"));
     kind<QLineEdit>(f, "Text6")->setText(QStringLiteral("7.5"));
     kind<QPushButton>(f, "befehl3")->click();
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Beton"), QStringLiteral("material")), QStringLiteral("100"));
-    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Beton"), QStringLiteral("lager")), QStringLiteral("15"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Beton"), QStringLiteral("material")),
+              QStringLiteral("100"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Beton"), QStringLiteral("lager")),
+              QStringLiteral("15"));
 }
 
 TEST_F(Projektbuchungen, ArtikelUndLieferantNurAusEinerUebergabe) {
@@ -185,7 +193,8 @@ TEST_F(Projektbuchungen, DieProjektlisteWaehltMitPfeiltastenUndEnterUndDieNummer
         projekt_mit_tasten_waehlen(kosten);
         kind<QPlainTextEdit>(kosten, "Text10")->setPlainText(QStringLiteral("Holz"));
         kind<QPushButton>(kosten, "befehl2")->click();
-        EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")), QStringLiteral("P1-2026-No"));
+        EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")),
+                  QStringLiteral("P1-2026-No"));
         // After the store the focus is on the list, and the arrows pick from there.
         EXPECT_TRUE(kosten.Combo1->text().isEmpty());
         taste(kosten.List1, Qt::Key_Down);
@@ -195,7 +204,8 @@ TEST_F(Projektbuchungen, DieProjektlisteWaehltMitPfeiltastenUndEnterUndDieNummer
     projekt_mit_tasten_waehlen(leistungen);
     kind<QPlainTextEdit>(leistungen, "Text4")->setPlainText(QStringLiteral("Abschlag"));
     kind<QPushButton>(leistungen, "befehl2")->click();
-    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("nummer")), QStringLiteral("P1-2026-No"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("nummer")),
+              QStringLiteral("P1-2026-No"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
@@ -216,11 +226,14 @@ TEST_F(Projektbuchungen, LeistungenBehaltenDieProjektnummer) {
     kind<QLineEdit>(f, "Text1")->clear();
     kind<QPushButton>(f, "befehl2")->click();
     ASSERT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 2);
-    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QString::fromUtf8("erlöse")), QStringLiteral("1500"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QString::fromUtf8("erlöse")),
+              QStringLiteral("1500"));
     EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("datum")).toDouble(),
               static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 15))));
-    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Schluss"), QString::fromUtf8("erlöse")), QStringLiteral(" "));
-    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Schluss"), QStringLiteral("nummer")), QStringLiteral("P1"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Schluss"), QString::fromUtf8("erlöse")),
+              QStringLiteral(" "));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Schluss"), QStringLiteral("nummer")),
+              QStringLiteral("P1"));
     // "<<" on the first row shows it again; "Ändern" then changes that row.
     kind<QPushButton>(f, "Command2")->click();
     kind<QPushButton>(f, "Command1")->click();
@@ -230,8 +243,10 @@ TEST_F(Projektbuchungen, LeistungenBehaltenDieProjektnummer) {
     kind<QLineEdit>(f, "Text2")->setText(QStringLiteral("RE-1"));
     kind<QPushButton>(f, "befehl3")->click();
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 2);
-    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("re_nr")), QStringLiteral("RE-1"));
-    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QString::fromUtf8("erlöse")), QStringLiteral("1500"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("re_nr")),
+              QStringLiteral("RE-1"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QString::fromUtf8("erlöse")),
+              QStringLiteral("1500"));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_P(Projektdatenbank_Test, EineNeueDatenbankHatDieDreiTabellenMitIhrenFeldern
     ASSERT_TRUE(projektdatenbank_oeffnen(1));
     EXPECT_EQ(gezeigt, 1);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen().front().text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
+    EXPECT_EQ(meldungen_.meldungen().front().text,
+              QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
     EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Information"));
     EXPECT_TRUE(Projektdatenbank_offen);
     if (!auf_server()) {
@@ -83,13 +84,15 @@ TEST_P(Projektdatenbank_Test, DasOffenzeichenGiltErstNachEinemGelungenenOeffnen)
     int gezeigt = 0;
     Projektfenster.stammdaten_zeigen = [&](bool) { ++gezeigt; };
     datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
-        if (v.art == QLatin1String("anlegen")) throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("Datenträger voll"));
+        if (v.art == QLatin1String("anlegen"))
+            throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("Datenträger voll"));
     });
     EXPECT_FALSE(projektdatenbank_oeffnen(0));
     EXPECT_FALSE(Projektdatenbank_offen);
     EXPECT_EQ(gezeigt, 0);
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
-    EXPECT_TRUE(meldungen_.meldungen().at(1).text.startsWith(QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3026")))
+    EXPECT_TRUE(meldungen_.meldungen().at(1).text.startsWith(
+        QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3026")))
         << meldungen_.meldungen().at(1).text.toStdString();
     EXPECT_EQ(meldungen_.meldungen().at(1).titel, QStringLiteral("Problem"));
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("1")), QString());
@@ -170,14 +173,15 @@ TEST_P(Projektdatenbank_Test, SummenWerdenAufCentGerundetZurueckgeschriebenUndFe
 TEST_P(Projektdatenbank_Test, EinProjektGehtMitSeinenKostenUndLeistungenInEinemZug) {
     const int64_t nr = projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Erstes"));
     projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Zweites"));
-    for (int i = 0; i < 3; ++i) projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Holz"), 1, {QStringLiteral("10")});
+    for (int i = 0; i < 3; ++i)
+        projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Holz"), 1, {QStringLiteral("10")});
     projekttest_kosten(QStringLiteral("P2"), QStringLiteral("Stein"), 1, {QStringLiteral("10")});
     projekttest_leistung(QStringLiteral("p1 "), QStringLiteral("Rechnung"), QStringLiteral("100"));
     const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, QStringLiteral("P1"));
     EXPECT_EQ(zahl.kosten, 3);
     EXPECT_EQ(zahl.leistungen, 1);
-    EXPECT_EQ(projekt_loeschfrage(zahl),
-              QStringLiteral("Datensatz Löschen ?\r\n\r\nMit dem Projekt werden auch seine 3 Kosten- und 1 Leistungs-Datensätze gelöscht."));
+    EXPECT_EQ(projekt_loeschfrage(zahl), QStringLiteral("Datensatz Löschen ?\r\n\r\nMit dem Projekt werden auch seine "
+                                                        "3 Kosten- und 1 Leistungs-Datensätze gelöscht."));
     EXPECT_EQ(projekt_loeschfrage({}), QStringLiteral("Datensatz Löschen ?"));
 
     // The last delete fails: nothing of the project goes.
@@ -206,7 +210,8 @@ TEST_P(Projektdatenbank_Test, DateienGehoerenNurDemBesitzer) {
     Umask022 umask;
     ASSERT_TRUE(projektdatenbank_bereitstellen());
     const QString pfad = Projektdatenbank_Datei;
-    EXPECT_EQ(Umask022::datenbankmodi(pfad), (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
+    EXPECT_EQ(Umask022::datenbankmodi(pfad),
+              (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
     projektdatenbank_schliessen();
     ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
     ASSERT_TRUE(projektdatenbank_bereitstellen());

@@ -33,10 +33,12 @@ protected:
         projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau Meier"));
         projekttest_projekt(QStringLiteral("A7"), QStringLiteral("Altbau"));
         // 2.5 x material 10; 2 x (material 5 + wages 20); 1 x outside services 7; another project's row.
-        projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Holz\r\nBretter gehobelt"), 2.5, {QStringLiteral("10")});
+        projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Holz\r\nBretter gehobelt"), 2.5,
+                           {QStringLiteral("10")});
         projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Montage"), 2,
                            {QStringLiteral("5"), QString(), QString(), QString(), QStringLiteral("20")});
-        projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Gerüst"), 1, {QString(), QString(), QStringLiteral("7")});
+        projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Gerüst"), 1,
+                           {QString(), QString(), QStringLiteral("7")});
         projekttest_kosten(QStringLiteral("A7"), QStringLiteral("Fremd"), 3, {QStringLiteral("1000")});
         projekttest_leistung(QStringLiteral("P1"), QStringLiteral("Abschlag"), QStringLiteral("100"));
         projekttest_leistung(QStringLiteral("P1"), QStringLiteral("Schluss"), QStringLiteral("250.5"));
@@ -64,7 +66,8 @@ TEST_F(ProjektdruckTest, KostenausdruckMitGewichtetenArtsummen) {
     const QStringList t = texte(drucker_.operationen);
     EXPECT_TRUE(t.contains(QStringLiteral("Projektübersicht, KOSTEN")));
     EXPECT_TRUE(t.contains(QStringLiteral("P1  Neubau Meier")));
-    for (const char* kopf : {"Datum", "Text", "Anzahl", "Kosten", "Ge-Kosten", "Art"}) EXPECT_TRUE(t.contains(QString::fromUtf8(kopf))) << kopf;
+    for (const char* kopf : {"Datum", "Text", "Anzahl", "Kosten", "Ge-Kosten", "Art"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(kopf))) << kopf;
     // The first row: one block with quantity, amount and quantity x amount, its two text lines.
     const Druckoperation* holz = text_suchen(drucker_.operationen, QStringLiteral("Holz"));
     ASSERT_NE(holz, nullptr);
@@ -93,7 +96,8 @@ TEST_F(ProjektdruckTest, KostenausdruckMitGewichtetenArtsummen) {
 
 TEST_F(ProjektdruckTest, OhneKostenNurKopfSummenzeilenUndLeereBetraege) {
     projektbewegungen_drucken(ZIEL_DRUCKER, QStringLiteral("LEER"), {-1, -1, -1, -1, -1});
-    for (const char* z : {"Summe Material", "Summe Lager", "Summe Fremdleistungen", "Summe Maschinen", "Summe Lohn", "Gesamtsumme"})
+    for (const char* z :
+         {"Summe Material", "Summe Lager", "Summe Fremdleistungen", "Summe Maschinen", "Summe Lohn", "Gesamtsumme"})
         EXPECT_EQ(auf_der_zeile(QString::fromUtf8(z)), QString()) << z;
     int linien = 0;
     for (const Druckoperation& op : drucker_.operationen) linien += op.art == Druckoperationsart::Linie;
@@ -135,7 +139,8 @@ TEST_F(ProjektdruckTest, LeistungenUndProjektliste) {
 }
 
 TEST_F(ProjektdruckTest, VieleZeilenBrechenMitKopfAufDerNeuenSeiteUm) {
-    for (int i = 0; i < 80; ++i) projekttest_kosten(QStringLiteral("A7"), QStringLiteral("Zeile%1").arg(i), 1, {QStringLiteral("1")});
+    for (int i = 0; i < 80; ++i)
+        projekttest_kosten(QStringLiteral("A7"), QStringLiteral("Zeile%1").arg(i), 1, {QStringLiteral("1")});
     projektbewegungen_drucken(ZIEL_DRUCKER, QStringLiteral("A7"), {-1, -1, -1, -1, -1});
     const auto s = seiten();
     ASSERT_GE(s.size(), 2);
@@ -233,8 +238,10 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
     qint64 erloese = 0;
     for (int i = 0; i < 70; ++i) {
         const qint64 erloes = 250000 + i * 13751;
-        projekttest_leistung(nummer, QStringLiteral("Abschlagsrechnung Nr. %1 über die Arbeiten im Erdgeschoß und an der "
-                                                    "Außenfassade, Gerüststellung inbegriffen").arg(i + 1),
+        projekttest_leistung(nummer,
+                             QStringLiteral("Abschlagsrechnung Nr. %1 über die Arbeiten im Erdgeschoß und an der "
+                                            "Außenfassade, Gerüststellung inbegriffen")
+                                 .arg(i + 1),
                              projekt_betrag(erloes).replace(QLatin1Char(','), QLatin1Char('.')));
         erloese += erloes;
     }
@@ -253,7 +260,8 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
 // Each printout remembers its target: costs and services on the screen, after a printer
 // run of another printout of the program, leave the service pages alone in the preview.
 TEST_F(ProjektdruckTest, DieLeistungenBeginnenEineNeueVorschau) {
-    for (int i = 0; i < 80; ++i) projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Zeile%1").arg(i), 1, {QStringLiteral("1")});
+    for (int i = 0; i < 80; ++i)
+        projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Zeile%1").arg(i), 1, {QStringLiteral("1")});
     Druckzustand.Druckziel_gemerkt = ZIEL_DRUCKER;  // as a printer run of the program left it
     projektbewegungen_drucken(ZIEL_BILDSCHIRM, QStringLiteral("P1"), {-1, -1, -1, -1, -1});
     ASSERT_GE(vorschauseiten().anzahl(), 2);

@@ -14,7 +14,6 @@
 #include "projects/windows/Form204.h"
 #include "programs/TASKV_NT/projekthauptfenster.h"
 
-
 #include <QPushButton>
 #include <QTableView>
 
@@ -31,8 +30,8 @@ protected:
         projekttest_projekt(QStringLiteral("A"), QStringLiteral("Anbau"));
         projekttest_kosten(QStringLiteral("B"), QStringLiteral("Fliesen"), 1, {QString(), QStringLiteral("200")});
         projekttest_kosten(QStringLiteral("A"), QStringLiteral("Holz"), 2.5, {QStringLiteral("10")});
-        projekttest_kosten(QStringLiteral("A"), QStringLiteral("Montage"), 0, {QStringLiteral("5"), QString(), QString(), QString(),
-                                                                               QStringLiteral("20")});
+        projekttest_kosten(QStringLiteral("A"), QStringLiteral("Montage"), 0,
+                           {QStringLiteral("5"), QString(), QString(), QString(), QStringLiteral("20")});
         projekttest_leistung(QStringLiteral("A"), QStringLiteral("Abschlag"), QStringLiteral("150"));
         projekttest_leistung(QStringLiteral("B"), QStringLiteral("leer"), QStringLiteral(" "));
     }
@@ -64,7 +63,9 @@ TEST_F(ProjektlistenTest, KostenlisteGewichtetZeilenUndArtsummenGleich) {
     EXPECT_EQ(projektlisten_zelle(g, 1, 10), QStringLiteral("25,00"));
     EXPECT_EQ(projektlisten_zelle(g, 1, 11), QStringLiteral("Holz"));
     // Amounts stand right, texts left; column 0 is hidden.
-    const auto rechts = [g](int z, int sp) { return g->model()->index(z, sp).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight; };
+    const auto rechts = [g](int z, int sp) {
+        return g->model()->index(z, sp).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight;
+    };
     EXPECT_TRUE(rechts(1, 10));
     EXPECT_FALSE(rechts(1, 11));
     EXPECT_TRUE(g->isColumnHidden(0));

@@ -230,7 +230,8 @@ TEST_F(Projektprogramm, EinMandantenwechselSchliesstDieDatenbankUndEntlaedtDieFe
 
     h.ausloesen(QStringLiteral("Erfassen"));
     ASSERT_NE(projektstammfenster(), nullptr);
-    EXPECT_EQ(QFileInfo(Projektdatenbank.pfad()).absolutePath(), QFileInfo(basis + QStringLiteral("FIRMA")).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(Projektdatenbank.pfad()).absolutePath(),
+              QFileInfo(basis + QStringLiteral("FIRMA")).absoluteFilePath());
     projekttest_projekt(QStringLiteral("F-1"), QStringLiteral("Firmenprojekt"));
     h.ausloesen(QStringLiteral("Projekt-Bewegungen"));
     h.ausloesen(QStringLiteral("Projektansicht"));
@@ -278,8 +279,11 @@ TEST_F(Projektprogramm, ModuleStartenOhneShellMitDerKontextzeile) {
     h->modul_starten(QStringLiteral("Quotarix"));
     h->modul_starten(QStringLiteral("Kontaxa"));
     h->modul_starten(QStringLiteral("rm -rf"));
-    EXPECT_EQ(gestartet_, (QStringList{QDir(Programmordner).filePath(QStringLiteral("QUOTR_NT")) + QLatin1Char('|') + projekt_kontextzeile(),
-                                       QDir(Programmordner).filePath(QStringLiteral("NEXAR_NT")) + QLatin1Char('|') + projekt_kontextzeile()}));
+    EXPECT_EQ(
+        gestartet_,
+        (QStringList{
+            QDir(Programmordner).filePath(QStringLiteral("QUOTR_NT")) + QLatin1Char('|') + projekt_kontextzeile(),
+            QDir(Programmordner).filePath(QStringLiteral("NEXAR_NT")) + QLatin1Char('|') + projekt_kontextzeile()}));
 }
 
 TEST_F(Projektprogramm, HakenDesProjektprogramms) {

@@ -97,7 +97,7 @@ TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
     EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("ersatz1")), QStringLiteral(" "));
     klicken(QStringLiteral("2026-01-Dachstuhl, Nord"));
     EXPECT_EQ(feld(2)->text(), QStringLiteral("1.00"));  // the typed comma ended the number
-    EXPECT_EQ(feld(3)->text(), QString());                // zero is shown empty
+    EXPECT_EQ(feld(3)->text(), QString());               // zero is shown empty
     EXPECT_FALSE(label("Panel3D1").isEmpty());
 }
 
@@ -233,8 +233,8 @@ TEST_F(Projektstammfenster, EineVorhandeneProjektnummerWirdAbgewiesen) {
 }
 
 TEST_F(Projektstammfenster, BetraegeBleibenMitEuroAnzeigeUnveraendert) {
-    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100"), QStringLiteral("33.33")},
-                        QStringLiteral(" 80 "));
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"),
+                        {QStringLiteral("100"), QStringLiteral("33.33")}, QStringLiteral(" 80 "));
     projektsummen_zurueckschreiben(QStringLiteral("P1"), {10, 20, 0, 0, 5});
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 0.5;
@@ -250,7 +250,8 @@ TEST_F(Projektstammfenster, BetraegeBleibenMitEuroAnzeigeUnveraendert) {
     EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_material")), QStringLiteral("100"));
     EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_lager")), QStringLiteral("33.33"));
     EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_material")), QStringLiteral(" 10 "));
-    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("kurztext")).trimmed(), QStringLiteral("Altbau Süd"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("kurztext")).trimmed(),
+              QStringLiteral("Altbau Süd"));
     // A changed amount is taken back into the stored currency, rounded to cents.
     klicken(QStringLiteral("P1-Altbau Süd"));
     feld(2)->setText(QStringLiteral("60.125"));
@@ -283,7 +284,8 @@ TEST_F(Projektstammfenster, LoeschenNenntDieZeilenUndNimmtSieMit) {
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA});
     knopf("löschen")->click();
-    EXPECT_EQ(meldungstexte(), (QStringList{QStringLiteral("Datensatz Löschen ?"), QStringLiteral("Keine weiteren Datensätze vorhanden")}));
+    EXPECT_EQ(meldungstexte(), (QStringList{QStringLiteral("Datensatz Löschen ?"),
+                                            QStringLiteral("Keine weiteren Datensätze vorhanden")}));
     EXPECT_EQ(liste()->count(), 0);
     EXPECT_TRUE(feld(0)->text().isEmpty());
     EXPECT_TRUE(fenster_->isVisible());
@@ -354,7 +356,8 @@ TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     EXPECT_FALSE(Uebergabemerker);
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 3);
     const QString ini = ini_pfad(QStringLiteral("ZELVO.INI"));
-    EXPECT_EQ(profil_lesen(ini, QStringLiteral("Projekte_Zwischenspeicher"), QStringLiteral("Schluessel"), QString()), QStringLiteral("P1"));
+    EXPECT_EQ(profil_lesen(ini, QStringLiteral("Projekte_Zwischenspeicher"), QStringLiteral("Schluessel"), QString()),
+              QStringLiteral("P1"));
     EXPECT_EQ(profil_lesen(ini, QStringLiteral("Projekte_Zwischenspeicher"), QStringLiteral("Material_GK"), QString()),
               QStringLiteral("100.00"));
     EXPECT_EQ(QFile(ini).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());

@@ -36,14 +36,16 @@ int64_t projekttest_projekt(const QString& nummer, const QString& kurztext, cons
     r.setzen(QStringLiteral("nummer"), nummer);
     r.setzen(QStringLiteral("kurztext"), kurztext);
     const char* felder[] = {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn"};
-    for (size_t i = 0; i < 5; ++i) r.setzen(QString::fromLatin1(felder[i]), vorgaben[i].isEmpty() ? QStringLiteral(" ") : vorgaben[i]);
+    for (size_t i = 0; i < 5; ++i)
+        r.setzen(QString::fromLatin1(felder[i]), vorgaben[i].isEmpty() ? QStringLiteral(" ") : vorgaben[i]);
     if (!leistungen.isEmpty()) r.setzen(QStringLiteral("Leistungen"), leistungen);
     r.setzen(QStringLiteral("datum"), 46370.5);
     r.speichern();
     return r.letzte_aenderung();
 }
 
-void projekttest_kosten(const QString& nummer, const QString& text, double anzahl, const std::array<QString, 5>& betraege) {
+void projekttest_kosten(const QString& nummer, const QString& text, double anzahl,
+                        const std::array<QString, 5>& betraege) {
     EXPECT_TRUE(projektdatenbank_sicherstellen());
     Recordset r = Projektdatenbank.recordset(QStringLiteral("KOSTEN"));
     r.neu();
@@ -81,7 +83,8 @@ void projekttest_adresse_meier() {
 }
 
 QString projekttest_feld(const QString& nummer, const QString& feld) {
-    Recordset r = Projektdatenbank.recordset(Abfrage{QStringLiteral("PROJEKT"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+    Recordset r = Projektdatenbank.recordset(
+        Abfrage{QStringLiteral("PROJEKT"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
     return r.eof() ? QStringLiteral("<keine Zeile>") : r.text(feld);
 }
 

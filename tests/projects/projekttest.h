@@ -18,7 +18,8 @@ void projekttest_aufraeumen();
 // Rows written through the database layer, apart from the code under test.
 int64_t projekttest_projekt(const QString& nummer, const QString& kurztext, const std::array<QString, 5>& vorgaben = {},
                             const QString& leistungen = QString());
-void projekttest_kosten(const QString& nummer, const QString& text, double anzahl, const std::array<QString, 5>& betraege);
+void projekttest_kosten(const QString& nummer, const QString& text, double anzahl,
+                        const std::array<QString, 5>& betraege);
 void projekttest_leistung(const QString& nummer, const QString& text, const QString& erloes);
 // The address MEIER: Meier Jörg, Hauptstr. 1, 12345 Berlin.
 void projekttest_adresse_meier();

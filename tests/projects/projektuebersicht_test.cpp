@@ -76,8 +76,10 @@ TEST_F(ProjektuebersichtTest, GewinnUndVerlustMitProzenten) {
         bool mit_prozent;
         double prozent;
     };
-    const Fall faelle[] = {{200, 100, false, 100, true, 50}, {100, 150, true, 50, true, 50},
-                           {100, 100, false, 0, true, 0},    {0, 80, true, 80, false, 0},
+    const Fall faelle[] = {{200, 100, false, 100, true, 50},
+                           {100, 150, true, 50, true, 50},
+                           {100, 100, false, 0, true, 0},
+                           {0, 80, true, 80, false, 0},
                            {0, 0, false, 0, false, 0}};
     for (const Fall& f : faelle) {
         const Projektergebnis e = projektergebnis(f.kosten, f.erloese);
@@ -94,7 +96,8 @@ TEST_F(ProjektuebersichtTest, EinMisslungenesZurueckschreibenAendertKeinProjekt)
     projekttest_kosten(QStringLiteral("A"), QStringLiteral("mehr"), 1, {QStringLiteral("1")});
     int aenderungen = 0;
     datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
-        if (v.art == QLatin1String("aendern") && ++aenderungen == 2) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+        if (v.art == QLatin1String("aendern") && ++aenderungen == 2)
+            throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
     });
     const Projektuebersicht u = gesamtuebersicht_berechnen(Projektdatenbank);
     datenbankbeobachter_setzen({});
@@ -123,7 +126,7 @@ TEST_F(ProjektuebersichtTest, DasFensterZeigtProjekteLeereZeileUndSumme) {
     EXPECT_EQ(zelle(1, 2), QStringLiteral("Anbau"));
     EXPECT_EQ(zelle(1, 3), QStringLiteral("17,50"));  // 35 shown converted
     EXPECT_EQ(zelle(1, 8), QStringLiteral("37,50"));
-    EXPECT_EQ(zelle(1, 10), QStringLiteral("62,63"));  // profit 125.25 converted
+    EXPECT_EQ(zelle(1, 10), QStringLiteral("62,63"));   // profit 125.25 converted
     EXPECT_EQ(zelle(1, 11), QStringLiteral("167,00"));  // 125.25 / 75: not converted
     EXPECT_EQ(zelle(2, 12), QStringLiteral("50,00"));
     EXPECT_EQ(zelle(2, 13), QStringLiteral("50,00"));
@@ -144,10 +147,13 @@ TEST_F(ProjektuebersichtTest, DasFensterZeigtProjekteLeereZeileUndSumme) {
     hauptfensterzugang_setzen({});
     QStringList kosten = status.filter(QRegularExpression(QStringLiteral("^Kosten:")));
     kosten.sort();
-    EXPECT_EQ(kosten, (QStringList{QStringLiteral("Kosten:A"), QStringLiteral("Kosten:B"), QStringLiteral("Kosten:a")}));
-    const QRegularExpression anweisung(QStringLiteral("\\b(select|from|where)\\b"), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_EQ(kosten,
+              (QStringList{QStringLiteral("Kosten:A"), QStringLiteral("Kosten:B"), QStringLiteral("Kosten:a")}));
+    const QRegularExpression anweisung(QStringLiteral("\\b(select|from|where)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
     EXPECT_TRUE(status.filter(anweisung).isEmpty()) << status.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(status.filter(QRegularExpression(QStringLiteral("^(?!Kosten:)."))), QStringList{}) << status.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(status.filter(QRegularExpression(QStringLiteral("^(?!Kosten:)."))), QStringList{})
+        << status.join(QLatin1Char('|')).toStdString();
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().startsWith(QStringLiteral("Kosten:")));
     EXPECT_EQ(zelle(2, 10), QStringLiteral("100,00"));

@@ -104,7 +104,8 @@ TEST_P(KundendienstdatenTest, EinerAlterDatenbankFehlendeTabellenKommenHinzu) {
     Datenbank::anlegen(datenordner() + QStringLiteral("KundenDi.MDB"), {kd_tabelle()});
     ASSERT_TRUE(kundendienstdatenbank_oeffnen(2));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    for (const Tabellendefinition& soll : kundendienst_tabellen()) EXPECT_EQ(Kundendienstdatenbank.tabelle(soll.name), soll);
+    for (const Tabellendefinition& soll : kundendienst_tabellen())
+        EXPECT_EQ(Kundendienstdatenbank.tabelle(soll.name), soll);
 }
 
 TEST_P(KundendienstdatenTest, ObjektGehtMitSeinenArbeitenInEinerTransaktion) {
@@ -140,18 +141,27 @@ TEST_P(KundendienstdatenTest, ObjektGehtMitSeinenArbeitenInEinerTransaktion) {
 TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
     ASSERT_TRUE(kundendienstdatenbank_bereitstellen());
     Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
-    Objektzeile o{QStringLiteral("H-1"), QStringLiteral("Heizung"),
+    Objektzeile o{QStringLiteral("H-1"),
+                  QStringLiteral("Heizung"),
                   {QStringLiteral("Keller"), QStringLiteral("Dach"), QString(), QString(45, QLatin1Char('B'))},
-                  {true, false, false, true}, QStringLiteral("KUNDE1"), QStringLiteral("RECHNUNG1")};
+                  {true, false, false, true},
+                  QStringLiteral("KUNDE1"),
+                  QStringLiteral("RECHNUNG1")};
     const QDateTime jetzt(QDate(2026, 3, 9), QTime(14, 30));
     const Zeilenergebnis neu = objektzeile_speichern(kd, true, o, jetzt);
     ASSERT_TRUE(neu.gespeichert) << neu.text.toStdString();
     ASSERT_TRUE(kd.gehe_zu(neu.schluessel));
     const QList<QPair<const char*, QVariant>> objekt = {
-        {"nummer", text_fest(QStringLiteral("H-1"), 40)}, {"kurztext", text_fest(QStringLiteral("Heizung"), 40)},
-        {"Bereich1", text_fest(QStringLiteral("Keller"), 40)}, {"Bereich3", QString(40, QLatin1Char(' '))},
-        {"Bereich4", QString(40, QLatin1Char('B'))}, {"KD1_Option", -1}, {"KD2_Option", 0}, {"KD4_Option", -1},
-        {"datum", zeitpunkt_seriell(jetzt)}, {"Objekt_Adresse", text_fest(QStringLiteral("KUNDE1"), 40)},
+        {"nummer", text_fest(QStringLiteral("H-1"), 40)},
+        {"kurztext", text_fest(QStringLiteral("Heizung"), 40)},
+        {"Bereich1", text_fest(QStringLiteral("Keller"), 40)},
+        {"Bereich3", QString(40, QLatin1Char(' '))},
+        {"Bereich4", QString(40, QLatin1Char('B'))},
+        {"KD1_Option", -1},
+        {"KD2_Option", 0},
+        {"KD4_Option", -1},
+        {"datum", zeitpunkt_seriell(jetzt)},
+        {"Objekt_Adresse", text_fest(QStringLiteral("KUNDE1"), 40)},
         {"Rechnungs_Adresse", text_fest(QStringLiteral("RECHNUNG1"), 40)}};
     for (const auto& [feld, wert] : objekt) EXPECT_EQ(kd.wert(QString::fromUtf8(feld)), wert) << feld;
 
@@ -163,10 +173,17 @@ TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
     EXPECT_EQ(kd.wert(QStringLiteral("KD1_Option")).toInt(), 0);
 
     Recordset arbeiten = Kundendienstdatenbank.recordset(QStringLiteral("WARTUNG_ANLAGEN"));
-    Wartungszeile w{QStringLiteral("H-1"), QStringLiteral("Brenner"),
-                    {QStringLiteral("12.5"), QString(), QStringLiteral("1234567890123456789"), QString(), QStringLiteral("80")},
-                    QStringLiteral("2.5"), QDate(2026, 3, 9), QTime(7, 45), QString(130, QLatin1Char('x')),
-                    QStringLiteral("Düse"), QStringLiteral("KUNDE1"), QStringLiteral("RECHNUNG1")};
+    Wartungszeile w{
+        QStringLiteral("H-1"),
+        QStringLiteral("Brenner"),
+        {QStringLiteral("12.5"), QString(), QStringLiteral("1234567890123456789"), QString(), QStringLiteral("80")},
+        QStringLiteral("2.5"),
+        QDate(2026, 3, 9),
+        QTime(7, 45),
+        QString(130, QLatin1Char('x')),
+        QStringLiteral("Düse"),
+        QStringLiteral("KUNDE1"),
+        QStringLiteral("RECHNUNG1")};
     // No current row to change: refused, nothing stored.
     const Zeilenergebnis abgelehnt = wartungszeile_speichern(arbeiten, false, w);
     EXPECT_FALSE(abgelehnt.gespeichert);
@@ -177,11 +194,17 @@ TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
     ASSERT_TRUE(arbeit.gespeichert) << arbeit.text.toStdString();
     ASSERT_TRUE(arbeiten.gehe_zu(arbeit.schluessel));
     const QList<QPair<const char*, QVariant>> wartung = {
-        {"nummer", text_fest(QStringLiteral("H-1"), 40)}, {"kurztext", text_fest(QStringLiteral("Brenner"), 40)},
-        {"material", text_fest(QStringLiteral("12.5"), 15)}, {"lager", QString(15, QLatin1Char(' '))},
-        {"fremd", QStringLiteral("123456789012345")}, {"lohn", text_fest(QStringLiteral("80"), 15)}, {"anzahl", 2.5},
-        {"Datum", datum_seriell(QDate(2026, 3, 9))}, {"Wartungs_Zeit", uhrzeit_seriell(QTime(7, 45))},
-        {"arbeiten", QString(120, QLatin1Char('x'))}, {"Materialtext", text_fest(QStringLiteral("Düse"), 40)},
+        {"nummer", text_fest(QStringLiteral("H-1"), 40)},
+        {"kurztext", text_fest(QStringLiteral("Brenner"), 40)},
+        {"material", text_fest(QStringLiteral("12.5"), 15)},
+        {"lager", QString(15, QLatin1Char(' '))},
+        {"fremd", QStringLiteral("123456789012345")},
+        {"lohn", text_fest(QStringLiteral("80"), 15)},
+        {"anzahl", 2.5},
+        {"Datum", datum_seriell(QDate(2026, 3, 9))},
+        {"Wartungs_Zeit", uhrzeit_seriell(QTime(7, 45))},
+        {"arbeiten", QString(120, QLatin1Char('x'))},
+        {"Materialtext", text_fest(QStringLiteral("Düse"), 40)},
         {"Objekt_Adresse", text_fest(QStringLiteral("KUNDE1"), 40)},
         {"Rechnungs_Adresse", text_fest(QStringLiteral("RECHNUNG1"), 40)}};
     for (const auto& [feld, wert] : wartung) EXPECT_EQ(arbeiten.wert(QString::fromUtf8(feld)), wert) << feld;
@@ -218,9 +241,11 @@ TEST_F(AnlagentypenTest, DateiWirdByteFuerByteGeschriebenUndGleichGelesen) {
                      {QString(), QStringLiteral("€-Zähler")},
                      {QStringLiteral("fünfte"), QStringLiteral("bleibt")}}};
     ASSERT_TRUE(anlagentypen_schreiben());
-    const QByteArray erwartet = QByteArray("KD-Anlagen-Typen-01\r\n 4 \r\nHeizung\r\n\xD6l\r\n"
-                                           " L\xFC" "ftung, \"Halle\" \r\nmit Filter, 2 St.\r\nKlima\r\n\r\n"
-                                           "\r\n\x80-Z\xE4hler\r\nf\xFCnfte\r\nbleibt\r\n");
+    const QByteArray erwartet = QByteArray(
+        "KD-Anlagen-Typen-01\r\n 4 \r\nHeizung\r\n\xD6l\r\n"
+        " L\xFC"
+        "ftung, \"Halle\" \r\nmit Filter, 2 St.\r\nKlima\r\n\r\n"
+        "\r\n\x80-Z\xE4hler\r\nf\xFCnfte\r\nbleibt\r\n");
     EXPECT_EQ(datei_inhalt(datenordner() + QStringLiteral("ANLAGTYP.KDA")), erwartet);
 
     const auto geschrieben = Anlagentypen;
@@ -246,7 +271,7 @@ TEST_F(AnlagentypenTest, KennungUndLetzterIndexEntscheidenWasGelesenWird) {
         {"\"KD-Anlagen-Typen-01\",x\r\n 2 \r\n", QStringLiteral("abc--"), 0},
         {"KD-Anlagen-Typen-01\r\n 5 \r\n", QStringLiteral("abcde"), 1},  // a sixth entry has no place
         {"KD-Anlagen-Typen-01\r\n-1 \r\n", QStringLiteral("-----"), 0},
-        {"KD-Anlagen-Typen-01\n 1.6\n", QStringLiteral("abc--"), 0},  // the number rule of every text file
+        {"KD-Anlagen-Typen-01\n 1.6\n", QStringLiteral("abc--"), 0},        // the number rule of every text file
         {"KD-Anlagen-Typen-01\r\n1.#INF\r\n", QStringLiteral("-----"), 0},  // no number
     };
     for (const Fall& f : faelle) {
@@ -280,7 +305,8 @@ TEST_F(AnlagentypenTest, EinMisslungenesSchreibenBehaeltDieAlteDatei) {
     schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_inhalt(pfad), vorher);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert")));
+    EXPECT_TRUE(
+        meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert")));
     EXPECT_TRUE(QDir(datenordner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("ANLAGTYP.KDA")));
     EXPECT_EQ(QDir(datenordner()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -293,7 +319,8 @@ TEST_P(KundendienstdatenTest, DateienGehoerenNurDemBesitzer) {
     Umask022 umask;
     objekt_anlegen(QStringLiteral("A1"), QStringLiteral("Heizung"), 1);
     const QString pfad = Kundendienstdatenbank_Datei;
-    EXPECT_EQ(Umask022::datenbankmodi(pfad), (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
+    EXPECT_EQ(Umask022::datenbankmodi(pfad),
+              (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
     kundendienstdatenbank_schliessen();
     ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
     ASSERT_TRUE(kundendienstdatenbank_bereitstellen());

@@ -46,7 +46,9 @@ using namespace kundendienst;
 
 class KundendienstfensterTest : public KundendienstTest {
 protected:
-    static QLineEdit* text1(QWidget& f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1()); }
+    static QLineEdit* text1(QWidget& f, int i) {
+        return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1());
+    }
     static void klicken(QWidget& f, const char* knopf) { kind<QPushButton>(f, knopf)->click(); }
     static void eintrag_klicken(QListWidget* liste, int zeile) {
         ASSERT_LT(zeile, liste->count());
@@ -151,7 +153,8 @@ TEST_P(KundendienstfensterTest, DatumUndUhrzeitWerdenGeprueftBevorEineZeileBegin
     text1(f, 2)->clear();
     text1(f, 3)->clear();
     for (QChar c : QStringLiteral("12,50")) {
-        QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_0, Qt::NoModifier, QString(c));
+        QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_0, Qt::NoModifier,
+                        QString(c));
         QApplication::sendEvent(text1(f, 7), &taste);
     }
     EXPECT_EQ(text1(f, 7)->text(), QStringLiteral("12.50"));
@@ -239,8 +242,10 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
                        {QStringLiteral("plz1"), QStringLiteral("12345")},
                        {QStringLiteral("ort1"), QStringLiteral("Berlin")}};
         ASSERT_TRUE(adresszeile_speichern(a, true, zeile).gespeichert);
-        Recordset kd = Kundendienstdatenbank.recordset(Abfrage{
-            QStringLiteral("KD"), {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(aufzug)}}, {}});
+        Recordset kd = Kundendienstdatenbank.recordset(
+            Abfrage{QStringLiteral("KD"),
+                    {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(aufzug)}},
+                    {}});
         kd.bearbeiten();
         kd.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(QStringLiteral("MEIER"), 40));
         kd.speichern();
@@ -269,10 +274,11 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
     // The object window shows the whole invoice address, its salutation with it.
     Form93 objekt;
     eintrag_klicken(objekt.List1, 0);
-    EXPECT_EQ((QStringList{objekt.Text29->text(), objekt.Text30->text(), objekt.Text31->text(), objekt.Text35->text(),
-                           objekt.Text32->text(), objekt.Text33->text(), objekt.Text34->text()}),
-              (QStringList{QStringLiteral("MEIER"), QStringLiteral("Herrn"), QStringLiteral("Meier"), QStringLiteral("Jörg"),
-                           QStringLiteral("Hauptstr. 1"), QStringLiteral("12345"), QStringLiteral("Berlin")}));
+    EXPECT_EQ(
+        (QStringList{objekt.Text29->text(), objekt.Text30->text(), objekt.Text31->text(), objekt.Text35->text(),
+                     objekt.Text32->text(), objekt.Text33->text(), objekt.Text34->text()}),
+        (QStringList{QStringLiteral("MEIER"), QStringLiteral("Herrn"), QStringLiteral("Meier"), QStringLiteral("Jörg"),
+                     QStringLiteral("Hauptstr. 1"), QStringLiteral("12345"), QStringLiteral("Berlin")}));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
@@ -401,7 +407,9 @@ TEST_P(KundendienstfensterTest, KnoepfeDesArbeitsfenstersErklaerenSichBeimUeberf
     Hauptfensterzugang z;
     z.statustext_setzen = [&](const QString& t) { status << t; };
     z.hilfetext_setzen = [&](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
-    z.hilfezeile_zeigen = [&](bool sichtbar) { status << (sichtbar ? QStringLiteral("zeigen") : QStringLiteral("verbergen")); };
+    z.hilfezeile_zeigen = [&](bool sichtbar) {
+        status << (sichtbar ? QStringLiteral("zeigen") : QStringLiteral("verbergen"));
+    };
     hauptfensterzugang_setzen(z);
     Form133 f;
     f.show();
@@ -423,8 +431,9 @@ TEST_P(KundendienstfensterTest, KnoepfeDesArbeitsfenstersErklaerenSichBeimUeberf
         status.clear();
         bewegen(kind<QPushButton>(f, fall.knopf));
         // Set once and not taken back by the window behind the button.
-        EXPECT_EQ(status, (QStringList{QString::fromUtf8(fall.status), QStringLiteral("Hilfe: ") + QString::fromUtf8(fall.hilfe),
-                                       QStringLiteral("zeigen")}))
+        EXPECT_EQ(status,
+                  (QStringList{QString::fromUtf8(fall.status),
+                               QStringLiteral("Hilfe: ") + QString::fromUtf8(fall.hilfe), QStringLiteral("zeigen")}))
             << fall.knopf;
         status.clear();
         bewegen(&f);
@@ -463,16 +472,15 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
         const char* menue;
         const char* fenster;  // empty: the not-available notice
     };
-    for (const Fall& fall : {Fall{"opt_pfade", "Pfade eingeben", "opt", "Form32"},
-                             Fall{"opt_einstell", "Einstellungen", "opt", "Form43"},
-                             Fall{"opt_nummern", "Nummernkreisvorgabe", "opt", "Form107"},
-                             Fall{"datei_drucken_drucken", "Drucken", "datei_drucken", ""},
-                             Fall{"datei_drucken_briefkopf", "Briefkopf", "datei_drucken", ""},
-                             Fall{"datei_drucken_formular", "Formular-Gestaltung", "datei_drucken", ""},
-                             Fall{"d_anlegen", "Anlegen", "d_datei", ""},
-                             Fall{"datei_eigene", "eigene Adresse", "datei_stamm", "Form41"},
-                             Fall{"Hilfe_Hilfe", "&Hilfe", "Hilfe", "Hilfefenster"},
-                             Fall{"Hilfe_starthilfe", "Starthilfe ...", "Hilfe", ""}}) {
+    for (const Fall& fall :
+         {Fall{"opt_pfade", "Pfade eingeben", "opt", "Form32"}, Fall{"opt_einstell", "Einstellungen", "opt", "Form43"},
+          Fall{"opt_nummern", "Nummernkreisvorgabe", "opt", "Form107"},
+          Fall{"datei_drucken_drucken", "Drucken", "datei_drucken", ""},
+          Fall{"datei_drucken_briefkopf", "Briefkopf", "datei_drucken", ""},
+          Fall{"datei_drucken_formular", "Formular-Gestaltung", "datei_drucken", ""},
+          Fall{"d_anlegen", "Anlegen", "d_datei", ""}, Fall{"datei_eigene", "eigene Adresse", "datei_stamm", "Form41"},
+          Fall{"Hilfe_Hilfe", "&Hilfe", "Hilfe", "Hilfefenster"},
+          Fall{"Hilfe_starthilfe", "Starthilfe ...", "Hilfe", ""}}) {
         QAction* punkt = haupt->menuepunkt(QString::fromLatin1(fall.name));
         ASSERT_NE(punkt, nullptr) << fall.name;
         EXPECT_EQ(punkt->text(), QString::fromUtf8(fall.text)) << fall.name;
@@ -493,7 +501,8 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
     // The options menu holds its three items in this order, and nothing else.
     QStringList optionen;
     for (QAction* a : haupt->findChild<QMenu*>(QStringLiteral("opt"))->actions()) optionen << a->objectName();
-    EXPECT_EQ(optionen, (QStringList{QStringLiteral("opt_pfade"), QStringLiteral("opt_einstell"), QStringLiteral("opt_nummern")}));
+    EXPECT_EQ(optionen, (QStringList{QStringLiteral("opt_pfade"), QStringLiteral("opt_einstell"),
+                                     QStringLiteral("opt_nummern")}));
     delete hauptfenster.data();
 }
 
@@ -509,9 +518,10 @@ TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     haupt->show();
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
     Eintragsprobe probe(meldungen_);
-    jeden_eintrag_pruefen(probe, *haupt, haupt->Toolbar1, bleiben,
-                          {"Projekt/Ende", "Projekt/Drucken/Drucken", "&?/Starthilfe ...", "Optionen/Nummernkreisvorgabe"},
-                          [&beendet] { EXPECT_FALSE(beendet); });
+    jeden_eintrag_pruefen(
+        probe, *haupt, haupt->Toolbar1, bleiben,
+        {"Projekt/Ende", "Projekt/Drucken/Drucken", "&?/Starthilfe ...", "Optionen/Nummernkreisvorgabe"},
+        [&beendet] { EXPECT_FALSE(beendet); });
     hilfeanzeige_setzen({});
     Adressenfenster.adressbuch_zeigen = {};
     delete hauptfenster.data();
@@ -544,5 +554,6 @@ TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {
     c.setPosition(5);
     arbeiten->setTextCursor(c);
     arbeiten->insertPlainText(QString(20, QLatin1Char('y')));
-    EXPECT_EQ(arbeiten->toPlainText(), QString(5, QLatin1Char('x')) + QString(10, QLatin1Char('y')) + QString(105, QLatin1Char('x')));
+    EXPECT_EQ(arbeiten->toPlainText(),
+              QString(5, QLatin1Char('x')) + QString(10, QLatin1Char('y')) + QString(105, QLatin1Char('x')));
 }

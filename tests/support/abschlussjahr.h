@@ -36,11 +36,16 @@ protected:
             int art, seite, ebene, summe;
             const char* kennung;
         } zeilen[] = {
-            {"AKTIVA", 0, 0, 4, -1, ""},           {"Anlagevermögen", 0, 0, 3, -1, ""},
-            {"Umlaufvermögen", 0, 0, 3, -1, "01001"}, {"PASSIVA", 0, 1, 4, -1, ""},
-            {"Eigenkapital", 0, 1, 3, -1, ""},     {"Verbindlichkeiten", 0, 1, 3, 0, "00100"},
-            {"Erträge", 1, 2, 4, -1, ""},          {"Aufwendungen", 1, 2, 4, -1, ""},
-            {"Unterkonten", 2, 3, 1, 0, ""},       {"System", 3, 3, 1, 0, ""},
+            {"AKTIVA", 0, 0, 4, -1, ""},
+            {"Anlagevermögen", 0, 0, 3, -1, ""},
+            {"Umlaufvermögen", 0, 0, 3, -1, "01001"},
+            {"PASSIVA", 0, 1, 4, -1, ""},
+            {"Eigenkapital", 0, 1, 3, -1, ""},
+            {"Verbindlichkeiten", 0, 1, 3, 0, "00100"},
+            {"Erträge", 1, 2, 4, -1, ""},
+            {"Aufwendungen", 1, 2, 4, -1, ""},
+            {"Unterkonten", 2, 3, 1, 0, ""},
+            {"System", 3, 3, 1, 0, ""},
         };
         g.letzte_zeile = SYSTEM;
         for (int i = 0; i <= SYSTEM; ++i) {
@@ -111,7 +116,7 @@ protected:
     }
     bool buchen(const char* beleg, const char* datum, const char* soll, const char* haben, double betrag) {
         return Basis::buchen(QString::fromLatin1(beleg), QString::fromLatin1(datum), QString::fromLatin1(soll),
-                                QString::fromLatin1(haben), betrag);
+                             QString::fromLatin1(haben), betrag);
     }
     // A booking of a given kind (normal "00000", opening "00001", closing "00010") at the
     // accounts' positions, with the journal's document number beleg and text.
@@ -143,7 +148,8 @@ protected:
 
     // The balance (Soll and Haben total) of a cell in FSALDEN.DAT.
     SaldoSatz saldo(int klasse, int slot) const {
-        return SaldoSatz::aus_satz(Satz(this->satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
+        return SaldoSatz::aus_satz(
+            Satz(this->satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
     }
 };
 using AbschlussJahr = AbschlussJahrAuf<>;

@@ -22,8 +22,9 @@ void DatenbankTest::SetUp() {
     QDir().mkpath(datenordner());
     if (auf_server()) {
         const auto s = testserver();
-        if (!s) GTEST_SKIP() << "kein PostgreSQL-Server: PGHOST/PGPORT sind nicht gesetzt (tools/test startet einen "
-                                "mit pg_virtualenv, wenn PostgreSQL installiert ist)";
+        if (!s)
+            GTEST_SKIP() << "kein PostgreSQL-Server: PGHOST/PGPORT sind nicht gesetzt (tools/test startet einen "
+                            "mit pg_virtualenv, wenn PostgreSQL installiert ist)";
         datenbankserver_vorgeben(*s);
     } else {
         datenbankserver_vorgeben(Datenbankserver{});
@@ -76,7 +77,8 @@ void PrintTo(const Felddefinition& f, std::ostream* os) {
 }
 
 void PrintTo(const Indexdefinition& i, std::ostream* os) {
-    *os << i.name.toStdString() << "[" << i.felder.join(QLatin1Char(',')).toStdString() << "]" << (i.eindeutig ? "!" : "");
+    *os << i.name.toStdString() << "[" << i.felder.join(QLatin1Char(',')).toStdString() << "]"
+        << (i.eindeutig ? "!" : "");
 }
 
 void PrintTo(const Tabellendefinition& t, std::ostream* os) {

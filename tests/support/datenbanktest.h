@@ -28,9 +28,9 @@ protected:
 
 std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info);
 
-#define DATENBANK_MASCHINEN(Fixture)                                                                     \
-    INSTANTIATE_TEST_SUITE_P(Maschinen, Fixture,                                                        \
-                             ::testing::Values(Testmaschine::SQLite, Testmaschine::PostgreSQL), testmaschine_name)
+#define DATENBANK_MASCHINEN(Fixture)                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Maschinen, Fixture, ::testing::Values(Testmaschine::SQLite, Testmaschine::PostgreSQL), \
+                             testmaschine_name)
 
 // The fields of a table from "name:type[:size]" in its order, written out apart from the
 // code under test: L* = Long counter, I Integer, D Double, M Memo, T Text (with its size).

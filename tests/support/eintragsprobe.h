@@ -102,8 +102,10 @@ inline QList<QPair<QString, QAction*>> menueeintraege(QMenuBar* leiste) {
         for (QAction* a : menue->actions()) {
             // Separators, and entries the user cannot reach (hidden or disabled), run nothing.
             if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
-            if (a->menu()) gehen(a->menu(), pfad + a->text() + QLatin1Char('/'));
-            else eintraege.append({pfad + a->text(), a});
+            if (a->menu())
+                gehen(a->menu(), pfad + a->text() + QLatin1Char('/'));
+            else
+                eintraege.append({pfad + a->text(), a});
         }
     };
     for (QAction* a : leiste->actions())

@@ -50,8 +50,8 @@ protected:
         return inhalt(name).mid((nr - 1) * satzlaenge, satzlaenge);
     }
     // Fills the journal record of a plain booking and posts it at the accounts' positions.
-    bool buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
-                double betrag, const QString& text = QStringLiteral("Test"));
+    bool buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben, double betrag,
+                const QString& text = QStringLiteral("Test"));
 };
 
 // Resets the books state between tests.

@@ -180,8 +180,7 @@ QStringList seite_pruefen(const PdfSeite& seite, double rand_pt) {
 
 double twips_zu_pt(double twips) { return twips / 20.0; }
 
-QStringList pdf_als_bilder(const QString& pdf, const QString& praefix, int dpi, bool grau, int erste,
-                           int letzte) {
+QStringList pdf_als_bilder(const QString& pdf, const QString& praefix, int dpi, bool grau, int erste, int letzte) {
     QStringList argumente{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi)};
     if (grau) argumente << QStringLiteral("-gray");
     if (erste > 0) argumente << QStringLiteral("-f") << QString::number(erste);
@@ -194,8 +193,7 @@ QStringList pdf_als_bilder(const QString& pdf, const QString& praefix, int dpi, 
     const QFileInfo basis(praefix);
     QDir ordner(basis.absolutePath());
     QStringList bilder;
-    const QStringList namen =
-        ordner.entryList({basis.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    const QStringList namen = ordner.entryList({basis.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
     QList<QPair<int, QString>> nummeriert;
     for (const QString& name : namen) {
         bool ok = false;

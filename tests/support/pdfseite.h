@@ -19,7 +19,7 @@ struct PdfWort {
 };
 
 struct PdfSeite {
-    int nummer = 0;  // from 1
+    int nummer = 0;                // from 1
     double breite = 0, hoehe = 0;  // points
     QList<PdfWort> woerter;
 
@@ -75,8 +75,8 @@ double twips_zu_pt(double twips);
 // Renders the pages as PNG files "<praefix>-<n>.png" (n from 1, zero-padded as pdftoppm
 // numbers them) at the resolution, grey where asked; returns the files written in page order,
 // empty on failure. erste/letzte limit the pages (0: from the first / to the last).
-QStringList pdf_als_bilder(const QString& pdf, const QString& praefix, int dpi = 60,
-                           bool grau = true, int erste = 0, int letzte = 0);
+QStringList pdf_als_bilder(const QString& pdf, const QString& praefix, int dpi = 60, bool grau = true, int erste = 0,
+                           int letzte = 0);
 
 // Where reference pictures are kept: the folder named by the environment variable
 // ZELVO_DRUCKBILDER, empty when it is not set. bilder_ablegen copies the pictures there

@@ -194,7 +194,8 @@ void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidge
 
 namespace {
 
-[[noreturn]] void speichern_bis_zum_tod(const std::function<bool(int)>& speichern, bool vor_umbenennen, int schreibpipe) {
+[[noreturn]] void speichern_bis_zum_tod(const std::function<bool(int)>& speichern, bool vor_umbenennen,
+                                        int schreibpipe) {
     if (vor_umbenennen)
         schreibpruefpunkt() = [](const QString&) {
             ::raise(SIGKILL);

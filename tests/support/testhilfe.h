@@ -60,8 +60,10 @@ struct Umgebung {
         qputenv(n, wert);
     }
     ~Umgebung() {
-        if (war_gesetzt) qputenv(name.constData(), alt);
-        else qunsetenv(name.constData());
+        if (war_gesetzt)
+            qputenv(name.constData(), alt);
+        else
+            qunsetenv(name.constData());
     }
 };
 
@@ -94,8 +96,8 @@ using Kindaufgabe = int (*)(const QStringList& argumente);
 struct KindaufgabeEintrag {
     KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe);
 };
-#define KINDAUFGABE(name)                                                   \
-    static int kindaufgabe_##name(const QStringList& argumente);           \
+#define KINDAUFGABE(name)                                                            \
+    static int kindaufgabe_##name(const QStringList& argumente);                     \
     static KindaufgabeEintrag kindaufgabe_eintrag_##name(#name, kindaufgabe_##name); \
     static int kindaufgabe_##name(const QStringList& argumente)
 

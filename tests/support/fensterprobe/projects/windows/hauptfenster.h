@@ -11,8 +11,7 @@ public:
     Hauptfenster();
 };
 
-class Startmenue
-    : public QDialog {
+class Startmenue : public QDialog {
     Q_OBJECT
 public:
     Startmenue();
