@@ -80,10 +80,11 @@ bool Buechersicherung::anlegen(QString& fehler) {
     if (QFileInfo::exists(ziel) || QFileInfo::exists(bau) || !QDir().mkpath(bau))
         return abbrechen(
             QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ordnername_));
-    // Each file whole, flushed with the folder below; a link in the year folder is refused.
+    // Each file into the new folder, flushed with the folder below; a link in the year folder
+    // is refused, and so is a name someone put into the new folder meanwhile.
     for (const QString& name : dateien_in(jahr)) {
         QString grund;
-        if (!datei_atomar_kopieren(jahr + name, bau + name, &grund, false))
+        if (!datei_neu_kopieren(jahr + name, bau + name, &grund))
             return abbrechen(QStringLiteral("Die Datei %1 kann nicht gesichert werden: %2").arg(name, grund));
     }
     // The copy is on the disk before the mark, and the mark before the first change.

@@ -322,6 +322,56 @@ bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* 
     return ok;
 }
 
+bool datei_neu_kopieren(const QString& quelle, const QString& ziel, QString* fehler) {
+    const QString q = pfad_nativ(quelle), z = pfad_nativ(ziel);
+    const auto scheitern = [fehler](const QString& text) {
+        if (fehler) *fehler = text;
+        return false;
+    };
+    const int von = ::open(QFile::encodeName(q).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (von < 0) return scheitern(errno == ELOOP && ist_verknuepfung(q) ? verknuepfung_text(q) : errno_text(errno));
+    struct stat st {};
+    if (::fstat(von, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(von);
+        return scheitern(fehlertext(75));
+    }
+    const QByteArray zielname = QFile::encodeName(z);
+    const int nach = ::open(zielname.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (nach < 0) {
+        const int e = errno;
+        ::close(von);
+        return scheitern(e == EEXIST && ist_verknuepfung(z) ? verknuepfung_text(z) : errno_text(e));
+    }
+    QString grund;
+    if (::fchmod(nach, st.st_mode & 07777) != 0) grund = errno_text(errno);
+    // The kernel copies where it can; a file system that cannot takes the plain way.
+    bool kern = true;
+    while (grund.isEmpty()) {
+        if (kern) {
+            const ssize_t n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(1) << 30, 0);
+            if (n > 0) continue;
+            if (n == 0) break;
+            if (errno == EINTR) continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+                grund = errno_text(errno);
+                break;
+            }
+            kern = false;
+        }
+        char puffer[1 << 16];
+        const ssize_t n = ::read(von, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) grund = errno_text(errno);
+        if (n <= 0) break;
+        grund = alles_schreiben(nach, puffer, n);
+    }
+    ::close(von);
+    if (::close(nach) != 0 && grund.isEmpty()) grund = errno_text(errno);
+    if (grund.isEmpty()) return true;
+    ::unlink(zielname.constData());
+    return scheitern(grund);
+}
+
 bool datei_umbenennen(const QString& alt, const QString& neu, QString* fehler) {
     const QByteArray a = QFile::encodeName(pfad_nativ(alt)), n = QFile::encodeName(pfad_nativ(neu));
     int r = ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE);

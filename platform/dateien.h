@@ -67,6 +67,12 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
 // byte. A link as the source or the target is refused. auf_platte false leaves the flush
 // to the caller (a copy of many files flushed once). False (and the reason) when anything
 // failed; the target is then unchanged.
+// Copies a file into a name nothing holds yet (a folder of copies being built, which is
+// renamed to its place once complete): the copy has the rights of the source, a name that
+// is taken (a link among them) is refused, a link as the source too. Not flushed: the caller
+// flushes the folder once. False (and the reason) when anything failed; a copy cut short
+// is removed.
+bool datei_neu_kopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr,
                            bool auf_platte = true);
 // Gives a file or folder another name in one rename. Nothing that stands under the new

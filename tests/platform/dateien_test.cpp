@@ -113,6 +113,33 @@ TEST_F(DateienTest, ResteAbgebrochenerSchreibvorgaengeGehen) {
               (QStringList{QStringLiteral(".B.TXT.xyz.tmp"), QStringLiteral("A.TXT"), QStringLiteral("B.TXT.tmp")}));
 }
 
+// A copy into a folder of copies being built: content and rights of the source, a name that
+// is taken stays as it is.
+TEST_F(DateienTest, NeuKopierenNimmtInhaltUndRechteUndUeberschreibtNichts) {
+    const QString quelle = programmordner() + QStringLiteral("FJOURNAL.KON");
+    QByteArray inhalt(3 << 20, '\0');
+    for (qsizetype i = 0; i < inhalt.size(); ++i) inhalt[i] = char(i % 251);
+    datei_anlegen(QStringLiteral("FJOURNAL.KON"), inhalt);
+    ASSERT_EQ(::chmod(QFile::encodeName(quelle).constData(), 0640), 0);
+    QDir().mkpath(programmordner() + QStringLiteral("BAU"));
+    const QString ziel = programmordner() + QStringLiteral("BAU/FJOURNAL.KON");
+    QString fehler;
+    ASSERT_TRUE(datei_neu_kopieren(quelle, ziel, &fehler)) << fehler.toStdString();
+    EXPECT_EQ(datei_lesen(ziel), inhalt);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    // A second copy to the same name is refused and leaves the first.
+    datei_anlegen(QStringLiteral("ANDERS.KON"), "anders");
+    EXPECT_FALSE(datei_neu_kopieren(programmordner() + QStringLiteral("ANDERS.KON"), ziel, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(datei_lesen(ziel), inhalt);
+    // A missing source: nothing is made.
+    EXPECT_FALSE(datei_neu_kopieren(programmordner() + QStringLiteral("FEHLT.KON"),
+                                    programmordner() + QStringLiteral("BAU/FEHLT.KON"), &fehler));
+    EXPECT_FALSE(QFileInfo::exists(programmordner() + QStringLiteral("BAU/FEHLT.KON")));
+}
+
 TEST_F(DateienTest, OrdnerUndPfade) {
     EXPECT_EQ(programmordner_ermitteln(), programmordner());
     EXPECT_EQ(windowsordner_ermitteln(), windowsordner());

@@ -199,6 +199,17 @@ const std::vector<Schreiber>& alle_schreiber() {
              return mit_fehler(
                  [&](QString& f) { return datei_atomar_kopieren(o + txt("FJOURNAL.KON"), o + txt("KOPIE.ZIE"), &f); });
          }},
+        {"datei_neu_kopieren_auf_link", "FJOURNAL.KON",
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return datei_neu_kopieren(o + txt("KOPIE.QLL"), o + txt("FJOURNAL.KON"), &f); });
+         },
+         [](const QString& o) { datei_machen(o + txt("KOPIE.QLL"), "eigene Buchungen"); }},
+        {"datei_neu_kopieren_vom_link", "FJOURNAL.KON",
+         [](const QString& o) {
+             return mit_fehler(
+                 [&](QString& f) { return datei_neu_kopieren(o + txt("FJOURNAL.KON"), o + txt("KOPIE.ZIE"), &f); });
+         }},
         {"datei_umbenennen", "FJOURNAL.OLD",
          [](const QString& o) {
              return mit_fehler(
