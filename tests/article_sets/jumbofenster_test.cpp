@@ -77,6 +77,7 @@ protected:
         Jumbofenster = {};
         Artikelfenster = {};
         Verrechnungssaetze = {};
+        suchbegriff_vorgeben({});
         JumboTest::TearDown();
     }
     QByteArray ablage() const {

@@ -124,7 +124,8 @@ void statuszeile_aufzeichnen(QStringList& status);
 // Answers the search-term prompt Form35 from now on, each time it is shown: types the term
 // begriff gives into its box and presses "OK"; with an empty function the prompt is
 // confirmed as it is shown. The prompt is the real window, shown modally by the code under
-// test.
+// test. The function stays for the later tests of the program: a fixture whose function
+// refers to its own members or locals gives an empty one back in its TearDown.
 void suchbegriff_vorgeben(std::function<QString()> begriff);
 
 class QWidget;
