@@ -287,54 +287,77 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
         pfad, art, [&inhalt](int fd) { return alles_schreiben(fd, inhalt.constData(), inhalt.size()); }, fehler);
 }
 
-bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* fehler, bool auf_platte) {
-    const QString q = pfad_nativ(quelle);
-    const auto scheitern = [fehler](const QString& text) {
-        if (fehler) *fehler = text;
-        return false;
-    };
+namespace {
+
+// Opens the source of a copy: a regular file, never read through a link. -1 and the reason
+// otherwise; st holds its rights.
+int kopierquelle_oeffnen(const QString& q, struct stat& st, QString& grund) {
     const int von = ::open(QFile::encodeName(q).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (von < 0) return scheitern(errno == ELOOP && ist_verknuepfung(q) ? verknuepfung_text(q) : errno_text(errno));
-    struct stat st {};
+    if (von < 0) {
+        grund = errno == ELOOP && ist_verknuepfung(q) ? verknuepfung_text(q) : errno_text(errno);
+        return -1;
+    }
     if (::fstat(von, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(von);
-        return scheitern(fehlertext(75));
+        grund = fehlertext(75);
+        return -1;
+    }
+    return von;
+}
+
+// Copies the rest of von into nach: the kernel copies where the file system can, otherwise
+// it is read and written. Empty when all of it went over, else the reason.
+QString inhalt_kopieren(int von, int nach) {
+    bool kern = true;
+    for (;;) {
+        if (kern) {
+            const ssize_t n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(1) << 30, 0);
+            if (n > 0) continue;
+            if (n == 0) return QString();
+            if (errno == EINTR) continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno_text(errno);
+            kern = false;
+        }
+        char puffer[1 << 16];
+        const ssize_t n = ::read(von, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno_text(errno);
+        if (n == 0) return QString();
+        const QString grund = alles_schreiben(nach, puffer, n);
+        if (!grund.isEmpty()) return grund;
+    }
+}
+
+}  // namespace
+
+bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* fehler, bool auf_platte) {
+    struct stat st {};
+    QString grund;
+    const int von = kopierquelle_oeffnen(pfad_nativ(quelle), st, grund);
+    if (von < 0) {
+        if (fehler) *fehler = grund;
+        return false;
     }
     Ersetzungsart art;
     art.modus = int(st.st_mode & 07777);
     art.pruefpunkt = false;
     art.auf_platte = auf_platte;
     const bool ok = ganz_ersetzen(
-        ziel, art,
-        [von](int fd) {
-            QByteArray puffer(1 << 20, Qt::Uninitialized);
-            for (;;) {
-                const ssize_t n = ::read(von, puffer.data(), size_t(puffer.size()));
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) return errno_text(errno);
-                if (n == 0) return QString();
-                const QString grund = alles_schreiben(fd, puffer.constData(), n);
-                if (!grund.isEmpty()) return grund;
-            }
-        },
-        fehler);
+        ziel, art, [von](int fd) { return inhalt_kopieren(von, fd); }, fehler);
     ::close(von);
     return ok;
 }
 
 bool datei_neu_kopieren(const QString& quelle, const QString& ziel, QString* fehler) {
-    const QString q = pfad_nativ(quelle), z = pfad_nativ(ziel);
+    const QString z = pfad_nativ(ziel);
     const auto scheitern = [fehler](const QString& text) {
         if (fehler) *fehler = text;
         return false;
     };
-    const int von = ::open(QFile::encodeName(q).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (von < 0) return scheitern(errno == ELOOP && ist_verknuepfung(q) ? verknuepfung_text(q) : errno_text(errno));
     struct stat st {};
-    if (::fstat(von, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(von);
-        return scheitern(fehlertext(75));
-    }
+    QString grund;
+    const int von = kopierquelle_oeffnen(pfad_nativ(quelle), st, grund);
+    if (von < 0) return scheitern(grund);
     const QByteArray zielname = QFile::encodeName(z);
     const int nach = ::open(zielname.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (nach < 0) {
@@ -342,29 +365,8 @@ bool datei_neu_kopieren(const QString& quelle, const QString& ziel, QString* feh
         ::close(von);
         return scheitern(e == EEXIST && ist_verknuepfung(z) ? verknuepfung_text(z) : errno_text(e));
     }
-    QString grund;
     if (::fchmod(nach, st.st_mode & 07777) != 0) grund = errno_text(errno);
-    // The kernel copies where it can; a file system that cannot takes the plain way.
-    bool kern = true;
-    while (grund.isEmpty()) {
-        if (kern) {
-            const ssize_t n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(1) << 30, 0);
-            if (n > 0) continue;
-            if (n == 0) break;
-            if (errno == EINTR) continue;
-            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-                grund = errno_text(errno);
-                break;
-            }
-            kern = false;
-        }
-        char puffer[1 << 16];
-        const ssize_t n = ::read(von, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) grund = errno_text(errno);
-        if (n <= 0) break;
-        grund = alles_schreiben(nach, puffer, n);
-    }
+    if (grund.isEmpty()) grund = inhalt_kopieren(von, nach);
     ::close(von);
     if (::close(nach) != 0 && grund.isEmpty()) grund = errno_text(errno);
     if (grund.isEmpty()) return true;
