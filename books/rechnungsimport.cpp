@@ -53,8 +53,26 @@ Importentscheidung uebergabe_fehler(Importausgang ausgang, const QString& text) 
 
 }  // namespace
 
-std::optional<Importentscheidung> uebergabezeile_vorpruefen(const Uebergabezeile& z) {
-    if (z.Splittkennung == 0) return std::nullopt;
+std::optional<Importentscheidung> uebergabezeile_vorpruefen(const QString& zeile) {
+    // A line cut short (or run into another) holds no column that can be trusted, its split
+    // mark neither: named by its text as it stands.
+    if (zeile.size() != UEBERGABEZEILE_LAENGE) {
+        QString text = zeile;
+        for (QChar& c : text)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+        if (text.size() > 60) text = text.left(60) + QStringLiteral(" ...");
+        Importentscheidung e;
+        e.ausgang = Importausgang::behalten;
+        e.meldung = (zeile.size() < UEBERGABEZEILE_LAENGE ? QStringLiteral("Die Zeile hat nur %1")
+                                                          : QStringLiteral("Die Zeile hat %1"))
+                        .arg(zeile.size()) +
+                    QStringLiteral(" statt %1 Zeichen:\r\"").arg(UEBERGABEZEILE_LAENGE) + text +
+                    QStringLiteral("\"\rSie wird nicht gebucht und bleibt in der Offene-Posten-Übergabe-Liste.");
+        e.stil = MB_AUSRUF;
+        e.titel = QStringLiteral("Buchen");
+        return e;
+    }
+    if (uebergabezeile_lesen(zeile).Splittkennung == 0) return std::nullopt;
     Importentscheidung e;
     e.ausgang = Importausgang::abbrechen;
     e.meldung = QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !");
@@ -75,12 +93,6 @@ QString uebergabezeile_frage(const Uebergabezeile& z) {
 Importentscheidung uebergabezeile_entscheiden(const Uebergabezeile& z, const Importkontosuche& konten,
                                               const std::array<SteuerartSatz, STEUERARTEN_MAX + 1>& steuerarten) {
     const RechnungsuebergabeSatz& s = z.satz;
-    // A line cut short (or run into another) holds no amount that can be trusted.
-    if (z.Laenge != UEBERGABEZEILE_LAENGE)
-        return uebergabe_nicht_gebucht(z, (z.Laenge < UEBERGABEZEILE_LAENGE ? QStringLiteral("Die Zeile hat nur %1")
-                                                                            : QStringLiteral("Die Zeile hat %1"))
-                                                  .arg(z.Laenge) +
-                                              QStringLiteral(" statt %1 Zeichen.").arg(UEBERGABEZEILE_LAENGE));
     if (z.Tag < 1 || z.Tag > 31)
         return uebergabe_fehler(Importausgang::abbrechen, QStringLiteral("Solche Tage gibt es nicht !"));
     if (z.Monat < 1 || z.Monat > 12)
@@ -401,12 +413,16 @@ void rechnungsuebergabe_buchen() {
         qsizetype i = 0;
         bool abgebrochen = false;
         for (; i < zeilen.size(); ++i) {
-            const Uebergabezeile u = uebergabezeile_lesen(zeilen[i]);
-            if (const std::optional<Importentscheidung> halt = uebergabezeile_vorpruefen(u)) {
+            if (const std::optional<Importentscheidung> halt = uebergabezeile_vorpruefen(zeilen[i])) {
                 uebergabe_meldung(*halt);
+                if (halt->ausgang == Importausgang::behalten) {
+                    uebrig << zeilen[i];
+                    continue;
+                }
                 abgebrochen = true;
                 break;
             }
+            const Uebergabezeile u = uebergabezeile_lesen(zeilen[i]);
             if (!uebergabe_frage(uebergabezeile_frage(u), QStringLiteral("Buchen"))) {
                 uebrig << zeilen[i];
                 continue;

@@ -75,14 +75,16 @@ struct Importentscheidung {
     QString status, statushilfe;
 };
 
-// Before the user is asked: a line with a split mark ends the import; nothing otherwise.
-std::optional<Importentscheidung> uebergabezeile_vorpruefen(const Uebergabezeile& z);
+// Before any column of the line is read and the user is asked, in this order: a line that is
+// not 176 characters long (cut off, or run into the next) is named with its length and its
+// text, and kept; a line with a split mark ends the import; nothing otherwise.
+std::optional<Importentscheidung> uebergabezeile_vorpruefen(const QString& zeile);
 // The question for a line: "Wollen Sie folgende Buchung durchführen ?" and its fields.
 QString uebergabezeile_frage(const Uebergabezeile& z);
-// A line the user confirmed. In this order: a line that is not 176 characters long is kept
-// with its reason; a day or month out of range, or a Soll account not in the chart, ends
-// the import; a Haben account not in the chart keeps the line; an amount that is no
-// number, or not above 0, keeps the line with its reason. Otherwise the line is posted, and
+// A line the check before let pass and the user confirmed. In this order: a day or month
+// out of range, or a Soll account not in the chart, ends the import; a Haben account not in
+// the chart keeps the line; an amount that is no number, or not above 0, keeps the line
+// with its reason. Otherwise the line is posted, and
 // with a tax digit other than 0 the VAT share (to the cent) of the tax row of that digit
 // between the account that carries VAT and the row's account: none, with a word, when the
 // row has no account, or when both or neither account carries VAT, or the share is 0.

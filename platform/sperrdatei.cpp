@@ -102,7 +102,7 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
 }
 
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms,
-                                  Dateirechte rechte) {
+                                  Dateirechte rechte, const std::function<bool()>& danach) {
     const QString ziel = datei_finden(pfad);
     if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
     Satzdatei sperre;
@@ -110,16 +110,30 @@ bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QSt
     bool ok = true;
     int64_t vorher = -1;
     try {
-        const QByteArray inhalt = textzeilen_verbinden({zeile});
         vorher = sperre.laenge_bytes();
+        QByteArray inhalt;
+        char letztes = '\n';
+        if (vorher > 0 && sperre.lesen_bytes(vorher - 1, &letztes, 1) != 1) throw Laufzeitfehler(62);
+        if (letztes == '\r')
+            inhalt = "\n";
+        else if (letztes != '\n')
+            inhalt = "\r\n";
+        inhalt += textzeilen_verbinden({zeile});
         sperre.schreiben_bytes(vorher, inhalt.constData(), size_t(inhalt.size()));
         sperre.sync();
     } catch (const Laufzeitfehler& e) {
         if (fehler) *fehler = e.text.isEmpty() ? fehlertext(e.nummer) : e.text;
         ok = false;
-        // A line written in part (a full disk) is taken back: the file ends as it did.
+    }
+    if (ok && danach && !danach()) ok = false;
+    if (!ok) {
+        // A line written in part (a full disk), or one whose second file failed, is taken
+        // back: the file ends as it did.
         try {
-            if (vorher >= 0) sperre.kuerzen(vorher);
+            if (vorher >= 0 && sperre.laenge_bytes() > vorher) {
+                sperre.kuerzen(vorher);
+                sperre.sync();
+            }
         } catch (const Laufzeitfehler&) {
         }
     }

@@ -26,12 +26,19 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                                   int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);
 // Appends one line (code page 1252, CR LF) to the end of a text file while holding its
-// lock, and flushes it to disk; the file is created when it is missing. When the file was
-// taken away or replaced while this one waited, the line goes into the file now under the
-// name. False (and the reason) when it failed. With nur_besitzer the file is readable by
-// its owner alone: made so from its first byte, or tightened when others may read it.
+// lock, and flushes it to disk; the file is created when it is missing. The line always
+// begins a line of its own: a last line the file does not end (cut by a kill or a full
+// disk, or left so by an editor) is ended first, by LF after a CR that lost it, else by
+// CR LF. When the file was taken away or replaced while this one waited, the line goes
+// into the file now under the name. False (and the reason) when it failed. With
+// nur_besitzer the file is readable by its owner alone: made so from its first byte, or
+// tightened when others may read it.
+// danach, when given, runs once the line is on disk, the lock still held (a second file
+// that must never hold more than this one); when it returns false, the line is taken back
+// and the file ends as it did before, and false is returned (the reason is danach's).
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
-                                  int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);
+                                  int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher,
+                                  const std::function<bool()>& danach = {});
 // Takes a whole file away under its lock: uebernehmen gets its content, and only when it
 // returns true the file is removed, the lock still held, so a line appended meanwhile waits
 // and then starts a new file. False (and the reason) when the file is missing, locked,

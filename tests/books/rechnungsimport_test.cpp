@@ -211,8 +211,6 @@ TEST(Rechnungsimportentscheidung, JedeZeileWirdGebuchtBehaltenOderBeendetDenImpo
          "Der Betrag 0.00 ist nicht größer als 0.",
          ""},
         {"Buchstaben", buchstaben, Importausgang::behalten, {}, "Der Betrag \"zwölf\" ist keine Zahl.", ""},
-        {"abgeschnitten", lang.left(33), Importausgang::behalten, {}, "Die Zeile hat nur 33 statt 176 Zeichen.", ""},
-        {"zu lang", lang + lang, Importausgang::behalten, {}, "Die Zeile hat 352 statt 176 Zeichen.", ""},
         {"Tag 32",
          uebergabezeile("T1", "32.03", "1400", "8400", 1, '0', "Ware"),
          Importausgang::abbrechen,
@@ -240,8 +238,8 @@ TEST(Rechnungsimportentscheidung, JedeZeileWirdGebuchtBehaltenOderBeendetDenImpo
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        EXPECT_FALSE(uebergabezeile_vorpruefen(f.zeile).has_value());
         const Uebergabezeile z = uebergabezeile_lesen(f.zeile);
-        EXPECT_FALSE(uebergabezeile_vorpruefen(z).has_value());
         const Importentscheidung e = uebergabezeile_entscheiden(z, konten, steuerarten);
         EXPECT_EQ(e.ausgang, f.ausgang);
         ASSERT_EQ(e.buchungen.size(), f.buchungen.size());
@@ -256,13 +254,40 @@ TEST(Rechnungsimportentscheidung, JedeZeileWirdGebuchtBehaltenOderBeendetDenImpo
         EXPECT_TRUE(e.meldung.contains(meldung)) << e.meldung.toStdString();
         EXPECT_EQ(e.status, QString::fromUtf8(f.status));
     }
-    // A split mark ends the import before the user is asked.
-    const std::optional<Importentscheidung> splitt = uebergabezeile_vorpruefen(
-        uebergabezeile_lesen(uebergabezeile("S1", "05.03", "1400", "8400", 1, '0', "x", '1')));
-    ASSERT_TRUE(splitt.has_value());
-    EXPECT_EQ(splitt->ausgang, Importausgang::abbrechen);
-    EXPECT_EQ(splitt->meldung,
-              QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !"));
+}
+
+// Before the user is asked and before any column is read: a line of the wrong length is named
+// with its length and its text and kept, also when its column 176 holds a split mark; a whole
+// line with a split mark ends the import.
+TEST(Rechnungsimportentscheidung, DieLaengeZuerstDannDieSplittkennung) {
+    const QString lang = uebergabezeile("L1", "05.03", "1400", "8400", 1, '0', "Ware");
+    const QString splitt = uebergabezeile("S1", "05.03", "1400", "8400", 1, '0', "x", '1');
+    struct Fall {
+        const char* name;
+        QString zeile;
+        Importausgang ausgang;
+        QString meldung;
+    };
+    const QString bleibt = QStringLiteral("\"\rSie wird nicht gebucht und bleibt in der Offene-Posten-Übergabe-Liste.");
+    const Fall faelle[] = {
+        {"abgeschnitten", lang.left(33), Importausgang::behalten,
+         QStringLiteral("Die Zeile hat nur 33 statt 176 Zeichen:\r\"") + lang.left(33) + bleibt},
+        {"zu lang", lang + lang, Importausgang::behalten,
+         QStringLiteral("Die Zeile hat 352 statt 176 Zeichen:\r\"") + lang.left(60) + QStringLiteral(" ...") + bleibt},
+        {"Splittkennung in zu langer Zeile", splitt + QStringLiteral("xyz"), Importausgang::behalten,
+         QStringLiteral("Die Zeile hat 179 statt 176 Zeichen:\r\"") + splitt.left(60) + QStringLiteral(" ...") +
+             bleibt},
+        {"Splittkennung", splitt, Importausgang::abbrechen,
+         QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::optional<Importentscheidung> e = uebergabezeile_vorpruefen(f.zeile);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->ausgang, f.ausgang);
+        EXPECT_EQ(e->meldung, f.meldung);
+        EXPECT_TRUE(e->buchungen.empty());
+    }
 }
 
 // What the journal holds after a killed import: the line's own booking, to the cent.
@@ -293,26 +318,84 @@ TEST_F(Rechnungsimport, NichtGebuchteZeilenWerdenGenanntUndBleibenBeiNein) {
     const QStringList bleiben = {uebergabezeile("G1", "06.03", "1400", "8400", -50, '0', "Gutschrift"), buchstaben,
                                  uebergabezeile("K1", "07.03", "1400", "8400", 100, '0', "kurz").left(33)};
     uebergabe(QStringList{uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "eins")} + bleiben);
-    // Yes to the list and to every line (each refusal answered with OK), No to deleting.
+    // Yes to the list and to every line asked for (each refusal answered with OK); the line
+    // cut short is named before it is asked for (OK); No to deleting.
     meldungen_.antworten(
-        {ANTWORT_JA, ANTWORT_JA, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_NEIN});
+        {ANTWORT_JA, ANTWORT_JA, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_OK, ANTWORT_NEIN});
     rechnungsuebergabe_buchen();
     ASSERT_EQ(journal().size(), 1);
     EXPECT_EQ(rechts_trimmen(journal()[0].Beleg), QStringLiteral("R1"));
     QStringList gesagt;
     for (const auto& m : meldungen_.meldungen())
-        if (m.text.contains(QStringLiteral("Diese Buchung wird nicht durchgeführt"))) gesagt << m.text;
+        if (m.text.contains(QStringLiteral("Diese Buchung wird nicht durchgeführt")) ||
+            m.text.contains(QStringLiteral("Sie wird nicht gebucht")))
+            gesagt << m.text;
     ASSERT_EQ(gesagt.size(), 3);
     EXPECT_TRUE(gesagt[0].startsWith(QStringLiteral("Beleg:G1"))) << gesagt[0].toStdString();
     EXPECT_TRUE(gesagt[0].contains(QStringLiteral("Der Betrag -50.00 ist nicht größer als 0.")));
     EXPECT_TRUE(gesagt[1].contains(QStringLiteral("Der Betrag \"zwölf\" ist keine Zahl.")));
-    EXPECT_TRUE(gesagt[2].contains(QStringLiteral("Die Zeile hat nur 33 statt 176 Zeichen.")));
+    EXPECT_TRUE(gesagt[2].startsWith(QStringLiteral("Die Zeile hat nur 33 statt 176 Zeichen:\r\"K1")));
+    for (const auto& m : meldungen_.meldungen()) EXPECT_FALSE(m.text.contains(QStringLiteral("Beleg:K1")));
     EXPECT_EQ(meldungen_.meldungen().last().text,
               QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"));
     QStringList rest;
     ASSERT_TRUE(textdatei_lesen(rechnungsuebergabe_pfad(), rest));
     EXPECT_EQ(rest, bleiben);
     EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
+}
+
+// A hand-over line appended after a last line that the file does not end (cut off in the
+// middle, cut between its CR and LF, or a whole line typed in without its end) stands on a
+// line of its own and is posted; a line of the wrong length is named with its length, also
+// when its column 176 holds a split mark, and the import goes on.
+TEST_F(Rechnungsimport, EineZeileNachEinerAbgerissenenWirdGebucht) {
+    const QString r1 = uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "eins");
+    const QString r2 = uebergabezeile("R2", "06.03", "1400", "8400", 200, '0', "zwei");
+    const QString r3 = uebergabezeile("R3", "07.03", "1400", "8400", 300, '0', "drei");
+    const QString s2 = uebergabezeile("S2", "06.03", "1400", "8400", 200, '0', "zwei", '1');
+    struct Fall {
+        const char* name;
+        QByteArray ende;  // what follows R1 and its CR LF
+        QStringList gebucht;
+        QString gesagt;  // the start of the message that names a line, empty: none
+    };
+    const Fall faelle[] = {
+        {"mitten in der Zeile", text_nach_ansi(r2.left(100)), {"R1", "R3"}, "Die Zeile hat nur 100 statt 176 Zeichen:"},
+        {"zwischen CR und LF", text_nach_ansi(r2) + "\r", {"R1", "R2", "R3"}, {}},
+        {"ohne Zeilenende", text_nach_ansi(r2), {"R1", "R2", "R3"}, {}},
+        {"Splittkennung in zu langer Zeile",
+         text_nach_ansi(s2) + "xyz",
+         {"R1", "R3"},
+         "Die Zeile hat 179 statt 176 Zeichen:"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const qsizetype vorher = journal().size();
+        {
+            QFile d(rechnungsuebergabe_pfad());
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(text_nach_ansi(r1) + "\r\n" + f.ende);
+        }
+        // The calculation program hands the next invoice over; the list is deleted at the end.
+        ASSERT_TRUE(
+            textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), r3, nullptr, 2000, Dateirechte::nur_besitzer));
+        meldungen_.leeren();
+        rechnungsuebergabe_buchen();
+        QStringList gebucht;
+        for (const JournalSatz& j : journal().mid(vorher)) gebucht << rechts_trimmen(j.Beleg);
+        EXPECT_EQ(gebucht, f.gebucht);
+        QStringList benannt;
+        for (const auto& m : meldungen_.meldungen()) {
+            EXPECT_FALSE(m.text.contains(QStringLiteral("Doppelbuchungen"))) << m.text.toStdString();
+            if (m.text.startsWith(QStringLiteral("Die Zeile hat"))) benannt << m.text;
+        }
+        if (f.gesagt.isEmpty()) {
+            EXPECT_TRUE(benannt.isEmpty()) << benannt.join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_EQ(benannt.size(), 1);
+            EXPECT_TRUE(benannt.value(0).startsWith(f.gesagt)) << benannt.value(0).toStdString();
+        }
+    }
 }
 
 namespace {

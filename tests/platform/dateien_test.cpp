@@ -1,5 +1,6 @@
 #include "platform/dateien.h"
 #include "platform/meldung.h"
+#include "platform/sperrdatei.h"
 #include "platform/speicherwahl.h"
 #include "platform/windows/speicherfenster.h"
 
@@ -49,6 +50,48 @@ TEST_F(DateienTest, AtomaresSchreibenUndTextdateien) {
 // The rights of a file written whole: a replaced file keeps its own, a new one gets what
 // the umask gives, an owner-only one is 0600 whatever stood before, and the temporary file
 // has them already when its content is complete.
+// A line appended always begins a line of its own: a last line the file does not end is
+// ended first (a CR that lost its LF gets it), whatever the file's lines end with otherwise.
+// When the second file written with the line fails, the file ends as it did, torn or not.
+TEST_F(DateienTest, AngehaengteZeileStehtAufEigenerZeile) {
+    struct Fall {
+        const char* name;
+        QByteArray vorher;
+        QByteArray nachher;
+    };
+    const Fall faelle[] = {
+        {"neu", "", "neu\r\n"},
+        {"ganze Zeile", "alt\r\n", "alt\r\nneu\r\n"},
+        {"abgerissen", "al", "al\r\nneu\r\n"},
+        {"CR ohne LF", "alt\r", "alt\r\nneu\r\n"},
+        {"nur LF", "alt\n", "alt\nneu\r\n"},
+        {"nur CR", "a\rb\r", "a\rb\r\nneu\r\n"},
+    };
+    const QString pfad = programmordner() + QStringLiteral("ANHANG.TXT");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(pfad);
+        if (!f.vorher.isEmpty()) datei_anlegen(QStringLiteral("ANHANG.TXT"), f.vorher);
+        bool danach_gerufen = false;
+        const auto danach_ok = [&] {
+            danach_gerufen = true;
+            return true;
+        };
+        // The second file fails: nothing of the line, nor of the ending, stays.
+        QString fehler;
+        if (!f.vorher.isEmpty()) {
+            EXPECT_FALSE(textzeile_gesperrt_anhaengen(pfad, QStringLiteral("neu"), &fehler, 200,
+                                                      Dateirechte::wie_bisher, [] { return false; }));
+            EXPECT_EQ(datei_lesen(pfad), f.vorher);
+        }
+        ASSERT_TRUE(
+            textzeile_gesperrt_anhaengen(pfad, QStringLiteral("neu"), &fehler, 200, Dateirechte::wie_bisher, danach_ok))
+            << fehler.toStdString();
+        EXPECT_TRUE(danach_gerufen);
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+    }
+}
+
 TEST_F(DateienTest, AtomaresSchreibenGibtDieRechteVomErstenByteAn) {
     const mode_t umask_vorher = ::umask(022);
     const auto modus = [](const QString& p) {
