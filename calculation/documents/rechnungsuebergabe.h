@@ -8,8 +8,6 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
-
 // Appends the line to the hand-over file; false and the reason when it could not be
 // opened, locked or written, or when the amount does not fit its columns (then nothing of
 // the line is in the file).
@@ -28,7 +26,28 @@ struct Uebergabedokument {
 // "-" for a document date that names no day), appended under the file's lock and readable
 // by its owner alone. A document without a number is not noted.
 QString uebergabevermerk_pfad();
-bool uebergabe_vermerken(const Uebergabedokument& dokument, const QDate& am, QString* fehler = nullptr);
-// The day the document was last handed over (an invalid date when its note holds none that
-// reads); nothing when it never was, or when it has no number.
-std::optional<QDate> uebergeben_am(const Uebergabedokument& dokument);
+
+// Hands the document over: its note first, then its line, so that no document is ever in
+// the hand-over file without its note. The note's file stays locked until the line is on
+// disk; a line that cannot be written takes its note back. A kill between the two leaves a
+// note without a line: printing the document again asks before it is handed over again,
+// and nothing is posted twice. False, with the file concerned and the reason, when the
+// note or the line could not be written (then neither is in its file).
+bool rechnung_uebergeben_und_vermerken(const RechnungsuebergabeSatz& satz, const Uebergabedokument& dokument,
+                                       const QDate& am, QString* fehler = nullptr);
+
+// What the notes say of a document.
+struct Uebergabestand {
+    enum class Art {
+        nie,         // never handed over (or it has no number)
+        uebergeben,  // handed over on the day am (invalid when its note names none that reads)
+        unbekannt,   // the notes cannot be read, or one of them: it may have been handed over
+    };
+    Art art = Art::nie;
+    QDate am;
+    QString grund;  // unbekannt: what could not be read, in the words of a message
+};
+// Reads the notes as their writers leave them, never through a symbolic link; CR alone ends
+// a line as CR LF does. A note that does not read (cut off, emptied, garbled) counts as one
+// that may name the document, unless a note that reads names it.
+Uebergabestand uebergeben_am(const Uebergabedokument& dokument);

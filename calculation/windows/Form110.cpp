@@ -4,6 +4,7 @@
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/summenfrage.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/einstellungswerte.h"
@@ -141,6 +142,7 @@ void Form110::felder_fuellen(const RechnungsuebergabeSatz& s, const Rechnungsueb
         setzen(texte[i], s.Buchungstext[i], bisher ? &bisher->Buchungstext[i] : nullptr, gezeigt.Buchungstext[i]);
     vorbelegt_ = gezeigt;
     dokument_ = dokument_der_uebergabe();
+    summenfehler_ = summen_pruefen(Dokument);
 }
 
 void Form110::vorbelegen() {
@@ -178,35 +180,42 @@ bool Form110::rechnung_uebergeben() {
     if (jetzt.Dokumentart == dokument_.Dokumentart && jetzt.Nummer.trimmed() == dokument_.Nummer.trimmed() &&
         jetzt.Datum == dokument_.Datum)
         felder_fuellen(dokument_als_buchung(), &vorbelegt_);
+    // Whichever way the window was opened: totals that do not hold together are named here,
+    // where the line is written, and nothing goes over unless the user says so.
+    if (!summenfehler_fragen(summenfehler_, Summenanlass::Uebergeben)) return false;
     if (meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Übernahme")) != ANTWORT_JA)
         return false;
     QString fehler;
-    if (!rechnung_anhaengen(satz(), &fehler)) {
-        meldung_zeigen(QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r") + rechnungsuebergabe_pfad() +
-                           QStringLiteral("\r") + fehler,
-                       MB_KRITISCH, QStringLiteral("Übernahme"));
+    if (!rechnung_uebergeben_und_vermerken(satz(), dokument_, QDate::currentDate(), &fehler)) {
+        meldung_zeigen(QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r") + fehler, MB_KRITISCH,
+                       QStringLiteral("Übernahme"));
         return false;
     }
-    if (!uebergabe_vermerken(dokument_, QDate::currentDate(), &fehler))
-        meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !\rEr konnte aber nicht vermerkt werden: ") + fehler,
-                       MB_AUSRUF);
-    else
-        meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !"), MB_OK);
+    meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !"), MB_OK);
     close();
     return true;
 }
 
 void fibu_uebergabe_zeigen() {
     if (Kalk_Zelvo != -1) return;
-    // Handed over before: said, and opened again only on the user's word (No is the default).
-    if (const std::optional<QDate> am = uebergeben_am(dokument_der_uebergabe())) {
-        const QString tag = am->isValid()
-                                ? QStringLiteral("am ") + am->toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
-                                : QString();
-        const QString text =
-            dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer) + QStringLiteral(" wurde ") +
-            tag + QStringLiteral("schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?");
+    // Handed over before, or perhaps (notes that cannot be read): said, and opened only on
+    // the user's word (No is the default).
+    const Uebergabestand stand = uebergeben_am(dokument_der_uebergabe());
+    if (stand.art != Uebergabestand::Art::nie) {
+        const QString dokument = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer);
+        QString text;
+        if (stand.art == Uebergabestand::Art::uebergeben) {
+            const QString tag =
+                stand.am.isValid()
+                    ? QStringLiteral("am ") + stand.am.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
+                    : QString();
+            text = dokument + QStringLiteral(" wurde ") + tag + QStringLiteral("schon an Zelvora übergeben.");
+        } else {
+            text = stand.grund + QStringLiteral("\rOb ") + dokument +
+                   QStringLiteral(" schon an Zelvora übergeben wurde, ist daher nicht bekannt.");
+        }
+        text += QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?");
         if (meldung_zeigen(text, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Übergabe an Zelvora")) !=
             ANTWORT_JA)
             return;

@@ -3,8 +3,11 @@
 // program, prefilled from the document and changed at will; confirming appends it to the
 // hand-over file.
 #include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/worksheet/summenpruefung.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,8 +27,10 @@ public:
 
     // The booking as the fields hold it now.
     RechnungsuebergabeSatz satz() const;
-    // Asks, appends the line and closes; an error is shown and the window stays open with
-    // nothing written; true when the line was appended.
+    // Names the line where the document's totals do not hold together and goes on only on
+    // the user's word (No is the default), asks, notes the hand-over and appends the line,
+    // and closes; an error is shown and the window stays open with nothing written; true
+    // when the line was appended.
     bool rechnung_uebergeben();
 
 private:
@@ -36,11 +41,14 @@ private:
     // The document the window was filled from: noted as handed over once its line is in the file.
     Uebergabedokument dokument_;
     RechnungsuebergabeSatz vorbelegt_;
+    // Where its totals did not hold together, as it was priced when the fields were filled.
+    std::optional<Summenfehler> summenfehler_;
 };
 
 // Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one
 // window, prefilled afresh); otherwise nothing. A document handed over before is named
-// first with the day it was, and the window opens only when the user asks for it again.
+// first with the day it was, one whose notes cannot be read with what could not be read,
+// and the window opens only when the user asks for it again (No is the default).
 void fibu_uebergabe_zeigen();
 // The menu entry "Übergabe an Zelvora": the hand-over window, or, while Kalk_Zelvo is off,
 // a notice that names where the setting is switched on (and nothing else).

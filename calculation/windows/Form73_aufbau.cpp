@@ -624,11 +624,9 @@ void Form73::menues_aufbauen() {
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);
     punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] {
-        // An invoice whose totals do not hold together is said before it is handed over.
-        if (Kalk_Zelvo == -1) {
-            dokument_berechnen();
-            if (!summen_vor_ausgabe_pruefen(Summenanlass::Uebergeben)) return;
-        }
+        // Priced as it stands before the window takes its booking from it; the window names
+        // totals that do not hold together when it is confirmed.
+        if (Kalk_Zelvo == -1) dokument_berechnen();
         fibu_uebergabe_waehlen();
     });
 

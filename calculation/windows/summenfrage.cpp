@@ -1,14 +1,14 @@
 #include "calculation/windows/summenfrage.h"
 
-#include "calculation/worksheet/summenpruefung.h"
 #include "platform/meldung.h"
 
 #include <optional>
 
 namespace kalkulation {
 
-bool summen_vor_ausgabe_pruefen(Summenanlass anlass) {
-    const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
+bool summen_vor_ausgabe_pruefen(Summenanlass anlass) { return summenfehler_fragen(summen_pruefen(Dokument), anlass); }
+
+bool summenfehler_fragen(const std::optional<Summenfehler>& fehler, Summenanlass anlass) {
     if (!fehler) return true;
     const QString titel = QStringLiteral("Summen des Dokumentes");
     const QString text = summenfehler_text(*fehler);

@@ -1,5 +1,8 @@
 #pragma once
 // The question before a document goes out whose totals do not hold together.
+#include "calculation/worksheet/summenpruefung.h"
+
+#include <optional>
 
 namespace kalkulation {
 
@@ -9,5 +12,8 @@ namespace kalkulation {
 // True when the command may go on.
 enum class Summenanlass { Drucken, Uebergeben, Speichern };
 bool summen_vor_ausgabe_pruefen(Summenanlass anlass);
+// The same for a fault found before (a document checked when a window was filled from it);
+// nothing found: true without a word.
+bool summenfehler_fragen(const std::optional<Summenfehler>& fehler, Summenanlass anlass);
 
 }  // namespace kalkulation

@@ -32,10 +32,15 @@
 
 #include <QPointer>
 
+#include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
 #include <set>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace kalkulation;
 
@@ -80,6 +85,44 @@ protected:
         KalkulationsTest::TearDown();
     }
     QByteArray uebergabedatei() const { return datei_lesen(rechnungsuebergabe_pfad()); }
+    // The invoice 2026021 of 14.12.2026 to the accounts 1400 and 8400, with the lines given.
+    static void rechnung_anlegen(const std::vector<Dokumentzeile>& zeilen) {
+        dokumentarten_vorbelegen();
+        dokument_fuellen(zeilen);
+        Dokument.Dokumentart_Index = DA_RECHNUNG;
+        Dokument.Kopf.Dokumentnummer = QStringLiteral("2026021");
+        Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14));
+        Dokument.Kopf.Name = QStringLiteral("Maier");
+        Dokument.Kopf.Forderungskonto = QStringLiteral("1400");
+        Dokument.Kopf.Erloeskonto = QStringLiteral("8400");
+        dokument_berechnen();
+    }
+    static Uebergabedokument rechnung_2026021() {
+        return {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))};
+    }
+    // Its note as a hand-over today writes it.
+    static QByteArray vermerk_von_heute() {
+        return "5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 2026021";
+    }
+    // The hand-over window open now (after deferred deletions), or nullptr.
+    static Form110* offene_uebergabe() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form110* offen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<Form110*>(w); f && f->isVisible()) offen = f;
+        return offen;
+    }
+    // Closes the print dialog and the hand-over window.
+    static void fenster_schliessen() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<Form102*>(w) || dynamic_cast<Form110*>(w)) w->close();
+        offene_uebergabe();
+    }
+    // Takes away whatever stands under a name: a file, a link, a socket, an empty folder.
+    static void wegraeumen(const QString& pfad) {
+        const QByteArray n = QFile::encodeName(pfad);
+        if (::unlink(n.constData()) != 0) ::rmdir(n.constData());
+    }
 };
 
 TEST_F(RechnungsuebergabeTest, ZeileHat176BytesUndDieSpaltenDesBuchhaltungsprogramms) {
@@ -487,6 +530,270 @@ TEST_F(RechnungsuebergabeTest, SteuerschluesselAusDemJahrDerKalkulation) {
     std::unique_ptr<Form110> f(new Form110);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Kann leider keine STEUER.ART-Datei finden")));
+}
+
+// The discount typed under a subtotal of its own, with a second subtotal before the VAT: the
+// VAT is priced from the discount alone (-5,44) and the gross 538,49 falls below the net
+// 543,93. Whichever way the hand-over window was opened (with the print, from the menu, with a
+// second print, with a second print of an invoice handed over before), its OK names the VAT
+// line first, once, and hands nothing over on No (the default); on Yes the invoice goes over
+// as the window proposes it.
+TEST_F(RechnungsuebergabeTest, SummenDieNichtStimmenNenntDasOkAufJedemWeg) {
+    MWST_1 = 19;
+    Form73 blatt;
+    const auto drucken = [&blatt] { blatt.menuepunkt(QStringLiteral("&Projekt/&Drucken .../&drucken"))->trigger(); };
+    struct Weg {
+        const char* name;
+        std::function<void()> oeffnen;
+        bool vorher_uebergeben;
+    };
+    const Weg wege[] = {
+        {"mit dem Druck", drucken, false},
+        {"aus dem Menü",
+         [&blatt] { blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger(); }, false},
+        {"mit einem zweiten Druck",
+         [&] {
+             drucken();
+             ASSERT_NE(offene_uebergabe(), nullptr);
+             offene_uebergabe()->befehl2->click();  // the first window cancelled
+             drucken();
+         },
+         false},
+        {"mit einem zweiten Druck nach der Übergabe",
+         [&] {
+             meldungen_.antworten({ANTWORT_JA});  // handed over before: again
+             drucken();
+             meldungen_.leeren();
+         },
+         true},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        for (const QString& p : {rechnungsuebergabe_pfad(), uebergabevermerk_pfad()}) QFile::remove(p);
+        rechnung_anlegen({position(1, 500, 1), position(1, 72.56, 1), zeile_der_art(ZA_ZWISCHENSUMME),
+                          position(1, -28.63, 1), zeile_der_art(ZA_ZWISCHENSUMME), zeile_der_art(ZA_MWST),
+                          zeile_der_art(ZA_SUMME)});
+        EXPECT_NEAR(Nettosumme, 543.93, 1e-9);
+        EXPECT_NEAR(Dokument.zeile(6).GP, -5.4397, 1e-9);
+        QByteArray vorher;
+        if (weg.vorher_uebergeben) {
+            RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("538.49"), 0);
+            ASSERT_TRUE(rechnung_uebergeben_und_vermerken(s, rechnung_2026021(), QDate::currentDate()));
+            vorher = uebergabedatei();
+        }
+        meldungen_.leeren();
+        ASSERT_NO_FATAL_FAILURE(weg.oeffnen());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // nothing said before the OK
+        Form110* f = offene_uebergabe();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Text3->text(), QStringLiteral(" 538.49"));
+
+        // No, the default: nothing handed over, the window stays for the document to be mended.
+        f->befehl1->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.titel, QStringLiteral("Summen des Dokumentes"));
+        EXPECT_TRUE(
+            m.text.startsWith(QStringLiteral("Die MwSt. in Zeile 6 wird aus Zeile 5 (Zwischen-Summe: -28,63) "
+                                             "berechnet, die Positionen darüber ergeben aber netto 543,93.")))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.endsWith(QStringLiteral("Trotzdem an Zelvora übergeben ?")));
+        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+        EXPECT_EQ(uebergabedatei(), vorher);
+        EXPECT_EQ(offene_uebergabe(), f);
+
+        // Yes: the hand-over's own question, and the line.
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_OK});
+        f->befehl1->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 3);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Summen des Dokumentes"));
+        EXPECT_EQ(meldungen_.meldungen()[1].text,
+                  QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"));
+        EXPECT_EQ(meldungen_.meldungen()[2].text, QStringLiteral("Der Übertrag ist erfolgt !"));
+        const QByteArray datei = uebergabedatei();
+        ASSERT_EQ(datei.size(), vorher.size() + 178);
+        EXPECT_EQ(datei.mid(vorher.size() + 24, 15), QByteArray("         538.49"));
+        fenster_schliessen();
+    }
+}
+
+// The notes of the documents handed over that cannot be read, or a note in them that cannot
+// be read: said with what could not be read, and asked as for a document handed over before
+// (No the default: nothing opens, nothing is appended). Notes whose lines end in CR alone are
+// read. On Yes the hand-over notes itself on a line of its own and appends its line where the
+// notes can be written, and hands nothing over where they cannot.
+TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
+    const QString pfad = uebergabevermerk_pfad();
+    const QString fremd = programmordner() + QStringLiteral("fremd.UEB");
+    const QByteArray andere = "5 01.12.2026 01.12.2026 2026001\r\n";
+    const auto datei = [](const QString& p, const QByteArray& inhalt) {
+        QFile d(p);
+        if (!d.open(QIODevice::WriteOnly) || d.write(inhalt) != inhalt.size()) ADD_FAILURE() << p.toStdString();
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+        QString gesagt;       // a part of what is said
+        QByteArray vermerke;  // the notes before; empty: none can be written
+    };
+    const QString kann_nicht = QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
+                               QStringLiteral(" kann nicht gelesen werden:\r");
+    const QString zeile2 =
+        QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad + QStringLiteral(" ist Zeile 2 ");
+    const QByteArray abgerissen = andere + "5 14.12.2026 14.1";
+    const QByteArray geleert = andere + "\r\n" + "5 02.12.2026 02.12.2026 2026002\r\n";
+    const QByteArray verstuemmelt = andere + QByteArray("5 14.12\0\0\0\0\x01\r\n", 14);
+    const QByteArray nur_cr = "5 01.12.2026 01.12.2026 2026001\r" + vermerk_von_heute() + "\r";
+    const Fall faelle[] = {
+        {"nicht lesbar",
+         [&] {
+             // A socket: nobody can open it for reading, the owner neither.
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             const QByteArray n = QFile::encodeName(pfad);
+             ASSERT_LT(size_t(n.size()), sizeof(a.sun_path));
+             std::memcpy(a.sun_path, n.constData(), size_t(n.size()));
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+             ::close(fd);
+         },
+         kann_nicht,
+         {}},
+        {"ein Ordner", [&] { ASSERT_TRUE(QDir().mkdir(pfad)); }, kann_nicht, {}},
+        {"eine Verknüpfung",
+         [&] {
+             datei(fremd, andere);
+             ASSERT_EQ(::symlink(QFile::encodeName(fremd).constData(), QFile::encodeName(pfad).constData()), 0);
+         },
+         kann_nicht + verknuepfung_text(pfad),
+         {}},
+        {"abgerissen", [&] { datei(pfad, abgerissen); },
+         zeile2 + QStringLiteral("unvollständig: \"5 14.12.2026 14.1\""), abgerissen},
+        {"geleert", [&] { datei(pfad, geleert); }, zeile2 + QStringLiteral("nicht lesbar: \"\""), geleert},
+        {"verstümmelt", [&] { datei(pfad, verstuemmelt); }, zeile2 + QStringLiteral("nicht lesbar: \"5 14.12?????\""),
+         verstuemmelt},
+        {"Zeilenenden nur CR", [&] { datei(pfad, nur_cr); },
+         QStringLiteral("RECHNUNG 2026021 wurde am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+             QStringLiteral(" schon an Zelvora übergeben."),
+         nur_cr},
+    };
+    rechnung_anlegen({position(2, 50, 1)});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& p : {pfad, rechnungsuebergabe_pfad()}) wegraeumen(p);
+        ASSERT_NO_FATAL_FAILURE(f.anlegen());
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        EXPECT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung m = meldungen_.meldungen().value(0);
+        EXPECT_TRUE(m.text.startsWith(f.gesagt)) << m.text.toStdString();
+        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
+        EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
+        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+        EXPECT_EQ(offene_uebergabe(), nullptr);
+        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+        fenster_schliessen();
+
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA});
+        druckausgabe_zeigen(nullptr);
+        Form110* w = offene_uebergabe();
+        ASSERT_NE(w, nullptr);
+        meldungen_.antworten_verwerfen();
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        w->befehl1->click();
+        if (f.vermerke.isEmpty()) {
+            EXPECT_TRUE(meldungen_.meldungen().last().text.startsWith(
+                QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r") + pfad +
+                QStringLiteral("\rDie Übergabe kann nicht vermerkt werden: ")))
+                << meldungen_.meldungen().last().text.toStdString();
+            EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+            EXPECT_EQ(offene_uebergabe(), w);
+        } else {
+            EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
+            EXPECT_EQ(uebergabedatei().size(), 178);
+            // The note on a line of its own, after the lines that were there.
+            const QByteArray ende = f.vermerke.endsWith('\n') ? "" : f.vermerke.endsWith('\r') ? "\n" : "\r\n";
+            EXPECT_EQ(datei_lesen(pfad), f.vermerke + ende + vermerk_von_heute() + "\r\n");
+            const Uebergabestand stand = uebergeben_am(rechnung_2026021());
+            EXPECT_EQ(stand.art, Uebergabestand::Art::uebergeben);
+            EXPECT_EQ(stand.am, QDate::currentDate());
+        }
+        fenster_schliessen();
+        if (QFile::exists(fremd)) EXPECT_EQ(datei_lesen(fremd), andere);  // the link's target as it was
+    }
+}
+
+// The note goes first, the line after it: a line that cannot be written takes its note back,
+// a note that cannot be written lets no line go. Killed in the middle of the note's write or
+// of the line's, the hand-over file never holds any of the invoice without its whole note, and
+// the next print asks before the invoice goes over again (a note cut off is said as such).
+TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
+    rechnung_anlegen({position(2, 50, 1)});
+    const QString pfad = uebergabevermerk_pfad();
+    const QByteArray andere = "5 01.12.2026 01.12.2026 2026001\r\n";
+    const RechnungsuebergabeSatz satz = uebergabe_satz(QStringLiteral("100"), 0);
+    struct Fall {
+        const char* name;
+        int schreiben_davor;  // the failing write: 0 the note's, 1 the line's
+        const QString* datei;
+    };
+    const QString dat = rechnungsuebergabe_pfad();
+    for (const Fall& f : {Fall{"der Vermerk", 0, &pfad}, Fall{"die Zeile", 1, &dat}}) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(dat);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(andere);
+        }
+        QString fehler;
+        satzdatei_testfehler_setzen(f.schreiben_davor, 61);
+        EXPECT_FALSE(rechnung_uebergeben_und_vermerken(satz, rechnung_2026021(), QDate::currentDate(), &fehler));
+        satzdatei_testfehler_setzen(-1, 0);
+        EXPECT_TRUE(fehler.startsWith(*f.datei + QLatin1Char('\r'))) << fehler.toStdString();
+        EXPECT_EQ(datei_lesen(pfad), andere);
+        EXPECT_TRUE(uebergabedatei().isEmpty());
+    }
+
+    for (int schreiben_davor = 0; schreiben_davor < 3; ++schreiben_davor) {
+        SCOPED_TRACE(schreiben_davor);
+        for (const QString& p : {pfad, dat}) QFile::remove(p);
+        QProcess p;
+        p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_bis_zum_tod"),
+                                      mandantenordner(), QString::number(schreiben_davor)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const bool getoetet = p.exitStatus() == QProcess::CrashExit;
+        EXPECT_EQ(getoetet, schreiben_davor < 2);
+        const bool zeile_ganz = uebergabedatei().size() == 178, zeile_teil = !uebergabedatei().isEmpty();
+        const bool vermerk = datei_lesen(pfad) == vermerk_von_heute() + "\r\n";
+        EXPECT_EQ(zeile_ganz, schreiben_davor == 2);
+        EXPECT_EQ(vermerk, schreiben_davor >= 1);
+        EXPECT_TRUE(vermerk || !zeile_teil);
+        // The next print of the invoice asks first; No, the default, opens nothing.
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(vermerk ? QStringLiteral("RECHNUNG 2026021 wurde am ")
+                                                                    : QStringLiteral(" ist Zeile 1 unvollständig")))
+            << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_EQ(offene_uebergabe(), nullptr);
+        fenster_schliessen();
+    }
+}
+
+KINDAUFGABE(uebergabe_bis_zum_tod) {
+    // argumente: client folder, the write of a record file that kills the process.
+    Mandantenkontext.Mandantenordner = argumente[0];
+    satzdatei_testfehler_setzen(argumente[1].toInt(), -1);
+    RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("100"), 0);
+    return rechnung_uebergeben_und_vermerken(
+               s, {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))},
+               QDate::currentDate())
+               ? 0
+               : 1;
 }
 
 KINDAUFGABE(uebergabe_anhaengen) {

@@ -6,6 +6,7 @@
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/windows/Form73.h"
+#include "foundation/rechnungsuebergabesatz.h"
 #include "calculation/worksheet/summenpruefung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 
 #include <optional>
 #include <vector>
@@ -166,8 +168,8 @@ TEST_F(Summenpruefung, DieBruttosummeUnterDerNettosummeWirdMitIhrerZeileGenannt)
                              "Netto-Summe, aber in keiner MwSt. und nicht in der Brutto-Summe."));
 }
 
-// Storing says so and stores all the same (nothing typed is lost); handing over asks, and
-// No opens no hand-over.
+// Storing says so and stores all the same (nothing typed is lost); the hand-over from the
+// menu opens its window without a word, and its OK asks: No hands nothing over.
 TEST_F(Summenpruefung, SpeichernUndUebergebenSagenEsVorher) {
     dokumentarten_vorbelegen();
     for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
@@ -187,35 +189,40 @@ TEST_F(Summenpruefung, SpeichernUndUebergebenSagenEsVorher) {
 
     const int16_t vorher = Kalk_Zelvo;
     Kalk_Zelvo = -1;
-    const auto uebergabe_offen = [] {
+    const auto uebergabe = []() -> QWidget* {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("Form110") && w->isVisible()) return true;
-        return false;
+            if (w->objectName() == QStringLiteral("Form110") && w->isVisible()) return w;
+        return nullptr;
+    };
+    const auto bestaetigen = [&uebergabe] {
+        QWidget* f = uebergabe();
+        if (!f) return;
+        f->findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
     };
     meldungen_.leeren();
     blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) EXPECT_NE(m.titel, QStringLiteral("Summen des Dokumentes"));
+    ASSERT_NE(uebergabe(), nullptr);
+    meldungen_.leeren();
+    bestaetigen();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_AUSRUF + MB_ZWEITER_STANDARD);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("Trotzdem an Zelvora übergeben ?")));
-    EXPECT_FALSE(uebergabe_offen());
-    meldungen_.antworten({ANTWORT_JA});
-    blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
-    EXPECT_TRUE(uebergabe_offen());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Form110")) w->close();
+    EXPECT_NE(uebergabe(), nullptr);
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
 
-    // Mended (the discount above the one subtotal), the same commands ask nothing.
+    // Mended (the discount above the one subtotal), the OK asks only its own question.
     berechnet({p(500), p(80.32), p(-29.02), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)});
     // The worksheet's gross is the total printed below the VAT, above the net.
     EXPECT_NEAR(Bruttosumme, Dokument.zeile(6).GP, 1e-9);
     EXPECT_GT(Bruttosumme, Nettosumme);
     meldungen_.leeren();
     blatt.menuepunkt(QStringLiteral("&Projekt/Speichern &als (QUOTRIX-Format) ..."))->trigger();
-    blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    bestaetigen();
     for (const GezeigteMeldung& m : meldungen_.meldungen()) EXPECT_NE(m.titel, QStringLiteral("Summen des Dokumentes"));
-    EXPECT_TRUE(uebergabe_offen());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Form110")) w->close();
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
+    EXPECT_EQ(uebergabe(), nullptr);
     Kalk_Zelvo = vorher;
 }
