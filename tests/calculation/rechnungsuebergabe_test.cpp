@@ -85,16 +85,21 @@ protected:
         KalkulationsTest::TearDown();
     }
     QByteArray uebergabedatei() const { return datei_lesen(rechnungsuebergabe_pfad()); }
-    // The invoice 2026021 of 14.12.2026 to the accounts 1400 and 8400, with the lines given.
-    static void rechnung_anlegen(const std::vector<Dokumentzeile>& zeilen) {
-        dokumentarten_vorbelegen();
-        dokument_fuellen(zeilen);
-        Dokument.Dokumentart_Index = DA_RECHNUNG;
-        Dokument.Kopf.Dokumentnummer = QStringLiteral("2026021");
+    // The document's kind and number, dated 14.12.2026, to the customer Maier with the
+    // accounts 1400 and 8400.
+    static void kopf_setzen(Dokumentartindex art, const QString& nummer) {
+        Dokument.Dokumentart_Index = int16_t(art);
+        Dokument.Kopf.Dokumentnummer = nummer;
         Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14));
         Dokument.Kopf.Name = QStringLiteral("Maier");
         Dokument.Kopf.Forderungskonto = QStringLiteral("1400");
         Dokument.Kopf.Erloeskonto = QStringLiteral("8400");
+    }
+    // The invoice 2026021 so, with the lines given, priced.
+    static void rechnung_anlegen(const std::vector<Dokumentzeile>& zeilen) {
+        dokumentarten_vorbelegen();
+        dokument_fuellen(zeilen);
+        kopf_setzen(DA_RECHNUNG, QStringLiteral("2026021"));
         dokument_berechnen();
     }
     static Uebergabedokument rechnung_2026021() {
@@ -231,12 +236,7 @@ TEST_F(RechnungsuebergabeTest, GutschriftGehtMitVertauschtenKontenUndOhneVorzeic
         SCOPED_TRACE(preis);
         dokument_fuellen({position(1, 50, 1)});
         Dokument.zeile(1).EP = preis;
-        Dokument.Dokumentart_Index = DA_GUTSCHRIFT;
-        Dokument.Kopf.Dokumentnummer = QStringLiteral("G-17");
-        Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14));
-        Dokument.Kopf.Name = QStringLiteral("Maier");
-        Dokument.Kopf.Forderungskonto = QStringLiteral("1400");
-        Dokument.Kopf.Erloeskonto = QStringLiteral("8400");
+        kopf_setzen(DA_GUTSCHRIFT, QStringLiteral("G-17"));
         std::unique_ptr<Form110> f(new Form110);
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_EQ(f->Text7->text(), QStringLiteral("8400"));
@@ -333,18 +333,7 @@ TEST_F(RechnungsuebergabeTest, EinZweiterDruckEinerUebergebenenRechnungFragtErst
     Dokument.zeile(1).EP = 50;
     Dokument.Dokumentart_Index = DA_RECHNUNG;
     Dokument.Kopf.Dokumentnummer = QStringLiteral(" 2026017");
-    const auto offene_uebergabe = [] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Form110* offen = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<Form110*>(w); f && f->isVisible()) offen = f;
-        return offen;
-    };
-    const auto schliessen = [&offene_uebergabe] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<Form102*>(w) || dynamic_cast<Form110*>(w)) w->close();
-        offene_uebergabe();
-    };
+    const auto schliessen = [] { fenster_schliessen(); };
 
     // Printed, and handed over through the window beside the print dialog.
     const auto drucken_und_uebergeben = [&] {
