@@ -290,26 +290,26 @@ TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
     EXPECT_EQ(gitterzeile(), 3);
     // A line typed and added (F2) goes to the end and is the chosen line; a pick right after
     // it still follows it, and the user is on the empty row after the pick.
+    const auto texte_ab = [](int von) {
+        QStringList t;
+        for (int n = von; n <= Dokument.Zeilenanzahl; ++n) t << Dokument.zeile(n).Langtext;
+        return t;
+    };
     f.text1_setzen(3, QStringLiteral("Schelle"));
     eingabetaste(f.Text1[2], Qt::Key_F2);
-    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
-    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Schelle"));
+    EXPECT_EQ(texte_ab(4), (QStringList{"Rohr", "Schelle"}));
     EXPECT_EQ(gitterzeile(), 5);
     EXPECT_EQ(Aktuelle_Zeile, 5);
     EXPECT_EQ(f.Label52->text(), QStringLiteral(" 5"));
     f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
-    ASSERT_EQ(Dokument.Zeilenanzahl, 6);
-    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Schelle"));
-    EXPECT_EQ(Dokument.zeile(6).Langtext, QStringLiteral("Rohr"));
+    EXPECT_EQ(texte_ab(4), (QStringList{"Rohr", "Schelle", "Rohr"}));
     EXPECT_EQ(gitterzeile(), 7);
     // Chosen by a click, the last line takes a pick before it, as every chosen line does.
     f.text1_setzen(3, QStringLiteral("Bogen"));
     eingabetaste(f.Text1[2], Qt::Key_F2);
     zeile_klicken(f, 7);
     f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
-    ASSERT_EQ(Dokument.Zeilenanzahl, 8);
-    EXPECT_EQ(Dokument.zeile(7).Langtext, QStringLiteral("Rohr"));
-    EXPECT_EQ(Dokument.zeile(8).Langtext, QStringLiteral("Bogen"));
+    EXPECT_EQ(texte_ab(6), (QStringList{"Rohr", "Rohr", "Bogen"}));
 
     // Clicks: the kind chosen for the next line stays on the empty row; a line with a typed
     // price keeps its kind and its price.
