@@ -171,7 +171,10 @@ void Form73::anzeige_einrichten() {
     Anzeige.verrechnungssaetze_auflisten = [this] { verrechnungssaetze_auflisten(); };
     Anzeige.aktuelle_zeile_zeigen = [this] { aktuelle_zeile_zeigen(); };
     Anzeige.zeilenart_vorgeben = [this] { zeilenart_vorgeben(); };
-    Anzeige.geladene_zeile_vergessen = [this] { Zeile_geladen = 0; };
+    Anzeige.geladene_zeile_vergessen = [this] {
+        Zeile_geladen = 0;
+        angehaengt_ = 0;
+    };
     Anzeige.dokumenttitel_anzeigen = [this] {
         Anzeige.hauptfenster_titel(Dokumentname);
         dokumentart_zeigen();
