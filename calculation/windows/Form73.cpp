@@ -11,6 +11,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/positionskalkulation.h"
+#include "calculation/worksheet/summenpruefung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QFont>
 #include <QDate>
 #include <QFrame>
@@ -37,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,6 +138,7 @@ void Form73::ware_einfuegen(Uebernahmeart art) {
     } else {
         Vorbereitete_Zeile.Menge = menge_erfragen();
     }
+    einfuegestelle_bestimmen();
     vorbereitete_zeile_einsetzen();
     warten_beenden();
 }
@@ -144,11 +148,13 @@ void Form73::textbaustein_einfuegen() {
     if (datei.isEmpty()) return;
     warten_beginnen();
     QString fehler;
-    if (vorbereitete_zeile_textbaustein(datei, &fehler))
+    if (vorbereitete_zeile_textbaustein(datei, &fehler)) {
+        einfuegestelle_bestimmen();
         vorbereitete_zeile_einsetzen();
-    else
+    } else {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_OK,
                         QStringLiteral("Fehler ! 53"));
+    }
     warten_beenden();
 }
 
@@ -165,7 +171,10 @@ void Form73::anzeige_einrichten() {
     Anzeige.verrechnungssaetze_auflisten = [this] { verrechnungssaetze_auflisten(); };
     Anzeige.aktuelle_zeile_zeigen = [this] { aktuelle_zeile_zeigen(); };
     Anzeige.zeilenart_vorgeben = [this] { zeilenart_vorgeben(); };
-    Anzeige.geladene_zeile_vergessen = [this] { Zeile_geladen = 0; };
+    Anzeige.geladene_zeile_vergessen = [this] {
+        Zeile_geladen = 0;
+        angehaengt_ = 0;
+    };
     Anzeige.dokumenttitel_anzeigen = [this] {
         Anzeige.hauptfenster_titel(Dokumentname);
         dokumentart_zeigen();
@@ -287,6 +296,7 @@ Eingabefelder Form73::eingabefelder() const {
 
 void Form73::zeile_laden(int n) {
     if (n < 1) return;
+    angehaengt_ = 0;
     Aktuelle_Zeile = static_cast<int16_t>(std::min(n, ZEILEN_HOECHSTZAHL));
     Label52->setText(zahl_text(Aktuelle_Zeile));
     if (Aktuelle_Zeile > Dokument.Zeilenanzahl) {
@@ -380,7 +390,7 @@ void Form73::normal_alternativ() {
 
 void Form73::textwahl_setzen(int wahl) {
     const int n = Gitter0->currentIndex().isValid() ? Gitter0->currentIndex().row() + 1 : Aktuelle_Zeile;
-    if (n < 1 || n > Dokument.Zeilenanzahl) return;
+    if (!zeile_gewaehlt(n, n, QStringLiteral("Lang-/Kurztext"), QStringLiteral("umgestellt"))) return;
     Aktuelle_Zeile = static_cast<int16_t>(n);
     Dokument.zeile(n).Textwahl = static_cast<int16_t>(wahl);
     zeile_anzeigen(n);
@@ -416,6 +426,7 @@ std::pair<int, int> Form73::auswahl() const {
 }
 
 void Form73::zeilen_waehlen(int von, int bis, int aktuell) {
+    angehaengt_ = 0;
     const int zeilen = modell->rowCount();
     von = std::clamp(von, 1, zeilen);
     bis = std::clamp(bis, 1, zeilen);
@@ -452,9 +463,11 @@ void Form73::zeile_hinzufuegen(bool leiste) {
     if (!zuschlag_erfragen(felder, QString())) return;
     Dokument_gespeichert = 0;
     if (zeile_anhaengen(felder)) {
-        // The user goes on below the new last line.
-        Aktuelle_Zeile = static_cast<int16_t>(std::min<int>(Dokument.Zeilenanzahl + 1, ZEILEN_HOECHSTZAHL));
+        // The added line is the chosen one: "Ändern", "Löschen" and "Position kopieren" act
+        // on it. A line inserted or picked next still follows it at the end.
+        Aktuelle_Zeile = Dokument.Zeilenanzahl;
         aktuelle_zeile_zeigen();
+        angehaengt_ = Aktuelle_Zeile;
     }
     Gitter0->setFocus();
 }
@@ -467,9 +480,33 @@ void Form73::aktuelle_zeile_zeigen() {
     Gitter0->scrollTo(modell->index(n - 1, 0));
 }
 
+void Form73::einfuegestelle_bestimmen() {
+    const int n = angehaengt_;
+    angehaengt_ = 0;
+    if (n == 0 || n != Aktuelle_Zeile || n != Dokument.Zeilenanzahl || auswahl() != std::pair{n, n}) return;
+    zeilen_waehlen(n + 1, n + 1, n + 1);
+}
+
+bool Form73::zeile_gewaehlt(int von, int bis, const QString& befehl, const QString& getan) {
+    if (von > bis) std::swap(von, bis);
+    if (bis >= 1 && von <= Dokument.Zeilenanzahl) return true;
+    begruendung_zeigen(Dokument.Zeilenanzahl <= 0
+                           ? QStringLiteral("Das Dokument hat noch keine Zeile, die %1 werden kann ...").arg(getan)
+                           : QStringLiteral("Keine Zeile gewählt: bitte erst die Zeile anklicken, die %1 werden "
+                                            "soll ...")
+                                 .arg(getan),
+                       befehl);
+    return false;
+}
+
+void Form73::begruendung_zeigen(const QString& text, const QString& hilfewort) {
+    statuszeile_setzen(text, hilfewort);
+    begruendung_ort_ = QApplication::widgetAt(QCursor::pos());
+}
+
 void Form73::zeile_aendern_befehl(bool leiste) {
     if (leiste) Zeile_geladen = 0;
-    if (Aktuelle_Zeile < 1 || Aktuelle_Zeile > Dokument.Zeilenanzahl) return;
+    if (!zeile_gewaehlt(Aktuelle_Zeile, Aktuelle_Zeile, QStringLiteral("Ändern"), QStringLiteral("geändert"))) return;
     Eingabefelder felder = eingabefelder();
     if (!zuschlag_erfragen(felder, Dokument.zeile(Aktuelle_Zeile).Zeilenart == ZA_ZUSCHLAG
                                        ? Dokument.zeile(Aktuelle_Zeile).Zuschlag_Prozent
@@ -488,6 +525,7 @@ void Form73::zeile_einfuegen_befehl(bool leiste) {
     }
     Eingabefelder felder = eingabefelder();
     if (!zuschlag_erfragen(felder, QString())) return;
+    einfuegestelle_bestimmen();
     Dokument_gespeichert = 0;
     zeile_aus_eingabe_vorbereiten(felder);
     eingabefelder_leeren();
@@ -503,8 +541,8 @@ void Form73::zeile_einfuegen_befehl(bool leiste) {
 
 void Form73::zeilen_loeschen_befehl(bool leiste) {
     if (leiste) Zeile_geladen = 0;
-    if (Dokument.Zeilenanzahl <= 0) return;
     const auto [von, bis] = auswahl();
+    if (!zeile_gewaehlt(von, bis, QStringLiteral("Löschen"), QStringLiteral("gelöscht"))) return;
     const int vorher = Dokument.Zeilenanzahl;
     if (zeilen_loeschen(Dokument, von, bis) == 0) return;
     Dokument_gespeichert = 0;
@@ -522,6 +560,7 @@ void Form73::leerzeile_befehl(bool leiste) {
         zeilenmaximum_melden();
         return;
     }
+    einfuegestelle_bestimmen();
     const auto [von, bis] = auswahl();
     if (von == bis) {
         Aktuelle_Zeile = static_cast<int16_t>(std::max(von, 1));
@@ -554,13 +593,15 @@ void Form73::leerzeile_befehl(bool leiste) {
 }
 
 void Form73::position_kopieren() {
-    if (Aktuelle_Zeile <= 0) return;
+    if (!zeile_gewaehlt(Aktuelle_Zeile, Aktuelle_Zeile, QStringLiteral("Position kopieren"), QStringLiteral("kopiert")))
+        return;
     Vorbereitete_Zeile = Dokument.zeile(Aktuelle_Zeile);
     Position_einfuegen->setEnabled(true);
 }
 
 void Form73::position_einfuegen() {
     if (Aktuelle_Zeile <= 0 || !Position_einfuegen->isEnabled()) return;
+    einfuegestelle_bestimmen();
     warten_beginnen();
     if (zeile_einfuegen(Aktuelle_Zeile)) {
         dokument_berechnen();
@@ -570,6 +611,13 @@ void Form73::position_einfuegen() {
         arbeitsblatt_auffrischen();
     }
     warten_beenden();
+}
+
+void Form73::positionskalkulation_befehl() {
+    if (!zeile_gewaehlt(Aktuelle_Zeile, Aktuelle_Zeile, QStringLiteral("positionsweise Kalkulation"),
+                        QStringLiteral("kalkuliert")))
+        return;
+    positionskalkulation_zeigen(this);
 }
 
 void Form73::neues_dokument_leiste() {
@@ -630,7 +678,16 @@ void Form73::summen_zeigen() {
         else if (name == QStringLiteral("Label17"))
             Label17->setText(text);
     }
+    summenhinweis_zeigen();
     kalkulationsuebersicht_auffrischen();
+}
+
+void Form73::summenhinweis_zeigen() {
+    // Said where the sums are, before the document is printed, handed over or stored.
+    const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
+    Summenhinweis->setText(fehler ? summenfehler_text(*fehler).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                  : QString());
+    Summenhinweis->setVisible(fehler.has_value());
 }
 
 void Form73::eingabefelder_leeren() {
@@ -736,6 +793,20 @@ bool Form73::funktionstaste(QKeyEvent* t) {
 
 bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (!Gitter0 || !Combo2) return QWidget::eventFilter(ziel, ereignis);  // still being built
+    if (begruendung_ort_ && (ereignis->type() == QEvent::MouseMove || ereignis->type() == QEvent::Leave)) {
+        // Why a command could not act stays in the status line while the mouse rests on the
+        // control it was over; a move beyond it gives the mouse-over help back.
+        auto* ort = qobject_cast<QWidget*>(begruendung_ort_.data());
+        if (ereignis->type() == QEvent::Leave) {
+            if (ziel == ort) begruendung_ort_ = nullptr;
+        } else if (const auto* m = static_cast<QMouseEvent*>(ereignis);
+                   ort && m->buttons() == Qt::NoButton &&
+                   ort->rect().contains(ort->mapFromGlobal(m->globalPosition().toPoint()))) {
+            return true;
+        } else {
+            begruendung_ort_ = nullptr;
+        }
+    }
     if (ereignis->type() == QEvent::KeyPress && t_modifiers_frei(static_cast<QKeyEvent*>(ereignis)) &&
         funktionstaste(static_cast<QKeyEvent*>(ereignis)))
         return true;
@@ -772,7 +843,7 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
         if (m->button() == Qt::RightButton && m->modifiers() == Qt::NoModifier) {
             const QModelIndex i = Gitter0->indexAt(m->position().toPoint());
             if (i.isValid()) Aktuelle_Zeile = static_cast<int16_t>(i.row() + 1);
-            positionskalkulation_zeigen(this);
+            positionskalkulation_befehl();
             return true;
         }
     } else if (ziel == Label2 && ereignis->type() == QEvent::MouseButtonPress) {

@@ -10,6 +10,7 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -91,6 +92,9 @@ public:
     std::array<QRadioButton*, 2> SSOption1{};
     QLabel* Label14 = nullptr;
     QLabel* Label17 = nullptr;
+    // Below the sums, while the document's totals do not hold together: what is wrong, and
+    // in which line (hidden while they hold).
+    QLabel* Summenhinweis = nullptr;
     QFrame* Titelzusammenstellung = nullptr;
     QTableWidget* Gitter1 = nullptr;  // object name "Gitter(1)"
     // Menus.
@@ -127,6 +131,9 @@ public:
     void zeilen_loeschen_befehl(bool leiste = true);
     void leerzeile_befehl(bool leiste = true);
     void position_kopieren();
+    // "&positionsweise Kalkulation" and the right mouse button on the grid: the position
+    // dialog for the chosen line.
+    void positionskalkulation_befehl();
     // "&Artikel", "&Jumbo", "&Zeit" and "Art+Zeit": the pick window opens for a pick; a
     // hand-over becomes a line at the current row (a pick closed without one adds nothing).
     void ware_einfuegen(Uebernahmeart art);
@@ -152,6 +159,9 @@ public:
     void kopfdaten_anzeigen();
     void summen_zeigen();
     void eingabefelder_leeren();
+    // The note below the sums from the lines as priced now: shown while the totals do not
+    // hold together, gone when they hold.
+    void summenhinweis_zeigen();
     // The panel of a new document: the next line typed is a "Normal-Position".
     void zeilenart_vorgeben();
     void verrechnungssaetze_auflisten();
@@ -186,10 +196,24 @@ private:
     // has); false when the question was cancelled: nothing is stored then.
     bool zuschlag_erfragen(Eingabefelder& felder, const QString& bisher);
     void zeilenart_hinweis();
+    // A command that cannot act says why in the status line. The mouse-over help of the
+    // control under the mouse leaves it standing until the mouse leaves that control.
+    void begruendung_zeigen(const QString& text, const QString& hilfewort);
+    // True when rows von .. bis hold a line of the document; otherwise says why, with what
+    // the command would have done to the line ("gelöscht") and its name in the help line,
+    // and gives false.
+    bool zeile_gewaehlt(int von, int bis, const QString& befehl, const QString& getan);
+    // Before a line is inserted at the current row: while the line just added by
+    // "Hinzufügen" is still the chosen one, the new line follows it at the end.
+    void einfuegestelle_bestimmen();
 
     QAction* punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion);
 
     bool lade_ = false;
+    // The line "Hinzufügen" appended and chose (0: none, or another row chosen since).
+    int angehaengt_ = 0;
+    // The control the mouse was over when a command said why it could not act.
+    QPointer<QObject> begruendung_ort_;
     QHash<QString, QAction*> punkte_;
     std::function<void()> startmenue_zeigen_;
 };

@@ -56,6 +56,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -113,6 +114,18 @@ public:
 
 private:
     QList<const QObject*> textfelder_;
+};
+
+// The line-kind list opens as a plain list below its box (above it where the screen leaves no
+// room below), every kind in view: the same place on the screen picks the same kind each
+// time. Styles that lay the list over the box put the current kind over it instead.
+class Zeilenartenliste_Stil : public QProxyStyle {
+public:
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* element,
+                  QStyleHintReturn* rueckgabe) const override {
+        if (hinweis == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hinweis, option, element, rueckgabe);
+    }
 };
 
 // "&Zuschlag": the text and the percentage asked first; cancelled or not a number adds nothing.
@@ -254,6 +267,10 @@ void Form73::aufbauen() {
     auto* reihe1 = new QHBoxLayout;
     Combo1 = new QComboBox(Frame3D2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    auto* listenstil = new Zeilenartenliste_Stil;
+    listenstil->setParent(Combo1);
+    Combo1->setStyle(listenstil);
+    Combo1->setMaxVisibleItems(ZEILENART_LETZTE + 1);
     reihe1->addWidget(Combo1);
     Command10 = arbeitsblatt_knopf(Frame3D2, QStringLiteral("Command10"), QStringLiteral("&No/Al"));
     reihe1->addWidget(Command10);
@@ -279,6 +296,12 @@ void Form73::aufbauen() {
         reihe1->addWidget(l);
     }
     panel->addLayout(reihe1);
+    Summenhinweis = new QLabel(Frame3D2);
+    Summenhinweis->setObjectName(QStringLiteral("Summenhinweis"));
+    Summenhinweis->setWordWrap(true);
+    Summenhinweis->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    Summenhinweis->hide();
+    panel->addWidget(Summenhinweis);
 
     auto* zeile = new QGridLayout;
     const std::array<const char*, 6> ueberschriften = {"Titel", "Position", "Menge", "Bezeichnung", "EP", "GP"};
@@ -546,7 +569,8 @@ void Form73::menues_aufbauen() {
     punkt(hinzu, EH, QStringLiteral("Strich &="), [] { panelzeile_anhaengen(ZA_DOPPELSTRICH); });
     const QString EE = E + QStringLiteral("/&Einfügen");
     QMenu* einf = eingaben->addMenu(QStringLiteral("&Einfügen"));
-    const auto einfuegen = [](int16_t art, const QString& text) {
+    const auto einfuegen = [this](int16_t art, const QString& text) {
+        einfuegestelle_bestimmen();
         if (sonderzeile_einfuegen(art, text) && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
     };
     punkt(einf, EE, QStringLiteral("&Artikel"), [this] { ware_einfuegen(Uebernahmeart::Artikel); });
@@ -565,7 +589,7 @@ void Form73::menues_aufbauen() {
 
     const QString K = QStringLiteral("&Kalkulation");
     QMenu* kalk = Menueleiste->addMenu(K);
-    punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] { positionskalkulation_zeigen(this); });
+    punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] { positionskalkulation_befehl(); });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
     const QString zuschlagsarten[] = {QStringLiteral("&Material"), QStringLiteral("La&ger"),
                                       QStringLiteral("&Fremdleistungen"), QStringLiteral("Ma&schinen"),

@@ -226,9 +226,10 @@ void eingabetaste(QWidget* w, int k) {
 
 }  // namespace
 
-// A new document starts at its first row with its own, empty sums; a picked or typed line
-// goes to the row the user is at, with no empty rows, and the user goes on below it; a
-// click on a line or on the empty row after the document changes no line and no kind.
+// A new document starts at its first row with its own, empty sums; a picked or inserted line
+// goes to the row the user is at, with no empty rows, and the user goes on below it; an added
+// line goes to the end and is the chosen one, and the next line picked follows it; a click on
+// a line or on the empty row after the document changes no line and no kind.
 TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
     Waren_Pfad = mandantenordner();
     Dateinamen.Waren = QStringLiteral("ARTIKEL");
@@ -287,12 +288,28 @@ TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
     EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Rohr"));
     EXPECT_EQ(Dokument.zeile(3).Langtext, QStringLiteral("Muffe"));
     EXPECT_EQ(gitterzeile(), 3);
-    // A line typed and added (F2) goes to the end; the user is on the empty row after it.
+    // A line typed and added (F2) goes to the end and is the chosen line; a pick right after
+    // it still follows it, and the user is on the empty row after the pick.
+    const auto texte_ab = [](int von) {
+        QStringList t;
+        for (int n = von; n <= Dokument.Zeilenanzahl; ++n) t << Dokument.zeile(n).Langtext;
+        return t;
+    };
     f.text1_setzen(3, QStringLiteral("Schelle"));
     eingabetaste(f.Text1[2], Qt::Key_F2);
-    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
-    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Schelle"));
-    EXPECT_EQ(gitterzeile(), 6);
+    EXPECT_EQ(texte_ab(4), (QStringList{"Rohr", "Schelle"}));
+    EXPECT_EQ(gitterzeile(), 5);
+    EXPECT_EQ(Aktuelle_Zeile, 5);
+    EXPECT_EQ(f.Label52->text(), QStringLiteral(" 5"));
+    f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+    EXPECT_EQ(texte_ab(4), (QStringList{"Rohr", "Schelle", "Rohr"}));
+    EXPECT_EQ(gitterzeile(), 7);
+    // Chosen by a click, the last line takes a pick before it, as every chosen line does.
+    f.text1_setzen(3, QStringLiteral("Bogen"));
+    eingabetaste(f.Text1[2], Qt::Key_F2);
+    zeile_klicken(f, 7);
+    f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+    EXPECT_EQ(texte_ab(6), (QStringList{"Rohr", "Rohr", "Bogen"}));
 
     // Clicks: the kind chosen for the next line stays on the empty row; a line with a typed
     // price keeps its kind and its price.
@@ -300,7 +317,7 @@ TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
     dokumentsummen_berechnen();
     f.Combo1->setCurrentIndex(ZA_TEXT);
     const Kalkulationsdokument vorher = Dokument;
-    zeile_klicken(f, 6);
+    zeile_klicken(f, 9);
     EXPECT_EQ(f.Combo1->currentIndex(), ZA_TEXT);
     EXPECT_EQ(Neue_Zeilenart, ZA_TEXT);
     for (const int n : {1, 2, 3, 1}) zeile_klicken(f, n);

@@ -38,6 +38,7 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -408,6 +409,234 @@ TEST_F(Arbeitsblatt, AuswahlInBeideRichtungenLoeschtGenauDieGewaehltenZeilen) {
     f.zeilen_waehlen(6, 6, 6);
     kind<QPushButton>(f, "command4")->click();
     EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+}
+
+// "Löschen" right after "Hinzufügen" removes the added line: the added line is the chosen
+// one, from the tool strip as from the menu; the file stored afterwards holds the document
+// as it was before. "Ändern" right after it changes that line.
+TEST_F(Arbeitsblatt, HinzugefuegteZeileIstGewaehltUndWirdGeloescht) {
+    Form73 f;
+    f.show();
+    QApplication::processEvents();
+    zeile_tippen(f, QStringLiteral("2"), QStringLiteral("Wand"), QStringLiteral("10"), QStringLiteral("1"));
+    zeile_tippen(f, QStringLiteral("1"), QStringLiteral("Decke"), QStringLiteral("5"), QStringLiteral("1"));
+    dialogantwort_ = mandantenordner() + QStringLiteral("ANGEBOT2.REC");
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    ASSERT_EQ(Dokument_gespeichert, -1);
+    const Kalkulationsdokument vorher = Dokument;
+    const auto gespeichert = [this] {
+        Kalkulationsdokument d;
+        bool erkannt = false;
+        EXPECT_FALSE(dokumentdatei_auswerten(datei_lesen(dialogantwort_), d, erkannt));
+        EXPECT_TRUE(erkannt);
+        return d;
+    };
+    const Kalkulationsdokument vorher_datei = gespeichert();
+    ASSERT_EQ(vorher_datei.Zeilenanzahl, 2);
+
+    const QList<std::function<void()>> loeschen = {
+        [&f] { f.menuepunkt(QStringLiteral("&Bearbeiten/&Editieren/&Löschen"))->trigger(); },
+        [&f] { kind<QPushButton>(f, "command4")->click(); },
+        [&f] { taste(gitter(f), Qt::Key_F4); },
+    };
+    for (qsizetype i = 0; i < loeschen.size(); ++i) {
+        SCOPED_TRACE(i);
+        zeile_tippen(f, QStringLiteral("3"), QStringLiteral("Sockel"), QStringLiteral("4"), QStringLiteral("1"));
+        ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+        EXPECT_EQ(Aktuelle_Zeile, 3);
+        EXPECT_EQ(label(f, "Label52"), QStringLiteral(" 3"));
+        EXPECT_EQ(gitter(f)->currentIndex().row(), 2);
+        EXPECT_EQ(f.auswahl(), (std::pair<int, int>{3, 3}));
+        loeschen[i]();
+        EXPECT_EQ(texte(), (QStringList{"Wand", "Decke"}));
+        EXPECT_EQ(Dokument.zeile(1), vorher.zeile(1));
+        EXPECT_EQ(Dokument.zeile(2), vorher.zeile(2));
+        EXPECT_TRUE(Dokument.zeile(3).Langtext.isEmpty());
+        EXPECT_EQ(zelle(f, 3, 6), QString());
+        EXPECT_DOUBLE_EQ(Nettosumme, 25);
+        EXPECT_EQ(Dokument_gespeichert, 0);
+    }
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    EXPECT_EQ(dialoge_, 1);
+    const Kalkulationsdokument datei = gespeichert();
+    ASSERT_EQ(datei.Zeilenanzahl, 2);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(datei.zeile(n), vorher_datei.zeile(n)) << n << unterschiede(datei.zeile(n), vorher_datei.zeile(n));
+
+    // Added, then the panel typed and "Ändern": the added line takes it.
+    zeile_tippen(f, QStringLiteral("3"), QStringLiteral("Sockel"), QStringLiteral("4"), QStringLiteral("1"));
+    tippen(textfeld(f), QStringLiteral("Sockelleiste"));
+    tippen(feld(f, 2), QStringLiteral("4"));
+    taste(feld(f, 2), Qt::Key_F3);
+    EXPECT_EQ(texte(), (QStringList{"Wand", "Decke", "Sockelleiste"}));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Menge, 4);
+
+    // A line inserted right after "Hinzufügen" follows the added line, by each insert command.
+    f.zeile_laden(1);
+    f.menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
+    f.eingabefelder_leeren();
+    const QList<std::pair<const char*, std::function<void()>>> einfuegen = {
+        {"Einfügen",
+         [&f] {
+             f.text1_setzen(3, QStringLiteral("Eingefügt"));
+             taste(gitter(f), Qt::Key_F7);
+         }},
+        {"Leerzeile", [&f] { taste(gitter(f), Qt::Key_F8); }},
+        {"Strich", [&f] { f.menuepunkt(QStringLiteral("&Eingaben/&Einfügen/Strich &-"))->trigger(); }},
+        {"Position einfügen", [&f] { f.menuepunkt(QStringLiteral("&Bearbeiten/Position einfügen"))->trigger(); }},
+    };
+    for (const auto& [name, aktion] : einfuegen) {
+        SCOPED_TRACE(name);
+        zeile_tippen(f, QStringLiteral("1"), QStringLiteral("Zuletzt"), QStringLiteral("1"), QStringLiteral("1"));
+        const int n = Dokument.Zeilenanzahl;
+        aktion();
+        ASSERT_EQ(Dokument.Zeilenanzahl, n + 1);
+        EXPECT_EQ(Dokument.zeile(n).Langtext, QStringLiteral("Zuletzt"));
+        EXPECT_NE(Dokument.zeile(n + 1).Langtext, QStringLiteral("Zuletzt"));
+    }
+}
+
+// A line command that finds no line to act on says why in the status line, the command's
+// name in the help line, and changes nothing; the mouse-over help of the button clicked
+// leaves the reason standing until the mouse leaves the button.
+TEST_F(Arbeitsblatt, BefehleOhneZeileSagenWarum) {
+    QStringList status;
+    statuszeile_aufzeichnen(status);
+    Form73 f;
+    f.resize(900, 600);
+    f.show();
+    QApplication::processEvents();
+    // A position dialog opened by mistake is counted and closed.
+    const auto positionsdialoge = std::make_shared<int>(0);
+    const auto positionsdialog_schliessen = [positionsdialoge] {
+        QTimer::singleShot(0, [positionsdialoge] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Form103") && w->isVisible()) {
+                    ++*positionsdialoge;
+                    w->close();
+                }
+        });
+    };
+    struct Fall {
+        const char* befehl;
+        std::function<void()> ausloesen;
+        const char* getan;
+    };
+    const QList<Fall> faelle = {
+        {"Ändern", [&f] { taste(gitter(f), Qt::Key_F3); }, "geändert"},
+        {"Ändern", [&f] { f.menuepunkt(QStringLiteral("&Bearbeiten/&Editieren/Än&dern"))->trigger(); }, "geändert"},
+        {"Löschen", [&f] { kind<QPushButton>(f, "command4")->click(); }, "gelöscht"},
+        {"Löschen", [&f] { f.menuepunkt(QStringLiteral("&Bearbeiten/&Editieren/&Löschen"))->trigger(); }, "gelöscht"},
+        {"Position kopieren", [&f] { f.menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger(); },
+         "kopiert"},
+        {"positionsweise Kalkulation",
+         [&f, positionsdialog_schliessen] {
+             positionsdialog_schliessen();
+             f.menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+             QApplication::processEvents();
+         },
+         "kalkuliert"},
+        {"Lang-/Kurztext", [&f] { kind<QRadioButton>(f, "SSOption1(1)")->click(); }, "umgestellt"},
+    };
+    for (const bool leer : {true, false}) {
+        if (leer) {
+            dokument_fuellen({});
+        } else {
+            fuenf_zeilen();
+        }
+        f.arbeitsblatt_auffrischen();
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.befehl) + (leer ? " leer" : " unter der letzten Zeile"));
+            // The empty row after the document chosen by a click.
+            f.zeilen_waehlen(Dokument.Zeilenanzahl + 1, Dokument.Zeilenanzahl + 1, Dokument.Zeilenanzahl + 1);
+            f.zeile_laden(Dokument.Zeilenanzahl + 1);
+            f.text1_setzen(3, QStringLiteral("getippt"));
+            const Kalkulationsdokument vorher = Dokument;
+            Dokument_gespeichert = -1;
+            status.clear();
+            fall.ausloesen();
+            const QString grund =
+                leer ? QStringLiteral("Das Dokument hat noch keine Zeile, die %1 werden kann ...")
+                           .arg(QString::fromUtf8(fall.getan))
+                     : QStringLiteral("Keine Zeile gewählt: bitte erst die Zeile anklicken, die %1 werden soll ...")
+                           .arg(QString::fromUtf8(fall.getan));
+            EXPECT_EQ(status, (QStringList{grund, QStringLiteral("Hilfe: ") + QString::fromUtf8(fall.befehl)}));
+            EXPECT_TRUE(Dokument.Zeilen == vorher.Zeilen);
+            EXPECT_EQ(Dokument.Zeilenanzahl, vorher.Zeilenanzahl);
+            EXPECT_EQ(Dokument_gespeichert, -1);
+            EXPECT_EQ(textfeld(f)->toPlainText(), QStringLiteral("getippt"));
+        }
+    }
+    EXPECT_FALSE(f.menuepunkt(QStringLiteral("&Bearbeiten/Position einfügen"))->isEnabled());
+    EXPECT_EQ(*positionsdialoge, 0);
+
+    // Clicked with the mouse: a small move on the button keeps the reason; moving off it
+    // gives the status line back to the mouse-over help.
+    QPushButton* loeschen = kind<QPushButton>(f, "command4");
+    const QPoint mitte = loeschen->rect().center();
+    QCursor::setPos(loeschen->mapToGlobal(mitte));
+    status.clear();
+    loeschen->click();
+    ASSERT_EQ(status.size(), 2);
+    const auto bewegen = [](QWidget* w, QPoint p) {
+        QMouseEvent m(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &m);
+    };
+    bewegen(loeschen, mitte + QPoint(2, 1));
+    EXPECT_EQ(status.size(), 2);
+    QEvent verlassen(QEvent::Leave);
+    QApplication::sendEvent(loeschen, &verlassen);
+    bewegen(loeschen, mitte);
+    ASSERT_GE(status.size(), 4);
+    EXPECT_EQ(status[2], QStringLiteral("Eine bestehende Zeile wird (heraus-)gelöscht ..."));
+    hauptfensterzugang_setzen({});
+}
+
+// The line-kind list opens below its box, as a plain list with every kind in view: the same
+// place on the screen picks the same kind, whichever kind is chosen when it opens.
+TEST_F(Arbeitsblatt, ZeilenartenlisteOeffnetUnterIhremFeld) {
+    Form73 f;
+    f.setWindowState(Qt::WindowNoState);  // it opens maximised
+    f.resize(900, 600);
+    f.show();
+    QApplication::processEvents();
+    QComboBox* liste = kind<QComboBox>(f, "Combo1");
+    const QRect schirm = liste->screen()->availableGeometry();
+    // The window placed so that the box stands near the screen's top, the room below it.
+    f.move(f.pos() + QPoint(0, schirm.top() + 40 - liste->mapToGlobal(QPoint(0, 0)).y()));
+    QApplication::processEvents();
+    const QRect feld(liste->mapToGlobal(QPoint(0, 0)), liste->size());
+    ASSERT_TRUE(schirm.contains(feld));
+    ASSERT_EQ(liste->count(), ZEILENART_LETZTE + 1);
+    QList<QRect> erste;
+    for (const int art : {ZA_POSITION, ZA_SUMME, ZA_ZUSCHLAG, ZA_TEXT}) {
+        SCOPED_TRACE(art);
+        liste->setCurrentIndex(art);
+        liste->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* ansicht = liste->view();
+        QWidget* aufklapp = ansicht->window();
+        ASSERT_NE(aufklapp, &f);
+        ASSERT_TRUE(aufklapp->isVisible());
+        const QRect g = aufklapp->geometry();
+        EXPECT_GE(g.top(), feld.bottom());
+        EXPECT_LE(g.top(), feld.bottom() + 3);
+        EXPECT_EQ(g.left(), feld.left());
+        QList<QRect> orte;
+        for (int i = 0; i < liste->count(); ++i) {
+            const QRect r = ansicht->visualRect(liste->model()->index(i, 0));
+            const QRect global(ansicht->viewport()->mapToGlobal(r.topLeft()), r.size());
+            EXPECT_TRUE(g.contains(global)) << i;
+            orte << global;
+        }
+        if (erste.isEmpty())
+            erste = orte;
+        else
+            EXPECT_EQ(orte, erste);
+        liste->hidePopup();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Arbeitsblatt, LeerzeilenAnDerAuswahl) {

@@ -10,12 +10,15 @@
 #include "calculation/worksheet/summenpruefung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
 #include "platform/meldung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QLabel>
 
 #include <optional>
 #include <vector>
@@ -225,4 +228,48 @@ TEST_F(Summenpruefung, SpeichernUndUebergebenSagenEsVorher) {
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
     EXPECT_EQ(uebergabe(), nullptr);
     Kalk_Zelvo = vorher;
+}
+
+// The worksheet says it too, below its sums: a recompute of the discount below a subtotal of
+// its own shows the fault with its line; the layout mended and recomputed, the note is gone;
+// a position added below the VAT is said at once.
+TEST_F(Summenpruefung, DasArbeitsblattZeigtEsBeiDenSummen) {
+    Form73 blatt;
+    blatt.show();
+    QApplication::processEvents();
+    auto* hinweis = blatt.findChild<QLabel*>(QStringLiteral("Summenhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_FALSE(hinweis->isVisible());
+    dokument_fuellen(
+        {p(500), p(72.56), art(ZA_ZWISCHENSUMME), p(-28.63), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)});
+    blatt.arbeitsblatt_auffrischen();
+    blatt.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
+    EXPECT_EQ(blatt.Label14->text(), betrag_formatieren(543.93, 0, -1, -1, 2));
+    EXPECT_EQ(blatt.Label17->text(), betrag_formatieren(538.49, 0, -1, -1, 2));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(),
+              QStringLiteral("Die MwSt. in Zeile 6 wird aus Zeile 5 (Zwischen-Summe: -28,63) berechnet, die Positionen "
+                             "darüber ergeben aber netto 543,93.\nSo stimmen MwSt. und Brutto-Summe nicht: die MwSt. "
+                             "gehört unter eine Summe aller Positionen."));
+    // The first subtotal deleted: the VAT still stands as last computed, until the recompute.
+    blatt.zeilen_waehlen(3, 3, 3);
+    blatt.findChild<QPushButton*>(QStringLiteral("command4"))->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 6);
+    EXPECT_TRUE(hinweis->isVisible());
+    blatt.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().isEmpty());
+    EXPECT_EQ(blatt.Label17->text(), betrag_formatieren(647.28, 0, -1, -1, 2));
+
+    blatt.text1_setzen(3, QStringLiteral("Nachtrag"));
+    blatt.text1_setzen(2, QStringLiteral("1"));
+    blatt.text1_setzen(5, QStringLiteral("40"));
+    blatt.text1_setzen(6, QStringLiteral("1"));
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(blatt.Gitter0, &f2);
+    ASSERT_EQ(Dokument.Zeilenanzahl, 7);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(
+        hinweis->text().startsWith(QStringLiteral("Die Position in Zeile 7 (40,00) steht unter der MwSt. in Zeile 5")))
+        << hinweis->text().toStdString();
 }
