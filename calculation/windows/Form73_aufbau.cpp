@@ -20,7 +20,6 @@
 #include "calculation/windows/form132.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/Form78.h"
-#include "calculation/windows/summenfrage.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/zusatzfenster.h"
