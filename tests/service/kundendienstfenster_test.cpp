@@ -10,6 +10,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/hilfefenster.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/laufzeit.h"
@@ -556,4 +557,57 @@ TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {
     arbeiten->insertPlainText(QString(20, QLatin1Char('y')));
     EXPECT_EQ(arbeiten->toPlainText(),
               QString(5, QLatin1Char('x')) + QString(10, QLatin1Char('y')) + QString(105, QLatin1Char('x')));
+}
+
+// A description typed past the 40 characters its field keeps leaves a note beside its box,
+// in the object window as the program shows it; the text stored is the one the box shows.
+TEST_P(KundendienstfensterTest, ZuLangeBeschreibungHinterlaesstEinenHinweisNebenDemFeld) {
+    Form93 f;
+    f.show();
+    QApplication::processEvents();
+    text1(f, 0)->setFocus();
+    zeichen_tippen(text1(f, 0), QStringLiteral("A-1"));
+    QLineEdit* beschreibung = text1(f, 2);
+    beschreibung->setFocus();
+    zeichen_tippen(beschreibung, QStringLiteral("Unterverteilung Keller mit FI Schutzschalter 40 A"));
+    EXPECT_EQ(beschreibung->text(), QStringLiteral("Unterverteilung Keller mit FI Schutzscha"));
+    QLabel* hinweis = grundlage::laengenhinweis(beschreibung);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("40 Zeichen"))) << hinweis->text().toStdString();
+    const QRect box(beschreibung->mapTo(&f, QPoint(0, 0)), beschreibung->size());
+    const QRect notiz = hinweis->geometry();
+    EXPECT_TRUE(notiz.top() == box.bottom() + 1 || notiz.bottom() + 1 == box.top())
+        << notiz.top() << " " << box.bottom();
+    EXPECT_TRUE(notiz.left() < box.right() && notiz.right() > box.left());
+    EXPECT_EQ(f.children().constLast(), hinweis);  // above the other controls
+    klicken(f, "befehl2");
+    Recordset r = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.text(QStringLiteral("Bereich1")).trimmed(), QStringLiteral("Unterverteilung Keller mit FI Schutzscha"));
+    // The boxes emptied for the next object: the note is gone with the long text.
+    EXPECT_TRUE(beschreibung->text().isEmpty());
+    EXPECT_EQ(grundlage::laengenhinweis(beschreibung), nullptr);
+}
+
+// The report windows store nothing: the buttons without an effect are greyed out (their keys
+// do nothing either), and the window says where reports are entered; OK and Neu still act.
+TEST_P(KundendienstfensterTest, BerichtsfensterGrauenKnoepfeOhneWirkungAusUndNennenDieEingabe) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    Form134 bericht;
+    Form135 stoerung;
+    for (QDialog* f : {static_cast<QDialog*>(&bericht), static_cast<QDialog*>(&stoerung)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        for (const char* tot : {"Befehl2", "Befehl3", "befehl4"})
+            EXPECT_FALSE(kind<QPushButton>(*f, tot)->isEnabled()) << tot;
+        for (const char* lebt : {"Befehl1", "befehl5"}) EXPECT_TRUE(kind<QPushButton>(*f, lebt)->isEnabled()) << lebt;
+        const QString hinweis = kind<QLabel>(*f, "Hinweis")->text();
+        EXPECT_TRUE(hinweis.contains(QStringLiteral("\"Wartungstermine\""))) << hinweis.toStdString();
+        EXPECT_TRUE(hinweis.contains(QStringLiteral("nur angezeigt"))) << hinweis.toStdString();
+        f->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(kind<QLabel>(*f, "Hinweis")->isVisible());
+    }
+    for (const char* tot : {"Command1", "Command2"}) EXPECT_FALSE(kind<QPushButton>(stoerung, tot)->isEnabled()) << tot;
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
 }
