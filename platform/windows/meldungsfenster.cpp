@@ -26,15 +26,16 @@ bool bezugsfaehig(const QWidget* w) {
            !qobject_cast<const QMessageBox*>(w);
 }
 
-// The windows of the program in the order they were last shown or activated, the latest
-// last: one filter on the application sees every window from the program's start on.
+// The windows of the program in the order they were last shown, activated, clicked or typed
+// into, the latest last: one filter on the application sees every window from the program's start on.
 class Fensterfolge : public QObject {
 public:
     using QObject::QObject;
     QList<QPointer<QWidget>> folge;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         const QEvent::Type art = ereignis->type();
-        if ((art == QEvent::Show || art == QEvent::WindowActivate || art == QEvent::MouseButtonPress) &&
+        if ((art == QEvent::Show || art == QEvent::WindowActivate || art == QEvent::MouseButtonPress ||
+             art == QEvent::KeyPress) &&
             ziel->isWidgetType()) {
             QWidget* w = static_cast<QWidget*>(ziel)->window();
             if ((art != QEvent::Show || ziel == w) && (folge.isEmpty() || folge.constLast() != w)) {

@@ -311,7 +311,11 @@ TEST_F(Postenfenster59, MahnlisteOhneForderungMeldetSichUeberDemFenster) {
     f.setWindowFlag(Qt::Window);
     f.show();
     f.move(620, 420);
+    // The window system left the main window the active one: the key pressed in the
+    // open-items window says where the user works.
+    haupt.activateWindow();
     QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &haupt);
     ASSERT_FALSE(f.frameGeometry().contains(haupt.frameGeometry().center()));
     kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
     ASSERT_EQ(f.ausgewaehlt(), 1);

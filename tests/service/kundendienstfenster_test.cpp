@@ -10,6 +10,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/hilfefenster.h"
 #include "foundation/einstellungsspeicher.h"
@@ -610,4 +611,68 @@ TEST_P(KundendienstfensterTest, BerichtsfensterGrauenKnoepfeOhneWirkungAusUndNen
     }
     for (const char* tot : {"Command1", "Command2"}) EXPECT_FALSE(kind<QPushButton>(stoerung, tot)->isEnabled()) << tot;
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+}
+
+// On a screen of 1280 x 1024: the main window of the customer-service program and every data
+// window its menus open stand inside the screen; those without a place of their own open over
+// the main window, here in the screen's corner, not at the corner of the screen.
+TEST_P(KundendienstfensterTest, HauptUndDatenfensterStehenImBildschirm1280x1024) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    for (const auto& [schluessel, wert] :
+         {std::pair{"KD_Hauptmenue_Top", " 1500"}, std::pair{"KD_Hauptmenue_Left", " 6000"}})
+        ini_schreiben(QStringLiteral("Fenster"), QString::fromLatin1(schluessel), QString::fromLatin1(wert),
+                      QStringLiteral("ZELVO_K.INI"));
+    kundendienst_hostmodul_einrichten();
+    bool beendet = false;
+    auto* haupt = new MDIForm1([&beendet] { beendet = true; });
+    QPointer<MDIForm1> hauptfenster = haupt;
+    haupt->show();
+    QApplication::processEvents();
+    im_bildschirm(haupt, "Hauptfenster");
+    const auto pruefen = [haupt](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        im_bildschirm(w, "geöffnet");
+        EXPECT_TRUE(haupt->frameGeometry().contains(w->frameGeometry().center()))
+            << w->objectName().toStdString() << " " << w->frameGeometry().x() << "," << w->frameGeometry().y();
+    };
+    const auto sichtbar = [](const char* name) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+        return nullptr;
+    };
+    for (const auto& [punkt, fenster] :
+         {std::pair{"eingabe_wartungstermine", "Form133"}, std::pair{"eingabe_wartungsberichte", "Form134"},
+          std::pair{"eingabe_störungsmeldung", "Form135"}}) {
+        SCOPED_TRACE(fenster);
+        haupt->menuepunkt(QString::fromUtf8(punkt))->trigger();
+        QApplication::processEvents();
+        pruefen(sichtbar(fenster));
+        sichtbar(fenster)->close();
+    }
+    // The object window and the plant types come modally.
+    int gesehen = 0;
+    sobald_gezeigt([] { return QApplication::activeModalWidget(); },
+                   [&](QWidget* w) {
+                       ++gesehen;
+                       pruefen(w);
+                       kind<QPushButton>(*w, "Befehl1")->click();
+                   });
+    haupt->menuepunkt(QStringLiteral("d_neu"))->trigger();
+    EXPECT_EQ(gesehen, 1);
+    haupt->menuepunkt(QStringLiteral("stamm_anlagen"))->trigger();
+    QApplication::processEvents();
+    QWidget* typen = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : sichtbar("Form132");
+    pruefen(typen);
+    if (typen) typen->close();
+    EXPECT_FALSE(beendet);
+    delete hauptfenster.data();
+    grundlage::fenstergroesse_einrichten(false);
+}
+
+TEST(Bildschirm1280x1024, KundendienstHauptUndDatenfenster) {
+    mit_bildschirm_1280x1024(
+        QStringLiteral("Maschinen/KundendienstfensterTest.HauptUndDatenfensterStehenImBildschirm1280x1024/SQLite"));
 }
