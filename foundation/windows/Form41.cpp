@@ -141,7 +141,8 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     for (const Stammfeld& f : stammfelder) {
         auto* t = new QLineEdit(seiten[f.seite]);
         t->setObjectName(QStringLiteral("Text%1").arg(f.nummer));
-        // Each text is a setting, which keeps its first 254 characters.
+        // Each text is a setting, which keeps its first 254 characters; typed past its box's
+        // limit, the shared note beside the box says so.
         t->setMaxLength(f.laenge > 0 ? f.laenge : EINSTELLUNG_HOECHSTLAENGE);
         laengenhinweis_anbinden(t);
         formen[f.seite]->addRow(QString::fromUtf8(f.beschriftung), t);
@@ -229,16 +230,6 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
         Combo1->setEditText(QString());
     });
     gitter_fuellen();
-}
-
-void Form41::laengenhinweis_anbinden(QLineEdit* box) {
-    // Typed or pasted past the box's length: the box keeps what fits, and the user is told.
-    connect(box, &QLineEdit::inputRejected, this, [box] {
-        QApplication::beep();
-        statuszeile_setzen(QStringLiteral("Hier sind höchstens %1 Zeichen möglich: der Rest wird nicht übernommen ...")
-                               .arg(box->maxLength()),
-                           QString());
-    });
 }
 
 QLineEdit* Form41::feld(int nummer) const { return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nummer)); }

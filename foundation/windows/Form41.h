@@ -41,7 +41,6 @@ private:
     void sachkonto_nachschlagen();
     QLineEdit* feld(int nummer) const;
     void boxen_leeren();
-    void laengenhinweis_anbinden(QLineEdit* box);
 
     int seite_ = 0;
     int bankzeile_ = 0;

@@ -111,11 +111,20 @@ void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, 
     fenster->move(pixel_aus_twips(Bildschirmmitte) - fenster->width() / 2, pixel_aus_twips(1040));
     fenstergeometrie_anwenden(fenster, name);
     if (!mittig || fenster->isMaximized()) return;
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        QRect lage = fenster->geometry();
-        lage.moveCenter(schirm->availableGeometry().center());
-        fenster->move(lage.topLeft());
-    }
+    const auto zentrieren = [](QWidget* w) {
+        if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+            QRect lage = w->frameGeometry();
+            lage.moveCenter(schirm->availableGeometry().center());
+            w->move(lage.topLeft());
+        }
+    };
+    zentrieren(fenster);
+    // Its controls may make it larger when it is shown: centred again with that size, so that
+    // a tall window does not run off the bottom of the screen.
+    if (!fenster->isVisible())
+        beim_ersten_zeigen(fenster, [zentrieren](QWidget* w) {
+            if (!w->isMaximized()) zentrieren(w);
+        });
 }
 
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {

@@ -6,23 +6,30 @@
 #include "foundation/meldungen.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
+#include "platform/windows/meldungsfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace grundlage {
 
@@ -122,16 +129,113 @@ QPoint fensterlage_ohne_statuszeile(const QWidget* fenster, QPoint lage) {
     return fenster ? statuszeile_freihalten(fenster, lage) : lage;
 }
 
-void fenster_positionieren(QWidget* fenster, int modus, int halten) {
-    if (!fenster) return;
+namespace {
+
+// The size the window will have: its own once it was shown or sized, else what its layout
+// asks for.
+QSize erwartete_groesse(const QWidget* fenster) {
+    if (fenster->isVisible() || fenster->testAttribute(Qt::WA_Resized)) return fenster->frameGeometry().size();
+    return fenster->sizeHint().expandedTo(fenster->minimumSize()).expandedTo(fenster->minimumSizeHint());
+}
+
+QRect verfuegbare_flaeche(const QWidget* fenster, const QRect& bezug) {
+    const QScreen* schirm = bezug.isValid() ? QGuiApplication::screenAt(bezug.center()) : nullptr;
+    if (!schirm) schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    return schirm ? schirm->availableGeometry() : QRect();
+}
+
+// The place moved onto the screen, room left for a title bar above the window.
+QPoint im_bildschirm_halten(const QWidget* fenster, QPoint lage, const QSize& groesse, const QRect& flaeche) {
+    if (!flaeche.isValid()) return lage;
+    const int titel = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+    const int x = std::clamp(lage.x(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - groesse.width()));
+    const int y = std::clamp(lage.y(), flaeche.top() + titel,
+                             std::max(flaeche.top() + titel, flaeche.bottom() + 1 - groesse.height()));
+    return QPoint(x, y);
+}
+
+// Places the window once, with the size it has now.
+void positionieren(QWidget* fenster, int modus, int halten) {
+    const QSize groesse = erwartete_groesse(fenster);
     Fensterlage lage;
     lage.Top = twips_aus_pixel(fenster->y());
     lage.Left = twips_aus_pixel(fenster->x());
-    lage.Width = twips_aus_pixel(fenster->frameGeometry().width());
-    const QWidget* haupt = hauptfenster_suchen();
-    const int hauptbreite = haupt ? twips_aus_pixel(haupt->frameGeometry().width()) : 0;
-    fensterlage_berechnen(lage, modus, halten, hauptbreite);
-    fenster->move(statuszeile_freihalten(fenster, QPoint(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top))));
+    lage.Width = twips_aus_pixel(groesse.width());
+    const QRect bezug = bezugsrahmen(fenster);
+    const QRect flaeche = verfuegbare_flaeche(fenster, bezug);
+    // The window the dialog belongs to stands for the screen (mode 1) and for the main
+    // window (mode 0): the dialog opens over it, as it opened over the old program's full
+    // main window; without such a window, over the screen.
+    QRect ueber = bezug.isValid() ? bezug : flaeche;
+    // Over the screen: its middle as the program found it at its start.
+    if (!bezug.isValid() && Bildschirmmitte > 0) ueber.moveLeft(pixel_aus_twips(Bildschirmmitte) - ueber.width() / 2);
+    const bool unplatziert = !fenster->testAttribute(Qt::WA_Moved);
+    fensterlage_berechnen(lage, modus, halten, twips_aus_pixel(ueber.width()));
+    QPoint ziel(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
+    if (modus == 0 || modus == 1) {
+        const bool mitte = BS_Mitte == 1 || BS_Mitte == -1;
+        ziel.setX(mitte || unplatziert ? ueber.center().x() - groesse.width() / 2 : fenster->x());
+        // Below the window's top as far as the old program put it below the screen's top, yet
+        // never lower than centred on its window.
+        ziel.setY(std::min(ueber.top() + ziel.y(), ueber.center().y() - groesse.height() / 2));
+    }
+    ziel = statuszeile_freihalten(fenster, ziel);
+    fenster->move(im_bildschirm_halten(fenster, ziel, groesse, flaeche));
+}
+
+// Runs the action once, when the window is shown the first time (after the application's
+// filters gave it its size).
+class Erstes_zeigen : public QObject {
+public:
+    Erstes_zeigen(QWidget* fenster, std::function<void(QWidget*)> aktion)
+        : QObject(fenster), aktion_(std::move(aktion)) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::Show || ziel != parent()) return false;
+        auto aktion = std::move(aktion_);
+        deleteLater();
+        parent()->removeEventFilter(this);
+        aktion(static_cast<QWidget*>(ziel));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> aktion_;
+};
+
+}  // namespace
+
+QRect bezugsrahmen(const QWidget* fenster) {
+    if (!fenster) return {};
+    if (const QWidget* eltern = fenster->parentWidget())
+        if (const QWidget* w = eltern->window(); w != fenster && w->isVisible() && !w->isMinimized())
+            return plattform::meldungsrahmen(w);
+    return plattform::meldungsrahmen(plattform::meldungsbezug(fenster));
+}
+
+void beim_ersten_zeigen(QWidget* fenster, std::function<void(QWidget*)> aktion) {
+    if (fenster) fenster->installEventFilter(new Erstes_zeigen(fenster, std::move(aktion)));
+}
+
+void fenster_positionieren(QWidget* fenster, int modus, int halten) {
+    if (!fenster) return;
+    positionieren(fenster, modus, halten);
+    if (fenster->isVisible()) return;
+    // Shown later, perhaps larger than its layout asked for now: placed again with the size it
+    // then has, unless it was put elsewhere meanwhile.
+    const QPoint gesetzt = fenster->pos();
+    beim_ersten_zeigen(fenster, [modus, halten, gesetzt](QWidget* w) {
+        if (w->pos() == gesetzt) positionieren(w, modus, halten);
+    });
+}
+
+void fenster_ueber_bezug_zentrieren(QWidget* fenster) {
+    if (!fenster) return;
+    const QSize groesse = erwartete_groesse(fenster);
+    const QRect bezug = bezugsrahmen(fenster);
+    const QRect flaeche = verfuegbare_flaeche(fenster, bezug);
+    QRect platz(QPoint(0, 0), groesse);
+    platz.moveCenter((bezug.isValid() ? bezug : flaeche).center());
+    fenster->move(im_bildschirm_halten(fenster, platz.topLeft(), groesse, flaeche));
 }
 
 void fenster_obenhalten(QWidget* fenster) {
@@ -259,6 +363,7 @@ QLineEdit* eingabefeld(QWidget* eltern, const QString& name, int laenge) {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(name);
     if (laenge > 0) f->setMaxLength(laenge);
+    laengenhinweis_anbinden(f);
     eingabetaste_anbinden(f);
     return f;
 }
@@ -276,6 +381,133 @@ void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_l
     if (feld) feld->installEventFilter(new Feldschrittfilter(feld, schritt, beim_loslassen));
 }
 
+namespace {
+
+constexpr int OHNE_GRENZE = 32767;  // a line box's limit when none was set
+
+// Keeps the note of one box and lays it under the box (above it at the window's bottom edge)
+// while the box moves or changes its size; the note goes with the box.
+class Hinweishalter : public QObject {
+public:
+    explicit Hinweishalter(QWidget* box) : QObject(box), box_(box) {
+        setObjectName(QStringLiteral("Laengenhinweishalter"));
+        box->installEventFilter(this);
+    }
+    ~Hinweishalter() override { delete notiz_.data(); }
+    QLabel* notiz() const { return notiz_.data(); }
+    void zeigen(const QString& text) {
+        QWidget* fenster = box_->window();
+        if (!notiz_ || notiz_->parentWidget() != fenster) {
+            delete notiz_.data();
+            notiz_ = new QLabel(fenster);
+            notiz_->setObjectName(QStringLiteral("Laengenhinweis"));
+            notiz_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            notiz_->setAutoFillBackground(true);
+            notiz_->setFrameShape(QFrame::Box);
+            QPalette p = notiz_->palette();
+            p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+            p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+            notiz_->setPalette(p);
+            notiz_->setMargin(2);
+        }
+        notiz_->setText(text);
+        notiz_->adjustSize();
+        legen();
+        notiz_->show();
+        notiz_->raise();
+    }
+    void verbergen() {
+        if (notiz_) notiz_->hide();
+    }
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (!notiz_ || notiz_->isHidden()) return false;
+        if (ereignis->type() == QEvent::Hide)
+            notiz_->hide();
+        else if (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize)
+            legen();
+        return false;
+    }
+
+private:
+    void legen() {
+        QWidget* fenster = notiz_->parentWidget();
+        const QPoint oben = box_->mapTo(fenster, QPoint(0, 0));
+        QPoint p(oben.x(), oben.y() + box_->height());
+        if (p.y() + notiz_->height() > fenster->height()) p.setY(std::max(0, oben.y() - notiz_->height()));
+        p.setX(std::clamp(p.x(), 0, std::max(0, fenster->width() - notiz_->width())));
+        notiz_->move(p);
+    }
+    QWidget* box_;
+    QPointer<QLabel> notiz_;
+};
+
+Hinweishalter* hinweishalter(const QWidget* box) {
+    return box ? box->findChild<Hinweishalter*>(QStringLiteral("Laengenhinweishalter"), Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+// Every line box with a limit of its own: a key or a paste past it shows the note, a text
+// shorter than the limit takes it away. One filter on the application binds each box the
+// first time it is polished, focused or typed into.
+class Laengenwaechter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        const QEvent::Type art = ereignis->type();
+        if (art != QEvent::Polish && art != QEvent::FocusIn && art != QEvent::KeyPress && art != QEvent::Show &&
+            art != QEvent::ContextMenu && art != QEvent::MouseButtonPress)
+            return false;
+        if (auto* box = qobject_cast<QLineEdit*>(ziel)) laengenhinweis_anbinden(box);
+        return false;
+    }
+};
+
+void laengenwaechter_einrichten() {
+    static QPointer<Laengenwaechter> waechter;
+    if (waechter || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    waechter = new Laengenwaechter(qApp);
+    qApp->installEventFilter(waechter);
+}
+
+}  // namespace
+
+// From the program's start on, so that no box is left out.
+Q_COREAPP_STARTUP_FUNCTION(laengenwaechter_einrichten)
+
+void laengenhinweis_anbinden(QLineEdit* box) {
+    if (!box || box->property("zelvo_laenge_bewacht").toBool()) return;
+    box->setProperty("zelvo_laenge_bewacht", true);
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
+        // Rejected for its length, not by a validator.
+        if (box->maxLength() < OHNE_GRENZE && box->text().size() >= box->maxLength())
+            laengenhinweis_zeigen(box, box->maxLength());
+    });
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (text.size() < box->maxLength()) laengenhinweis_verbergen(box);
+    });
+}
+
+void laengenhinweis_zeigen(QWidget* box, int laenge) {
+    if (!box) return;
+    QApplication::beep();
+    statuszeile_setzen(
+        QStringLiteral("Hier sind höchstens %1 Zeichen möglich: der Rest wird nicht übernommen ...").arg(laenge),
+        QString());
+    Hinweishalter* halter = hinweishalter(box);
+    if (!halter) halter = new Hinweishalter(box);
+    halter->zeigen(QStringLiteral("Höchstens %1 Zeichen: der Rest wird nicht übernommen").arg(laenge));
+}
+
+void laengenhinweis_verbergen(QWidget* box) {
+    if (Hinweishalter* halter = hinweishalter(box)) halter->verbergen();
+}
+
+QLabel* laengenhinweis(const QWidget* box) {
+    const Hinweishalter* halter = hinweishalter(box);
+    QLabel* notiz = halter ? halter->notiz() : nullptr;
+    return notiz && !notiz->isHidden() ? notiz : nullptr;
+}
+
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
                            const std::vector<std::pair<QString, QString>>& felder) {
     for (const auto& [box, name] : felder) {
@@ -285,11 +517,14 @@ void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
         QWidget* w = fenster->findChild<QWidget*>(box);
         if (auto* zeile = qobject_cast<QLineEdit*>(w)) {
             zeile->setMaxLength(laenge);
+            laengenhinweis_anbinden(zeile);
         } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(w)) {
             // What goes beyond the limit is taken back where it was typed.
             QObject::connect(mehrzeilig, &QPlainTextEdit::textChanged, mehrzeilig, [mehrzeilig, laenge] {
                 const QString text = mehrzeilig->toPlainText();
+                if (text.size() < laenge) laengenhinweis_verbergen(mehrzeilig);
                 if (text.size() <= laenge) return;  // also after the removal below
+                laengenhinweis_zeigen(mehrzeilig, laenge);
                 QTextCursor cursor = mehrzeilig->textCursor();
                 const int ueber = static_cast<int>(text.size()) - laenge;
                 const int bis = cursor.position();

@@ -3,9 +3,11 @@
 // windows by name, storing its geometry, dressing its buttons, the status line on mouse
 // moves and the Enter filter of text boxes. The services' own windows are installed by
 // dienstfenster.h.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -20,10 +23,22 @@ struct Tabellendefinition;
 
 namespace grundlage {
 
-// Places the dialog (mode 1 on the screen, 0 within the main window MDIForm1) as
-// fensterlage_berechnen says, in twips at 15 twips a pixel; the main window's status line
-// stays in sight (see fensterlage_ohne_statuszeile).
+// Places the dialog as fensterlage_berechnen says (in twips at 15 twips a pixel), over the
+// window it belongs to (bezugsrahmen) where the old program placed it on the screen (mode 1)
+// or within its full main window (mode 0): centred across that window, its top as far below
+// the window's top as the mode says but never below centred on it, and inside the screen; the
+// main window's status line stays in sight (see fensterlage_ohne_statuszeile). A window not
+// shown yet is placed again with its size when it is first shown.
 void fenster_positionieren(QWidget* fenster, int modus, int halten);
+// The frame on the screen of the window a dialog belongs to: its parent's window, else the
+// window the program works in (plattform::meldungsbezug); an empty one when there is none.
+QRect bezugsrahmen(const QWidget* fenster);
+// The window centred over the window it belongs to (over the screen without one), inside
+// the screen.
+void fenster_ueber_bezug_zentrieren(QWidget* fenster);
+// Runs the action once, when the window is first shown, with the size the application's
+// filters gave it.
+void beim_ersten_zeigen(QWidget* fenster, std::function<void(QWidget*)> aktion);
 // The place for the window's top left corner (client area, in pixels) near the one asked
 // for from which it leaves the main window's status line in sight: moved up to end above
 // it, or beside the main window when it is too tall for the room above the status line.
@@ -79,6 +94,18 @@ struct Feldschritt {
     bool druecken = false;
 };
 void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_loslassen = false);
+
+// A text box that holds fewer characters than the user types says so where the user looks:
+// it beeps, the status line names the limit, and a note beside the box shows it until the
+// text is shorter again (or the box is hidden). Every line box of the program with a limit of
+// its own gets this from one filter on the application as soon as the user acts on it;
+// laengenhinweis_anbinden binds a box at once (a text put in by the program). A box that
+// limits its text itself calls laengenhinweis_zeigen and laengenhinweis_verbergen.
+void laengenhinweis_anbinden(QLineEdit* box);
+void laengenhinweis_zeigen(QWidget* box, int laenge);
+void laengenhinweis_verbergen(QWidget* box);
+// The note shown beside the box, nullptr while there is none.
+QLabel* laengenhinweis(const QWidget* box);
 
 // Each text box of the window named in felder (box name, field name) takes only as many
 // characters as its field of the table stores, so nothing typed is cut on storing without

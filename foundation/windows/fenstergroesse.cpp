@@ -1,5 +1,7 @@
 #include "foundation/windows/fenstergroesse.h"
 
+#include "foundation/windows/fensterdienste.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
@@ -8,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -60,6 +63,20 @@ int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
 
 void einpassen(QWidget* fenster, bool erstes_zeigen);
 
+// A window shown the first time without a place of its own (none set by its code, or only the
+// one Qt gives a dialog) opens over the window it belongs to, not where the window system
+// puts a new window. A message box places itself.
+void erstmals_platzieren(QWidget* fenster) {
+    static const char* const gezeigt = "zelvo_schon_gezeigt";
+    if (fenster->property(gezeigt).toBool()) return;
+    fenster->setProperty(gezeigt, true);
+    if (fenster->testAttribute(Qt::WA_Moved) || qobject_cast<QMessageBox*>(fenster)) return;
+    if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const Qt::WindowType art = fenster->windowType();
+    if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::Desktop || art == Qt::SplashScreen) return;
+    fenster_ueber_bezug_zentrieren(fenster);
+}
+
 class Fenstergroessenfilter : public QObject {
 public:
     using QObject::QObject;
@@ -68,7 +85,10 @@ public:
         auto* w = static_cast<QWidget*>(ziel);
         if (ereignis->type() == QEvent::Show) {
             if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) fenster_mindestgroesse_herstellen(w);
-            if (w->isWindow()) einpassen(w, true);
+            if (w->isWindow()) {
+                erstmals_platzieren(w);
+                einpassen(w, true);
+            }
         } else if (ereignis->type() == QEvent::LayoutRequest && w->isWindow() && w->isVisible() && w->layout()) {
             // A shown window that its layout makes larger (a panel shown in it) stays inside
             // the screen: the layout takes its new size first.

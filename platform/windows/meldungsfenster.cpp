@@ -5,7 +5,11 @@
 #include "platform/windows/speicherfenster.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -13,21 +17,80 @@
 
 namespace plattform {
 
-QWidget* meldungsbezug() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    if (QWidget* w = QApplication::focusWidget()) return w->window();
+namespace {
+
+bool bezugsfaehig(const QWidget* w) {
+    if (!w || !w->isWindow() || !w->isVisible() || w->isMinimized()) return false;
+    const Qt::WindowType art = w->windowType();
+    return art != Qt::Popup && art != Qt::ToolTip && art != Qt::SplashScreen && art != Qt::Desktop &&
+           !qobject_cast<const QMessageBox*>(w);
+}
+
+// The windows of the program in the order they were last shown, activated, clicked or typed
+// into, the latest last: one filter on the application sees every window from the program's start on.
+class Fensterfolge : public QObject {
+public:
+    using QObject::QObject;
+    QList<QPointer<QWidget>> folge;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        const QEvent::Type art = ereignis->type();
+        if ((art == QEvent::Show || art == QEvent::WindowActivate || art == QEvent::MouseButtonPress ||
+             art == QEvent::KeyPress) &&
+            ziel->isWidgetType()) {
+            QWidget* w = static_cast<QWidget*>(ziel)->window();
+            if ((art != QEvent::Show || ziel == w) && (folge.isEmpty() || folge.constLast() != w)) {
+                folge.removeAll(w);
+                folge.removeAll(nullptr);
+                folge.append(w);
+            }
+        }
+        return false;
+    }
+};
+
+QPointer<Fensterfolge>& fensterfolge() {
+    static QPointer<Fensterfolge> f;
+    return f;
+}
+
+void fensterfolge_einrichten() {
+    if (fensterfolge() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    fensterfolge() = new Fensterfolge(qApp);
+    qApp->installEventFilter(fensterfolge());
+}
+
+}  // namespace
+
+// From the start of the program on, whichever function shows the first window.
+Q_COREAPP_STARTUP_FUNCTION(fensterfolge_einrichten)
+
+QWidget* meldungsbezug(const QWidget* ausser) {
+    fensterfolge_einrichten();
+    if (QWidget* w = QApplication::activeModalWidget(); w && w != ausser && bezugsfaehig(w)) return w;
+    const QList<QPointer<QWidget>>& folge = fensterfolge()->folge;
+    for (qsizetype i = folge.size() - 1; i >= 0; --i)
+        if (QWidget* w = folge[i]; w && w != ausser && bezugsfaehig(w)) return w;
+    if (QWidget* w = QApplication::activeWindow(); w && w != ausser) return w;
+    if (QWidget* w = QApplication::focusWidget(); w && w->window() != ausser) return w->window();
     QWidget* einziges = nullptr;
     int sichtbar = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->isMinimized()) continue;
-        const Qt::WindowType art = w->windowType();
-        if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::SplashScreen || art == Qt::Desktop) continue;
+        if (w == ausser || !bezugsfaehig(w)) continue;
         if (qobject_cast<QMainWindow*>(w)) return w;
         einziges = w;
         ++sichtbar;
     }
     return sichtbar == 1 ? einziges : nullptr;
+}
+
+QRect meldungsrahmen(const QWidget* fenster) {
+    if (!fenster) return {};
+    if (qobject_cast<const QMainWindow*>(fenster))
+        if (const auto* bereich = fenster->findChild<QMdiArea*>())
+            if (const QMdiSubWindow* innen = bereich->activeSubWindow();
+                innen && innen->isVisible() && !innen->isMinimized() && !innen->isMaximized())
+                return QRect(innen->mapToGlobal(QPoint(0, 0)), innen->size());
+    return fenster->frameGeometry();
 }
 
 QPoint meldungsplatz(const QSize& groesse, const QRect& fenster, const QRect& bildschirm) {
@@ -55,14 +118,16 @@ protected:
         QMessageBox::showEvent(ereignis);
         const QScreen* schirm = bezug_ ? bezug_->screen() : screen();
         const QRect bildschirm = schirm ? schirm->availableGeometry() : QRect();
-        move(meldungsplatz(frameGeometry().size(), bezug_ ? bezug_->frameGeometry() : QRect(), bildschirm));
+        move(meldungsplatz(frameGeometry().size(), meldungsrahmen(bezug_), bildschirm));
     }
 
 private:
     QPointer<QWidget> bezug_;
 };
 
-int zeigen(const QString& text, int stil, const QString& titel) {
+}  // namespace
+
+int meldungsfenster_zeigen(const QString& text, int stil, const QString& titel) {
     Meldungsbox box(meldungsbezug());
     box.setWindowTitle(titel);
     QString t = text;
@@ -109,10 +174,8 @@ int zeigen(const QString& text, int stil, const QString& titel) {
     return (stil & 7) == MB_OK ? ANTWORT_OK : ANTWORT_ABBRECHEN;
 }
 
-}  // namespace
-
 void meldungsfenster_einrichten() {
-    meldungsanzeige_setzen(zeigen);
+    meldungsanzeige_setzen(meldungsfenster_zeigen);
     eingabefenster_einrichten();
     speicherfenster_einrichten();
 }

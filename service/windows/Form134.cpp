@@ -34,6 +34,16 @@ QList<QLineEdit*> berichtsfelder(QWidget* fenster, QGridLayout* raster, int erst
     return felder;
 }
 
+// The buttons of the tool strip that store nothing here are greyed out, and the window says
+// where reports are entered.
+void nur_anzeige(QWidget* fenster, QVBoxLayout* aufbau, const Werkzeugleiste& leiste, const QString& text) {
+    for (QPushButton* k : {leiste.hinzufuegen, leiste.aendern, leiste.loeschen}) k->setEnabled(false);
+    auto* hinweis = new QLabel(text, fenster);
+    hinweis->setObjectName(QStringLiteral("Hinweis"));
+    hinweis->setWordWrap(true);
+    aufbau->insertWidget(1, hinweis);
+}
+
 }  // namespace
 
 Form134::Form134(QWidget* eltern) : QDialog(eltern) {
@@ -42,6 +52,9 @@ Form134::Form134(QWidget* eltern) : QDialog(eltern) {
     beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 6);
+    nur_anzeige(this, aufbau, leiste,
+                QStringLiteral("Hier werden die Objekte nur angezeigt. Wartungsberichte werden unter \"Eingaben\" / "
+                               "\"Wartungstermine\" eingegeben."));
     Text1 = berichtsfelder(
         this, raster, 0,
         {QString(), QString(), QStringLiteral("Datum"), QStringLiteral("Uhrzeit"), QStringLiteral("Wartungs- arbeiten"),
@@ -89,6 +102,9 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 12);
+    nur_anzeige(this, aufbau, leiste,
+                QStringLiteral("Hier werden die Störungsmeldungen nur angezeigt. Berichte werden unter \"Eingaben\" / "
+                               "\"Wartungstermine\" eingegeben."));
     Text1 = berichtsfelder(
         this, raster, 0,
         {QStringLiteral("Ströungs-Nr./ Kurzzeichen"), QString(), QStringLiteral("Anrede"), QStringLiteral("Name"),
@@ -98,6 +114,7 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     for (const char* name : {"Command2", "Command1"}) {
         auto* a = new QPushButton(QStringLiteral("A"), this);
         a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(false);
         raster->addWidget(a, name[7] == '2' ? 0 : 6, 3);
     }
     connect(leiste.ok, &QPushButton::clicked, this, &QDialog::hide);

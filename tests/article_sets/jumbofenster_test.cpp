@@ -15,10 +15,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QScreen>
-#include <QStyle>
-#include <QTemporaryDir>
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
@@ -600,25 +596,6 @@ TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
-// The screen of 1280 x 1024 pixels that the next test needs is the test program's own only in
-// a process started with it: that test runs in such a process (see the one after it).
-bool bildschirm_1280x1024() {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s && s->geometry() == QRect(0, 0, 1280, 1024);
-}
-
-// The frame of the window, its title bar included, inside the screen's free area.
-void im_bildschirm(const QWidget* w, const char* wann) {
-    SCOPED_TRACE(w->objectName().toStdString() + " " + wann);
-    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect g = w->geometry(), r = w->frameGeometry();
-    const int titel = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-    EXPECT_GE(std::min(g.top() - titel, r.top()), frei.top()) << g.top();
-    EXPECT_LE(r.bottom(), frei.bottom());
-    EXPECT_GE(r.left(), frei.left());
-    EXPECT_LE(r.right(), frei.right());
-}
-
 // The article, set and labour-times windows opened as the calculation program opens them (a
 // modal pick) stand inside a screen of 1280 x 1024, their frames and title bars included,
 // also when "Suchen" shows the search panel and when the set window shows an item's panel.
@@ -667,26 +644,7 @@ INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschin
 
 // Runs the test above in a process of its own whose screen is 1280 x 1024 pixels.
 TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    const QString schirm = ordner.filePath(QStringLiteral("bildschirm.json"));
-    QFile f(schirm);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens": [{"name": "S1", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,
-                 "logicalBaseDpi": 96, "dpr": 1}]})");
-    f.close();
-    QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schirm);
-    p.setProcessEnvironment(umgebung);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(testprogramm_pfad(),
-            {QStringLiteral("--gtest_filter=SQLite/JumboFensterTest.WarenfensterBleibenImBildschirm1280x1024/SQLite")});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString ausgabe = QString::fromLocal8Bit(p.readAll());
-    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains(QStringLiteral("[  PASSED  ] 1 test."))) << ausgabe.toStdString();
-    EXPECT_FALSE(ausgabe.contains(QStringLiteral("SKIPPED"))) << ausgabe.toStdString();
+    mit_bildschirm_1280x1024(QStringLiteral("SQLite/JumboFensterTest.WarenfensterBleibenImBildschirm1280x1024/SQLite"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "platform/eingabebox.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
@@ -36,6 +37,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -579,4 +582,82 @@ TEST_F(Artikelprogramm, JederEintragDesHauptfenstersTutEtwas) {
         EXPECT_TRUE(h.isVisible());
     }
     Eintragsprobe::neue_fenster_schliessen(bleiben);
+}
+
+namespace {
+
+QWidget* sichtbares_fenster(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The box stood over the window named and inside the screen's free area.
+void ueber_dem_fenster(const GezeigteMeldung& m, const QWidget* fenster) {
+    SCOPED_TRACE(m.text.left(40).toStdString());
+    ASSERT_TRUE(m.platz.isValid());
+    EXPECT_EQ(m.fenstername, fenster->objectName());
+    EXPECT_TRUE(fenster->frameGeometry().contains(m.platz.center()))
+        << m.platz.x() << "," << m.platz.y() << " over " << fenster->frameGeometry().x() << ","
+        << fenster->frameGeometry().y();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(m.platz));
+}
+
+}  // namespace
+
+// On a screen of 1280 x 1024, in the program as it starts (its windows placed and fitted by
+// its frame): the reports of the discount calculation and of the recalculation stand over
+// the window whose button started them, not over the main window in the screen's corner; the
+// article window opens whole inside the screen, centred with the size its controls need.
+TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    grundlage::Begleithauptfenster& h = haupt();
+    h.ausloesen(QStringLiteral("Artikel-Rabattsätze"));
+    QWidget* rabatte = sichtbares_fenster("Form141");
+    ASSERT_NE(rabatte, nullptr);
+    ASSERT_FALSE(rabatte->frameGeometry().contains(h.frameGeometry().center()));
+    meldungen_.leeren();
+    meldungen_.echte_boxen(true);
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    rabatte->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Rabatt-Berechnung ist beendet.")));
+    for (const GezeigteMeldung& m : meldungen_.meldungen())
+        if (m.fenstername != QLatin1String("Fortschritt")) ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, rabatte));
+    EXPECT_TRUE(rabatte->frameGeometry().contains(meldungen_.meldungen()[1].platz.center()));
+
+    meldungen_.leeren();
+    h.ausloesen(QStringLiteral("Datensätze neu berechnen"));
+    QWidget* neu = sichtbares_fenster("Form142");
+    ASSERT_NE(neu, nullptr);
+    im_bildschirm(neu, "Neu-Berechnung");
+    auto* praefix = neu->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    praefix->setFocus();
+    zeichen_tippen(praefix, QStringLiteral("AB"));
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    neu->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Neu-Berechnung ist beendet.")));
+    EXPECT_TRUE(neu->frameGeometry().contains(meldungen_.meldungen()[0].platz.center()));
+    EXPECT_TRUE(neu->frameGeometry().contains(meldungen_.meldungen()[1].platz.center()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(meldungen_.meldungen()[1].platz));
+    meldungen_.echte_boxen(false);
+
+    h.ausloesen(QStringLiteral("Artikelverwaltung"));
+    QWidget* artikel = artikel::artikelfenster();
+    ASSERT_NE(artikel, nullptr);
+    ASSERT_TRUE(artikel->isVisible());
+    im_bildschirm(artikel, "geöffnet");
+    const QPoint versatz =
+        artikel->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(std::abs(versatz.y()), 2) << artikel->frameGeometry().y() << " " << artikel->frameGeometry().height();
+    grundlage::fenstergroesse_einrichten(false);
+}
+
+TEST(Bildschirm1280x1024, BerichteDerArtikelBerechnungUndDasArtikelfenster) {
+    mit_bildschirm_1280x1024(
+        QStringLiteral("Artikelprogramm.BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm"));
 }

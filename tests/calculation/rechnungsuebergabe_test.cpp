@@ -10,9 +10,12 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/steuerarten.h"
+#include "foundation/globale.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
@@ -24,6 +27,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -895,6 +900,67 @@ TEST_F(RechnungsuebergabeTest, UebergabedateiGehoertNurDemBesitzer) {
     ASSERT_TRUE(rechnung_anhaengen(satz));
     EXPECT_EQ(Umask022::modus(rechnungsuebergabe_pfad()), QStringLiteral("600"));
     EXPECT_EQ(uebergabe_belege(uebergabedatei()), (QStringList{QStringLiteral("R1"), QStringLiteral("R2")}));
+}
+
+}  // namespace
+
+namespace {
+
+// On a screen of 1280 x 1024: the hand-over window of a credit note, opened from the menu of a
+// worksheet that stands away from the screen's corner, opens over the worksheet and inside the
+// screen, and the question and the closing "Der Übertrag ist erfolgt !" stand over it.
+TEST_F(RechnungsuebergabeTest, UebergabefensterUndSeineMeldungenStehenUeberDemArbeitsblatt) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    Bildschirmmitte = 9600;
+    dokumentarten_vorbelegen();
+    dokument_fuellen({position(3, 1, 1)});
+    Dokument.zeile(1).EP = -49.9;
+    Dokument.Dokumentart_Index = int16_t(DA_GUTSCHRIFT);
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("G-17");
+    Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 15));
+    Dokument.Kopf.Forderungskonto = QStringLiteral("1400");
+    Dokument.Kopf.Erloeskonto = QStringLiteral("8400");
+    for (const auto& [schluessel, wert] : {std::pair{"Rechnung_WindowState", " 0"}, std::pair{"Rechnung_Top", " 5700"},
+                                           std::pair{"Rechnung_Left", " 7800"}, std::pair{"Rechnung_Width", " 10500"},
+                                           std::pair{"Rechnung_Height", " 8400"}})
+        ini_schreiben(QStringLiteral("Fenster"), QString::fromLatin1(schluessel), QString::fromLatin1(wert),
+                      QStringLiteral("ZELVO_K.INI"));
+    Form73 blatt;
+    blatt.show();
+    QApplication::processEvents();
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_FALSE(blatt.frameGeometry().contains(QPoint(300, 200)));
+    blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
+    QApplication::processEvents();
+    Form110* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* u = dynamic_cast<Form110*>(w); u && u->isVisible()) f = u;
+    ASSERT_NE(f, nullptr);
+    im_bildschirm(f, "geöffnet");
+    EXPECT_TRUE(blatt.frameGeometry().contains(f->frameGeometry().center()))
+        << f->frameGeometry().x() << "," << f->frameGeometry().y();
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("8400"));
+    meldungen_.echte_boxen(true);
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    const QRect uebergabe = f->frameGeometry();
+    f->befehl1->click();
+    meldungen_.echte_boxen(false);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Der Übertrag ist erfolgt !"));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        SCOPED_TRACE(m.text.toStdString());
+        EXPECT_EQ(m.fenstername, QStringLiteral("Form110"));
+        EXPECT_TRUE(uebergabe.contains(m.platz.center())) << m.platz.x() << "," << m.platz.y();
+        EXPECT_TRUE(schirm.contains(m.platz));
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grundlage::fenstergroesse_einrichten(false);
+}
+
+TEST(Bildschirm1280x1024, UebergabefensterUndSeineMeldungen) {
+    mit_bildschirm_1280x1024(
+        QStringLiteral("RechnungsuebergabeTest.UebergabefensterUndSeineMeldungenStehenUeberDemArbeitsblatt"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/Form41.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -163,6 +164,43 @@ TEST_F(Stammdatendialog, ZuLangerTextWirdNichtStummGekuerzt) {
     f.bestaetigen();
     EXPECT_EQ(Firmenstammdaten.Name2, lang.left(30));
     EXPECT_EQ(Firmenstammdaten.Telefax, lang);
+}
+
+// Typed past its box's limit, the firm's second line leaves a note beside the box that names
+// the limit, where the user is looking; the note goes when the text is shorter again.
+TEST_F(Stammdatendialog, ZuLangerTextHinterlaesstEinenHinweisNebenDemFeld) {
+    Firmenstammdaten.Name2 = QString();
+    grundlage::Form41 f;
+    f.show();
+    QApplication::processEvents();
+    auto* zweite = f.findChild<QLineEdit*>(QStringLiteral("Text2"));
+    zweite->setFocus();
+    EXPECT_EQ(grundlage::laengenhinweis(zweite), nullptr);
+    zeichen_tippen(zweite, QStringLiteral("Elektroinstallation und Gebäudetechnik"));
+    EXPECT_EQ(zweite->text(), QStringLiteral("Elektroinstallation und Gebäud"));
+    QLabel* hinweis = grundlage::laengenhinweis(zweite);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("30 Zeichen"))) << hinweis->text().toStdString();
+    // Beside the box: right under it (or above it), the two overlapping across, in the window.
+    const QRect box(zweite->mapTo(&f, QPoint(0, 0)), zweite->size());
+    const QRect notiz = hinweis->geometry();
+    EXPECT_TRUE(notiz.top() == box.bottom() + 1 || notiz.bottom() + 1 == box.top())
+        << notiz.top() << " " << box.bottom();
+    EXPECT_TRUE(notiz.left() < box.right() && notiz.right() > box.left());
+    EXPECT_TRUE(f.rect().contains(notiz));
+    EXPECT_EQ(f.children().constLast(), hinweis);  // above the other controls
+    // Shorter again: the note goes; typed past the limit once more, it comes back.
+    QKeyEvent zurueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(zweite, &zurueck);
+    EXPECT_EQ(zweite->text().size(), 29);
+    EXPECT_EQ(grundlage::laengenhinweis(zweite), nullptr);
+    zeichen_tippen(zweite, QStringLiteral("ee"));
+    EXPECT_NE(grundlage::laengenhinweis(zweite), nullptr);
+    // Another page hides the box and its note with it.
+    f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(hinweis->isVisible());
 }
 
 TEST_F(Stammdatendialog, AbbrechenBehaeltDieFirmendaten) {

@@ -21,6 +21,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -290,6 +293,46 @@ TEST_F(Postenfenster59, MahnlisteOhneOffeneForderungDruecktNichts) {
     liste->setCurrentRow(3);
     taste(&f, Qt::Key_F6);
     EXPECT_EQ(drucker_.begonnen, 1);
+}
+
+// On a screen of 1280 x 1024: the second "Mahnliste" box (nothing to dun) stands over the
+// open-items window, which the main window in the screen's corner opened, and inside the screen.
+TEST_F(Postenfenster59, MahnlisteOhneForderungMeldetSichUeberDemFenster) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"));
+    Debitorenliste[1].Gezahlt = 80;
+    QMainWindow haupt;
+    haupt.setObjectName(QStringLiteral("MDIForm1"));
+    haupt.setGeometry(0, 0, 640, 480);
+    haupt.show();
+    haupt.activateWindow();
+    QApplication::processEvents();
+    Form59 f(&haupt);
+    f.setWindowFlag(Qt::Window);
+    f.show();
+    f.move(620, 420);
+    // The window system left the main window the active one: the key pressed in the
+    // open-items window says where the user works.
+    haupt.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &haupt);
+    ASSERT_FALSE(f.frameGeometry().contains(haupt.frameGeometry().center()));
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+    ASSERT_EQ(f.ausgewaehlt(), 1);
+    meldungen_.echte_boxen(true);
+    taste(&f, Qt::Key_F6);
+    meldungen_.echte_boxen(false);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    const GezeigteMeldung& m = meldungen_.meldungen()[0];
+    EXPECT_EQ(m.titel, QStringLiteral("Mahnliste"));
+    EXPECT_EQ(m.text, QStringLiteral("Der Schuldner hat keine offene Forderung: es gibt nichts zu mahnen !"));
+    EXPECT_EQ(m.fenstername, QStringLiteral("Form59"));
+    EXPECT_TRUE(f.frameGeometry().contains(m.platz.center())) << m.platz.x() << "," << m.platz.y();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(m.platz));
+}
+
+TEST(Bildschirm1280x1024, MahnlisteOhneForderung) {
+    mit_bildschirm_1280x1024(QStringLiteral("Postenfenster59.MahnlisteOhneForderungMeldetSichUeberDemFenster"));
 }
 
 // Remarks of several lines, typed into the window, come back from the file as typed, and

@@ -10,6 +10,8 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/fenstergroesse.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/hilfefenster.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/laufzeit.h"
@@ -556,4 +558,121 @@ TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {
     arbeiten->insertPlainText(QString(20, QLatin1Char('y')));
     EXPECT_EQ(arbeiten->toPlainText(),
               QString(5, QLatin1Char('x')) + QString(10, QLatin1Char('y')) + QString(105, QLatin1Char('x')));
+}
+
+// A description typed past the 40 characters its field keeps leaves a note beside its box,
+// in the object window as the program shows it; the text stored is the one the box shows.
+TEST_P(KundendienstfensterTest, ZuLangeBeschreibungHinterlaesstEinenHinweisNebenDemFeld) {
+    Form93 f;
+    f.show();
+    QApplication::processEvents();
+    text1(f, 0)->setFocus();
+    zeichen_tippen(text1(f, 0), QStringLiteral("A-1"));
+    QLineEdit* beschreibung = text1(f, 2);
+    beschreibung->setFocus();
+    zeichen_tippen(beschreibung, QStringLiteral("Unterverteilung Keller mit FI Schutzschalter 40 A"));
+    EXPECT_EQ(beschreibung->text(), QStringLiteral("Unterverteilung Keller mit FI Schutzscha"));
+    QLabel* hinweis = grundlage::laengenhinweis(beschreibung);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("40 Zeichen"))) << hinweis->text().toStdString();
+    const QRect box(beschreibung->mapTo(&f, QPoint(0, 0)), beschreibung->size());
+    const QRect notiz = hinweis->geometry();
+    EXPECT_TRUE(notiz.top() == box.bottom() + 1 || notiz.bottom() + 1 == box.top())
+        << notiz.top() << " " << box.bottom();
+    EXPECT_TRUE(notiz.left() < box.right() && notiz.right() > box.left());
+    EXPECT_EQ(f.children().constLast(), hinweis);  // above the other controls
+    klicken(f, "befehl2");
+    Recordset r = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.text(QStringLiteral("Bereich1")).trimmed(), QStringLiteral("Unterverteilung Keller mit FI Schutzscha"));
+    // The boxes emptied for the next object: the note is gone with the long text.
+    EXPECT_TRUE(beschreibung->text().isEmpty());
+    EXPECT_EQ(grundlage::laengenhinweis(beschreibung), nullptr);
+}
+
+// The report windows store nothing: the buttons without an effect are greyed out (their keys
+// do nothing either), and the window says where reports are entered; OK and Neu still act.
+TEST_P(KundendienstfensterTest, BerichtsfensterGrauenKnoepfeOhneWirkungAusUndNennenDieEingabe) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    Form134 bericht;
+    Form135 stoerung;
+    for (QDialog* f : {static_cast<QDialog*>(&bericht), static_cast<QDialog*>(&stoerung)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        for (const char* tot : {"Befehl2", "Befehl3", "befehl4"})
+            EXPECT_FALSE(kind<QPushButton>(*f, tot)->isEnabled()) << tot;
+        for (const char* lebt : {"Befehl1", "befehl5"}) EXPECT_TRUE(kind<QPushButton>(*f, lebt)->isEnabled()) << lebt;
+        const QString hinweis = kind<QLabel>(*f, "Hinweis")->text();
+        EXPECT_TRUE(hinweis.contains(QStringLiteral("\"Wartungstermine\""))) << hinweis.toStdString();
+        EXPECT_TRUE(hinweis.contains(QStringLiteral("nur angezeigt"))) << hinweis.toStdString();
+        f->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(kind<QLabel>(*f, "Hinweis")->isVisible());
+    }
+    for (const char* tot : {"Command1", "Command2"}) EXPECT_FALSE(kind<QPushButton>(stoerung, tot)->isEnabled()) << tot;
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+}
+
+// On a screen of 1280 x 1024: the main window of the customer-service program and every data
+// window its menus open stand inside the screen; those without a place of their own open over
+// the main window, here in the screen's corner, not at the corner of the screen.
+TEST_P(KundendienstfensterTest, HauptUndDatenfensterStehenImBildschirm1280x1024) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    for (const auto& [schluessel, wert] :
+         {std::pair{"KD_Hauptmenue_Top", " 1500"}, std::pair{"KD_Hauptmenue_Left", " 6000"}})
+        ini_schreiben(QStringLiteral("Fenster"), QString::fromLatin1(schluessel), QString::fromLatin1(wert),
+                      QStringLiteral("ZELVO_K.INI"));
+    kundendienst_hostmodul_einrichten();
+    bool beendet = false;
+    auto* haupt = new MDIForm1([&beendet] { beendet = true; });
+    QPointer<MDIForm1> hauptfenster = haupt;
+    haupt->show();
+    QApplication::processEvents();
+    im_bildschirm(haupt, "Hauptfenster");
+    const auto pruefen = [haupt](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        im_bildschirm(w, "geöffnet");
+        EXPECT_TRUE(haupt->frameGeometry().contains(w->frameGeometry().center()))
+            << w->objectName().toStdString() << " " << w->frameGeometry().x() << "," << w->frameGeometry().y();
+    };
+    const auto sichtbar = [](const char* name) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+        return nullptr;
+    };
+    for (const auto& [punkt, fenster] :
+         {std::pair{"eingabe_wartungstermine", "Form133"}, std::pair{"eingabe_wartungsberichte", "Form134"},
+          std::pair{"eingabe_störungsmeldung", "Form135"}}) {
+        SCOPED_TRACE(fenster);
+        haupt->menuepunkt(QString::fromUtf8(punkt))->trigger();
+        QApplication::processEvents();
+        pruefen(sichtbar(fenster));
+        sichtbar(fenster)->close();
+    }
+    // The object window and the plant types come modally.
+    int gesehen = 0;
+    sobald_gezeigt([] { return QApplication::activeModalWidget(); },
+                   [&](QWidget* w) {
+                       ++gesehen;
+                       pruefen(w);
+                       kind<QPushButton>(*w, "Befehl1")->click();
+                   });
+    haupt->menuepunkt(QStringLiteral("d_neu"))->trigger();
+    EXPECT_EQ(gesehen, 1);
+    haupt->menuepunkt(QStringLiteral("stamm_anlagen"))->trigger();
+    QApplication::processEvents();
+    QWidget* typen = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : sichtbar("Form132");
+    pruefen(typen);
+    if (typen) typen->close();
+    EXPECT_FALSE(beendet);
+    delete hauptfenster.data();
+    grundlage::fenstergroesse_einrichten(false);
+}
+
+TEST(Bildschirm1280x1024, KundendienstHauptUndDatenfenster) {
+    mit_bildschirm_1280x1024(
+        QStringLiteral("Maschinen/KundendienstfensterTest.HauptUndDatenfensterStehenImBildschirm1280x1024/SQLite"));
 }

@@ -8,6 +8,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
+#include "platform/windows/meldungsfenster.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,12 +17,19 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <csignal>
+#include <map>
 #include <memory>
 
 #include <sys/stat.h>
@@ -30,14 +38,52 @@
 
 Meldungsrecorder::Meldungsrecorder() {
     meldungsanzeige_setzen([this](const QString& text, int stil, const QString& titel) {
+        if (echt_) return echt_zeigen(text, stil, titel);
         meldungen_.append({text, stil, titel});
-        if (!antworten_.empty()) {
-            const int a = antworten_.front();
-            antworten_.pop_front();
-            return a;
-        }
-        return standardantwort(stil);
+        return antwort(stil);
     });
+}
+
+int Meldungsrecorder::antwort(int stil) {
+    if (antworten_.empty()) return standardantwort(stil);
+    const int a = antworten_.front();
+    antworten_.pop_front();
+    return a;
+}
+
+int Meldungsrecorder::echt_zeigen(const QString& text, int stil, const QString& titel) {
+    const int gewollt = antwort(stil);
+    const qsizetype stelle = meldungen_.size();
+    meldungen_.append({text, stil, titel});
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [this, t, stelle, gewollt] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        GezeigteMeldung& m = meldungen_[stelle];
+        m.platz = box->frameGeometry();
+        if (const QWidget* eltern = box->parentWidget()) {
+            m.fenster = eltern->window()->frameGeometry();
+            m.fenstername = eltern->window()->objectName();
+        }
+        static const std::map<int, QString> knopftexte = {{ANTWORT_OK, QStringLiteral("OK")},
+                                                          {ANTWORT_ABBRECHEN, QStringLiteral("Abbrechen")},
+                                                          {ANTWORT_ABBRUCH, QStringLiteral("&Abbrechen")},
+                                                          {ANTWORT_WIEDERHOLEN, QStringLiteral("&Wiederholen")},
+                                                          {ANTWORT_IGNORIEREN, QStringLiteral("&Ignorieren")},
+                                                          {ANTWORT_JA, QStringLiteral("&Ja")},
+                                                          {ANTWORT_NEIN, QStringLiteral("&Nein")}};
+        for (QAbstractButton* k : box->buttons())
+            if (k->text() == knopftexte.at(gewollt)) {
+                k->click();
+                return;
+            }
+        ADD_FAILURE() << "no button for the answer " << gewollt;
+        box->defaultButton()->click();
+    });
+    t->start(5);
+    return plattform::meldungsfenster_zeigen(text, stil, titel);
 }
 
 Meldungsrecorder::~Meldungsrecorder() { meldungsanzeige_setzen({}); }
@@ -273,4 +319,43 @@ void Umask022::aufnehmen() {
 std::map<QString, QString> Umask022::modi() {
     aufnehmen();
     return modi_;
+}
+
+bool bildschirm_1280x1024() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->geometry() == QRect(0, 0, 1280, 1024);
+}
+
+void mit_bildschirm_1280x1024(const QString& gtest_filter) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString schirm = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile f(schirm);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens": [{"name": "S1", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,
+                 "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schirm);
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(testprogramm_pfad(), {QStringLiteral("--gtest_filter=") + gtest_filter});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString ausgabe = QString::fromLocal8Bit(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("[  PASSED  ]"))) << ausgabe.toStdString();
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("[  SKIPPED ]"))) << ausgabe.toStdString();
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("0 tests"))) << ausgabe.toStdString();
+}
+
+void im_bildschirm(const QWidget* w, const char* wann) {
+    SCOPED_TRACE(w->objectName().toStdString() + " " + wann);
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect g = w->geometry(), r = w->frameGeometry();
+    const int titel = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    EXPECT_GE(std::min(g.top() - titel, r.top()), frei.top()) << g.top();
+    EXPECT_LE(r.bottom(), frei.bottom());
+    EXPECT_GE(r.left(), frei.left());
+    EXPECT_LE(r.right(), frei.right());
 }

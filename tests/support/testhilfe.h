@@ -5,20 +5,28 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace grundlage {
 class Form87a;
 }
 
 struct GezeigteMeldung {
+    GezeigteMeldung(QString t = {}, int s = 0, QString ti = {}) : text(std::move(t)), stil(s), titel(std::move(ti)) {}
     QString text;
     int stil = 0;
     QString titel;
+    // With echte_boxen: the frame the box took on the screen, and the window it stood over
+    // (its frame and object name; none for a box without a window).
+    QRect platz;
+    QRect fenster;
+    QString fenstername;
 };
 
 // Records every box; answers with the queued answers, then with the default button.
@@ -27,14 +35,20 @@ public:
     Meldungsrecorder();
     ~Meldungsrecorder();
     void antworten(std::initializer_list<int> antworten);
+    // From now on (an) each box is the program's own, shown modally where the program shows
+    // it, and answered by a click on its button once it is seen.
+    void echte_boxen(bool an) { echt_ = an; }
     const QList<GezeigteMeldung>& meldungen() const { return meldungen_; }
     void leeren() { meldungen_.clear(); }
     // Drops the answers still queued: the next boxes get their default button.
     void antworten_verwerfen() { antworten_.clear(); }
 
 private:
+    int antwort(int stil);
+    int echt_zeigen(const QString& text, int stil, const QString& titel);
     QList<GezeigteMeldung> meldungen_;
     std::deque<int> antworten_;
+    bool echt_ = false;
 };
 
 // While a test holds a record file as another program would, a waiting lock gives up after a
@@ -159,3 +173,12 @@ private:
 
 // Types text into a widget key by key, as the user does (each character one key press).
 void zeichen_tippen(QWidget* feld, const QString& text);
+
+// A screen of 1280 x 1024 pixels: a test that needs it runs in a process of its own started
+// with that screen. bildschirm_1280x1024 says whether this process has it;
+// mit_bildschirm_1280x1024 runs the tests the filter names in such a process and fails
+// unless they all ran and passed.
+bool bildschirm_1280x1024();
+void mit_bildschirm_1280x1024(const QString& gtest_filter);
+// The frame of the window, its title bar included, inside the screen's free area.
+void im_bildschirm(const QWidget* w, const char* wann);
