@@ -42,19 +42,29 @@ void jumbodruck_tabellenschrift(int16_t ziel) {
 QString jumbodruck_betrag(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 2)); }
 QString jumbodruck_faktor(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 4)); }
 
+// The columns of the printout stand between 2 and 20 cm from the printable area's left
+// edge; where the right margin lies further left, they close up towards 2 cm so that the
+// last ends at the margin. A column's place in cm on the target.
+double jumbodruck_spalte(int16_t ziel, double x) {
+    constexpr double erste = 2, letzte = 20;
+    const double rand = seiten_rechter_rand(druck_breite_lesen(ziel)) / DRUCK_CM;
+    if (rand >= letzte || x <= erste) return x;
+    return erste + (x - erste) * std::max(0.5, (rand - erste) / (letzte - erste));
+}
+
 // One row of texts on the current line (x in cm): the texts on the left cut where the next
 // one begins, the numbers ending at their x and printed whole; the position then stands on
 // the next line.
 void jumbodruck_zeile(int16_t ziel, std::initializer_list<std::pair<double, QString>> links,
                       std::initializer_list<std::pair<double, QString>> rechts) {
     std::vector<Druckzeilentext> texte;
-    for (const auto& [x, text] : links) texte.push_back({x * DRUCK_CM, text});
+    for (const auto& [x, text] : links) texte.push_back({jumbodruck_spalte(ziel, x) * DRUCK_CM, text});
     for (const auto& [x, text] : rechts)
-        texte.push_back({druck_rechtsbuendig_berechnen(ziel, x * DRUCK_CM, text), text, true});
+        texte.push_back({druck_rechtsbuendig_berechnen(ziel, jumbodruck_spalte(ziel, x) * DRUCK_CM, text), text, true});
     druck_zeile_einpassen(ziel, druck_y_lesen(ziel), texte);
 }
 
-// A text of the page head at (x, y) in cm, cut at the printable edge.
+// A text of the page head at (x, y) in cm, cut at the right margin.
 void jumbodruck_kopftext(int16_t ziel, double x, double y, const QString& text) {
     druck_text_ausgeben(ziel, x, y, druck_text_bis_rand(ziel, x * DRUCK_CM, text));
 }
@@ -72,12 +82,13 @@ void jumbo_seitenkopf_drucken(int16_t ziel, const Jumbokopf& kopf) {
     jumbodruck_kopftext(ziel, 2, 7, kopf.schluessel);
     jumbodruck_kopftext(ziel, 2, 8, kopf.bezeichnung1);
     jumbodruck_kopftext(ziel, 2, 8.5, kopf.bezeichnung2);
+    const auto spalte = [ziel](double x) { return jumbodruck_spalte(ziel, x); };
     druck_tabellenzeile_einpassen(ziel, druck_y_lesen(ziel) / DRUCK_CM,
-                                  {{2, QStringLiteral("Artikelliste")},
-                                   {9, QStringLiteral("EK")},
-                                   {12, QStringLiteral("Faktor")},
-                                   {15, QStringLiteral("Summe")},
-                                   {18, QStringLiteral("Ge-Summe")}});
+                                  {{spalte(2), QStringLiteral("Artikelliste")},
+                                   {spalte(9), QStringLiteral("EK")},
+                                   {spalte(12), QStringLiteral("Faktor")},
+                                   {spalte(15), QStringLiteral("Summe")},
+                                   {spalte(18), QStringLiteral("Ge-Summe")}});
     if (Druck_Linie == -1) {
         const double y = druck_y_lesen(ziel);
         druck_linie_ziehen(ziel, 0, y, druck_breite_lesen(ziel), y, 0);

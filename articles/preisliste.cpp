@@ -83,7 +83,13 @@ void preisliste_kopfschrift(int16_t ziel) {
     preisliste_schrift(ziel, l.AR_LISTE_KOPF_FONT, l.AR_LISTE_KOPF_SIZE, l.AR_LISTE_KOPF_BOLD, l.AR_LISTE_KOPF_ITALIC);
 }
 
-// A text at (x, y) in cm, cut at the printable edge.
+// The right end of the prices (twips): their column, or the right margin where the column
+// lies past it.
+double preisliste_preis_rechts(int16_t ziel) {
+    return std::min(PreislistenLayout.AR_PREIS_LINKS * 567, seiten_rechter_rand(druck_breite_lesen(ziel)));
+}
+
+// A text at (x, y) in cm, cut at the right margin.
 void preisliste_text(int16_t ziel, double x, double y, const QString& text) {
     druck_text_ausgeben(ziel, x, y, druck_text_bis_rand(ziel, x * 567, text));
 }
@@ -128,7 +134,7 @@ double preisliste_ende() {
 }
 
 // The title, the two head lines and the row of column heads as blocks at their places (in
-// the head font, each cut at the printable edge as it is printed), moved below the
+// the head font, each cut at the right margin as it is printed), moved below the
 // letterhead's lines where the letterhead is printed and in their way.
 QList<Kopfblock> preisliste_kopf_setzen(int16_t ziel, const QString& titel) {
     const PreislistenLayoutSatz& l = PreislistenLayout;
@@ -171,7 +177,7 @@ void preisliste_zeile(int16_t ziel, const QVariantList& w) {
     // Each column ends before the next begins; the price is printed whole.
     std::vector<Druckzeilentext> spalten{{l.AR_BEZ_LINKS * 567, w.at(1).toString()}};
     if (l.AR_ARTIKEL_DRUCKEN == -1) spalten.push_back({l.AR_ARTIKEL_LINKS * 567, w.at(0).toString()});
-    spalten.push_back({druck_rechtsbuendig_berechnen(ziel, l.AR_PREIS_LINKS * 567, preis), preis, true});
+    spalten.push_back({druck_rechtsbuendig_berechnen(ziel, preisliste_preis_rechts(ziel), preis), preis, true});
     druck_zeile_einpassen(ziel, y, spalten);
     const QString zweite = w.at(2).toString();
     if (!zweite.isEmpty()) {
@@ -272,7 +278,8 @@ void preisliste_kopf_drucken(int16_t ziel) {
     preisliste_zwei_zeilen(ziel, l.AR_KOPF_OBEN, kopf[1].y / 567, l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2);
     preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, preisliste_fuss_y(), l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
     const QString preis = QStringLiteral("Preis");
-    const double preis_x = l.AR_PREIS_LINKS - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis) / 567;
+    const double preis_x =
+        (preisliste_preis_rechts(ziel) - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis)) / 567;
     if (l.AR_ARTIKEL_DRUCKEN == -1)
         druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
                                       {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")},

@@ -12,8 +12,10 @@
 // The layout, each value under its key. For the head, foot and title the key ending in
 // _OBEN holds the distance from the left and the one ending in _LINKS the distance from the
 // top (stored files hold them so); the column keys mean what they say. Centimetres.
-// Defaults for keys not stored: the price column ends 19 cm from the left and the article
-// lines print at 11 points, so that short text, key and a five-digit price share an A4 line.
+// Defaults for keys not stored: the price column ends 18 cm from the left (inside a right
+// margin of 2 cm on A4) and the article lines print at 11 points, so that short text, key
+// and a five-digit price share an A4 line. A price column past the page's right margin
+// (Rand_rechts) ends at the margin.
 struct PreislistenLayoutSatz {
     double AR_RAND_OBEN = 2;
     double AR_RAND_LINKS = 2;
@@ -27,7 +29,7 @@ struct PreislistenLayoutSatz {
     double AR_TITEL_LINKS = 2;
     double AR_BEZ_LINKS = 2;
     double AR_ARTIKEL_LINKS = 12;
-    double AR_PREIS_LINKS = 19;  // right edge of the prices
+    double AR_PREIS_LINKS = 18;  // right edge of the prices
     double AR_BEZ_OBEN = 6;      // the row of column heads
     int16_t AR_ARTIKEL_DRUCKEN = 0;
     QString AR_LISTE_BEZEICHNUNG = QStringLiteral("Preisliste");

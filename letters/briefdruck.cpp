@@ -60,8 +60,11 @@ void zeilen_drucken(int16_t ziel, int16_t art, const QStringList& zeilen, double
 // printable area's edge) that of the recipient's address block.
 double textrand(double links_cm) { return links_cm != 0 ? links_cm : DruckLayout.RE_AN_LINKS; }
 
+// The lines end at the page's right margin (Rand_rechts), as the letterhead's and the head's
+// lines do, or further left where the document margin (RE_RAND_RECHTS) asks for it.
 QStringList umbrechen(int16_t ziel, const QString& text, const SchriftSatz& s, double links_cm) {
-    const double breite = druck_breite_lesen(ziel) - TWIPS_JE_CM * DruckLayout.RE_RAND_RECHTS - TWIPS_JE_CM * links_cm;
+    const double rand_cm = std::max({0.0, DruckLayout.Rand_rechts, DruckLayout.RE_RAND_RECHTS});
+    const double breite = druck_breite_lesen(ziel) - TWIPS_JE_CM * rand_cm - TWIPS_JE_CM * links_cm;
     return brieftext_umbrechen(text, s.Name, s.Groesse, s.Fett, s.Kursiv, breite);
 }
 

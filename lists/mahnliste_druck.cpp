@@ -10,6 +10,7 @@
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
+#include "printing/textumbruch.h"
 
 #include <QDate>
 
@@ -18,8 +19,10 @@
 
 namespace {
 
-// The column positions p0 to p6 (twips from the left margin) and the table top of the page.
+// The column positions p0 to p6 (twips from the left margin), the top of the column heads
+// and the table top of the page.
 std::array<double, 7> mahn_spalten{};
+double mahn_spaltenkoepfe = 0;
 double mahn_tabellenkopf = 0;
 
 void mahn_spalten_messen(int16_t ziel) {
@@ -36,13 +39,16 @@ void mahn_spalten_messen(int16_t ziel) {
 }
 
 double mahn_links() { return DruckLayout.Rand_links * 567; }
+// The right margin (Rand_rechts), twips: the table ends at it.
+double mahn_rechts(int16_t ziel) { return seiten_rechter_rand(druck_breite_lesen(ziel)); }
 
 QString mahn_heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
-// A claim as the letter prints it: the file form, a claim below one with its zero.
+// A claim as every printed document shows it: decimal comma, a claim below one with its
+// zero, a paid claim as "0,00".
 QString mahnbetrag(double wert) {
-    const double w = wert;
-    return betrag_mit_vornull(betrag_formatieren(w, 1, -1, -1, 2));
+    const QString text = betrag_formatieren(wert, 0, 0, -1, 2);
+    return betrag_mit_vornull(text.isEmpty() ? QStringLiteral(",00") : text);
 }
 
 void mahntexte_drucken(int16_t ziel, int von, int bis) {
@@ -59,14 +65,24 @@ void mahn_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     z.bis(x + mahn_spalten[3], mahnbetrag(p.Forderung));
     z.bis(x + mahn_spalten[4], mahnbetrag(p.Forderung - p.Gezahlt));
     z.bis(x + mahn_spalten[5], zahl_text(p.Mahnstufe));
-    // The remarks (up to 80 characters) end at the sheet's printable edge.
+    // The remark (up to 80 characters) stands in its column where it ends there before the
+    // right margin; a longer one follows on lines of its own under the claim date, wrapped
+    // at the right margin.
+    const QString text = trimmen(p.Bemerkungen);
     const double bemerkung = x + mahn_spalten[5] + 300;
-    z.ab(bemerkung, druck_text_bis_rand(ziel, bemerkung, p.Bemerkungen));
+    const Druckschrift schrift = druck_schrift_lesen(ziel);
+    if (bemerkung + schriftmetrik().textbreite(schrift, text) <= mahn_rechts(ziel)) {
+        z.ab(bemerkung, text);
+        return;
+    }
+    const double links = x + mahn_spalten[0];
+    for (const QString& zeile : druck_text_umbrechen(text, schrift, mahn_rechts(ziel) - links))
+        druck_text_twips_ausgeben(ziel, links, druck_y_lesen(ziel), zeile);
 }
 
 void mahn_seite_abschliessen(int16_t ziel) {
     const double y = druck_y_lesen(ziel);
-    druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
+    druck_hilfslinie_ziehen(ziel, mahn_links(), mahn_spaltenkoepfe, mahn_rechts(ziel), y, 1);
     for (size_t i = 0; i <= 4; ++i)
         druck_hilfslinie_ziehen(ziel, mahn_links() + mahn_spalten[i], mahn_tabellenkopf, mahn_links() + mahn_spalten[i],
                                 y, 0);
@@ -111,6 +127,7 @@ void mahnliste_kopf_drucken(int16_t ziel, const QString& schuldner, int stelle) 
                         QStringLiteral("Mahnliste ") + schuldner + QStringLiteral(", Stand: ") + mahn_heute());
     const double rl = l.Rand_links;
     const auto cm = [&](int i) { return rl + mahn_spalten[size_t(i)] / 567; };
+    mahn_spaltenkoepfe = druck_y_lesen(ziel);
     druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),
                                  {{rl, QStringLiteral("Beleg")},
                                   {cm(0), QStringLiteral("Ford.Datum")},

@@ -10,6 +10,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/dokumentkopf.h"
+#include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 
 #include <QChar>
@@ -31,29 +32,31 @@ struct Briefkopfelement {
 };
 
 // The elements in their print order, with their default places: lines above each other
-// stand at least their type's height apart.
+// stand at least their type's height apart, and each keeps 5 mm from the sheet's edge on a
+// printer that leaves the outer 4.2 mm blank, as the PDF sheet does (on A4 the foot ends that
+// far above the sheet's bottom without moving).
 const std::array<Briefkopfelement, 17>& briefkopfelemente() {
     using D = DruckschalterSatz;
     using L = DruckLayoutSatz;
     static const std::array<Briefkopfelement, 17> elemente{{
-        {0, "", [](const Stamm& f) { return f.Name1; }, &D::Name1, &L::RE_KOPF_A1, 14.5, 0},
-        {1, "", [](const Stamm& f) { return f.Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 0.9},
-        {2, "", [](const Stamm& f) { return f.Strasse; }, &D::Strasse, &L::RE_KOPF_A3, 14.5, 1.4},
+        {0, "", [](const Stamm& f) { return f.Name1; }, &D::Name1, &L::RE_KOPF_A1, 14.5, 0.1},
+        {1, "", [](const Stamm& f) { return f.Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 1},
+        {2, "", [](const Stamm& f) { return f.Strasse; }, &D::Strasse, &L::RE_KOPF_A3, 14.5, 1.5},
         {3, "", [](const Stamm& f) { return (f.PLZ + QLatin1Char(' ') + f.Ort).trimmed(); }, &D::Ort, &L::RE_KOPF_A4,
-         14.5, 1.9},
-        {4, "Bank: ", [](const Stamm& f) { return f.Bank_Name; }, &D::Bank_Name, &L::RE_KOPF_b1, 14, 28.5},
-        {5, "BLZ: ", [](const Stamm& f) { return f.Bank_BLZ; }, &D::Bank_Name, &L::RE_KOPF_b2, 14, 28.85},
-        {7, "Konto: ", [](const Stamm& f) { return f.Bank_Konto; }, &D::Bank_Name, &L::RE_KOPF_b3, 14, 29.2},
-        {8, "Telefon :", [](const Stamm& f) { return f.Telefon; }, &D::Telefon, &L::RE_KOPF_t1, 0, 28.5},
-        {9, "Telefax :", [](const Stamm& f) { return f.Telefax; }, &D::Telefax, &L::RE_KOPF_t1, 0, 28.85},
-        {10, "", [](const Stamm& f) { return f.Infozeile1; }, &D::Infozeile1, &L::RE_KOPF_i1, 0, 0},
-        {11, "", [](const Stamm& f) { return f.Infozeile2; }, &D::Infozeile2, &L::RE_KOPF_i2, 0, 0.65},
-        {12, "", [](const Stamm& f) { return f.Infozeile3; }, &D::Infozeile3, &L::RE_KOPF_i3, 0, 1.3},
-        {13, "", [](const Stamm& f) { return f.Infozeile4; }, &D::Infozeile4, &L::RE_KOPF_i4, 0, 1.95},
-        {14, "", [](const Stamm& f) { return f.Infozeile5; }, &D::Infozeile5, &L::RE_KOPF_i5, 0, 2.6},
-        {15, "", [](const Stamm& f) { return f.Geschaeftsfuehrer; }, &D::Geschaeftsfuehrer, &L::RE_KOPF_t2, 8, 28.5},
-        {16, "", [](const Stamm& f) { return f.HGB_Eintrag; }, &D::HGB_Eintrag, &L::RE_KOPF_t2, 8, 28.85},
-        {17, "", [](const Stamm& f) { return f.Steuer_Nummer; }, &D::Steuer_Nummer, &L::RE_KOPF_t2, 8, 29.2},
+         14.5, 2},
+        {4, "Bank: ", [](const Stamm& f) { return f.Bank_Name; }, &D::Bank_Name, &L::RE_KOPF_b1, 14, 27.7},
+        {5, "BLZ: ", [](const Stamm& f) { return f.Bank_BLZ; }, &D::Bank_Name, &L::RE_KOPF_b2, 14, 28.05},
+        {7, "Konto: ", [](const Stamm& f) { return f.Bank_Konto; }, &D::Bank_Name, &L::RE_KOPF_b3, 14, 28.4},
+        {8, "Telefon :", [](const Stamm& f) { return f.Telefon; }, &D::Telefon, &L::RE_KOPF_t1, 0.1, 27.7},
+        {9, "Telefax :", [](const Stamm& f) { return f.Telefax; }, &D::Telefax, &L::RE_KOPF_t1, 0.1, 28.05},
+        {10, "", [](const Stamm& f) { return f.Infozeile1; }, &D::Infozeile1, &L::RE_KOPF_i1, 0.1, 0.1},
+        {11, "", [](const Stamm& f) { return f.Infozeile2; }, &D::Infozeile2, &L::RE_KOPF_i2, 0.1, 0.75},
+        {12, "", [](const Stamm& f) { return f.Infozeile3; }, &D::Infozeile3, &L::RE_KOPF_i3, 0.1, 1.4},
+        {13, "", [](const Stamm& f) { return f.Infozeile4; }, &D::Infozeile4, &L::RE_KOPF_i4, 0.1, 2.05},
+        {14, "", [](const Stamm& f) { return f.Infozeile5; }, &D::Infozeile5, &L::RE_KOPF_i5, 0.1, 2.7},
+        {15, "", [](const Stamm& f) { return f.Geschaeftsfuehrer; }, &D::Geschaeftsfuehrer, &L::RE_KOPF_t2, 8, 27.7},
+        {16, "", [](const Stamm& f) { return f.HGB_Eintrag; }, &D::HGB_Eintrag, &L::RE_KOPF_t2, 8, 28.05},
+        {17, "", [](const Stamm& f) { return f.Steuer_Nummer; }, &D::Steuer_Nummer, &L::RE_KOPF_t2, 8, 28.4},
     }};
     return elemente;
 }
@@ -81,6 +84,24 @@ void unter_die_anderen(A& a, const Liste& andere) {
                 verschoben = true;
             }
     }
+}
+
+// Lines that begin at one x in one half of the page stand as a column (the firm's name and
+// address, the bank lines): where one of them would run past the right edge, every line of
+// the column ends at that edge (none begins left of the printable area's edge), so that the
+// column stays aligned; a line that fits moves right, never left into the lines beside it.
+void spalten_an_rand(QList<Briefkopfzeile>& zeilen, double rechts, double hoehe) {
+    const auto spalte = [hoehe](const Briefkopfzeile& a, const Briefkopfzeile& b) {
+        return a.x == b.x && (a.y > hoehe / 2) == (b.y > hoehe / 2);
+    };
+    QList<bool> am_rand;
+    for (const Briefkopfzeile& z : zeilen) {
+        bool zu_breit = false;
+        for (const Briefkopfzeile& o : zeilen) zu_breit = zu_breit || (spalte(o, z) && o.x + o.breite > rechts);
+        am_rand.append(zu_breit);
+    }
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (am_rand[i]) zeilen[i].x = std::max(0.0, rechts - zeilen[i].breite);
 }
 
 // A line that would overprint one above it (their widths meet and it begins before that
@@ -159,7 +180,6 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
     const FirmenstammdatenSatz daten = firmenstammdaten_ohne_muster(Firmenstammdaten);
     const Schriftmetrik& m = schriftmetrik();
     QList<Briefkopfzeile> zeilen;
-    const double rechts = breite - std::max(0.0, DruckLayout.Rand_rechts) * 567;
     for (const Briefkopfelement& e : briefkopfelemente()) {
         if (!schalter_an(Druckschalter.*(e.schalter))) continue;
         const QString wert = e.wert(daten).trimmed();
@@ -173,10 +193,11 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
         z.y = p.y * 567;
         z.hoehe = m.zeilenhoehe(d);
         z.breite = m.textbreite(d, z.text);
-        // A line that would run past the page's right margin ends at it.
-        if (breite > 0 && z.x + z.breite > rechts) z.x = std::max(0.0, rechts - z.breite);
         zeilen.append(z);
     }
+    // A line that would run past the page's right margin ends at it, and so do the lines
+    // standing at its place in its half of the page.
+    if (breite > 0) spalten_an_rand(zeilen, seiten_rechter_rand(breite), hoehe);
     ueberdruck_vermeiden(zeilen);
     // The lines in the lower half keep their distances and move up together as far as
     // the last of them needs to end on the page.
@@ -296,12 +317,12 @@ void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QSt
     if (Dokumentkopf.Fax == -1) blockzeile(zusatz);
     vermerken();
     Anschriftblock_unten = unten;
-    // The head lines beside the address; a long one ends at the page's right edge.
+    // The head lines beside the address; a long one ends at the page's right margin.
     auto kopfzeile = [&](double x_cm, double y_cm, const QString& text) {
         double x = x_cm * 567;
         const double w = m.textbreite(druckschrift_aus(l.RE_KOPF2), text);
         const double breite = druck_breite_lesen(ziel);
-        if (breite > 0 && x + w > breite) x = std::max(0.0, breite - w);
+        if (breite > 0 && x + w > seiten_rechter_rand(breite)) x = std::max(0.0, seiten_rechter_rand(breite) - w);
         druck_text_twips_ausgeben(ziel, x, y_cm * 567, text);
         vermerken();
     };

@@ -45,9 +45,10 @@ struct Briefkopfzeile {
 };
 // The letterhead lines of the firm's master data (sample values left out) whose print
 // flags are on, each at its position; a line that would pass the page's right margin
-// (Rand_rechts) ends at it, a line that would overprint one above it moves down to just
-// below it, and the lines of the lower half move up together until the last ends on the
-// page.
+// (Rand_rechts) ends at it and so do the lines at its place in its half of the page (the
+// firm's name and address, the bank lines stay aligned at their right end), a line that
+// would overprint one above it moves down to just below it, and the lines of the lower half move up together
+// until the last ends on the page.
 QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe);
 // The top (twips) of the letterhead lines in the lower half of the page: where the
 // lines of a document must end on a page with the letterhead; the height when none.
@@ -87,7 +88,8 @@ void briefkopf_hinweis_zuruecksetzen();
 // The address head: recipient block, date, project, customer and document number, and
 // the one-line sender (the parts of the firm's address that were entered, joined by ", ")
 // above the recipient: at its own place where that lies above the address window, else
-// at the window's top with the recipient one sender line lower. Anschriftkopf_unten is
+// at the window's top with the recipient one sender line lower. A head line beside the
+// address that would pass the page's right margin (Rand_rechts) ends at it. Anschriftkopf_unten is
 // then the lowest end (twips) of everything it printed, Anschriftblock_unten that of the
 // recipient's block; the drawing position is left below the whole head.
 void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QString& name, const QString& name2,

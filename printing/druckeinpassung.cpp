@@ -1,10 +1,13 @@
 #include "printing/druckeinpassung.h"
 
+#include "foundation/druckeinstellungen.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
 
 #include <algorithm>
 #include <array>
+
+double seiten_rechter_rand(double seitenbreite) { return seitenbreite - std::max(0.0, DruckLayout.Rand_rechts) * 567; }
 
 QString druck_text_kuerzen(int16_t ziel, const QString& text, double breite) {
     const Druckschrift schrift = druck_schrift_lesen(ziel);
@@ -27,12 +30,12 @@ QString druck_text_kuerzen(int16_t ziel, const QString& text, double breite) {
 }
 
 QString druck_text_bis(int16_t ziel, double x, double bis, const QString& text) {
-    const double ende = std::min(bis - DRUCK_SPALTENABSTAND, druck_breite_lesen(ziel));
+    const double ende = std::min(bis - DRUCK_SPALTENABSTAND, seiten_rechter_rand(druck_breite_lesen(ziel)));
     return druck_text_kuerzen(ziel, text, std::max(0.0, ende - x));
 }
 
 QString druck_text_bis_rand(int16_t ziel, double x, const QString& text) {
-    return druck_text_kuerzen(ziel, text, std::max(0.0, druck_breite_lesen(ziel) - x));
+    return druck_text_kuerzen(ziel, text, std::max(0.0, seiten_rechter_rand(druck_breite_lesen(ziel)) - x));
 }
 
 void druck_zeile_einpassen(int16_t ziel, double y, std::vector<Druckzeilentext> texte) {
@@ -46,7 +49,7 @@ void druck_zeile_einpassen(int16_t ziel, double y, std::vector<Druckzeilentext> 
         if (t.text.isEmpty()) continue;
         if (!t.ganz) {
             t.x = std::max(t.x, ende_vorher + DRUCK_SPALTENABSTAND);
-            double bis = druck_breite_lesen(ziel) + DRUCK_SPALTENABSTAND;
+            double bis = seiten_rechter_rand(druck_breite_lesen(ziel)) + DRUCK_SPALTENABSTAND;
             for (size_t j = i + 1; j < texte.size(); ++j)
                 if (!texte[j].text.isEmpty()) {
                     bis = texte[j].x;
@@ -65,11 +68,11 @@ void druck_tabellenzeile_einpassen(int16_t ziel, double y_cm, std::initializer_l
     std::stable_sort(k.begin(), k.end(), [](const Druckzeilentext& a, const Druckzeilentext& b) { return a.x < b.x; });
     std::array<Tabellenspalte, 9> spalten{};
     const Druckschrift schrift = druck_schrift_lesen(ziel);
-    const double rand = druck_breite_lesen(ziel);
+    const double rand = seiten_rechter_rand(druck_breite_lesen(ziel));
     double ende_vorher = 0;
     for (size_t i = 0; i < k.size() && i < spalten.size(); ++i) {
         double x = k[i].x * 567;
-        // The last head moves left to end at the printable edge, as far as the one before it allows.
+        // The last head moves left to end at the right margin, as far as the one before it allows.
         const double breite = schriftmetrik().textbreite(schrift, k[i].text);
         if (i + 1 == k.size() && x + breite > rand) x = std::max(ende_vorher + DRUCK_SPALTENABSTAND, rand - breite);
         const double bis = i + 1 < k.size() ? k[i + 1].x * 567 : rand + DRUCK_SPALTENABSTAND;

@@ -33,7 +33,7 @@ double projektdruck_x(size_t spalte) {
 }
 
 // The columns measured in the table font on the target: the widths of the sample texts
-// added up.
+// added up, the text column narrowed where the others would pass the right margin.
 void projektdruck_spalten_messen(int16_t ziel, int16_t art) {
     const Druckschrift schrift = druck_schrift_lesen(ziel);
     std::vector<QString> muster;
@@ -50,6 +50,16 @@ void projektdruck_spalten_messen(int16_t ziel, int16_t art) {
         summe += schriftmetrik().textbreite(schrift, m);
         projektdruck_spalten.push_back(summe);
     }
+    // The text column gives up (at most half of itself) what the columns right of it need
+    // to end at the right margin: the amounts, and the cost kind's code 0.3 cm after them.
+    const double rand = seiten_rechter_rand(druck_breite_lesen(ziel)) - DruckLayout.Rand_links * 567;
+    const size_t letzte = art == 1 ? 4 : projektdruck_spalten.size() - 1;
+    double ende = projektdruck_spalten[letzte];
+    if (art == 1) ende += 0.3 * 567 + schriftmetrik().textbreite(schrift, QString(3, u'W'));
+    const double text = projektdruck_spalten[1] - projektdruck_spalten[0];
+    const double abgeben = std::min(ende - rand, text / 2);
+    if (abgeben > 0)
+        for (size_t i = 1; i < projektdruck_spalten.size(); ++i) projektdruck_spalten[i] -= abgeben;
 }
 
 void projektdruck_tabellenschrift(int16_t ziel) {

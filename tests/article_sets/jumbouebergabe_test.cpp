@@ -158,6 +158,7 @@ TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
 
 TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
     Jumbokopf kopf{QStringLiteral("BAD"), QStringLiteral("Badezimmer"), QStringLiteral("komplett")};
+    DruckLayout.Rand_rechts = 0;  // the columns at their places, up to 20 cm
     jumbo_drucken(ZIEL_DRUCKER, kopf);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
     EXPECT_EQ(drucker_.beendet, 1);
@@ -198,6 +199,17 @@ TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
     ASSERT_EQ(zeile4.size(), 4);
     EXPECT_EQ(zeile4.at(1), QStringLiteral("3,0000"));
     EXPECT_EQ(zeile4.at(3).trimmed(), QStringLiteral("Gelöscht"));
+
+    // With a right margin that the last column would pass, the columns close up towards the
+    // first (2 cm) until the last ends at the margin.
+    DruckLayout.Rand_rechts = 3;
+    drucker_.operationen.clear();
+    jumbo_drucken(ZIEL_DRUCKER, kopf);
+    const double rand = drucker_.seitenbreite() - 3 * 567;
+    const double faktor = (rand / 567 - 2) / (20 - 2);
+    EXPECT_NEAR(rechter_rand(QStringLiteral("30,00")), rand, 0.5);
+    EXPECT_NEAR(rechter_rand(QStringLiteral("270,00")), (2 + 15 * faktor) * 567, 0.5);
+    EXPECT_LE(rechter_rand(QStringLiteral("Ge-Summe")), rand + 0.5);
 }
 
 // Without the price-list layout read every set prints in Arial 9; once the program read it,
@@ -297,7 +309,7 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
                                       "Solarunterstützung"),
                        QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("jumbo"));
         ASSERT_GE(d.seiten.size(), 2);
         EXPECT_EQ(pdf_betraege(d), erwartet);

@@ -90,7 +90,7 @@ TEST_F(PreislisteTest, DasLayoutHatSeineVorgabenUndGespeicherteWerteGeltenWieGes
     EXPECT_EQ(l.AR_BEZ_OBEN, 6);
     // The price column at the right of an A4 line, the article lines in a size that fits it.
     EXPECT_EQ(l.AR_ARTIKEL_LINKS, 12);
-    EXPECT_EQ(l.AR_PREIS_LINKS, 19);
+    EXPECT_EQ(l.AR_PREIS_LINKS, 18);
     EXPECT_EQ(l.AR_LISTE_TAB_SIZE, 11);
     EXPECT_EQ(l.AR_LISTE_BEZEICHNUNG, QStringLiteral("Preisliste"));
     EXPECT_EQ(l.AR_LISTE_FUSS_TEXT1, QStringLiteral("Preise zuzügl. Mehrwertsteuer"));
@@ -160,7 +160,7 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
     EXPECT_NEAR(artikelkopf->y1, 6 * 567, PREISLISTE_EPS);
     EXPECT_NEAR(artikelkopf->x1, 2 * 567, PREISLISTE_EPS);
     EXPECT_NEAR(nummernkopf->x1, 12 * 567, PREISLISTE_EPS);
-    EXPECT_NEAR(preiskopf->x1 + m.textbreite(preiskopf->schrift, QStringLiteral("Preis")), 19 * 567, 1e-3);
+    EXPECT_NEAR(preiskopf->x1 + m.textbreite(preiskopf->schrift, QStringLiteral("Preis")), 18 * 567, 1e-3);
 
     // Each article a line below the heads: short text, key, price ending at the price column.
     double y_vorher = artikelkopf->y1;
@@ -186,7 +186,7 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
             const Druckoperation* preis = text_suchen(ops, QString::fromUtf8(z.preis));
             ASSERT_NE(preis, nullptr);
             EXPECT_NEAR(preis->y1, kurz->y1, PREISLISTE_EPS);
-            EXPECT_NEAR(preis->x1 + m.textbreite(preis->schrift, preis->text), 19 * 567, 1e-3);
+            EXPECT_NEAR(preis->x1 + m.textbreite(preis->schrift, preis->text), 18 * 567, 1e-3);
         }
         if (z.zweite) {
             const Druckoperation* zweite = text_suchen(ops, QString::fromUtf8(z.zweite));
@@ -200,6 +200,18 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
     const QStringList alle = texte(ops);
     EXPECT_EQ(alle.filter(QRegularExpression(QStringLiteral("^\\d+,\\d\\d"))).size(), 2)
         << alle.join(QLatin1Char('|')).toStdString();
+
+    // A price column placed past the page's right margin ends at the margin, its head too.
+    drucker_.operationen.clear();
+    PreislistenLayout.AR_PREIS_LINKS = 20.5;
+    preisliste_drucken(ZIEL_DRUCKER);
+    const double rand = drucker_.seitenbreite() - DruckLayout.Rand_rechts * 567;
+    ASSERT_LT(rand, 20.5 * 567);
+    for (const char* text : {"5,00", "Preis"}) {
+        const Druckoperation* op = text_suchen(drucker_.operationen, QString::fromUtf8(text));
+        ASSERT_NE(op, nullptr) << text;
+        EXPECT_NEAR(op->x1 + m.textbreite(op->schrift, op->text), rand, 1e-3) << text;
+    }
 }
 
 TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
@@ -219,9 +231,9 @@ TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
     const PdfWort* einheit = woerter.wort(1, QStringLiteral("100"));
     const PdfWort* winkelpreis = woerter.wort(1, QStringLiteral("5,00"));
     ASSERT_TRUE(einheit && winkelpreis);
-    // Both prices end at the price column, 19 cm from the left.
-    EXPECT_NEAR(einheit->box.right(), 19 * 567 / 20.0 + rand, 0.5);
-    EXPECT_NEAR(winkelpreis->box.right(), 19 * 567 / 20.0 + rand, 0.5);
+    // Both prices end at the price column, 18 cm from the left.
+    EXPECT_NEAR(einheit->box.right(), 18 * 567 / 20.0 + rand, 0.5);
+    EXPECT_NEAR(winkelpreis->box.right(), 18 * 567 / 20.0 + rand, 0.5);
 }
 
 // A price list of several pages as a customer gets it, with the firm's letterhead (all five
@@ -263,7 +275,7 @@ TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
         briefkopf_positionen_setzen(gespeichert, programmordner());
         preisliste_drucken(ZIEL_DRUCKER);
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("preisliste"));
         ASSERT_GE(d.seiten.size(), 2);
         EXPECT_EQ(pdf_betraege(d), preise);

@@ -2,15 +2,17 @@
 // its letterhead and info lines, a customer with a long name, long texts with umlauts, a
 // set, a labour line, amounts from below one to five digits, several pages and the closing
 // sums) and read back as the words' boxes: nothing drawn over anything, nothing off the
-// printable area, the recipient inside the address window, every amount the document's,
-// those below one with their zero. Each kind once with the default letterhead and once
-// with one a client stored with its lines closer than their type's height. With
+// printable area, nothing within 5 mm of the sheet's edge or past the right margin, the
+// firm's letterhead block aligned, the recipient inside the address window, every amount
+// the document's, those below one with their zero. Each kind once with the default
+// letterhead and once with one a client stored with its lines closer than their type's
+// height (its lines used as stored, also where they stand in the sheet's edge). With
 // ZELVO_DRUCKBILDER naming a folder, the first two pages of each kind with the default
 // letterhead are kept there as pictures.
 #include "kalkulationstest.h"
 
 #include "druckhilfe.h"
-#include "pdfseite.h"
+#include "druckseiten.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-constexpr double RAND_PT = PDF_RAND_MM / 25.4 * 72;
+constexpr double RAND_PT = PDF_RAND_PT;
 double cm_pt(double cm) { return cm * 567 / 20.0; }
 
 QString betrag(double wert, int dezimalen = 2) {
@@ -226,7 +228,7 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     QString alles;
     for (const PdfSeite& s : dok.seiten) {
         SCOPED_TRACE(QStringLiteral("page %1").arg(s.nummer).toStdString());
-        const QStringList befunde = seite_pruefen(s, RAND_PT);
+        const QStringList befunde = seite_pruefen(s, RAND_PT) + raender_pruefen(s, gespeichert);
         EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
         for (const PdfWort& w : s.woerter) {
             if (betragsform.match(w.text).hasMatch()) EXPECT_TRUE(soll.contains(w.text)) << w.text.toStdString();
@@ -252,8 +254,14 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     ASSERT_NE(absender, nullptr);
     EXPECT_LT(absender->box.bottom(), herrn->box.top() + 1);
     EXPECT_GE(absender->box.top(), fenster.top() - 0.5);
+    // The firm's name and address stand aligned; the project's name ends at the right margin.
+    firmenblock_pruefen(eins);
     EXPECT_NE(eins.wort(QStringLiteral("Nummer:1001")), nullptr);
     EXPECT_NE(eins.wort(QStringLiteral("Datum")), nullptr);
+    double projektname_ende = 0;  // the object line holds the word too, further left
+    for (const PdfWort& w : eins.alle(QStringLiteral("Färberanger")))
+        projektname_ende = std::max(projektname_ende, w.box.right());
+    EXPECT_NEAR(projektname_ende, eins.breite - rechter_rand_pt(), 0.5);
     EXPECT_TRUE(alles.contains(QStringLiteral("Datum :14.12.26")));
     EXPECT_TRUE(eins.text().contains(Dokumentarten[size_t(art)].Name)) << eins.text().toStdString();
     // The letterhead from the master data, no sample firm.

@@ -4,7 +4,7 @@
 #include "brieftest.h"
 
 #include "druckhilfe.h"
-#include "pdfseite.h"
+#include "druckseiten.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
@@ -267,7 +267,8 @@ TEST_F(BriefdruckTest, AlsPdfMitAllenSeiten) {
 namespace {
 
 // A letter of a real firm with the letter program's own layout, printed into a PDF file of
-// two pages and read back: nothing over anything, nothing off the printable area, no word
+// two pages and read back: nothing over anything, nothing off the printable area, nothing
+// within 5 mm of the sheet's edge or past the right margin, the firm's block aligned, no word
 // but the letter's own (the firm's master data as the calculation program stored them keep
 // its name as the sample's third info line), the recipient in the address window with the
 // sender line above, the date in the head and the subject and body below it; once with the
@@ -365,11 +366,12 @@ TEST_P(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
     const QSet<QString> eigene = eigene_woerter();
     for (const PdfSeite& s : dok.seiten) {
         SCOPED_TRACE(s.nummer);
-        const QStringList befunde = seite_pruefen(s, rand);
+        const QStringList befunde = seite_pruefen(s, rand) + raender_pruefen(s, GetParam());
         EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
         for (const PdfWort& w : s.woerter) EXPECT_TRUE(eigene.contains(w.text)) << w.text.toStdString();
     }
     const PdfSeite& eins = dok.seiten[0];
+    firmenblock_pruefen(eins);
     const auto pt = [rand](double cm) { return rand + cm * 567 / 20.0; };
     const QRectF fenster(pt(DruckLayout.RE_AN_LINKS), pt(DruckLayout.RE_AN_OBEN), 8.5 * 567 / 20.0, 4.5 * 567 / 20.0);
     EXPECT_TRUE(

@@ -166,7 +166,7 @@ TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
     EXPECT_GE(stelle(text_fest(QStringLiteral("M-2"), 20)), 0);
     EXPECT_LT(stelle(text_fest(QStringLiteral("X-9"), 20)), 0);
     EXPECT_LT(stelle(text_fest(QStringLiteral("O-1"), 20)), 0);
-    EXPECT_FALSE(t.contains(QStringLiteral(" 999.00")));
+    EXPECT_FALSE(t.contains(QStringLiteral("999,00")));
     // The opening lines before the title, the heads, the items, then the closing lines.
     EXPECT_LT(stelle(QStringLiteral("Mahntext 4")), stelle(QStringLiteral("Mahnliste MeierHans, Stand: ") + heute()));
     EXPECT_LT(stelle(QStringLiteral("Mahntext 1")), stelle(QStringLiteral("Mahntext 4")));
@@ -177,34 +177,68 @@ TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
               (QStringList{QStringLiteral("Beleg"), QStringLiteral("Ford.Datum"), QString::fromUtf8("Fäll.Datum"),
                            QStringLiteral("Ges.Ford."), QStringLiteral("Restford."), QStringLiteral("Mahnst."),
                            QStringLiteral("Bemerkung")}));
-    // Claim and remaining claim in the file form, a paid item's zero shown; the level.
+    // Claim and remaining claim as every printed document shows amounts, a paid item's zero
+    // shown; the level.
     EXPECT_EQ(zeile(ops, text_fest(QStringLiteral("M-1"), 20)).mid(3, 3),
-              (QStringList{QStringLiteral(" 80.00"), QStringLiteral(" 50.00"), QStringLiteral(" 2")}));
-    EXPECT_EQ(zeile(ops, text_fest(QStringLiteral("M-2"), 20))[4], QStringLiteral("0.00"));
+              (QStringList{QStringLiteral("80,00"), QStringLiteral("50,00"), QStringLiteral(" 2")}));
+    EXPECT_EQ(zeile(ops, text_fest(QStringLiteral("M-2"), 20))[4], QStringLiteral("0,00"));
     // The remaining claim ends at p4: 30 "W" and 26 "0" right of the margin.
-    const Druckoperation* rest = auf_zeile(ops, text_fest(QStringLiteral("M-1"), 20), QStringLiteral(" 50.00"));
+    const Druckoperation* rest = auf_zeile(ops, text_fest(QStringLiteral("M-1"), 20), QStringLiteral("50,00"));
     ASSERT_NE(rest, nullptr);
     EXPECT_NEAR(ende(*rest), links() + breite(*rest, QLatin1Char('W'), 30) + 2 * breite(*rest, QLatin1Char('0'), 13),
                 1e-6);
 }
 
-// The dunning letter as the debtor gets it, read back from its PDF: no word over another,
-// and the claims below one printed with their zero.
-TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitDerNullVorDenBetraegenUnterEins) {
+// The dunning letter as the debtor gets it, read back from its PDF, with the firm's
+// letterhead at its default places and as a client stored it: no word over another, none
+// within 5 mm of the sheet's edge or past the right margin (the remarks wrap inside it), the
+// firm's block aligned, and the claims written as every other document writes amounts, with
+// the decimal comma and those below one with their zero.
+TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitKommaBetraegenInnerhalbDerRaender) {
     firma_eintragen();
+    DruckLayout.STAMM_DRUCKEN = -1;
+    OffenerPostenSatz lang = posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-3"), 447.13, 0,
+                                    QStringLiteral("K1"), 2);
+    lang.Bemerkungen = text_fest(QStringLiteral("Lieferung Zählerschrank und Unterverteilung laut Auftrag vom "
+                                                "3. März"),
+                                 80);
     debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 0.75, 0.35,
                       QStringLiteral("K1"), 1),
                posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 125.5, 125.2,
-                      QStringLiteral("K1"))});
+                      QStringLiteral("K1")),
+               lang});
     const QString pdf = pdf_drucken_nach(QStringLiteral("mahnung.pdf"));
-    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
-    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-    const PdfDokument d = pdf_seiten_pruefen(pdf);
-    ASSERT_EQ(d.seiten.size(), 1);
-    const PdfSeite& s = d.seiten[0];
-    for (const char* betrag : {"0.75", "0.40", "125.50", "0.30"})
-        EXPECT_EQ(s.alle(QString::fromUtf8(betrag)).size(), 1) << betrag;
-    for (const PdfWort& w : s.woerter) EXPECT_FALSE(w.text.startsWith(QLatin1Char('.'))) << w.text.toStdString();
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
+        briefkopf_positionen_setzen(gespeichert, programmordner());
+        mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
+        ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
+        if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("mahnbrief"));
+        ASSERT_EQ(d.seiten.size(), 1);
+        const PdfSeite& s = d.seiten[0];
+        for (const char* betrag : {"0,75", "0,40", "125,50", "0,30", "447,13"})
+            EXPECT_EQ(s.alle(QString::fromUtf8(betrag)).size(), betrag == std::string("447,13") ? 2 : 1) << betrag;
+        EXPECT_EQ(d.druckzeile(QStringLiteral("M-3")), QStringLiteral("M-3 01.03.2024 31.03.2024 447,13 447,13 2"));
+        EXPECT_EQ(d.druckzeile(QStringLiteral("M-1")), QStringLiteral("M-1 01.03.2024 31.03.2024 0,75 0,40 1 Bem M-1"));
+        for (const PdfWort& w : s.woerter) {
+            EXPECT_FALSE(w.text.startsWith(QLatin1Char('.')) || w.text.startsWith(QLatin1Char(',')))
+                << w.text.toStdString();
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(w.text).hasMatch())
+                << w.text.toStdString();
+        }
+        // The long remark whole, on lines of its own below its item, under the claim date.
+        const PdfWort* beleg = s.wort(QStringLiteral("M-3"));
+        const PdfWort* anfang = s.wort(QStringLiteral("Lieferung"));
+        ASSERT_TRUE(beleg && anfang);
+        EXPECT_GT(anfang->box.top(), beleg->box.bottom() - 0.5);
+        const QList<PdfWort> datum = s.alle(QStringLiteral("01.03.2024"));
+        ASSERT_FALSE(datum.isEmpty());
+        EXPECT_NEAR(anfang->box.left(), datum.first().box.left(), 0.5);
+        EXPECT_TRUE(s.text().simplified().contains(
+            QStringLiteral("Lieferung Zählerschrank und Unterverteilung laut Auftrag vom 3. März")))
+            << s.text().toStdString();
+    }
 }
 
 TEST_F(OffenePostenDruck, MahnbriefInDerVorschauMitSchmalerMahnstufe) {

@@ -47,23 +47,23 @@ TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
         Druckschrift schrift;
     };
     const Erwartet erwartet[] = {
-        {"Muster GmbH", 14.5, 0, schrift("Arial", 22, true)},
-        {"Bürobedarf", 14.5, 0.9, schrift("Arial", 12, true)},
-        {"Hauptstraße 1", 14.5, 1.4, schrift("Arial", 12, true)},
-        {"12345 Neustadt", 14.5, 1.9, schrift("Arial", 12, true)},
-        {"Bank: Sparkasse", 14, 28.5, schrift("Arial", 8)},
-        {"BLZ: 10020030", 14, 28.85, schrift("Arial", 8)},
-        {"Konto: 123456", 14, 29.2, schrift("Arial", 8)},
-        {"Telefon :0123/4567", 0, 28.5, schrift("Arial", 8)},
-        {"Telefax :0123/4568", 0, 28.85, schrift("Arial", 8)},
-        {"Info 1", 0, 0, schrift("Arial", 16)},
-        {"Info 2", 0, 0.65, schrift("Arial", 16)},
-        {"Info 3", 0, 1.3, schrift("Arial", 16)},
-        {"Info 4", 0, 1.95, schrift("Arial", 16)},
-        {"Info 5", 0, 2.6, schrift("Arial", 16)},
-        {"GF: E. Muster", 8, 28.5, schrift("Arial", 8)},
-        {"HRB 1", 8, 28.85, schrift("Arial", 8)},
-        {"St-Nr 1", 8, 29.2, schrift("Arial", 8)},
+        {"Muster GmbH", 14.5, 0.1, schrift("Arial", 22, true)},
+        {"Bürobedarf", 14.5, 1, schrift("Arial", 12, true)},
+        {"Hauptstraße 1", 14.5, 1.5, schrift("Arial", 12, true)},
+        {"12345 Neustadt", 14.5, 2, schrift("Arial", 12, true)},
+        {"Bank: Sparkasse", 14, 27.7, schrift("Arial", 8)},
+        {"BLZ: 10020030", 14, 28.05, schrift("Arial", 8)},
+        {"Konto: 123456", 14, 28.4, schrift("Arial", 8)},
+        {"Telefon :0123/4567", 0.1, 27.7, schrift("Arial", 8)},
+        {"Telefax :0123/4568", 0.1, 28.05, schrift("Arial", 8)},
+        {"Info 1", 0.1, 0.1, schrift("Arial", 16)},
+        {"Info 2", 0.1, 0.75, schrift("Arial", 16)},
+        {"Info 3", 0.1, 1.4, schrift("Arial", 16)},
+        {"Info 4", 0.1, 2.05, schrift("Arial", 16)},
+        {"Info 5", 0.1, 2.7, schrift("Arial", 16)},
+        {"GF: E. Muster", 8, 27.7, schrift("Arial", 8)},
+        {"HRB 1", 8, 28.05, schrift("Arial", 8)},
+        {"St-Nr 1", 8, 28.4, schrift("Arial", 8)},
     };
     ASSERT_EQ(drucker_.operationen.size(), std::size(erwartet));
     for (size_t i = 0; i < std::size(erwartet); ++i) {
@@ -102,8 +102,30 @@ TEST_F(BriefkopfTest, SampleFirmPrintsNothingAndIsToldOnce) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The default places keep 5 mm from the sheet's edge where the printer leaves its outer
+// 4.2 mm blank (the PDF sheet): no line begins within 0.8 mm of the printable area's left or
+// top edge, and on an A4 sheet the foot ends that far above its bottom without moving.
+TEST_F(BriefkopfTest, DefaultPlacesKeepFiveMillimetresFromTheSheetsEdge) {
+    const double frei = (5 - PDF_RAND_MM) / 10 * 567;
+    const double breite = (21 - 2 * PDF_RAND_MM / 10) * 567, hoehe = (29.7 - 2 * PDF_RAND_MM / 10) * 567;
+    DruckLayout.Rand_rechts = 2;
+    const QList<Briefkopfzeile> zeilen = briefkopf_planen(breite, hoehe);
+    ASSERT_EQ(zeilen.size(), 17);
+    for (const Briefkopfzeile& z : zeilen) {
+        SCOPED_TRACE(z.text.toStdString());
+        EXPECT_GE(z.x, frei);
+        EXPECT_GE(z.y, frei);
+        EXPECT_LE(z.y + z.hoehe, hoehe - frei);
+        EXPECT_LE(z.x + z.breite, breite - 2 * 567 + BRIEFKOPF_EPS);
+    }
+    const Briefkopfzeile& konto = zeilen[6];
+    ASSERT_EQ(konto.text, "Konto: 123456");
+    EXPECT_NEAR(konto.y, 28.4 * 567, BRIEFKOPF_EPS);  // at its place
+}
+
 // Lines placed past the sheet's foot move up together; a line past the page's right margin
-// ends there.
+// ends there, and so do the lines of its column (the firm's second name, street and town),
+// which stay aligned.
 TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
     BriefkopfPositionen[17].y = 29.6;
     Firmenstammdaten.Name1 = "Muster GmbH Elektro- und Sanitärtechnik";
@@ -118,12 +140,22 @@ TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
     const Druckoperation* info = text_suchen(drucker_.operationen, "Info 5");
     for (const Druckoperation* op : {steuer, bank, name, info}) ASSERT_NE(op, nullptr);
     EXPECT_NEAR(steuer->y1, hoehe - h8, BRIEFKOPF_EPS);
-    EXPECT_NEAR(bank->y1, 28.5 * 567 - hoch, BRIEFKOPF_EPS);
-    EXPECT_NEAR(info->y1, 2.6 * 567, BRIEFKOPF_EPS);  // the upper half stays
+    EXPECT_NEAR(bank->y1, 27.7 * 567 - hoch, BRIEFKOPF_EPS);
+    EXPECT_NEAR(info->y1, 2.7 * 567, BRIEFKOPF_EPS);  // the upper half stays
     ASSERT_GT(DruckLayout.Rand_rechts, 0);
     EXPECT_NEAR(name->x1 + schriftmetrik().textbreite(name->schrift, name->text),
                 breite - DruckLayout.Rand_rechts * 567, BRIEFKOPF_EPS);
-    EXPECT_NEAR(briefkopf_fuss_oben(breite, hoehe), 28.5 * 567 - hoch, BRIEFKOPF_EPS);
+    for (const char* zeile : {"Bürobedarf", "Hauptstraße 1", "12345 Neustadt"}) {
+        const Druckoperation* op = text_suchen(drucker_.operationen, QString::fromUtf8(zeile));
+        ASSERT_NE(op, nullptr) << zeile;
+        EXPECT_GT(op->x1, 14.5 * 567) << zeile;
+        EXPECT_NEAR(op->x1 + schriftmetrik().textbreite(op->schrift, op->text), breite - DruckLayout.Rand_rechts * 567,
+                    BRIEFKOPF_EPS)
+            << zeile;
+    }
+    // The bank's column keeps its place: none of its lines passes the margin.
+    EXPECT_NEAR(bank->x1, 14 * 567, BRIEFKOPF_EPS);
+    EXPECT_NEAR(briefkopf_fuss_oben(breite, hoehe), 27.7 * 567 - hoch, BRIEFKOPF_EPS);
 }
 
 // A letterhead a client stored with lines closer than their type's height (as the former
@@ -168,7 +200,7 @@ TEST_F(BriefkopfTest, StoredLinesThatWouldOverprintMoveDown) {
 // other or the page number as their layout put them.
 TEST_F(BriefkopfTest, HeadBlocksMoveOnlyWhereTheLetterheadIsInTheirWay) {
     const double cm = 567;
-    const double unten = 2.6 * cm + schriftmetrik().zeilenhoehe(schrift("Arial", 16));  // below "Info 5"
+    const double unten = 2.7 * cm + schriftmetrik().zeilenhoehe(schrift("Arial", 16));  // below "Info 5"
     ASSERT_GT(unten, 3 * cm);
     QList<Kopfblock> bloecke{
         {5 * cm, 0.5 * cm, 3 * cm, 0.5 * cm},  // beside the info lines, left of the name
@@ -212,19 +244,19 @@ TEST_F(BriefkopfTest, DefaultFileIsWrittenByteForByte) {
     ASSERT_TRUE(briefkopf_positionen_schreiben(programmordner() + "KOORD"));
     const QByteArray erwartet =
         "2\r\n 20 \r\n"
-        " 14.5\r\n 0\r\n"                                                        // 0 Name1
-        " 14.5\r\n .9\r\n"                                                       // 1 Name2
-        " 14.5\r\n 1.4\r\n"                                                      // 2 street
-        " 14.5\r\n 1.9\r\n"                                                      // 3 postcode and town
-        " 14\r\n 28.5\r\n"                                                       // 4 bank
-        " 14\r\n 28.85\r\n"                                                      // 5 bank code
-        " 0\r\n 0\r\n"                                                           // 6 unused
-        " 14\r\n 29.2\r\n"                                                       // 7 account
-        " 0\r\n 28.5\r\n"                                                        // 8 telephone
-        " 0\r\n 28.85\r\n"                                                       // 9 telefax
-        " 0\r\n 0\r\n 0\r\n .65\r\n 0\r\n 1.3\r\n 0\r\n 1.95\r\n 0\r\n 2.6\r\n"  // 10 to 14 info lines
-        " 8\r\n 28.5\r\n 8\r\n 28.85\r\n 8\r\n 29.2\r\n"                         // 15 to 17 legal lines
-        " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";                                  // 18 to 20 unused
+        " 14.5\r\n .1\r\n"                                                             // 0 Name1
+        " 14.5\r\n 1\r\n"                                                              // 1 Name2
+        " 14.5\r\n 1.5\r\n"                                                            // 2 street
+        " 14.5\r\n 2\r\n"                                                              // 3 postcode and town
+        " 14\r\n 27.7\r\n"                                                             // 4 bank
+        " 14\r\n 28.05\r\n"                                                            // 5 bank code
+        " 0\r\n 0\r\n"                                                                 // 6 unused
+        " 14\r\n 28.4\r\n"                                                             // 7 account
+        " .1\r\n 27.7\r\n"                                                             // 8 telephone
+        " .1\r\n 28.05\r\n"                                                            // 9 telefax
+        " .1\r\n .1\r\n .1\r\n .75\r\n .1\r\n 1.4\r\n .1\r\n 2.05\r\n .1\r\n 2.7\r\n"  // 10 to 14 info lines
+        " 8\r\n 27.7\r\n 8\r\n 28.05\r\n 8\r\n 28.4\r\n"                               // 15 to 17 legal lines
+        " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";                                        // 18 to 20 unused
     EXPECT_EQ(datei_lesen(programmordner() + "KOORD.STA"), erwartet);
     EXPECT_EQ(briefkopf_positionen_zeilen().size(), 44);
 }
@@ -283,6 +315,24 @@ TEST_F(BriefkopfTest, WriteFailureIsReportedAndFolderIsWritable) {
     Programmordner = programmordner() + "nicht_da/";
     EXPECT_EQ(briefkopf_ordner(), windowsordner());
     Programmordner = alt;
+}
+
+// A head line beside the address that would pass the right margin ends at it; the other
+// head lines keep their places.
+TEST_F(BriefkopfTest, HeadLineEndsAtTheRightMargin) {
+    DruckLayout.Rand_rechts = 2;
+    const double rechts = drucker_.seitenbreite() - 2 * 567;
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Herrn", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "14.12.26",
+                                 "K-7", "1001", "P-2026-031", "Ärztehaus Färberanger, 2. Bauabschnitt");
+    const Druckoperation* name =
+        text_suchen(drucker_.operationen, "Projekt-Name :Ärztehaus Färberanger, 2. Bauabschnitt");
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->x1 + schriftmetrik().textbreite(name->schrift, name->text), rechts, BRIEFKOPF_EPS);
+    for (const char* zeile : {"Datum :14.12.26", "KD-Nr.:K-7", "Nummer:1001", "Projekt-Nr   :P-2026-031"}) {
+        const Druckoperation* op = text_suchen(drucker_.operationen, zeile);
+        ASSERT_NE(op, nullptr) << zeile;
+        EXPECT_NEAR(op->x1, 14 * 567, BRIEFKOPF_EPS) << zeile;
+    }
 }
 
 TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {

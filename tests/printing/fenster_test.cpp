@@ -373,12 +373,12 @@ TEST_F(BriefkopffensterTest, AllOffThenOkPrintsNoLetterhead) {
 TEST_F(BriefkopffensterTest, SelectTelefaxChangeItsPlaceAndKeepAFontAfterCancel) {
     druck::Form106 f;
     kind<QPushButton>(&f, "befehl2")->click();  // nothing chosen yet: nothing moves
-    EXPECT_EQ(BriefkopfPositionen[9].x, 0);
+    EXPECT_EQ(BriefkopfPositionen[9].x, 0.1);
     klicken(kind<QLabel>(&f, "label14"));
     EXPECT_EQ(f.gewaehlt(), 9);
     EXPECT_EQ(kind<QLabel>(&f, "Label7")->text(), "0123/4568");
-    EXPECT_EQ(kind<QLineEdit>(&f, "Text1")->text(), "0.00");
-    EXPECT_EQ(kind<QLineEdit>(&f, "Text2")->text(), " 28.85");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text1")->text(), " .10");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text2")->text(), " 28.05");
     tippen(kind<QLineEdit>(&f, "Text1"), "0,5");
     tippen(kind<QLineEdit>(&f, "Text2"), "28,8");
     taste(&f, Qt::Key_F3);

@@ -792,9 +792,12 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_EQ(pdf.vorschlaege.size(), 3) << meldungen_.meldungen().value(0).text.toStdString();
     const PdfDokument mahnung = pdf_pruefen(pdf.vorschlaege[2]);
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // The claims written with the decimal comma; the remark, too long for its column before
+    // the right margin, whole on a line of its own below the item (the page checked as a
+    // whole above).
     zeilen_pruefen(mahnung, {{"Mahnliste", "Mahnliste MüllerJürgen, Stand: " + heute.toStdString()},
-                             {"2026018", "2026018 15.12.2026 29.12.2026 597.81 0.68 0 Neubau Garage, Gutschrift"}});
-    // The remark ends at the sheet's edge, its number cut off (checked as a whole above).
+                             {"2026018", "2026018 15.12.2026 29.12.2026 597,81 0,68 0"},
+                             {"Garage,", "Neubau Garage, Gutschrift 2026001"}});
     EXPECT_EQ(mahnung.seiten.size(), 1);
 
     // 14. Every program closed: the open-items window, the books and the worksheet; nothing

@@ -1,16 +1,86 @@
 #pragma once
 // A printed PDF checked as pages fit to send: on no page are two words drawn over each
-// other, none reaches past the printable area of the PDF sheet; the amounts of its pages
-// for comparing them with the data; its first pages as reference pictures.
+// other, none reaches past the printable area of the PDF sheet, and on the pages a customer
+// gets none lies within 5 mm of the sheet's edge or past the right margin and the firm's
+// letterhead block stands aligned; the amounts of its pages for comparing them with the
+// data; its first pages as reference pictures.
 #include "pdfseite.h"
 
+#include "foundation/druckeinstellungen.h"
+#include "foundation/firmenstammdaten.h"
 #include "printing/druckerausgabe.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+// The printable area's edge of the PDF sheet, and the edge of the sheet that a page sent out
+// keeps free (many printers print nothing in the outer millimetres), in points.
+inline constexpr double PDF_RAND_PT = PDF_RAND_MM / 25.4 * 72;
+inline constexpr double BLATTRAND_PT = 5.0 / 25.4 * 72;
+// The right margin of the print settings (Rand_rechts) in points from the sheet's right
+// edge: the layout counts it from the printable area's edge.
+inline double rechter_rand_pt() { return PDF_RAND_PT + std::max(0.0, DruckLayout.Rand_rechts) * 72 / 2.54; }
+
+// The words of the firm's letterhead lines (firm master data, labels included).
+inline QSet<QString> briefkopfwoerter() {
+    const FirmenstammdatenSatz& f = Firmenstammdaten;
+    QSet<QString> woerter;
+    for (const QString& zeile :
+         {f.Name1, f.Name2, f.Strasse, f.PLZ + QLatin1Char(' ') + f.Ort, QStringLiteral("Bank: ") + f.Bank_Name,
+          QStringLiteral("BLZ: ") + f.Bank_BLZ, QStringLiteral("Konto: ") + f.Bank_Konto,
+          QStringLiteral("Telefon :") + f.Telefon, QStringLiteral("Telefax :") + f.Telefax, f.Infozeile1, f.Infozeile2,
+          f.Infozeile3, f.Infozeile4, f.Infozeile5, f.Geschaeftsfuehrer, f.HGB_Eintrag, f.Steuer_Nummer})
+        for (const QString& w : zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts)) woerter.insert(w);
+    return woerter;
+}
+
+// The margins of a page sent out: no word within the sheet's 5 mm edge or past the right
+// margin (Rand_rechts). A letterhead the client stored is used as stored: the words of its
+// lines may stand in the edge where the client put them (but not past the margin).
+inline QStringList raender_pruefen(const PdfSeite& s, bool briefkopf_gespeichert) {
+    const QSet<QString> briefkopf = briefkopf_gespeichert ? briefkopfwoerter() : QSet<QString>();
+    PdfSeite kopf = s, rest = s;
+    kopf.woerter.clear();
+    rest.woerter.clear();
+    for (const PdfWort& w : s.woerter) (briefkopf.contains(w.text) ? kopf : rest).woerter.append(w);
+    return am_rand(rest, BLATTRAND_PT, rechter_rand_pt()) + am_rand(kopf, PDF_RAND_PT, rechter_rand_pt());
+}
+
+// The lines of the firm's name and address in the letterhead (of a firm whose name, second
+// name, street and postcode appear nowhere else in the top 3 cm of the page but in its
+// sender line and info lines, which stand further left) stand aligned: they begin at one x,
+// or, where the block had to end at the right margin, they end at one x.
+inline void firmenblock_pruefen(const PdfSeite& s) {
+    const FirmenstammdatenSatz& f = Firmenstammdaten;
+    QList<double> links, rechts;
+    for (const QString& zeile : {f.Name1, f.Name2, f.Strasse, f.PLZ + QLatin1Char(' ') + f.Ort}) {
+        const QStringList woerter = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const PdfWort* erstes = nullptr;
+        for (const PdfWort& w : s.woerter)
+            if (w.text == woerter.first() && w.box.top() < PDF_RAND_PT + 3 * 72 / 2.54 &&
+                (!erstes || w.box.left() > erstes->box.left()))
+                erstes = &w;
+        ASSERT_NE(erstes, nullptr) << zeile.toStdString();
+        double ende = erstes->box.right();
+        for (const PdfWort& w : s.woerter)
+            if (w.text == woerter.last() && std::abs(w.box.top() - erstes->box.top()) < 0.5)
+                ende = std::max(ende, w.box.right());
+        links << erstes->box.left();
+        rechts << ende;
+    }
+    const auto gleich = [](const QList<double>& x) {
+        return std::all_of(x.begin(), x.end(), [&x](double v) { return std::abs(v - x.first()) < 0.5; });
+    };
+    EXPECT_TRUE(gleich(links) || gleich(rechts))
+        << "Seite " << s.nummer << ": lines from " << links[0] << ", " << links[1] << ", " << links[2] << ", "
+        << links[3] << " to " << rechts[0] << ", " << rechts[1] << ", " << rechts[2] << ", " << rechts[3];
+}
 
 // Reads the PDF and checks every page; the document for the checks of its content.
 inline PdfDokument pdf_seiten_pruefen(const QString& pdf) {
@@ -18,9 +88,21 @@ inline PdfDokument pdf_seiten_pruefen(const QString& pdf) {
     EXPECT_TRUE(d.gelesen()) << d.fehler.toStdString();
     EXPECT_FALSE(d.seiten.isEmpty());
     for (const PdfSeite& s : d.seiten) {
-        const QStringList fehler = seite_pruefen(s, PDF_RAND_MM / 25.4 * 72);
+        const QStringList fehler = seite_pruefen(s, PDF_RAND_PT);
         EXPECT_TRUE(fehler.isEmpty()) << "Seite " << s.nummer << ":\n" << fehler.join(QLatin1Char('\n')).toStdString();
     }
+    return d;
+}
+
+// The same for the pages a customer gets (a document, a letter, a price list): also their
+// margins and, with the letterhead printed, its firm block.
+inline PdfDokument pdf_blaetter_pruefen(const QString& pdf, bool briefkopf_gespeichert, bool mit_briefkopf = true) {
+    PdfDokument d = pdf_seiten_pruefen(pdf);
+    for (const PdfSeite& s : d.seiten) {
+        const QStringList fehler = raender_pruefen(s, briefkopf_gespeichert);
+        EXPECT_TRUE(fehler.isEmpty()) << "Seite " << s.nummer << ":\n" << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+    if (mit_briefkopf && !d.seiten.isEmpty()) firmenblock_pruefen(d.seiten.first());
     return d;
 }
 

@@ -174,6 +174,12 @@ QStringList ausserhalb(const PdfSeite& seite, const QRectF& bereich, double tole
     return befunde;
 }
 
+QStringList am_rand(const PdfSeite& seite, double blattrand_pt, double rechts_pt) {
+    const QPointF oben_links(blattrand_pt, blattrand_pt);
+    const QPointF unten_rechts(seite.breite - std::max(blattrand_pt, rechts_pt), seite.hoehe - blattrand_pt);
+    return ausserhalb(seite, QRectF(oben_links, unten_rechts));
+}
+
 QStringList seite_pruefen(const PdfSeite& seite, double rand_pt) {
     return ueberlappungen(seite) + ausserhalb(seite, bedruckbarer_bereich(seite, rand_pt));
 }

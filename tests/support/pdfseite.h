@@ -65,6 +65,11 @@ QRectF bedruckbarer_bereich(const PdfSeite& seite, double rand_pt);
 // The words that reach outside the rectangle, one description each; empty when none.
 QStringList ausserhalb(const PdfSeite& seite, const QRectF& bereich, double toleranz = 0.5);
 
+// The words that reach into the sheet's edge (points, on every side) or past the right
+// margin (points from the sheet's right edge) where that lies further in, one description
+// each; empty when none.
+QStringList am_rand(const PdfSeite& seite, double blattrand_pt, double rechts_pt);
+
 // Both checks of a page at once: overlaps, then the words outside the printable area with
 // that free edge; empty when the page is clean.
 QStringList seite_pruefen(const PdfSeite& seite, double rand_pt);
