@@ -22,6 +22,11 @@
 namespace {
 using Stamm = FirmenstammdatenSatz;
 
+// The least distance of a letterhead line from the printable area's edge, in twips: 1 mm,
+// so that with the 4.2 mm a printer (and the PDF sheet) leaves blank nothing of the
+// letterhead prints within 5 mm of the sheet's edge.
+constexpr double BRIEFKOPF_MINDESTABSTAND = 0.1 * 567;
+
 struct Briefkopfelement {
     int index;
     const char* vorsatz;            // the label before the value
@@ -88,7 +93,7 @@ void unter_die_anderen(A& a, const Liste& andere) {
 
 // Lines that begin at one x in one half of the page stand as a column (the firm's name and
 // address, the bank lines): where one of them would run past the right edge, every line of
-// the column ends at that edge (none begins left of the printable area's edge), so that the
+// the column ends at that edge (none begins within the sheet's 5 mm edge), so that the
 // column stays aligned; a line that fits moves right, never left into the lines beside it.
 void spalten_an_rand(QList<Briefkopfzeile>& zeilen, double rechts, double hoehe) {
     const auto spalte = [hoehe](const Briefkopfzeile& a, const Briefkopfzeile& b) {
@@ -101,7 +106,7 @@ void spalten_an_rand(QList<Briefkopfzeile>& zeilen, double rechts, double hoehe)
         am_rand.append(zu_breit);
     }
     for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (am_rand[i]) zeilen[i].x = std::max(0.0, rechts - zeilen[i].breite);
+        if (am_rand[i]) zeilen[i].x = std::max(BRIEFKOPF_MINDESTABSTAND, rechts - zeilen[i].breite);
 }
 
 // A line that would overprint one above it (their widths meet and it begins before that
@@ -195,6 +200,12 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
         z.breite = m.textbreite(d, z.text);
         zeilen.append(z);
     }
+    // No line begins in the sheet's outer 5 mm, which many printers leave blank, wherever it
+    // was placed (a stored place at the printable area's very corner moves in by a millimetre).
+    for (Briefkopfzeile& z : zeilen) {
+        z.x = std::max(z.x, BRIEFKOPF_MINDESTABSTAND);
+        z.y = std::max(z.y, BRIEFKOPF_MINDESTABSTAND);
+    }
     // A line that would run past the page's right margin ends at it, and so do the lines
     // standing at its place in its half of the page.
     if (breite > 0) spalten_an_rand(zeilen, seiten_rechter_rand(breite), hoehe);
@@ -203,7 +214,7 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
     // the last of them needs to end on the page.
     double ueberstand = 0;
     for (const Briefkopfzeile& z : zeilen)
-        if (z.y > hoehe / 2) ueberstand = std::max(ueberstand, z.y + z.hoehe - hoehe);
+        if (z.y > hoehe / 2) ueberstand = std::max(ueberstand, z.y + z.hoehe - (hoehe - BRIEFKOPF_MINDESTABSTAND));
     if (ueberstand > 0)
         for (Briefkopfzeile& z : zeilen)
             if (z.y > hoehe / 2) z.y -= ueberstand;

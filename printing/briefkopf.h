@@ -44,11 +44,12 @@ struct Briefkopfzeile {
     double x = 0, y = 0, hoehe = 0, breite = 0;
 };
 // The letterhead lines of the firm's master data (sample values left out) whose print
-// flags are on, each at its position; a line that would pass the page's right margin
-// (Rand_rechts) ends at it and so do the lines at its place in its half of the page (the
-// firm's name and address, the bank lines stay aligned at their right end), a line that
-// would overprint one above it moves down to just below it, and the lines of the lower half move up together
-// until the last ends on the page.
+// flags are on, each at its position; a line placed within the sheet's 5 mm edge moves in
+// to it, a line that would pass the page's right margin (Rand_rechts) ends at it and so do
+// the lines at its place in its half of the page (the firm's name and address, the bank
+// lines stay aligned at their right end), a line that would overprint one above it moves
+// down to just below it, and the lines of the lower half move up together until the last
+// ends 5 mm above the sheet's bottom.
 QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe);
 // The top (twips) of the letterhead lines in the lower half of the page: where the
 // lines of a document must end on a page with the letterhead; the height when none.

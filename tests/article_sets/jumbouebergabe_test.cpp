@@ -309,7 +309,7 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
                                       "Solarunterstützung"),
                        QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
+        const PdfDokument d = pdf_blaetter_pruefen(pdf);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("jumbo"));
         ASSERT_GE(d.seiten.size(), 2);
         EXPECT_EQ(pdf_betraege(d), erwartet);

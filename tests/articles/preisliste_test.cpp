@@ -275,7 +275,7 @@ TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
         briefkopf_positionen_setzen(gespeichert, programmordner());
         preisliste_drucken(ZIEL_DRUCKER);
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
+        const PdfDokument d = pdf_blaetter_pruefen(pdf);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("preisliste"));
         ASSERT_GE(d.seiten.size(), 2);
         EXPECT_EQ(pdf_betraege(d), preise);

@@ -228,7 +228,7 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     QString alles;
     for (const PdfSeite& s : dok.seiten) {
         SCOPED_TRACE(QStringLiteral("page %1").arg(s.nummer).toStdString());
-        const QStringList befunde = seite_pruefen(s, RAND_PT) + raender_pruefen(s, gespeichert);
+        const QStringList befunde = seite_pruefen(s, RAND_PT) + raender_pruefen(s);
         EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
         for (const PdfWort& w : s.woerter) {
             if (betragsform.match(w.text).hasMatch()) EXPECT_TRUE(soll.contains(w.text)) << w.text.toStdString();

@@ -366,7 +366,7 @@ TEST_P(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
     const QSet<QString> eigene = eigene_woerter();
     for (const PdfSeite& s : dok.seiten) {
         SCOPED_TRACE(s.nummer);
-        const QStringList befunde = seite_pruefen(s, rand) + raender_pruefen(s, GetParam());
+        const QStringList befunde = seite_pruefen(s, rand) + raender_pruefen(s);
         EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
         for (const PdfWort& w : s.woerter) EXPECT_TRUE(eigene.contains(w.text)) << w.text.toStdString();
     }

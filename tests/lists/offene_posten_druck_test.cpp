@@ -213,7 +213,7 @@ TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitKommaBetraegenInnerhalbDerRaender) {
         briefkopf_positionen_setzen(gespeichert, programmordner());
         mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
+        const PdfDokument d = pdf_blaetter_pruefen(pdf);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("mahnbrief"));
         ASSERT_EQ(d.seiten.size(), 1);
         const PdfSeite& s = d.seiten[0];

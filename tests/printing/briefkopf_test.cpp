@@ -132,14 +132,15 @@ TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
     druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
     const double hoehe = drucker_.seitenhoehe(), breite = drucker_.seitenbreite();
     const double h8 = schriftmetrik().zeilenhoehe(schrift("Arial", 8));
-    const double hoch = 29.6 * 567 + h8 - hoehe;
+    const double frei = 0.1 * 567;  // 5 mm from the sheet's bottom where the printer leaves 4.2 mm
+    const double hoch = 29.6 * 567 + h8 - (hoehe - frei);
     ASSERT_GT(hoch, 0);
     const Druckoperation* steuer = text_suchen(drucker_.operationen, "St-Nr 1");
     const Druckoperation* bank = text_suchen(drucker_.operationen, "Bank: Sparkasse");
     const Druckoperation* name = text_suchen(drucker_.operationen, Firmenstammdaten.Name1);
     const Druckoperation* info = text_suchen(drucker_.operationen, "Info 5");
     for (const Druckoperation* op : {steuer, bank, name, info}) ASSERT_NE(op, nullptr);
-    EXPECT_NEAR(steuer->y1, hoehe - h8, BRIEFKOPF_EPS);
+    EXPECT_NEAR(steuer->y1, hoehe - frei - h8, BRIEFKOPF_EPS);
     EXPECT_NEAR(bank->y1, 27.7 * 567 - hoch, BRIEFKOPF_EPS);
     EXPECT_NEAR(info->y1, 2.7 * 567, BRIEFKOPF_EPS);  // the upper half stays
     ASSERT_GT(DruckLayout.Rand_rechts, 0);
@@ -161,7 +162,7 @@ TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
 // A letterhead a client stored with lines closer than their type's height (as the former
 // defaults stood: the 16-point info lines half a centimetre apart) prints each such line
 // just below the one above it; lines beside each other or clear of the others keep their
-// stored places.
+// stored places (the foot), and lines stored at the printable area's very edge move in by 1 mm.
 TEST_F(BriefkopfTest, StoredLinesThatWouldOverprintMoveDown) {
     DruckLayout.Rand_rechts = 0;
     datei_anlegen("KOORD.STA", FRUEHERER_BRIEFKOPF);
@@ -175,13 +176,22 @@ TEST_F(BriefkopfTest, StoredLinesThatWouldOverprintMoveDown) {
         EXPECT_NE(op, nullptr) << text;
         return op ? op->y1 : -1.0;
     };
-    // Each info line one line of its type below the one before.
-    EXPECT_NEAR(y("Info 1"), 0, BRIEFKOPF_EPS);
+    // Stored at 0/0, the first info line begins 1 mm inside the printable area, 5 mm from the
+    // sheet's edge; each info line one line of its type below the one before.
+    const double frei = 0.1 * 567;
+    const Druckoperation* info1 = text_suchen(drucker_.operationen, QStringLiteral("Info 1"));
+    ASSERT_NE(info1, nullptr);
+    EXPECT_NEAR(info1->x1, frei, BRIEFKOPF_EPS);
+    EXPECT_NEAR(y("Info 1"), frei, BRIEFKOPF_EPS);
     const char* infos[] = {"Info 1", "Info 2", "Info 3", "Info 4", "Info 5"};
-    for (int i = 1; i < 5; ++i) EXPECT_NEAR(y(infos[i]), i * h16, BRIEFKOPF_EPS) << infos[i];
-    // The second name below the 22-point name; the street, clear of both, where stored.
-    EXPECT_NEAR(y("Bürobedarf"), m.zeilenhoehe(schrift("Arial", 22, true)), BRIEFKOPF_EPS);
-    EXPECT_NEAR(y("Hauptstraße 1"), 1.4 * 567, BRIEFKOPF_EPS);
+    for (int i = 1; i < 5; ++i) EXPECT_NEAR(y(infos[i]), frei + i * h16, BRIEFKOPF_EPS) << infos[i];
+    // The second name below the 22-point name (stored at the top edge, so moved in), and the
+    // street, which the second name now reaches, just below it.
+    EXPECT_NEAR(y("Bürobedarf"), frei + m.zeilenhoehe(schrift("Arial", 22, true)), BRIEFKOPF_EPS);
+    const Druckoperation* name2 = text_suchen(drucker_.operationen, QStringLiteral("Bürobedarf"));
+    ASSERT_NE(name2, nullptr);
+    ASSERT_GT(y("Bürobedarf") + m.zeilenhoehe(name2->schrift), 1.4 * 567);
+    EXPECT_NEAR(y("Hauptstraße 1"), y("Bürobedarf") + m.zeilenhoehe(name2->schrift), BRIEFKOPF_EPS);
     // The three columns of the foot stand side by side on their first line, where stored;
     // their lines below follow one line of 8 points apart.
     const double fuss = y("Bank: Sparkasse");

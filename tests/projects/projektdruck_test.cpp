@@ -215,7 +215,7 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
         briefkopf_positionen_setzen(gespeichert, programmordner());
         projektbewegungen_drucken(ZIEL_DRUCKER, nummer, {-1, -1, -1, -1, -1});
         ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-        const PdfDokument d = pdf_blaetter_pruefen(pdf, gespeichert);
+        const PdfDokument d = pdf_blaetter_pruefen(pdf);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-kosten"));
         ASSERT_GE(d.seiten.size(), 2);
         EXPECT_EQ(pdf_betraege(d), erwartet);
@@ -249,7 +249,7 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
         SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
         briefkopf_positionen_setzen(gespeichert, programmordner());
         projektleistungen_drucken(ZIEL_DRUCKER, nummer);
-        const PdfDokument l = pdf_blaetter_pruefen(pdf, gespeichert);
+        const PdfDokument l = pdf_blaetter_pruefen(pdf);
         if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-leistungen"));
         ASSERT_GE(l.seiten.size(), 2);
         const QList<PdfWort> summenwort = l.seiten.last().alle(projekt_betrag(erloese));

@@ -12,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -27,30 +26,9 @@ inline constexpr double BLATTRAND_PT = 5.0 / 25.4 * 72;
 // edge: the layout counts it from the printable area's edge.
 inline double rechter_rand_pt() { return PDF_RAND_PT + std::max(0.0, DruckLayout.Rand_rechts) * 72 / 2.54; }
 
-// The words of the firm's letterhead lines (firm master data, labels included).
-inline QSet<QString> briefkopfwoerter() {
-    const FirmenstammdatenSatz& f = Firmenstammdaten;
-    QSet<QString> woerter;
-    for (const QString& zeile :
-         {f.Name1, f.Name2, f.Strasse, f.PLZ + QLatin1Char(' ') + f.Ort, QStringLiteral("Bank: ") + f.Bank_Name,
-          QStringLiteral("BLZ: ") + f.Bank_BLZ, QStringLiteral("Konto: ") + f.Bank_Konto,
-          QStringLiteral("Telefon :") + f.Telefon, QStringLiteral("Telefax :") + f.Telefax, f.Infozeile1, f.Infozeile2,
-          f.Infozeile3, f.Infozeile4, f.Infozeile5, f.Geschaeftsfuehrer, f.HGB_Eintrag, f.Steuer_Nummer})
-        for (const QString& w : zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts)) woerter.insert(w);
-    return woerter;
-}
-
 // The margins of a page sent out: no word within the sheet's 5 mm edge or past the right
-// margin (Rand_rechts). A letterhead the client stored is used as stored: the words of its
-// lines may stand in the edge where the client put them (but not past the margin).
-inline QStringList raender_pruefen(const PdfSeite& s, bool briefkopf_gespeichert) {
-    const QSet<QString> briefkopf = briefkopf_gespeichert ? briefkopfwoerter() : QSet<QString>();
-    PdfSeite kopf = s, rest = s;
-    kopf.woerter.clear();
-    rest.woerter.clear();
-    for (const PdfWort& w : s.woerter) (briefkopf.contains(w.text) ? kopf : rest).woerter.append(w);
-    return am_rand(rest, BLATTRAND_PT, rechter_rand_pt()) + am_rand(kopf, PDF_RAND_PT, rechter_rand_pt());
-}
+// margin (Rand_rechts), the letterhead's lines included, from the default places or stored ones.
+inline QStringList raender_pruefen(const PdfSeite& s) { return am_rand(s, BLATTRAND_PT, rechter_rand_pt()); }
 
 // The lines of the firm's name and address in the letterhead (of a firm whose name, second
 // name, street and postcode appear nowhere else in the top 3 cm of the page but in its
@@ -96,10 +74,10 @@ inline PdfDokument pdf_seiten_pruefen(const QString& pdf) {
 
 // The same for the pages a customer gets (a document, a letter, a price list): also their
 // margins and, with the letterhead printed, its firm block.
-inline PdfDokument pdf_blaetter_pruefen(const QString& pdf, bool briefkopf_gespeichert, bool mit_briefkopf = true) {
+inline PdfDokument pdf_blaetter_pruefen(const QString& pdf, bool mit_briefkopf = true) {
     PdfDokument d = pdf_seiten_pruefen(pdf);
     for (const PdfSeite& s : d.seiten) {
-        const QStringList fehler = raender_pruefen(s, briefkopf_gespeichert);
+        const QStringList fehler = raender_pruefen(s);
         EXPECT_TRUE(fehler.isEmpty()) << "Seite " << s.nummer << ":\n" << fehler.join(QLatin1Char('\n')).toStdString();
     }
     if (mit_briefkopf && !d.seiten.isEmpty()) firmenblock_pruefen(d.seiten.first());
