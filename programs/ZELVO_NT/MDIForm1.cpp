@@ -41,7 +41,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 namespace {
 
@@ -662,4 +662,4 @@ bool MDIForm1::event(QEvent* ereignis) {
     return QMainWindow::event(ereignis);
 }
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

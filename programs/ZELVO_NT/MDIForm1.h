@@ -18,7 +18,7 @@ class QTimer;
 class QToolBar;
 class QWidget;
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 // The companion program behind a program-file text of the menu or the refresh test (letter
 // case ignored): the name of the deliverable's executable in the program folder, empty
@@ -91,4 +91,4 @@ void menuefenster_zeigen(const QString& fenster, int recht, bool modal);
 // Shows a help context in the program's help window.
 void hilfekontext_zeigen(int kontext);
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 class form80a : public QDialog {
 public:
@@ -30,4 +30,4 @@ protected:
 // Shows the assistant (not modal); an open one is brought to the front.
 void startassistent_zeigen();
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

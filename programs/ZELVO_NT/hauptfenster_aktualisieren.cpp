@@ -23,7 +23,7 @@
 
 #include <functional>
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 namespace {
 
@@ -176,4 +176,4 @@ void kontenliste_fuellen(QWidget* hauptfenster) {
     box->addItems(kontenliste());
 }
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

@@ -3,7 +3,7 @@
 // bars, the enables of the year state and the current user's rights, the module menu.
 class QWidget;
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 class MDIForm1;
 
@@ -13,4 +13,4 @@ MDIForm1* hauptfenster();
 // Fills the account box "Combo2" of the main window with the number of every account.
 void kontenliste_fuellen(QWidget* hauptfenster);
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

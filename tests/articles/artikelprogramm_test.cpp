@@ -50,6 +50,7 @@
 #include <memory>
 
 using namespace artikel;
+using namespace artikelprogramm;
 
 namespace {
 

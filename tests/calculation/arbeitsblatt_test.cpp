@@ -65,6 +65,7 @@
 #include <string>
 
 using namespace kalkulation;
+using namespace kalkulationsprogramm;
 
 namespace {
 

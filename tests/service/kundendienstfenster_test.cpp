@@ -43,6 +43,7 @@
 #include <QTimer>
 
 using namespace kundendienst;
+using namespace kundendienstprogramm;
 
 class KundendienstfensterTest : public KundendienstTest {
 protected:
