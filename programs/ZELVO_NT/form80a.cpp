@@ -2,9 +2,8 @@
 
 #include "books/buecherdateien.h"
 #include "books/windows/fenster_schliessen.h"
-#include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
+#include "programs/ZELVO_NT/programmablauf.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"

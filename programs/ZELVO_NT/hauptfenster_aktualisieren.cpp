@@ -1,5 +1,4 @@
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
-
+// The main window's refresh, declared with the main window (MDIForm1.h).
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
 #include "programs/ZELVO_NT/MDIForm1.h"

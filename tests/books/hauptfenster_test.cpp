@@ -3,7 +3,6 @@
 #include "testhilfe.h"
 
 #include "books/buecherdateien.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "payments/zahlungsports.h"
 #include "payments/dta_lauf.h"

@@ -4,7 +4,7 @@
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"

@@ -21,7 +21,6 @@
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
 #include "programs/ZELVO_NT/form80a.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"

@@ -20,7 +20,6 @@
 #include "books/jahr_oeffnen.h"
 #include "programs/ZELVO_NT/form80a.h"
 #include "foundation/windows/gitter.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "closing/windows/Form115.h"
 #include "closing/windows/Form12.h"

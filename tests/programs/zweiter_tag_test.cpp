@@ -93,7 +93,6 @@
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "printing/listenrahmen.h"
 
 #include <QAction>
