@@ -164,7 +164,7 @@ void hauptfenster_aktualisieren(MDIForm1& f) {
     if (Jahresstatus == 2) spalte_anwenden(f, EBK_OFFEN);
     if (Jahresstatus == -1) setzen(f, QStringLiteral("b_vorl_sbk"), false);
     // What shows master data follows (the opening-balance assistant).
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::alle, QString());
 }
 
 void kontenliste_fuellen(QWidget* hauptfenster) {

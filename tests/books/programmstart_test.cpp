@@ -273,7 +273,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     Kontentabelle[4][9].Klasse = 4;
     Kontentabelle[4][9].Frei = 1;
     EXPECT_EQ(h->Combo2->findText(QStringLiteral("4909 ")), -1);
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::konten, QStringLiteral("4909"));
     EXPECT_EQ(h->Combo2->count(), konten_vorher + 1);
     EXPECT_NE(h->Combo2->findText(QStringLiteral("4909 ")), -1);
     Kontentabelle[4][9] = KontoSatz{};
