@@ -38,11 +38,12 @@ signals:
     // bookings announces all of them once at its end).
     void gebucht(const QStringList& konten);
     // The client (or its data folder) changes: windows that keep a database, a recordset or a
-    // file of the old client open close now. Announced before the new client is chosen, so
-    // it names none: every listener lets go of all it holds of the client's data.
+    // file of the old client open close now. It names no client: some senders announce it
+    // before the new one is chosen, some at the program's end, and every listener lets go of
+    // all it holds of the client's data.
     void mandant_gewechselt();
-    // Master data changed: windows that show them read them again. art says which; konto is
-    // the number of the account made, when one account was made (empty otherwise).
+    // Master data changed: windows that show them read them again. art says which, konto is
+    // the number of the account made when one account was made (empty otherwise).
     void stammdaten_geaendert(Stammdatenart art, const QString& konto);
 };
 
