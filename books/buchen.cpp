@@ -81,11 +81,12 @@ bool jahresordner_vorhanden() {
     return true;
 }
 
-// What shows the balances (the open trial-balance window) follows single bookings; a bulk
-// run or a press announces them once at its end (the posting store).
-void saldenliste_nachfuehren() {
+// What shows the balances (the open trial-balance window) follows single bookings, told the
+// accounts whose balance changed; a bulk run or a press announces them once at its end (the
+// posting store).
+void saldenliste_nachfuehren(const QStringList& konten) {
     if (buchungslauf_aktiv() || buchungsabschnitt_offen()) return;
-    emit benachrichtigung().gebucht();
+    emit benachrichtigung().gebucht(konten);
 }
 
 }  // namespace
@@ -312,7 +313,12 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
     j.SollSatznummer = soll_nr;
     j.HabenSatznummer = haben_nr;
     Satznummer = haben_nr;
-    if (betrag != 0 && (b.soll_saldo > 0 || b.haben_saldo > 0)) saldenliste_nachfuehren();
+    if (betrag != 0 && (b.soll_saldo > 0 || b.haben_saldo > 0)) {
+        QStringList konten;
+        if (b.soll_saldo > 0) konten << j.Soll.trimmed();
+        if (b.haben_saldo > 0 && b.haben_saldo != b.soll_saldo) konten << j.Haben.trimmed();
+        saldenliste_nachfuehren(konten);
+    }
 
     if (zeigen == -1) {
         letzte_buchungen_schieben();
@@ -358,7 +364,7 @@ bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
         buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
         return false;
     }
-    saldenliste_nachfuehren();
+    saldenliste_nachfuehren({zelle(klasse, slot).Nummer.trimmed()});
     return true;
 }
 

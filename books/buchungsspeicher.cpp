@@ -92,6 +92,9 @@ struct Speicher {
     int64_t salden_laenge = 0;  // the file's length when it was read
     int64_t salden_ende = 0;    // the end of the last record changed
     bool salden_geschrieben = false;
+    // The accounts whose balance the press or the run changed, by their balance record: what
+    // its end announces.
+    std::map<int, QString> salden_konten;
 };
 
 Speicher& speicher() {
@@ -549,6 +552,7 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
     s.salden_ohne_datei = false;
     s.salden.clear();
     s.salden_geschrieben = false;
+    s.salden_konten.clear();
     if (s.journal.offen()) s.journal.entsperren();
     s.journal.schliessen();
     s.marke.schliessen();
@@ -624,8 +628,20 @@ void marke_pruefen(Speicher& s) {
     reparatur_melden(bericht);
 }
 
-// What shows the balances follows them once, at the end of a press or a run.
-void salden_geaendert_melden() { emit benachrichtigung().gebucht(); }
+// What shows the balances follows them once, at the end of a press or a run, told which
+// accounts changed.
+void salden_geaendert_melden(const std::map<int, QString>& konten) {
+    QStringList nummern;
+    nummern.reserve(qsizetype(konten.size()));
+    for (const auto& [zelle, konto] : konten) nummern << konto;
+    emit benachrichtigung().gebucht(nummern);
+}
+
+// The accounts of a booking whose balance it changes.
+void salden_konten_vormerken(Speicher& s, const Buchungssaetze& b) {
+    if (b.soll_saldo > 0) s.salden_konten.emplace(b.soll_saldo, b.soll_konto.trimmed());
+    if (b.haben_saldo > 0) s.salden_konten.emplace(b.haben_saldo, b.haben_konto.trimmed());
+}
 
 }  // namespace
 
@@ -690,9 +706,11 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
             soll->anzahl = s_nr;
             s.vorgemerkt.push_back({&haben->datei, hn, (h_nr - 1) * KONTENBLATTSATZ_LAENGE, b.haben.daten(), true});
             haben->anzahl = h_nr;
-            if (salden)
+            if (salden) {
                 for (const auto& [zelle, seite] : seiten)
                     if (zelle > 0) saldo_addieren(s.salden_neu[zelle].data(), b.betrag, seite);
+                salden_konten_vormerken(s, b);
+            }
         } else {
             if (!zellen.empty()) salden_laden(s);
             // The marker reaches the disk before any file it names is written, so that
@@ -716,7 +734,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
             haben->anzahl = h_nr;
 
             // The balances, in memory; a zero amount changes none.
-            if (!zellen.empty() && !s.salden_ohne_datei)
+            if (!zellen.empty() && !s.salden_ohne_datei) {
                 for (const auto& [zelle, seite] : seiten) {
                     if (zelle <= 0) continue;
                     char* z = s.salden.data() + (zelle - 1) * SALDOSATZ_LAENGE;
@@ -725,6 +743,8 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                     s.salden_ende = std::max<int64_t>(s.salden_ende, int64_t(zelle) * SALDOSATZ_LAENGE);
                     s.salden_geschrieben = true;
                 }
+                salden_konten_vormerken(s, b);
+            }
         }
         soll_nr = int32_t(s_nr);
         haben_nr = int32_t(h_nr);
@@ -759,13 +779,14 @@ bool buchungsabschnitt_beenden() {
     if (s.tiefe > 0) --s.tiefe;
     if (s.tiefe > 0 || s.lauf) return true;
     s.druck_salden = false;
+    const std::map<int, QString> konten = s.salden_konten;
     try {
         abschnitt_schliessen(s, true);
     } catch (const Laufzeitfehler& f) {
         fehler_melden(f);
         return false;
     }
-    if (s.druck_salden) salden_geaendert_melden();
+    if (s.druck_salden) salden_geaendert_melden(konten);
     s.druck_salden = false;
     return true;
 }
@@ -786,6 +807,7 @@ bool buchungslauf_beenden() {
     Speicher& s = speicher();
     bool ok = true;
     const bool salden = s.salden_geschrieben;
+    const std::map<int, QString> konten = s.salden_konten;
     try {
         abschnitt_schliessen(s, true);
     } catch (const Laufzeitfehler& f) {
@@ -793,7 +815,7 @@ bool buchungslauf_beenden() {
         ok = false;
     }
     s.lauf = false;
-    if (salden) salden_geaendert_melden();
+    if (salden) salden_geaendert_melden(konten);
     return ok;
 }
 

@@ -223,9 +223,10 @@ std::optional<Importkonto> uebergabekonto_suchen(const QString& konto) {
     return Importkonto{Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot].Art2 == -1};
 }
 
-// Posts one booking of the import between two accounts of the chart.
-bool uebergabebuchung_buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
-                             double betrag, const QString& text1, const QString& text2, const QString& text3) {
+}  // namespace
+
+bool uebergabezeile_buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
+                           double betrag, const QString& text1, const QString& text2, const QString& text3) {
     if (!(betrag > 0)) return false;
     QString s = text_fest(soll, 5), h = text_fest(haben, 5);
     if (!konto_pruefen(s)) return false;
@@ -237,6 +238,8 @@ bool uebergabebuchung_buchen(const QString& beleg, const QString& datum, const Q
     return buchung_verbuchen(buchungsartcode(IST_B_ART), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
                              Journalsatz.Betrag);
 }
+
+namespace {
 
 // The step under way of an import, in ZELVO_RU.LAU beside the work file, so that the next
 // import finishes it: "BUCHT <line> <lines> <journal records>" while a line is posted (the
@@ -332,11 +335,6 @@ bool uebergabe_zurueckschreiben(const QStringList& rest) {
 }  // namespace
 
 QString uebergabe_arbeitsdatei_pfad() { return uebergabe_im_ordner("ZELVO_RU.ARB"); }
-
-bool uebergabezeile_buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
-                           const QString& betrag, const QString& text1, const QString& text2, const QString& text3) {
-    return uebergabebuchung_buchen(beleg, datum, soll, haben, zahl_lesen(betrag), text1, text2, text3);
-}
 
 void rechnungsuebergabe_buchen() {
     if (JahrOffen != 1 || Jahresstatus != 0 || !recht_vorhanden(1)) return;
@@ -458,8 +456,8 @@ void rechnungsuebergabe_buchen() {
             for (const Importbuchung& b : e.buchungen) {
                 // A VAT booking is made only after the line's own; its refusal is reported by
                 // the posting and leaves the line's booking standing.
-                if (!uebergabebuchung_buchen(s.Beleg, s.Datum, b.Soll, b.Haben, b.Betrag, b.Text1, s.Buchungstext[1],
-                                             s.Buchungstext[2]))
+                if (!uebergabezeile_buchen(s.Beleg, s.Datum, b.Soll, b.Haben, b.Betrag, b.Text1, s.Buchungstext[1],
+                                           s.Buchungstext[2]))
                     break;
                 gebucht = true;
             }

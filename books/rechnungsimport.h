@@ -34,9 +34,10 @@
 // holds the booking right 1.
 void rechnungsuebergabe_buchen();
 
-// Posts one booking when the amount text's number is above 0; true when it was posted.
+// Posts one booking of the import between two accounts of the chart, the line's own or its
+// VAT booking, when the amount is above 0; true when it was posted.
 bool uebergabezeile_buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
-                           const QString& betrag, const QString& text1, const QString& text2, const QString& text3);
+                           double betrag, const QString& text1, const QString& text2, const QString& text3);
 
 // The work file of a running import, in the client folder.
 QString uebergabe_arbeitsdatei_pfad();

@@ -4,8 +4,9 @@
 #   cmake -DQUELLE=<source tree> -P cmake/architektur.cmake              writes docs/architektur.md
 #   cmake -DQUELLE=<source tree> -DPRUEFEN=ON -P cmake/architektur.cmake fails when it is not current
 # It fails too when a subsystem folder of the tree is missing from the list or a listed one from
-# the tree, and when a listed exception no longer stands (the include that closed a known loop is
-# gone): the list is mended, then the map made anew.
+# the tree, when a listed exception no longer stands (the include that closed a known loop is
+# gone), and when a way up of the sources is missing from the list or a listed one from the
+# sources (cmake/wege.cmake): the list is mended, then the map made anew.
 cmake_minimum_required(VERSION 3.22)
 if(NOT QUELLE)
   message(FATAL_ERROR "QUELLE (the source tree) is not set")
@@ -13,21 +14,17 @@ endif()
 get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 include("${CMAKE_CURRENT_LIST_DIR}/schichtenfolge.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/verbindungen.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/wege.cmake")
 zelvo_verbindungen_lesen("${QUELLE}")
+zelvo_wege_lesen("${QUELLE}")
 
-set(_fehler "")
+set(_fehler "${ZELVO_WEGE_FEHLER}")
 
 # The subsystem folders of the tree (as the layering check finds them) against the list.
-file(GLOB _kandidaten LIST_DIRECTORIES true "${QUELLE}/*")
-set(_im_baum "")
-foreach(_k IN LISTS _kandidaten)
-  get_filename_component(_name "${_k}" NAME)
-  if(IS_DIRECTORY "${_k}" AND EXISTS "${_k}/CMakeLists.txt"
-     AND NOT _name MATCHES "^(programs|tests|bench|build.*|cmake|tools|docs)$")
-    list(APPEND _im_baum "${_name}")
-    if(NOT _name IN_LIST ZELVO_SCHICHTEN)
-      list(APPEND _fehler "the folder ${_name}/ is missing from the layer list cmake/schichtenfolge.cmake")
-    endif()
+zelvo_subsystemordner("${QUELLE}" _im_baum)
+foreach(_name IN LISTS _im_baum)
+  if(NOT _name IN_LIST ZELVO_SCHICHTEN)
+    list(APPEND _fehler "the folder ${_name}/ is missing from the layer list cmake/schichtenfolge.cmake")
   endif()
 endforeach()
 foreach(_s IN LISTS ZELVO_SCHICHTEN)
@@ -92,11 +89,23 @@ foreach(_s IN LISTS ZELVO_SCHICHTEN)
 ")
 endforeach()
 
-# The programs: their own files and what they link directly.
+# The programs: their namespace, their own files and what they link directly.
 set(_programme "")
 foreach(_p IN LISTS ZELVO_PROGRAMMORDNER)
   file(GLOB _eigene RELATIVE "${QUELLE}/programs/${_p}" "${QUELLE}/programs/${_p}/*.h" "${QUELLE}/programs/${_p}/*.cpp")
   list(SORT _eigene)
+  set(_namensraeume "")
+  foreach(_datei IN LISTS _eigene)
+    if(_datei MATCHES "\\.h$")
+      file(READ "${QUELLE}/programs/${_p}/${_datei}" _text)
+      zelvo_namensraum("${_text}" _n)
+      if(_n)
+        list(APPEND _namensraeume "`${_n}`")
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _namensraeume)
+  _aufzaehlen("${_namensraeume}" _namensraum)
   list(TRANSFORM _eigene PREPEND "`")
   list(TRANSFORM _eigene APPEND "`")
   _aufzaehlen("${_eigene}" _dateien)
@@ -113,8 +122,85 @@ foreach(_p IN LISTS ZELVO_PROGRAMMORDNER)
   if(DEFINED ZELVO_VERBINDUNGEN_VON_${_klein}_host)
     set(_host " (its start and hooks also in the library `${_klein}_host`, which its tests link)")
   endif()
-  string(APPEND _programme "| `${_p}` | ${_dateien}${_host} | ${_direkt} |\n")
+  string(APPEND _programme "| `${_p}` | ${_namensraum} | ${_dateien}${_host} | ${_direkt} |\n")
 endforeach()
+
+# The ways up: the notifier's signals, then each struct or setter of calls by its kind.
+set(_signale "")
+foreach(_s IN LISTS ZELVO_SIGNALE)
+  string(REPLACE "|" ";" _teile "${_s}")
+  list(GET _teile 0 _name)
+  list(GET _teile 1 _argumente)
+  list(GET _teile 2 _wofuer)
+  if(_argumente STREQUAL "")
+    set(_sagt "that it happened")
+  else()
+    set(_sagt "`${_argumente}`")
+  endif()
+  string(APPEND _signale "| `${_name}` | ${_sagt} | ${_wofuer} |\n")
+endforeach()
+set(_signalarten "")
+foreach(_a IN LISTS ZELVO_SIGNALARTEN)
+  string(REPLACE "|" ";" _teile "${_a}")
+  list(GET _teile 0 _name)
+  list(GET _teile 1 _werte)
+  string(REPLACE ", " "`, `" _werte "${_werte}")
+  string(APPEND _signalarten "\n`${_name}` says which: `${_werte}`.\n")
+endforeach()
+# The calls of a way, each written as form says (NAME and SIGNATUR stand for its parts), joined
+# by trenner.
+function(_aufrufe weg form trenner ergebnis)
+  set(_zellen "")
+  foreach(_f IN LISTS ZELVO_WEG_FELDER_${weg})
+    string(REGEX REPLACE "^([^|]*)[|](.*)$" "\\1" _name "${_f}")
+    string(REGEX REPLACE "^([^|]*)[|](.*)$" "\\2" _sig "${_f}")
+    string(REPLACE "NAME" "${_name}" _zelle "${form}")
+    string(REPLACE "SIGNATUR" "${_sig}" _zelle "${_zelle}")
+    list(APPEND _zellen "${_zelle}")
+  endforeach()
+  list(JOIN _zellen "${trenner}" _text)
+  set(${ergebnis} "${_text}" PARENT_SCOPE)
+endfunction()
+foreach(_art IN LISTS ZELVO_WEGARTEN)
+  set(_wege_${_art} "")
+endforeach()
+foreach(_w IN LISTS ZELVO_WEGE_LISTE)
+  set(_art ${ZELVO_WEG_ART_${_w}})
+  if(NOT DEFINED ZELVO_WEG_DATEI_${_w})
+    continue()
+  endif()
+  list(LENGTH ZELVO_WEG_FELDER_${_w} _zahl_aufrufe)
+  if(_art STREQUAL "haken")
+    set(_haken_zweck "${ZELVO_WEG_ZWECK_${_w}}")
+    set(_haken_kopf "`${ZELVO_WEG_DATEI_${_w}}`, reached as `${ZELVO_WEG_ZUGANG_${_w}}`")
+    _aufrufe(${_w} "| `NAME` | `SIGNATUR` |" "\n" _aufrufe_text)
+    string(APPEND _wege_haken "${_aufrufe_text}\n")
+  else()
+    _aufrufe(${_w} "`NAME` `SIGNATUR`" "<br>" _aufrufe_text)
+    string(APPEND _wege_${_art}
+           "| `${_w}` | `${ZELVO_WEG_DATEI_${_w}}`, reached as `${ZELVO_WEG_ZUGANG_${_w}}` | ${ZELVO_WEG_ZWECK_${_w}}. | ${_zahl_aufrufe}: ${_aufrufe_text} |\n")
+  endif()
+endforeach()
+set(_wegkopf "| Way | Header, reached as | What it is for | Its calls |\n| --- | --- | --- | --- |\n")
+
+# The test support: the libraries of tests/support/ and their headers.
+set(_testhilfen "")
+set(_zahl_testhilfen 0)
+if(EXISTS "${QUELLE}/tests/CMakeLists.txt")
+  file(READ "${QUELLE}/tests/CMakeLists.txt" _tests)
+  string(REGEX MATCHALL "add_library\\([a-z_]+ STATIC[^)]*\\)" _bibliotheken "${_tests}")
+  foreach(_b IN LISTS _bibliotheken)
+    string(REGEX REPLACE "^add_library\\(([a-z_]+) .*$" "\\1" _name "${_b}")
+    string(REGEX MATCHALL "support/[A-Za-z0-9_]+\\.h" _koepfe "${_b}")
+    list(TRANSFORM _koepfe REPLACE "^support/" "")
+    list(TRANSFORM _koepfe PREPEND "`")
+    list(TRANSFORM _koepfe APPEND "`")
+    list(JOIN _koepfe ", " _koepfe)
+    list(APPEND _testhilfen "`${_name}` (${_koepfe})")
+    math(EXPR _zahl_testhilfen "${_zahl_testhilfen} + 1")
+  endforeach()
+endif()
+list(JOIN _testhilfen ", " _testhilfen)
 
 # The exceptions, each checked to stand still.
 set(_unterschichten "")
@@ -135,6 +221,7 @@ foreach(_s IN LISTS ZELVO_SCHICHTEN)
 endforeach()
 set(_schleifen "")
 list(LENGTH ZELVO_BEKANNTE_SCHLEIFEN _zahl_schleifen)
+set(_schleifentabelle "")
 foreach(_e IN LISTS ZELVO_SCHLEIFENEINTRAEGE)
   set(_von "${ZELVO_SCHLEIFE_VON_${_e}}")
   set(_ziele "")
@@ -157,12 +244,26 @@ foreach(_e IN LISTS ZELVO_SCHLEIFENEINTRAEGE)
   string(APPEND _schleifen "| `${_von}` | ${_ziele} | ${ZELVO_SCHLEIFE_GRUND_${_e}} |\n")
 endforeach()
 
+if(_schleifen)
+  set(_schleifentabelle "Known include loops within a folder, still to be untied (${_zahl_schleifen} includes that close them; no new
+one comes in):
+
+| File | Includes | Why it is still there |
+| --- | --- | --- |
+${_schleifen}")
+else()
+  set(_schleifentabelle "Known include loops within a folder: none. Every folder's files, and each program's, include one
+another without a loop, and the layering check keeps it so.
+")
+endif()
+
 if(_fehler)
   list(JOIN _fehler "\n" _text)
   message(FATAL_ERROR "The layer list and the tree differ:\n${_text}")
 endif()
 
 list(LENGTH ZELVO_SCHICHTEN _zahl)
+list(LENGTH ZELVO_PROGRAMMORDNER _zahl_programme)
 set(_inhalt "# The map of the house
 
 Made from the one layer list `cmake/schichtenfolge.cmake` and the sources by
@@ -174,45 +275,95 @@ Made from the one layer list `cmake/schichtenfolge.cmake` and the sources by
 
 The ${_zahl} subsystem folders stand in one order, from the bottom up. Each folder's logic (its
 `*.h` and `*.cpp` outside `windows/`: Qt Core, no widget) is one library named as the folder; its
-`windows/` are another, `<folder>_windows`, in a namespace of their own. The layering check
-(`cmake/schichten.cmake`, the tests `Schichten.*`) holds:
+`windows/` are another, `<folder>_windows`, in a namespace of their own. The programs' folders,
+`programs/<PROGRAM>/`, stand above all of them. The layering check (`cmake/schichten.cmake`, the
+tests `Schichten.*`) holds:
 
 - a folder's logic includes only the logic of its own folder and of folders below it, never a
   `windows/` header;
 - its windows include the logic and the windows of their own folder and of folders below it;
+- a program's files include any folder, but no file of another program, and declare nothing
+  in the namespace of a folder's windows: the program's windows and what belongs to them stand
+  in the program's own namespace (the table of the programs names it);
 - no subsystem folder sets a hook of the hook set (`foundation/hostmodul.h`), installs the set
   or sets a field of the companion programs' frame (`foundation/windows/begleitrahmen.h`): the
   programs in `programs/` do;
-- within a folder the files include one another without a loop (a header and its source count
-  as one file).
+- within a folder, and within each program's folder, the files include one another without a
+  loop (a header and its source count as one file);
+- every form of include is read: `\"folder/x.h\"`, a path beside the including file (`\"x.h\"`,
+  `\"./x.h\"`, `\"../x.h\"`) and `<folder/x.h>` of a folder of the tree. A relative include that
+  leaves its folder is refused: an include of another folder names that folder from the top.
 
-The eight programs live in `programs/<PROGRAM>/`, which stands above every folder: `main.cpp`
-(a few lines that start the program), and a host file with the program's start, hook set and
-ports, beside its main window and start menu. The tests mirror the folders in
-`tests/<folder>/`; the tests that run over several programs are in `tests/programs/`, and the
-support of all of them in `tests/support/`.
+The ${_zahl_programme} programs live in `programs/<PROGRAM>/`: `main.cpp` (a few lines that start the
+program), and a host file with the program's start, hook set and ports, beside its main window
+and start menu. The tests mirror the folders in `tests/<folder>/`; the tests that run over
+several programs are in `tests/programs/`. Their support is in `tests/support/`, ${_zahl_testhilfen}
+libraries: ${_testhilfen}. Every test program links the first; the two others are the fixtures of a
+year of the books and of a calculation document, over it, for the test programs that stand on
+one.
 
 ## The ways up
 
-A call into the caller's own folder or a folder below is a plain call. What a folder needs of
-the program above it goes one of three ways:
+A call into the caller's own folder or a folder below is a plain call. What a folder's code
+needs of what stands above it (its own windows, a higher folder, the program) goes one of the
+ways below. `cmake/wege.cmake` reads them from the sources: every struct whose fields hold calls
+(`std::function`) and of which the running program keeps one, every setter of one call, and the
+notifier's signals. Each struct and setter stands in `cmake/schichtenfolge.cmake` with what it is
+for, and each signal has its comment: one that the sources hold without it fails the map.
 
-- news (the main window is to show the client, year and rights again; bookings were posted; the
-  client changes; master data changed) is announced on the notifier
-  (`foundation/benachrichtigung.h`), and the windows and programs that show it listen;
-- a call that asks the program for something (opens a window of a higher folder, returns a value)
-  goes through the hook set (`foundation/hostmodul.h`: what the shared units ask of every
-  program) or through its folder's struct of ports (for example `books/buecherports.h`,
-  `accounts/kontenports.h`, `payments/zahlungsports.h`, `addresses/adressenports.h`), which the
-  program fills at its start; an empty port is skipped as its comment says;
-- a window that only its program opens takes what it needs as a constructor parameter.
+Which way to take:
 
-The platform's own dialogs (the standard file, printer and font dialogs of
-`printing/windows/druckfensterhilfe.h`, the message box of `platform/meldung.h` and the file
-choice of `foundation/startschritte.h`) have a replacement for tests; a test that shows one of
-the suite's own modal windows answers it in the real window (`sobald_gezeigt`,
-`suchbegriff_vorgeben` in `tests/support/testhilfe.h`).
+- To tell whoever shows something that it changed (bookings posted, master data changed, the
+  client changes): a signal of the notifier. Nothing answers; a listener connects with its
+  window as context and takes the arguments it needs, or none.
+- To ask the program for something every program answers in its own way (a window of a higher
+  folder by name, an account pick, the program's own settings): a hook of the hook set.
+- To ask for something that one folder's logic needs of windows or folders above it: a port of
+  that folder's struct of ports, filled at the program's start or by the windows that have
+  them (a new need of the books goes into its struct, not into the hook set). An empty port is
+  skipped as its comment says.
+- The steps of a companion program's start and change of client that are the program's own:
+  the start frame, set by the program's host.
+- To have the window that shows a document (a calculation, a letter) redraw it: the document's
+  display, installed by that window.
+- What a shared service, the print engine or the platform shows (the wait window, the status
+  line, the preview, the message box): the struct or setter that their folder's windows
+  install. The platform's own dialogs (the standard file, printer and font dialogs of
+  `printing/windows/druckfensterhilfe.h`, the message box of `platform/meldung.h` and the file
+  choice of `foundation/startschritte.h`) are replaced in tests through them; a test that shows
+  one of the suite's own modal windows answers it in the real window (`sobald_gezeigt`,
+  `suchbegriff_vorgeben` in `tests/support/testhilfe.h`).
+- A window that only its program opens takes what it needs as a constructor parameter.
 
+### News: the notifier (`foundation/benachrichtigung.h`, reached as `benachrichtigung()`)
+
+| Signal | Tells | What it announces |
+| --- | --- | --- |
+${_signale}${_signalarten}
+### Requests of every program: the hook set (${_haken_kopf})
+
+It carries ${_haken_zweck}.
+
+| Hook | Call |
+| --- | --- |
+${_wege_haken}
+### A folder's struct of ports
+
+${_wegkopf}${_wege_ports}
+### The companion programs' start frame
+
+${_wegkopf}${_wege_rahmen}
+### The displays of a document
+
+${_wegkopf}${_wege_anzeige}
+### What the shared services, the print engine and the platform show
+
+${_wegkopf}${_wege_fenster}
+### Stand-ins, no way up
+
+Structs and setters of calls that only tests and benchmarks set, so that nothing runs for real:
+
+${_wegkopf}${_wege_ersatz}
 ## The layers
 
 | Rank | Folder | Windows' namespace | Programs linking its logic | Programs linking its windows |
@@ -222,8 +373,13 @@ ${_tabelle}
 ${_abschnitte}
 ## The programs
 
-| Program | Its own files in `programs/<PROGRAM>/` | Libraries it links directly |
-| --- | --- | --- |
+Each program's windows and the procedures that belong to them stand in the program's own
+namespace, named after its role as the address program's `adressprogramm` is; the procedures of
+its host, whose names carry the program's (`buchhaltung_starten`, `artikel_hostmodul`), stand
+outside any namespace.
+
+| Program | Namespace | Its own files in `programs/<PROGRAM>/` | Libraries it links directly |
+| --- | --- | --- | --- |
 ${_programme}
 ## The exceptions of the layering check
 
@@ -232,11 +388,6 @@ Each stands here for as long as it stands in `cmake/schichtenfolge.cmake`, with 
 Subfolders in an order of their own:
 
 ${_unterschichten}
-Known include loops within a folder, still to be untied (${_zahl_schleifen} includes that close them; no new
-one comes in):
-
-| File | Includes | Why it is still there |
-| --- | --- | --- |
-${_schleifen}")
+${_schleifentabelle}")
 
 zelvo_dokument_ablegen("${QUELLE}" architektur.md architektur "${_inhalt}")

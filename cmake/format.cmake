@@ -1,11 +1,13 @@
 # The layout check: every C++ source and header of the tree laid out as .clang-format says
 # (clang-format --dry-run --Werror names each line that differs). Run as
 #   cmake -DQUELLE=<folder> [-DCLANG_FORMAT=<program>] [-DAUSSER=<regex of paths left out>] -P cmake/format.cmake
-# The build folders and the probe of this check (tests/support/formatprobe) are left out of
-# the tree's check; the probe is checked on its own and must fail.
+# from any folder (QUELLE=. checks the folder it is run in). The build folders and the probe of
+# this check (tests/support/formatprobe) are left out of the tree's check; the probe is checked
+# on its own and must fail.
 if(NOT QUELLE)
   message(FATAL_ERROR "QUELLE is not set: the folder to check")
 endif()
+get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 if(NOT CLANG_FORMAT)
   find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
 endif()
@@ -13,7 +15,7 @@ if(NOT CLANG_FORMAT)
   message(FATAL_ERROR "clang-format is missing: tools/install-deps installs it")
 endif()
 file(GLOB_RECURSE _dateien RELATIVE "${QUELLE}" "${QUELLE}/*.h" "${QUELLE}/*.cpp")
-list(FILTER _dateien EXCLUDE REGEX "^(build[^/]*|\\.[^/]*)/")
+list(FILTER _dateien EXCLUDE REGEX "^(build[^/]*|\\.[^/]*|tests/support/formatprobe)/")
 if(AUSSER)
   list(FILTER _dateien EXCLUDE REGEX "${AUSSER}")
 endif()

@@ -2,12 +2,21 @@
 # folder's logic (its *.h and *.cpp outside windows/) includes only the logic of its own
 # folder or of folders below it, and never a windows/ folder. Its windows/ include the
 # logic and the windows of their own folder or of folders below it, never a window of a
-# folder above. A folder missing from the order stands above all of them. The hooks of the
+# folder above. A folder missing from the order stands above all of them. The programs'
+# folders (programs/<PROGRAM>/) stand above every subsystem folder, each for itself: a
+# program's files include any folder, but never a file of another program. The hooks of the
 # suite's hook set (foundation/hostmodul.h) are set and installed only by the programs in
 # programs/: no subsystem folder assigns one or installs the set; nor does one set a field
-# of the companion programs' frame (Begleitrahmen).
-# Within a folder the files include one another without a loop (a header and its source
-# count as one file).
+# of the companion programs' frame (Begleitrahmen). A program declares its own classes and
+# procedures in its own namespace, never in the namespace of a subsystem folder's windows
+# (a block that only names a class of that folder, "namespace buecher { struct X; }", is no
+# declaration of the program's own).
+# Within a folder (and within each program's folder) the files include one another without a
+# loop (a header and its source count as one file).
+# Every form of include is read: "folder/x.h", a path relative to the including file
+# ("x.h", "./x.h", "../x.h") and <folder/x.h> of a folder of the tree. A relative include
+# that leaves its folder is refused: it would hide which folder, and so which layer, it
+# reaches; an include of another folder names that folder from the top.
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
 # The order, the subfolders' order and the known include loops stand in
 # cmake/schichtenfolge.cmake, each with its reason.
@@ -29,12 +38,18 @@ endif()
 get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 
 function(_rang ordner ergebnis)
+  if(ordner MATCHES "^programs/")
+    set(${ergebnis} ${_ueber_allen} PARENT_SCOPE)
+    return()
+  endif()
   list(FIND _schichten ${ordner} _i)
   if(_i EQUAL -1)
     set(_i ${_oben})
   endif()
   set(${ergebnis} ${_i} PARENT_SCOPE)
 endfunction()
+# The programs stand above every subsystem folder, a folder missing from the order included.
+math(EXPR _ueber_allen "${_oben} + 1")
 
 # The subsystem folders: every folder of the source tree with a CMakeLists.txt, apart
 # from the programs, the tests, the benchmarks and the build's own folders.
@@ -46,6 +61,37 @@ foreach(_k ${_kandidaten})
      AND NOT _name MATCHES "^(programs|tests|bench|build.*|cmake|tools|docs)$")
     list(APPEND _ordner ${_name})
   endif()
+endforeach()
+# The programs' folders, each checked as a folder of its own.
+file(GLOB _kandidaten LIST_DIRECTORIES true ${QUELLE}/programs/*)
+set(_programme)
+foreach(_k ${_kandidaten})
+  get_filename_component(_name ${_k} NAME)
+  if(IS_DIRECTORY ${_k})
+    list(APPEND _programme programs/${_name})
+  endif()
+endforeach()
+
+# The namespace of each folder's windows, from the headers of its windows/ folder: the
+# first named namespace a header opens that does more than name classes of another.
+set(_namensraeume)
+foreach(_s ${_ordner})
+  file(GLOB_RECURSE _koepfe ${QUELLE}/${_s}/*.h)
+  foreach(_kopf ${_koepfe})
+    if(NOT _kopf MATCHES "/windows/[^/]+$")
+      continue()
+    endif()
+    file(READ ${_kopf} _text)
+    string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}( *// namespace [A-Za-z0-9_]+)?\n"
+           "\n" _text "${_text}")
+    if(_text MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
+      set(_n ${CMAKE_MATCH_1})
+      if(NOT _n IN_LIST _namensraeume)
+        list(APPEND _namensraeume ${_n})
+        set(_namensraum_von_${_n} ${_s})
+      endif()
+    endif()
+  endforeach()
 endforeach()
 
 # The hook names, from the hook set's list of every hook.
@@ -60,14 +106,31 @@ if(EXISTS ${QUELLE}/foundation/hostmodul.h)
 endif()
 list(JOIN _haken "|" _hakenmuster)
 
+# The folder an include's path (from the top of the tree) lies in: a program's folder for
+# programs/<PROGRAM>/..., otherwise its first part.
+function(_ordner_von pfad ergebnis)
+  if(pfad MATCHES "^programs/[^/]+/")
+    string(REGEX REPLACE "^(programs/[^/]+)/.*$" "\\1" _o "${pfad}")
+  else()
+    string(REGEX REPLACE "/.*$" "" _o "${pfad}")
+  endif()
+  set(${ergebnis} "${_o}" PARENT_SCOPE)
+endfunction()
+
 set(_fehler)
-foreach(_eigen ${_ordner})
+set(_kanten)
+foreach(_eigen ${_ordner} ${_programme})
   _rang(${_eigen} _eigener_rang)
+  set(_programm FALSE)
+  if(_eigen MATCHES "^programs/")
+    set(_programm TRUE)
+  endif()
   file(GLOB_RECURSE _dateien ${QUELLE}/${_eigen}/*.h ${QUELLE}/${_eigen}/*.cpp)
   foreach(_datei ${_dateien})
-    file(STRINGS ${_datei} _zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_0-9]+/")
+    file(STRINGS ${_datei} _zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     file(RELATIVE_PATH _rel ${QUELLE} ${_datei})
-    set(_fenster FALSE)
+    # A program's files are its windows and their wiring: they may include any window.
+    set(_fenster ${_programm})
     if(_rel MATCHES "/windows/")
       set(_fenster TRUE)
     endif()
@@ -75,7 +138,44 @@ foreach(_eigen ${_ordner})
     list(FIND _unterschichten "${_eigener_unterordner}" _eigene_unterstufe)
     string(REGEX REPLACE "\\.[a-z]+$" "" _knoten "${_rel}")
     foreach(_zeile ${_zeilen})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" _pfad "${_zeile}")
+      # The path from the top of the tree, and how the include wrote it where it differs.
+      set(_wie "")
+      if(_zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(_geschrieben "${CMAKE_MATCH_1}")
+        # A path that does not start with a folder of the tree is found beside the including
+        # file, as the compiler looks there first.
+        _ordner_von("${_geschrieben}" _erster)
+        if(_geschrieben MATCHES "^\\.\\.?/" OR NOT _geschrieben MATCHES "/"
+           OR NOT (_erster IN_LIST _ordner OR _erster IN_LIST _programme))
+          cmake_path(SET _pfad NORMALIZE "${_eigener_unterordner}/${_geschrieben}")
+          set(_wie " (written \"${_geschrieben}\")")
+          if(_pfad MATCHES "^\\.\\./")
+            list(APPEND _fehler "${_rel}: includes \"${_geschrieben}\", outside the source tree")
+            continue()
+          endif()
+          _ordner_von("${_pfad}" _ziel)
+          if(NOT _ziel STREQUAL _eigen AND NOT _pfad STREQUAL _geschrieben)
+            _rang(${_ziel} _ziel_rang)
+            if(_ziel_rang GREATER _eigener_rang OR _ziel MATCHES "^programs/")
+              # Reported below as the include of a folder above it.
+            else()
+              list(APPEND _fehler "${_rel}: names ${_pfad} as \"${_geschrieben}\": an include of another folder names that folder (\"${_pfad}\")")
+              continue()
+            endif()
+          endif()
+        else()
+          set(_pfad "${_geschrieben}")
+        endif()
+      elseif(_zeile MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        set(_pfad "${CMAKE_MATCH_1}")
+        _ordner_von("${_pfad}" _ziel)
+        if(NOT _pfad MATCHES "/" OR NOT (_ziel IN_LIST _ordner OR _ziel IN_LIST _programme))
+          continue()
+        endif()
+        set(_wie " (written <${_pfad}>)")
+      else()
+        continue()
+      endif()
       # An include of the file's own folder: an edge of that folder's include graph.
       get_filename_component(_zielordner ${_pfad} DIRECTORY)
       string(REGEX REPLACE "\\.[a-z]+$" "" _nach "${_pfad}")
@@ -83,20 +183,20 @@ foreach(_eigen ${_ordner})
          AND NOT "${_knoten}>${_nach}" IN_LIST _bekannte_schleifen)
         list(APPEND _kanten "${_knoten}>${_nach}")
       endif()
-      string(REGEX REPLACE "/.*$" "" _ziel "${_pfad}")
+      _ordner_von("${_pfad}" _ziel)
       set(_zielfenster FALSE)
       if(_pfad MATCHES "^[^/]+/(.*/)?windows/")
         set(_zielfenster TRUE)
       endif()
       if(_zielfenster AND NOT _fenster)
-        list(APPEND _fehler "${_rel}: logic includes a window header: ${_pfad}")
+        list(APPEND _fehler "${_rel}: logic includes a window header: ${_pfad}${_wie}")
         continue()
       endif()
       if(_ziel STREQUAL _eigen AND NOT _eigene_unterstufe EQUAL -1)
         get_filename_component(_ziel_unterordner ${_pfad} DIRECTORY)
         list(FIND _unterschichten "${_ziel_unterordner}" _ziel_unterstufe)
         if(_ziel_unterstufe GREATER _eigene_unterstufe)
-          list(APPEND _fehler "${_rel}: ${_eigener_unterordner}/ includes ${_pfad}, a folder above it")
+          list(APPEND _fehler "${_rel}: ${_eigener_unterordner}/ includes ${_pfad}${_wie}, a folder above it")
         endif()
         continue()
       endif()
@@ -104,16 +204,32 @@ foreach(_eigen ${_ordner})
         continue()
       endif()
       _rang(${_ziel} _ziel_rang)
-      if(_ziel STREQUAL "programs" OR _ziel_rang GREATER _eigener_rang)
+      if(_programm AND _ziel MATCHES "^programs/")
+        list(APPEND _fehler "${_rel}: ${_eigen}/ includes ${_pfad}${_wie}, a file of another program")
+      elseif(_ziel MATCHES "^programs/" OR _ziel_rang GREATER _eigener_rang)
         if(_fenster AND _zielfenster)
-          list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}, a window of a folder above it")
+          list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}${_wie}, a window of a folder above it")
         elseif(_fenster)
-          list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}, a folder above it")
+          list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}${_wie}, a folder above it")
         else()
-          list(APPEND _fehler "${_rel}: ${_eigen}/ includes ${_pfad}, a folder above it")
+          list(APPEND _fehler "${_rel}: ${_eigen}/ includes ${_pfad}${_wie}, a folder above it")
         endif()
       endif()
     endforeach()
+    if(_programm)
+      # A program's own declarations stand in its own namespace.
+      file(READ ${_datei} _text)
+      string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}( *// namespace [A-Za-z0-9_]+)?\n"
+             "\n" _text "${_text}")
+      string(REGEX MATCHALL "\nnamespace [A-Za-z0-9_]+ {" _bloecke "${_text}")
+      foreach(_b ${_bloecke})
+        string(REGEX REPLACE "^\nnamespace ([A-Za-z0-9_]+) {$" "\\1" _n "${_b}")
+        if(_n IN_LIST _namensraeume)
+          list(APPEND _fehler "${_rel}: ${_eigen}/ declares its own in the namespace ${_n} of ${_namensraum_von_${_n}}/windows/: a program has a namespace of its own")
+        endif()
+      endforeach()
+      continue()
+    endif()
     # A hook assigned (outside a comment) or the hook set installed.
     if(_rel MATCHES "^foundation/hostmodul\\.(h|cpp)$")
       continue()
@@ -208,4 +324,4 @@ if(_fehler)
   list(JOIN _fehler "\n" _text)
   message(FATAL_ERROR "Layering broken:\n${_text}")
 endif()
-message(STATUS "Layering kept in: ${_ordner}")
+message(STATUS "Layering kept in: ${_ordner};${_programme}")

@@ -1,11 +1,12 @@
 # The one order of the subsystem folders, from the bottom up, with what each folder's logic
 # and windows hold, the subfolders' order and the include loops the layering check keeps,
-# each with its reason. Three readers take it:
+# each with its reason, and the ways up with what each is for. Three readers take it:
 #   - the top-level CMakeLists.txt adds the folders in this order (a folder's libraries are
 #     defined before those of the folders above it, which link them);
 #   - the layering check, cmake/schichten.cmake, checks every include against it;
 #   - the map of the house, docs/architektur.md, is made from it by cmake/architektur.cmake
-#     (the test Architektur.Aktuell fails while the map is not current).
+#     (the test Architektur.Aktuell fails while the map is not current, and when a way up of
+#     the sources is missing here: cmake/wege.cmake reads them).
 # A new subsystem folder is added here at its place, with its two texts; a folder missing
 # from the order stands above all of them. The texts hold no semicolon.
 
@@ -13,6 +14,7 @@ set(ZELVO_SCHICHTEN)
 set(ZELVO_UNTERSCHICHTEN)
 set(ZELVO_BEKANNTE_SCHLEIFEN)
 set(ZELVO_SCHLEIFENEINTRAEGE)
+set(ZELVO_WEGE_LISTE)
 
 # zelvo_schicht(<folder> LOGIK "<what its logic holds>" FENSTER "<what its windows/ hold>")
 macro(zelvo_schicht _zs_ordner)
@@ -60,6 +62,25 @@ macro(zelvo_bekannte_schleife _zs_von)
   set(ZELVO_SCHLEIFE_VON_${_zs_n} ${_zs_von})
   set(ZELVO_SCHLEIFE_NACH_${_zs_n} ${_zs_UNPARSED_ARGUMENTS})
   set(ZELVO_SCHLEIFE_GRUND_${_zs_n} "${_zs_GRUND}")
+endmacro()
+
+# zelvo_weg(<struct or setter> ART <kind> ZWECK "<what it is for, who installs it>"): a way up
+# the sources hold (cmake/wege.cmake finds them), of one of these kinds:
+#   haken    the hook set: what the shared units ask of every program
+#   ports    a folder's struct of ports: what its logic asks of windows or folders above it
+#   rahmen   the companion programs' start frame
+#   anzeige  the display of a document: what the window that shows it redraws
+#   fenster  what a shared service or engine shows through the windows of its folder
+#   ersatz   no way up: a stand-in that only tests and benchmarks set
+set(ZELVO_WEGARTEN haken ports rahmen anzeige fenster ersatz)
+macro(zelvo_weg _zs_name)
+  cmake_parse_arguments(_zw "" "ART;ZWECK" "" ${ARGN})
+  if(NOT _zw_ART IN_LIST ZELVO_WEGARTEN OR NOT _zw_ZWECK OR _zw_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "schichtenfolge.cmake: the way ${_zs_name} needs ART <${ZELVO_WEGARTEN}> and ZWECK \"...\", without a semicolon")
+  endif()
+  list(APPEND ZELVO_WEGE_LISTE ${_zs_name})
+  set(ZELVO_WEG_ART_${_zs_name} ${_zw_ART})
+  set(ZELVO_WEG_ZWECK_${_zs_name} "${_zw_ZWECK}")
 endmacro()
 
 # The bookkeeping folders first: the print engine with the lists' frame below the books; the
@@ -112,7 +133,7 @@ zelvo_schicht(projects
   FENSTER "the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
 zelvo_schicht(calculation
   LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
-  FENSTER "the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, the document commands of the worksheet, the main window and the start menu (dokumentablauf) and the shared windows their menus open (zusatzfenster)")
+  FENSTER "the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, the document commands (new, store, open) that the worksheet and the calculation program's main window and start menu call (dokumentablauf), and the shared windows their menus open (zusatzfenster). The main window and the start menu themselves are the program's, in programs/QUOTR_NT/")
 zelvo_schicht(catalog_import
   LOGIK "the supplier catalogue import: one run over a DATANORM or ELDANORM file into the article database"
   FENSTER "the DATANORM and ELDANORM wizards and the supplier list")
@@ -129,3 +150,61 @@ zelvo_schicht(launcher
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
+
+# The ways up, by kind; cmake/wege.cmake reads their calls from the sources.
+zelvo_weg(Hostmodul ART haken
+  ZWECK "what the shared units ask of every program, whatever program holds them: a window of a higher folder by name, an account pick or check, the program's own settings, paths and texts, the closing of its other windows. Each program installs its set at its start (hostmodul_einrichten), and a hook it leaves empty does nothing")
+zelvo_weg(Buecherdienste ART ports
+  ZWECK "what the books ask while a year is created, opened and closed: the system-accounts window, a due standing booking in the booking window, the opening-balance takeover, the code prompt, the stores of the chart's structures and of the year. Filled by the bookkeeping program and by the windows of the closing and the books that have them")
+zelvo_weg(Kontendienste ART ports
+  ZWECK "what the chart and its windows ask of the address book and of the month choice. Filled by adressdienste_einrichten (accounts/adressanbindung.h) at the bookkeeping program's start")
+zelvo_weg(Zahlungsdienste ART ports
+  ZWECK "what the DTA run asks of the payments' windows: its options dialog and the transfer database window. Filled by the payments' windows (payments_fenster_einrichten)")
+zelvo_weg(Adressenfensterports ART ports
+  ZWECK "how the address and info databases show the address book and the info window. Filled by the address book's windows (adressfenster_einrichten) at every program's start")
+zelvo_weg(Artikelfensterports ART ports
+  ZWECK "how the article database shows the article window for a pick. Filled by the article windows (artikelfenster_installieren)")
+zelvo_weg(Jumbofensterports ART ports
+  ZWECK "how the set and labour-time databases show their windows for a pick. Filled by the set windows")
+zelvo_weg(Projektfensterports ART ports
+  ZWECK "how the project database shows its master-data window. Filled by the project program at its start")
+zelvo_weg(Kundendienstfensterports ART ports
+  ZWECK "how the customer-service database shows its service-object window. Filled by the customer-service program at its start")
+zelvo_weg(Terminfensterdienste ART ports
+  ZWECK "the reminder scan's pop-up: the appointment window closed and the reminder shown, its choice returned. Filled by the planning windows (Form112)")
+zelvo_weg(Begleitprogrammrahmen ART rahmen
+  ZWECK "the steps of a companion program's start and change of client that are the program's own (its defaults, main window, beginning without a client, settings of the client found, last step), run by the companion shell (begleitprogramm_starten). Set by each companion program's host before the start")
+zelvo_weg(Kalkulationsanzeige ART anzeige
+  ZWECK "what the calculation document's logic has the window that shows it redraw: lines, sums, header, edit panel, caption. The worksheet Form73 installs it, the calculation program's main window the caption and the showing of the worksheet")
+zelvo_weg(Briefanzeige ART anzeige
+  ZWECK "what the letter's logic has the windows redraw or read: header, the subject and body boxes, the caption, the layout's fonts. The worksheet Form473 installs it, the letter program's main window the caption")
+zelvo_weg(Dienstfenster ART fenster
+  ZWECK "the windows of the shared services (foundation/meldungen.h): the wait window, the no-access and not-available notices. Installed by the foundation's windows (dienstfenster.cpp)")
+zelvo_weg(Hauptfensterzugang ART fenster
+  ZWECK "what the shared services write into the running program's main window: the status text, the help line. Installed by the main window (the bookkeeping program's, or the companion shell's)")
+zelvo_weg(Druckbeobachter ART fenster
+  ZWECK "what the print engine shows while it prints: the status line, the busy pointer, the printer choice, the print set-up, the preview, the PDF file dialog. Installed by the print windows (druckfenster_einrichten)")
+zelvo_weg(meldungsanzeige_setzen ART fenster
+  ZWECK "the message box of platform/meldung.h drawn with widgets. Installed by the platform's windows, replaced by tests to answer it")
+zelvo_weg(eingabeanzeige_setzen ART fenster
+  ZWECK "the input box of platform/eingabebox.h drawn with widgets. Installed by the platform's windows")
+zelvo_weg(speicheranzeige_setzen ART fenster
+  ZWECK "the file dialog of an output (platform/speicherwahl.h). Installed by the platform's windows")
+zelvo_weg(mauszeigeranzeige_setzen ART fenster
+  ZWECK "the mouse pointer (platform/mauszeiger.h). Installed by the platform's windows")
+zelvo_weg(klangspieler_setzen ART fenster
+  ZWECK "the sounds (platform/klang.h). Installed by the platform's windows")
+zelvo_weg(hilfeanzeige_setzen ART fenster
+  ZWECK "the help window that shows a help context (platform/hilfe.h). Installed by the foundation's help window")
+zelvo_weg(dateiauswahlanzeige_setzen ART fenster
+  ZWECK "the file choice of the start steps (foundation/startschritte.h). Installed by the foundation's windows")
+zelvo_weg(Programmstarter ART ersatz
+  ZWECK "the start of another program: a process by default, a recording stand-in in tests")
+zelvo_weg(druckerausgabe_setzen ART ersatz
+  ZWECK "the print engine's output device: the printer by default, a recording one in tests and benchmarks")
+zelvo_weg(datenbankbeobachter_setzen ART ersatz
+  ZWECK "the database layer's operations watched by tests")
+zelvo_weg(netzlaufwerkpruefung_setzen ART ersatz
+  ZWECK "whether a database folder lies on a network drive: the file system asked by default, a stand-in in tests")
+zelvo_weg(speicherplatzabfrage_setzen ART ersatz
+  ZWECK "the free space of a drive: the file system by default, a stand-in in tests")

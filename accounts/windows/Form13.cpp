@@ -259,7 +259,7 @@ bool Form13::anlegen() {
         Label9->setText(k.Kurzzeichen);
         Label10->setText(k.Namen1);
         // The chart changed: the main window's account box takes the new account.
-        emit benachrichtigung().stammdaten_geaendert();
+        emit benachrichtigung().stammdaten_geaendert(Stammdatenart::konten, k.Nummer.trimmed());
         Text1->setFocus();
         if (SSCheck1->isChecked()) emit kontenplananzeige().neu_zeichnen();
     } else if (r == Anlegeergebnis::klasse_voll) {
@@ -283,7 +283,7 @@ void Form13::done(int ergebnis) {
 }
 
 void Form13::closeEvent(QCloseEvent* ereignis) {
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::konten, QString());
     QDialog::closeEvent(ereignis);
 }
 

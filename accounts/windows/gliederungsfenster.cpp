@@ -371,7 +371,7 @@ void Gliederungsfenster::keyPressEvent(QKeyEvent* ereignis) {
 
 void Gliederungsfenster::closeEvent(QCloseEvent* ereignis) {
     QDialog::closeEvent(ereignis);
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::gliederungen, QString());
 }
 
 void Gliederungsfenster::verschieben_verbergen() {

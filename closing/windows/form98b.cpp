@@ -177,7 +177,7 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
     }
     // The assistant shows the master data as the windows it opens store them.
     connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, this, [this] { update(); });
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::alle, QString());
 }
 
 QString form98b::seite() const { return seiten_->currentWidget()->objectName(); }

@@ -334,7 +334,7 @@ void Form41::closeEvent(QCloseEvent* ereignis) {
             bankliste_speichern(ordner + Dateinamen.Banken);
             warten_beenden();
         }
-        emit benachrichtigung().stammdaten_geaendert();
+        emit benachrichtigung().stammdaten_geaendert(Stammdatenart::bankverbindungen, QString());
     }
     QDialog::closeEvent(ereignis);
 }

@@ -185,7 +185,7 @@ void Form9::ok() {
 void Form9::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        emit benachrichtigung().stammdaten_geaendert();
+        emit benachrichtigung().stammdaten_geaendert(Stammdatenart::steuersaetze, QString());
     }
     QDialog::done(ergebnis);
 }

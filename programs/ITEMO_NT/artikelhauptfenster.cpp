@@ -33,7 +33,9 @@
 #include <QPointer>
 #include <QToolBar>
 
-namespace artikel {
+using namespace artikel;
+
+namespace artikelprogramm {
 
 namespace {
 
@@ -187,4 +189,4 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     Combo1->setCurrentIndex(0);
 }
 
-}  // namespace artikel
+}  // namespace artikelprogramm

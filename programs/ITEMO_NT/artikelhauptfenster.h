@@ -3,7 +3,7 @@
 // article program's menus and toolbar.
 #include "foundation/windows/begleitrahmen.h"
 
-namespace artikel {
+namespace artikelprogramm {
 
 class Artikelhauptfenster : public grundlage::Begleithauptfenster {
     Q_OBJECT
@@ -19,4 +19,4 @@ void katalogfenster_entladen();
 // each shows the notice that the function is not available yet. Listed for the tests.
 QStringList artikelmenue_ausstehend();
 
-}  // namespace artikel
+}  // namespace artikelprogramm

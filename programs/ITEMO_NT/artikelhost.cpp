@@ -35,7 +35,7 @@ void artikeldaten_entladen() {
     artikel::neuberechnungsfenster_entladen();
     artikel::preislistenfenster_entladen();
     artikel::formularfenster_entladen();
-    artikel::katalogfenster_entladen();
+    artikelprogramm::katalogfenster_entladen();
     adressdaten_entladen();
     artikeldatenbank_schliessen();
     jumbodatenbanken_schliessen();
@@ -82,7 +82,7 @@ void artikelprogramm_starten(const QString& kontextzeile) {
         mengeneinheiten_vorbelegen();
     };
     grundlage::Begleitrahmen.hauptfenster_anlegen = [] {
-        auto* f = new artikel::Artikelhauptfenster;
+        auto* f = new artikelprogramm::Artikelhauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
         druck::druckfenster_einrichten(f->bereich);

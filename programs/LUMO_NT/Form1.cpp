@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace startleiste {
+using namespace startleiste;
+
+namespace startleistenprogramm {
 
 namespace {
 // The small picture below the program buttons.
@@ -89,4 +91,4 @@ void Form1::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
 }
 
-}  // namespace startleiste
+}  // namespace startleistenprogramm

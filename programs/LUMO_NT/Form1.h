@@ -4,7 +4,7 @@
 // the program.
 #include <QWidget>
 
-namespace startleiste {
+namespace startleistenprogramm {
 
 class Form1 : public QWidget {
 public:
@@ -14,4 +14,4 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 };
 
-}  // namespace startleiste
+}  // namespace startleistenprogramm

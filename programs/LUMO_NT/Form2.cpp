@@ -17,7 +17,9 @@
 
 #include <algorithm>
 
-namespace startleiste {
+using namespace startleiste;
+
+namespace startleistenprogramm {
 
 namespace {
 constexpr int FORM2_BREITE_TWIPS = 9660;
@@ -203,4 +205,4 @@ void Form2::paintEvent(QPaintEvent*) {
     maler.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
 
-}  // namespace startleiste
+}  // namespace startleistenprogramm

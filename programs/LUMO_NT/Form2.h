@@ -7,7 +7,7 @@
 class QFrame;
 class QLabel;
 
-namespace startleiste {
+namespace startleistenprogramm {
 
 class Form2 : public QWidget {
 public:
@@ -28,4 +28,4 @@ private:
     QFrame* SSPanel2 = nullptr;
 };
 
-}  // namespace startleiste
+}  // namespace startleistenprogramm

@@ -4,7 +4,7 @@
 #include "programs/LUMO_NT/Form1.h"
 #include "programs/LUMO_NT/Form2.h"
 
-namespace startleiste {
+namespace startleistenprogramm {
 
 QWidget* leiste_oeffnen() {
     QWidget* fenster = nullptr;
@@ -18,4 +18,4 @@ QWidget* leiste_oeffnen() {
     return fenster;
 }
 
-}  // namespace startleiste
+}  // namespace startleistenprogramm

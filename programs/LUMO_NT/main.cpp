@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-using namespace startleiste;
+using namespace startleistenprogramm;
 
 // The launcher bar takes no command line.
 int main(int argc, char** argv) {

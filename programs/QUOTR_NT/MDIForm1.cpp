@@ -37,7 +37,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-namespace kalkulation {
+using namespace kalkulation;
+
+namespace kalkulationsprogramm {
 
 namespace {
 
@@ -245,4 +247,4 @@ void MDIForm1::moveEvent(QMoveEvent* ereignis) {
     if (geladen_) Fenster_veraendert = true;
 }
 
-}  // namespace kalkulation
+}  // namespace kalkulationsprogramm

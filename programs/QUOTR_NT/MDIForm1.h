@@ -16,8 +16,11 @@ class QMdiSubWindow;
 class QMenu;
 
 namespace kalkulation {
-
 class Form73;
+}
+
+namespace kalkulationsprogramm {
+
 class form80a;
 
 inline const QString KALKULATION_PROGRAMMNAME = QStringLiteral("QUOTRIX NT");
@@ -27,7 +30,7 @@ public:
     explicit MDIForm1(QWidget* eltern = nullptr);
     ~MDIForm1() override;
 
-    Form73* arbeitsblatt = nullptr;
+    kalkulation::Form73* arbeitsblatt = nullptr;
     QMdiSubWindow* arbeitsblattfenster = nullptr;
 
     // A menu item by caption path ("&Projekt/&Neu"), a toolbar button by key.
@@ -63,4 +66,4 @@ MDIForm1* kalkulationshauptfenster();
 // date: the program's listener of the notifier's hauptfenster_geaendert.
 void hauptfenster_aktualisieren();
 
-}  // namespace kalkulation
+}  // namespace kalkulationsprogramm

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace kalkulation {
+namespace kalkulationsprogramm {
 
 form80a::form80a(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("form80a"));
@@ -46,7 +46,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern) {
     grundlage::statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
     aufbau->addWidget(SSCommand1);
     grundlage::fenster_positionieren(this, 1, 0);
-    kalkulationsdialoge_schliessen(80);
+    kalkulation::kalkulationsdialoge_schliessen(80);
     grundlage::fenster_obenhalten(this);
     warten_beenden();
 }
@@ -55,10 +55,10 @@ void form80a::weiter() {
     switch (Startwahl) {
     case 0:
     case 1:
-        neues_dokument_fragen(arbeitsblatt(), 0);
+        neues_dokument_fragen(kalkulation::arbeitsblatt(), 0);
         mandant_einstellungen_laden(0);
         close();
-        if (Startwahl == 1) dokument_oeffnen(arbeitsblatt());
+        if (Startwahl == 1) dokument_oeffnen(kalkulation::arbeitsblatt());
         break;
     case 2: hilfe_zeigen(1025); break;
     case 5: close(); break;
@@ -66,4 +66,4 @@ void form80a::weiter() {
     }
 }
 
-}  // namespace kalkulation
+}  // namespace kalkulationsprogramm

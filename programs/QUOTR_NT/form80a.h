@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace kalkulation {
+namespace kalkulationsprogramm {
 
 class form80a : public QDialog {
 public:
@@ -26,4 +26,4 @@ public:
     void weiter();
 };
 
-}  // namespace kalkulation
+}  // namespace kalkulationsprogramm

@@ -41,8 +41,9 @@
 #include <utility>
 
 using namespace kalkulation;
+using namespace kalkulationsprogramm;
 
-namespace kalkulation {
+namespace kalkulationsprogramm {
 
 void mandantenfenster_entladen() {
     // The windows that hold rows of the client's databases and do not go by themselves,
@@ -52,7 +53,7 @@ void mandantenfenster_entladen() {
     projektfenster_entladen();
 }
 
-}  // namespace kalkulation
+}  // namespace kalkulationsprogramm
 
 namespace {
 
@@ -124,7 +125,7 @@ void kalkulation_hostmodul_einrichten(Hostmodul hooks) {
     hostmodul_einrichten(std::move(hooks));
     QObject* programm = programmempfaenger();
     QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm,
-                     kalkulation::hauptfenster_aktualisieren);
+                     kalkulationsprogramm::hauptfenster_aktualisieren);
     QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, mandantenfenster_entladen);
 }
 

@@ -6,14 +6,14 @@
 
 #include <functional>
 
-namespace kalkulation {
+namespace kalkulationsprogramm {
 
 // The databases of the current client (articles, sets, times, addresses, projects) closed,
 // with the article texts: the program's listener of a change of client (the notifier's
 // mandant_gewechselt, also at the program's end), at which their windows go by themselves.
 void mandantenfenster_entladen();
 
-}  // namespace kalkulation
+}  // namespace kalkulationsprogramm
 
 // The hooks through which the shared units call back into the calculation program.
 // mandant_auswaehlen shows the client choice mandantenauswahl, by default (empty) the

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    grundlage::programm_einrichten(kalkulation::KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
+    grundlage::programm_einrichten(kalkulationsprogramm::KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
     kalkulation_starten(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
     return app.exec();
 }

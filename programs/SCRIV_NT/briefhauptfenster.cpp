@@ -44,7 +44,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-namespace briefprogramm {
+using namespace briefprogramm;
+
+namespace schreibprogramm {
 
 namespace {
 
@@ -74,7 +76,7 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
         a->setObjectName(text);
         if (aktion) connect(a, &QAction::triggered, this, [aktion] { aktion(); });
     };
-    knopf(QStringLiteral("Neu"), [] { briefprogramm::neuer_mandant_beginnen(-1); });
+    knopf(QStringLiteral("Neu"), [] { schreibprogramm::neuer_mandant_beginnen(-1); });
     knopf(QStringLiteral("Öffnen"), [this] { brief_oeffnen(arbeitsblatt()); });
     knopf(QStringLiteral("Speichern"), [this] { brief_sichern(arbeitsblatt()); });
     knopf(QStringLiteral("Drucken"), [this] { briefdruck_starten(arbeitsblatt()); });
@@ -97,10 +99,10 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
         if (aktion) connect(a, &QAction::triggered, this, [aktion] { aktion(); });
     };
     punkt(QStringLiteral("Neu / Neuer Mandant"), [] {
-        briefprogramm::neuer_mandant_beginnen(0);
-        briefprogramm::mandant_einstellungen_laden(0);
+        schreibprogramm::neuer_mandant_beginnen(0);
+        schreibprogramm::mandant_einstellungen_laden(0);
     });
-    punkt(QStringLiteral("Verbano Standard neu"), [] { briefprogramm::neuer_mandant_beginnen(-1); });
+    punkt(QStringLiteral("Verbano Standard neu"), [] { schreibprogramm::neuer_mandant_beginnen(-1); });
     punkt(QStringLiteral("Verbano Deluxe neu"), [] { funktion_fehlt_anzeigen(); });
     punkt(QStringLiteral("Starthilfe ..."), [this] { briefstartmenue_zeigen(arbeitsblatt()); });
     punkt(QStringLiteral("Ende"), [this] { close(); });
@@ -171,4 +173,4 @@ void neuer_mandant_beginnen(int16_t frage) {
     programm_neu_beginnen();
 }
 
-}  // namespace briefprogramm
+}  // namespace schreibprogramm

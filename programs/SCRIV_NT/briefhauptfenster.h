@@ -8,8 +8,10 @@
 class QAction;
 
 namespace briefprogramm {
-
 class Form473;
+}
+
+namespace schreibprogramm {
 
 class Briefhauptfenster : public grundlage::Begleithauptfenster {
     Q_OBJECT
@@ -19,12 +21,12 @@ public:
 
     QAction* eintrag(const QString& text) const;  // menu "Datei" item or toolbar button by its text
     // The worksheet (created when missing) and shown inside the window.
-    Form473* arbeitsblatt();
+    briefprogramm::Form473* arbeitsblatt();
 
 private:
     // Cleared when the worksheet goes, also while this window itself is being destroyed.
-    QPointer<Form473> blatt_;
+    QPointer<briefprogramm::Form473> blatt_;
 };
 Briefhauptfenster* briefhauptfenster();
 
-}  // namespace briefprogramm
+}  // namespace schreibprogramm

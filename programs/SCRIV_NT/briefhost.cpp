@@ -31,6 +31,7 @@
 #include <utility>
 
 using namespace briefprogramm;
+using namespace schreibprogramm;
 
 Hostmodul brief_hostmodul() {
     Hostmodul h;

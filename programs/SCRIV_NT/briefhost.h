@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace briefprogramm {
+namespace schreibprogramm {
 class Briefhauptfenster;
 }
 
@@ -19,5 +19,5 @@ void brief_hostmodul_einrichten(Hostmodul hooks = brief_hostmodul());
 // command line (a Kontextzeile, read once per run) with its letter layout or a new letter
 // with the client choice, the client's settings, then the main window with the worksheet.
 // Gives the main window (shown).
-briefprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile,
-                                                        Hostmodul hooks = brief_hostmodul());
+schreibprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile,
+                                                          Hostmodul hooks = brief_hostmodul());

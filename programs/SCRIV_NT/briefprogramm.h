@@ -2,7 +2,7 @@
 // The letter program's change of client and its new beginning.
 #include <cstdint>
 
-namespace briefprogramm {
+namespace schreibprogramm {
 
 // mandant_einstellungen_laden: every settings group of the open client, the firm's bank
 // list and the letterhead positions.
@@ -14,4 +14,4 @@ void programm_neu_beginnen();
 // beginnen ?" first; a changed letter is offered for storing (Cancel keeps it).
 void neuer_mandant_beginnen(int16_t frage);
 
-}  // namespace briefprogramm
+}  // namespace schreibprogramm

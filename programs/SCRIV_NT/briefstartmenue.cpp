@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace briefprogramm {
+namespace schreibprogramm {
 
 Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("form80a"));
@@ -52,7 +52,7 @@ Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addLayout(leiste);
     grundlage::fenster_positionieren(this, 1, 0);
-    brieffenster_schliessen(80);
+    briefprogramm::brieffenster_schliessen(80);
     grundlage::fenster_obenhalten(this);
 }
 
@@ -67,7 +67,7 @@ void Briefstartmenue::ausfuehren(int index) {
     switch (index) {
     case 0:
     case 5: close(); break;
-    case 1: brief_oeffnen(parent()); break;
+    case 1: briefprogramm::brief_oeffnen(parent()); break;
     case 2: hilfe_zeigen(1025); break;
     default: {
         // The slide viewer of the settings (a program by its full path), started with the
@@ -92,4 +92,4 @@ void briefstartmenue_zeigen(QWidget* eltern) {
     m->show();
 }
 
-}  // namespace briefprogramm
+}  // namespace schreibprogramm

@@ -9,7 +9,7 @@ class QFrame;
 class QPushButton;
 class QRadioButton;
 
-namespace briefprogramm {
+namespace schreibprogramm {
 
 class Briefstartmenue : public QDialog {
     Q_OBJECT
@@ -28,4 +28,4 @@ public:
 // modal; it goes when closed.
 void briefstartmenue_zeigen(QWidget* eltern);
 
-}  // namespace briefprogramm
+}  // namespace schreibprogramm

@@ -31,7 +31,9 @@
 
 #include <utility>
 
-namespace kundendienst {
+using namespace kundendienst;
+
+namespace kundendienstprogramm {
 
 namespace {
 const QString GEOMETRIENAME = QStringLiteral("KD_Hauptmenue");
@@ -161,4 +163,4 @@ void MDIForm1::closeEvent(QCloseEvent* ereignis) {
         QCoreApplication::quit();
 }
 
-}  // namespace kundendienst
+}  // namespace kundendienstprogramm

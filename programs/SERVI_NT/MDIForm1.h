@@ -10,7 +10,7 @@
 class QAction;
 class QMenu;
 
-namespace kundendienst {
+namespace kundendienstprogramm {
 
 class MDIForm1 : public grundlage::Begleithauptfenster {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     std::function<void()> programmende_;
 };
 
-}  // namespace kundendienst
+}  // namespace kundendienstprogramm

@@ -63,7 +63,7 @@ void kundendienstrahmen_einrichten() {
     kundendienstfenster_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
     grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* {
-        return new kundendienst::MDIForm1;
+        return new kundendienstprogramm::MDIForm1;
     };
     grundlage::Begleitrahmen.neuer_mandant_frage =
         QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");

@@ -42,7 +42,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace projekte {
+using namespace projekte;
+
+namespace projektprogramm {
 
 namespace {
 
@@ -280,4 +282,4 @@ Form209::Form209(QWidget* eltern) : QDialog(eltern) {
     connect(befehl3, &QPushButton::clicked, this, [this] { projekt_modal_zeigen<druck::Form37>(this); });
 }
 
-}  // namespace projekte
+}  // namespace projektprogramm

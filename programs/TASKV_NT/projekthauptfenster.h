@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace projekte {
+namespace projektprogramm {
 
 class Projekthauptfenster : public grundlage::Begleithauptfenster {
     Q_OBJECT
@@ -53,4 +53,4 @@ public:
     QPushButton* befehl3 = nullptr;
 };
 
-}  // namespace projekte
+}  // namespace projektprogramm

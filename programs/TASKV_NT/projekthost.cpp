@@ -99,7 +99,7 @@ void projektprogramm_starten(const QString& kontextzeile) {
         einstellungen_laden(0);
     };
     grundlage::Begleitrahmen.hauptfenster_anlegen = [] {
-        auto* f = new projekte::Projekthauptfenster;
+        auto* f = new projektprogramm::Projekthauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
         druck::druckfenster_einrichten(f->bereich);
@@ -110,7 +110,7 @@ void projektprogramm_starten(const QString& kontextzeile) {
         assistent_lesen(QString());
         if (Anzeige_Assistent_Start == -1) {
             emit benachrichtigung().hauptfenster_geaendert();
-            projekte::projektstartmenue_zeigen();
+            projektprogramm::projektstartmenue_zeigen();
         } else {
             grundlage::neuer_mandant_beginnen(0);
         }

@@ -10,9 +10,7 @@
 #include "payments/dta_lauf.h"
 #include "payments/ueberweisungsdruck.h"
 #include "payments/windows/Form86.h"
-#include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "programs/ZELVO_NT/form80a.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/programmablauf.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/globale.h"
@@ -41,7 +39,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 namespace {
 
@@ -662,4 +660,4 @@ bool MDIForm1::event(QEvent* ereignis) {
     return QMainWindow::event(ereignis);
 }
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

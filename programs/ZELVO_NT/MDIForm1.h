@@ -18,7 +18,7 @@ class QTimer;
 class QToolBar;
 class QWidget;
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 // The companion program behind a program-file text of the menu or the refresh test (letter
 // case ignored): the name of the deliverable's executable in the program folder, empty
@@ -91,4 +91,12 @@ void menuefenster_zeigen(const QString& fenster, int recht, bool modal);
 // Shows a help context in the program's help window.
 void hilfekontext_zeigen(int kontext);
 
-}  // namespace buecher
+// The main window's refresh (hauptfenster_aktualisieren.cpp): caption, client panel, bars,
+// the enables of the year state and the current user's rights, the module menu.
+void hauptfenster_aktualisieren(MDIForm1& fenster);
+// The program's main window, when one is loaded (nullptr otherwise).
+MDIForm1* hauptfenster();
+// Fills the account box "Combo2" of the main window with the number of every account.
+void kontenliste_fuellen(QWidget* hauptfenster);
+
+}  // namespace buchhaltungsprogramm

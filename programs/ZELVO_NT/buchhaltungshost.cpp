@@ -27,7 +27,6 @@
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
 #include "programs/ZELVO_NT/form80a.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
@@ -63,7 +62,6 @@
 #include "foundation/windows/Form15.h"
 #include "foundation/windows/Form43.h"
 #include "programs/ZELVO_NT/fensterliste.h"
-#include "accounts/kontenarten.h"
 #include "addresses/infodatenbank.h"
 #include "addresses/windows/Form131.h"
 #include "booking/windows/Form2.h"
@@ -83,8 +81,8 @@ namespace {
 
 void jahr_nach_wahl(bool gesetzt) {
     if (gesetzt) jahr_oeffnen(Mandantenkontext.Mandantenordner);
-    if (buecher::MDIForm1* h = buecher::hauptfenster()) {
-        buecher::hauptfenster_aktualisieren(*h);
+    if (buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster()) {
+        buchhaltungsprogramm::hauptfenster_aktualisieren(*h);
         h->kontenliste_fuellen();
     }
     if ((JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1)) rechnungsuebergabe_buchen();
@@ -109,7 +107,7 @@ void fenster_nach_namen(const QString& name) {
         grundlage::zugriffscode_aendern();
         return;
     }
-    if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
+    if (!fensterliste_zeigen(name, buchhaltungsprogramm::hauptfenster())) funktion_fehlt_anzeigen();
 }
 
 }  // namespace
@@ -126,7 +124,8 @@ void buchhaltung_starten(const QString& kontextzeile) {
     Buecherports.kontenarten_speichern = kontenarten_speichern;
     zahlungen::payments_fenster_einrichten();
     programm_start(kontextzeile);
-    if (buecher::MDIForm1* h = buecher::hauptfenster()) druck::druckfenster_einrichten(h->bereich);
+    if (buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster())
+        druck::druckfenster_einrichten(h->bereich);
 }
 
 Hostmodul buchhaltung_hostmodul() {
@@ -192,7 +191,8 @@ void buchhaltung_hostmodul_einrichten(Hostmodul hooks) {
     hostmodul_einrichten(std::move(hooks));
     QObject* programm = programmempfaenger();
     QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm, [] {
-        if (buecher::MDIForm1* f = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*f);
+        if (buchhaltungsprogramm::MDIForm1* f = buchhaltungsprogramm::hauptfenster())
+            buchhaltungsprogramm::hauptfenster_aktualisieren(*f);
     });
     // A change of client or data folders: the address and info databases close (the address
     // book and the info window go by themselves) and the transfer database window goes.
@@ -250,16 +250,16 @@ void programm_start(const QString& kontextzeile) {
     schritt(mandantenliste_lesen);
     schritt(ust_zeilen_aufbauen);
 
-    buecher::MDIForm1* haupt = buecher::hauptfenster();
+    buchhaltungsprogramm::MDIForm1* haupt = buchhaltungsprogramm::hauptfenster();
     if (!haupt) {
-        haupt = new buecher::MDIForm1;
+        haupt = new buchhaltungsprogramm::MDIForm1;
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         // A changed chart (a new account) reaches the main window's account box.
         QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, haupt,
                          [haupt] { haupt->kontenliste_fuellen(); });
     }
     haupt->show();
-    buecher::hauptfenster_aktualisieren(*haupt);
+    buchhaltungsprogramm::hauptfenster_aktualisieren(*haupt);
     statuszeile_setzen(QStringLiteral("Programmstart ..."), QString());
 
     QString zeile = Neustart_Kennung ? QString() : kontextzeile;
@@ -275,9 +275,9 @@ void programm_start(const QString& kontextzeile) {
     if (zeile.isEmpty()) {
         schritt([] {
             if (Anzeige_Assistent_Start == -1)
-                buecher::startassistent_zeigen();
+                buchhaltungsprogramm::startassistent_zeigen();
             else if (Anzeige_Assistent_EBK == -1)
-                buecher::menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
+                buchhaltungsprogramm::menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
         });
     }
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
@@ -289,7 +289,7 @@ void buchhaltung_mandant_auswaehlen() {
     if (JahrOffen == 1) programm_neu_starten();
     ModalerDialog = -1;
     {
-        grundlage::Form87 f(buecher::hauptfenster(), jahr_nach_wahl);
+        grundlage::Form87 f(buchhaltungsprogramm::hauptfenster(), jahr_nach_wahl);
         f.exec();
     }
     ModalerDialog = 0;
@@ -326,7 +326,8 @@ void programm_neu_starten() {
     Terminliste.leeren();
     Neustart_Kennung = true;
     programm_start(QString());
-    if (buecher::MDIForm1* h = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*h);
+    if (buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster())
+        buchhaltungsprogramm::hauptfenster_aktualisieren(*h);
     warten_beenden();
 }
 

@@ -2,12 +2,9 @@
 // The bookkeeping program's hook set and the procedures of its host module: the start,
 // the restart and the account views.
 #include "foundation/hostmodul.h"
+#include "programs/ZELVO_NT/programmablauf.h"
 
 #include <QString>
-
-namespace buecher {
-struct BerichtsbestandSatz;
-}
 
 // Set by the restart and never cleared while the program runs: the start then ignores
 // its command line.
@@ -21,9 +18,6 @@ void buchhaltung_hostmodul_einrichten(Hostmodul hooks = buchhaltung_hostmodul())
 
 // The books' port of the code prompt of the year load (Buecherports.codeabfrage).
 void buchhaltung_ports_einrichten();
-// What the system report shows of the side lists, the structure in use and the booking
-// changes counted in the header of the open year.
-buecher::BerichtsbestandSatz berichtsbestand_ermitteln();
 
 // The program as its executable starts it: the hook set, ports and windows installed, then
 // the start with the command line's context line (empty for none).
@@ -31,7 +25,5 @@ void buchhaltung_starten(const QString& kontextzeile);
 // The start: defaults, settings, client list, the main window, then the year of the
 // command line or the start assistant. A restart ignores the command line.
 void programm_start(const QString& kontextzeile);
-void programm_neu_starten();
-// The client and year chosen in the client window Form87 (a year open is closed first by a
-// restart); a new client asked for there is made.
-void buchhaltung_mandant_auswaehlen();
+// The restart, the choice of client and the count of the system report: in
+// programmablauf.h.

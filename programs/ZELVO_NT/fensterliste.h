@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the bookkeeping program that its menus open by name, each with the
 // function that makes it. The program and the window tests walk the same list.
-#include "programs/ZELVO_NT/buchhaltungshost.h"
+#include "programs/ZELVO_NT/programmablauf.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
 #include "accounts/windows/Form7.h"

@@ -2,9 +2,8 @@
 
 #include "books/buecherdateien.h"
 #include "books/windows/fenster_schliessen.h"
-#include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
+#include "programs/ZELVO_NT/programmablauf.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
@@ -21,7 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 namespace {
 
@@ -75,7 +74,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     connect(SSCommand1, &QPushButton::clicked, this, [this] { weiter(); });
     aufbau->addWidget(SSCommand1, 0, Qt::AlignRight);
     grundlage::fenster_positionieren(this, 1, 0);
-    andere_fenster_schliessen(80);
+    buecher::andere_fenster_schliessen(80);
     grundlage::fenster_obenhalten(this);
     zeituhr(false);
 }
@@ -129,4 +128,4 @@ void startassistent_zeigen() {
     f->show();
 }
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 class form80a : public QDialog {
 public:
@@ -27,7 +27,6 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 };
 
-// Shows the assistant (not modal); an open one is brought to the front.
-void startassistent_zeigen();
+// The assistant is shown by startassistent_zeigen (programmablauf.h).
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

@@ -1,5 +1,4 @@
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
-
+// The main window's refresh, declared with the main window (MDIForm1.h).
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
@@ -23,7 +22,7 @@
 
 #include <functional>
 
-namespace buecher {
+namespace buchhaltungsprogramm {
 
 namespace {
 
@@ -165,7 +164,7 @@ void hauptfenster_aktualisieren(MDIForm1& f) {
     if (Jahresstatus == 2) spalte_anwenden(f, EBK_OFFEN);
     if (Jahresstatus == -1) setzen(f, QStringLiteral("b_vorl_sbk"), false);
     // What shows master data follows (the opening-balance assistant).
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::alle, QString());
 }
 
 void kontenliste_fuellen(QWidget* hauptfenster) {
@@ -176,4 +175,4 @@ void kontenliste_fuellen(QWidget* hauptfenster) {
     box->addItems(kontenliste());
 }
 
-}  // namespace buecher
+}  // namespace buchhaltungsprogramm

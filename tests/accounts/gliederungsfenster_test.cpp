@@ -71,7 +71,10 @@ protected:
         GliederungTest::SetUp();
         hostmodul_einrichten(Hostmodul());
         QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger_,
-                         [this] { ++nachbereitet_; });
+                         [this](Stammdatenart art) {
+                             EXPECT_EQ(art, Stammdatenart::gliederungen);
+                             ++nachbereitet_;
+                         });
         Druckzustand = {};
         vorschauausgabe_setzen(&aufzeichnung_);
     }

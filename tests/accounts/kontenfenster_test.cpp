@@ -285,9 +285,14 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
     // Each account created is announced as a change of the chart; the open chart window
     // draws its class again only with "Kontenplan nach Eingabe updaten".
     int gemeldet = 0;
+    QStringList neue_konten;
     QObject empfaenger;
     QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger,
-                     [&gemeldet] { ++gemeldet; });
+                     [&](Stammdatenart art, const QString& konto) {
+                         EXPECT_EQ(art, Stammdatenart::konten);
+                         ++gemeldet;
+                         neue_konten << konto;
+                     });
     aktuelle_klasse = 1;
     konten::Form7::zeigen();
     konten::Form7* plan = nullptr;
@@ -333,6 +338,7 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
     EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("Bezeichnung5"))->isVisibleTo(f));
     EXPECT_EQ(Kontentabelle[1][2].Nummer, QStringLiteral("1400 "));
     EXPECT_EQ(gemeldet, 2);
+    EXPECT_EQ(neue_konten, QStringList({QStringLiteral("1300"), QStringLiteral("1400")}));
     EXPECT_EQ(zelle(plangitter, 2, 0), QStringLiteral("1300 "));  // drawn again with both
     EXPECT_EQ(zelle(plangitter, 3, 0), QStringLiteral("1400 "));
     EXPECT_EQ(Kontentabelle[1][2].Art3, 5);  // the type line stays chosen

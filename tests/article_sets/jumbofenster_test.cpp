@@ -579,7 +579,7 @@ TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) 
 }
 
 TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
-    artikel::Artikelhauptfenster h;
+    artikelprogramm::Artikelhauptfenster h;
     h.ausloesen(QStringLiteral("Jumboverwaltung"));
     ASSERT_NE(jumbofenster(), nullptr);
     EXPECT_TRUE(jumbofenster()->isVisible());

@@ -53,6 +53,7 @@
 #include <memory>
 
 using namespace artikel;
+using namespace artikelprogramm;
 
 namespace {
 

@@ -285,15 +285,21 @@ TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
               QStringLiteral("B2       "));
 }
 
-// What shows the balances hears of a posting: a single booking at once, a press of the
-// booking window and a bulk run once at their end.
+// What shows the balances hears of a posting, with the accounts whose balance changed: a
+// single booking at once, a press of the booking window and a bulk run once at their end,
+// each account once.
 TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
     QObject empfaenger;
     int gemeldet = 0;
+    QList<QStringList> konten;
     QObject::connect(&benachrichtigung(), &Benachrichtigung::gebucht, &empfaenger, [&gemeldet] { ++gemeldet; });
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::gebucht, &empfaenger,
+                     [&konten](const QStringList& k) { konten << k; });
+    const QString k1000 = QStringLiteral("1000"), k1200 = QStringLiteral("1200"), k8400 = QStringLiteral("8400");
     ASSERT_TRUE(
         buchen(QStringLiteral("E1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(konten.value(0), QStringList({k1000, k8400}));
 
     buchungsabschnitt_beginnen();
     ASSERT_TRUE(
@@ -303,6 +309,7 @@ TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
     EXPECT_EQ(gemeldet, 1);
     EXPECT_TRUE(buchungsabschnitt_beenden());
     EXPECT_EQ(gemeldet, 2);
+    EXPECT_EQ(konten.value(1), QStringList({k1000, k1200, k8400}));
 
     buchungslauf_beginnen();
     ASSERT_TRUE(
@@ -312,6 +319,14 @@ TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
     EXPECT_EQ(gemeldet, 2);
     EXPECT_TRUE(buchungslauf_beenden());
     EXPECT_EQ(gemeldet, 3);
+    EXPECT_EQ(konten.value(2), QStringList({k1000, k8400}));
+
+    // A balance posted on its own names its account.
+    QString konto = k1200;
+    ASSERT_TRUE(konto_pruefen(konto));
+    ASSERT_TRUE(saldo_buchen(7, Kontoposition.Klasse, Kontoposition.Slot, 1));
+    EXPECT_EQ(gemeldet, 4);
+    EXPECT_EQ(konten.value(3), QStringList({k1200}));
 }
 
 TEST_F(Buchen, OhneSaldendateiBleibenDieSaldenUnveraendert) {

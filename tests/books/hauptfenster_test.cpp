@@ -3,7 +3,6 @@
 #include "testhilfe.h"
 
 #include "books/buecherdateien.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "payments/zahlungsports.h"
 #include "payments/dta_lauf.h"
@@ -66,7 +65,7 @@ protected:
         Mandantenkontext.Mandant = QStringLiteral("MUSTER");
         Buchungsjahr = QStringLiteral("1997");
     }
-    static bool an(buecher::MDIForm1& f, const QString& name) {
+    static bool an(buchhaltungsprogramm::MDIForm1& f, const QString& name) {
         QAction* a = name.startsWith(QLatin1Char('@')) ? f.knopf(name.mid(1)) : f.eintrag(name);
         EXPECT_NE(a, nullptr) << name.toStdString();
         return a && a->isEnabled();
@@ -75,7 +74,7 @@ protected:
 };
 
 TEST_F(Hauptfenster, OhneJahr) {
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZELVO NT"));
     EXPECT_EQ(f.panel(7), QString());
     EXPECT_EQ(f.Zeit2->interval(), 6000);
@@ -100,7 +99,7 @@ TEST_F(Hauptfenster, OhneJahr) {
 
 TEST_F(Hauptfenster, JahrOffenAlleRechte) {
     jahr_oeffnen_als(0);
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("ZELVO NT MUSTER(1997)"));
     EXPECT_EQ(f.panel(7), QStringLiteral("MUSTER"));
     for (const char* n :
@@ -120,13 +119,13 @@ TEST_F(Hauptfenster, RechteUndBenutzer) {
     // User 3: no rights step; d_kasse follows the cash account.
     Zugriffsrechte.Benutzerindex = 3;
     {
-        buecher::MDIForm1 f;
+        buchhaltungsprogramm::MDIForm1 f;
         EXPECT_FALSE(an(f, QStringLiteral("d_kasse")));
         EXPECT_TRUE(an(f, QStringLiteral("e_buchen")));
     }
     KASSENKONTO = QStringLiteral("1000");
     {
-        buecher::MDIForm1 f;
+        buchhaltungsprogramm::MDIForm1 f;
         EXPECT_TRUE(an(f, QStringLiteral("d_kasse")));
     }
     // User 1 with right 5 but not 15; without right 1; a flag of 1 is no right.
@@ -136,7 +135,7 @@ TEST_F(Hauptfenster, RechteUndBenutzer) {
     b.recht(15) = 0;
     b.recht(1) = 0;
     b.recht(19) = 1;
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     EXPECT_TRUE(an(f, QStringLiteral("a_einstellungen")));
     EXPECT_FALSE(an(f, QStringLiteral("e_stamm")));
     EXPECT_FALSE(an(f, QStringLiteral("e_buchen")));
@@ -157,7 +156,7 @@ TEST_F(Hauptfenster, RechteUndBenutzer) {
 TEST_F(Hauptfenster, EroeffnungsbilanzOffenUndJahrGeschlossen) {
     jahr_oeffnen_als(2);
     {
-        buecher::MDIForm1 f;
+        buchhaltungsprogramm::MDIForm1 f;
         for (const char* n :
              {"@Neu", "@Laden", "@Save", "@EBK", "p_neu", "p_laden", "b_kennzahlen", "b_endg_sbk", "e_kontenarten"})
             EXPECT_FALSE(an(f, QString::fromUtf8(n))) << n;
@@ -168,14 +167,14 @@ TEST_F(Hauptfenster, EroeffnungsbilanzOffenUndJahrGeschlossen) {
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("EBK abschließen !"));
     }
     jahr_oeffnen_als(-1);
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     EXPECT_FALSE(an(f, QStringLiteral("b_vorl_sbk")));
     EXPECT_TRUE(an(f, QStringLiteral("@Zwischenbilanz")));
 }
 
 TEST_F(Hauptfenster, RechteMaustasteAufDerLeisteZeigtDenKurzkontenplan) {
     jahr_oeffnen_als(0);
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     emit f.Toolbar1->customContextMenuRequested(QPoint(5, 5));
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form109")});
     // Without right 3 nothing opens.
@@ -187,7 +186,7 @@ TEST_F(Hauptfenster, RechteMaustasteAufDerLeisteZeigtDenKurzkontenplan) {
 TEST_F(Hauptfenster, BalkenNachEinstellung) {
     BS_Vollbild = 0;
     Kleine_Hilfe = 0;
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     f.show();
     EXPECT_FALSE(f.Toolbar1->isVisible());
     EXPECT_FALSE(f.Picture1->isVisible());
@@ -195,7 +194,7 @@ TEST_F(Hauptfenster, BalkenNachEinstellung) {
 }
 
 TEST_F(Hauptfenster, BeendenUndGeometrie) {
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     meldungen_.antworten({ANTWORT_NEIN});
     f.veraendert = 1;
     EXPECT_FALSE(f.beenden_fragen());
@@ -212,7 +211,7 @@ TEST_F(Hauptfenster, BeendenUndGeometrie) {
 }
 
 TEST_F(Hauptfenster, MeldungenDerMenues) {
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     f.ausloesen(QStringLiteral("p_speichern"));
     jahr_oeffnen_als(0);
     f.ausloesen(QStringLiteral("b_ebk_neu"));
@@ -236,20 +235,20 @@ TEST_F(Hauptfenster, BegleitprogrammMitArgumentliste) {
     Mandantenkontext.Basispfad = QStringLiteral("/buch/");
     Mandantenkontext.Mandant = QStringLiteral("MUSTER");
     Buchungsjahr = QStringLiteral("1997");
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     f.begleitprogramm_starten(QStringLiteral("QUOTRIX_NT.EXE "), 11);
     EXPECT_EQ(programm, programmordner() + QStringLiteral("QUOTR_NT"));
     EXPECT_EQ(argumente, QStringList{QStringLiteral("/buch/,MUSTER,1997")});
     // The start failed: the box ends in the command.
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("/buch/,MUSTER,1997")));
-    EXPECT_EQ(buecher::begleitprogramm_datei(QStringLiteral("ServTAS_NT.EXE")),
-              buecher::begleitprogramm_datei(QStringLiteral("Serv-Tas.EXE ")));
+    EXPECT_EQ(buchhaltungsprogramm::begleitprogramm_datei(QStringLiteral("ServTAS_NT.EXE")),
+              buchhaltungsprogramm::begleitprogramm_datei(QStringLiteral("Serv-Tas.EXE ")));
 }
 
 TEST_F(Hauptfenster, RechnerUndRegisterAusDemBwlMenue) {
     jahr_oeffnen_als(0);
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     const QStringList punkte = {QStringLiteral("d_kontokorrent"), QStringLiteral("d_versicherungen"),
                                 QStringLiteral("d_bausparen"),    QStringLiteral("d_spar"),
                                 QStringLiteral("d_zeitschr"),     QStringLiteral("d_freistell")};
@@ -266,7 +265,7 @@ TEST_F(Hauptfenster, RechnerUndRegisterAusDemBwlMenue) {
 }
 
 TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
-    buecher::MDIForm1 f;
+    buchhaltungsprogramm::MDIForm1 f;
     f.setGeometry(0, 0, 400, 500);
     f.show();
     // The time in the status bar follows the clock.
@@ -318,7 +317,7 @@ TEST_F(Hauptfenster, JederEintragDesHauptfenstersTutEtwas) {
     for (const bool jahr : {false, true}) {
         SCOPED_TRACE(jahr ? "Jahr offen" : "ohne Jahr");
         if (jahr) jahr_oeffnen_als(0);
-        buecher::MDIForm1 f;
+        buchhaltungsprogramm::MDIForm1 f;
         f.show();
         QList<QMdiSubWindow*> innen;
         for (int i = 0; i < 2; ++i) innen << f.bereich->addSubWindow(new QWidget);

@@ -4,7 +4,7 @@
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
@@ -47,12 +47,12 @@ TEST_F(Kontodienste, GitterzelleUndKontenliste) {
     auto* box = new QComboBox(&haupt);
     box->setObjectName(QStringLiteral("Combo2"));
     box->addItem(QStringLiteral("alt"));
-    buecher::kontenliste_fuellen(&haupt);
+    buchhaltungsprogramm::kontenliste_fuellen(&haupt);
     EXPECT_EQ(box->count(), 0);  // a chart without accounts
     konto_eintragen(3, 0, QStringLiteral("3000"));
     konto_eintragen(1, 9, QStringLiteral("1090"));
     konto_eintragen(1, 2, QStringLiteral("1020"));
-    buecher::kontenliste_fuellen(&haupt);
+    buchhaltungsprogramm::kontenliste_fuellen(&haupt);
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->itemText(0), QStringLiteral("1020 "));
     EXPECT_EQ(box->itemText(1), QStringLiteral("1090 "));

@@ -21,7 +21,6 @@
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
 #include "programs/ZELVO_NT/form80a.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
@@ -78,9 +77,9 @@ protected:
         JahrOffen = 0;
         OrdnerTest::TearDown();
     }
-    static buecher::form80a* assistent() {
+    static buchhaltungsprogramm::form80a* assistent() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<buecher::form80a*>(w); f && f->isVisible()) return f;
+            if (auto* f = dynamic_cast<buchhaltungsprogramm::form80a*>(w); f && f->isVisible()) return f;
         return nullptr;
     }
 };
@@ -88,12 +87,12 @@ protected:
 TEST_F(Programmstart, OhneKontextzeileOeffnetDerAssistent) {
     for (const QString& zeile : {QString(), QStringLiteral("ABC")}) {
         programm_start(zeile);
-        buecher::MDIForm1* h = buecher::hauptfenster();
+        buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster();
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->isVisible());
         EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT"));
         EXPECT_EQ(JahrOffen, 0);
-        buecher::form80a* a = assistent();
+        buchhaltungsprogramm::form80a* a = assistent();
         ASSERT_NE(a, nullptr) << zeile.toStdString();
         EXPECT_EQ(a->Label2->text(), QStringLiteral("ZELVO NT 5.06"));
         EXPECT_FALSE(h->Zeit2->isActive());  // off while the assistant is open
@@ -120,7 +119,7 @@ TEST_F(Programmstart, AssistentAusgeschaltet) {
 
 TEST_F(Programmstart, WeiterOhneWahlOeffnetDieMandantenwahl) {
     programm_start(QString());
-    buecher::form80a* a = assistent();
+    buchhaltungsprogramm::form80a* a = assistent();
     ASSERT_NE(a, nullptr);
     // A year open: the box, and the assistant stays.
     int gewaehlt = 0;
@@ -159,9 +158,9 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     QStringList gezeigt;
     hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     programm_start(QString());
-    buecher::MDIForm1* h = buecher::hauptfenster();
+    buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster();
     ASSERT_NE(h, nullptr);
-    buecher::form80a* a = assistent();
+    buchhaltungsprogramm::form80a* a = assistent();
     ASSERT_NE(a, nullptr);
 
     // "Weiter >>" on the first choice: the client window. A new key for entry 0 and the
@@ -263,7 +262,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(JahrOffen, 1);
     EXPECT_EQ(Zugriffsrechte.Benutzerindex, 1);
     EXPECT_EQ(assistent(), nullptr);
-    buecher::MDIForm1* h = buecher::hauptfenster();
+    buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT MUSTER(2024)"));
     EXPECT_EQ(Kontentabelle[1][0].Nummer, QStringLiteral("1000 "));  // the chart of the year
@@ -274,7 +273,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     Kontentabelle[4][9].Klasse = 4;
     Kontentabelle[4][9].Frei = 1;
     EXPECT_EQ(h->Combo2->findText(QStringLiteral("4909 ")), -1);
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::konten, QStringLiteral("4909"));
     EXPECT_EQ(h->Combo2->count(), konten_vorher + 1);
     EXPECT_NE(h->Combo2->findText(QStringLiteral("4909 ")), -1);
     Kontentabelle[4][9] = KontoSatz{};
@@ -291,7 +290,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(JahrOffen, 0);
     EXPECT_TRUE(Buchungsjahr.isEmpty());
     EXPECT_EQ(Zugriffsrechte.Benutzerindex, 0);
-    h = buecher::hauptfenster();
+    h = buchhaltungsprogramm::hauptfenster();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT"));
     EXPECT_NE(assistent(), nullptr);
@@ -317,7 +316,7 @@ TEST_F(Programmstart, FehlerImStartUndInDerAktualisierung) {
     programm_start(QString());
     klangspieler_setzen({});
     hostmodul().fenster_zeigen = [](const QString&) {};
-    buecher::MDIForm1* haupt = buecher::hauptfenster();
+    buchhaltungsprogramm::MDIForm1* haupt = buchhaltungsprogramm::hauptfenster();
     ASSERT_NE(haupt, nullptr);
     EXPECT_TRUE(haupt->isVisible());
     EXPECT_EQ(assistent(), nullptr);

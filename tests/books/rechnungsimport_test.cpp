@@ -708,3 +708,52 @@ TEST_F(Rechnungsimport, VerknuepfungenAnDenUebergabedateienBleibenUnbeschrieben)
             QFile::remove(Mandantenkontext.Mandantenordner + QLatin1String(n));
     }
 }
+
+// The hand-over file that the calculation program's window writes (its expected file, which
+// the calculation's tests compare byte for byte) is what the import posts: an invoice with
+// umlauts and a euro sign in its texts and the tax key 2 with its VAT booking, a credit note
+// with the accounts swapped, and the widest amount the columns hold with the last tax key,
+// whose empty row gives no VAT booking. The two ends are tied by the one file.
+TEST_F(Rechnungsimport, DieErwarteteUebergabedateiDerKalkulationWirdGebucht) {
+    QFile erwartet(QStringLiteral(ZELVO_TESTDATEN "/uebergabe/ZELVO_RU.DAT"));
+    ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly));
+    QFile datei(rechnungsuebergabe_pfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(datei.write(erwartet.readAll()), erwartet.size());
+    datei.close();
+    rechnungsuebergabe_buchen();
+    struct Gebucht {
+        const char *beleg, *datum, *soll, *haben;
+        double betrag;
+        const char *text1, *text2, *text3;
+    };
+    const Gebucht gebucht[] = {
+        {"RE2026017", "14.12", "1400", "8400", 1156.5, "Ausgangsrechnung RE2026017",
+         "Com.:Jürgen Müller-Lüdenscheidt/P7", "Bäder im Erdgeschoß, Öltank 5 €"},
+        // 1156.50 * 19 / 119, to the cent, from the side that carries VAT to the row's account.
+        {"RE2026017", "14.12", "8400", "4800", 184.65, "USt:Ausgangsrechnung RE2026017",
+         "Com.:Jürgen Müller-Lüdenscheidt/P7", "Bäder im Erdgeschoß, Öltank 5 €"},
+        {"G-17", "15.12", "8400", "1400", 149.7, "GUTSCHRIFT G-17", "Com.:Schäfer/P7", "Rückgabe"},
+        {"RE2026018", "16.12", "1400", "8400", 99999999999.99, "Ausgangsrechnung RE2026018", "Com.:Groß/P7", "Halle"},
+    };
+    const QList<JournalSatz> j = journal();
+    ASSERT_EQ(j.size(), qsizetype(std::size(gebucht)));
+    for (size_t i = 0; i < std::size(gebucht); ++i) {
+        SCOPED_TRACE(i);
+        const Gebucht& e = gebucht[i];
+        const JournalSatz& s = j[qsizetype(i)];
+        EXPECT_EQ(rechts_trimmen(s.Beleg), QString::fromUtf8(e.beleg));
+        EXPECT_EQ(s.Datum, QString::fromUtf8(e.datum));
+        EXPECT_EQ(rechts_trimmen(s.Soll), QString::fromUtf8(e.soll));
+        EXPECT_EQ(rechts_trimmen(s.Haben), QString::fromUtf8(e.haben));
+        EXPECT_DOUBLE_EQ(s.Betrag, e.betrag);
+        EXPECT_EQ(rechts_trimmen(s.Text1), QString::fromUtf8(e.text1));
+        EXPECT_EQ(rechts_trimmen(s.Text2), QString::fromUtf8(e.text2));
+        EXPECT_EQ(rechts_trimmen(s.Text3), QString::fromUtf8(e.text3));
+    }
+    bool ohne_steuerzeile = false;
+    for (const auto& m : meldungen_.meldungen()) ohne_steuerzeile |= m.text.contains(QStringLiteral("Steuerart 9"));
+    EXPECT_TRUE(ohne_steuerzeile);
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+    EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
+}

@@ -66,6 +66,7 @@
 #include <string>
 
 using namespace kalkulation;
+using namespace kalkulationsprogramm;
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include <memory>
 
 using namespace kalkulation;
+using namespace kalkulationsprogramm;
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 
 using namespace artikel;
+using namespace artikelprogramm;
 
 namespace {
 

@@ -131,7 +131,7 @@ TEST_F(Assistent, GespeicherteStammdatenZeichnenDenOffenenAssistentenNeu) {
     f.installEventFilter(&gemalt);
     QApplication::processEvents();
     EXPECT_EQ(gemalt.n, 0);
-    emit benachrichtigung().stammdaten_geaendert();
+    emit benachrichtigung().stammdaten_geaendert(Stammdatenart::alle, QString());
     QApplication::processEvents();
     EXPECT_GT(gemalt.n, 0);
 }

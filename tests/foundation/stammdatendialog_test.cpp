@@ -45,7 +45,10 @@ protected:
         h.kontoname_bilden = [] { return QStringLiteral("Bank"); };
         hostmodul_einrichten(h);
         QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger_,
-                         [this] { ++nachbereitet_; });
+                         [this](Stammdatenart art) {
+                             EXPECT_EQ(art, Stammdatenart::bankverbindungen);
+                             ++nachbereitet_;
+                         });
     }
     void TearDown() override {
         hostmodul_einrichten({});

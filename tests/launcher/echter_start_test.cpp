@@ -17,7 +17,7 @@
 #include <csignal>
 #include <sys/types.h>
 
-using namespace startleiste;
+using namespace startleistenprogramm;
 
 namespace {
 // The process whose executable is pfad, or 0.

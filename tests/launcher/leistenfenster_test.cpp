@@ -26,6 +26,7 @@
 #include <algorithm>
 
 using namespace startleiste;
+using namespace startleistenprogramm;
 
 namespace {
 // Buttons of the bar from the top, with the program each starts (by number).

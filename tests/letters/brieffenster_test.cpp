@@ -57,6 +57,7 @@
 #include <functional>
 
 using namespace briefprogramm;
+using namespace schreibprogramm;
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "books/jahr_oeffnen.h"
 #include "programs/ZELVO_NT/form80a.h"
 #include "foundation/windows/gitter.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "closing/windows/Form115.h"
 #include "closing/windows/Form12.h"
@@ -150,7 +149,7 @@ protected:
         buchhaltung_hostmodul_einrichten();
         buchhaltung_ports_einrichten();
         hostmodul().fenster_zeigen = [](const QString& name) {
-            if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
+            if (!fensterliste_zeigen(name, buchhaltungsprogramm::hauptfenster())) funktion_fehlt_anzeigen();
         };
         abschluss::Form115::als_systemkontenwahl_einrichten();
         abschluss::Form69::einrichten();
@@ -223,10 +222,10 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     const int jahreszahl = QDate::currentDate().year();
     const QString jahr = QString::number(jahreszahl);
     programm_start(QString());
-    buecher::MDIForm1* h = buecher::hauptfenster();
+    buchhaltungsprogramm::MDIForm1* h = buchhaltungsprogramm::hauptfenster();
     ASSERT_NE(h, nullptr);
     druck::druckfenster_einrichten(h->bereich);
-    auto* assistent = fenster_namens<buecher::form80a>(QStringLiteral("form80a"));
+    auto* assistent = fenster_namens<buchhaltungsprogramm::form80a>(QStringLiteral("form80a"));
     ASSERT_NE(assistent, nullptr);
 
     // 1. "Anlegen eines neuen Buchungsjahres": the client window, a new client, this year;
@@ -440,7 +439,7 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     meldungen_.antworten({ANTWORT_JA});
     h->ausloesen(QStringLiteral("p_neu"));
     ASSERT_EQ(JahrOffen, 0);
-    assistent = fenster_namens<buecher::form80a>(QStringLiteral("form80a"));
+    assistent = fenster_namens<buchhaltungsprogramm::form80a>(QStringLiteral("form80a"));
     ASSERT_NE(assistent, nullptr);
     assistent->Option1[3]->click();
     assistent->SSCommand1->click();

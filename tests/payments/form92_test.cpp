@@ -65,7 +65,7 @@ TEST_F(ZahlungsTest, HauptfensterDrucktUndSichertMitRecht) {
     b.druckerauswahl_zeigen = [&](const QString& titel) { gewaehlt << titel; };
     druckbeobachter_setzen(b);
     {
-        buecher::MDIForm1 f;
+        buchhaltungsprogramm::MDIForm1 f;
         f.ausloesen(QStringLiteral("überweisung_drucken2"));
         EXPECT_EQ(gewaehlt, QStringList{QStringLiteral("Ausdruck der Überweisungen ...")});
         f.ausloesen(QStringLiteral("überweisung_sichern"));

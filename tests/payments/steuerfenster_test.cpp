@@ -65,7 +65,10 @@ protected:
         gespeichert_ = inhalt(QStringLiteral("STEUERN.ART"));
         hostmodul_einrichten({});
         QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger_,
-                         [this] { ++nachbereitet_; });
+                         [this](Stammdatenart art) {
+                             EXPECT_EQ(art, Stammdatenart::steuersaetze);
+                             ++nachbereitet_;
+                         });
     }
     void TearDown() override {
         hostmodul_einrichten({});

@@ -64,7 +64,7 @@ TEST_F(EigeneAdresse, OeffnetInJedemBegleitprogrammOhneMeldung) {
     const Stammdatenweg wege[] = {
         {"QUOTR_NT", [] { return kalkulation_hostmodul(); },
          [](std::unique_ptr<QWidget>& fenster) {
-             auto* h = new kalkulation::MDIForm1;
+             auto* h = new kalkulationsprogramm::MDIForm1;
              fenster.reset(h);
              h->show();
              h->arbeitsblattfenster->show();
@@ -72,14 +72,14 @@ TEST_F(EigeneAdresse, OeffnetInJedemBegleitprogrammOhneMeldung) {
          }},
         {"SCRIV_NT", brief_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
-             auto* h = new briefprogramm::Briefhauptfenster;
+             auto* h = new schreibprogramm::Briefhauptfenster;
              fenster.reset(h);
              h->show();
              return h->arbeitsblatt()->menues;
          }},
         {"SERVI_NT", kundendienst_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
-             auto* h = new kundendienst::MDIForm1;
+             auto* h = new kundendienstprogramm::MDIForm1;
              fenster.reset(h);
              h->show();
              return h->menuBar();

@@ -90,32 +90,32 @@ protected:
 TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
     const Infoweg wege[] = {
         {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", "08.03.1997", buchhaltung_hostmodul,
-         zeigen<buecher::MDIForm1>},
-        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
-         [] { return kalkulation_hostmodul(); }, zeigen<kalkulation::MDIForm1>},
+         zeigen<buchhaltungsprogramm::MDIForm1>},
+        {"QUOTR_NT", kalkulationsprogramm::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
+         [] { return kalkulation_hostmodul(); }, zeigen<kalkulationsprogramm::MDIForm1>},
         // The worksheet inside it has its own menus with an "Info" of their own.
-        {"QUOTR_NT, Arbeitsblatt", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
+        {"QUOTR_NT, Arbeitsblatt", kalkulationsprogramm::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
          [] { return kalkulation_hostmodul(); },
          [](std::unique_ptr<QWidget>& fenster) {
-             auto* h = new kalkulation::MDIForm1;
+             auto* h = new kalkulationsprogramm::MDIForm1;
              fenster.reset(h);
              h->show();
              h->arbeitsblattfenster->show();
              return h->arbeitsblatt->Menueleiste;
          }},
         {"ITEMO_NT", QStringLiteral("ITMO NT"), "5.06-09.104", "07.03.1997", artikel_hostmodul,
-         zeigen<artikel::Artikelhauptfenster>},
+         zeigen<artikelprogramm::Artikelhauptfenster>},
         {"TASKV_NT", QStringLiteral("TSKV NT"), "5.06-8.079", "09.03.1997", projekt_hostmodul,
-         zeigen<projekte::Projekthauptfenster>},
+         zeigen<projektprogramm::Projekthauptfenster>},
         {"SCRIV_NT", QStringLiteral("SCRV NT"), "5.06-05.043", "08.03.1997", brief_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
-             auto* h = new briefprogramm::Briefhauptfenster;
+             auto* h = new schreibprogramm::Briefhauptfenster;
              fenster.reset(h);
              h->show();
              return h->arbeitsblatt()->menues;
          }},
         {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), "5.06-04.038", "07.03.1997", kundendienst_hostmodul,
-         zeigen<kundendienst::MDIForm1>},
+         zeigen<kundendienstprogramm::MDIForm1>},
         {"NEXAR_NT", QStringLiteral("Kontaxa NT"), "5.06-07.047", "07.03.1997", adressprogramm_hostmodul,
          zeigen<adressprogramm::MDIForm1>},
     };
@@ -144,7 +144,7 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
 TEST_F(Infofenster, DieHilfeleisteDesArtikelprogrammsZeigtVersionUndDatum) {
     programmkonstanten_setzen(QStringLiteral("ITMO NT"), QStringLiteral("5.06-09.104"));
     artikel_hostmodul_einrichten();
-    artikel::Artikelhauptfenster f;
+    artikelprogramm::Artikelhauptfenster f;
     f.show();
     statuszeile_setzen(QStringLiteral("Artikel anlegen ..."), QStringLiteral("Neu"));
     ASSERT_TRUE(f.Label1->isVisible());
@@ -158,8 +158,8 @@ TEST_F(Infofenster, DieHilfeleisteDesArtikelprogrammsZeigtVersionUndDatum) {
 
 // The launcher bar has no about box: neither of its two views offers an "Info".
 TEST_F(Infofenster, DieStartleisteHatKeines) {
-    startleiste::Form1 kurz;
-    startleiste::Form2 detail;
+    startleistenprogramm::Form1 kurz;
+    startleistenprogramm::Form2 detail;
     for (QWidget* ansicht : {static_cast<QWidget*>(&kurz), static_cast<QWidget*>(&detail)}) {
         EXPECT_FALSE(ansicht->findChildren<QAbstractButton*>().isEmpty());
         for (QAbstractButton* k : ansicht->findChildren<QAbstractButton*>())

@@ -681,7 +681,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     Hostmodul brief_haken = brief_hostmodul();
     brief_haken.mandant_auswaehlen = [](int16_t) {};
     brief_hostmodul_einrichten(brief_haken);
-    QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
+    QPointer<schreibprogramm::Briefhauptfenster> brief = new schreibprogramm::Briefhauptfenster;
     brief->show();
     druck::druckfenster_einrichten(brief->bereich);
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };

@@ -93,7 +93,6 @@
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
-#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "printing/listenrahmen.h"
 
 #include <QAction>
@@ -189,15 +188,15 @@ protected:
         OP_Debitoren_Pfad.clear();
     }
     // The bookkeeping program opens the client's year 2026, and its main window.
-    std::unique_ptr<buecher::MDIForm1> buchhaltung_starten() {
+    std::unique_ptr<buchhaltungsprogramm::MDIForm1> buchhaltung_starten() {
         hostmodul_einrichten(buchhaltung_hostmodul());
         hostmodul().fenster_zeigen = [](const QString& name) {
             // The windows the menus name, as the program's window list makes them.
             QWidget* f = nullptr;
             if (name == QLatin1String("Form59"))
-                f = new zahlungen::Form59(buecher::hauptfenster());
+                f = new zahlungen::Form59(buchhaltungsprogramm::hauptfenster());
             else if (name == QLatin1String("Form2"))
-                f = new buchen::Form2(buecher::hauptfenster());
+                f = new buchen::Form2(buchhaltungsprogramm::hauptfenster());
             if (!f) return;
             f->setAttribute(Qt::WA_DeleteOnClose);
             f->setWindowFlag(Qt::Window);
@@ -208,7 +207,7 @@ protected:
         EXPECT_TRUE(jahr_oeffnen(mandantenordner()));
         EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
         EXPECT_EQ(JahrOffen, 1);
-        auto h = std::make_unique<buecher::MDIForm1>();
+        auto h = std::make_unique<buchhaltungsprogramm::MDIForm1>();
         h->show();
         return h;
     }
@@ -629,7 +628,7 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
 
     // 10. The bookkeeping program, the year 2026 open: "Übernahme aus Quotarix" offers the
     // list, each line with its booking; the user posts both and lets the list be deleted.
-    std::unique_ptr<buecher::MDIForm1> buchhaltung = buchhaltung_starten();
+    std::unique_ptr<buchhaltungsprogramm::MDIForm1> buchhaltung = buchhaltung_starten();
     ASSERT_EQ(JahrOffen, 1);
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_JA, ANTWORT_JA});

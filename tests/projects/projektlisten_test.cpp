@@ -18,6 +18,7 @@
 #include <QTableView>
 
 using namespace projekte;
+using namespace projektprogramm;
 
 namespace {
 

@@ -43,6 +43,7 @@
 #include <QTableWidget>
 
 using namespace projekte;
+using namespace projektprogramm;
 
 namespace {
 

@@ -45,6 +45,7 @@
 #include <QTimer>
 
 using namespace kundendienst;
+using namespace kundendienstprogramm;
 
 class KundendienstfensterTest : public KundendienstTest {
 protected:

@@ -1,0 +1,3 @@
+#pragma once
+// Two files of one folder that include each other through relative paths.
+#include "relativ_b.h"
