@@ -109,10 +109,18 @@ void eingabetaste_drueckt_knopf(QPushButton* knopf) {
     if (knopf) knopf->installEventFilter(new Eingabeknopffilter(knopf));
 }
 
+void knopfplatz_halten(QWidget* knopf) {
+    if (!knopf) return;
+    QSizePolicy platz = knopf->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    knopf->setSizePolicy(platz);
+}
+
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text) {
     auto* knopf = new QPushButton(text, eltern);
     knopf->setObjectName(name);
     knopf->setAutoDefault(false);
+    knopfplatz_halten(knopf);
     eingabetaste_drueckt_knopf(knopf);
     knopf_einkleiden(knopf, bild, text);
     return knopf;

@@ -29,8 +29,12 @@ void eingabetaste_drueckt_knopf(QPushButton* knopf);
 // (message boxes, file dialogs) stay as Qt makes them. Installs (true) or removes (false) it.
 void vorgabeknoepfe_einrichten(bool an);
 
+// The button keeps its place in its row while it is hidden, as every button of the old
+// windows stood at a fixed place: showing or hiding it moves no other button under the pointer.
+void knopfplatz_halten(QWidget* knopf);
+
 // A button with the object name, the caption and, by the settings, its picture; Enter on it
-// presses it.
+// presses it; hidden, it keeps its place (knopfplatz_halten).
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text);
 // The button bar Menue_Leiste as the next row of the window's column; returns the bar's
 // row of buttons (and the bar itself through leiste).
