@@ -109,13 +109,6 @@ void eingabetaste_drueckt_knopf(QPushButton* knopf) {
     if (knopf) knopf->installEventFilter(new Eingabeknopffilter(knopf));
 }
 
-void knopfplatz_halten(QWidget* knopf) {
-    if (!knopf) return;
-    QSizePolicy platz = knopf->sizePolicy();
-    platz.setRetainSizeWhenHidden(true);
-    knopf->setSizePolicy(platz);
-}
-
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text) {
     auto* knopf = new QPushButton(text, eltern);
     knopf->setObjectName(name);

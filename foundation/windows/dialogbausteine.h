@@ -29,10 +29,6 @@ void eingabetaste_drueckt_knopf(QPushButton* knopf);
 // (message boxes, file dialogs) stay as Qt makes them. Installs (true) or removes (false) it.
 void vorgabeknoepfe_einrichten(bool an);
 
-// The button keeps its place in its row while it is hidden, as every button of the old
-// windows stood at a fixed place: showing or hiding it moves no other button under the pointer.
-void knopfplatz_halten(QWidget* knopf);
-
 // A button with the object name, the caption and, by the settings, its picture; Enter on it
 // presses it; hidden, it keeps its place (knopfplatz_halten).
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text);

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -234,6 +236,31 @@ void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QSt
     if (!knopf) return;
     if (Menue_Icons_Anzeigen != 0) knopf->setIcon(QIcon(symbolbild_suchen(bildname)));
     if (Menue_Texte_Anzeigen != 0) knopf->setText(text);
+}
+
+void knopfplatz_halten(QWidget* knopf) {
+    if (!knopf) return;
+    QSizePolicy platz = knopf->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    knopf->setSizePolicy(platz);
+}
+
+void knoepfe_an_einem_platz(const QList<QAbstractButton*>& knoepfe) {
+    if (knoepfe.isEmpty() || !knoepfe.front()->parentWidget()) return;
+    QWidget* leiste = knoepfe.front()->parentWidget();
+    auto* reihe = qobject_cast<QBoxLayout*>(leiste->layout());
+    const int stelle = reihe ? reihe->indexOf(knoepfe.front()) : -1;
+    if (stelle < 0) return;
+    // One cell that holds them all, one over the other, as large as the largest.
+    auto* platz = new QWidget(leiste);
+    auto* zelle = new QGridLayout(platz);
+    zelle->setContentsMargins(0, 0, 0, 0);
+    for (QAbstractButton* k : knoepfe) {
+        reihe->removeWidget(k);
+        knopfplatz_halten(k);
+        zelle->addWidget(k, 0, 0);
+    }
+    reihe->insertWidget(stelle, platz);
 }
 
 void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext) {

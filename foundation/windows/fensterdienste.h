@@ -3,6 +3,7 @@
 // windows by name, storing its geometry, dressing its buttons, the status line on mouse
 // moves and the Enter filter of text boxes. The services' own windows are installed by
 // dienstfenster.h.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,13 @@ void fensterlage_sichern(const QWidget* fenster, const QString& name);
 // The button's picture (when Menue_Icons_Anzeigen is set) and caption (when
 // Menue_Texte_Anzeigen is set).
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text);
+// The button keeps its place in its row while it is hidden, as every button of the old
+// windows stood at a fixed place: showing or hiding it moves no other button under the pointer.
+void knopfplatz_halten(QWidget* knopf);
+// Buttons that stand for one command in two modes of a window (one "Buchen" for single and
+// one for split bookings), of which at most one is shown, share one place of their row: the
+// place of the first, which stays whether one of them or none is shown.
+void knoepfe_an_einem_platz(const QList<QAbstractButton*>& knoepfe);
 
 // A mouse move over the widget sets the status line: the long status text and the
 // short help text; statuszeile_leeren_anbinden restores the default status text.

@@ -1,6 +1,7 @@
 // The trial balance: its list against the account files of a year of 2,000 bookings, the
 // rebuild, the class it keeps, the account it hands to the statement, and its print with
 // the class range.
+#include "knopfplaetze.h"
 #include "saldenjahr.h"
 
 #include "booking/saldenliste.h"
@@ -268,6 +269,18 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
     zeile_druecken(f, 4);  // an empty slot of class 3
     taste(f, Qt::Key_F2);
     EXPECT_TRUE(geoeffnet_.isEmpty());
+}
+
+// Pressing an account shows the statement button in its own place: the buttons after it
+// stay where they stood.
+TEST_F(Saldenliste, DieKnoepfeBleibenBeimKontoStehen) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 50));
+    aktuelle_klasse = 1;
+    klasse_schreiben(1);
+    buchen::Form22 f;
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { zeile_druecken(f, 2, Qt::LeftButton, false); }, {QStringLiteral("befehl2")}));
 }
 
 TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
