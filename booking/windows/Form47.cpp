@@ -49,7 +49,7 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
                                     QStringLiteral("Drucken"));
     grundlage::statuszeile_leeren_anbinden(this);
     // The print buttons of the graph and of the list stand at one place.
-    grundlage::knoepfe_an_einem_platz({befehl3_, befehl6_});
+    grundlage::an_einem_platz({befehl3_, befehl6_});
     befehl3_->hide();
 
     const int zeilen = aktive_gliederung().letzte_zeile + 2;

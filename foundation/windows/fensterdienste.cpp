@@ -245,22 +245,23 @@ void knopfplatz_halten(QWidget* knopf) {
     knopf->setSizePolicy(platz);
 }
 
-void knoepfe_an_einem_platz(const QList<QAbstractButton*>& knoepfe) {
-    if (knoepfe.isEmpty() || !knoepfe.front()->parentWidget()) return;
-    QWidget* leiste = knoepfe.front()->parentWidget();
-    auto* reihe = qobject_cast<QBoxLayout*>(leiste->layout());
-    const int stelle = reihe ? reihe->indexOf(knoepfe.front()) : -1;
+void an_einem_platz(const QList<QWidget*>& elemente) {
+    if (elemente.isEmpty() || !elemente.front()->parentWidget()) return;
+    QWidget* eltern = elemente.front()->parentWidget();
+    auto* reihe = qobject_cast<QBoxLayout*>(eltern->layout());
+    const int stelle = reihe ? reihe->indexOf(elemente.front()) : -1;
     if (stelle < 0) return;
+    const int streckung = reihe->stretch(stelle);
     // One cell that holds them all, one over the other, as large as the largest.
-    auto* platz = new QWidget(leiste);
+    auto* platz = new QWidget(eltern);
     auto* zelle = new QGridLayout(platz);
     zelle->setContentsMargins(0, 0, 0, 0);
-    for (QAbstractButton* k : knoepfe) {
-        reihe->removeWidget(k);
-        knopfplatz_halten(k);
-        zelle->addWidget(k, 0, 0);
+    for (QWidget* e : elemente) {
+        reihe->removeWidget(e);
+        knopfplatz_halten(e);
+        zelle->addWidget(e, 0, 0);
     }
-    reihe->insertWidget(stelle, platz);
+    reihe->insertWidget(stelle, platz, streckung);
 }
 
 void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext) {

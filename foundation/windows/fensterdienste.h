@@ -55,10 +55,12 @@ void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QSt
 // The button keeps its place in its row while it is hidden, as every button of the old
 // windows stood at a fixed place: showing or hiding it moves no other button under the pointer.
 void knopfplatz_halten(QWidget* knopf);
-// Buttons that stand for one command in two modes of a window (one "Buchen" for single and
-// one for split bookings), of which at most one is shown, share one place of their row: the
-// place of the first, which stays whether one of them or none is shown.
-void knoepfe_an_einem_platz(const QList<QAbstractButton*>& knoepfe);
+// Controls of which at most one is shown at a time share one place of their row or column:
+// the place of the first, as large as the largest, which stays whether one of them or none
+// is shown. So stand two buttons for one command in two modes of a window (one "Buchen" for
+// single and one for split bookings), and a panel shown in front of another, as the old
+// windows showed it, moves nothing else of the window.
+void an_einem_platz(const QList<QWidget*>& elemente);
 
 // A mouse move over the widget sets the status line: the long status text and the
 // short help text; statuszeile_leeren_anbinden restores the default status text.
