@@ -237,7 +237,9 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
     aktuelle_klasse = 1;
     klasse_schreiben(1);
     buchen::Form22 f;
-    zeile_druecken(f, 2, Qt::LeftButton, false);
+    // The statement button comes in its own place: the buttons after it stay where they stood.
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { zeile_druecken(f, 2, Qt::LeftButton, false); }, {QStringLiteral("befehl2")}));
     auto* namen = f.findChild<QLabel*>(QStringLiteral("Bezeichnung2"));
     EXPECT_TRUE(namen->isVisibleTo(&f));
     EXPECT_EQ(namen->text(), Kontentabelle[1][1].Namen1 + QLatin1Char('\r') + Kontentabelle[1][1].Namen2 +
@@ -269,18 +271,6 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
     zeile_druecken(f, 4);  // an empty slot of class 3
     taste(f, Qt::Key_F2);
     EXPECT_TRUE(geoeffnet_.isEmpty());
-}
-
-// Pressing an account shows the statement button in its own place: the buttons after it
-// stay where they stood.
-TEST_F(Saldenliste, DieKnoepfeBleibenBeimKontoStehen) {
-    ASSERT_TRUE(
-        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 50));
-    aktuelle_klasse = 1;
-    klasse_schreiben(1);
-    buchen::Form22 f;
-    EXPECT_TRUE(
-        knoepfe_bleiben_stehen(f, [&] { zeile_druecken(f, 2, Qt::LeftButton, false); }, {QStringLiteral("befehl2")}));
 }
 
 TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
