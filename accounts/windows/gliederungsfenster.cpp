@@ -65,6 +65,7 @@ QPushButton* gliederungsknopf(QWidget* eltern, const QString& name, const QStrin
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(name);
     k->setAutoDefault(false);
+    grundlage::knopfplatz_halten(k);
     return k;
 }
 

@@ -126,6 +126,8 @@ void Form2::aufbauen() {
     // "USt" and "Art" always show their caption and the empty picture.
     Command3D1->setText(QStringLiteral("USt"));
     Command3D3->setText(QStringLiteral("Art"));
+    // "Buchen" of the single and of the split booking stand at one place.
+    grundlage::an_einem_platz({befehl5, befehl10});
     befehl10->hide();
     // Why there is no "Buchen": a closed year or an account the chart does not hold.
     buchen_hinweis = new QLabel(this);

@@ -48,6 +48,8 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ausgabe der Grafik auf dem Drucker ..."),
                                     QStringLiteral("Drucken"));
     grundlage::statuszeile_leeren_anbinden(this);
+    // The print buttons of the graph and of the list stand at one place.
+    grundlage::an_einem_platz({befehl3_, befehl6_});
     befehl3_->hide();
 
     const int zeilen = aktive_gliederung().letzte_zeile + 2;

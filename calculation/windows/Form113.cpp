@@ -53,7 +53,9 @@ Form113::Form113(QWidget* eltern) : QDialog(eltern) {
     connect(befehl1, &QPushButton::clicked, this, &Form113::uebernehmen);
     connect(Command3D2, &QPushButton::clicked, this, &QDialog::close);
 
-    auto* raster = new QGridLayout;
+    auto* zeilen = new QWidget(this);
+    auto* raster = new QGridLayout(zeilen);
+    raster->setContentsMargins(0, 0, 0, 0);
     raster->addWidget(new QLabel(QStringLiteral("Pfad"), this), 0, 1);
     auto* muster = new QLabel(QStringLiteral("Muster: C:\\FIBU\\DATEN"), this);
     muster->setStyleSheet(QStringLiteral("color: grey;"));
@@ -72,7 +74,7 @@ Form113::Form113(QWidget* eltern) : QDialog(eltern) {
         raster->addWidget(KALK_Pfad[k], i + 1, 1, 1, 2);
         raster->addWidget(Command1[k], i + 1, 3);
     }
-    aufbau->addLayout(raster);
+    aufbau->addWidget(zeilen);
 
     Panel3D1 = new QFrame(this);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
@@ -107,6 +109,8 @@ Form113::Form113(QWidget* eltern) : QDialog(eltern) {
                               QStringLiteral("Abbrechen"));
     panel->addLayout(panelleiste, 3, 0, 1, 2);
     aufbau->addWidget(Panel3D1);
+    // The picker stands in front of the rows, at their place.
+    grundlage::an_einem_platz({zeilen, Panel3D1});
     Panel3D1->hide();
     connect(Drive1, &QComboBox::textActivated, this, [this](const QString& laufwerk) { ordner_waehlen(laufwerk); });
     connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& i) { ordner_waehlen(ordner_->filePath(i)); });

@@ -57,6 +57,7 @@ QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name,
     auto* k = new QPushButton(eltern);
     k->setObjectName(QString::fromLatin1(name));
     k->setAutoDefault(false);
+    grundlage::knopfplatz_halten(k);
     grundlage::knopf_einkleiden(k, QString::fromLatin1(bild), text);
     grundlage::statushilfe_anbinden(k, statustext, hilfetext);
     leiste->addWidget(k);

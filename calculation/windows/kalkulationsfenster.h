@@ -14,7 +14,8 @@ class QWidget;
 
 namespace kalkulation {
 
-// A button of the dialog's toolbar with its picture, caption and status-line texts.
+// A button of the dialog's toolbar with its picture, caption and status-line texts; hidden, it
+// keeps its place.
 QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name, const char* bild, const QString& text,
                           const QString& statustext, const QString& hilfetext);
 // A typed "," becomes "."; Enter passes the Enter filter and, like arrow down, moves to the

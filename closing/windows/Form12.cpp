@@ -74,6 +74,8 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
                                            QStringLiteral("Journal"));
     befehl8_ = new QPushButton(QStringLiteral("Konten&plan laden"), leiste);
     befehl8_->setObjectName(QStringLiteral("Befehl8"));
+    // Gone after the first booking, it leaves its place empty.
+    grundlage::knopfplatz_halten(befehl8_);
     auto* befehl9 = new QPushButton(QStringLiteral("Kontenarten bestimm."), leiste);
     befehl9->setObjectName(QStringLiteral("befehl9"));
     auto* befehl10 =

@@ -93,7 +93,9 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     statuszeile_leeren_anbinden(leiste);
     statuszeile_leeren_anbinden(this);
 
-    auto* raster = new QGridLayout;
+    auto* zeilen = new QWidget(this);
+    auto* raster = new QGridLayout(zeilen);
+    raster->setContentsMargins(0, 0, 0, 0);
     raster->addWidget(new QLabel(QStringLiteral("Pfad"), this), 0, 1);
     for (int i = 0; i < 19; ++i) {
         raster->addWidget(new QLabel(QString::fromUtf8(modulzeilen[i].beschriftung), this), i + 1, 0);
@@ -105,7 +107,7 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
         connect(waehlen, &QPushButton::clicked, this, [this, i] { auswahl_oeffnen(i); });
     }
     raster->addWidget(new QLabel(QStringLiteral("Muster: C:\\FIBU\\DATEN"), this), 20, 1);
-    aufbau->addLayout(raster);
+    aufbau->addWidget(zeilen);
 
     Panel3D1 = new QWidget(this);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
@@ -135,6 +137,9 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     auswahl->addWidget(ok, 3, 0);
     auswahl->addWidget(weg, 3, 1);
     aufbau->addWidget(Panel3D1);
+    // The picker stands in front of the rows, at their place.
+    Panel3D1->setAutoFillBackground(true);
+    an_einem_platz({zeilen, Panel3D1});
     Panel3D1->hide();
     statuszeile_leeren_anbinden(Panel3D1);
     connect(Drive1, &QComboBox::currentTextChanged, this, [this](const QString& laufwerk) {

@@ -126,6 +126,8 @@ Form87::Form87(QWidget* eltern, std::function<void(bool kontext_gesetzt)> gelade
     aufbau->addLayout(knoepfe);
     aufbau->addWidget(Frame3D1);
     aufbau->addWidget(panel1);
+    // The folder panel stands in front of the client's fields, at their place.
+    an_einem_platz({Frame3D1, panel1});
 
     connect(befehl1, &QPushButton::clicked, this, [this] { laden(); });
     connect(befehl2, &QPushButton::clicked, this, [this] { abbrechen(); });

@@ -118,6 +118,8 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     aufbau->addLayout(knoepfe);
     aufbau->addWidget(Frame3D1);
     aufbau->addWidget(panel1);
+    // The folder panel stands in front of the client's fields, at their place.
+    an_einem_platz({Frame3D1, panel1});
 
     connect(befehl1, &QPushButton::clicked, this, [this] { oeffnen(); });
     connect(befehl2, &QPushButton::clicked, this, [this] { abbrechen(); });

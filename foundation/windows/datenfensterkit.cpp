@@ -91,6 +91,7 @@ Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QStr
         auto* b = new QPushButton(text, l.leiste);
         b->setObjectName(QString::fromUtf8(k.name));
         b->setAutoDefault(false);
+        knopfplatz_halten(b);
         eingabetaste_drueckt_knopf(b);
         if (*k.bild) knopf_einkleiden(b, QString::fromUtf8(k.bild), text);
         if (*k.status || *k.hilfe) statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));

@@ -43,8 +43,8 @@ struct Knopfleiste {
 
 // The bar leistenname of fenster as the next row of aufbau, its buttons left to right as the
 // table lists them (Enter on a focused button presses it; the picture and caption follow the
-// interface settings). A button's function key, pressed anywhere in the window, clicks it
-// while it is visible and usable, and is taken even when it is not.
+// interface settings; a hidden button keeps its place). A button's function key, pressed anywhere in the window, clicks
+// it while it is visible and usable, and is taken even when it is not.
 Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& leistenname,
                                 const QList<Leistenknopf>& knoepfe);
 

@@ -2,10 +2,14 @@
 
 #include "foundation/windows/fensterdienste.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,7 +43,67 @@ public:
         return true;
     }
 };
+
+// The dialog a push button belongs to, looked up as Qt looks up a button's dialog: the
+// nearest dialog among its parents up to its window.
+QDialog* knopfdialog(const QWidget* knopf) {
+    for (const QWidget* w = knopf; w && !w->isWindow();) {
+        w = w->parentWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(const_cast<QWidget*>(w))) return dialog;
+    }
+    return nullptr;
+}
+
+// Marks a button whose choosing by itself this filter took away: Enter on it, while it has
+// the focus, still presses it.
+constexpr char SELBSTWAHL_ABGESCHALTET[] = "selbstwahl_abgeschaltet";
+
+class Vorgabeknopffilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Polish) {
+            // Before the button is first shown, so before a dialog picks a default from its
+            // buttons or the button takes the focus.
+            auto* knopf = qobject_cast<QPushButton*>(ziel);
+            if (knopf && knopf->autoDefault() && knopfdialog(knopf) &&
+                !qobject_cast<QDialogButtonBox*>(knopf->parentWidget())) {
+                knopf->setAutoDefault(false);
+                knopf->setProperty(SELBSTWAHL_ABGESCHALTET, true);
+            }
+            return false;
+        }
+        if (ereignis->type() != QEvent::KeyPress) return false;
+        // Enter that no control of the dialog took: the dialog would press its default
+        // button. A button of ours that has the focus is pressed instead, as before.
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        auto* dialog = qobject_cast<QDialog*>(ziel);
+        if (!dialog || (taste != Qt::Key_Return && taste != Qt::Key_Enter)) return false;
+        auto* knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (!knopf || !knopf->property(SELBSTWAHL_ABGESCHALTET).toBool() || knopfdialog(knopf) != dialog ||
+            !knopf->isEnabled() || !knopf->isVisible())
+            return false;
+        knopf->click();
+        return true;
+    }
+};
+
+QPointer<Vorgabeknopffilter>& vorgabeknopffilter() {
+    static QPointer<Vorgabeknopffilter> f;
+    return f;
+}
+
 }  // namespace
+
+void vorgabeknoepfe_einrichten(bool an) {
+    if (an && !vorgabeknopffilter()) {
+        vorgabeknopffilter() = new Vorgabeknopffilter(qApp);
+        qApp->installEventFilter(vorgabeknopffilter());
+    } else if (!an && vorgabeknopffilter()) {
+        qApp->removeEventFilter(vorgabeknopffilter());
+        delete vorgabeknopffilter().data();
+    }
+}
 
 void eingabetaste_drueckt_knopf(QPushButton* knopf) {
     if (knopf) knopf->installEventFilter(new Eingabeknopffilter(knopf));
@@ -49,6 +113,7 @@ QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bi
     auto* knopf = new QPushButton(text, eltern);
     knopf->setObjectName(name);
     knopf->setAutoDefault(false);
+    knopfplatz_halten(knopf);
     eingabetaste_drueckt_knopf(knopf);
     knopf_einkleiden(knopf, bild, text);
     return knopf;

@@ -21,8 +21,16 @@ QString feldname(const char* name, int index);
 // Enter on the button, while it has the focus, presses it.
 void eingabetaste_drueckt_knopf(QPushButton* knopf);
 
+// Enter in a dialog presses the button that has the focus, or the button the dialog names as
+// its default (setDefault), and no other: no push button of a dialog becomes its default by
+// itself, neither when the dialog is shown nor when the button once had the focus, so that
+// Enter in a box never presses a button the user did not choose. One filter on the
+// application sees every button of every dialog; the buttons of a standard button box
+// (message boxes, file dialogs) stay as Qt makes them. Installs (true) or removes (false) it.
+void vorgabeknoepfe_einrichten(bool an);
+
 // A button with the object name, the caption and, by the settings, its picture; Enter on it
-// presses it.
+// presses it; hidden, it keeps its place (knopfplatz_halten).
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text);
 // The button bar Menue_Leiste as the next row of the window's column; returns the bar's
 // row of buttons (and the bar itself through leiste).

@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -338,6 +340,32 @@ void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QSt
     if (!knopf) return;
     if (Menue_Icons_Anzeigen != 0) knopf->setIcon(QIcon(symbolbild_suchen(bildname)));
     if (Menue_Texte_Anzeigen != 0) knopf->setText(text);
+}
+
+void knopfplatz_halten(QWidget* knopf) {
+    if (!knopf) return;
+    QSizePolicy platz = knopf->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    knopf->setSizePolicy(platz);
+}
+
+void an_einem_platz(const QList<QWidget*>& elemente) {
+    if (elemente.isEmpty() || !elemente.front()->parentWidget()) return;
+    QWidget* eltern = elemente.front()->parentWidget();
+    auto* reihe = qobject_cast<QBoxLayout*>(eltern->layout());
+    const int stelle = reihe ? reihe->indexOf(elemente.front()) : -1;
+    if (stelle < 0) return;
+    const int streckung = reihe->stretch(stelle);
+    // One cell that holds them all, one over the other, as large as the largest.
+    auto* platz = new QWidget(eltern);
+    auto* zelle = new QGridLayout(platz);
+    zelle->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* e : elemente) {
+        reihe->removeWidget(e);
+        knopfplatz_halten(e);
+        zelle->addWidget(e, 0, 0);
+    }
+    reihe->insertWidget(stelle, platz, streckung);
 }
 
 void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext) {

@@ -3,6 +3,7 @@
 // windows by name, storing its geometry, dressing its buttons, the status line on mouse
 // moves and the Enter filter of text boxes. The services' own windows are installed by
 // dienstfenster.h.
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,15 @@ void fensterlage_sichern(const QWidget* fenster, const QString& name);
 // The button's picture (when Menue_Icons_Anzeigen is set) and caption (when
 // Menue_Texte_Anzeigen is set).
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text);
+// The button keeps its place in its row while it is hidden, as every button of the old
+// windows stood at a fixed place: showing or hiding it moves no other button under the pointer.
+void knopfplatz_halten(QWidget* knopf);
+// Controls of which at most one is shown at a time share one place of their row or column:
+// the place of the first, as large as the largest, which stays whether one of them or none
+// is shown. So stand two buttons for one command in two modes of a window (one "Buchen" for
+// single and one for split bookings), and a panel shown in front of another, as the old
+// windows showed it, moves nothing else of the window.
+void an_einem_platz(const QList<QWidget*>& elemente);
 
 // A mouse move over the widget sets the status line: the long status text and the
 // short help text; statuszeile_leeren_anbinden restores the default status text.

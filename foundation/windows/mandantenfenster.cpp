@@ -62,6 +62,8 @@ Mandantenordnertafel::Mandantenordnertafel(QWidget* fenster, const QString& abbr
     panel1 = new QFrame(fenster);
     panel1->setObjectName(QStringLiteral("panel1"));
     panel1->setFrameShape(QFrame::StyledPanel);
+    // Shown in front of the client's fields.
+    panel1->setAutoFillBackground(true);
     auto* aufbau = new QVBoxLayout(panel1);
     Drive1 = new QComboBox(panel1);
     Drive1->setObjectName(QStringLiteral("Drive1"));

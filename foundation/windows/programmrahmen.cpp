@@ -2,6 +2,7 @@
 
 #include "foundation/globale.h"
 #include "foundation/programmkennungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/dienstfenster.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/fenstergroesse.h"
@@ -26,6 +27,7 @@ void programm_einrichten(const QString& name, const QString& version) {
     plattform::klangspieler_einrichten();
     dienstfenster_einrichten();
     fenstergroesse_einrichten(true);
+    vorgabeknoepfe_einrichten(true);
     qt_uebersetzung_laden();
     hilfefenster_einrichten(programmhilfe_ordner());
     Bildschirmmitte = bildschirmmitte_ermitteln();

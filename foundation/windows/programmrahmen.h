@@ -8,7 +8,7 @@ class QApplication;
 namespace grundlage {
 
 // Sets Programmname, Programmversion, Versionsdatum and Programmordner and installs the
-// message box, Qt's German texts and the windows' least size.
+// message box, Qt's German texts, the windows' least size and the dialogs' Enter key.
 void programm_einrichten(const QString& name, const QString& version);
 // Loads Qt's own German texts (standard buttons, file and print dialogs) from the Qt
 // translations folder; false when they are not installed (the dialogs then speak English).

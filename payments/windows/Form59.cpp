@@ -150,12 +150,12 @@ QWidget* Form59::seite_offene_posten() {
     Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->addWidget(Text7, 4, 2, 2, 3);
     g->addWidget(beschriftung(seite, QStringLiteral("Rest-Ford.")), 5, 0);
-    bezeichnung15 = beschriftung(seite, QString(), QStringLiteral("bezeichnung15"));
+    bezeichnung15 = anzeige(seite, QStringLiteral("bezeichnung15"));
     bezeichnung15->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(bezeichnung15, 5, 1);
     g->addWidget(beschriftung(seite, QStringLiteral("bisherige Buchung")), 6, 0);
-    Label16 = beschriftung(seite, QString(), QStringLiteral("Label16"));
-    Label17 = beschriftung(seite, QString(), QStringLiteral("Label17"));
+    Label16 = anzeige(seite, QStringLiteral("Label16"));
+    Label17 = anzeige(seite, QStringLiteral("Label17"));
     auto* buchung = new QHBoxLayout;
     buchung->addWidget(Label16);
     buchung->addWidget(Label17);
@@ -183,7 +183,7 @@ QWidget* Form59::seite_adresse() {
     const auto text = [seite](int nr) { return textfeld(seite, nr); };
     g->addWidget(beschriftung(seite, QStringLiteral("Anrede")), 0, 0);
     g->addWidget(text(15), 0, 1);
-    Label14 = beschriftung(seite, QString(), QStringLiteral("Label14"));
+    Label14 = anzeige(seite, QStringLiteral("Label14"));
     g->addWidget(Label14, 0, 3);
     g->addWidget(beschriftung(seite, QStringLiteral("Name")), 1, 0);
     g->addWidget(text(16), 1, 1);

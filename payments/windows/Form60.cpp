@@ -88,7 +88,7 @@ QWidget* Form60::seite_offene_posten() {
     Text9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->addWidget(Text9, 4, 2, 2, 3);
     g->addWidget(beschriftung(seite, QStringLiteral("Rest-Schuld")), 5, 0);
-    bezeichnung17 = beschriftung(seite, QString(), QStringLiteral("bezeichnung17"));
+    bezeichnung17 = anzeige(seite, QStringLiteral("bezeichnung17"));
     bezeichnung17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(bezeichnung17, 5, 1);
     return seite;
@@ -100,7 +100,7 @@ QWidget* Form60::seite_adresse() {
     g->addWidget(beschriftung(seite, QStringLiteral("Name")), 0, 0);
     g->addWidget(textfeld(seite, 15), 0, 1);
     g->addWidget(textfeld(seite, 16), 0, 2, 1, 2);
-    Label14 = beschriftung(seite, QString(), QStringLiteral("Label14"));
+    Label14 = anzeige(seite, QStringLiteral("Label14"));
     g->addWidget(Label14, 0, 4);
     g->addWidget(beschriftung(seite, QStringLiteral("Titel")), 1, 0);
     g->addWidget(textfeld(seite, 17), 1, 1);

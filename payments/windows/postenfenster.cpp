@@ -66,6 +66,12 @@ QLabel* Postenfenster::beschriftung(QWidget* eltern, const QString& text, const 
     return l;
 }
 
+QLabel* Postenfenster::anzeige(QWidget* eltern, const QString& name) {
+    QLabel* l = beschriftung(eltern, QString(), name);
+    l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
+    return l;
+}
+
 QLineEdit* Postenfenster::textfeld(QWidget* eltern, int nr, int laenge) {
     auto* t = new QLineEdit(eltern);
     t->setObjectName(QStringLiteral("Text%1").arg(nr));

@@ -77,6 +77,9 @@ protected:
     void seiten_anlegen(QVBoxLayout* spalte, const QStringList& eintraege, const QList<QWidget*>& seiten);
     // A label (named when a name is given) and a one-line field "Text<nr>".
     static QLabel* beschriftung(QWidget* eltern, const QString& text, const QString& name = {});
+    // A named label that shows a value of the item: what it shows never widens its column,
+    // so that the buttons beside it stay where they are when an item is chosen.
+    static QLabel* anzeige(QWidget* eltern, const QString& name);
     static QLineEdit* textfeld(QWidget* eltern, int nr, int laenge = 0);
     // A field by its number.
     QLineEdit* feld(int nr) const;

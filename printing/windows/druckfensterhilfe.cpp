@@ -119,6 +119,7 @@ QWidget* knopfleiste_anlegen(QWidget* eltern, const QStringList& namen, QList<QP
     for (const QString& name : namen) {
         auto* knopf = new QPushButton(leiste);
         knopf->setObjectName(name);
+        grundlage::knopfplatz_halten(knopf);
         aufbau->addWidget(knopf);
         knoepfe.append(knopf);
     }

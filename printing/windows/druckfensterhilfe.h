@@ -42,7 +42,8 @@ private:
     QWidget* fenster_;
 };
 
-// The tool bar Menue_Leiste with the named buttons in a row (returned in that order).
+// The tool bar Menue_Leiste with the named buttons in a row (returned in that order); a hidden
+// button keeps its place.
 QWidget* knopfleiste_anlegen(QWidget* eltern, const QStringList& namen, QList<QPushButton*>& knoepfe);
 // The bar of the two layout editors: OK, "Abbrechen" (closes the window, nothing stored)
 // and "Berechnen" (the printer set-up of the common dialog), with their pictures, captions

@@ -1,3 +1,4 @@
+#include "knopfplaetze.h"
 #include "gliederungstest.h"
 
 #include "accounts/gliederungsdateien.h"
@@ -226,6 +227,15 @@ TEST_F(StrukturfensterTest, Form64HoechstensZweihunderteinundfuenfzigZeilen) {
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_OK + MB_AUSRUF);
     EXPECT_EQ(text1->text(), QString());
     EXPECT_EQ(kind<QPlainTextEdit>(f, "Text2")->toPlainText(), QString());
+}
+
+// Choosing a line shows "Ändern", "Löschen" and the two moves in their own places; no other
+// button moves.
+TEST_F(StrukturfensterTest, Form64KnoepfeBleibenBeimWaehlenStehen) {
+    auto* f = oeffnen<konten::form64>();
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        *f, [&] { zeile_klicken(kind<QListWidget>(f, "List1"), 10); },
+        {QStringLiteral("befehl3"), QStringLiteral("befehl4"), QStringLiteral("befehl5"), QStringLiteral("befehl6")}));
 }
 
 TEST_F(StrukturfensterTest, Form64VerschiebenNurNachDerAuswahl) {

@@ -1,4 +1,5 @@
 // The chart windows driven headless by their control names.
+#include "knopfplaetze.h"
 #include "kontentest.h"
 
 #include "accounts/kontenports.h"
@@ -243,6 +244,27 @@ TEST_F(Kontenfenster, KontenplanZeigtKlasseUndSucht) {
     EXPECT_EQ(Kontoauswahl.Slot, 0);
     f->accept();
     EXPECT_EQ(klasse_lesen(), 4);
+}
+
+// Choosing an account shows "Löschen", "Info" and "Kontoausz." in their own places, and a
+// class button hides them again: no other button of the chart moves. In the export chart
+// "Ändern" and "Löschen" come the same way.
+TEST_F(Kontenfenster, KnoepfeBleibenBeimWaehlenStehen) {
+    QPointer<konten::Form7> f = new konten::Form7();
+    klicken(f, QStringLiteral("Befehl1(1)"));
+    auto* g = kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)"));
+    const QStringList konto = {QStringLiteral("befehl11"), QStringLiteral("befehl13"), QStringLiteral("befehl15")};
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        *f, [&] { zelle_klicken(g, 6); }, konto));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*f, [&] { klicken(f, QStringLiteral("Befehl1(1)")); },
+                                       {QStringLiteral("befehl13"), QStringLiteral("befehl15")}));
+
+    exportkontenplan_uebernehmen();
+    aktuelle_klasse = 1;
+    QPointer<konten::Form75> e = new konten::Form75();
+    auto* eg = kind<grundlage::Gitter>(e, QStringLiteral("gitter(0)"));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*e, [&] { zelle_klicken(eg, 1); },
+                                       {QStringLiteral("command3"), QStringLiteral("command4")}));
 }
 
 TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {

@@ -1,6 +1,7 @@
 // The article program over its real windows: the start with and without a context line,
 // the companion programs' client window, the main window with its menus, and the change
 // of client.
+#include "knopfplaetze.h"
 #include "addresses/adressdatenbank.h"
 #include "article_sets/jumbodatenbank.h"
 #include "articles/artikelbefehle.h"
@@ -533,6 +534,21 @@ TEST_F(Artikelprogramm, DiePfadtafelWaehltDenBasisordnerUndNurGetippteAenderunge
         EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Sichern"));
         EXPECT_EQ(gespeicherter_pfad(), QDir::cleanPath(antwort == ANTWORT_JA ? basis : programmordner()));
     }
+}
+
+// "P" hides "Abbrech." and "Öffnen" and offers "Anlegen", each in its own place: "Anlegen"
+// does not come to stand where "Abbrech." was, and "Hilfe" and "Präsentat." stay.
+TEST_F(Artikelprogramm, DieKnoepfeDerMandantenwahlBleibenStehen) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    mandant_eintragen(0, QStringLiteral("MEIER"), programmordner());
+    mandantenliste_lesen();
+    grundlage::Form87a f;
+    f.show();
+    ASSERT_TRUE(f.befehl1->isVisible());
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { f.befehl4->click(); },
+                               {QStringLiteral("befehl1"), QStringLiteral("befehl2"), QStringLiteral("befehl7")}));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.Befehl6->click(); }, {QStringLiteral("befehl2")}));
 }
 
 TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeichen) {

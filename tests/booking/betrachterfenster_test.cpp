@@ -1,4 +1,5 @@
 // The windows of the book viewers, headless, driven through their controls by name.
+#include "knopfplaetze.h"
 #include "accounts/kontenports.h"
 #include "accounts/windows/kontenfensterkit.h"
 #include "foundation/hostmodul.h"
@@ -195,6 +196,23 @@ TEST_F(FensterTest, journal_drucken_erreicht_den_journalbericht) {
     EXPECT_TRUE(t.contains(QStringLiteral("Buchung 1")));
     EXPECT_TRUE(t.contains(QStringLiteral("Buchung 3")));
     EXPECT_GE(drucker_.beendet, 1);
+}
+
+// The buttons that come and go in the journal ("Storno") and in the account statement
+// ("Suchen-Ende") leave the others where they stood.
+TEST_F(FensterTest, knoepfe_bleiben_in_journal_und_kontoauszug_stehen) {
+    buchungen(3);
+    buchen::Form18* journal = oeffnen<buchen::Form18>();
+    auto* g = feld<QTableWidget>(journal, "gitter(0)");
+    ASSERT_TRUE(g);
+    emit g->cellClicked(3, 0);
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*journal, [&] { klicken(journal, "befehl3"); }, {QStringLiteral("befehl3")}));
+    Kontoauswahl = {1, 0};
+    Auszugsart = 1;
+    buchen::Form17* auszug = oeffnen<buchen::Form17>();
+    suche(QStringLiteral("Buchung 2"));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*auszug, [&] { klicken(auszug, "befehl2"); }, {QStringLiteral("befehl6")}));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*auszug, [&] { klicken(auszug, "befehl6"); }, {QStringLiteral("befehl6")}));
 }
 
 TEST_F(FensterTest, kontoauszug_zeigt_die_letzten_1950_buchungen_mit_laufsaldo) {

@@ -1,5 +1,6 @@
 // The standing-booking window Form67 and the editing of the standing bookings.
 #include "jahrtest.h"
+#include "knopfplaetze.h"
 
 #include "booking/buchungsvorlagen.h"
 #include "booking/windows/Form67.h"
@@ -106,6 +107,17 @@ TEST_F(Dauerbuchungsfenster, HinzufuegenSortiertTraegtDenTerminEinUndLeertDieFel
 }
 
 // Typed key by key: the document number keeps its comma, the amount takes it as its point.
+// Choosing a standing booking shows "Ändern" and "Löschen" in their own places; no other
+// button moves.
+TEST_F(Dauerbuchungsfenster, DieKnoepfeBleibenBeimWaehlenStehen) {
+    buchen::Form67 f;
+    eintragen(f, QStringLiteral("Beitrag"), QStringLiteral("05.01.1998"), QStringLiteral("12.34"));
+    klicken(f, "befehl2");
+    ASSERT_EQ(Dauerbuchungen_Anzahl, 1);
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.eintrag_waehlen(0); },
+                                       {QStringLiteral("befehl3"), QStringLiteral("befehl4")}));
+}
+
 TEST_F(Dauerbuchungsfenster, BelegBehaeltSeinKommaDerBetragNimmtEsAlsPunkt) {
     buchen::Form67 f;
     eintragen(f, QStringLiteral("Miete"), QStringLiteral("31.01.2024"), QString());

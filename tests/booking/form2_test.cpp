@@ -13,6 +13,7 @@
 #include "books/termine.h"
 #include "foundation/windows/gitter.h"
 #include "buchungstest.h"
+#include "knopfplaetze.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -275,6 +276,23 @@ TEST_F(Buchungsfenster, Splittbuchung) {
     EXPECT_FALSE(feld("befehl10")->isVisible());
     feld<QPushButton>("Command9")->click();
     EXPECT_EQ(feld<QComboBox>("Combo_H(3)")->count(), 9);
+}
+
+// "Buchen" of the single and of the split booking each keep their place when the mode
+// changes: no other button of the bar moves.
+TEST_F(Buchungsfenster, DieKnoepfeBleibenBeimWechselDerBuchungsartStehen) {
+    oeffnen();
+    einzelbuchung_eingeben("4210", "1200", "10", 0);
+    fenster_->buchung_vorschau_zeigen();
+    ASSERT_TRUE(feld("befehl5")->isVisible());
+    const QStringList wechseln = {QStringLiteral("befehl5"), QStringLiteral("befehl10")};
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        *fenster_, [&] { feld<QPushButton>("Command9")->click(); }, wechseln));
+    // One "Buchen" stands where the other stood.
+    const QMap<QString, QRect> splitt = knopfplaetze(*fenster_);
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*fenster_, [&] { feld<QPushButton>("Command8")->click(); }, {}));
+    fenster_->buchung_vorschau_zeigen();
+    EXPECT_EQ(knopfplaetze(*fenster_).value(QStringLiteral("befehl5")), splitt.value(QStringLiteral("befehl10")));
 }
 
 TEST_F(Buchungsfenster, AbgewieseneSplittbuchung) {

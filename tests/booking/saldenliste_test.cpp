@@ -1,6 +1,7 @@
 // The trial balance: its list against the account files of a year of 2,000 bookings, the
 // rebuild, the class it keeps, the account it hands to the statement, and its print with
 // the class range.
+#include "knopfplaetze.h"
 #include "saldenjahr.h"
 
 #include "booking/saldenliste.h"
@@ -236,7 +237,9 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
     aktuelle_klasse = 1;
     klasse_schreiben(1);
     buchen::Form22 f;
-    zeile_druecken(f, 2, Qt::LeftButton, false);
+    // The statement button comes in its own place: the buttons after it stay where they stood.
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { zeile_druecken(f, 2, Qt::LeftButton, false); }, {QStringLiteral("befehl2")}));
     auto* namen = f.findChild<QLabel*>(QStringLiteral("Bezeichnung2"));
     EXPECT_TRUE(namen->isVisibleTo(&f));
     EXPECT_EQ(namen->text(), Kontentabelle[1][1].Namen1 + QLatin1Char('\r') + Kontentabelle[1][1].Namen2 +

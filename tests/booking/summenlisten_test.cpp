@@ -1,4 +1,5 @@
 // The sum list by account type with its graph, and the class totals.
+#include "knopfplaetze.h"
 #include "saldenjahr.h"
 
 #include "booking/summenlisten.h"
@@ -42,6 +43,17 @@ protected:
                            12.34));
     }
 };
+
+// Graph and list print from one place: "Drucken" stays where it is when the graph is shown.
+TEST_F(Summenlisten, DruckenBleibtBeimWechselZurGrafikStehen) {
+    buchen_klein();
+    buchen::Form47 f;
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click(); },
+                                       {QStringLiteral("befehl3"), QStringLiteral("befehl6")}));
+    const QMap<QString, QRect> grafik = knopfplaetze(f);
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    EXPECT_EQ(knopfplaetze(f).value(QStringLiteral("befehl6")), grafik.value(QStringLiteral("befehl3")));
+}
 
 TEST_F(Summenlisten, ZeilenNachKontenartMitSummeUndGrafik) {
     buchen_klein();

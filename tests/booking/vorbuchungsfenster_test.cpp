@@ -1,5 +1,6 @@
 // The template editor Form28 and the editing of the booking templates.
 #include "jahrtest.h"
+#include "knopfplaetze.h"
 
 #include "booking/buchungsvorlagen.h"
 #include "booking/windows/Form28.h"
@@ -93,6 +94,14 @@ TEST_F(Vorbuchungsfenster, LeereListeUndDerPlatzhalter) {
     EXPECT_EQ(Vorbuchungen_Letzter, 0);
     EXPECT_EQ(rechts_trimmen(Vorbuchungsliste[0].Name), QStringLiteral("- keine -"));
     EXPECT_TRUE(f.unveraendert());
+}
+
+// Choosing a template shows "Hinzufüg." and "Ändern" in their own places: "Löschen" and the
+// buttons after it stay where they stood.
+TEST_F(Vorbuchungsfenster, DieKnoepfeBleibenBeimWaehlenStehen) {
+    buchen::Form28 f;
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.eintrag_waehlen(0); },
+                                       {QStringLiteral("befehl2"), QStringLiteral("befehl4")}));
 }
 
 TEST_F(Vorbuchungsfenster, VorlagenStehenNachDemNamenUndDieFelderWerdenGeleert) {

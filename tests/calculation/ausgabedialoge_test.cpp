@@ -1,5 +1,6 @@
 // The document-kind dialogs Form108 and Form113 and the text overview form132, driven by
 // their control names and opened from the worksheet's menus and the folder-settings hook.
+#include "knopfplaetze.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
@@ -186,6 +187,17 @@ TEST_F(Ausgabedialoge, AusgabemoeglichkeitenAendernDieTabelleUndSpeichernNachFra
     EXPECT_EQ(datei[0].Druckoption[Menge_drucken], 0);
     EXPECT_EQ(datei[5].Kopien, 3);
     EXPECT_EQ(datei[8].Name, QStringLiteral("Abschlag"));
+}
+
+// The picker stands in front of the rows and hides "OK" in its place: "Abbrechen" stays
+// where it stood, and so it does when the picker closes.
+TEST_F(Ausgabedialoge, DerOrdnerwaehlerLaesstDieKnoepfeStehen) {
+    QPointer<Form113> d = new Form113;
+    EXPECT_TRUE(knoepfe_bleiben_stehen(*d, [&] { kind<QPushButton>(*d, "Command1(5)")->click(); },
+                                       {QStringLiteral("befehl1")}));
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(*d, [&] { kind<QPushButton>(*d, "Command3D3")->click(); }, {QStringLiteral("befehl1")}));
+    delete d;
 }
 
 TEST_F(Ausgabedialoge, DokumentordnerWieGetipptOderGewaehlt) {

@@ -172,6 +172,42 @@ TEST_F(KopfdialogTest, PfeiltastenUndEingabeGehenVonFeldZuFeld) {
     EXPECT_EQ(Dokument.Kopf.Datum, static_cast<double>(tagnummer(QDate(2025, 4, 3))));
 }
 
+// Enter in any box of the dialog presses no button: the date typed stays, however the date
+// button "D" stands in the focus order, and OK takes it into the header.
+TEST_F(KopfdialogTest, EnterInJedemFeldLaesstDasGetippteDatum) {
+    const char* felder[] = {"Text7",          "Text1",  "Text15",  "Text2",  "Text16",         "Text3",
+                            "Text8",          "Text4",  "Text5",   "Text6",  "Text13",         "Text14",
+                            "Text11",         "Text12", "Text9",   "Text10", "Stundensatz(0)", "Stundensatz(1)",
+                            "Stundensatz(2)", "Combo1", "Check3d1"};
+    const double getippt = static_cast<double>(tagnummer(QDate(2021, 9, 17)));
+    for (const char* name : felder) {
+        SCOPED_TRACE(name);
+        Dokument.Kopf.Datum = 0;
+        Dokument_gespeichert = -1;
+        form104 d;
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        QLineEdit* datum = kind<QLineEdit>(d, "Text6");
+        datum->clear();
+        kopfdialog_tippen(datum, QStringLiteral("17.09.21"));
+        QWidget* feld = d.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus();
+        for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent enter(art, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(feld, &enter);
+        }
+        // Nothing was pressed: the date as typed, the dialog open, nothing taken.
+        EXPECT_EQ(datum->text(), QStringLiteral("17.09.21"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Dokument_gespeichert, -1);
+        kind<QPushButton>(d, "befehl1")->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Dokument.Kopf.Datum, getippt);
+    }
+}
+
 TEST_F(KopfdialogTest, GutschriftenHabenIhrenEigenenKreisUndBehaltenIhnZwischenLaeufen) {
     EXPECT_EQ(dokumentnummer_ziehen(9), 7);
     EXPECT_EQ(dokumentnummer_ziehen(5), 100);

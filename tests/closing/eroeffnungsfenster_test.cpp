@@ -1,5 +1,6 @@
 // The opening-balance entry window Form12 and the takeover window Form69, driven through
 // their controls.
+#include "knopfplaetze.h"
 #include "abschlussjahr.h"
 #include "steuerelemente.h"
 
@@ -118,6 +119,17 @@ TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
         EXPECT_TRUE(kind<QComboBox>(f, "Combo2")->currentText().isEmpty());
         EXPECT_TRUE(kind<QLineEdit>(f, "Text3")->text().isEmpty());
     }
+}
+
+// "EBK-Buchen" comes with two accounts, and "Kontenplan laden" goes with the first booking,
+// each in its own place: no other button of the bar moves.
+TEST_F(Eroeffnungsfenster, DieKnoepfeBleibenBeimBuchenStehen) {
+    abschluss::Form12 f;
+    ASSERT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { zeile(f, "01.01", "1200", "EBK", "100"); }, {QStringLiteral("befehl3")}));
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { kind<QPushButton>(f, "befehl3")->click(); }, {QStringLiteral("Befehl8")}));
+    EXPECT_EQ(buchungen(), 1);
 }
 
 TEST_F(Eroeffnungsfenster, EineZeileOhneGueltigesDatumWirdAbgewiesen) {

@@ -1,4 +1,5 @@
 // The general settings dialog Form43.
+#include "knopfplaetze.h"
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
 
@@ -207,6 +208,14 @@ TEST_F(Modulpfaddialog, BestaetigenOhneAenderungSpeichertAlles) {
     EXPECT_EQ(Ueberweisungen_neu_laden, -1);
     for (const char* s : {"Termin_Pfad", "Afa_Pfad", "Banken_Pfad", "Zeiten_Pfad", "Versicherungen_Pfad"})
         EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QLatin1String(s))), programmordner()) << s;
+}
+
+// The folder panel hides "OK" and "Abbrechen", a pick brings back only "OK": the buttons
+// shown stay where they stood.
+TEST_F(Modulpfaddialog, DieKnoepfeBleibenBeimOrdnerwaehlenStehen) {
+    grundlage::Form32 f;
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.auswahl_oeffnen(0); }, {QStringLiteral("befehl1")}));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.auswahl_schliessen(true); }, {QStringLiteral("befehl1")}));
 }
 
 TEST_F(Modulpfaddialog, FehlenderOrdnerBehaeltDenAlten) {

@@ -1,4 +1,5 @@
 // The client selection window Form87.
+#include "knopfplaetze.h"
 #include "testhilfe.h"
 
 #include "foundation/globale.h"
@@ -274,6 +275,16 @@ TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {
     EXPECT_TRUE(f.befehl2->isVisible());
     EXPECT_EQ(Mandantenliste[0].Basispfad, programmordner() + QStringLiteral("anders/"));
     EXPECT_EQ(f.Label5->text(), programmordner() + QStringLiteral("anders/"));
+}
+
+// The path panel, in front of the client's fields, hides "Abbrech." (and "Laden"): the
+// buttons after them stay where they stood.
+TEST_F(Mandantenwahl, PfadpanelLaesstDieKnoepfeStehen) {
+    grundlage::Form87 f;
+    f.show();
+    f.jahr_klicken(11);
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.befehl4->click(); }, {QStringLiteral("befehl2")}));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.Befehl6->click(); }, {QStringLiteral("befehl2")}));
 }
 
 TEST_F(Mandantenwahl, PfadpanelKnoepfeUndBaumWirken) {

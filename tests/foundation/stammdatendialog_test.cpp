@@ -1,4 +1,5 @@
 // The master-data dialog Form41: firm data, own banks and info lines.
+#include "knopfplaetze.h"
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
 
@@ -74,6 +75,17 @@ protected:
     int nachbereitet_ = 0;
     QObject empfaenger_;
 };
+
+// The bank page's buttons and "Neu" of the other pages come and go in their own places.
+TEST_F(Stammdatendialog, DieKnoepfeBleibenBeimSeitenwechselStehen) {
+    grundlage::Form41 f;
+    const QStringList bank = {QStringLiteral("befehl2"), QStringLiteral("befehl3"), QStringLiteral("befehl4"),
+                              QStringLiteral("befehl5")};
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        f, [&] { f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1); }, bank));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        f, [&] { f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(2); }, bank));
+}
 
 TEST_F(Stammdatendialog, FirmendatenLadenUndMitOkSpeichern) {
     Firmenstammdaten.Name1 = QStringLiteral("  Muster & Co  ");

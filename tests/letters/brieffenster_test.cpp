@@ -326,6 +326,36 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogUebernimmtDenKopf) {
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
 }
 
+// Enter in any box of the letter-head dialog presses no button: the date typed stays,
+// however the date button "D" stands in the focus order, and OK takes it into the head.
+TEST_F(BrieffensterTest, EnterImBriefkopfdialogLaesstDasGetippteDatum) {
+    hauptfenster();
+    const double getippt = static_cast<double>(tagnummer(QDate(2021, 9, 17)));
+    for (const char* name : {"Text7", "Text1", "Text15", "Text2", "Text16", "Text3", "Text4", "Text6", "Text10",
+                             "Text8", "Check3D1", "Text9"}) {
+        SCOPED_TRACE(name);
+        Briefdokument.Kopf.Datum = 0;
+        Briefdokument.Dokument_gespeichert = -1;
+        blatt_->eintrag(QStringLiteral("Adresse"))->trigger();
+        QPointer<form404> d = qobject_cast<form404*>(offenes_fenster(QStringLiteral("form404")));
+        ASSERT_NE(d, nullptr);
+        d->activateWindow();
+        QApplication::processEvents();
+        d->Text6->clear();
+        tasten(d->Text6, QStringLiteral("17.09.21"));
+        QWidget* feld = kind<QWidget>(d, QString::fromLatin1(name));
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus();
+        tasten(feld, QStringLiteral("\n"));
+        EXPECT_EQ(d->Text6->text(), QStringLiteral("17.09.21"));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+        d->befehl1->click();
+        EXPECT_TRUE(!d || !d->isVisible());
+        EXPECT_EQ(Briefdokument.Kopf.Datum, getippt);
+    }
+}
+
 // "P" picks a project in the project window; closed without a pick, the boxes stay.
 TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
     Projekt_Pfad = mandantenordner();

@@ -3,6 +3,7 @@
 // deleting the chosen item (found again when the list changed under the window), the
 // dunning letter, storing and the closing question, and the creditors' postcodes.
 #include "postentest.h"
+#include "knopfplaetze.h"
 
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -569,6 +570,33 @@ TEST_F(Postenfenster59, StatuszeileBeimFeldUndBuchenNochNichtVorhanden) {
 }
 
 class Postenfenster60 : public PostenTest {};
+
+// Choosing an item shows "Ändern" and "Löschen" in their own places: the buttons after them
+// stay where they stood ("Mahnliste" does not give way to "Löschen"), and so they stay when
+// Löschen ends the choice.
+TEST_F(Postenfenster60, DieKnoepfeBeiderFensterBleibenBeimWaehlenStehen) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-2"), QStringLiteral("20"));
+    kreditor(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("E-1"), QStringLiteral("5"));
+    kreditor(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("E-2"), QStringLiteral("6"));
+    Form59 debitoren;
+    Form60 kreditoren;
+    const struct {
+        QWidget* fenster;
+        const char* liste;
+        QString posten;
+    } faelle[] = {{&debitoren, "Outline2", QStringLiteral("10,00")}, {&kreditoren, "List1", QStringLiteral("5,00")}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fenster->objectName().toStdString());
+        const QStringList wechseln = {QStringLiteral("befehl3"), QStringLiteral("befehl4")};
+        EXPECT_TRUE(knoepfe_bleiben_stehen(
+            *f.fenster, [&] { waehlen(*f.fenster, f.liste, f.posten); }, wechseln));
+        EXPECT_TRUE(knoepfe_bleiben_stehen(*f.fenster, [&] { klicken(*f.fenster, "befehl4"); }, {}));
+        EXPECT_FALSE(kind<QPushButton>(*f.fenster, QStringLiteral("befehl4"))->isHidden());
+    }
+    EXPECT_EQ(Debitoren_Letzter, 1);
+    EXPECT_EQ(Kreditoren_Letzter, 1);
+}
 
 TEST_F(Postenfenster60, PostleitzahlUeberstehtSpeichernUndLaden) {
     kreditor(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("E-1"), QStringLiteral("5"));

@@ -1,6 +1,7 @@
 // The depreciation window Form30, the budget window Form29 and the two-year overview
 // Form68, driven by their controls.
 #include "jahrtest.h"
+#include "knopfplaetze.h"
 #include "fenstertest.h"
 
 #include "accounts/kontenarten.h"
@@ -141,6 +142,20 @@ TEST_F(PlanungsfensterTest, AfaListeZeigtPlanUndAendernPrueftVorher) {
     EXPECT_TRUE(QFile::exists(afa_pfad() + QStringLiteral(".AFA")));
     EXPECT_TRUE(f.gespeichert());
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+}
+
+// Choosing an asset shows "Ändern" and "Löschen" in their own places, and deleting it hides
+// them again: no other button moves.
+TEST_F(PlanungsfensterTest, AfaKnoepfeBleibenBeimWaehlenUndLoeschenStehen) {
+    anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
+    anlage(2, QStringLiteral("Bagger"), 600, 3, 200);
+    planung::Form30 f;
+    const QStringList wechseln = {QStringLiteral("befehl3"), QStringLiteral("befehl4")};
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        f, [&] { waehlen(kind<QListWidget>(f, QStringLiteral("List1")), 0); }, wechseln));
+    EXPECT_TRUE(knoepfe_bleiben_stehen(
+        f, [&] { kind<QPushButton>(f, QStringLiteral("befehl3"))->click(); }, wechseln));
+    EXPECT_EQ(Afa_Letzter, 1);
 }
 
 TEST_F(PlanungsfensterTest, AfaHinzufuegenLaufzeitUndSchliessfrage) {

@@ -1,5 +1,6 @@
 // The appointment window Form5 and the reminder pop-up Form112, driven by their controls.
 #include "termintest.h"
+#include "knopfplaetze.h"
 
 #include "books/termindatei.h"
 #include "planning/windows/Form112.h"
@@ -89,6 +90,14 @@ TEST_F(Terminfenster, OeffnenZeigtDieListe) {
     planung::Form5 mit_linien;
     EXPECT_TRUE(element<QTableWidget>(mit_linien, QStringLiteral("gitter(0)"))->showGrid());
     Gitter_Termine = 0;
+}
+
+// Choosing an appointment shows "Ändern" and "Löschen" in their own places; no other
+// button moves.
+TEST_F(Terminfenster, DieKnoepfeBleibenBeimWaehlenStehen) {
+    planung::Form5 f;
+    EXPECT_TRUE(
+        knoepfe_bleiben_stehen(f, [&] { f.zeile_waehlen(2); }, {QStringLiteral("befehl2"), QStringLiteral("befehl4")}));
 }
 
 TEST_F(Terminfenster, HinzufuegenMitVorwarnungUndArt) {

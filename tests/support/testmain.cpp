@@ -1,6 +1,9 @@
 // Test main of every test executable: the application object for window tests,
-// headless unless a display platform was chosen.
+// headless unless a display platform was chosen, with the dialogs' Enter key as every
+// program sets it up.
 #include <gtest/gtest.h>
+
+#include "foundation/windows/dialogbausteine.h"
 
 #include <QApplication>
 
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
         return testhilfe_kindprozess(argc, argv);
     }
     QApplication app(argc, argv);
+    grundlage::vorgabeknoepfe_einrichten(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
