@@ -140,14 +140,14 @@ protected:
         const Eintragswirkung w = probe.ausfuehren(aktion);
         if (seite > 0) {
             EXPECT_EQ(w.nicht_verfuegbar, 0);
-            EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Hilfefenster")});
-            EXPECT_EQ(gezeigte_seite(), seite_im_ordner(programm, seite));
+            EXPECT_EQ(w.fenster.join(QLatin1Char(' ')).toStdString(), "Hilfefenster");
+            EXPECT_EQ(gezeigte_seite().toStdString(), seite_im_ordner(programm, seite).toStdString());
         } else if (seite == HINWEIS) {
             EXPECT_EQ(w.nicht_verfuegbar, 1);
             EXPECT_TRUE(w.fenster.isEmpty());
         } else {
             EXPECT_EQ(w.nicht_verfuegbar, 0);
-            EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
+            EXPECT_EQ(w.fenster.join(QLatin1Char(' ')).toStdString(), "Form19a");
         }
         EXPECT_EQ(w.meldungen, 0);
         Eintragsprobe::neue_fenster_schliessen(bleiben);
