@@ -61,16 +61,36 @@ struct Hilfeeintrag {
     int seite;
 };
 
-// One program: its name and version as its start sets them, its hook set, and its main window
-// built and shown into `fenster`, giving the entries of its menus and toolbar and, as
-// "Blatt/...", those of the worksheet inside it. The help entries: every entry captioned
-// "Hilfe", and the further topics of the bookkeeping program's help menu.
-using Eintraege = QList<QPair<QString, QAction*>>;
-struct Hilfeweg {
+// A program as its start sets it up: its name and version, and its hook set.
+struct Programmangaben {
     const char* programm;
     QString name;
     const char* version;
     std::function<Hostmodul()> haken;
+};
+
+const Programmangaben& angaben(const char* programm) {
+    static const Programmangaben alle[] = {
+        {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", buchhaltung_hostmodul},
+        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", [] { return kalkulation_hostmodul(); }},
+        {"ITEMO_NT", QStringLiteral("ITMO NT"), "5.06-09.104", artikel_hostmodul},
+        {"TASKV_NT", QStringLiteral("TSKV NT"), "5.06-8.079", projekt_hostmodul},
+        {"SCRIV_NT", QStringLiteral("SCRV NT"), "5.06-05.043", brief_hostmodul},
+        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), "5.06-04.038", kundendienst_hostmodul},
+        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), "5.06-07.047", adressprogramm_hostmodul},
+    };
+    for (const Programmangaben& a : alle)
+        if (QByteArray(a.programm) == programm) return a;
+    ADD_FAILURE() << programm;
+    return alle[0];
+}
+
+// One program's main window, built and shown into `fenster`, giving the entries of its menus
+// and toolbar and, as "Blatt/...", those of the worksheet inside it; and its help entries:
+// every entry captioned "Hilfe", and the further topics of the bookkeeping program's help menu.
+using Eintraege = QList<QPair<QString, QAction*>>;
+struct Hilfeweg {
+    const char* programm;
     std::function<Eintraege(std::unique_ptr<QWidget>&)> hauptfenster;
     std::vector<Hilfeeintrag> hilfe;
 };
@@ -127,10 +147,10 @@ protected:
         KalkulationsTest::TearDown();
     }
     // The program's constants, its hook set and its help window, as its start sets them.
-    static void programm_einrichten(const char* programm, const QString& name, const char* version,
-                                    const std::function<Hostmodul()>& haken) {
-        programmkonstanten_setzen(name, QString::fromLatin1(version));
-        hostmodul_einrichten(haken ? haken() : Hostmodul{});
+    static void programm_einrichten(const char* programm) {
+        const Programmangaben& a = angaben(programm);
+        programmkonstanten_setzen(a.name, QString::fromLatin1(a.version));
+        hostmodul_einrichten(a.haken());
         grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe(programm));
     }
     // Runs the action and checks what it showed: the page of the topic in the help window,
@@ -160,18 +180,12 @@ private:
 TEST_F(Hilfeseiten, JederHilfeeintragDerHauptfensterZeigtDieSeiteSeinesThemas) {
     const Hilfeweg wege[] = {
         {"ZELVO_NT",
-         QStringLiteral("ZELVO NT"),
-         "5.06-50.696",
-         buchhaltung_hostmodul,
          mit_werkzeugleiste<buecher::MDIForm1>,
          {{" &?/I&ndex", 41049},
           {" &?/Inhaltsverzeichnis", 1110},
           {" &?/Wie beginne ich ?", 1025},
           {"Toolbar1/Toolbar1:Hilfe", 1000}}},
         {"QUOTR_NT",
-         kalkulation::KALKULATION_PROGRAMMNAME,
-         "5.06-17.231",
-         [] { return kalkulation_hostmodul(); },
          [](std::unique_ptr<QWidget>& fenster) {
              Eintraege e = mit_werkzeugleiste<kalkulation::MDIForm1>(fenster);
              auto* h = static_cast<kalkulation::MDIForm1*>(fenster.get());
@@ -181,9 +195,6 @@ TEST_F(Hilfeseiten, JederHilfeeintragDerHauptfensterZeigtDieSeiteSeinesThemas) {
          },
          {{"&?/&Hilfe", 1110}, {"Toolbar1/Hilfe", 1110}, {"Blatt/&?/&Hilfe", 1110}}},
         {"SCRIV_NT",
-         QStringLiteral("SCRV NT"),
-         "5.06-05.043",
-         brief_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              Eintraege e = mit_werkzeugleiste<briefprogramm::Briefhauptfenster>(fenster);
              blatt_anhaengen(e, static_cast<briefprogramm::Briefhauptfenster*>(fenster.get())->arbeitsblatt()->menues);
@@ -191,33 +202,17 @@ TEST_F(Hilfeseiten, JederHilfeeintragDerHauptfensterZeigtDieSeiteSeinesThemas) {
          },
          {{"Toolbar1/Hilfe", 1110}, {"Blatt/ &?/&Hilfe", 1110}}},
         {"SERVI_NT",
-         QStringLiteral("SRVTS NT -Alpha-"),
-         "5.06-04.038",
-         kundendienst_hostmodul,
          mit_werkzeugleiste<kundendienst::MDIForm1>,
          {{"&?/&Hilfe", 1110}, {"Toolbar1/Toolbar1:Hilfe", 1110}}},
         {"TASKV_NT",
-         QStringLiteral("TSKV NT"),
-         "5.06-8.079",
-         projekt_hostmodul,
          mit_werkzeugleiste<projekte::Projekthauptfenster>,
          {{" &?/Hilfe", HINWEIS}, {"Toolbar1/Toolbar1:Hilfe", HINWEIS}}},
-        {"ITEMO_NT",
-         QStringLiteral("ITMO NT"),
-         "5.06-09.104",
-         artikel_hostmodul,
-         mit_werkzeugleiste<artikel::Artikelhauptfenster>,
-         {{"Toolbar1/Toolbar1:Hilfe", INFOFENSTER}}},
-        {"NEXAR_NT",
-         QStringLiteral("Kontaxa NT"),
-         "5.06-07.047",
-         adressprogramm_hostmodul,
-         mit_werkzeugleiste<adressprogramm::MDIForm1>,
-         {{"Toolbar1/Toolbar1:Hilfe", INFOFENSTER}}},
+        {"ITEMO_NT", mit_werkzeugleiste<artikel::Artikelhauptfenster>, {{"Toolbar1/Toolbar1:Hilfe", INFOFENSTER}}},
+        {"NEXAR_NT", mit_werkzeugleiste<adressprogramm::MDIForm1>, {{"Toolbar1/Toolbar1:Hilfe", INFOFENSTER}}},
     };
     for (const Hilfeweg& weg : wege) {
         SCOPED_TRACE(weg.programm);
-        programm_einrichten(weg.programm, weg.name, weg.version, weg.haken);
+        programm_einrichten(weg.programm);
         std::unique_ptr<QWidget> fenster;
         const Eintraege eintraege = weg.hauptfenster(fenster);
         // Every entry captioned "Hilfe" is one of the program's help entries below.
@@ -248,25 +243,18 @@ TEST_F(Hilfeseiten, JederHilfeeintragDerHauptfensterZeigtDieSeiteSeinesThemas) {
 TEST_F(Hilfeseiten, WieBeginneIchDerStartmenuesZeigtDieSeite1025) {
     struct Startweg {
         const char* programm;
-        QString name;
-        const char* version;
-        std::function<Hostmodul()> haken;
         std::function<QWidget*()> startmenue;
         const char* knopf;  // the button that runs the choice
     };
     const Startweg wege[] = {
-        {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", buchhaltung_hostmodul,
-         [] { return new buecher::form80a; }, "SSCommand1"},
-        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", [] { return kalkulation_hostmodul(); },
-         [] { return new kalkulation::form80a; }, "SSCommand1"},
-        {"SCRIV_NT", QStringLiteral("SCRV NT"), "5.06-05.043", brief_hostmodul,
-         [] { return new briefprogramm::Briefstartmenue; }, "befehl1(2)"},
-        {"TASKV_NT", QStringLiteral("TSKV NT"), "5.06-8.079", projekt_hostmodul,
-         [] { return new projekte::Projektstartmenue; }, "SSCommand1"},
+        {"ZELVO_NT", [] { return new buecher::form80a; }, "SSCommand1"},
+        {"QUOTR_NT", [] { return new kalkulation::form80a; }, "SSCommand1"},
+        {"SCRIV_NT", [] { return new briefprogramm::Briefstartmenue; }, "befehl1(2)"},
+        {"TASKV_NT", [] { return new projekte::Projektstartmenue; }, "SSCommand1"},
     };
     for (const Startweg& weg : wege) {
         SCOPED_TRACE(weg.programm);
-        programm_einrichten(weg.programm, weg.name, weg.version, weg.haken);
+        programm_einrichten(weg.programm);
         std::unique_ptr<QWidget> menue(weg.startmenue());
         menue->show();
         Eintragsprobe probe(meldungen_);
@@ -288,40 +276,26 @@ TEST_F(Hilfeseiten, WieBeginneIchDerStartmenuesZeigtDieSeite1025) {
 // "Hilfe" of the client window in each companion program that offers it: the topic of opening
 // a client while "Öffnen" is offered, that of creating one while "Anlegen" is.
 TEST_F(Hilfeseiten, DieMandantenauswahlZeigtDieSeitenZumOeffnenUndAnlegen) {
-    struct Programm {
-        const char* programm;
-        QString name;
-        const char* version;
-        std::function<Hostmodul()> haken;
-    };
-    const Programm programme[] = {
-        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", [] { return kalkulation_hostmodul(); }},
-        {"ITEMO_NT", QStringLiteral("ITMO NT"), "5.06-09.104", artikel_hostmodul},
-        {"TASKV_NT", QStringLiteral("TSKV NT"), "5.06-8.079", projekt_hostmodul},
-        {"SCRIV_NT", QStringLiteral("SCRV NT"), "5.06-05.043", brief_hostmodul},
-        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), "5.06-04.038", kundendienst_hostmodul},
-        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), "5.06-07.047", adressprogramm_hostmodul},
-    };
     // The first client's folder is there, the second's is not.
     ASSERT_TRUE(QDir().mkpath(programmordner() + QStringLiteral("DA")));
     Mandantenliste[0] = {QString(), QStringLiteral("DA"), programmordner()};
     Mandantenliste[1] = {QString(), QStringLiteral("NEU"), programmordner()};
-    for (const Programm& p : programme) {
-        SCOPED_TRACE(p.programm);
-        programm_einrichten(p.programm, p.name, p.version, p.haken);
+    for (const char* programm : {"QUOTR_NT", "ITEMO_NT", "TASKV_NT", "SCRIV_NT", "SERVI_NT", "NEXAR_NT"}) {
+        SCOPED_TRACE(programm);
+        programm_einrichten(programm);
         // Shown without its modal loop: the probe would take the window for the entry's own.
         grundlage::Form87a f;
         f.setWindowModality(Qt::NonModal);
         f.show();
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandantenauswahl ") + p.name);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandantenauswahl ") + angaben(programm).name);
         Eintragsprobe probe(meldungen_);
         ASSERT_TRUE(f.befehl1->isVisible());
         pruefen(
-            probe, p.programm, [&f] { f.Command3D1->click(); }, 3000);
+            probe, programm, [&f] { f.Command3D1->click(); }, 3000);
         f.knopf1[1]->click();
         ASSERT_TRUE(f.befehl7->isVisible());
         pruefen(
-            probe, p.programm, [&f] { f.Command3D1->click(); }, 12000);
+            probe, programm, [&f] { f.Command3D1->click(); }, 12000);
         f.befehl2->click();
         hilfeanzeige_setzen({});
         hostmodul_einrichten(Hostmodul{});
