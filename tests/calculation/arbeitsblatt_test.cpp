@@ -163,12 +163,12 @@ protected:
         KalkulationsTest::TearDown();
     }
     // The main window with the pick windows and the help installed, as the program has them
-    // when its menu entries run.
+    // when its menu entries run (its help pages as the build puts them beside the program).
     std::unique_ptr<MDIForm1> hauptfenster_fuer_eintraege() {
         Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
         warenfenster_installieren();
         projektfenster_installieren();
-        grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
+        grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe("QUOTR_NT"));
         auto h = std::make_unique<MDIForm1>();
         h->show();
         QApplication::processEvents();
@@ -1110,9 +1110,9 @@ TEST_F(Arbeitsblatt, KalkulationsfensterOeffnenSichAusDemKalkulationsmenue) {
     EXPECT_FALSE(f.menuepunkt(QStringLiteral("&Kalkulation/Materialliste erstellen"))->isEnabled());
 }
 
-// Every entry of the main window's menu and toolbar does what it is for: a window, a
-// question or message, a file dialog, the worksheet or its view, the not-available notice
-// (help without a page); none does nothing, none ends the program.
+// Every entry of the main window's menu and toolbar does what it is for: a window (the help
+// window with its page for help), a question or message, a file dialog, the worksheet or its
+// view; none does nothing, none ends the program.
 TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
     auto h = hauptfenster_fuer_eintraege();
     Eintragsprobe probe(meldungen_);
@@ -1135,7 +1135,7 @@ TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
         EXPECT_TRUE(w.etwas() || dialoge_ > dialoge_vorher || blatt || gerechnet || Kalkulationsansicht != 1);
         EXPECT_TRUE(h->isVisible());
         if (pfad.endsWith(QStringLiteral("&Hilfe")) || pfad == QStringLiteral("Toolbar1/Hilfe"))
-            EXPECT_EQ(w.nicht_verfuegbar, 1);
+            EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Hilfefenster")});
         if (pfad == QStringLiteral("&?/&Info")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
         if (pfad.startsWith(QStringLiteral("&Bearbeiten/An&sicht/"))) EXPECT_TRUE(blatt);
         if (pfad == QStringLiteral("Toolbar1/neu_berechnen")) EXPECT_TRUE(gerechnet);
@@ -1144,10 +1144,10 @@ TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
     hauptfenster_nach_eintraegen_schliessen(*h);
 }
 
-// Every entry of the worksheet's own menus does what it is for: a window, a question or
-// message, a file dialog, a change of the document or of its view, the worksheet shown or
-// closed, the copied position offered for insertion, or the not-available notice (help
-// without a page); none does nothing, none ends the program.
+// Every entry of the worksheet's own menus does what it is for: a window (the help window with
+// its page for help), a question or message, a file dialog, a change of the document or of its
+// view, the worksheet shown or closed, or the copied position offered for insertion; none does
+// nothing, none ends the program.
 TEST_F(Arbeitsblatt, JederEintragDesArbeitsblattsTutEtwas) {
     auto h = hauptfenster_fuer_eintraege();
     Form73& blatt = *h->arbeitsblatt;
@@ -1190,7 +1190,7 @@ TEST_F(Arbeitsblatt, JederEintragDesArbeitsblattsTutEtwas) {
         EXPECT_TRUE(w.etwas() || dialoge_ > dialoge_vorher || geaendert || gezeigt || zu || Kalkulationsansicht != 1 ||
                     blatt.Position_einfuegen->isEnabled() != einfuegbar);
         EXPECT_TRUE(h->isVisible());
-        if (pfad == QStringLiteral("&?/&Hilfe")) EXPECT_EQ(w.nicht_verfuegbar, 1);
+        if (pfad == QStringLiteral("&?/&Hilfe")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Hilfefenster")});
         if (pfad == QStringLiteral("&?/&Info")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
         if (ansehen) EXPECT_TRUE(gezeigt);
         if (pfad == QStringLiteral("&Projekt/&Quit")) EXPECT_TRUE(zu);
@@ -1224,18 +1224,21 @@ TEST_F(Arbeitsblatt, AndereFensterSchliessenLaesstDasEigeneOffen) {
     EXPECT_TRUE(h->close());
 }
 
-// "Wie beginne ich ... ?" of the start menu asks the help window for its topic; without a
-// page the notice that the function is not available shows, and the menu stays.
+// "Wie beginne ich ... ?" of the start menu shows the page of its topic in the help window,
+// and the menu stays.
 TEST_F(Arbeitsblatt, WieBeginneIchZeigtDieHilfe) {
-    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe("QUOTR_NT"));
     form80a start;
     start.show();
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
     Eintragsprobe probe(meldungen_);
     const Eintragswirkung w = probe.ausfuehren([&start] {
         kind<QRadioButton>(start, "Option1(2)")->click();
         kind<QPushButton>(start, "SSCommand1")->click();
     });
     hilfeanzeige_setzen({});
-    EXPECT_EQ(w.nicht_verfuegbar, 1);
+    EXPECT_EQ(w.nicht_verfuegbar, 0);
+    EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Hilfefenster")});
     EXPECT_TRUE(start.isVisible());
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
 }

@@ -491,16 +491,19 @@ TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
     EXPECT_FALSE(m->befehl1[0]->isHidden());
     EXPECT_FALSE(m->befehl1[5]->isHidden());
     EXPECT_TRUE(m->befehl1[3]->isHidden());
-    // "Wie beginne ich ... ?" asks the help window for its topic: without a page, the notice.
+    // "Wie beginne ich ... ?" shows the page of its topic in the help window.
     {
-        grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
+        grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe("SCRIV_NT"));
+        const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
         Eintragsprobe probe(meldungen_);
         const Eintragswirkung w = probe.ausfuehren([m] {
             m->Option1[2]->click();
             m->befehl1[2]->click();
         });
         hilfeanzeige_setzen({});
-        EXPECT_EQ(w.nicht_verfuegbar, 1);
+        EXPECT_EQ(w.nicht_verfuegbar, 0);
+        EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Hilfefenster")});
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
     }
     // Without a slide viewer in the settings the presentations are not offered.
     m->Option1[3]->click();
@@ -759,11 +762,11 @@ TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
 }
 
 // Every entry of the main window (its menu, its toolbar and the worksheet's menus inside
-// it) does what it is for: a window, a question or message, a file dialog, a new letter,
-// or the not-available notice (help without a page, bold and underline); none does
-// nothing, none ends the program, and the about box opens and closes.
+// it) does what it is for: a window (the help window with its page for help), a question or
+// message, a file dialog, a new letter, or the not-available notice (bold and underline);
+// none does nothing, none ends the program, and the about box opens and closes.
 TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
-    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe("SCRIV_NT"));
     hauptfenster();
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
@@ -795,8 +798,9 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
         const bool druck = drucker_.operationen.size() + status_.size() > gedruckt;
         EXPECT_TRUE(w.etwas() || dateidialoge_.size() > dialoge || neuer_brief || blatt_zu || druck);
         EXPECT_TRUE(haupt_->isVisible());
-        if (pfad.endsWith(QStringLiteral("&Hilfe")) || pfad == QStringLiteral("Toolbar1/Hilfe") ||
-            pfad == QStringLiteral("Toolbar1/Fettschrift") || pfad == QStringLiteral("Toolbar1/Unterstreichen"))
+        if (pfad.endsWith(QStringLiteral("&Hilfe")) || pfad == QStringLiteral("Toolbar1/Hilfe"))
+            EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Hilfefenster")});
+        if (pfad == QStringLiteral("Toolbar1/Fettschrift") || pfad == QStringLiteral("Toolbar1/Unterstreichen"))
             EXPECT_EQ(w.nicht_verfuegbar, 1);
         if (pfad == QStringLiteral("Blatt/ &?/&Info")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
         if (pfad == QStringLiteral("Blatt/&Projekt/&Quit")) EXPECT_TRUE(blatt_zu);

@@ -514,7 +514,7 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
 TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     adressen::adressfenster_einrichten();
     kundendienst_hostmodul_einrichten();
-    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe("SERVI_NT"));
     bool beendet = false;
     auto* haupt = new MDIForm1([&beendet] { beendet = true; });
     QPointer<MDIForm1> hauptfenster = haupt;

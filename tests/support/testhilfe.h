@@ -81,6 +81,12 @@ struct Umgebung {
     }
 };
 
+// The help folder the build puts beside the programs for one of them (hilfe/<PROGRAM>/), with
+// the pages of its help window.
+inline QString programmhilfe_der_ausgabe(const char* programm) {
+    return QStringLiteral(ZELVO_HILFEAUSGABE "/") + QString::fromLatin1(programm);
+}
+
 // Points the program folder and the Windows folder at fresh temporary folders,
 // records message boxes, and resets the shared state of the foundation.
 class OrdnerTest : public ::testing::Test {

@@ -1,0 +1,309 @@
+// The help of every program, shown from the pages the build puts beside the programs into the
+// program's help folder (hilfe/<PROGRAM>/): each help entry of a main window's menus and
+// toolbar, and of the worksheet's menus where the program has one, shows the page of its topic
+// in the help window, and so do "Wie beginne ich ... ?" of the start menus and "Hilfe" of the
+// companion programs' client window. Only what shows something else on purpose does: the
+// project program's "Hilfe" the not-available notice, the toolbar "Hilfe" of the article and
+// address programs the about box. The launcher bar has no help.
+#include "eintragsprobe.h"
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "calculation/windows/Form73.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/programmkennungen.h"
+#include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/hilfefenster.h"
+#include "letters/windows/brieffenster.h"
+#include "platform/hilfe.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhost.h"
+#include "programs/NEXAR_NT/MDIForm1.h"
+#include "programs/NEXAR_NT/adressprogrammhost.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
+#include "programs/QUOTR_NT/form80a.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
+#include "programs/SCRIV_NT/briefhost.h"
+#include "programs/SCRIV_NT/briefstartmenue.h"
+#include "programs/SERVI_NT/MDIForm1.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthost.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
+#include "programs/ZELVO_NT/form80a.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What a help entry shows: the page of a topic (its number), or on purpose something else.
+constexpr int HINWEIS = 0;       // the not-available notice
+constexpr int INFOFENSTER = -1;  // the about box
+
+struct Hilfeeintrag {
+    const char* pfad;
+    int seite;
+};
+
+// A program as its start sets it up: its name and version, and its hook set.
+struct Programmangaben {
+    const char* programm;
+    QString name;
+    const char* version;
+    std::function<Hostmodul()> haken;
+};
+
+const Programmangaben& angaben(const char* programm) {
+    static const Programmangaben alle[] = {
+        {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", buchhaltung_hostmodul},
+        {"QUOTR_NT", kalkulationsprogramm::KALKULATION_PROGRAMMNAME, "5.06-17.231",
+         [] { return kalkulation_hostmodul(); }},
+        {"ITEMO_NT", QStringLiteral("ITMO NT"), "5.06-09.104", artikel_hostmodul},
+        {"TASKV_NT", QStringLiteral("TSKV NT"), "5.06-8.079", projekt_hostmodul},
+        {"SCRIV_NT", QStringLiteral("SCRV NT"), "5.06-05.043", brief_hostmodul},
+        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), "5.06-04.038", kundendienst_hostmodul},
+        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), "5.06-07.047", adressprogramm_hostmodul},
+    };
+    for (const Programmangaben& a : alle)
+        if (QByteArray(a.programm) == programm) return a;
+    ADD_FAILURE() << programm;
+    return alle[0];
+}
+
+// One program's main window, built and shown into `fenster`, giving the entries of its menus
+// and toolbar and, as "Blatt/...", those of the worksheet inside it; and its help entries:
+// every entry captioned "Hilfe", and the further topics of the bookkeeping program's help menu.
+using Eintraege = QList<QPair<QString, QAction*>>;
+struct Hilfeweg {
+    const char* programm;
+    std::function<Eintraege(std::unique_ptr<QWidget>&)> hauptfenster;
+    std::vector<Hilfeeintrag> hilfe;
+};
+
+template <class Fenster>
+Eintraege mit_werkzeugleiste(std::unique_ptr<QWidget>& fenster) {
+    auto* f = new Fenster;
+    fenster.reset(f);
+    f->show();
+    return hauptfenstereintraege(*f, f->Toolbar1);
+}
+
+void blatt_anhaengen(Eintraege& eintraege, QMenuBar* blatt) {
+    for (const auto& [pfad, aktion] : menueeintraege(blatt))
+        eintraege.append({QStringLiteral("Blatt/") + pfad, aktion});
+}
+
+// The caption of an entry as the user reads it: its last part, without "&" and blanks.
+QString beschriftung(const QString& pfad) {
+    return pfad.section(QLatin1Char('/'), -1).remove(QLatin1Char('&')).remove(QStringLiteral("Toolbar1:")).trimmed();
+}
+
+QTextBrowser* hilfefenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Hilfefenster") && w->isVisible()) return qobject_cast<QTextBrowser*>(w);
+    return nullptr;
+}
+
+// The page the help window shows, with a check that it shows text; "" while none is shown.
+QString gezeigte_seite() {
+    QTextBrowser* f = hilfefenster();
+    if (!f) return {};
+    EXPECT_FALSE(f->toPlainText().trimmed().isEmpty()) << f->source().toLocalFile().toStdString();
+    return QDir::cleanPath(f->source().toLocalFile());
+}
+
+QString seite_im_ordner(const char* programm, int seite) {
+    return QDir::cleanPath(programmhilfe_der_ausgabe(programm) + QStringLiteral("/%1.html").arg(seite));
+}
+
+class Hilfeseiten : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        liste_ = Mandantenliste;
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Hilfefenster")) w->close();
+        hilfeanzeige_setzen({});
+        Mandantenliste = liste_;
+        hostmodul_einrichten(Hostmodul{});
+        grundlage::Begleitrahmen = {};
+        KalkulationsTest::TearDown();
+    }
+    // The program's constants, its hook set and its help window, as its start sets them.
+    static void programm_einrichten(const char* programm) {
+        const Programmangaben& a = angaben(programm);
+        programmkonstanten_setzen(a.name, QString::fromLatin1(a.version));
+        hostmodul_einrichten(a.haken());
+        grundlage::hilfefenster_einrichten(programmhilfe_der_ausgabe(programm));
+    }
+    // Runs the action and checks what it showed: the page of the topic in the help window,
+    // the notice or the about box.
+    void pruefen(Eintragsprobe& probe, const char* programm, const std::function<void()>& aktion, int seite) {
+        const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+        const Eintragswirkung w = probe.ausfuehren(aktion);
+        if (seite > 0) {
+            EXPECT_EQ(w.nicht_verfuegbar, 0);
+            EXPECT_EQ(w.fenster.join(QLatin1Char(' ')).toStdString(), "Hilfefenster");
+            EXPECT_EQ(gezeigte_seite().toStdString(), seite_im_ordner(programm, seite).toStdString());
+        } else if (seite == HINWEIS) {
+            EXPECT_EQ(w.nicht_verfuegbar, 1);
+            EXPECT_TRUE(w.fenster.isEmpty());
+        } else {
+            EXPECT_EQ(w.nicht_verfuegbar, 0);
+            EXPECT_EQ(w.fenster.join(QLatin1Char(' ')).toStdString(), "Form19a");
+        }
+        EXPECT_EQ(w.meldungen, 0);
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+    }
+
+private:
+    std::array<Mandanteneintrag, MANDANTEN_ANZAHL> liste_;
+};
+
+TEST_F(Hilfeseiten, JederHilfeeintragDerHauptfensterZeigtDieSeiteSeinesThemas) {
+    const Hilfeweg wege[] = {
+        {"ZELVO_NT",
+         mit_werkzeugleiste<buchhaltungsprogramm::MDIForm1>,
+         {{" &?/I&ndex", 41049},
+          {" &?/Inhaltsverzeichnis", 1110},
+          {" &?/Wie beginne ich ?", 1025},
+          {"Toolbar1/Toolbar1:Hilfe", 1000}}},
+        {"QUOTR_NT",
+         [](std::unique_ptr<QWidget>& fenster) {
+             Eintraege e = mit_werkzeugleiste<kalkulationsprogramm::MDIForm1>(fenster);
+             auto* h = static_cast<kalkulationsprogramm::MDIForm1*>(fenster.get());
+             h->arbeitsblattfenster->show();
+             blatt_anhaengen(e, h->arbeitsblatt->Menueleiste);
+             return e;
+         },
+         {{"&?/&Hilfe", 1110}, {"Toolbar1/Hilfe", 1110}, {"Blatt/&?/&Hilfe", 1110}}},
+        {"SCRIV_NT",
+         [](std::unique_ptr<QWidget>& fenster) {
+             Eintraege e = mit_werkzeugleiste<schreibprogramm::Briefhauptfenster>(fenster);
+             blatt_anhaengen(e,
+                             static_cast<schreibprogramm::Briefhauptfenster*>(fenster.get())->arbeitsblatt()->menues);
+             return e;
+         },
+         {{"Toolbar1/Hilfe", 1110}, {"Blatt/ &?/&Hilfe", 1110}}},
+        {"SERVI_NT",
+         mit_werkzeugleiste<kundendienstprogramm::MDIForm1>,
+         {{"&?/&Hilfe", 1110}, {"Toolbar1/Toolbar1:Hilfe", 1110}}},
+        {"TASKV_NT",
+         mit_werkzeugleiste<projektprogramm::Projekthauptfenster>,
+         {{" &?/Hilfe", HINWEIS}, {"Toolbar1/Toolbar1:Hilfe", HINWEIS}}},
+        {"ITEMO_NT",
+         mit_werkzeugleiste<artikelprogramm::Artikelhauptfenster>,
+         {{"Toolbar1/Toolbar1:Hilfe", INFOFENSTER}}},
+        {"NEXAR_NT", mit_werkzeugleiste<adressprogramm::MDIForm1>, {{"Toolbar1/Toolbar1:Hilfe", INFOFENSTER}}},
+    };
+    for (const Hilfeweg& weg : wege) {
+        SCOPED_TRACE(weg.programm);
+        programm_einrichten(weg.programm);
+        std::unique_ptr<QWidget> fenster;
+        const Eintraege eintraege = weg.hauptfenster(fenster);
+        // Every entry captioned "Hilfe" is one of the program's help entries below.
+        QStringList erwartet;
+        for (const Hilfeeintrag& e : weg.hilfe) erwartet << QString::fromUtf8(e.pfad);
+        for (const auto& [pfad, aktion] : eintraege)
+            if (beschriftung(pfad) == QLatin1String("Hilfe"))
+                EXPECT_TRUE(erwartet.contains(pfad)) << pfad.toStdString();
+        Eintragsprobe probe(meldungen_);
+        for (const Hilfeeintrag& e : weg.hilfe) {
+            SCOPED_TRACE(e.pfad);
+            QAction* aktion = nullptr;
+            for (const auto& [pfad, a] : eintraege)
+                if (pfad == QString::fromUtf8(e.pfad)) aktion = a;
+            ASSERT_NE(aktion, nullptr);
+            pruefen(
+                probe, weg.programm, [aktion] { aktion->trigger(); }, e.seite);
+        }
+        hilfeanzeige_setzen({});
+        // The main window goes as the program's end takes it, with what it still holds.
+        fenster.reset();
+        QApplication::processEvents();
+        hostmodul_einrichten(Hostmodul{});
+    }
+}
+
+// "Wie beginne ich ... ?" of each start menu, chosen and run with the menu's button.
+TEST_F(Hilfeseiten, WieBeginneIchDerStartmenuesZeigtDieSeite1025) {
+    struct Startweg {
+        const char* programm;
+        std::function<QWidget*()> startmenue;
+        const char* knopf;  // the button that runs the choice
+    };
+    const Startweg wege[] = {
+        {"ZELVO_NT", [] { return new buchhaltungsprogramm::form80a; }, "SSCommand1"},
+        {"QUOTR_NT", [] { return new kalkulationsprogramm::form80a; }, "SSCommand1"},
+        {"SCRIV_NT", [] { return new schreibprogramm::Briefstartmenue; }, "befehl1(2)"},
+        {"TASKV_NT", [] { return new projektprogramm::Projektstartmenue; }, "SSCommand1"},
+    };
+    for (const Startweg& weg : wege) {
+        SCOPED_TRACE(weg.programm);
+        programm_einrichten(weg.programm);
+        std::unique_ptr<QWidget> menue(weg.startmenue());
+        menue->show();
+        Eintragsprobe probe(meldungen_);
+        pruefen(
+            probe, weg.programm,
+            [&menue, &weg] {
+                kind<QRadioButton>(*menue, "Option1(2)")->click();
+                kind<QPushButton>(*menue, weg.knopf)->click();
+            },
+            1025);
+        // The help leaves the start menu open.
+        EXPECT_TRUE(menue->isVisible());
+        menue.reset();
+        hilfeanzeige_setzen({});
+        hostmodul_einrichten(Hostmodul{});
+    }
+}
+
+// "Hilfe" of the client window in each companion program that offers it: the topic of opening
+// a client while "Öffnen" is offered, that of creating one while "Anlegen" is.
+TEST_F(Hilfeseiten, DieMandantenauswahlZeigtDieSeitenZumOeffnenUndAnlegen) {
+    // The first client's folder is there, the second's is not.
+    ASSERT_TRUE(QDir().mkpath(programmordner() + QStringLiteral("DA")));
+    Mandantenliste[0] = {QString(), QStringLiteral("DA"), programmordner()};
+    Mandantenliste[1] = {QString(), QStringLiteral("NEU"), programmordner()};
+    for (const char* programm : {"QUOTR_NT", "ITEMO_NT", "TASKV_NT", "SCRIV_NT", "SERVI_NT", "NEXAR_NT"}) {
+        SCOPED_TRACE(programm);
+        programm_einrichten(programm);
+        // Shown without its modal loop: the probe would take the window for the entry's own.
+        grundlage::Form87a f;
+        f.setWindowModality(Qt::NonModal);
+        f.show();
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandantenauswahl ") + angaben(programm).name);
+        Eintragsprobe probe(meldungen_);
+        ASSERT_TRUE(f.befehl1->isVisible());
+        pruefen(
+            probe, programm, [&f] { f.Command3D1->click(); }, 3000);
+        f.knopf1[1]->click();
+        ASSERT_TRUE(f.befehl7->isVisible());
+        pruefen(
+            probe, programm, [&f] { f.Command3D1->click(); }, 12000);
+        f.befehl2->click();
+        hilfeanzeige_setzen({});
+        hostmodul_einrichten(Hostmodul{});
+    }
+}
+
+}  // namespace
