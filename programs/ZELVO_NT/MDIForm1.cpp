@@ -70,8 +70,6 @@ void menuefenster_zeigen(const QString& fenster, int recht, bool modal) {
     if (modal) ModalerDialog = 0;
 }
 
-void hilfekontext_zeigen(int kontext) { hilfe_zeigen(kontext); }
-
 MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     setObjectName(QStringLiteral("MDIForm1"));
     // Load: the splash window goes, the caption, the geometry.
@@ -439,12 +437,11 @@ void MDIForm1::menues_anlegen() {
     punkt(hilfe, QStringLiteral("H_start"), QStringLiteral("Starthilfe-Assistent"), [] { startassistent_zeigen(); });
     punkt(hilfe, QStringLiteral("H_Quick"), QStringLiteral("Quick-Menue"), [] {});
     ausblenden(QStringLiteral("H_Quick"), false);
-    punkt(hilfe, QStringLiteral("Menu_Help_index"), QStringLiteral("I&ndex"), [] { hilfekontext_zeigen(41049); });
-    punkt(hilfe, QStringLiteral("Menu_Help_inhalt"), QStringLiteral("Inhaltsverzeichnis"),
-          [] { hilfekontext_zeigen(1110); });
+    punkt(hilfe, QStringLiteral("Menu_Help_index"), QStringLiteral("I&ndex"), [] { hilfe_zeigen(41049); });
+    punkt(hilfe, QStringLiteral("Menu_Help_inhalt"), QStringLiteral("Inhaltsverzeichnis"), [] { hilfe_zeigen(1110); });
     punkt(hilfe, QStringLiteral("Menu_Help_verwenden"), QStringLiteral("&Hilfe verwenden"), [] {});
     ausblenden(QStringLiteral("Menu_Help_verwenden"), false);
-    punkt(hilfe, QStringLiteral("hi_beginn"), QStringLiteral("Wie beginne ich ?"), [] { hilfekontext_zeigen(1025); });
+    punkt(hilfe, QStringLiteral("hi_beginn"), QStringLiteral("Wie beginne ich ?"), [] { hilfe_zeigen(1025); });
     hilfe->addSeparator();
     punkt(hilfe, QStringLiteral("Menu_HelpSelection(6)"), QStringLiteral("Info"), [this] {
         auto* f = new grundlage::Form19a(this);
@@ -514,7 +511,7 @@ void MDIForm1::werkzeugleiste_anlegen() {
         const QString name = k.eintrag ? QString::fromUtf8(k.eintrag) : QString();
         connect(a, &QAction::triggered, this, [this, name] {
             if (name.isEmpty())
-                hilfekontext_zeigen(1000);
+                hilfe_zeigen(1000);
             else
                 ausloesen(name);
         });
@@ -580,7 +577,7 @@ void MDIForm1::combo1_klick(int index) {
     } else if (index == 0) {
         ausloesen(QStringLiteral("H_start"));
     }
-    if (index == 1) hilfekontext_zeigen(1025);
+    if (index == 1) hilfe_zeigen(1025);
 }
 
 void MDIForm1::combo2_klick() {

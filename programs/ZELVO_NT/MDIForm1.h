@@ -88,8 +88,6 @@ private:
 // Shows a window by name (through the program's window display), modal ones with
 // ModalerDialog set meanwhile; nothing when the right is missing.
 void menuefenster_zeigen(const QString& fenster, int recht, bool modal);
-// Shows a help context in the program's help window.
-void hilfekontext_zeigen(int kontext);
 
 // The main window's refresh (hauptfenster_aktualisieren.cpp): caption, client panel, bars,
 // the enables of the year state and the current user's rights, the module menu.

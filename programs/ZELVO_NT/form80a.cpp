@@ -8,6 +8,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ void form80a::weiter() {
             buchhaltung_mandant_auswaehlen();
         }
         break;
-    case 2: hilfekontext_zeigen(1025); break;
+    case 2: hilfe_zeigen(1025); break;
     case 3:
         // The takeover posts the opening balance: right 10.
         if (recht_vorhanden(10) && !fibu_da()) {

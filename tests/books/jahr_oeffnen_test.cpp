@@ -1,11 +1,13 @@
 // Opening a year from files built byte by byte: the header values kept in memory and
 // written back unchanged, the older versions with their messages, the lock on the header,
 // the settings and the main-window refresh, the master access code as a setting, the
-// prompt window, the next year, and the conversion of an old journal.
+// prompt window, a year put back by hand from its backup, the next year, and the conversion
+// of an old journal.
 #include "jahrtest.h"
 
 #include "books/buecherports.h"
 #include "books/buchung_aendern.h"
+#include "books/datensicherung.h"
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
@@ -19,6 +21,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
 #include "foundation/windows/Form15.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
@@ -127,6 +130,8 @@ protected:
         AlterJahresordner.clear();
         NeuesJahr.clear();
         Jahresliste = alte_jahre_;
+        Datensicherung = DatensicherungSatz();
+        Buchungsjahr.clear();
         JahrTest::TearDown();
     }
 
@@ -575,6 +580,68 @@ TEST_F(JahrOeffnen, DieProgrammabfrageZeigtForm15) {
     ASSERT_TRUE(jahresdaten_laden());
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(Zugriffsrechte.Benutzerindex, 1);
+}
+
+// A backup put back by hand as the backup window's restore help says: with the program ended,
+// the year folder named in DATENS_FI.DAT renamed aside and made anew empty, the files the index
+// lists checked by their sizes and copied into it from the year folder of the backup. The year
+// opens as it stood at the backup (an account and a booking made since are not in it) and takes
+// bookings again.
+TEST_F(JahrOeffnen, EineVonHandZurueckgeholteSicherungOeffnetIhrenStand) {
+    jahr_bereitstellen(QStringLiteral("5.06-50.696"));
+    ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 100));
+    Buchungsjahr = QStringLiteral("2024");
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO3.INI");
+    dateinamen_vorbelegen();
+    kontext_setzen();  // the default names set the year folder to the program folder
+    const QString ziel = wurzel_.path() + QStringLiteral("/stick/");
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    Datensicherung = DatensicherungSatz();
+    Datensicherung.Ziellaufwerk = ziel;
+    Datensicherung.Konten_Pfad = jahresordner();
+    Datensicherung.Programmpfad = programmordner();
+    sicherungsliste_aufbauen();
+    ASSERT_TRUE(datensicherung_ausfuehren());
+    const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+    const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+    // After the backup a new account with a booking.
+    konto_eintragen(1, 7, QStringLiteral("1300"));
+    ASSERT_TRUE(jahresdaten_schreiben());
+    datei_schreiben(QStringLiteral("F1300.KON"), kontenblatt_kopf("01.01.2024"));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("1300"), QStringLiteral("8400"), 55));
+    buecherzustand_zuruecksetzen();
+
+    const QString jahr = jahresordner();
+    QStringList index;
+    ASSERT_TRUE(textdatei_lesen(ziel + QStringLiteral("FIRMA/DATENS_FI.DAT"), index));
+    ASSERT_EQ(index.value(0), QStringLiteral("DATENSICHERUNG_KONTEN1"));
+    ASSERT_EQ(index.value(1), jahr);
+    QString ohne_trenner = jahr;
+    ohne_trenner.chop(1);
+    ASSERT_TRUE(QDir().rename(ohne_trenner, ohne_trenner + QStringLiteral(".ALT")));
+    ASSERT_TRUE(QDir().mkpath(jahr));
+    const int anzahl = index.value(3).trimmed().toInt();
+    ASSERT_GT(anzahl, 0);
+    ASSERT_EQ(index.size(), 4 + 2 * anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        const QString name = index[4 + 2 * i];
+        const QString gesichert = ziel + QStringLiteral("FIRMA/2024/") + name;
+        EXPECT_EQ(QFileInfo(gesichert).size(), index[5 + 2 * i].trimmed().toLongLong()) << name.toStdString();
+        ASSERT_TRUE(QFile::copy(gesichert, jahr + name)) << name.toStdString();
+    }
+    meldungen_.leeren();
+    ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
+    EXPECT_EQ(JahrOffen, 1);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), journal);
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
+    EXPECT_FALSE(Kontentabelle[1][7].ist_konto());
+    EXPECT_TRUE(
+        buchen(QStringLiteral("3"), QStringLiteral("04.01"), QStringLiteral("1200"), QStringLiteral("8400"), 7));
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), journal.size() + JOURNALSATZ_LAENGE);
 }
 
 class NaechstesJahr : public JahrOeffnen {

@@ -2,13 +2,17 @@
 // program's help folder (hilfe/<PROGRAM>/): each help entry of a main window's menus and
 // toolbar, and of the worksheet's menus where the program has one, shows the page of its topic
 // in the help window, and so do "Wie beginne ich ... ?" of the start menus and "Hilfe" of the
-// companion programs' client window. Only what shows something else on purpose does: the
-// project program's "Hilfe" the not-available notice, the toolbar "Hilfe" of the article and
-// address programs the about box. The launcher bar has no help.
+// companion programs' client window, and every help button of the bookkeeping program's windows.
+// Only what shows something else on purpose does: the project program's "Hilfe" the
+// not-available notice, the toolbar "Hilfe" of the article and address programs the about box.
+// The launcher bar has no help.
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
+#include "tagesbuecher.h"
 
+#include "books/buchungsspeicher.h"
+#include "books/buecherdateien.h"
 #include "calculation/windows/Form73.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -17,6 +21,7 @@
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/hilfefenster.h"
+#include "foundation/zugriffscodes.h"
 #include "letters/windows/brieffenster.h"
 #include "platform/hilfe.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
@@ -40,6 +45,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +149,16 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Hilfefenster")) w->close();
         hilfeanzeige_setzen({});
+        // The bookkeeping year a test opened goes as the program's end takes it.
+        buchungsspeicher_schliessen();
+        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+        for (auto& klasse : Kontentabelle)
+            for (auto& k : klasse) k = KontoSatz();
+        kontenindex_erneuern();
+        Zugriffsrechte = ZugriffsrechteSatz();
+        JahrOffen = 0;
+        Jahresstatus = 0;
+        Buchungsjahr.clear();
         Mandantenliste = liste_;
         hostmodul_einrichten(Hostmodul{});
         grundlage::Begleitrahmen = {};
@@ -304,6 +321,91 @@ TEST_F(Hilfeseiten, DieMandantenauswahlZeigtDieSeitenZumOeffnenUndAnlegen) {
         hilfeanzeige_setzen({});
         hostmodul_einrichten(Hostmodul{});
     }
+}
+
+// Every help button of the bookkeeping program's windows, each window opened as the user opens
+// it from the main window's menus (the opening balance through the EBK assistant's "Weiter >>"):
+// "Hilfe" of the booking window and its key F8 in the Beleg field, "Backup" and "Rücks." of the
+// backup window, and "Hilfe" of the balance-sheet structure, the opening balance, the system
+// accounts and the interim balance.
+TEST_F(Hilfeseiten, DieHilfeknoepfeDerBuchhaltungsfensterZeigenDieSeitenIhrerThemen) {
+    struct Fensterhilfe {
+        const char* eintrag;  // the main window's entry that opens the window
+        const char* ueber;    // the window the entry opens on the way, if any,
+        const char* weiter;   // and its button that leads on to the window
+        const char* fenster;
+        const char* knopf;  // the help button; none: F8 pressed in the field `feld`
+        const char* feld;
+        int seite;
+    };
+    const Fensterhilfe hilfen[] = {
+        {"&Eingabe/Buchen", nullptr, nullptr, "Form2", "Command3D2", nullptr, 22},
+        {"&Eingabe/Buchen", nullptr, nullptr, "Form2", nullptr, "Text1", 22},
+        {"&Projekt/Datensicherung/Sicherung", nullptr, nullptr, "Form46a", "Command3D1", nullptr, 4610},
+        {"&Projekt/Datensicherung/Sicherung", nullptr, nullptr, "Form46a", "Command3D2", nullptr, 4620},
+        {"&Eingabe/Bilanzgliederung", nullptr, nullptr, "form64", "Command3D1", nullptr, 6410},
+        {" &?/Assistent für EBK", "form98b", "SSCommand11", "Form12", "Befehl10", nullptr, 12100},
+        {"A&bschluß/Systemkonten", nullptr, nullptr, "Form115", "SSCommand3", nullptr, 11500},
+        {"A&bschluß/Jahresabschluß /Zwischenbilanz", nullptr, nullptr, "Form57", "Command3D1", nullptr, 5710},
+    };
+    // The client's open year with its chart, books files and a user who holds every right.
+    Buchungsjahr = QStringLiteral("2026");
+    Mandantenkontext.Jahresordner = mandantenordner() + QStringLiteral("2026/");
+    ASSERT_TRUE(QDir().mkpath(Mandantenkontext.Jahresordner));
+    ASSERT_NO_FATAL_FAILURE(
+        tagesjahr_anlegen(Mandantenkontext.Jahresordner, {{1, 0, "1400"}, {1, 5, "1776"}, {8, 10, "8400", -1}}));
+    ASSERT_TRUE(saldendatei_oeffnen());
+    zugriffsrechte_vorbelegen();
+    JahrOffen = 1;
+    Jahresstatus = 0;
+    programm_einrichten("ZELVO_NT");
+    std::unique_ptr<QWidget> hauptfenster;
+    const Eintraege eintraege = mit_werkzeugleiste<buchhaltungsprogramm::MDIForm1>(hauptfenster);
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    const auto offen = [](const char* name) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+        return nullptr;
+    };
+    Eintragsprobe probe(meldungen_);
+    for (const Fensterhilfe& h : hilfen) {
+        SCOPED_TRACE(std::string(h.fenster) + " " + (h.knopf ? h.knopf : "F8"));
+        QAction* eintrag = nullptr;
+        for (const auto& [pfad, a] : eintraege)
+            if (pfad == QString::fromUtf8(h.eintrag)) eintrag = a;
+        ASSERT_NE(eintrag, nullptr) << h.eintrag;
+        eintrag->trigger();
+        QApplication::processEvents();
+        if (h.ueber) {
+            QWidget* unterwegs = offen(h.ueber);
+            ASSERT_NE(unterwegs, nullptr) << h.ueber;
+            kind<QPushButton>(*unterwegs, h.weiter)->click();
+            QApplication::processEvents();
+        }
+        QWidget* fenster = offen(h.fenster);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(meldungen_.meldungen().size(), 0) << meldungen_.meldungen().value(0).text.toStdString();
+        if (h.knopf) {
+            QPushButton* knopf = kind<QPushButton>(*fenster, h.knopf);
+            ASSERT_TRUE(knopf->isVisibleTo(fenster));
+            pruefen(
+                probe, "ZELVO_NT", [knopf] { knopf->click(); }, h.seite);
+        } else {
+            QLineEdit* feld = kind<QLineEdit>(*fenster, h.feld);
+            pruefen(
+                probe, "ZELVO_NT",
+                [feld] {
+                    QKeyEvent taste(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+                    QApplication::sendEvent(feld, &taste);
+                },
+                h.seite);
+        }
+        // The window stays open beside the help.
+        EXPECT_TRUE(fenster->isVisible());
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+        meldungen_.leeren();
+    }
+    hilfeanzeige_setzen({});
 }
 
 }  // namespace
