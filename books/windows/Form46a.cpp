@@ -199,6 +199,16 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
             }
         });
     }
+    // Pages 1 to 6 carry a help button of their own beside their steps, as the bar's "Backup".
+    for (int i = 1; i <= 6; ++i) {
+        auto* hilfe = grundlage::dialogknopf(seitenfelder_[i - 1], QStringLiteral("Command3D1(%1)").arg(i), QString(),
+                                             QStringLiteral("Hilfe"));
+        schrittleisten[i - 1]->insertWidget(0, hilfe);
+        schrittleisten[i - 1]->insertStretch(1, 1);
+        connect(hilfe, &QPushButton::clicked, this, [] { hilfe_zeigen(4610); });
+        grundlage::statushilfe_anbinden(hilfe, QStringLiteral("Es wird eine Vorgehensweise zum Backup angezeigt ..."),
+                                        QStringLiteral("Hilfe"));
+    }
     for (int i = 0; i < 7; ++i) {
         seitenaufbau[i]->addStretch(1);
         seitenaufbau[i]->addLayout(schrittleisten[i]);

@@ -288,9 +288,19 @@ TEST_F(Datensicherungstest, FensterFuehrtDurchAlleSeiten) {
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("text2(2)"))->text(), Termin_Pfad);
     laufwerk->addItem(ziel_);
     laufwerk->setCurrentIndex(laufwerk->count() - 1);
+    // Pages 1 to 6 each show their own help button; the end page none.
+    const auto nur_hilfe_der_seite = [&f](int seite) {
+        for (int n = 1; n <= 6; ++n) {
+            auto* hilfe = f.findChild<QPushButton*>(QStringLiteral("Command3D1(%1)").arg(n));
+            ASSERT_NE(hilfe, nullptr) << n;
+            EXPECT_EQ(hilfe->isVisibleTo(&f), n == seite) << "Seite " << seite << ", Knopf " << n;
+        }
+    };
     EXPECT_EQ(f.seite(), 1);
+    nur_hilfe_der_seite(1);
     f.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     EXPECT_EQ(f.seite(), 2);
+    nur_hilfe_der_seite(2);
     auto* liste = f.findChild<QListWidget*>(QStringLiteral("List1"));
     ASSERT_EQ(liste->count(), 13);
     liste->setCurrentRow(1);
@@ -298,12 +308,15 @@ TEST_F(Datensicherungstest, FensterFuehrtDurchAlleSeiten) {
     EXPECT_FALSE(panel->isHidden());
     EXPECT_EQ(panel->text(), QString::number(groesse(QStringLiteral("F4700.KON"))));
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("bezeichnung6"))->text(), zahl_text(Datensicherung.Platzbedarf));
-    for (const char* k : {"Command1", "Command4", "Command9", "Command22"})
+    for (const char* k : {"Command1", "Command4", "Command9", "Command22"}) {
         f.findChild<QPushButton*>(QLatin1String(k))->click();
+        nur_hilfe_der_seite(f.seite());
+    }
     EXPECT_EQ(f.seite(), 6);
     meldungen_.leeren();
     f.findChild<QPushButton*>(QStringLiteral("Command10"))->click();
     EXPECT_EQ(f.seite(), 7);
+    nur_hilfe_der_seite(7);
     EXPECT_TRUE(QFile::exists(ziel_ + QStringLiteral("FIRMA/DATENS.DAT")));
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Die Datensicherung ist beendet !"));

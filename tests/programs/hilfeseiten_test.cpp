@@ -326,8 +326,8 @@ TEST_F(Hilfeseiten, DieMandantenauswahlZeigtDieSeitenZumOeffnenUndAnlegen) {
 // Every help button of the bookkeeping program's windows, each window opened as the user opens
 // it from the main window's menus (the opening balance through the EBK assistant's "Weiter >>"):
 // "Hilfe" of the booking window and its key F8 in the Beleg field, "Backup" and "Rücks." of the
-// backup window, and "Hilfe" of the balance-sheet structure, the opening balance, the system
-// accounts and the interim balance.
+// backup window and the help button of its first page, and "Hilfe" of the balance-sheet structure, the opening balance,
+// the system accounts and the interim balance.
 TEST_F(Hilfeseiten, DieHilfeknoepfeDerBuchhaltungsfensterZeigenDieSeitenIhrerThemen) {
     struct Fensterhilfe {
         const char* eintrag;  // the main window's entry that opens the window
@@ -343,6 +343,7 @@ TEST_F(Hilfeseiten, DieHilfeknoepfeDerBuchhaltungsfensterZeigenDieSeitenIhrerThe
         {"&Eingabe/Buchen", nullptr, nullptr, "Form2", nullptr, "Text1", 22},
         {"&Projekt/Datensicherung/Sicherung", nullptr, nullptr, "Form46a", "Command3D1", nullptr, 4610},
         {"&Projekt/Datensicherung/Sicherung", nullptr, nullptr, "Form46a", "Command3D2", nullptr, 4620},
+        {"&Projekt/Datensicherung/Sicherung", nullptr, nullptr, "Form46a", "Command3D1(1)", nullptr, 4610},
         {"&Eingabe/Bilanzgliederung", nullptr, nullptr, "form64", "Command3D1", nullptr, 6410},
         {" &?/Assistent für EBK", "form98b", "SSCommand11", "Form12", "Befehl10", nullptr, 12100},
         {"A&bschluß/Systemkonten", nullptr, nullptr, "Form115", "SSCommand3", nullptr, 11500},
