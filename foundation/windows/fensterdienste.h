@@ -68,7 +68,9 @@ void fensterlage_sichern(const QWidget* fenster, const QString& name);
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text);
 
 // A mouse move over the widget sets the status line: the long status text and the
-// short help text; statuszeile_leeren_anbinden restores the default status text.
+// short help text; statuszeile_leeren_anbinden restores the default status text. A move
+// over a control inside the widget that has texts of its own (a button of a tool strip)
+// leaves the control's texts standing.
 void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext);
 void statuszeile_leeren_anbinden(QWidget* element);
 // The same in place of the texts bound to the widget before (a main window's help strip
