@@ -45,6 +45,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -94,13 +96,14 @@ void schirmklick(const char* fenster, const char* knopf) {
 // of the toolbar), and where no entry does, or after it, what the user does in the window
 // it opened (or the window's own show function); a dialog names the window it stands over.
 // vorher: what is there before the entry (a line of the document) and the answer to a
-// window the entry asks in first.
+// window the entry shows first; antwort: the answer to the question it asks first.
 struct Schirmzeile {
     const char* fenster;
     const char* weg = nullptr;
     const char* ueber = nullptr;
     std::function<void()> danach = {};
     std::function<void()> vorher = {};
+    int antwort = 0;
 };
 
 void schirmtaste(QWidget* w, int taste) {
@@ -152,22 +155,24 @@ struct Schirmleiste {
     QWidget* leiste;
 };
 
-// The path of an entry as the user reads it: the captions without "&" and blanks.
-QString schirmtext(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
+// The path of an entry as the user reads it: the captions without "&", the blanks around
+// the "/" between them left out.
+QString schirmpfad(QString t) {
+    static const QRegularExpression trenner(QStringLiteral("\\s*/\\s*"));
+    return t.remove(QLatin1Char('&')).replace(trenner, QStringLiteral("/")).trimmed();
+}
 
 QAction* schirmeintrag(const std::vector<Schirmleiste>& leisten, const QString& weg) {
+    const QString gesucht = schirmpfad(weg);
     for (const Schirmleiste& l : leisten) {
         const QString vorsatz = l.name.isEmpty() ? QString() : l.name + QLatin1Char('/');
         if (auto* werkzeug = qobject_cast<QToolBar*>(l.leiste)) {
             for (QAction* a : werkzeug->actions())
-                if (vorsatz + schirmtext(a->text()) == weg && a->isVisible()) return a;
+                if (schirmpfad(vorsatz + a->text()) == gesucht && a->isVisible()) return a;
             continue;
         }
-        for (const auto& [pfad, aktion] : menueeintraege(static_cast<QMenuBar*>(l.leiste))) {
-            QStringList teile = pfad.split(QLatin1Char('/'));
-            for (QString& t : teile) t = schirmtext(t);
-            if (vorsatz + teile.join(QLatin1Char('/')) == weg) return aktion;
-        }
+        for (const auto& [pfad, aktion] : menueeintraege(static_cast<QMenuBar*>(l.leiste)))
+            if (schirmpfad(vorsatz + pfad) == gesucht) return aktion;
     }
     return nullptr;
 }
@@ -240,6 +245,17 @@ QWidget* buchhaltung_mit_jahr(const QString& ordner) {
 QString begleitkontext(const QString& ordner) {
     QDir().mkpath(ordner + QStringLiteral("MEIER"));
     return ordner.chopped(1) + QStringLiteral(",MEIER,2026");
+}
+
+// A companion program started as its executable starts it, with that context line; its main
+// window.
+std::function<QWidget*(const QString&)> begleitstart(const char* name, const char* version,
+                                                     void (*starten)(const QString& kontextzeile)) {
+    return [=](const QString& ordner) -> QWidget* {
+        programmkonstanten_setzen(QString::fromUtf8(name), QString::fromUtf8(version));
+        starten(begleitkontext(ordner));
+        return grundlage::begleithauptfenster();
+    };
 }
 
 std::vector<Schirmleiste> menue_und_werkzeug(QWidget* haupt) {
@@ -334,6 +350,14 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form90", "BWL/Versicherungen"},
          {"Form88", "BWL/Zeitschriften-Abo"},
          {"Form116", "BWL/KuL/Betriebsabrechnungsbogen"},
+         // The cost-centre and cost-unit accounts and the advance return, whose entries are
+         // greyed out: through the window list.
+         {"Form117", nullptr, nullptr,
+          [] { fensterliste_zeigen(QStringLiteral("Form117"), buchhaltungsprogramm::hauptfenster()); }},
+         {"Form118", nullptr, nullptr,
+          [] { fensterliste_zeigen(QStringLiteral("Form118"), buchhaltungsprogramm::hauptfenster()); }},
+         {"Form119", nullptr, nullptr,
+          [] { fensterliste_zeigen(QStringLiteral("Form119"), buchhaltungsprogramm::hauptfenster()); }},
          {"Form115", "Abschluß/Systemkonten"},
          {"Form57", "Abschluß/Jahresabschluß/Zwischenbilanz"},
          {"Form84", "Abschluß/Jahresabschluß/Zwischenbilanz", nullptr, [] { schirmklick("Form57", "befehl3"); }},
@@ -361,13 +385,12 @@ const Schirmprogramm PROGRAMME[] = {
          // The opening-balance assistant keeps to the screen's lower right corner.
          {"form98b", "?/Assistent für EBK"},
          {"form80a", "?/Starthilfe-Assistent", "MDIForm1"},
+         // Another year, last: the open one is left (the question answered Yes) and the
+         // program begins anew before the client window asks.
+         {.fenster = "Form87", .weg = "Projekt/Laden", .ueber = "MDIForm1", .antwort = ANTWORT_JA},
      }},
     {"QUOTR_NT",
-     [](const QString& ordner) -> QWidget* {
-         programmkonstanten_setzen(kalkulationsprogramm::KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
-         kalkulation_starten(begleitkontext(ordner));
-         return kalkulationsprogramm::kalkulationshauptfenster();
-     },
+     begleitstart("QUOTRIX NT", "5.06-17.231", [](const QString& zeile) { kalkulation_starten(zeile); }),
      [](QWidget* haupt) {
          std::vector<Schirmleiste> l = menue_und_werkzeug(haupt);
          l.push_back({QStringLiteral("Arbeitsblatt"),
@@ -413,11 +436,7 @@ const Schirmprogramm PROGRAMME[] = {
          {"form80a", "?/Starthilfe ...", "MDIForm1"},
      }},
     {"ITEMO_NT",
-     [](const QString& ordner) -> QWidget* {
-         programmkonstanten_setzen(QStringLiteral("ITMO NT"), QStringLiteral("5.06-09.104"));
-         artikelprogramm_starten(begleitkontext(ordner));
-         return grundlage::begleithauptfenster();
-     },
+     begleitstart("ITMO NT", "5.06-09.104", artikelprogramm_starten),
      menue_und_werkzeug,
      {
          {"Form130", "Datenbank/Artikel .../Artikelverwaltung"},
@@ -438,13 +457,11 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form20", "Datei/Directory", "MDIForm1"},
          {"Form32", "Optionen/Datei-Pfade", "MDIForm1"},
          {"Form43", "Optionen/Einstellungen", "MDIForm1"},
+         // The client window, the question of a new beginning answered Yes.
+         {.fenster = "Form87a", .weg = "Datei/Neu / Neuer Mandant", .ueber = "MDIForm1", .antwort = ANTWORT_JA},
      }},
     {"TASKV_NT",
-     [](const QString& ordner) -> QWidget* {
-         programmkonstanten_setzen(QStringLiteral("TSKV NT"), QStringLiteral("5.06-8.079"));
-         projektprogramm_starten(begleitkontext(ordner));
-         return grundlage::begleithauptfenster();
-     },
+     begleitstart("TSKV NT", "5.06-8.079", projektprogramm_starten),
      menue_und_werkzeug,
      {
          {"Form201", "Projekte-Stammdaten/Erfassen"},
@@ -466,10 +483,7 @@ const Schirmprogramm PROGRAMME[] = {
          {"form80a", nullptr, "MDIForm1", projektprogramm::projektstartmenue_zeigen},
      }},
     {"SCRIV_NT",
-     [](const QString& ordner) -> QWidget* {
-         programmkonstanten_setzen(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
-         return briefprogramm_starten(begleitkontext(ordner));
-     },
+     begleitstart("SCRV NT", "5.06-05.043", [](const QString& zeile) { briefprogramm_starten(zeile); }),
      [](QWidget* haupt) {
          std::vector<Schirmleiste> l = menue_und_werkzeug(haupt);
          l.push_back({QStringLiteral("Arbeitsblatt"),
@@ -493,11 +507,7 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form330", "Werkzeugleiste/Kontaxa"},
      }},
     {"SERVI_NT",
-     [](const QString& ordner) -> QWidget* {
-         programmkonstanten_setzen(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("5.06-04.038"));
-         kundendienstprogramm_starten(begleitkontext(ordner));
-         return grundlage::begleithauptfenster();
-     },
+     begleitstart("SRVTS NT -Alpha-", "5.06-04.038", kundendienstprogramm_starten),
      menue_und_werkzeug,
      {
          {"Form93", "Bearbeiten/Objekte"},
@@ -512,11 +522,7 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form107", "Optionen/Nummernkreisvorgabe", "MDIForm1"},
      }},
     {"NEXAR_NT",
-     [](const QString& ordner) -> QWidget* {
-         programmkonstanten_setzen(QStringLiteral("Kontaxa NT"), QStringLiteral("5.06-07.047"));
-         adressprogramm_starten(begleitkontext(ordner), [] {});
-         return grundlage::begleithauptfenster();
-     },
+     begleitstart("Kontaxa NT", "5.06-07.047", [](const QString& zeile) { adressprogramm_starten(zeile, [] {}); }),
      menue_und_werkzeug,
      {
          {"Form330", "Datei/Nexaroverwaltung"},
@@ -578,17 +584,20 @@ protected:
 
 TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
     const Schirmprogramm& p = GetParam();
-    QWidget* haupt = p.starten(programmordner());
+    // The bookkeeping program's last row begins the program anew, with a main window of its
+    // own.
+    const QPointer<QWidget> haupt = p.starten(programmordner());
     ASSERT_NE(haupt, nullptr);
     QApplication::processEvents();
     im_bildschirm(haupt, "Hauptfenster");
     const std::vector<Schirmleiste> leisten = p.leisten ? p.leisten(haupt) : std::vector<Schirmleiste>{};
-    const QSet<QWidget*> bleiben{haupt};
+    const QSet<QWidget*> bleiben{haupt.data()};
     QSet<QMdiSubWindow*> innen;
     for (QMdiArea* bereich : haupt->findChildren<QMdiArea*>())
         for (QMdiSubWindow* s : bereich->subWindowList()) innen.insert(s);
     // What the row before opened closes, in the main window's work area too.
     const auto aufraeumen = [&] {
+        if (!haupt) return;
         Eintragsprobe::neue_fenster_schliessen(bleiben);
         for (QMdiArea* bereich : haupt->findChildren<QMdiArea*>())
             for (QMdiSubWindow* s : bereich->subWindowList())
@@ -600,25 +609,30 @@ TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
         SCOPED_TRACE(std::string(z.fenster) + " " + (z.weg ? z.weg : ""));
         aufraeumen();
         meldungen_.leeren();
-        // A window shown modally is looked at as soon as it is there, and closed; any other
-        // modal window that no step of the row answers is a failure, closed after a while.
+        // A window shown modally is looked at as soon as it is there, and closed; a modal
+        // window that stays (one that no step of the row answers, or that does not close) is a
+        // failure, ended after a while.
         bool modal_gesehen = false;
-        int fremd = 0;
+        int bleibt = 0;
         QTimer wache;
         QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
             QWidget* m = QApplication::activeModalWidget();
             if (!m || !m->isVisible()) return;
-            if (m->objectName() == name) {
+            if (m->objectName() == name && !modal_gesehen) {
                 modal_gesehen = true;
                 schirm_pruefen(m, z.ueber);
                 m->close();
-            } else if (++fremd > 200) {
+            } else if (++bleibt > 200) {
                 ADD_FAILURE() << "a modal window " << m->objectName().toStdString() << " stays";
-                m->close();
-                fremd = 0;
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->hide();
+                bleibt = 0;
             }
         });
         wache.start(5);
+        if (z.antwort) meldungen_.antworten({z.antwort});
         if (z.vorher) z.vorher();
         if (z.weg) {
             QAction* eintrag = schirmeintrag(leisten, QString::fromUtf8(z.weg));
