@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -75,8 +76,20 @@ class Statushilfe : public QObject {
 public:
     Statushilfe(QObject* eltern, QString status, QString hilfe)
         : QObject(eltern), status_(std::move(status)), hilfe_(std::move(hilfe)) {}
-    bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::MouseMove) statuszeile_setzen(status_, hilfe_);
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::MouseMove || !ziel->isWidgetType()) return false;
+        // A move over a control inside the widget (a button of a tool strip) that the control
+        // passes on is the control's: its own help, set as the move reached it, stays.
+        auto* element = static_cast<QWidget*>(ziel);
+        const QPoint ort = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
+        for (QWidget* w = element->childAt(ort); w && w != element; w = w->parentWidget())
+            if (hat_statushilfe(w)) return false;
+        statuszeile_setzen(status_, hilfe_);
+        return false;
+    }
+    static bool hat_statushilfe(const QWidget* w) {
+        for (const QObject* kind : w->children())
+            if (dynamic_cast<const Statushilfe*>(kind)) return true;
         return false;
     }
 

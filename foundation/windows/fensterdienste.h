@@ -78,7 +78,9 @@ void knopfplatz_halten(QWidget* knopf);
 void an_einem_platz(const QList<QWidget*>& elemente);
 
 // A mouse move over the widget sets the status line: the long status text and the
-// short help text; statuszeile_leeren_anbinden restores the default status text.
+// short help text; statuszeile_leeren_anbinden restores the default status text. A move
+// over a control inside the widget that has texts of its own (a button of a tool strip)
+// leaves the control's texts standing.
 void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext);
 void statuszeile_leeren_anbinden(QWidget* element);
 // The same in place of the texts bound to the widget before (a main window's help strip

@@ -146,13 +146,21 @@ void fenster_mindestgroesse_herstellen(QWidget* fenster) {
         else
             gitter->resize(gitter->width() + fehlt, gitter->height());
     }
+    // A window inside a main window's work area grows no larger than that area, and one
+    // maximised there keeps the size the area gives it.
+    QSize grenze;
+    if (auto* unter = qobject_cast<QMdiSubWindow*>(fenster); unter && unter->mdiArea()) {
+        if (unter->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+        grenze = unter->mdiArea()->viewport()->size();
+    } else if (const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen()) {
+        grenze = schirm->availableGeometry().size();
+    }
     QSize ziel = fenster->size();
     if (fenster->layout()) ziel = ziel.expandedTo(fenster->sizeHint());
     const QRect kinder = fenster->childrenRect();
     if (kinder.isValid()) ziel = ziel.expandedTo(QSize(kinder.right() + 1, kinder.bottom() + 1));
     ziel.rwidth() = std::max(ziel.width(), fenster->width() + mehr);
-    if (const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen())
-        ziel = ziel.boundedTo(schirm->availableGeometry().size()).expandedTo(fenster->size());
+    if (grenze.isValid()) ziel = ziel.boundedTo(grenze).expandedTo(fenster->size());
     ziel = ziel.boundedTo(fenster->maximumSize());
     if (ziel != fenster->size()) fenster->resize(ziel);
 }

@@ -12,7 +12,9 @@ namespace grundlage {
 
 // Installs (true) or removes (false) the filter on the application.
 void fenstergroesse_einrichten(bool an);
-// What the filter does to a window being shown; a test may call it directly.
+// What the filter does to a window being shown; a test may call it directly. A window inside
+// a main window's work area grows no larger than the area, and one maximised there keeps the
+// area's size.
 void fenster_mindestgroesse_herstellen(QWidget* fenster);
 // Then a window opens inside the screen's available area, its frame and title bar included
 // (a window larger than the area is made smaller, down to its least size); a maximised,

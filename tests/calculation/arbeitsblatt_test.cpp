@@ -26,6 +26,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
+#include "foundation/programmkennungen.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87a.h"
@@ -592,6 +593,68 @@ TEST_F(Arbeitsblatt, BefehleOhneZeileSagenWarum) {
     ASSERT_GE(status.size(), 4);
     EXPECT_EQ(status[2], QStringLiteral("Eine bestehende Zeile wird (heraus-)gelöscht ..."));
     hauptfensterzugang_setzen({});
+}
+
+// The status line of the program's main window under the mouse on the worksheet: over a
+// button of a strip (the tool strip, the insert strip) the button's help and caption stay,
+// though the move passes on to the strip; over the strip's empty part, or over the worksheet
+// itself, the line is cleared to the program's name.
+TEST_F(Arbeitsblatt, KnopfhilfeBleibtUeberDerWerkzeugleiste) {
+    programmkonstanten_setzen(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
+    Kleine_Hilfe = -1;
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    h->arbeitsblatt_zeigen();
+    QApplication::processEvents();
+    Form73& f = *h->arbeitsblatt;
+    const std::string leer = (KALKULATION_PROGRAMMNAME + QStringLiteral(" 5.06-17.231")).toStdString();
+    const auto bewegen = [](QWidget* w, QPoint p) {
+        QMouseEvent m(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &m);
+    };
+    // A spot of the strip where none of its controls is.
+    const auto freie_stelle = [](QWidget* leiste) {
+        for (int x = leiste->width() - 2; x > 0; --x)
+            if (!leiste->childAt(x, leiste->height() / 2)) return QPoint(x, leiste->height() / 2);
+        ADD_FAILURE() << leiste->objectName().toStdString() << " has no free spot";
+        return QPoint();
+    };
+    struct Fall {
+        const char* knopf;
+        const char* leiste;
+        const char* status;
+        const char* hilfe;
+    };
+    const Fall faelle[] = {
+        {"command2", "Menue_Leiste", "Eine neue Zeile wird der Rechnung hinzugefügt ...", "Hinzufügen"},
+        {"command6", "Menue_Leiste", "Ein Dokument wird ausgedruckt ...", "Drucken"},
+        {"Befehl_Einfügen_Itemora", "Frame3D2", "Ein Artikel wird in das Dokument eingefügt ...", "Artikel EINFÜGEN"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        auto* knopf = f.findChild<QPushButton*>(QString::fromUtf8(fall.knopf));
+        auto* leiste = kind<QWidget>(f, fall.leiste);
+        ASSERT_TRUE(knopf && leiste);
+        ASSERT_EQ(knopf->parentWidget(), leiste);
+        bewegen(knopf, knopf->rect().center());
+        EXPECT_EQ(h->panel(8).toStdString(), fall.status);
+        EXPECT_EQ(h->Label1->text().toStdString(), fall.hilfe);
+        EXPECT_TRUE(h->Label1->isVisible());
+        EXPECT_TRUE(h->Label3->isVisible());
+        bewegen(leiste, freie_stelle(leiste));
+        EXPECT_EQ(h->panel(8).toStdString(), leer);
+        EXPECT_FALSE(h->Label1->isVisible());
+        EXPECT_FALSE(h->Label3->isVisible());
+        // Back on the button, then on the worksheet's free frame around the grid.
+        bewegen(knopf, knopf->rect().center());
+        EXPECT_EQ(h->panel(8).toStdString(), fall.status);
+        auto* rahmen = kind<QWidget>(f, "SSFrame1");
+        bewegen(rahmen, QPoint(0, 0));
+        EXPECT_EQ(h->panel(8).toStdString(), leer);
+        EXPECT_FALSE(h->Label1->isVisible());
+    }
+    h->hide();
 }
 
 // The line-kind list opens below its box, as a plain list with every kind in view: the same
