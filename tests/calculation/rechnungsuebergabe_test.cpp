@@ -716,7 +716,9 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
             EXPECT_EQ(stand.am, QDate::currentDate());
         }
         fenster_schliessen();
-        if (QFile::exists(fremd)) EXPECT_EQ(datei_lesen(fremd), andere);  // the link's target as it was
+        if (QFile::exists(fremd)) {
+            EXPECT_EQ(datei_lesen(fremd), andere);  // the link's target as it was
+        }
     }
 }
 

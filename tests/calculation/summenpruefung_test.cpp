@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
 

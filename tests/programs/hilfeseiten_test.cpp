@@ -240,8 +240,9 @@ TEST_F(Hilfeseiten, JederHilfeeintragDerHauptfensterZeigtDieSeiteSeinesThemas) {
         QStringList erwartet;
         for (const Hilfeeintrag& e : weg.hilfe) erwartet << QString::fromUtf8(e.pfad);
         for (const auto& [pfad, aktion] : eintraege)
-            if (beschriftung(pfad) == QLatin1String("Hilfe"))
+            if (beschriftung(pfad) == QLatin1String("Hilfe")) {
                 EXPECT_TRUE(erwartet.contains(pfad)) << pfad.toStdString();
+            }
         Eintragsprobe probe(meldungen_);
         for (const Hilfeeintrag& e : weg.hilfe) {
             SCOPED_TRACE(e.pfad);
