@@ -193,18 +193,9 @@ TEST_F(Stammdatendialog, ZuLangerTextHinterlaesstEinenHinweisNebenDemFeld) {
     EXPECT_EQ(grundlage::laengenhinweis(zweite), nullptr);
     zeichen_tippen(zweite, QStringLiteral("Elektroinstallation und Gebäudetechnik"));
     EXPECT_EQ(zweite->text(), QStringLiteral("Elektroinstallation und Gebäud"));
-    QLabel* hinweis = grundlage::laengenhinweis(zweite);
-    ASSERT_NE(hinweis, nullptr);
-    EXPECT_TRUE(hinweis->isVisible());
-    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("30 Zeichen"))) << hinweis->text().toStdString();
     // Beside the box: right under it (or above it), the two overlapping across, in the window.
-    const QRect box(zweite->mapTo(&f, QPoint(0, 0)), zweite->size());
-    const QRect notiz = hinweis->geometry();
-    EXPECT_TRUE(notiz.top() == box.bottom() + 1 || notiz.bottom() + 1 == box.top())
-        << notiz.top() << " " << box.bottom();
-    EXPECT_TRUE(notiz.left() < box.right() && notiz.right() > box.left());
-    EXPECT_TRUE(f.rect().contains(notiz));
-    EXPECT_EQ(f.children().constLast(), hinweis);  // above the other controls
+    QLabel* hinweis = laengenhinweis_pruefen(&f, zweite, 30);
+    ASSERT_NE(hinweis, nullptr);
     // Shorter again: the note goes; typed past the limit once more, it comes back.
     QKeyEvent zurueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QApplication::sendEvent(zweite, &zurueck);

@@ -573,16 +573,8 @@ TEST_P(KundendienstfensterTest, ZuLangeBeschreibungHinterlaesstEinenHinweisNeben
     beschreibung->setFocus();
     zeichen_tippen(beschreibung, QStringLiteral("Unterverteilung Keller mit FI Schutzschalter 40 A"));
     EXPECT_EQ(beschreibung->text(), QStringLiteral("Unterverteilung Keller mit FI Schutzscha"));
-    QLabel* hinweis = grundlage::laengenhinweis(beschreibung);
+    QLabel* hinweis = laengenhinweis_pruefen(&f, beschreibung, 40);
     ASSERT_NE(hinweis, nullptr);
-    EXPECT_TRUE(hinweis->isVisible());
-    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("40 Zeichen"))) << hinweis->text().toStdString();
-    const QRect box(beschreibung->mapTo(&f, QPoint(0, 0)), beschreibung->size());
-    const QRect notiz = hinweis->geometry();
-    EXPECT_TRUE(notiz.top() == box.bottom() + 1 || notiz.bottom() + 1 == box.top())
-        << notiz.top() << " " << box.bottom();
-    EXPECT_TRUE(notiz.left() < box.right() && notiz.right() > box.left());
-    EXPECT_EQ(f.children().constLast(), hinweis);  // above the other controls
     klicken(f, "befehl2");
     Recordset r = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
     ASSERT_FALSE(r.eof());

@@ -3,6 +3,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -190,6 +192,22 @@ void zeichen_tippen(QWidget* feld, const QString& text) {
         QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(feld, &druck);
     }
+}
+
+QLabel* laengenhinweis_pruefen(QWidget* fenster, QWidget* box, int grenze) {
+    QLabel* hinweis = grundlage::laengenhinweis(box);
+    EXPECT_NE(hinweis, nullptr);
+    if (!hinweis) return nullptr;
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("%1 Zeichen").arg(grenze))) << hinweis->text().toStdString();
+    const QRect feld(box->mapTo(fenster, QPoint(0, 0)), box->size());
+    const QRect notiz = hinweis->geometry();
+    EXPECT_TRUE(notiz.top() == feld.bottom() + 1 || notiz.bottom() + 1 == feld.top())
+        << notiz.top() << " " << feld.bottom();
+    EXPECT_TRUE(notiz.left() < feld.right() && notiz.right() > feld.left());
+    EXPECT_TRUE(fenster->rect().contains(notiz));
+    EXPECT_EQ(fenster->children().constLast(), hinweis);  // above the other controls
+    return hinweis;
 }
 
 namespace {

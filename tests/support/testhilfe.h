@@ -180,6 +180,12 @@ private:
 // Types text into a widget key by key, as the user does (each character one key press).
 void zeichen_tippen(QWidget* feld, const QString& text);
 
+class QLabel;
+// The note a box shows when text was typed past its limit, checked as the user must see it:
+// shown, naming the limit ("30 Zeichen"), right under the box (or right above it), across it,
+// inside the window and above its other controls. Null (and a failure) when there is none.
+QLabel* laengenhinweis_pruefen(QWidget* fenster, QWidget* box, int grenze);
+
 // A screen of 1280 x 1024 pixels: a test that needs it runs in a process of its own started
 // with that screen. bildschirm_1280x1024 says whether this process has it;
 // mit_bildschirm_1280x1024 runs the tests the filter names in such a process and fails
