@@ -203,7 +203,22 @@ struct Ersetzungsart {
     int modus = -1;          // the rights of a copy's source; -1: as rechte says
     bool pruefpunkt = true;  // the write check point is asked before the rename
     bool auf_platte = true;  // flushed to the disk, the folder's entry too
+    bool ersetzen = true;    // false: a file that stands under the name is left, and the write fails
 };
+
+// Renames without replacing whatever stands under the new name: 0, or -1 and errno (EEXIST
+// when the name is taken).
+int umbenennen_ohne_ersetzen(const char* alt, const char* neu) {
+    const int r = ::renameat2(AT_FDCWD, alt, AT_FDCWD, neu, RENAME_NOREPLACE);
+    // A file system that cannot refuse to replace: the name is checked first.
+    if (r == 0 || errno != EINVAL) return r;
+    struct stat st {};
+    if (::lstat(neu, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(alt, neu);
+}
 
 // Writes a file whole: schreiben fills the temporary file beside it (an empty reason when it
 // went through), which then takes the file's name in one rename. A link under the name is
@@ -224,6 +239,7 @@ bool ganz_ersetzen(const QString& pfad, const Ersetzungsart& art, const std::fun
 
     struct stat alt {};
     const bool vorhanden = ::lstat(QFile::encodeName(ziel).constData(), &alt) == 0;
+    if (vorhanden && !art.ersetzen) return scheitern(fehlertext(58));
     const bool besitzer = art.rechte == Dateirechte::nur_besitzer;
     // Owner only from the first byte; a file that replaces another (or copies one) gets its
     // rights before its content; a new one of the usual kind is created as the umask gives.
@@ -252,7 +268,10 @@ bool ganz_ersetzen(const QString& pfad, const Ersetzungsart& art, const std::fun
     if (!grund.isEmpty()) return abbrechen(grund);
     if (art.auf_platte && ::fsync(fd) != 0) return abbrechen(errno_text(errno));
     if (art.pruefpunkt && !schreibpruefpunkt_erlaubt(ziel)) return abbrechen(fehlertext(57));
-    if (::rename(temp.constData(), QFile::encodeName(ziel).constData()) != 0) return abbrechen(errno_text(errno));
+    const QByteArray zielname = QFile::encodeName(ziel);
+    if (!art.ersetzen && umbenennen_ohne_ersetzen(temp.constData(), zielname.constData()) != 0)
+        return abbrechen(errno == EEXIST ? fehlertext(58) : errno_text(errno));
+    if (art.ersetzen && ::rename(temp.constData(), zielname.constData()) != 0) return abbrechen(errno_text(errno));
     // The new name on the disk; a folder that cannot be synced keeps it in the cache.
     if (art.auf_platte) {
         const int o = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -283,6 +302,14 @@ QString alles_schreiben(int fd, const char* daten, qsizetype laenge) {
 bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
     Ersetzungsart art;
     art.rechte = rechte;
+    return ganz_ersetzen(
+        pfad, art, [&inhalt](int fd) { return alles_schreiben(fd, inhalt.constData(), inhalt.size()); }, fehler);
+}
+
+bool datei_neu_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
+    Ersetzungsart art;
+    art.rechte = rechte;
+    art.ersetzen = false;
     return ganz_ersetzen(
         pfad, art, [&inhalt](int fd) { return alles_schreiben(fd, inhalt.constData(), inhalt.size()); }, fehler);
 }
@@ -376,15 +403,7 @@ bool datei_neu_kopieren(const QString& quelle, const QString& ziel, QString* feh
 
 bool datei_umbenennen(const QString& alt, const QString& neu, QString* fehler) {
     const QByteArray a = QFile::encodeName(pfad_nativ(alt)), n = QFile::encodeName(pfad_nativ(neu));
-    int r = ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE);
-    // A file system that cannot refuse to replace: the name is checked first.
-    if (r != 0 && errno == EINVAL) {
-        if (name_vergeben(neu))
-            errno = EEXIST;
-        else
-            r = ::rename(a.constData(), n.constData());
-    }
-    if (r == 0) return true;
+    if (umbenennen_ohne_ersetzen(a.constData(), n.constData()) == 0) return true;
     if (fehler)
         *fehler =
             errno == EEXIST && ist_verknuepfung(neu) ? verknuepfung_text(neu) : fehlertext(errno == EEXIST ? 58 : 75);

@@ -62,6 +62,12 @@ bool nur_besitzer_lesbar(const QString& pfad, bool anlegen, QString* fehler = nu
 // first byte; what a killed write left of the same file is removed first.
 bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
                             Dateirechte rechte = Dateirechte::wie_bisher);
+// Makes a file under a name nothing holds yet, as datei_atomar_schreiben writes one: it is
+// never seen empty or in part, not even after a kill, and its rename replaces nothing. False
+// (and the reason) when anything failed or something stands under the name (a file another
+// program made meanwhile, a link): that is left as it is.
+bool datei_neu_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
+                         Dateirechte rechte = Dateirechte::wie_bisher);
 // Copies a file whole as datei_atomar_schreiben writes one: through a temporary file beside
 // the target and an atomic rename, the copy with the rights of the source from its first
 // byte. A link as the source or the target is refused. auf_platte false leaves the flush

@@ -1,5 +1,6 @@
 #include "platform/sperrdatei.h"
 
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
@@ -46,6 +47,21 @@ bool sperre_am_namen_nehmen(Satzdatei& sperre, const QString& pfad, bool anlegen
     }
     if (fehler) *fehler = fehlertext(70);
     return false;
+}
+
+// Writes neu over the line alt that begins at anfang, the characters in which they differ
+// only, and flushes it; a line of another length, or a write that fails, leaves alt.
+void zeile_ueberschreiben(Satzdatei& datei, int64_t anfang, const QByteArray& alt, const QByteArray& neu) {
+    if (neu.size() != alt.size()) return;
+    qsizetype von = 0, bis = alt.size();
+    while (von < bis && alt[von] == neu[von]) ++von;
+    while (bis > von && alt[bis - 1] == neu[bis - 1]) --bis;
+    if (von == bis) return;
+    try {
+        datei.schreiben_bytes(anfang + von, neu.constData() + von, size_t(bis - von));
+        datei.sync();
+    } catch (const Laufzeitfehler&) {
+    }
 }
 
 // Everything from the file's first byte on, read through the open handle.
@@ -102,13 +118,13 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
 }
 
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms,
-                                  Dateirechte rechte, const std::function<bool()>& danach) {
+                                  Dateirechte rechte, const std::function<bool()>& danach, const QString& bestaetigt) {
     const QString ziel = datei_finden(pfad);
     if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
     Satzdatei sperre;
     if (!sperre_am_namen_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
     bool ok = true;
-    int64_t vorher = -1;
+    int64_t vorher = -1, anfang = -1;  // the file's length before, where the line begins
     try {
         vorher = sperre.laenge_bytes();
         QByteArray inhalt;
@@ -118,6 +134,7 @@ bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QSt
             inhalt = "\n";
         else if (letztes != '\n')
             inhalt = "\r\n";
+        anfang = vorher + inhalt.size();
         inhalt += textzeilen_verbinden({zeile});
         sperre.schreiben_bytes(vorher, inhalt.constData(), size_t(inhalt.size()));
         sperre.sync();
@@ -126,6 +143,8 @@ bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QSt
         ok = false;
     }
     if (ok && danach && !danach()) ok = false;
+    if (ok && !bestaetigt.isNull())
+        zeile_ueberschreiben(sperre, anfang, text_nach_ansi(zeile), text_nach_ansi(bestaetigt));
     if (!ok) {
         // A line written in part (a full disk), or one whose second file failed, is taken
         // back: the file ends as it did.

@@ -36,9 +36,14 @@ bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen
 // danach, when given, runs once the line is on disk, the lock still held (a second file
 // that must never hold more than this one); when it returns false, the line is taken back
 // and the file ends as it did before, and false is returned (the reason is danach's).
+// bestaetigt, when given (a line as long as zeile), stands for the line once danach returned
+// true, the lock still held: the characters in which it differs are written over the line's
+// and flushed to disk (one character, when only one differs, so a kill leaves the one line
+// or the other). A kill before it, or a write of it that fails, leaves zeile: the call still
+// succeeds, as what danach did stands.
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
                                   int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher,
-                                  const std::function<bool()>& danach = {});
+                                  const std::function<bool()>& danach = {}, const QString& bestaetigt = {});
 // Takes a whole file away under its lock: uebernehmen gets its content, and only when it
 // returns true the file is removed, the lock still held, so a line appended meanwhile waits
 // and then starts a new file. False (and the reason) when the file is missing, locked,

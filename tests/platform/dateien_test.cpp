@@ -1,5 +1,7 @@
 #include "platform/dateien.h"
+#include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 #include "platform/sperrdatei.h"
 #include "platform/speicherwahl.h"
 #include "platform/windows/speicherfenster.h"
@@ -90,6 +92,82 @@ TEST_F(DateienTest, AngehaengteZeileStehtAufEigenerZeile) {
         EXPECT_TRUE(danach_gerufen);
         EXPECT_EQ(datei_lesen(pfad), f.nachher);
     }
+}
+
+// A line confirmed once the second file took its part: written over where it differs, the
+// rest of the file as it was. A confirmation that cannot be written leaves the line as it was
+// appended, and the append still succeeds; a second file that fails takes the line back and
+// confirms nothing.
+TEST_F(DateienTest, AngehaengteZeileWirdBestaetigt) {
+    const QString pfad = programmordner() + QStringLiteral("ANHANG.TXT");
+    struct Fall {
+        const char* name;
+        bool danach;                   // what the second file gives
+        int fehlender_schreibvorgang;  // the write that fails (0 the line's, 1 the confirmation's), -1 none
+        bool ok;
+        QByteArray nachher;
+    };
+    const Fall faelle[] = {
+        {"bestätigt", true, -1, true, "alt\r\nE 1 neu\r\n"},
+        {"Bestätigung nicht geschrieben", true, 1, true, "alt\r\nB 1 neu\r\n"},
+        {"zweite Datei gescheitert", false, -1, false, "alt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(pfad);
+        datei_anlegen(QStringLiteral("ANHANG.TXT"), "alt");
+        QByteArray waehrenddessen;  // the file as the second file's write finds it
+        satzdatei_testfehler_setzen(f.fehlender_schreibvorgang, 61);
+        const bool ok = textzeile_gesperrt_anhaengen(
+            pfad, QStringLiteral("B 1 neu"), nullptr, 200, Dateirechte::wie_bisher,
+            [&] {
+                waehrenddessen = datei_lesen(pfad);
+                return f.danach;
+            },
+            QStringLiteral("E 1 neu"));
+        satzdatei_testfehler_setzen(-1, 0);
+        EXPECT_EQ(ok, f.ok);
+        EXPECT_EQ(waehrenddessen, QByteArray("alt\r\nB 1 neu\r\n"));
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+    }
+}
+
+// A file made under a name nothing holds yet: whole from its first byte, owner-only when
+// asked; a name that is taken is refused and what stands there stays.
+TEST_F(DateienTest, NeuSchreibenErsetztNichts) {
+    const mode_t umask_vorher = ::umask(022);
+    const QString pfad = programmordner() + QStringLiteral("ZELVO_RU.UEB");
+    bool vor_dem_umbenennen = true;  // whether the name stood while the content was written
+    schreibpruefpunkt() = [&](const QString& p) {
+        vor_dem_umbenennen = name_vergeben(p);
+        return true;
+    };
+    QString fehler;
+    ASSERT_TRUE(datei_neu_schreiben(pfad, "Kennzeile\r\n", &fehler, Dateirechte::nur_besitzer)) << fehler.toStdString();
+    schreibpruefpunkt() = nullptr;
+    EXPECT_FALSE(vor_dem_umbenennen);
+    EXPECT_EQ(datei_lesen(pfad), QByteArray("Kennzeile\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Taken already, or made by another program while the content was written: refused, and
+    // what stands there stays.
+    EXPECT_FALSE(datei_neu_schreiben(pfad, "andere", &fehler));
+    EXPECT_EQ(fehler, fehlertext(58));
+    EXPECT_EQ(datei_lesen(pfad), QByteArray("Kennzeile\r\n"));
+    const QString zweite = programmordner() + QStringLiteral("ZWEITE.UEB");
+    schreibpruefpunkt() = [&](const QString&) {
+        datei_anlegen(QStringLiteral("ZWEITE.UEB"), "schneller");
+        return true;
+    };
+    fehler.clear();
+    EXPECT_FALSE(datei_neu_schreiben(zweite, "langsam", &fehler));
+    schreibpruefpunkt() = nullptr;
+    EXPECT_EQ(fehler, fehlertext(58));
+    EXPECT_EQ(datei_lesen(zweite), QByteArray("schneller"));
+    EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")),
+              QStringList());
+    ::umask(umask_vorher);
 }
 
 TEST_F(DateienTest, AtomaresSchreibenGibtDieRechteVomErstenByteAn) {

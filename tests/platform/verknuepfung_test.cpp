@@ -114,6 +114,12 @@ const std::vector<Schreiber>& alle_schreiber() {
                  return datei_atomar_schreiben(o + txt("ZELVO_RU.LAU"), "neu", &f, Dateirechte::nur_besitzer);
              });
          }},
+        {"datei_neu_schreiben", "ZELVO_RU.UEB",
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) {
+                 return datei_neu_schreiben(o + txt("ZELVO_RU.UEB"), "neu", &f, Dateirechte::nur_besitzer);
+             });
+         }},
         {"textdatei_schreiben", "EXPORT.TXT",
          [](const QString& o) {
              return mit_fehler(
