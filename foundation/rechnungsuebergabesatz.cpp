@@ -20,17 +20,16 @@ constexpr std::array<Uebergabespalte, 3> UE_TEXT{{{55, 40}, {95, 40}, {135, 40}}
 static_assert(UE_ZWEITBETRAG.anfang + UE_ZWEITBETRAG.breite == UE_TEXT[0].anfang);
 static_assert(UE_SPLITT.anfang + UE_SPLITT.breite == UEBERGABEZEILE_LAENGE);
 
+bool uebergabe_steuerzeichen(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0);
+}
+
+bool uebergabe_ohne_ansi(QChar c) { return zeichen_nach_ansi(c) == '?' && c != QLatin1Char('?'); }
+
 // A field cut or padded to its columns, with nothing in it that is no printable character
 // of code page 1252.
 QString uebergabefeld(const QString& text, Uebergabespalte spalte) {
-    QString t = text.left(spalte.breite);
-    for (QChar& c : t) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            c = QLatin1Char(' ');
-        else if (zeichen_nach_ansi(c) == '?' && c != QLatin1Char('?'))
-            c = QLatin1Char('?');
-    }
-    return t.leftJustified(spalte.breite, QLatin1Char(' '));
+    return uebergabetext(text.left(spalte.breite)).leftJustified(spalte.breite, QLatin1Char(' '));
 }
 
 QString uebergabespalte_lesen(const QString& zeile, Uebergabespalte spalte) {
@@ -41,6 +40,23 @@ QString uebergabespalte_lesen(const QString& zeile, Uebergabespalte spalte) {
 
 QString rechnungsuebergabe_pfad() {
     return QDir(Mandantenkontext.Mandantenordner).filePath(QStringLiteral("ZELVO_RU.DAT"));
+}
+
+QString uebergabetext(const QString& text) {
+    QString t = text;
+    for (QChar& c : t) {
+        if (uebergabe_steuerzeichen(c))
+            c = QLatin1Char(' ');
+        else if (uebergabe_ohne_ansi(c))
+            c = QLatin1Char('?');
+    }
+    return t;
+}
+
+qsizetype uebergabe_fremdes_zeichen(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (uebergabe_steuerzeichen(text[i]) || uebergabe_ohne_ansi(text[i])) return i;
+    return -1;
 }
 
 QString uebergabe_betrag(double wert) {

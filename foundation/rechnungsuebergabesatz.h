@@ -48,9 +48,16 @@ std::optional<double> uebergabe_betrag_lesen(const QString& text);
 // leading digits.
 bool uebergabe_betrag_passt(double wert);
 
-// The line without CR LF: exactly 176 characters of code page 1252. Line breaks and other
-// control characters of the fields become blanks and characters outside the code page "?",
-// so no field can break the line or add a line of its own.
+// A text as the line carries it, character for character: line breaks, tabs and other control
+// characters become blanks, characters outside code page 1252 "?" (one for each half of a
+// character beyond 16 bits, such as an emoji).
+QString uebergabetext(const QString& text);
+// Where a text holds the first character the line cannot carry as it is (the start of a
+// character beyond 16 bits); -1 when it holds none.
+qsizetype uebergabe_fremdes_zeichen(const QString& text);
+
+// The line without CR LF: exactly 176 characters of code page 1252, each field as
+// uebergabetext gives it, so no field can break the line or add a line of its own.
 QString uebergabezeile_bilden(const RechnungsuebergabeSatz& satz);
 
 // A line as the import reads it. The fields stand as in the line, blanks included; a line

@@ -199,18 +199,27 @@ bool Form110::rechnung_uebergeben() {
 
 void fibu_uebergabe_zeigen() {
     if (Kalk_Zelvo != -1) return;
-    // Handed over before, or perhaps (notes that cannot be read): said, and opened only on
-    // the user's word (No is the default).
+    // Handed over before, or perhaps (a hand-over begun and never confirmed, notes that cannot
+    // be read): said, and opened only on the user's word (No is the default).
     const Uebergabestand stand = uebergeben_am(dokument_der_uebergabe());
     if (stand.art != Uebergabestand::Art::nie) {
         const QString dokument = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer);
+        const QString tag = stand.am.isValid() ? QStringLiteral("am ") +
+                                                     stand.am.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
+                                               : QString();
         QString text;
         if (stand.art == Uebergabestand::Art::uebergeben) {
-            const QString tag =
-                stand.am.isValid()
-                    ? QStringLiteral("am ") + stand.am.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
-                    : QString();
             text = dokument + QStringLiteral(" wurde ") + tag + QStringLiteral("schon an Zelvora übergeben.");
+        } else if (stand.art == Uebergabestand::Art::begonnen) {
+            // The booking's document number as the window proposes it.
+            const QString beleg = uebergabetext(Dokument.Kopf.Dokumentnummer.left(9)).trimmed();
+            text = QStringLiteral("Die Übergabe von ") + dokument + QStringLiteral(" an Zelvora wurde ") + tag +
+                   QStringLiteral(
+                       "begonnen, aber nicht als erfolgt vermerkt. Ob das Dokument die Buchhaltung "
+                       "erreicht hat, ist daher nicht bekannt.\rBitte prüfen Sie, ob die Buchungszeile mit "
+                       "dem Beleg \"") +
+                   beleg + QStringLiteral("\" in ") + rechnungsuebergabe_pfad() +
+                   QStringLiteral(" steht oder im Zelvora schon gebucht ist.");
         } else {
             text = stand.grund + QStringLiteral("\rOb ") + dokument +
                    QStringLiteral(" schon an Zelvora übergeben wurde, ist daher nicht bekannt.");

@@ -47,8 +47,10 @@ private:
 
 // Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one
 // window, prefilled afresh); otherwise nothing. A document handed over before is named
-// first with the day it was, one whose notes cannot be read with what could not be read,
-// and the window opens only when the user asks for it again (No is the default).
+// first with the day it was, one whose hand-over was begun and never confirmed with what the
+// user can look at to learn whether it reached the books, one whose notes cannot be read with
+// what could not be read, and the window opens only when the user asks for it again (No is
+// the default).
 void fibu_uebergabe_zeigen();
 // The menu entry "Übergabe an Zelvora": the hand-over window, or, while Kalk_Zelvo is off,
 // a notice that names where the setting is switched on (and nothing else).

@@ -12,9 +12,11 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/rechnungsuebergabesatz.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/projektwahl.h"
 
@@ -66,6 +68,31 @@ double kopfdialog_satz_lesen(const QLineEdit* feld) {
 
 // The number shown for a kind: with a leading blank when not negative.
 QString kopfdialog_nummer_text(int32_t nummer) { return zahl_text(nummer); }
+
+// The number reaches the books through the hand-over line: a character the line cannot carry
+// (a tab or another control character, a character outside code page 1252) is said and
+// marked in the box, and the header is not taken.
+bool kopfdialog_nummer_pruefen(QLineEdit* feld) {
+    const QString text = feld->text();
+    const qsizetype i = uebergabe_fremdes_zeichen(text);
+    if (i < 0) return true;
+    const QChar c = text[i];
+    const bool steuerzeichen = uebergabetext(QString(c)) == QStringLiteral(" ");
+    const qsizetype laenge = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QString zeichen = c == QLatin1Char('\t') ? QStringLiteral("einen Tabulator")
+                            : steuerzeichen        ? QStringLiteral("ein Steuerzeichen (Code %1)").arg(c.unicode())
+                                            : QStringLiteral("das Zeichen \"") + text.mid(i, laenge) + QLatin1Char('"');
+    meldung_zeigen(QStringLiteral("Die Dokumentnummer enthält ") + zeichen +
+                       QStringLiteral(" !\rDie Übergabe an Zelvora und die Buchhaltung nehmen nur die Zeichen des "
+                                      "Windows-Zeichensatzes auf, ohne Tabulator und andere Steuerzeichen; dort stünde "
+                                      "statt dessen ") +
+                       (steuerzeichen ? QStringLiteral("ein Leerzeichen") : QStringLiteral("\"?\"")) +
+                       QStringLiteral(".\rBitte ändern Sie die Dokumentnummer."),
+                   MB_OK + MB_AUSRUF, QStringLiteral("Dokumentnummer"));
+    feld->setFocus();
+    feld->setSelection(int(i), int(laenge));
+    return false;
+}
 
 QPointer<form104> Offener_Kopfdialog;
 
@@ -199,6 +226,7 @@ void form104::art_waehlen(int index) {
 }
 
 bool form104::uebernehmen() {
+    if (!kopfdialog_nummer_pruefen(Text5)) return false;
     Dokumentkopf& k = Dokument.Kopf;
     if (gewaehlte_art_ >= 0) {
         // The counter is drawn only for the number it proposed; a number typed over the

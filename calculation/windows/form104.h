@@ -33,7 +33,8 @@ public:
     // The kind chosen in Combo1 with the number it would get; drawn only by OK.
     void art_waehlen(int index);
     // "OK": the header, the kind with a newly drawn number, the rates; false (the dialog
-    // stays open) when no number could be drawn.
+    // stays open) when no number could be drawn, or when the typed number holds a character
+    // the hand-over to the books cannot carry (said, and marked in its box).
     bool uebernehmen();
     void projekt_holen();            // "P"
     void grundsaetze_uebernehmen();  // "Übernahme aus Grund- Verrechnungs- sätze"

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -267,6 +268,65 @@ TEST_F(KopfdialogTest, EinNichtBeschreibbarerKreisGibtKeineNummerUndLaesstDenDia
     EXPECT_TRUE(Dokument.Kopf.Dokumentnummer.isEmpty());
     EXPECT_EQ(Dokument.Dokumentart_Index, 0);
     EXPECT_EQ(Dokument_gespeichert, -1);
+}
+
+// The number reaches the books through the hand-over line: a character the line cannot carry
+// (outside code page 1252, an emoji, a tab pasted with the number) is said on OK and marked in
+// its box, the dialog stays open and nothing of the header is taken, the proposed number not
+// drawn. The characters of the code page go through as typed.
+TEST_F(KopfdialogTest, EineNummerMitZeichenOhneUebergabeWirdGesagt) {
+    struct Fall {
+        const char* name;
+        QString nummer;
+        bool eingefuegt;  // pasted from the clipboard, else typed
+        QString gesagt;   // the first line of the message
+        QString markiert;
+    };
+    const Fall faelle[] = {
+        {"Omega", QStringLiteral("RΩ-702"), false, QStringLiteral("Die Dokumentnummer enthält das Zeichen \"Ω\" !"),
+         QStringLiteral("Ω")},
+        {"Emoji", QStringLiteral("R-702 😀"), true, QStringLiteral("Die Dokumentnummer enthält das Zeichen \"😀\" !"),
+         QStringLiteral("😀")},
+        {"Tabulator", QStringLiteral("R\t702"), true, QStringLiteral("Die Dokumentnummer enthält einen Tabulator !"),
+         QStringLiteral("\t")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        form104 d;
+        d.show();
+        kopfdialog_art_waehlen(d, 5);
+        QLineEdit* nummer = kind<QLineEdit>(d, "Text5");
+        nummer->selectAll();
+        if (f.eingefuegt) {
+            QApplication::clipboard()->setText(f.nummer);
+            QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(nummer, &einfuegen);
+        } else {
+            kopfdialog_tippen(nummer, f.nummer);
+        }
+        ASSERT_EQ(nummer->text(), f.nummer);
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_OK});
+        kind<QPushButton>(d, "befehl1")->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_TRUE(m.text.startsWith(f.gesagt + QLatin1Char('\r'))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("Windows-Zeichensatzes"))) << m.text.toStdString();
+        EXPECT_EQ(m.titel, QStringLiteral("Dokumentnummer"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(nummer->selectedText(), f.markiert);
+        EXPECT_TRUE(Dokument.Kopf.Dokumentnummer.isEmpty());
+        EXPECT_EQ(Dokument.Dokumentart_Index, 0);
+        EXPECT_EQ(gespeichert(5), QStringLiteral("100"));
+    }
+    form104 d;
+    QLineEdit* nummer = kind<QLineEdit>(d, "Text5");
+    nummer->clear();
+    kopfdialog_tippen(nummer, QStringLiteral("RÄ-702 € ß"));
+    meldungen_.leeren();
+    ASSERT_TRUE(d.uebernehmen());
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("RÄ-702 € ß"));
 }
 
 TEST_F(KopfdialogTest, KommaInDenSaetzenBehaeltDieNachkommastellen) {

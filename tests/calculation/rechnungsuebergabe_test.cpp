@@ -37,9 +37,11 @@
 
 #include <QPointer>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include <sys/socket.h>
@@ -110,10 +112,13 @@ protected:
     static Uebergabedokument rechnung_2026021() {
         return {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))};
     }
-    // Its note as a hand-over today writes it.
-    static QByteArray vermerk_von_heute() {
-        return "5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 2026021";
+    // Its note as a hand-over today writes it, done ("E") or begun ("B"); without a state as
+    // the notes of a record made before the mark existed.
+    static QByteArray vermerk_von_heute(const char* stand = "E ") {
+        return stand +
+               ("5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 2026021");
     }
+    static QByteArray kennzeile() { return "ZELVO_RU.UEB 2\r\n"; }
     // The hand-over window open now (after deferred deletions), or nullptr.
     static Form110* offene_uebergabe() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -127,6 +132,15 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<Form102*>(w) || dynamic_cast<Form110*>(w)) w->close();
         offene_uebergabe();
+    }
+    // Prints the document and hands it over through the window beside the print dialog.
+    void drucken_und_uebergeben() {
+        druckausgabe_zeigen(nullptr);
+        Form110* f = offene_uebergabe();
+        ASSERT_NE(f, nullptr);
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        f->befehl1->click();
+        fenster_schliessen();
     }
     // Takes away whatever stands under a name: a file, a link, a socket, an empty folder.
     static void wegraeumen(const QString& pfad) {
@@ -340,16 +354,6 @@ TEST_F(RechnungsuebergabeTest, EinZweiterDruckEinerUebergebenenRechnungFragtErst
     Dokument.Kopf.Dokumentnummer = QStringLiteral(" 2026017");
     const auto schliessen = [] { fenster_schliessen(); };
 
-    // Printed, and handed over through the window beside the print dialog.
-    const auto drucken_und_uebergeben = [&] {
-        druckausgabe_zeigen(nullptr);
-        Form110* f = offene_uebergabe();
-        ASSERT_NE(f, nullptr);
-        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
-        f->befehl1->click();
-        schliessen();
-    };
-
     ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
     const QByteArray uebergeben = uebergabedatei();
     ASSERT_EQ(uebergeben.size(), 178);
@@ -393,6 +397,73 @@ TEST_F(RechnungsuebergabeTest, EinZweiterDruckEinerUebergebenenRechnungFragtErst
         EXPECT_TRUE(meldungen_.meldungen().isEmpty());
         EXPECT_NE(offene_uebergabe(), nullptr);
         schliessen();
+    }
+}
+
+// A number with a character the hand-over cannot carry (outside code page 1252, an emoji, a
+// tab) reaches the hand-over all the same where the document holds it from elsewhere: taken
+// before the header dialog said so, or from a document file. Its note and its line hold the
+// number as the hand-over file carries it ("?" for each character outside the code page, a
+// blank for a tab), and the note is found by it: printed again as it stands, after its file
+// was stored and read back (which gives "?" for what the code page lacks), or with a note an
+// earlier version wrote, the document is asked about (No the default) and never handed over
+// again without a word.
+TEST_F(RechnungsuebergabeTest, NummernMitFremdenZeichenWerdenBeimZweitenDruckGefragt) {
+    struct Fall {
+        const char* name;
+        QString nummer;
+        QByteArray beleg;  // the number as the note and the line hold it
+        QString geladen;   // the number as the document file gives it back
+    };
+    const Fall faelle[] = {
+        {"Omega", QStringLiteral("RΩ-702"), "R?-702", QStringLiteral("R?-702")},
+        {"Emoji", QStringLiteral("R😀-702"), "R\?\?-702", QStringLiteral("R\?\?-702")},
+        {"Tabulator", QStringLiteral("R\t702"), "R 702", QStringLiteral("R\t702")},
+    };
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // Printed: asked about with the day it went over, and with No nothing opens or is appended.
+    const auto zweiter_druck_fragt = [this, &heute](const QByteArray& vorher) {
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.text, dokument_bezeichnung(DA_RECHNUNG, Dokument.Kopf.Dokumentnummer) +
+                              QStringLiteral(" wurde am ") + heute +
+                              QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben "
+                                             "werden ?"));
+        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+        EXPECT_EQ(offene_uebergabe(), nullptr);
+        fenster_schliessen();
+        EXPECT_EQ(uebergabedatei(), vorher);
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& p : {rechnungsuebergabe_pfad(), uebergabevermerk_pfad()}) QFile::remove(p);
+        rechnung_anlegen({position(2, 50, 1)});
+        Dokument.Kopf.Dokumentnummer = f.nummer;
+        ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
+        const QByteArray uebergeben = uebergabedatei();
+        ASSERT_EQ(uebergeben.size(), 178);
+        EXPECT_EQ(uebergeben.left(9), f.beleg.leftJustified(9, ' '));
+        EXPECT_EQ(datei_lesen(uebergabevermerk_pfad()),
+                  kennzeile() + vermerk_von_heute().replace("2026021", f.beleg) + "\r\n");
+        ASSERT_NO_FATAL_FAILURE(zweiter_druck_fragt(uebergeben));
+
+        QString name = mandantenordner() + QStringLiteral("R702");
+        ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+        dokument_leeren(Dokument);
+        ASSERT_TRUE(dokumentdatei_lesen(name));
+        EXPECT_EQ(Dokument.Kopf.Dokumentnummer, f.geladen);
+        ASSERT_NO_FATAL_FAILURE(zweiter_druck_fragt(uebergeben));
+
+        // A record an earlier version wrote, with the number as the code page turned it.
+        QFile::remove(rechnungsuebergabe_pfad());
+        QFile vermerke(uebergabevermerk_pfad());
+        ASSERT_TRUE(vermerke.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        vermerke.write(vermerk_von_heute("").replace("2026021", text_nach_ansi(f.nummer)) + "\r\n");
+        vermerke.close();
+        Dokument.Kopf.Dokumentnummer = f.nummer;
+        ASSERT_NO_FATAL_FAILURE(zweiter_druck_fragt(QByteArray()));
     }
 }
 
@@ -628,17 +699,26 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
     struct Fall {
         const char* name;
         std::function<void()> anlegen;
-        QString gesagt;       // a part of what is said
-        QByteArray vermerke;  // the notes before; empty: none can be written
+        QString gesagt;                      // the start of what is said
+        std::optional<QByteArray> vermerke;  // the notes before; none: none can be written
     };
     const QString kann_nicht = QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
                                QStringLiteral(" kann nicht gelesen werden:\r");
+    const QString ohne_anfang =
+        kann_nicht +
+        QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile \"ZELVO_RU.UEB 2\", ihr Anfang fehlt.");
     const QString zeile2 =
         QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad + QStringLiteral(" ist Zeile 2 ");
     const QByteArray abgerissen = andere + "5 14.12.2026 14.1";
     const QByteArray geleert = andere + "\r\n" + "5 02.12.2026 02.12.2026 2026002\r\n";
     const QByteArray verstuemmelt = andere + QByteArray("5 14.12\0\0\0\0\x01\r\n", 14);
-    const QByteArray nur_cr = "5 01.12.2026 01.12.2026 2026001\r" + vermerk_von_heute() + "\r";
+    const QByteArray nur_cr = "5 01.12.2026 01.12.2026 2026001\r" + vermerk_von_heute("") + "\r";
+    // The record as it was made and noted to, emptied; cut at its start after its mark, and
+    // within it; a record made before the mark existed whose first line is cut.
+    const QByteArray mit_kennzeile = kennzeile() + "E 5 01.12.2026 01.12.2026 2026001\r\n";
+    const QByteArray ohne_kennzeile = mit_kennzeile.mid(kennzeile().size());
+    const QByteArray kennzeile_halb = mit_kennzeile.mid(6);
+    const QByteArray alt_vorne_abgeschnitten = andere.mid(3) + "5 02.12.2026 02.12.2026 2026002\r\n";
     const Fall faelle[] = {
         {"nicht lesbar",
          [&] {
@@ -671,6 +751,12 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
          QStringLiteral("RECHNUNG 2026021 wurde am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
              QStringLiteral(" schon an Zelvora übergeben."),
          nur_cr},
+        {"leer", [&] { datei(pfad, {}); },
+         kann_nicht + QStringLiteral("Die Datei ist leer, ihre erste Zeile \"ZELVO_RU.UEB 2\" fehlt."), QByteArray()},
+        {"ohne Kennzeile", [&] { datei(pfad, ohne_kennzeile); }, ohne_anfang, ohne_kennzeile},
+        {"in der Kennzeile abgeschnitten", [&] { datei(pfad, kennzeile_halb); }, ohne_anfang, kennzeile_halb},
+        {"alt, vorne abgeschnitten", [&] { datei(pfad, alt_vorne_abgeschnitten); }, ohne_anfang,
+         alt_vorne_abgeschnitten},
     };
     rechnung_anlegen({position(2, 50, 1)});
     for (const Fall& f : faelle) {
@@ -682,6 +768,13 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
         const GezeigteMeldung m = meldungen_.meldungen().value(0);
         EXPECT_TRUE(m.text.startsWith(f.gesagt)) << m.text.toStdString();
+        if (f.gesagt.startsWith(QStringLiteral("Das Verzeichnis"))) {
+            EXPECT_TRUE(
+                m.text.endsWith(QStringLiteral("\rOb RECHNUNG 2026021 schon an Zelvora übergeben wurde, ist "
+                                               "daher nicht bekannt.\rSoll das Dokument noch einmal "
+                                               "übergeben werden ?")))
+                << m.text.toStdString();
+        }
         EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
         EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
         EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
@@ -698,7 +791,7 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
         w->befehl1->click();
-        if (f.vermerke.isEmpty()) {
+        if (!f.vermerke) {
             EXPECT_TRUE(meldungen_.meldungen().last().text.startsWith(
                 QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r") + pfad +
                 QStringLiteral("\rDie Übergabe kann nicht vermerkt werden: ")))
@@ -708,9 +801,13 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         } else {
             EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
             EXPECT_EQ(uebergabedatei().size(), 178);
-            // The note on a line of its own, after the lines that were there.
-            const QByteArray ende = f.vermerke.endsWith('\n') ? "" : f.vermerke.endsWith('\r') ? "\n" : "\r\n";
-            EXPECT_EQ(datei_lesen(pfad), f.vermerke + ende + vermerk_von_heute() + "\r\n");
+            // The note on a line of its own, after the lines that were there; a record without
+            // its mark is not given one.
+            const QByteArray& vorher = *f.vermerke;
+            const QByteArray ende = vorher.isEmpty() || vorher.endsWith('\n') ? ""
+                                    : vorher.endsWith('\r')                   ? "\n"
+                                                                              : "\r\n";
+            EXPECT_EQ(datei_lesen(pfad), vorher + ende + vermerk_von_heute() + "\r\n");
             const Uebergabestand stand = uebergeben_am(rechnung_2026021());
             EXPECT_EQ(stand.art, Uebergabestand::Art::uebergeben);
             EXPECT_EQ(stand.am, QDate::currentDate());
@@ -722,68 +819,131 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
     }
 }
 
-// The note goes first, the line after it: a line that cannot be written takes its note back,
-// a note that cannot be written lets no line go. Killed in the middle of the note's write or
-// of the line's, the hand-over file never holds any of the invoice without its whole note, and
-// the next print asks before the invoice goes over again (a note cut off is said as such).
+// The note goes first, as begun, the line after it, and then the note is done: a line that
+// cannot be written takes its note back (a record made for it keeps its mark), a note that
+// cannot be written lets no line go, and a note that cannot be done stays begun.
 TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
     rechnung_anlegen({position(2, 50, 1)});
-    const QString pfad = uebergabevermerk_pfad();
+    const QString pfad = uebergabevermerk_pfad(), dat = rechnungsuebergabe_pfad();
     const QByteArray andere = "5 01.12.2026 01.12.2026 2026001\r\n";
     const RechnungsuebergabeSatz satz = uebergabe_satz(QStringLiteral("100"), 0);
+    using Art = Uebergabestand::Art;
     struct Fall {
         const char* name;
-        int schreiben_davor;  // the failing write: 0 the note's, 1 the line's
-        const QString* datei;
+        std::optional<QByteArray> vorher;  // the record before; none: there is none
+        int schreiben_davor;               // the write that fails: the note's, the line's, the note's being done
+        const QString* datei;              // the file named when the hand-over fails; none: it went over
+        QByteArray nachher;                // the record after
+        Art art;
     };
-    const QString dat = rechnungsuebergabe_pfad();
-    for (const Fall& f : {Fall{"der Vermerk", 0, &pfad}, Fall{"die Zeile", 1, &dat}}) {
+    const Fall faelle[] = {
+        {"der Vermerk", andere, 0, &pfad, andere, Art::nie},
+        {"die Zeile", andere, 1, &dat, andere, Art::nie},
+        {"die Zeile, ohne Verzeichnis", std::nullopt, 1, &dat, kennzeile(), Art::nie},
+        {"die Bestätigung", andere, 2, nullptr, andere + vermerk_von_heute("B ") + "\r\n", Art::begonnen},
+    };
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        QFile::remove(dat);
-        {
+        for (const QString& p : {pfad, dat}) QFile::remove(p);
+        if (f.vorher) {
             QFile d(pfad);
-            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            d.write(andere);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(*f.vorher);
         }
         QString fehler;
         satzdatei_testfehler_setzen(f.schreiben_davor, 61);
-        EXPECT_FALSE(rechnung_uebergeben_und_vermerken(satz, rechnung_2026021(), QDate::currentDate(), &fehler));
+        const bool ok = rechnung_uebergeben_und_vermerken(satz, rechnung_2026021(), QDate::currentDate(), &fehler);
         satzdatei_testfehler_setzen(-1, 0);
-        EXPECT_TRUE(fehler.startsWith(*f.datei + QLatin1Char('\r'))) << fehler.toStdString();
-        EXPECT_EQ(datei_lesen(pfad), andere);
-        EXPECT_TRUE(uebergabedatei().isEmpty());
+        EXPECT_EQ(ok, f.datei == nullptr);
+        if (f.datei) {
+            EXPECT_TRUE(fehler.startsWith(*f.datei + QLatin1Char('\r'))) << fehler.toStdString();
+        }
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        EXPECT_EQ(uebergabedatei().size(), ok ? 178 : 0);
+        const Uebergabestand stand = uebergeben_am(rechnung_2026021());
+        EXPECT_EQ(stand.art, f.art);
+        EXPECT_TRUE(stand.grund.isEmpty()) << stand.grund.toStdString();
     }
+}
 
-    for (int schreiben_davor = 0; schreiben_davor < 3; ++schreiben_davor) {
-        SCOPED_TRACE(schreiben_davor);
+// Killed while the record is made, in the middle of the note's write, of the line's, or of
+// the note's being done: the hand-over file never holds any of the invoice without its whole
+// note, the record never stands without its mark, and the next print says what the record
+// knows. A note cut off is named; a hand-over begun, whether its line reached the hand-over
+// file or not, is said to be one whose way to the books is not known, with the line and the
+// file to look for; a hand-over done is said as such. Each is asked (No, the default, opens
+// nothing); with no record and no line nothing went over, and the window opens at once.
+TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
+    rechnung_anlegen({position(2, 50, 1)});
+    const QString pfad = uebergabevermerk_pfad(), dat = rechnungsuebergabe_pfad();
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QByteArray begonnen = kennzeile() + vermerk_von_heute("B ") + "\r\n";
+    const QString unbekannt =
+        QStringLiteral("Die Übergabe von RECHNUNG 2026021 an Zelvora wurde am ") + heute +
+        QStringLiteral(
+            " begonnen, aber nicht als erfolgt vermerkt. Ob das Dokument die Buchhaltung erreicht hat, ist "
+            "daher nicht bekannt.\rBitte prüfen Sie, ob die Buchungszeile mit dem Beleg \"2026021\" in ") +
+        dat +
+        QStringLiteral(" steht oder im Zelvora schon gebucht ist.\rSoll das Dokument noch einmal übergeben werden ?");
+    struct Tod {
+        int schreiben_davor;  // -1: the record made, not yet named; 0 to 2: the note's write, the line's, the
+                              // note's being done; 3: none
+        QByteArray vermerke;  // the record after
+        qsizetype zeile;      // bytes of the hand-over file
+        QString gesagt;       // what the next print says (the start); empty: nothing
+    };
+    const Tod tode[] = {
+        {-1, {}, 0, {}},
+        {0, kennzeile() + (vermerk_von_heute("B ") + "\r\n").left(17), 0,
+         QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad +
+             QStringLiteral(" ist Zeile 2 unvollständig: \"") + QString::fromLatin1(vermerk_von_heute("B ").left(17)) +
+             QLatin1Char('"')},
+        {1, begonnen, 89, unbekannt},
+        {2, begonnen, 178, unbekannt},
+        {3, kennzeile() + vermerk_von_heute() + "\r\n", 178,
+         QStringLiteral("RECHNUNG 2026021 wurde am ") + heute +
+             QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?")},
+    };
+    for (const Tod& t : tode) {
+        SCOPED_TRACE(t.schreiben_davor);
         for (const QString& p : {pfad, dat}) QFile::remove(p);
         QProcess p;
         p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_bis_zum_tod"),
-                                      mandantenordner(), QString::number(schreiben_davor)});
+                                      mandantenordner(), QString::number(t.schreiben_davor)});
         ASSERT_TRUE(p.waitForFinished(60000));
-        const bool getoetet = p.exitStatus() == QProcess::CrashExit;
-        EXPECT_EQ(getoetet, schreiben_davor < 2);
-        const bool zeile_ganz = uebergabedatei().size() == 178, zeile_teil = !uebergabedatei().isEmpty();
-        const bool vermerk = datei_lesen(pfad) == vermerk_von_heute() + "\r\n";
-        EXPECT_EQ(zeile_ganz, schreiben_davor == 2);
-        EXPECT_EQ(vermerk, schreiben_davor >= 1);
-        EXPECT_TRUE(vermerk || !zeile_teil);
-        // The next print of the invoice asks first; No, the default, opens nothing.
+        EXPECT_EQ(p.exitStatus() == QProcess::CrashExit, t.schreiben_davor < 3);
+        EXPECT_EQ(datei_lesen(pfad), t.vermerke);
+        EXPECT_EQ(QFile::exists(pfad), t.schreiben_davor >= 0);
+        EXPECT_EQ(uebergabedatei().size(), t.zeile);
+
         meldungen_.leeren();
         druckausgabe_zeigen(nullptr);
-        ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(vermerk ? QStringLiteral("RECHNUNG 2026021 wurde am ")
-                                                                    : QStringLiteral(" ist Zeile 1 unvollständig")))
-            << meldungen_.meldungen()[0].text.toStdString();
-        EXPECT_EQ(offene_uebergabe(), nullptr);
+        if (t.gesagt.isEmpty()) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_NE(offene_uebergabe(), nullptr);
+        } else {
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung& m = meldungen_.meldungen()[0];
+            EXPECT_TRUE(m.text.startsWith(t.gesagt)) << m.text.toStdString();
+            EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
+            EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
+            EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+            EXPECT_EQ(offene_uebergabe(), nullptr);
+            EXPECT_EQ(uebergabedatei().size(), t.zeile);
+        }
         fenster_schliessen();
     }
 }
 
 KINDAUFGABE(uebergabe_bis_zum_tod) {
-    // argumente: client folder, the write of a record file that kills the process.
+    // argumente: client folder, the write of a record file that kills the process (-1: the
+    // making of the record of the notes, before its name is given).
     Mandantenkontext.Mandantenordner = argumente[0];
-    satzdatei_testfehler_setzen(argumente[1].toInt(), -1);
+    const int schreiben_davor = argumente[1].toInt();
+    if (schreiben_davor < 0)
+        schreibpruefpunkt() = [](const QString&) { return ::raise(SIGKILL) != 0; };
+    else
+        satzdatei_testfehler_setzen(schreiben_davor, -1);
     RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("100"), 0);
     return rechnung_uebergeben_und_vermerken(
                s, {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))},
