@@ -16,6 +16,7 @@
 #include "foundation/startschritte.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QComboBox>
 #include <QDate>
