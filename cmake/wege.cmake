@@ -114,11 +114,12 @@ function(_zelvo_anweisungen text ergebnis)
   set(${ergebnis} "${_anweisungen}" PARENT_SCOPE)
 endfunction()
 
-# Template arguments flattened to "<>", parentheses within them too.
+# Template arguments flattened to "<>", at every depth and with what they enclose.
 function(_zelvo_flach text ergebnis)
-  foreach(_i RANGE 5)
-    string(REGEX REPLACE "<[^<>]*>" "<>" text "${text}")
-  endforeach()
+  while(text MATCHES "<[^<>]*>")
+    string(REGEX REPLACE "<[^<>]*>" "#T" text "${text}")
+  endwhile()
+  string(REPLACE "#T" "<>" text "${text}")
   set(${ergebnis} "${text}" PARENT_SCOPE)
 endfunction()
 
