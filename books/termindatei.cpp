@@ -5,6 +5,7 @@
 #include "foundation/dateidienste.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/textdateien.h"
@@ -95,7 +96,13 @@ QStringList termindatei_zeilen() {
 }
 
 bool termindatei_schreiben(const QString& pfad) {
-    return textdatei_gesperrt_sichern(pfad + QStringLiteral(".TER"), termindatei_zeilen());
+    const QString datei = pfad + QStringLiteral(".TER");
+    QString grund;
+    if (!mandantendatei_ziel_pruefen(datei, grund)) {
+        speicherfehler_zeigen(datei, grund);
+        return false;
+    }
+    return textdatei_gesperrt_sichern(datei, termindatei_zeilen());
 }
 
 QString terminprotokoll_zeile(int slot) {
@@ -107,7 +114,9 @@ QString terminprotokoll_zeile(int slot) {
 bool termin_protokollieren(int slot) {
     const QString pfad = ordner_abschliessen(Termin_Pfad) + QStringLiteral("TERMINE.TXT");
     QString fehler;
-    if (textzeile_gesperrt_anhaengen(pfad, terminprotokoll_zeile(slot), &fehler)) return true;
+    if (mandantendatei_ziel_pruefen(pfad, fehler) &&
+        textzeile_gesperrt_anhaengen(pfad, terminprotokoll_zeile(slot), &fehler))
+        return true;
     speicherfehler_zeigen(pfad, fehler);
     return false;
 }

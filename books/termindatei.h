@@ -22,7 +22,9 @@ inline const QString KENNUNG_TER = QStringLiteral("TERMINE-1");
 // appointments read whole, and the damage is reported.
 void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung);
 // Writes the list to <pfad>.TER, whole, through a temporary file under the file's lock.
-// A failed write is reported and leaves the former file as it was; false then.
+// A failed write is reported and leaves the former file as it was; false then. While no
+// client is set, or when pfad is no full path (an empty folder or name), nothing is written
+// and the box of a failed store says why (mandantendatei_ziel_pruefen).
 bool termindatei_schreiben(const QString& pfad);
 // The lines of the file for the list in memory.
 QStringList termindatei_zeilen();
@@ -41,7 +43,8 @@ bool termine_speichern(const QString& pfad);
 // characters, each after one blank (98 characters).
 QString terminprotokoll_zeile(int slot);
 // Appends the log line of the slot to TERMINE.TXT in the Termin_Pfad folder under the
-// file's lock; a failure is reported. False when nothing was written.
+// file's lock; a failure is reported, and so is a missing client or folder, which writes
+// nothing. False when nothing was written.
 bool termin_protokollieren(int slot);
 
 // Wochentagsnamen[1..7]: "Sonntag" to "Samstag" (index 1 is Sunday); index 0 is empty.

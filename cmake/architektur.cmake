@@ -277,19 +277,23 @@ The ${_zahl} subsystem folders stand in one order, from the bottom up. Each fold
 `*.h` and `*.cpp` outside `windows/`: Qt Core, no widget) is one library named as the folder; its
 `windows/` are another, `<folder>_windows`, in a namespace of their own. The programs' folders,
 `programs/<PROGRAM>/`, stand above all of them. The layering check (`cmake/schichten.cmake`, the
-tests `Schichten.*`) holds:
+tests `Schichten.*`, whose probe tree `tests/support/schichtenprobe` breaks each rule) holds:
 
 - a folder's logic includes only the logic of its own folder and of folders below it, never a
   `windows/` header;
 - its windows include the logic and the windows of their own folder and of folders below it;
 - a program's files include any folder, but no file of another program, and declare nothing
   in the namespace of a folder's windows: the program's windows and what belongs to them stand
-  in the program's own namespace (the table of the programs names it);
+  in the program's own namespace (the table of the programs names it). Every namespace a file
+  opens is read, wherever it stands (`namespace { namespace buecher {` on one line), and each
+  name of a nested one written at once (`namespace buecher::intern`);
 - no subsystem folder sets a hook of the hook set (`foundation/hostmodul.h`), installs the set
   or sets a field of the companion programs' frame (`foundation/windows/begleitrahmen.h`): the
   programs in `programs/` do;
 - within a folder, and within each program's folder, the files include one another without a
-  loop (a header and its source count as one file);
+  loop (a header and its source count as one file), its subfolders included: two files of two
+  subfolders, or of the folder and one of its subfolders, close a loop as two files beside each
+  other do;
 - every form of include is read: `\"folder/x.h\"`, a path beside the including file (`\"x.h\"`,
   `\"./x.h\"`, `\"../x.h\"`) and `<folder/x.h>` of a folder of the tree. A relative include that
   leaves its folder is refused: an include of another folder names that folder from the top.
@@ -306,10 +310,29 @@ one.
 
 A call into the caller's own folder or a folder below is a plain call. What a folder's code
 needs of what stands above it (its own windows, a higher folder, the program) goes one of the
-ways below. `cmake/wege.cmake` reads them from the sources: every struct whose fields hold calls
-(`std::function`) and of which the running program keeps one, every setter of one call, and the
-notifier's signals. Each struct and setter stands in `cmake/schichtenfolge.cmake` with what it is
-for, and each signal has its comment: one that the sources hold without it fails the map.
+ways below. `cmake/wege.cmake` reads them from the headers of the subsystem folders by kind,
+whatever the spelling (an initialiser, `extern`, a line break, a comment or an attribute hides
+none):
+
+- what holds a call: a `std::function`, a type that names one (`using`, `typedef`, a pointer to
+  a function), a struct or class with a public field of such a type (a struct of calls), an
+  interface (a class with a pure virtual call);
+- every variable the running program keeps once that holds a call or a struct of calls or points
+  to one, at namespace scope or as a static member of a class (a constant is none);
+- every function that hands one out by reference or pointer (an accessor; a const one is none),
+  and every function that takes one as its one parameter and gives back nothing, a flag or what
+  it replaced (a setter, with or without a default argument);
+- every class with signals: the notifier of `foundation/benachrichtigung.h`, each of whose
+  signals has the comment that says what it announces (also one written over several lines),
+  and any other, which is a way of its own.
+
+What only an object or a caller keeps (a field of a window, a call handed to a function that
+runs it) is no way up. Each way stands in `cmake/schichtenfolge.cmake` (`zelvo_weg`) with its
+kind and what it is for, named by its struct, interface or class with signals, or else by the
+variable, accessor or setter of its one call (a static member as `Class::name`); one that the
+sources hold without its entry, an entry without its way, or a signal without its comment fails
+the map, and the failure names the entry to add. The probe tree `tests/support/wegeprobe` shows
+each form failing (the test `Architektur.WegOhneKarte`).
 
 Which way to take:
 
@@ -359,11 +382,19 @@ ${_wegkopf}${_wege_anzeige}
 ### What the shared services, the print engine and the platform show
 
 ${_wegkopf}${_wege_fenster}
+### Notifiers of one folder's windows, no way up
+
+A window tells the other windows of its own folder that something changed; nothing answers:
+
+${_wegkopf}${_wege_melder}
 ### Stand-ins, no way up
 
-Structs and setters of calls that only tests and benchmarks set, so that nothing runs for real:
+Structs, interfaces and calls that only tests and benchmarks set, so that nothing runs for real:
 
 ${_wegkopf}${_wege_ersatz}
+### Points where tests look in, no way up
+
+${_wegkopf}${_wege_pruefpunkt}
 ## The layers
 
 | Rank | Folder | Windows' namespace | Programs linking its logic | Programs linking its windows |

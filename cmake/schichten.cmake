@@ -72,8 +72,23 @@ foreach(_k ${_kandidaten})
   endif()
 endforeach()
 
+# The namespaces a file opens, read wherever they stand: a namespace opened inside another on
+# one line ("namespace { namespace buecher {"), a nested one written at once
+# ("namespace buecher::intern"), each name on its own. Comments and blocks that only name
+# classes of another namespace ("namespace buecher { struct X; }") are left out. Sets ergebnis
+# to the openings, each "<name as written>", in order.
+function(_namensraeume_lesen datei ergebnis)
+  file(READ ${datei} _text)
+  string(REGEX REPLACE "//[^\n]*" "" _text "${_text}")
+  string(REGEX REPLACE "\nnamespace [A-Za-z0-9_:]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+} *\n" "\n" _text "${_text}")
+  string(REGEX MATCHALL "(^|[^A-Za-z0-9_])namespace [A-Za-z_][A-Za-z0-9_:]* ?{" _oeffnungen "${_text}")
+  list(TRANSFORM _oeffnungen REPLACE "^.*namespace ([A-Za-z0-9_:]+) ?{$" "\\1")
+  set(${ergebnis} "${_oeffnungen}" PARENT_SCOPE)
+endfunction()
+
 # The namespace of each folder's windows, from the headers of its windows/ folder: the
-# first named namespace a header opens that does more than name classes of another.
+# outermost name of the first named namespace a header opens that does more than name classes
+# of another.
 set(_namensraeume)
 foreach(_s ${_ordner})
   file(GLOB_RECURSE _koepfe ${QUELLE}/${_s}/*.h)
@@ -81,11 +96,10 @@ foreach(_s ${_ordner})
     if(NOT _kopf MATCHES "/windows/[^/]+$")
       continue()
     endif()
-    file(READ ${_kopf} _text)
-    string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}( *// namespace [A-Za-z0-9_]+)?\n"
-           "\n" _text "${_text}")
-    if(_text MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
-      set(_n ${CMAKE_MATCH_1})
+    _namensraeume_lesen(${_kopf} _oeffnungen)
+    if(_oeffnungen)
+      list(GET _oeffnungen 0 _n)
+      string(REGEX REPLACE "::.*$" "" _n "${_n}")
       if(NOT _n IN_LIST _namensraeume)
         list(APPEND _namensraeume ${_n})
         set(_namensraum_von_${_n} ${_s})
@@ -176,14 +190,15 @@ foreach(_eigen ${_ordner} ${_programme})
       else()
         continue()
       endif()
-      # An include of the file's own folder: an edge of that folder's include graph.
-      get_filename_component(_zielordner ${_pfad} DIRECTORY)
+      # An include of a file of the same folder, its subfolders included (a program's folder
+      # with its subfolders, a subsystem folder with windows/ and the others): an edge of that
+      # folder's include graph.
+      _ordner_von("${_pfad}" _ziel)
       string(REGEX REPLACE "\\.[a-z]+$" "" _nach "${_pfad}")
-      if(_zielordner STREQUAL _eigener_unterordner AND NOT _nach STREQUAL _knoten
+      if(_ziel STREQUAL _eigen AND NOT _nach STREQUAL _knoten
          AND NOT "${_knoten}>${_nach}" IN_LIST _bekannte_schleifen)
         list(APPEND _kanten "${_knoten}>${_nach}")
       endif()
-      _ordner_von("${_pfad}" _ziel)
       set(_zielfenster FALSE)
       if(_pfad MATCHES "^[^/]+/(.*/)?windows/")
         set(_zielfenster TRUE)
@@ -217,16 +232,20 @@ foreach(_eigen ${_ordner} ${_programme})
       endif()
     endforeach()
     if(_programm)
-      # A program's own declarations stand in its own namespace.
-      file(READ ${_datei} _text)
-      string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}( *// namespace [A-Za-z0-9_]+)?\n"
-             "\n" _text "${_text}")
-      string(REGEX MATCHALL "\nnamespace [A-Za-z0-9_]+ {" _bloecke "${_text}")
-      foreach(_b ${_bloecke})
-        string(REGEX REPLACE "^\nnamespace ([A-Za-z0-9_]+) {$" "\\1" _n "${_b}")
-        if(_n IN_LIST _namensraeume)
-          list(APPEND _fehler "${_rel}: ${_eigen}/ declares its own in the namespace ${_n} of ${_namensraum_von_${_n}}/windows/: a program has a namespace of its own")
-        endif()
+      # A program's own declarations stand in its own namespace: no namespace it opens, nor
+      # any name of a nested one, is that of a folder's windows.
+      _namensraeume_lesen(${_datei} _oeffnungen)
+      foreach(_geschrieben ${_oeffnungen})
+        string(REPLACE "::" ";" _namen "${_geschrieben}")
+        foreach(_n ${_namen})
+          if(_n IN_LIST _namensraeume)
+            set(_wie "")
+            if(NOT _geschrieben STREQUAL _n)
+              set(_wie " (written ${_geschrieben})")
+            endif()
+            list(APPEND _fehler "${_rel}: ${_eigen}/ declares its own in the namespace ${_n}${_wie} of ${_namensraum_von_${_n}}/windows/: a program has a namespace of its own")
+          endif()
+        endforeach()
       endforeach()
       continue()
     endif()

@@ -64,15 +64,22 @@ macro(zelvo_bekannte_schleife _zs_von)
   set(ZELVO_SCHLEIFE_GRUND_${_zs_n} "${_zs_GRUND}")
 endmacro()
 
-# zelvo_weg(<struct or setter> ART <kind> ZWECK "<what it is for, who installs it>"): a way up
-# the sources hold (cmake/wege.cmake finds them), of one of these kinds:
-#   haken    the hook set: what the shared units ask of every program
-#   ports    a folder's struct of ports: what its logic asks of windows or folders above it
-#   rahmen   the companion programs' start frame
-#   anzeige  the display of a document: what the window that shows it redraws
-#   fenster  what a shared service or engine shows through the windows of its folder
-#   ersatz   no way up: a stand-in that only tests and benchmarks set
-set(ZELVO_WEGARTEN haken ports rahmen anzeige fenster ersatz)
+# zelvo_weg(<name> ART <kind> ZWECK "<what it is for, who installs it>"): a way up the
+# sources hold (cmake/wege.cmake finds them by kind and names the entry to add), named by its
+# struct of calls, interface or class with signals, and otherwise by the variable, accessor or
+# setter that holds its one call (a static member as Class::name), of one of these kinds:
+#   haken       the hook set: what the shared units ask of every program
+#   ports       a folder's struct of ports: what its logic asks of windows or folders above it
+#   rahmen      the companion programs' start frame and main window
+#   anzeige     the display of a document: what the window that shows it redraws
+#   fenster     what a shared service or engine shows through the windows of its folder
+#   melder      a notifier of one folder's windows: a window tells the others of its folder
+#               that something changed (the notifier of every program is
+#               foundation/benachrichtigung.h, read with its signals)
+#   ersatz      no way up: a stand-in that only tests and benchmarks set
+#   pruefpunkt  no way up: a point where tests look at the program's work or stop it
+# A new one is added here at its kind, with its purpose; the map is then made anew.
+set(ZELVO_WEGARTEN haken ports rahmen anzeige fenster melder ersatz pruefpunkt)
 macro(zelvo_weg _zs_name)
   cmake_parse_arguments(_zw "" "ART;ZWECK" "" ${ARGN})
   if(NOT _zw_ART IN_LIST ZELVO_WEGARTEN OR NOT _zw_ZWECK OR _zw_UNPARSED_ARGUMENTS)
@@ -174,6 +181,8 @@ zelvo_weg(Terminfensterdienste ART ports
   ZWECK "the reminder scan's pop-up: the appointment window closed and the reminder shown, its choice returned. Filled by the planning windows (Form112)")
 zelvo_weg(Begleitprogrammrahmen ART rahmen
   ZWECK "the steps of a companion program's start and change of client that are the program's own (its defaults, main window, beginning without a client, settings of the client found, last step), run by the companion shell (begleitprogramm_starten). Set by each companion program's host before the start")
+zelvo_weg(Begleithauptfenster ART rahmen
+  ZWECK "the main window of the running companion program as its shell keeps it: what its closing asks once the user confirmed the end (false keeps the program running) and what it does when the end is certain. Set by each companion program's main window or host")
 zelvo_weg(Kalkulationsanzeige ART anzeige
   ZWECK "what the calculation document's logic has the window that shows it redraw: lines, sums, header, edit panel, caption. The worksheet Form73 installs it, the calculation program's main window the caption and the showing of the worksheet")
 zelvo_weg(Briefanzeige ART anzeige
@@ -198,6 +207,8 @@ zelvo_weg(hilfeanzeige_setzen ART fenster
   ZWECK "the help window that shows a help context (platform/hilfe.h). Installed by the foundation's help window")
 zelvo_weg(dateiauswahlanzeige_setzen ART fenster
   ZWECK "the file choice of the start steps (foundation/startschritte.h). Installed by the foundation's windows")
+zelvo_weg(Kontenplananzeige ART melder
+  ZWECK "the word of the new-account window Form13 to the open chart window Form7 to draw its class again, after an account was made with the chart to be updated on entry. Both windows are the chart's (accounts/windows/): no way up")
 zelvo_weg(Programmstarter ART ersatz
   ZWECK "the start of another program: a process by default, a recording stand-in in tests")
 zelvo_weg(druckerausgabe_setzen ART ersatz
@@ -208,3 +219,13 @@ zelvo_weg(netzlaufwerkpruefung_setzen ART ersatz
   ZWECK "whether a database folder lies on a network drive: the file system asked by default, a stand-in in tests")
 zelvo_weg(speicherplatzabfrage_setzen ART ersatz
   ZWECK "the free space of a drive: the file system by default, a stand-in in tests")
+zelvo_weg(Druckausgabe ART ersatz
+  ZWECK "the output device of the preview (vorschauausgabe_setzen): the preview pages by default, a recording one in tests. Its calls are those of every output of the print engine, the printer's too")
+zelvo_weg(Standarddialog::drucker_einrichten_ersatz ART ersatz
+  ZWECK "the printer set-up dialog of a window's common dialog (printing/windows/druckfensterhilfe.h): the platform's dialog while empty, an answer in tests")
+zelvo_weg(Standarddialog::schrift_waehlen_ersatz ART ersatz
+  ZWECK "the font dialog of a window's common dialog: the platform's dialog while empty, an answer in tests")
+zelvo_weg(Standarddialog::pdf_datei_ersatz ART ersatz
+  ZWECK "the file dialog for a PDF output of a window's common dialog: the platform's dialog while empty, an answer in tests")
+zelvo_weg(schreibpruefpunkt ART pruefpunkt
+  ZWECK "the look at a write before it takes effect, with the file's path (every file written whole, the books' header file, the DTAUS file: schreibpruefpunkt_erlaubt asks it): empty in the programs, set by tests that stop a store in its middle or make it fail")

@@ -92,13 +92,15 @@ function(zelvo_verbindungen_lesen quelle)
   set(ZELVO_PROGRAMMORDNER "${_ordner}" PARENT_SCOPE)
 endfunction()
 
-# The namespace a header declares its classes in: the first named one it opens, leaving out
-# the blocks that only declare classes of another folder's namespace. Empty when it opens none.
+# The namespace a header declares its classes in: the outermost name of the first named one it
+# opens, wherever it stands (as the layering check reads them), leaving out comments and the
+# blocks that only declare classes of another folder's namespace. Empty when it opens none.
 function(zelvo_namensraum text ergebnis)
   set(_namensraum "")
-  string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}( *// namespace [A-Za-z0-9_]+)?\n" "\n" _ohne_vorab "${text}")
-  if(_ohne_vorab MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
-    set(_namensraum "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "//[^\n]*" "" _ohne_vorab "${text}")
+  string(REGEX REPLACE "\nnamespace [A-Za-z0-9_:]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+} *\n" "\n" _ohne_vorab "${_ohne_vorab}")
+  if(_ohne_vorab MATCHES "(^|[^A-Za-z0-9_])namespace ([A-Za-z_][A-Za-z0-9_]*)(::[A-Za-z0-9_:]*)? ?{")
+    set(_namensraum "${CMAKE_MATCH_2}")
   endif()
   set(${ergebnis} "${_namensraum}" PARENT_SCOPE)
 endfunction()

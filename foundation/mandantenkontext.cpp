@@ -87,6 +87,23 @@ QString Abschnittsvorsatz() {
 
 QString mandantendatei_pfad() { return Programmordner + Mandantenkontext.Mandantendatei; }
 
+bool mandantendatei_ziel_pruefen(const QString& pfad, QString& grund) {
+    if (trimmen(Mandantenkontext.Mandant).isEmpty()) {
+        grund = QStringLiteral("Es ist kein Mandant gewählt.");
+        return false;
+    }
+    const QString p = pfad_nativ(pfad);
+    if (!QDir::isAbsolutePath(p)) {
+        grund = QStringLiteral("Das Verzeichnis der Datei ist nicht gesetzt (Datei-Pfade).");
+        return false;
+    }
+    if (QFileInfo(p).completeBaseName().trimmed().isEmpty()) {
+        grund = QStringLiteral("Die Datei hat keinen Namen.");
+        return false;
+    }
+    return true;
+}
+
 bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen) {
     const qsizetype komma1 = kontextzeile.indexOf(QLatin1Char(','));
     const qsizetype komma2 = komma1 < 0 ? -1 : kontextzeile.indexOf(QLatin1Char(','), komma1 + 1);

@@ -44,6 +44,12 @@ QString Abschnittsvorsatz();
 // The client settings file with its folder (the program folder alone while no client is set).
 QString mandantendatei_pfad();
 
+// Whether a file of the client (a side file of a module, its appointments, its bank list) may
+// be written at pfad: only while a client is set, and only at a full path with a name, never
+// one taken relative to the current folder. Otherwise nothing is to be written: false, and
+// grund says why in the words of the box that reports the store.
+bool mandantendatei_ziel_pruefen(const QString& pfad, QString& grund);
+
 // Sets the context from a Kontextzeile "base path,client key,year". The line comes
 // from outside (command line, client windows) and is checked before anything
 // changes: the base path must be an existing absolute folder (found without regard

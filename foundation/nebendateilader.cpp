@@ -2,6 +2,7 @@
 
 #include "foundation/dateidienste.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
 #include "platform/sperrdatei.h"
@@ -52,6 +53,7 @@ bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldu
 
 bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const QString& titel, QString& fehler,
                          Dateirechte rechte) {
+    if (!mandantendatei_ziel_pruefen(ziel, fehler)) return false;
     const QString s = schluessel(ziel);
     QString aufbewahrt;
     if (unlesbare_dateien().contains(s) && QFileInfo::exists(ziel)) {

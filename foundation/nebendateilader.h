@@ -25,8 +25,9 @@ void nebendatei_gelesen(const QString& pfad);
 
 // Stores the lines under the file lock through a temporary file and a rename; a file that
 // was refused on reading is first copied aside, and the copy is named under the title once
-// the store succeeded. False with the reason when nothing was stored (the file as it was).
-// A file of bank data is written owner-only from its first byte.
+// the store succeeded. False with the reason when nothing was stored (the file as it was):
+// nothing is stored while no client is set or at a path that is not a full one
+// (mandantendatei_ziel_pruefen). A file of bank data is written owner-only from its first byte.
 bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const QString& titel, QString& fehler,
                          Dateirechte rechte = Dateirechte::wie_bisher);
 

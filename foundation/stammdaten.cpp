@@ -178,6 +178,12 @@ bool bankliste_speichern(const QString& pfad) {
         zeilen << text_fest(b.Name, bankname_breite) << text_fest(b.BLZ, blz_breite) << text_fest(b.Konto, konto_breite)
                << zahl_text(b.Reserve) << text_fest(b.Sachkonto, sachkonto_breite);
     }
+    const QString datei = pfad + QStringLiteral(".BAN");
+    QString grund;
+    if (!mandantendatei_ziel_pruefen(datei, grund)) {
+        speicherfehler_zeigen(datei, grund);
+        return false;
+    }
     // Bank codes and accounts: for the owner alone.
-    return textdatei_sichern(pfad + QStringLiteral(".BAN"), zeilen, Dateirechte::nur_besitzer);
+    return textdatei_sichern(datei, zeilen, Dateirechte::nur_besitzer);
 }

@@ -66,6 +66,13 @@ QString modulordner_form(const QString& ordner) {
     if (!o.endsWith(QLatin1Char('/'))) o += QLatin1Char('/');
     return o;
 }
+
+// A folder the settings take: one that exists (a missing one is reported), named by its full
+// path; a path relative to the current folder would write the files wherever the program was
+// started from.
+bool modulordner_gueltig(const QString& ordner) {
+    return pfad_pruefen(ordner, 1) && QDir::isAbsolutePath(pfad_nativ(ordner));
+}
 }  // namespace
 
 Form32::Form32(QWidget* eltern) : QDialog(eltern) {
@@ -203,7 +210,7 @@ void Form32::auswahl_schliessen(bool uebernehmen) {
 void Form32::bestaetigen() {
     std::array<QString, 19> texte;
     for (int i = 0; i < 19; ++i) texte[i] = trimmen(text1_[i]->text());
-    if (pfad_pruefen(texte[0], 1)) {
+    if (modulordner_gueltig(texte[0])) {
         Termin_Pfad = modulordner_form(texte[0]);
     } else {
         text1_[0]->setFocus();
@@ -211,7 +218,7 @@ void Form32::bestaetigen() {
     for (int i = 1; i < 19; ++i) {
         const Modulzeile& z = modulzeilen[i];
         if (z.meldung && *z.meldung == '\0') continue;  // rows 7 and 15 are shown only
-        if (pfad_pruefen(texte[i], 1)) {
+        if (modulordner_gueltig(texte[i])) {
             *z.ordner = modulordner_form(texte[i]);
             if (i == 11) Ueberweisungen_neu_laden = -1;
         } else {

@@ -417,6 +417,7 @@ TEST_F(OffenePosten, DebitorMitAdresseUndTermin) {
     EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("Meier Anna"));
     EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Forderung:RE-17"));
     EXPECT_EQ(Terminliste.Termin[1].Art, 2);
+    EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("TERMINE.TER")));
 }
 
 TEST_F(OffenePosten, OhneSchluesselOderTrefferBleibtDieAdresse) {

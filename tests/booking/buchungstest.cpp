@@ -50,8 +50,9 @@ void BuchungsTest::SetUp() {
     IST_B_ART = 0;
     Debitoren_Letzter = Kreditoren_Letzter = 0;
     Terminliste.leeren();
-    OP_Debitoren_Pfad = OP_Kreditoren_Pfad = programmordner();
+    OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Termin_Pfad = programmordner();
     Dateinamen.OP_Debitoren = Dateinamen.OP_Kreditoren = QStringLiteral("FIRMA");
+    Dateinamen.Termin = QStringLiteral("TERMINE");
     Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
     jahr_anlegen();
     meldungen_.leeren();
@@ -65,6 +66,7 @@ void BuchungsTest::TearDown() {
     Terminliste.leeren();
     OP_Debitoren_Pfad.clear();
     OP_Kreditoren_Pfad.clear();
+    Termin_Pfad.clear();
     Dateinamen = DateinamenSatz();
     JahrTest::TearDown();
 }

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,34 @@ protected:
         text("Text6", "Ware");
         text("Text7", "Zeile 2");
         feld<QListWidget>("List5")->setCurrentRow(schluessel);
+    }
+    // A debtor booking whose open item asks for a reminder on 15.04.2024: the item's panel
+    // open with Meier of the address book and the reminder's date typed, then its "Termin".
+    void posten_mit_termin_eingeben() {
+        Kontentabelle[1][4].Adressschluessel = text_fest(QStringLiteral("K1"), 40);
+        Kontenports.adresse_lesen = [](const QString& schluessel, AdresseSatz& a) {
+            if (schluessel != QLatin1String("K1")) return false;
+            a.NACHNAME = QStringLiteral("Meier");
+            a.VORNAME = QStringLiteral("Anna");
+            a.ort1 = QStringLiteral("Kiel");
+            return true;
+        };
+        oeffnen();
+        einzelbuchung_eingeben("1400", "8000", "119", 8);
+        ASSERT_TRUE(feld("SSPanel1")->isVisible());
+        EXPECT_EQ(fenster_->op_art(), 1);
+        EXPECT_EQ(feld<QLabel>("Bezeichnung21")->text(), QStringLiteral("Schuldner"));
+        EXPECT_EQ(feld<QLineEdit>("Text9")->text(), QStringLiteral("Meier"));
+        EXPECT_EQ(feld<QLineEdit>("Text10")->text(), QStringLiteral("Anna"));
+        EXPECT_EQ(feld<QLineEdit>("Text11")->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        text("Text11", "15.04.2024");
+        text("Text15", "RE-17/OP");
+        feld<QPushButton>("Befehl8")->click();
+        ASSERT_EQ(Terminliste.Anzahl, 1);
+        EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("15.04.2024"));
+        EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("Meier Anna"));
+        EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Forderung:RE-17"));
+        EXPECT_EQ(Terminliste.Termin[1].Art, 2);
     }
     std::unique_ptr<buchen::Form2> fenster_;
 };
@@ -316,30 +345,8 @@ TEST_F(Buchungsfenster, AbgewieseneSplittbuchung) {
 }
 
 TEST_F(Buchungsfenster, DebitorenbuchungMitOffenemPostenUndTermin) {
-    Kontentabelle[1][4].Adressschluessel = text_fest(QStringLiteral("K1"), 40);
-    Kontenports.adresse_lesen = [](const QString& schluessel, AdresseSatz& a) {
-        if (schluessel != QLatin1String("K1")) return false;
-        a.NACHNAME = QStringLiteral("Meier");
-        a.VORNAME = QStringLiteral("Anna");
-        a.ort1 = QStringLiteral("Kiel");
-        return true;
-    };
-    oeffnen();
-    einzelbuchung_eingeben("1400", "8000", "119", 8);
-    ASSERT_TRUE(feld("SSPanel1")->isVisible());
-    EXPECT_EQ(fenster_->op_art(), 1);
-    EXPECT_EQ(feld<QLabel>("Bezeichnung21")->text(), QStringLiteral("Schuldner"));
-    EXPECT_EQ(feld<QLineEdit>("Text9")->text(), QStringLiteral("Meier"));
-    EXPECT_EQ(feld<QLineEdit>("Text10")->text(), QStringLiteral("Anna"));
-    EXPECT_EQ(feld<QLineEdit>("Text11")->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    text("Text11", "15.04.2024");
-    text("Text15", "RE-17/OP");
-    feld<QPushButton>("Befehl8")->click();
-    ASSERT_EQ(Terminliste.Anzahl, 1);
-    EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("15.04.2024"));
-    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("Meier Anna"));
-    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Forderung:RE-17"));
-    EXPECT_EQ(Terminliste.Termin[1].Art, 2);
+    ASSERT_NO_FATAL_FAILURE(posten_mit_termin_eingeben());
+    EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("TERMINE.TER")));  // the client's file
     feld<QPushButton>("Befehl7")->click();
     EXPECT_FALSE(feld("SSPanel1")->isVisible());
     EXPECT_EQ(fenster_->op_art(), 0);
@@ -352,6 +359,28 @@ TEST_F(Buchungsfenster, DebitorenbuchungMitOffenemPostenUndTermin) {
     EXPECT_EQ(Debitorenliste[1].Termin, double(tagnummer(QDate(2024, 4, 15))));
     EXPECT_EQ(rechts_trimmen(Debitorenliste[1].Bemerkungen), QStringLiteral("WareZeile 2"));
     EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("FIRMA.OPD")));
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    buecher_pruefen({{"RE-17", "15.03", "1400", "8000", 119, "Ware", "Zeile 2"},
+                     {"RE-17", "15.03", "8000", "1770", 19, "USt:Ware", "Zeile 2"}});
+}
+
+// Without the appointments' folder and base name (as before the client's data paths are read)
+// the reminder stays in the list, but no file is written, least of all "<current folder>/.TER":
+// the box of the failed store says why. The posting itself goes on.
+TEST_F(Buchungsfenster, TerminOhneDateipfadWirdNichtGeschriebenUndGemeldet) {
+    Termin_Pfad.clear();
+    Dateinamen.Termin.clear();
+    ASSERT_NO_FATAL_FAILURE(posten_mit_termin_eingeben());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral(
+        "Die Datei .TER wurde nicht gespeichert. Das Verzeichnis der Datei ist nicht gesetzt (Datei-Pfade).")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral(".TER")));
+    feld<QPushButton>("Befehl7")->click();
+    ASSERT_EQ(Debitoren_Letzter, 1);
+    meldungen_.leeren();
     taste(Qt::Key_F2);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     buecher_pruefen({{"RE-17", "15.03", "1400", "8000", 119, "Ware", "Zeile 2"},

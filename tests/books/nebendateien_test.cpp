@@ -2,6 +2,7 @@
 #include "jahrtest.h"
 
 #include "books/nebendateien.h"
+#include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 
@@ -436,6 +437,40 @@ TEST_F(Nebendateien, BudgetOhneMonatSchreibtNichts) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Sie sollten das nächste mal einen Monat angeben !"));
     EXPECT_EQ(QDir(ordner()).entryList({QStringLiteral("*.BUD")}).size(), 0);
+}
+
+// The small lists belong to the client: without one, or at a path that is not a full one (an
+// empty folder: the current folder), none is written, and the store's error box says why.
+TEST_F(Nebendateien, OhneMandantOderVollenPfadWirdKeineGeschrieben) {
+    const struct {
+        const char* liste;
+        std::function<bool(const QString&)> speichern;
+    } listen[] = {{"Vorbuchungen", vorbuchungen_speichern},
+                  {"Dauerbuchungen", dauerbuchungen_speichern},
+                  {"Debitoren", debitoren_speichern},
+                  {"Kreditoren", kreditoren_speichern},
+                  {"Afa", afa_speichern},
+                  {"Budget", budget_speichern}};
+    const struct {
+        const char* mandant;
+        QString pfad;
+        QString grund;
+    } faelle[] = {{"", ordner() + QStringLiteral("LISTE"), QStringLiteral("Es ist kein Mandant gewählt.")},
+                  {"FIRMA", QStringLiteral("LISTE"),
+                   QStringLiteral("Das Verzeichnis der Datei ist nicht gesetzt (Datei-Pfade).")}};
+    for (const auto& f : faelle) {
+        Mandantenkontext.Mandant = QString::fromLatin1(f.mandant);
+        for (const auto& l : listen) {
+            meldungen_.leeren();
+            EXPECT_FALSE(l.speichern(f.pfad)) << l.liste << " " << f.mandant;
+            ASSERT_EQ(meldungen_.meldungen().size(), 1) << l.liste << " " << f.mandant;
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(f.grund))
+                << meldungen_.meldungen()[0].text.toStdString();
+        }
+        EXPECT_EQ(QDir(ordner()).entryList({QStringLiteral("LISTE*")}, QDir::Files), QStringList()) << f.mandant;
+        EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << f.mandant;
+    }
 }
 
 TEST_F(Nebendateien, FehlenderOrdnerGemeldetFehlendeDateiStill) {

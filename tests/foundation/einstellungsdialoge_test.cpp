@@ -241,6 +241,25 @@ TEST_F(Modulpfaddialog, FehlenderOrdnerBehaeltDenAlten) {
     EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Banken_Pfad"))), neu);
 }
 
+// A folder named relative to the current folder is not taken: the files would go wherever the
+// program was started from. The current folder of the test exists, so only the form refuses it.
+TEST_F(Modulpfaddialog, EinOrdnerOhneVollenPfadBehaeltDenAlten) {
+    QDir().mkpath(QStringLiteral("daten"));
+    grundlage::Form32 f;
+    zeile(f, 0)->setText(QStringLiteral("."));
+    zeile(f, 3)->setText(QStringLiteral("daten/"));
+    meldungen_.leeren();
+    f.bestaetigen();
+    QStringList texte;
+    for (const auto& m : meldungen_.meldungen()) texte << m.titel + QLatin1Char('|') + m.text;
+    EXPECT_EQ(texte, QStringList{QStringLiteral("Pfade|Vorbuchen-Pfad stimmt nicht !")});
+    EXPECT_EQ(Termin_Pfad, programmordner());
+    EXPECT_EQ(Vorbuchen_Pfad, programmordner());
+    EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Vorbuchen_Pfad"))),
+              programmordner());
+    QDir(QStringLiteral("daten")).removeRecursively();
+}
+
 TEST_F(Modulpfaddialog, AuswahlUndIhreKnoepfe) {
     const QString ordner = programmordner() + QStringLiteral("vorbuchen");
     QDir().mkpath(ordner);

@@ -136,6 +136,24 @@ TEST_F(StammdatenTest, OhneMandantWirdNichtsGeschrieben) {
     EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files), QStringList());
 }
 
+// The bank list belongs to a client: without one, or at a path that is not a full one (which
+// would land in the current folder), nothing is written and the box says why.
+TEST_F(StammdatenTest, BanklisteOhneMandantOderVollenPfadWirdNichtGeschrieben) {
+    Bankliste.Letzter = 1;
+    Bankliste.Eintrag[1] = {QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("4711"), 0, {}};
+    EXPECT_FALSE(bankliste_speichern(programmordner() + QStringLiteral("BANKEN")));
+    firma();
+    EXPECT_FALSE(bankliste_speichern(QStringLiteral("BANKEN")));
+    EXPECT_FALSE(bankliste_speichern(programmordner()));
+    QStringList gruende;
+    for (const auto& m : meldungen_.meldungen()) gruende << m.text.section(QStringLiteral("gespeichert. "), 1);
+    EXPECT_EQ(gruende, (QStringList{QStringLiteral("Es ist kein Mandant gewählt."),
+                                    QStringLiteral("Das Verzeichnis der Datei ist nicht gesetzt (Datei-Pfade)."),
+                                    QStringLiteral("Die Datei hat keinen Namen.")}));
+    EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(StammdatenTest, EinAbgelehntesSchreibenWirdGemeldet) {
     firma();
     Mandantenkontext.Mandantendatei = QStringLiteral("fehlt/ZELVO0.INI");
@@ -171,6 +189,7 @@ QByteArray bankzeilen(const QStringList& zeilen) {
 }  // namespace
 
 TEST_F(StammdatenTest, EineLeereListeIstVersionNullUndDerLeereEintragNull) {
+    firma();
     const QString pfad = programmordner() + QStringLiteral("BANKEN");
     ASSERT_TRUE(bankliste_speichern(pfad));
     EXPECT_EQ(datei_lesen(pfad + QStringLiteral(".BAN")),
@@ -178,6 +197,7 @@ TEST_F(StammdatenTest, EineLeereListeIstVersionNullUndDerLeereEintragNull) {
 }
 
 TEST_F(StammdatenTest, BanklisteGespeichertUndGelesen) {
+    firma();
     Bankliste.Letzter = 2;
     Bankliste.Eintrag[1] = {QStringLiteral("Kreissparkasse Süd"), QStringLiteral("60050101"), QStringLiteral("12345"),
                             0, QStringLiteral("1200")};
@@ -205,6 +225,7 @@ TEST_F(StammdatenTest, BanklisteGespeichertUndGelesen) {
 }
 
 TEST_F(StammdatenTest, VersionVierHatVierZeilenJeBankUndWirdAlsFuenfGespeichert) {
+    firma();
     datei_anlegen(QStringLiteral("BANKEN.BAN"),
                   bankzeilen({"4", " 1 ", "", "", "", " 0", "Stadtbank Nord mit einem sehr langen Namen", "123456789",
                               "4711", " 0"}));
@@ -263,6 +284,7 @@ TEST_F(StammdatenTest, FehlendeBankdateiLeertDieListeUndMeldetNurAufWunsch) {
 }
 
 TEST_F(StammdatenTest, EinMisslungenesSpeichernWirdGemeldet) {
+    firma();
     EXPECT_FALSE(bankliste_speichern(programmordner() + QStringLiteral("fehlt/BANKEN")));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));

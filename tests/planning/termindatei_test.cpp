@@ -2,6 +2,7 @@
 #include "termintest.h"
 
 #include "books/termindatei.h"
+#include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -189,6 +190,49 @@ TEST_F(Termindatei, EinFehlgeschlagenesSpeichernWirdGemeldet) {
     Termin_Pfad = programmordner() + QStringLiteral("belegt");
     EXPECT_FALSE(termine_speichern());
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
+}
+
+// The appointments belong to a client: without one, or without a full path to their file,
+// neither the file nor the log is written (not into the current folder either), and the box of
+// a failed store says why.
+TEST_F(Termindatei, OhneMandantOderVollenPfadWirdNichtsGeschrieben) {
+    // protokoll: the log TERMINE.TXT, whose name is fixed, is refused too.
+    const struct {
+        const char* fall;
+        const char* mandant;
+        QString ordner;
+        const char* name;
+        QString grund;
+        bool protokoll;
+    } faelle[] = {
+        {"kein Mandant", "", programmordner(), "TERMINE", QStringLiteral("Es ist kein Mandant gewählt."), true},
+        {"kein Ordner", "FIRMA", QString(), "TERMINE",
+         QStringLiteral("Das Verzeichnis der Datei ist nicht gesetzt (Datei-Pfade)."), true},
+        {"relativer Ordner", "FIRMA", QStringLiteral("termine/"), "TERMINE",
+         QStringLiteral("Das Verzeichnis der Datei ist nicht gesetzt (Datei-Pfade)."), true},
+        {"kein Name", "FIRMA", programmordner(), "", QStringLiteral("Die Datei hat keinen Namen."), false},
+    };
+    QDir().mkpath(QStringLiteral("termine"));
+    eintragen("15.03.1999", "08:00", QStringLiteral("Müller"));
+    for (const auto& f : faelle) {
+        Mandantenkontext.Mandant = QString::fromLatin1(f.mandant);
+        Termin_Pfad = f.ordner;
+        Dateinamen.Termin = QString::fromLatin1(f.name);
+        meldungen_.leeren();
+        EXPECT_FALSE(termine_speichern()) << f.fall;
+        if (f.protokoll) EXPECT_FALSE(termin_protokollieren(1)) << f.fall;
+        ASSERT_EQ(meldungen_.meldungen().size(), f.protokoll ? 2 : 1) << f.fall;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+            EXPECT_TRUE(m.text.contains(QStringLiteral("wurde nicht gespeichert. ") + f.grund))
+                << f.fall << ": " << m.text.toStdString();
+        }
+        EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files | QDir::Hidden), QStringList()) << f.fall;
+        EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("termine")})
+            << f.fall;
+        EXPECT_EQ(QDir(QStringLiteral("termine")).entryList(QDir::Files | QDir::Hidden), QStringList()) << f.fall;
+    }
+    QDir(QStringLiteral("termine")).removeRecursively();
 }
 
 TEST_F(Termindatei, ProtokollzeileMit98Zeichen) {

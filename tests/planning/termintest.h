@@ -6,6 +6,7 @@
 
 #include "books/termine.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "planning/terminpruefung.h"
 
@@ -18,6 +19,7 @@ class TerminTest : public OrdnerTest {
 protected:
     void SetUp() override {
         OrdnerTest::SetUp();
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
         Terminliste.leeren();
         dateinamen_vorbelegen();
         Termin_Pfad = programmordner();
@@ -38,6 +40,9 @@ protected:
         Terminfensterports = {};
         Alte_Termine = 0;
         Auto_Save = 0;
+        Mandantenkontext = MandantenkontextSatz();
+        Dateinamen = DateinamenSatz();
+        Termin_Pfad.clear();
         OrdnerTest::TearDown();
     }
 

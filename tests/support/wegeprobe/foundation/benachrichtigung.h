@@ -1,5 +1,6 @@
 #pragma once
-// The probe tree's notifier: one signal says what it announces, one does not.
+// The probe tree's notifier: one signal says what it announces, one does not, and one written
+// over two lines does not either.
 #include <QObject>
 
 class Benachrichtigung : public QObject {
@@ -11,4 +12,6 @@ signals:
     // Bookings were posted.
     void gebucht();
     void neu_gemeldet(int nummer);
+    void ueber_zwei_zeilen(const QString& erster_langer_parametername, const QString& zweiter_langer_parametername,
+                           int dritter);
 };
