@@ -173,11 +173,16 @@ Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufba
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten) {
     gliederung->clear();
     gliederung->addItems(eintraege);
-    QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, [seiten](int zeile) {
-        for (int i = 0; i < seiten.size(); ++i) seiten[i]->setVisible(i == zeile);
-    });
+    // The page shown goes first, then the chosen one comes: never are two shown at once, which
+    // would make the window wider by itself.
+    const auto zeigen = [seiten](int zeile) {
+        for (int i = 0; i < seiten.size(); ++i)
+            if (i != zeile) seiten[i]->hide();
+        if (zeile >= 0 && zeile < seiten.size()) seiten[zeile]->show();
+    };
+    QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, zeigen);
     gliederung->setCurrentRow(0);
-    for (int i = 0; i < seiten.size(); ++i) seiten[i]->setVisible(i == 0);
+    zeigen(0);
 }
 
 void komma_als_punkt(QLineEdit* feld) {

@@ -50,7 +50,7 @@ struct Gliederungsseiten {
 };
 Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname,
                                             int anzahl, int seitenstreckung = 0);
-// Fills the outline with its items; choosing item i shows page i and hides the others.
+// Fills the outline with its items; choosing item i hides the other pages and shows page i.
 // The first item is selected.
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);
 // A comma typed into the box becomes a point.
