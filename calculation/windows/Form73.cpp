@@ -683,8 +683,10 @@ void Form73::summen_zeigen() {
 }
 
 void Form73::summenhinweis_zeigen() {
-    // Said where the sums are, before the document is printed, handed over or stored.
-    const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
+    // Said where the sums are, before the document is printed, handed over or stored; only of
+    // sums priced from the lines as they stand: after a change they wait for "neu berechnen",
+    // and the note says nothing of them.
+    const std::optional<Summenfehler> fehler = summen_berechnet(Dokument) ? summen_pruefen(Dokument) : std::nullopt;
     Summenhinweis->setText(fehler ? summenfehler_text(*fehler).replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                   : QString());
     Summenhinweis->setVisible(fehler.has_value());
