@@ -35,11 +35,19 @@ bool im_layout(const QWidget* w) {
     return eltern && eltern->layout() && eltern->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
 }
 
+// The rows of a table need more height than it has: its vertical scroll bar shows.
+bool zeilen_zu_hoch(const QTableView* tabelle) {
+    int hoehe = tabelle->height() - 2 * tabelle->frameWidth();
+    if (tabelle->horizontalHeader()->isVisible()) hoehe -= tabelle->horizontalHeader()->sizeHint().height();
+    return tabelle->verticalHeader()->length() > hoehe;
+}
+
 // Widens the columns of one grid to their headings; gives how much wider the grid must
-// become to show them all.
+// become to show them all. A table whose heads stand in its first row (its heading hidden)
+// keeps its widths and is shown whole as well; its vertical scroll bar counts when it shows.
 int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
-    if (!kopf || kopf->isHidden() || !kopf->model()) return 0;
-    for (int i = 0; i < kopf->count(); ++i) {
+    if (!kopf || !kopf->model()) return 0;
+    for (int i = 0; i < kopf->count() && !kopf->isHidden(); ++i) {
         if (spalte_verborgen(kopf, i)) continue;
         const int noetig = spalte_mindestbreite(kopf, i);
         if (kopf->sectionSize(i) >= noetig) continue;
@@ -47,9 +55,11 @@ int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
             kopf->resizeSection(i, noetig);
     }
     int rand = 2 * gitter->frameWidth();
-    if (auto* tabelle = qobject_cast<QTableView*>(gitter))
-        if (tabelle->verticalHeader()->isVisible()) rand += tabelle->verticalHeader()->width();
-    if (gitter->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    auto* tabelle = qobject_cast<QTableView*>(gitter);
+    if (tabelle && tabelle->verticalHeader()->isVisible()) rand += tabelle->verticalHeader()->width();
+    const Qt::ScrollBarPolicy leiste = gitter->verticalScrollBarPolicy();
+    if (leiste == Qt::ScrollBarAlwaysOn ||
+        (leiste != Qt::ScrollBarAlwaysOff && (!kopf->isHidden() || (tabelle && zeilen_zu_hoch(tabelle)))))
         rand += gitter->verticalScrollBar()->sizeHint().width();
     int breite = 0;
     for (int i = 0; i < kopf->count(); ++i) {

@@ -6,7 +6,9 @@ class QWidget;
 namespace grundlage {
 
 // The least size of every window: it opens at least as large as its controls need at the
-// default font, and each column of its grids at least as wide as its heading. One filter
+// default font, each column of its grids at least as wide as its heading, and wide enough for
+// all the columns of its grids (a table whose heads stand in its first row too) as far as the
+// screen allows. One filter
 // on the application sees every window as it is shown, so no window does this itself; a
 // larger size (the stored one of the window included) stays as it is.
 

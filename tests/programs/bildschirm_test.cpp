@@ -60,6 +60,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <functional>
 #include <utility>
@@ -104,6 +106,7 @@ struct Schirmzeile {
     std::function<void()> danach = {};
     std::function<void()> vorher = {};
     int antwort = 0;
+    const char* tabelle = nullptr;  // a table the window shows whole across, every column in view
 };
 
 void schirmtaste(QWidget* w, int taste) {
@@ -179,6 +182,18 @@ QAction* schirmeintrag(const std::vector<Schirmleiste>& leisten, const QString& 
 
 // The window lies inside the screen's free area, one inside a work area inside that area
 // (its main window inside the screen); a dialog's middle lies over the window it belongs to.
+// Every column of the table in view, none behind the scroll bar.
+void tabelle_ganz(QWidget* w, const char* name) {
+    auto* t = w->findChild<QTableView*>(QLatin1String(name));
+    ASSERT_NE(t, nullptr) << name;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    int breite = 0;
+    for (int s = 0; s < t->model()->columnCount(); ++s)
+        if (!t->isColumnHidden(s)) breite += t->columnWidth(s);
+    EXPECT_LE(breite, t->viewport()->width()) << name;
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << name;
+}
+
 void schirm_pruefen(QWidget* w, const char* ueber) {
     if (w->isWindow() && w->isMaximized()) {
         // Laid out by the window system over the whole free area.
@@ -340,7 +355,10 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form25", "BWL/Monatsabschluß", nullptr, [] { schirmklick("Form6", "befehl4"); }},
          {"Form30", "BWL/AFA-Liste"},
          {"Form29", "BWL/Budget-Planung"},
-         {"Form68", "BWL/Budget-Planung", nullptr, [] { schirmklick("Form29", "befehl6"); }},
+         {.fenster = "Form68",
+          .weg = "BWL/Budget-Planung",
+          .danach = [] { schirmklick("Form29", "befehl6"); },
+          .tabelle = "Gitter"},
          {"Form49", "BWL/Bilanz-Kennzahlen"},
          {"Form83", "BWL/Einkommenssteuer"},
          {"Form91", "BWL/Kontokorrent"},
@@ -471,7 +489,7 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form211", "Auswertungen/Projektüberwachung"},
          {"Form203", "Auswertungen/alle Kosten auflisten"},
          {"Form204", "Auswertungen/alle Leistungen auflisten"},
-         {"Form206", "Auswertungen/Gesamtübersicht"},
+         {.fenster = "Form206", .weg = "Auswertungen/Gesamtübersicht", .tabelle = "gitter(0)"},
          {"Form207", "Datei/Drucken .../Drucken/Projekt-Bewegungen", "MDIForm1"},
          {"Form94", "Datei/Drucken .../Drucken/Projekt-Liste", "MDIForm1"},
          {"Form79", "Datei/Drucken .../Drucken/Projekt-Liste", nullptr, {}, auf_den_bildschirm},
@@ -647,6 +665,7 @@ TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
         QWidget* w = schirmfenster(name);
         EXPECT_NE(w, nullptr) << "not shown";
         if (w) schirm_pruefen(w, z.ueber);
+        if (w && z.tabelle) tabelle_ganz(w, z.tabelle);
     }
     aufraeumen();
 }
