@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -87,12 +88,34 @@ void erstmals_platzieren(QWidget* fenster) {
     fenster_ueber_bezug_zentrieren(fenster);
 }
 
+// What the text of a label needs beyond the line of its font: in some fonts and sizes the
+// dots and accents of capitals (Ä, Ö, Ü) reach above the font's ascent, descenders below its
+// descent, and a label just as high as the line would cut them. The label keeps that room
+// above and below its text, whatever text it shows later; set again when its font changes.
+void beschriftung_raum_geben(QLabel* beschriftung) {
+    static const char* const gegeben = "zelvo_schriftraum";
+    const QFontMetrics masse = beschriftung->fontMetrics();
+    const QRect oben = masse.tightBoundingRect(QStringLiteral("ÄÖÜÂÉ"));
+    const QRect unten = masse.tightBoundingRect(QStringLiteral("gjpqyÇ"));
+    const QPoint raum(std::max(0, -oben.top() - masse.ascent()), std::max(0, unten.bottom() + 1 - masse.descent()));
+    const QPoint vorher = beschriftung->property(gegeben).toPoint();
+    if (raum == vorher) return;
+    const QMargins r = beschriftung->contentsMargins();
+    beschriftung->setContentsMargins(r.left(), r.top() - vorher.x() + raum.x(), r.right(),
+                                     r.bottom() - vorher.y() + raum.y());
+    beschriftung->setProperty(gegeben, raum);
+}
+
 class Fenstergroessenfilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (!ziel->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(ziel);
+        if (ereignis->type() == QEvent::Polish || ereignis->type() == QEvent::FontChange) {
+            if (auto* beschriftung = qobject_cast<QLabel*>(w)) beschriftung_raum_geben(beschriftung);
+            return false;
+        }
         if (ereignis->type() == QEvent::Show) {
             if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) fenster_mindestgroesse_herstellen(w);
             if (w->isWindow()) {

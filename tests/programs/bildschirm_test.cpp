@@ -2,8 +2,8 @@
 // first screen of many a new user: each program started through its own start with a
 // client, its main window, and every window its menus, toolbar and windows open, the way
 // the user opens them. Each lies wholly inside the screen's free area, its frame and title
-// bar included (a window inside a main window's work area: inside that area), and a dialog
-// stands over the window it belongs to.
+// bar included (a window inside a main window's work area: inside that area), no label of it
+// cuts its text, and a dialog stands over the window it belongs to.
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 #include "tagesbuecher.h"
@@ -47,6 +47,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -182,6 +183,42 @@ QAction* schirmeintrag(const std::vector<Schirmleiste>& leisten, const QString& 
 
 // The window lies inside the screen's free area, one inside a work area inside that area
 // (its main window inside the screen); a dialog's middle lies over the window it belongs to.
+// No label of the window cuts its text: a line of plain text fits its label across (one that
+// leaves its width to its layout on purpose, a value that must not widen its column, aside),
+// no control after it covers the text, its parent shows it, and the label is high enough for
+// the accents of capitals (the dots of an Ü) and for descenders.
+void beschriftungen_pruefen(QWidget* w) {
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText) continue;
+        SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
+        const QFontMetrics m = l->fontMetrics();
+        const QStringList zeilen = l->text().split(QLatin1Char('\n'));
+        int breite = 0;
+        for (const QString& z : zeilen) breite = std::max(breite, m.horizontalAdvance(z));
+        const QRect innen = l->contentsRect();
+        QRect text(innen.left(), innen.top(), breite, innen.height());
+        if (l->alignment() & Qt::AlignHCenter) text.moveLeft(innen.center().x() - breite / 2);
+        if (l->alignment() & Qt::AlignRight) text.moveRight(innen.right());
+        if (l->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) EXPECT_GE(innen.width(), breite);
+        const QRect im_eltern = text.translated(l->pos());
+        EXPECT_TRUE(l->parentWidget()->rect().contains(im_eltern));
+        bool danach = false;
+        for (QObject* o : l->parentWidget()->children()) {
+            auto* g = qobject_cast<QWidget*>(o);
+            if (g == l) danach = true;
+            if (g && g != l && danach && g->isVisibleTo(w) && !g->isWindow())
+                EXPECT_FALSE(g->geometry().intersects(im_eltern)) << g->objectName().toStdString();
+        }
+        const int hoehe = int(zeilen.size()) * m.height();
+        int oben = innen.top();
+        if (l->alignment() & Qt::AlignVCenter) oben += (innen.height() - hoehe) / 2;
+        if (l->alignment() & Qt::AlignBottom) oben = innen.bottom() + 1 - hoehe;
+        EXPECT_GE(oben + m.ascent() + m.tightBoundingRect(QStringLiteral("ÄÖÜ")).top(), 0);
+        EXPECT_LT(oben + hoehe - m.height() + m.ascent() + m.tightBoundingRect(QStringLiteral("gjpq")).bottom(),
+                  l->height());
+    }
+}
+
 // Every column of the table in view, none behind the scroll bar.
 void tabelle_ganz(QWidget* w, const char* name) {
     auto* t = w->findChild<QTableView*>(QLatin1String(name));
@@ -211,6 +248,7 @@ void schirm_pruefen(QWidget* w, const char* ueber) {
                                        << innen.height();
         im_bildschirm(unter->window(), "um das Fenster");
     }
+    beschriftungen_pruefen(w);
     if (!ueber) return;
     QWidget* bezug = schirmfenster(QLatin1String(ueber));
     ASSERT_NE(bezug, nullptr) << ueber;
