@@ -639,9 +639,12 @@ void Form73::neues_dokument_leiste() {
 }
 
 void Form73::zeilenart_vorgeben() {
-    // Not the kind of the line last clicked in the document before (a VAT or sum line).
+    // Not the kind of the line last clicked in the document before (a VAT or sum line), nor
+    // the GP and the supplier's number that the emptied boxes leave standing.
     Zeile_geladen = 0;
     Combo1->setCurrentIndex(ZA_POSITION);
+    Text2->clear();
+    Text18->clear();
 }
 
 // --- Drawing the document ---------------------------------------------------------
