@@ -91,7 +91,9 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     raster->addWidget(new QLabel(QStringLiteral("Summe"), Frame3D1), 5, 0);
     raster->addWidget(form103_label(Frame3D1, QStringLiteral("Label31")), 5, 1);
     raster->addWidget(form103_label(Frame3D1, QStringLiteral("Label32")), 5, 5);
-    raster->addWidget(new QLabel(QStringLiteral("Info (wird nicht aus- gedruckt)"), Frame3D1), 6, 0);
+    auto* info = new QLabel(QStringLiteral("Info (wird nicht aus- gedruckt)"), Frame3D1);
+    info->setWordWrap(true);
+    raster->addWidget(info, 6, 0);
     Text20 = new QPlainTextEdit(Frame3D1);
     Text20->setObjectName(QStringLiteral("Text20"));
     Text20->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -108,23 +110,26 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     Frame3D1->hide();
 
     kalkulationsdialoge_schliessen(103);
+    if (Zeile >= 1 && Zeile <= ZEILEN_HOECHSTZAHL && position_kalkulierbar(Dokument.zeile(Zeile))) {
+        Frame3D1->show();
+        Frame3D1->raise();
+        const Dokumentzeile& z = Dokument.zeile(Zeile);
+        const Positionsfelder texte = positionsfelder_fuellen(z);
+        const auto alle = felder();
+        for (size_t i = 0; i < alle.size(); ++i) alle[i]->setText(texte[i]);
+        Text20->setPlainText(z.Zuschlag_Prozent);
+        if (z.Textwahl == 0 || z.Textwahl == 1) SSOption1[static_cast<size_t>(z.Textwahl)]->setChecked(true);
+        for (const auto& [name, text] : positionskosten_texte(Dokument, Zeile))
+            if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
+    }
+    // Of its designed size, or larger where the cost-kind names and their captions need more
+    // room at the default font: no caption is cut.
+    setFixedSize(size().expandedTo(sizeHint()));
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->availableGeometry();
         move(flaeche.right() - width() - 100 / FORM103_TWIPS_JE_PIXEL,
              flaeche.top() + (flaeche.height() - height()) / 2);
     }
-
-    if (Zeile < 1 || Zeile > ZEILEN_HOECHSTZAHL || !position_kalkulierbar(Dokument.zeile(Zeile))) return;
-    Frame3D1->show();
-    Frame3D1->raise();
-    const Dokumentzeile& z = Dokument.zeile(Zeile);
-    const Positionsfelder texte = positionsfelder_fuellen(z);
-    const auto alle = felder();
-    for (size_t i = 0; i < alle.size(); ++i) alle[i]->setText(texte[i]);
-    Text20->setPlainText(z.Zuschlag_Prozent);
-    if (z.Textwahl == 0 || z.Textwahl == 1) SSOption1[static_cast<size_t>(z.Textwahl)]->setChecked(true);
-    for (const auto& [name, text] : positionskosten_texte(Dokument, Zeile))
-        if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
 }
 
 std::array<QLineEdit*, 10> Form103::felder() const {

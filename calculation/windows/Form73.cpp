@@ -639,9 +639,12 @@ void Form73::neues_dokument_leiste() {
 }
 
 void Form73::zeilenart_vorgeben() {
-    // Not the kind of the line last clicked in the document before (a VAT or sum line).
+    // Not the kind of the line last clicked in the document before (a VAT or sum line), nor
+    // the GP and the supplier's number that the emptied boxes leave standing.
     Zeile_geladen = 0;
     Combo1->setCurrentIndex(ZA_POSITION);
+    Text2->clear();
+    Text18->clear();
 }
 
 // --- Drawing the document ---------------------------------------------------------
@@ -683,8 +686,10 @@ void Form73::summen_zeigen() {
 }
 
 void Form73::summenhinweis_zeigen() {
-    // Said where the sums are, before the document is printed, handed over or stored.
-    const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
+    // Said where the sums are, before the document is printed, handed over or stored; only of
+    // sums priced from the lines as they stand: after a change they wait for "neu berechnen",
+    // and the note says nothing of them.
+    const std::optional<Summenfehler> fehler = summen_berechnet(Dokument) ? summen_pruefen(Dokument) : std::nullopt;
     Summenhinweis->setText(fehler ? summenfehler_text(*fehler).replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                   : QString());
     Summenhinweis->setVisible(fehler.has_value());

@@ -26,6 +26,7 @@
 #include "calculation/worksheet/dokumentweit.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/preisupdate.h"
+#include "calculation/worksheet/summenpruefung.h"
 #include "calculation/worksheet/summenzeilen.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dateiliste.h"
@@ -125,6 +126,34 @@ public:
         if (hinweis == SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hinweis, option, element, rueckgabe);
     }
+};
+
+// The note under the sums keeps its place whether it shows a text or none: as high at the
+// panel's width as the longest text it can show needs, so that no control of the panel
+// moves when it comes or goes.
+class Summenhinweiszeile : public QLabel {
+public:
+    explicit Summenhinweiszeile(QWidget* eltern) : QLabel(eltern) {
+        setWordWrap(true);
+        for (const QString& t : summenfehler_texte_groesste())
+            platz_.append(QString(t).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QSizePolicy p = sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        setSizePolicy(p);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override {
+        const QMargins r = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+        const QRect innen(0, 0, std::max(1, breite - r.left() - r.right()), QWIDGETSIZE_MAX);
+        int hoehe = QLabel::heightForWidth(breite);
+        for (const QString& t : platz_)
+            hoehe =
+                std::max(hoehe, fontMetrics().boundingRect(innen, Qt::TextWordWrap, t).height() + r.top() + r.bottom());
+        return hoehe;
+    }
+
+private:
+    QStringList platz_;
 };
 
 // "&Zuschlag": the text and the percentage asked first; cancelled or not a number adds nothing.
@@ -295,9 +324,8 @@ void Form73::aufbauen() {
         reihe1->addWidget(l);
     }
     panel->addLayout(reihe1);
-    Summenhinweis = new QLabel(Frame3D2);
+    Summenhinweis = new Summenhinweiszeile(Frame3D2);
     Summenhinweis->setObjectName(QStringLiteral("Summenhinweis"));
-    Summenhinweis->setWordWrap(true);
     Summenhinweis->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     Summenhinweis->hide();
     panel->addWidget(Summenhinweis);

@@ -2,7 +2,9 @@
 
 #include "calculation/worksheet/preisberechnung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -89,4 +91,28 @@ QString summenfehler_text(const Summenfehler& f) {
         break;
     }
     return muster.arg(f.zeile).arg(betrag).arg(f.mwst_zeile);
+}
+
+bool summen_berechnet(const Kalkulationsdokument& d) {
+    const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
+    // A copy of the lines priced one by one as the engine prices the document.
+    Kalkulationsdokument neu{d.Kopf, std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
+                             d.Zeilenanzahl, d.Dokumentart_Index, d.Stundensaetze};
+    for (int n = 1; n <= anzahl; ++n) {
+        // A title summary is priced from the program's one list of titles, which stays as the
+        // last pricing left it.
+        if (neu.zeile(n).Zeilenart != ZA_TITELZUSAMMENSTELLUNG) zeile_berechnen(neu, n);
+        if (std::fabs(neu.zeile(n).GP - d.zeile(n).GP) >= HALBER_CENT) return false;
+    }
+    return true;
+}
+
+QStringList summenfehler_texte_groesste() {
+    constexpr double BETRAG = -999999999.99;
+    QStringList texte;
+    for (Summenfehlerart art : {Summenfehlerart::Mwst_deckt_nicht, Summenfehlerart::Mwst_doppelt,
+                                Summenfehlerart::Position_unter_mwst, Summenfehlerart::Zuschlag_ohne_summe})
+        for (int16_t bezug = 0; bezug <= ZEILENART_LETZTE; ++bezug)
+            texte << summenfehler_text({art, ZEILEN_HOECHSTZAHL, ZEILEN_HOECHSTZAHL, BETRAG, BETRAG, bezug});
+    return texte;
 }

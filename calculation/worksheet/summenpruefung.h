@@ -7,6 +7,7 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,3 +40,13 @@ std::optional<Summenfehler> summen_pruefen(const Kalkulationsdokument& d);
 // The fault in the words of the message that shows it: the line, its amount, what the VAT
 // takes and what the positions give.
 QString summenfehler_text(const Summenfehler& f);
+
+// Whether the amounts the lines hold are those the engine prices from the lines as they are:
+// false after a line was added, changed or deleted until the document is priced again
+// ("neu berechnen"), while a total can still be that of an earlier state. Only then does
+// summen_pruefen speak of the document as it is. A title summary counts as it stands.
+bool summen_berechnet(const Kalkulationsdokument& d);
+
+// The texts of every fault with the widest values a document gives (its last line, the
+// longest line kind, amounts of nine digits): the room a window keeps for its note.
+QStringList summenfehler_texte_groesste();

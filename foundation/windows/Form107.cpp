@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -116,8 +117,13 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3D1->setGeometry(form107_px(1200), form107_px(2640), form107_px(3000), form107_px(315));
-    form107_beschriftung(QStringLiteral("letzte Nummer"), 120, 3030, Pic_Kenn[0]);
+    QLabel* letzte = form107_beschriftung(QStringLiteral("letzte Nummer"), 120, 3030, Pic_Kenn[0]);
     Text2 = form107_textfeld("Text2", 1200, 2980, Pic_Kenn[0]);
+    // The two boxes stand right of their captions, where the captions need more room at the
+    // default font than the old layout gave them.
+    const int boxen_links = std::max(Text2->x(), letzte->x() + letzte->sizeHint().width() + form107_px(90));
+    for (QWidget* box : {static_cast<QWidget*>(Panel3D1), static_cast<QWidget*>(Text2)})
+        box->move(boxen_links, box->y());
     form107_beschriftung(QStringLiteral("letzter Buchungsbeleg"), 240, 360, Pic_Kenn[1]);
     Text1 = form107_textfeld("Text1", 2400, 300, Pic_Kenn[1]);
     form107_beschriftung(QStringLiteral("Kundennummer"), 240, 360, Pic_Kenn[2]);

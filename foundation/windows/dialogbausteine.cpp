@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace grundlage {
@@ -29,20 +31,33 @@ public:
         return true;
     }
 };
-// Enter on a button that has the focus presses it, as Space does.
+bool ist_eingabetaste(const QEvent* ereignis) {
+    if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease) return false;
+    const int taste = static_cast<const QKeyEvent*>(ereignis)->key();
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+// Enter on a button that has the focus presses it, as Space does: once a press, the key
+// strokes the keyboard repeats while Enter is held press nothing.
 class Eingabeknopffilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() != QEvent::KeyPress) return false;
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste != Qt::Key_Return && taste != Qt::Key_Enter) return false;
+        if (ereignis->type() != QEvent::KeyPress || !ist_eingabetaste(ereignis)) return false;
         auto* knopf = qobject_cast<QPushButton*>(ziel);
         if (!knopf || !knopf->isEnabled() || !knopf->isVisible()) return false;
-        knopf->click();
+        if (!static_cast<QKeyEvent*>(ereignis)->isAutoRepeat()) knopf->click();
         return true;
     }
 };
+
+// A control that takes Enter as a new line of its text: the repeats of a held Enter are
+// lines typed.
+bool nimmt_zeilen(const QObject* ziel) {
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(ziel)) return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(ziel)) return !text->isReadOnly();
+    return false;
+}
 
 // The dialog a push button belongs to, looked up as Qt looks up a button's dialog: the
 // nearest dialog among its parents up to its window.
@@ -73,12 +88,16 @@ public:
             }
             return false;
         }
+        if (!ist_eingabetaste(ereignis)) return false;
+        // Enter held down: the keyboard repeats its strokes, and each would press the
+        // button, move to the next box or act on a list once more. Only the press itself
+        // counts, wherever it goes; a text box of several lines takes its new lines.
+        if (static_cast<QKeyEvent*>(ereignis)->isAutoRepeat()) return !nimmt_zeilen(ziel);
         if (ereignis->type() != QEvent::KeyPress) return false;
         // Enter that no control of the dialog took: the dialog would press its default
         // button. A button of ours that has the focus is pressed instead, as before.
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         auto* dialog = qobject_cast<QDialog*>(ziel);
-        if (!dialog || (taste != Qt::Key_Return && taste != Qt::Key_Enter)) return false;
+        if (!dialog) return false;
         auto* knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
         if (!knopf || !knopf->property(SELBSTWAHL_ABGESCHALTET).toBool() || knopfdialog(knopf) != dialog ||
             !knopf->isEnabled() || !knopf->isVisible())
@@ -154,11 +173,16 @@ Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufba
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten) {
     gliederung->clear();
     gliederung->addItems(eintraege);
-    QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, [seiten](int zeile) {
-        for (int i = 0; i < seiten.size(); ++i) seiten[i]->setVisible(i == zeile);
-    });
+    // The page shown goes first, then the chosen one comes: never are two shown at once, which
+    // would make the window wider by itself.
+    const auto zeigen = [seiten](int zeile) {
+        for (int i = 0; i < seiten.size(); ++i)
+            if (i != zeile) seiten[i]->hide();
+        if (zeile >= 0 && zeile < seiten.size()) seiten[zeile]->show();
+    };
+    QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, zeigen);
     gliederung->setCurrentRow(0);
-    for (int i = 0; i < seiten.size(); ++i) seiten[i]->setVisible(i == 0);
+    zeigen(0);
 }
 
 void komma_als_punkt(QLineEdit* feld) {

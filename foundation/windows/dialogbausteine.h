@@ -18,7 +18,7 @@ namespace grundlage {
 // "name(i)", the name of member i of a control array.
 QString feldname(const char* name, int index);
 
-// Enter on the button, while it has the focus, presses it.
+// Enter on the button, while it has the focus, presses it, once a press.
 void eingabetaste_drueckt_knopf(QPushButton* knopf);
 
 // Enter in a dialog presses the button that has the focus, or the button the dialog names as
@@ -26,7 +26,9 @@ void eingabetaste_drueckt_knopf(QPushButton* knopf);
 // itself, neither when the dialog is shown nor when the button once had the focus, so that
 // Enter in a box never presses a button the user did not choose. One filter on the
 // application sees every button of every dialog; the buttons of a standard button box
-// (message boxes, file dialogs) stay as Qt makes them. Installs (true) or removes (false) it.
+// (message boxes, file dialogs) stay as Qt makes them. The same filter lets Enter act once a
+// press in every window: the strokes the keyboard repeats while Enter is held reach no
+// control but a text box of several lines. Installs (true) or removes (false) it.
 void vorgabeknoepfe_einrichten(bool an);
 
 // A button with the object name, the caption and, by the settings, its picture; Enter on it
@@ -48,7 +50,7 @@ struct Gliederungsseiten {
 };
 Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname,
                                             int anzahl, int seitenstreckung = 0);
-// Fills the outline with its items; choosing item i shows page i and hides the others.
+// Fills the outline with its items; choosing item i hides the other pages and shows page i.
 // The first item is selected.
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);
 // A comma typed into the box becomes a point.

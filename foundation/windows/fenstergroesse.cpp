@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -35,11 +36,19 @@ bool im_layout(const QWidget* w) {
     return eltern && eltern->layout() && eltern->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
 }
 
+// The rows of a table need more height than it has: its vertical scroll bar shows.
+bool zeilen_zu_hoch(const QTableView* tabelle) {
+    int hoehe = tabelle->height() - 2 * tabelle->frameWidth();
+    if (tabelle->horizontalHeader()->isVisible()) hoehe -= tabelle->horizontalHeader()->sizeHint().height();
+    return tabelle->verticalHeader()->length() > hoehe;
+}
+
 // Widens the columns of one grid to their headings; gives how much wider the grid must
-// become to show them all.
+// become to show them all. A table whose heads stand in its first row (its heading hidden)
+// keeps its widths and is shown whole as well; its vertical scroll bar counts when it shows.
 int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
-    if (!kopf || kopf->isHidden() || !kopf->model()) return 0;
-    for (int i = 0; i < kopf->count(); ++i) {
+    if (!kopf || !kopf->model()) return 0;
+    for (int i = 0; i < kopf->count() && !kopf->isHidden(); ++i) {
         if (spalte_verborgen(kopf, i)) continue;
         const int noetig = spalte_mindestbreite(kopf, i);
         if (kopf->sectionSize(i) >= noetig) continue;
@@ -47,9 +56,11 @@ int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
             kopf->resizeSection(i, noetig);
     }
     int rand = 2 * gitter->frameWidth();
-    if (auto* tabelle = qobject_cast<QTableView*>(gitter))
-        if (tabelle->verticalHeader()->isVisible()) rand += tabelle->verticalHeader()->width();
-    if (gitter->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    auto* tabelle = qobject_cast<QTableView*>(gitter);
+    if (tabelle && tabelle->verticalHeader()->isVisible()) rand += tabelle->verticalHeader()->width();
+    const Qt::ScrollBarPolicy leiste = gitter->verticalScrollBarPolicy();
+    if (leiste == Qt::ScrollBarAlwaysOn ||
+        (leiste != Qt::ScrollBarAlwaysOff && (!kopf->isHidden() || (tabelle && zeilen_zu_hoch(tabelle)))))
         rand += gitter->verticalScrollBar()->sizeHint().width();
     int breite = 0;
     for (int i = 0; i < kopf->count(); ++i) {
@@ -77,12 +88,34 @@ void erstmals_platzieren(QWidget* fenster) {
     fenster_ueber_bezug_zentrieren(fenster);
 }
 
+// What the text of a label needs beyond the line of its font: in some fonts and sizes the
+// dots and accents of capitals (Ä, Ö, Ü) reach above the font's ascent, descenders below its
+// descent, and a label just as high as the line would cut them. The label keeps that room
+// above and below its text, whatever text it shows later; set again when its font changes.
+void beschriftung_raum_geben(QLabel* beschriftung) {
+    static const char* const gegeben = "zelvo_schriftraum";
+    const QFontMetrics masse = beschriftung->fontMetrics();
+    const QRect oben = masse.tightBoundingRect(QStringLiteral("ÄÖÜÂÉ"));
+    const QRect unten = masse.tightBoundingRect(QStringLiteral("gjpqyÇ"));
+    const QPoint raum(std::max(0, -oben.top() - masse.ascent()), std::max(0, unten.bottom() + 1 - masse.descent()));
+    const QPoint vorher = beschriftung->property(gegeben).toPoint();
+    if (raum == vorher) return;
+    const QMargins r = beschriftung->contentsMargins();
+    beschriftung->setContentsMargins(r.left(), r.top() - vorher.x() + raum.x(), r.right(),
+                                     r.bottom() - vorher.y() + raum.y());
+    beschriftung->setProperty(gegeben, raum);
+}
+
 class Fenstergroessenfilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (!ziel->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(ziel);
+        if (ereignis->type() == QEvent::Polish || ereignis->type() == QEvent::FontChange) {
+            if (auto* beschriftung = qobject_cast<QLabel*>(w)) beschriftung_raum_geben(beschriftung);
+            return false;
+        }
         if (ereignis->type() == QEvent::Show) {
             if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) fenster_mindestgroesse_herstellen(w);
             if (w->isWindow()) {

@@ -6,9 +6,12 @@ class QWidget;
 namespace grundlage {
 
 // The least size of every window: it opens at least as large as its controls need at the
-// default font, and each column of its grids at least as wide as its heading. One filter
-// on the application sees every window as it is shown, so no window does this itself; a
-// larger size (the stored one of the window included) stays as it is.
+// default font, each column of its grids at least as wide as its heading, and wide enough for
+// all the columns of its grids (a table whose heads stand in its first row too) as far as the
+// screen allows; and each label high enough for the accents and descenders of its font, so no
+// label cuts the dots of an Ü. One filter on the application sees every window as it is shown
+// and every label as it is made, so no window does this itself; a larger size (the stored
+// one of the window included) stays as it is.
 
 // Installs (true) or removes (false) the filter on the application.
 void fenstergroesse_einrichten(bool an);

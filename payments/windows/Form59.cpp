@@ -212,8 +212,8 @@ QWidget* Form59::seite_forderungen() {
     QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(2)"));
     auto* g = new QGridLayout(seite);
     g->addWidget(beschriftung(seite, QStringLiteral("Schuldner")), 0, 0);
-    Label9 = beschriftung(seite, QString(), QStringLiteral("Label9"));
-    Label10 = beschriftung(seite, QString(), QStringLiteral("Label10"));
+    Label9 = anzeige(seite, QStringLiteral("Label9"));
+    Label10 = anzeige(seite, QStringLiteral("Label10"));
     g->addWidget(Label9, 0, 1);
     g->addWidget(Label10, 0, 2);
     gitter0 = new grundlage::Gitter(2, 7, seite);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace zahlungen {
@@ -55,7 +56,14 @@ void Postenfenster::seiten_anlegen(QVBoxLayout* spalte, const QStringList& eintr
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->setFixedWidth(pixel_aus_twips(1575));
     unten->addWidget(Outline1);
-    for (QWidget* s : seiten) unten->addWidget(s, 1);
+    // The pages lie one over the other, in a place as large as the largest needs: the window
+    // neither grows nor moves when another page is chosen.
+    auto* stapel = new QWidget(this);
+    auto* lagen = new QStackedLayout(stapel);
+    lagen->setStackingMode(QStackedLayout::StackAll);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* s : seiten) lagen->addWidget(s);
+    unten->addWidget(stapel, 1);
     spalte->addLayout(unten, 1);
     grundlage::gliederung_anbinden(Outline1, eintraege, seiten);
 }

@@ -73,7 +73,8 @@ protected:
     };
     // The heading, column heads, overview and total as the next rows of the column.
     void uebersicht_anlegen(QVBoxLayout* spalte, const Uebersichtsnamen& namen);
-    // The page list Outline1 with its entries and, right of it, the pages it shows.
+    // The page list Outline1 with its entries and, right of it, the pages it shows, one over
+    // the other in a place as large as the largest page.
     void seiten_anlegen(QVBoxLayout* spalte, const QStringList& eintraege, const QList<QWidget*>& seiten);
     // A label (named when a name is given) and a one-line field "Text<nr>".
     static QLabel* beschriftung(QWidget* eltern, const QString& text, const QString& name = {});

@@ -75,6 +75,8 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
     SSFrame1->hide();
     spalte->addWidget(SSFrame1);
     grundlage::statuszeile_leeren_anbinden(this);
+    // Opens at its designed size, wider where the screen has room for the months.
+    resize(pixel_aus_twips(8445), pixel_aus_twips(4500));
     grundlage::fenster_positionieren(this, 0, -1);
     gesamtuebersicht_aufbauen();
 }

@@ -1,5 +1,6 @@
 #include "projects/windows/Form206.h"
 
+#include "foundation/fenstergeometrie.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitmodul.h"
@@ -28,6 +29,8 @@ Form206::Form206(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Gesamtkostenübersicht"));
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
+    // The grid 120 twips from the left and 330 narrower than the window, its border included.
+    aufbau->setContentsMargins(pixel_aus_twips(120), 0, pixel_aus_twips(90), pixel_aus_twips(120));
     QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
     befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"),
@@ -48,6 +51,8 @@ Form206::Form206(QWidget* eltern) : QDialog(eltern) {
         gitter0->setColumnWidth(s, s == 0 ? 0 : s == 1 ? 53 : 100);
     }
     gitter0->setColumnHidden(0, true);
+    // Opens at its designed size, wider where the screen has room for every column.
+    resize(pixel_aus_twips(7665), pixel_aus_twips(5430));
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, &Form206::gesamtuebersicht_berechnen);
     if (!projektdatenbank_sicherstellen()) return;

@@ -1,5 +1,6 @@
 // Every window of the bookkeeping program opens large enough: each grid column at least
-// as wide as its heading, every control inside the window; a larger stored size stays.
+// as wide as its heading, every column of a grid in view, every control inside the window; a
+// larger stored size stays.
 #include "buchungstest.h"
 
 #include "foundation/fenstergeometrie.h"
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -129,6 +131,20 @@ TEST_F(Fenstergroesse, GroessereGespeicherteGroesseBleibt) {
     QApplication::processEvents();
     EXPECT_TRUE(abgeschnittene_spalten(tabelle, tabelle->horizontalHeader()).isEmpty());
     EXPECT_GE(klein.width(), tabelle->geometry().right());
+
+    // A table whose heads stand in its first row (the heading hidden), laid out in a window too
+    // small for its columns: the window grows until every column is in view.
+    QWidget uebersicht;
+    auto* aufbau = new QVBoxLayout(&uebersicht);
+    auto* gitter = new QTableWidget(2, 4, &uebersicht);
+    gitter->horizontalHeader()->hide();
+    gitter->verticalHeader()->hide();
+    for (int s = 0; s < 4; ++s) gitter->setColumnWidth(s, 100);
+    aufbau->addWidget(gitter);
+    uebersicht.resize(150, 150);
+    uebersicht.show();
+    QApplication::processEvents();
+    EXPECT_GE(gitter->viewport()->width(), 400);
 }
 
 // The window other windows of the bookkeeping program ask for by name (the opening balance

@@ -3,10 +3,14 @@
 
 #include "foundation/windows/hilfefenster.h"
 #include "foundation/meldungen.h"
+#include "platform/dateien.h"
 #include "platform/hilfe.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 QString hilfeordner_der_quellen() {
@@ -46,5 +50,46 @@ TEST_F(Hilfefenster, JederKontextHatSeineSeite) {
     hilfe_zeigen(4711);
     dienstfenster_setzen({});
     EXPECT_EQ(nicht_verfuegbar, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A page that is a symbolic link (to a file outside the folder) is refused as every reader
+// of the suite refuses a link, and said as a missing page is: the notice, no window. So is a
+// page a link in a shown page leads to, and the window keeps the page it shows.
+TEST_F(Hilfefenster, EineSeiteAlsVerknuepfungWirdWieEineFehlendeGesagt) {
+    const QString ordner = programmordner() + QStringLiteral("hilfe");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString draussen = programmordner() + QStringLiteral("geheim.txt");
+    ASSERT_TRUE(datei_atomar_schreiben(draussen, "<p>Geheimer Inhalt</p>"));
+    ASSERT_TRUE(QFile::link(draussen, ordner + QStringLiteral("/1000.html")));
+    ASSERT_TRUE(QFile::link(draussen, ordner + QStringLiteral("/2000.html")));
+    ASSERT_TRUE(datei_atomar_schreiben(ordner + QStringLiteral("/1110.html"),
+                                       "<html><body><p>Inhalt</p><a href=\"2000.html\">weiter</a></body></html>"));
+    EXPECT_TRUE(grundlage::hilfeseite(ordner, 1000).isEmpty());
+    grundlage::hilfefenster_einrichten(ordner);
+    int nicht_verfuegbar = 0;
+    Dienstfenster d;
+    d.funktion_fehlt_zeigen = [&nicht_verfuegbar] { ++nicht_verfuegbar; };
+    dienstfenster_setzen(d);
+    const auto fenster = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Hilfefenster") && w->isVisible())
+                return qobject_cast<QTextBrowser*>(w);
+        return static_cast<QTextBrowser*>(nullptr);
+    };
+    for (int kontext : {1000, 4711}) {
+        hilfe_zeigen(kontext);
+        EXPECT_EQ(fenster(), nullptr) << kontext;
+    }
+    EXPECT_EQ(nicht_verfuegbar, 2);
+    hilfe_zeigen(1110);
+    QTextBrowser* f = fenster();
+    ASSERT_NE(f, nullptr);
+    f->setSource(QUrl(QStringLiteral("2000.html")));
+    dienstfenster_setzen({});
+    EXPECT_EQ(nicht_verfuegbar, 3);
+    EXPECT_TRUE(f->source().toLocalFile().endsWith(QStringLiteral("/1110.html")));
+    EXPECT_TRUE(f->toPlainText().contains(QStringLiteral("Inhalt")));
+    EXPECT_FALSE(f->toPlainText().contains(QStringLiteral("Geheim")));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

@@ -875,12 +875,18 @@ TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
     taste(gitter(f), Qt::Key_F5);
     EXPECT_EQ(Dokument.Zeilenanzahl, 5);
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
-    // No: the new document begins without the old file's name.
+    // No: the new document begins without the old file's name, and with an empty edit panel,
+    // no box keeping what the old document's line or the user put there.
+    f.zeile_laden(2);
+    for (const char* box : {"Text2", "Text18"}) kind<QLineEdit>(f, box)->setText(QStringLiteral("12.50"));
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
     taste(gitter(f), Qt::Key_F5);
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(Dokumentname.isEmpty());
+    for (QLineEdit* box : f.Frame3D2->findChildren<QLineEdit*>())
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(f.Text1_3->toPlainText().isEmpty());
     EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
     // The first store of the new document asks for a name and overwrites nothing.
     f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();

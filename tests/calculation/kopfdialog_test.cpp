@@ -1,7 +1,8 @@
 // The header dialog form104 and the base-rate dialog Form115 driven by their control names:
 // a document number is drawn only by OK (credit notes in their own range, kept between
 // runs), two programs drawing at once never get the same number, a rate typed with a
-// decimal comma keeps its decimals, and a picked address fills the header with its accounts.
+// decimal comma keeps its decimals, and a picked address fills the header with its accounts,
+// its key shown whole.
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
@@ -14,6 +15,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -28,7 +30,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QImage>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QKeyEvent>
 
@@ -440,3 +444,44 @@ TEST_F(KopfdialogTest, DieMenuesOeffnenKopfUndGrundsatzdialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dark points of the widget's picture.
+int tinte(QWidget& w) {
+    const QImage bild = w.grab().toImage();
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The address key "MÜLLER" beside "Schlüssel", picked with "Ablage" in the dialog as every
+// program shows it: the key shows whole, the dots of its Ü included, as the same text shows
+// with room to spare.
+TEST_F(KopfdialogTest, DerSchluesselZeigtSeineUmlauteGanz) {
+    grundlage::fenstergroesse_einrichten(true);
+    const auto ohne_filter = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+    QStringList werte(adressuebergabe_schluessel().size());
+    werte[adressuebergabe_schluessel().indexOf(QStringLiteral("Schluessel"))] = QStringLiteral("MÜLLER");
+    werte[adressuebergabe_schluessel().indexOf(QStringLiteral("nachname"))] = QStringLiteral("Müller");
+    Adressenfenster.adressbuch_zeigen = [werte](bool) { return adressuebergabe_schreiben(werte); };
+    form104 d;
+    d.show();
+    QApplication::processEvents();
+    kind<QPushButton>(d, "befehl2")->click();
+    QApplication::processEvents();
+    auto* schluessel = kind<QLabel>(d, "Label13");
+    ASSERT_EQ(schluessel->text(), QStringLiteral("MÜLLER"));
+    QLabel frei(schluessel->text());
+    frei.setFont(schluessel->font());
+    frei.setAlignment(schluessel->alignment());
+    frei.resize(schluessel->width(), schluessel->height() + 20);
+    EXPECT_EQ(tinte(*schluessel), tinte(frei));
+    Adressenfenster.adressbuch_zeigen = {};
+    adressdaten_entladen();
+}

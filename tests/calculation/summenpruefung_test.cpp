@@ -2,6 +2,7 @@
 // engine as their lines say, with the line each fault names; and the worksheet's store and
 // hand-over commands, which say so before they store or hand over.
 #include "kalkulationstest.h"
+#include "knopfplaetze.h"
 #include "steuerelemente.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -20,8 +21,12 @@
 #include <QTableView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QComboBox>
+#include <QFrame>
+#include <QMap>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace kalkulation;
@@ -232,8 +237,8 @@ TEST_F(Summenpruefung, SpeichernUndUebergebenSagenEsVorher) {
 }
 
 // The worksheet says it too, below its sums: a recompute of the discount below a subtotal of
-// its own shows the fault with its line; the layout mended and recomputed, the note is gone;
-// a position added below the VAT is said at once.
+// its own shows the fault with its line; the layout mended, the note is gone; a position added
+// below the VAT, which changes no sum, is said at once.
 TEST_F(Summenpruefung, DasArbeitsblattZeigtEsBeiDenSummen) {
     Form73 blatt;
     blatt.show();
@@ -252,11 +257,12 @@ TEST_F(Summenpruefung, DasArbeitsblattZeigtEsBeiDenSummen) {
               QStringLiteral("Die MwSt. in Zeile 6 wird aus Zeile 5 (Zwischen-Summe: -28,63) berechnet, die Positionen "
                              "darüber ergeben aber netto 543,93.\nSo stimmen MwSt. und Brutto-Summe nicht: die MwSt. "
                              "gehört unter eine Summe aller Positionen."));
-    // The first subtotal deleted: the VAT still stands as last computed, until the recompute.
+    // The first subtotal deleted: the sums wait for the recompute, and until then the note says
+    // nothing of them.
     blatt.zeilen_waehlen(3, 3, 3);
     blatt.findChild<QPushButton*>(QStringLiteral("command4"))->click();
     ASSERT_EQ(Dokument.Zeilenanzahl, 6);
-    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_FALSE(hinweis->isVisible());
     blatt.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
     EXPECT_FALSE(hinweis->isVisible());
     EXPECT_TRUE(hinweis->text().isEmpty());
@@ -273,4 +279,93 @@ TEST_F(Summenpruefung, DasArbeitsblattZeigtEsBeiDenSummen) {
     EXPECT_TRUE(
         hinweis->text().startsWith(QStringLiteral("Die Position in Zeile 7 (40,00) steht unter der MwSt. in Zeile 5")))
         << hinweis->text().toStdString();
+}
+
+namespace {
+
+// The places of the edit panel's controls in the worksheet, by name, the note left out.
+QMap<QString, QRect> panelplaetze(Form73& blatt) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QMap<QString, QRect> plaetze;
+    for (QWidget* w : blatt.Frame3D2->findChildren<QWidget*>())
+        if (w->isVisibleTo(&blatt) && !w->objectName().isEmpty() && w != blatt.Summenhinweis)
+            plaetze.insert(w->objectName(), QRect(w->mapTo(&blatt, QPoint(0, 0)), w->size()));
+    return plaetze;
+}
+
+// A line added as the user adds it: its kind chosen in the line-kind box, a position's text,
+// quantity and price typed, and F2.
+void zeile_hinzufuegen(Form73& blatt, int16_t art, double preis = 0) {
+    blatt.Combo1->setCurrentIndex(art);
+    if (art == ZA_POSITION) {
+        blatt.text1_setzen(3, QStringLiteral("Posten"));
+        blatt.text1_setzen(2, QStringLiteral("1"));
+        blatt.text1_setzen(5, QString::number(preis, 'f', 2));
+        blatt.text1_setzen(6, QStringLiteral("1"));
+    }
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(blatt.Gitter0, &f2);
+}
+
+}  // namespace
+
+// The note says only what is true, and its place stays free. A sound layout typed line by line
+// through the line-kind box (the subtotal and the VAT added before "neu berechnen" hold the
+// amounts of the moment they were added): no note before the recompute nor after it. The VAT
+// from a subtotal over the discount alone: no note while the sums wait, the fault after the
+// recompute. No control of the panel moves when the note comes or goes.
+TEST_F(Summenpruefung, DerHinweisNurBeiBerechnetenSummenUndOhneDassSichEtwasBewegt) {
+    // A window of its own as large as a worksheet is on a screen of 1280 x 1024.
+    Form73 blatt;
+    blatt.setWindowState(Qt::WindowNoState);
+    blatt.resize(1200, 900);
+    blatt.show();
+    QApplication::processEvents();
+    const QMap<QString, QRect> plaetze = panelplaetze(blatt);
+    ASSERT_TRUE(plaetze.contains(QStringLiteral("Combo1")));
+    const auto pruefen = [&](bool hinweis, const char* wann) {
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(blatt.Summenhinweis->isVisible(), hinweis) << blatt.Summenhinweis->text().toStdString();
+        const QMap<QString, QRect> jetzt = panelplaetze(blatt);
+        QMap<QString, QRect> beide;
+        for (auto i = jetzt.cbegin(); i != jetzt.cend(); ++i)
+            if (plaetze.contains(i.key())) beide.insert(i.key(), plaetze.value(i.key()));
+        QMap<QString, QRect> gleich = jetzt;
+        for (auto i = jetzt.cbegin(); i != jetzt.cend(); ++i)
+            if (!plaetze.contains(i.key())) gleich.remove(i.key());
+        EXPECT_EQ(knopfplaetze_text(gleich), knopfplaetze_text(beide));
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int16_t, double>> zeilen;
+        bool hinweis;  // after the recompute
+    } faelle[] = {
+        {"eine Zwischensumme über allem",
+         {{ZA_POSITION, 500}, {ZA_POSITION, 80.32}, {ZA_ZWISCHENSUMME, 0}, {ZA_MWST, 0}, {ZA_SUMME, 0}},
+         false},
+        {"MwSt. aus der Zwischensumme über dem Rabatt",
+         {{ZA_POSITION, 500},
+          {ZA_POSITION, 80.32},
+          {ZA_ZWISCHENSUMME, 0},
+          {ZA_POSITION, -29.02},
+          {ZA_ZWISCHENSUMME, 0},
+          {ZA_MWST, 0},
+          {ZA_SUMME, 0}},
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dokument_fuellen({});
+        blatt.arbeitsblatt_auffrischen();
+        for (const auto& [art, preis] : f.zeilen) {
+            zeile_hinzufuegen(blatt, art, preis);
+            pruefen(false, "vor dem Neuberechnen");
+        }
+        ASSERT_EQ(Dokument.Zeilenanzahl, int(f.zeilen.size()));
+        blatt.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
+        pruefen(f.hinweis, "neu berechnet");
+    }
+    EXPECT_TRUE(blatt.Summenhinweis->text().startsWith(
+        QStringLiteral("Die MwSt. in Zeile 6 wird aus Zeile 5 (Zwischen-Summe: -29,02) berechnet")))
+        << blatt.Summenhinweis->text().toStdString();
 }

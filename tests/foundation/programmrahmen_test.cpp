@@ -1,7 +1,9 @@
 // The frame of every program: Qt's own dialogs and buttons speak German, and Enter in a
-// dialog presses only the button the user chose.
+// dialog presses only the button the user chose, once a press.
 #include "testhilfe.h"
 
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/programmrahmen.h"
 
 #include <QApplication>
@@ -16,7 +18,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 TEST(Programmrahmen, QtSprichtDeutsch) {
     ASSERT_TRUE(grundlage::qt_uebersetzung_laden());
@@ -121,4 +125,111 @@ TEST(Programmrahmen, EnterDruecktDenKnopfMitDemFokusOderDenGenanntenVorgabeknopf
     QApplication::processEvents();
     EXPECT_TRUE(kasten->button(QDialogButtonBox::Yes)->autoDefault());
     EXPECT_TRUE(kasten->button(QDialogButtonBox::No)->autoDefault());
+}
+
+namespace {
+
+// Enter held down on the widget: the press, five strokes the keyboard repeats (each a release
+// and a press marked as repeated), the release.
+void enter_halten(QWidget* ziel) {
+    const auto senden = [ziel](QEvent::Type art, bool wiederholt) {
+        QKeyEvent taste(art, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), wiederholt);
+        QApplication::sendEvent(ziel, &taste);
+    };
+    senden(QEvent::KeyPress, false);
+    for (int i = 0; i < 5; ++i) {
+        senden(QEvent::KeyRelease, true);
+        senden(QEvent::KeyPress, true);
+    }
+    senden(QEvent::KeyRelease, false);
+}
+
+}  // namespace
+
+// Enter held down on a button presses it once, whatever lets Enter press it: the button's own
+// filter, the dialog's button with the focus or its named default, Qt's button box, a box
+// whose Enter moves on to a button and presses it (on the press or on the release). A text box
+// of several lines takes every repeat as a line.
+TEST(Programmrahmen, GehaltenesEnterDruecktEinmal) {
+    struct Fall {
+        const char* name;
+        // Builds the window into the dialog; gives the button counted and the control that
+        // holds the focus when Enter is held.
+        std::function<std::pair<QAbstractButton*, QWidget*>(QDialog&)> aufbau;
+    };
+    const auto box = [](QDialog& d) {
+        auto* feld = new QLineEdit(&d);
+        d.layout()->addWidget(feld);
+        return feld;
+    };
+    const auto knopf = [](QDialog& d) {
+        auto* k = new QPushButton(QStringLiteral("Buchen"), &d);
+        d.layout()->addWidget(k);
+        return k;
+    };
+    const Fall faelle[] = {
+        {"Knopf mit eigenem Filter",
+         [](QDialog& d) -> std::pair<QAbstractButton*, QWidget*> {
+             QPushButton* k =
+                 grundlage::dialogknopf(&d, QStringLiteral("befehl1"), QString(), QStringLiteral("Buchen"));
+             d.layout()->addWidget(k);
+             return {k, k};
+         }},
+        {"Knopf des Dialogs mit dem Fokus",
+         [knopf](QDialog& d) -> std::pair<QAbstractButton*, QWidget*> {
+             QPushButton* k = knopf(d);
+             return {k, k};
+         }},
+        {"genannter Vorgabeknopf",
+         [box, knopf](QDialog& d) -> std::pair<QAbstractButton*, QWidget*> {
+             QLineEdit* feld = box(d);
+             QPushButton* k = knopf(d);
+             k->setDefault(true);
+             return {k, feld};
+         }},
+        {"Knopf eines Standard-Knopfkastens",
+         [](QDialog& d) -> std::pair<QAbstractButton*, QWidget*> {
+             auto* kasten = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, &d);
+             d.layout()->addWidget(kasten);
+             return {kasten->button(QDialogButtonBox::Yes), kasten->button(QDialogButtonBox::Yes)};
+         }},
+        {"Feld, dessen Enter den Knopf drückt",
+         [box, knopf](QDialog& d) -> std::pair<QAbstractButton*, QWidget*> {
+             QLineEdit* feld = box(d);
+             QPushButton* k = knopf(d);
+             grundlage::feldschritt_anbinden(feld, {k, nullptr, nullptr, true});
+             return {k, feld};
+         }},
+        {"Feld, dessen Enter den Knopf beim Loslassen drückt",
+         [box, knopf](QDialog& d) -> std::pair<QAbstractButton*, QWidget*> {
+             QLineEdit* feld = box(d);
+             QPushButton* k = knopf(d);
+             grundlage::feldschritt_anbinden(feld, {k, nullptr, nullptr, true}, true);
+             return {k, feld};
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDialog d;
+        new QVBoxLayout(&d);
+        const auto [knopf_, fokus] = f.aufbau(d);
+        int gedrueckt = 0;
+        QObject::connect(knopf_, &QAbstractButton::clicked, &d, [&gedrueckt] { ++gedrueckt; });
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        fokus->setFocus();
+        enter_halten(fokus);
+        EXPECT_EQ(gedrueckt, 1);
+    }
+    // Lines typed with Enter held stay lines.
+    QDialog d;
+    auto* aufbau = new QVBoxLayout(&d);
+    auto* text = new QPlainTextEdit(&d);
+    aufbau->addWidget(text);
+    d.show();
+    QApplication::processEvents();
+    text->setFocus();
+    enter_halten(text);
+    EXPECT_EQ(text->toPlainText(), QString(6, QLatin1Char('\n')));
 }

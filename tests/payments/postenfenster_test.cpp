@@ -12,6 +12,8 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "payments/windows/Form59.h"
 #include "payments/windows/Form60.h"
 #include "platform/laufzeit.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 using namespace zahlungen;
@@ -596,6 +599,64 @@ TEST_F(Postenfenster60, DieKnoepfeBeiderFensterBleibenBeimWaehlenStehen) {
     }
     EXPECT_EQ(Debitoren_Letzter, 1);
     EXPECT_EQ(Kreditoren_Letzter, 1);
+}
+
+// On a screen of 1280 x 1024, each window opened over the main window as the program opens
+// it, with an item of a short and of a long name chosen: every button stands where it stood
+// and the window neither grows nor moves, whichever page is chosen ("alle Forderungen" with
+// its grid among them) and when the first page comes back.
+TEST_F(Postenfenster60, DieKnoepfeBeiderFensterBleibenBeimSeitenwechselStehen) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    const auto ohne_filter = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    Bildschirmmitte = grundlage::bildschirmmitte_ermitteln();
+    QMainWindow haupt;
+    haupt.setObjectName(QStringLiteral("MDIForm1"));
+    haupt.setGeometry(0, 0, 1280, 990);
+    haupt.show();
+    const QString lang = QStringLiteral("Schwarzenbach-Oberhausen GmbH");
+    // Each item found by its amount: 10 the short name's, 20 the long one's.
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
+    kreditor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("E-1"), QStringLiteral("10"));
+    debitor(lang, lang, QStringLiteral("R-2"), QStringLiteral("20"));
+    kreditor(lang, lang, QStringLiteral("E-2"), QStringLiteral("20"));
+    const auto geometrie = [](const QWidget& w) {
+        const QRect r = w.frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    for (const QString& betrag : {QStringLiteral("10,00"), QStringLiteral("20,00")}) {
+        Form59 debitoren(&haupt);
+        Form60 kreditoren(&haupt);
+        const struct {
+            QWidget* fenster;
+            const char* liste;
+            int seiten;
+        } faelle[] = {{&debitoren, "Outline2", 3}, {&kreditoren, "List1", 2}};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.fenster->objectName().toStdString() + " " + betrag.toStdString());
+            f.fenster->setWindowFlag(Qt::Window);
+            f.fenster->show();
+            QApplication::processEvents();
+            const std::string ort = geometrie(*f.fenster);
+            EXPECT_TRUE(knoepfe_bleiben_stehen(*f.fenster, [&] { waehlen(*f.fenster, f.liste, betrag); },
+                                               {QStringLiteral("befehl3"), QStringLiteral("befehl4")}));
+            EXPECT_EQ(geometrie(*f.fenster), ort);
+            const std::string erste_seite = knopfplaetze_text(knopfplaetze(*f.fenster));
+            auto* seiten = kind<QListWidget>(*f.fenster, QStringLiteral("Outline1"));
+            for (int seite = 1; seite <= f.seiten; ++seite) {
+                SCOPED_TRACE(seite % f.seiten);
+                EXPECT_TRUE(knoepfe_bleiben_stehen(*f.fenster, [&] { seiten->setCurrentRow(seite % f.seiten); }, {}));
+                EXPECT_EQ(geometrie(*f.fenster), ort);
+                im_bildschirm(f.fenster, "nach dem Seitenwechsel");
+            }
+            EXPECT_EQ(knopfplaetze_text(knopfplaetze(*f.fenster)), erste_seite);
+            f.fenster->hide();
+        }
+    }
+}
+
+TEST(Bildschirm1280x1024, OffenePostenSeitenwechsel) {
+    mit_bildschirm_1280x1024(QStringLiteral("Postenfenster60.DieKnoepfeBeiderFensterBleibenBeimSeitenwechselStehen"));
 }
 
 TEST_F(Postenfenster60, PostleitzahlUeberstehtSpeichernUndLaden) {

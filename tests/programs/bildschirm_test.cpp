@@ -2,8 +2,8 @@
 // first screen of many a new user: each program started through its own start with a
 // client, its main window, and every window its menus, toolbar and windows open, the way
 // the user opens them. Each lies wholly inside the screen's free area, its frame and title
-// bar included (a window inside a main window's work area: inside that area), and a dialog
-// stands over the window it belongs to.
+// bar included (a window inside a main window's work area: inside that area), no label of it
+// cuts its text, and a dialog stands over the window it belongs to.
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 #include "tagesbuecher.h"
@@ -47,6 +47,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -60,6 +61,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <functional>
 #include <utility>
@@ -104,6 +107,7 @@ struct Schirmzeile {
     std::function<void()> danach = {};
     std::function<void()> vorher = {};
     int antwort = 0;
+    const char* tabelle = nullptr;  // a table the window shows whole across, every column in view
 };
 
 void schirmtaste(QWidget* w, int taste) {
@@ -179,6 +183,54 @@ QAction* schirmeintrag(const std::vector<Schirmleiste>& leisten, const QString& 
 
 // The window lies inside the screen's free area, one inside a work area inside that area
 // (its main window inside the screen); a dialog's middle lies over the window it belongs to.
+// No label of the window cuts its text: a line of plain text fits its label across (one that
+// leaves its width to its layout on purpose, a value that must not widen its column, aside),
+// no control after it covers the text, its parent shows it, and the label is high enough for
+// the accents of capitals (the dots of an Ü) and for descenders.
+void beschriftungen_pruefen(QWidget* w) {
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText) continue;
+        SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
+        const QFontMetrics m = l->fontMetrics();
+        const QStringList zeilen = l->text().split(QLatin1Char('\n'));
+        int breite = 0;
+        for (const QString& z : zeilen) breite = std::max(breite, m.horizontalAdvance(z));
+        const QRect innen = l->contentsRect();
+        QRect text(innen.left(), innen.top(), breite, innen.height());
+        if (l->alignment() & Qt::AlignHCenter) text.moveLeft(innen.center().x() - breite / 2);
+        if (l->alignment() & Qt::AlignRight) text.moveRight(innen.right());
+        if (l->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) EXPECT_GE(innen.width(), breite);
+        const QRect im_eltern = text.translated(l->pos());
+        EXPECT_TRUE(l->parentWidget()->rect().contains(im_eltern));
+        bool danach = false;
+        for (QObject* o : l->parentWidget()->children()) {
+            auto* g = qobject_cast<QWidget*>(o);
+            if (g == l) danach = true;
+            if (g && g != l && danach && g->isVisibleTo(w) && !g->isWindow())
+                EXPECT_FALSE(g->geometry().intersects(im_eltern)) << g->objectName().toStdString();
+        }
+        const int hoehe = int(zeilen.size()) * m.height();
+        int oben = innen.top();
+        if (l->alignment() & Qt::AlignVCenter) oben += (innen.height() - hoehe) / 2;
+        if (l->alignment() & Qt::AlignBottom) oben = innen.bottom() + 1 - hoehe;
+        EXPECT_GE(oben + m.ascent() + m.tightBoundingRect(QStringLiteral("ÄÖÜ")).top(), 0);
+        EXPECT_LT(oben + hoehe - m.height() + m.ascent() + m.tightBoundingRect(QStringLiteral("gjpq")).bottom(),
+                  l->height());
+    }
+}
+
+// Every column of the table in view, none behind the scroll bar.
+void tabelle_ganz(QWidget* w, const char* name) {
+    auto* t = w->findChild<QTableView*>(QLatin1String(name));
+    ASSERT_NE(t, nullptr) << name;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    int breite = 0;
+    for (int s = 0; s < t->model()->columnCount(); ++s)
+        if (!t->isColumnHidden(s)) breite += t->columnWidth(s);
+    EXPECT_LE(breite, t->viewport()->width()) << name;
+    EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << name;
+}
+
 void schirm_pruefen(QWidget* w, const char* ueber) {
     if (w->isWindow() && w->isMaximized()) {
         // Laid out by the window system over the whole free area.
@@ -196,6 +248,7 @@ void schirm_pruefen(QWidget* w, const char* ueber) {
                                        << innen.height();
         im_bildschirm(unter->window(), "um das Fenster");
     }
+    beschriftungen_pruefen(w);
     if (!ueber) return;
     QWidget* bezug = schirmfenster(QLatin1String(ueber));
     ASSERT_NE(bezug, nullptr) << ueber;
@@ -340,7 +393,10 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form25", "BWL/Monatsabschluß", nullptr, [] { schirmklick("Form6", "befehl4"); }},
          {"Form30", "BWL/AFA-Liste"},
          {"Form29", "BWL/Budget-Planung"},
-         {"Form68", "BWL/Budget-Planung", nullptr, [] { schirmklick("Form29", "befehl6"); }},
+         {.fenster = "Form68",
+          .weg = "BWL/Budget-Planung",
+          .danach = [] { schirmklick("Form29", "befehl6"); },
+          .tabelle = "Gitter"},
          {"Form49", "BWL/Bilanz-Kennzahlen"},
          {"Form83", "BWL/Einkommenssteuer"},
          {"Form91", "BWL/Kontokorrent"},
@@ -471,7 +527,7 @@ const Schirmprogramm PROGRAMME[] = {
          {"Form211", "Auswertungen/Projektüberwachung"},
          {"Form203", "Auswertungen/alle Kosten auflisten"},
          {"Form204", "Auswertungen/alle Leistungen auflisten"},
-         {"Form206", "Auswertungen/Gesamtübersicht"},
+         {.fenster = "Form206", .weg = "Auswertungen/Gesamtübersicht", .tabelle = "gitter(0)"},
          {"Form207", "Datei/Drucken .../Drucken/Projekt-Bewegungen", "MDIForm1"},
          {"Form94", "Datei/Drucken .../Drucken/Projekt-Liste", "MDIForm1"},
          {"Form79", "Datei/Drucken .../Drucken/Projekt-Liste", nullptr, {}, auf_den_bildschirm},
@@ -647,6 +703,7 @@ TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
         QWidget* w = schirmfenster(name);
         EXPECT_NE(w, nullptr) << "not shown";
         if (w) schirm_pruefen(w, z.ueber);
+        if (w && z.tabelle) tabelle_ganz(w, z.tabelle);
     }
     aufraeumen();
 }

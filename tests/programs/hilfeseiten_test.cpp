@@ -12,6 +12,8 @@
 #include "tagesbuecher.h"
 
 #include "books/buchungsspeicher.h"
+#include "books/buecherports.h"
+#include "closing/windows/Form115.h"
 #include "books/buecherdateien.h"
 #include "calculation/windows/Form73.h"
 #include "foundation/globale.h"
@@ -20,9 +22,11 @@
 #include "foundation/programmkennungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/hilfefenster.h"
 #include "foundation/zugriffscodes.h"
 #include "letters/windows/brieffenster.h"
+#include "platform/dateien.h"
 #include "platform/hilfe.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "programs/ITEMO_NT/artikelhost.h"
@@ -45,15 +49,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -189,6 +201,19 @@ protected:
         }
         EXPECT_EQ(w.meldungen, 0);
         Eintragsprobe::neue_fenster_schliessen(bleiben);
+    }
+
+    // The client's open year with its chart, books files and a user who holds every right.
+    void buchhaltungsjahr_oeffnen() {
+        Buchungsjahr = QStringLiteral("2026");
+        Mandantenkontext.Jahresordner = mandantenordner() + QStringLiteral("2026/");
+        ASSERT_TRUE(QDir().mkpath(Mandantenkontext.Jahresordner));
+        ASSERT_NO_FATAL_FAILURE(
+            tagesjahr_anlegen(Mandantenkontext.Jahresordner, {{1, 0, "1400"}, {1, 5, "1776"}, {8, 10, "8400", -1}}));
+        ASSERT_TRUE(saldendatei_oeffnen());
+        zugriffsrechte_vorbelegen();
+        JahrOffen = 1;
+        Jahresstatus = 0;
     }
 
 private:
@@ -350,16 +375,7 @@ TEST_F(Hilfeseiten, DieHilfeknoepfeDerBuchhaltungsfensterZeigenDieSeitenIhrerThe
         {"A&bschluß/Systemkonten", nullptr, nullptr, "Form115", "SSCommand3", nullptr, 11500},
         {"A&bschluß/Jahresabschluß /Zwischenbilanz", nullptr, nullptr, "Form57", "Command3D1", nullptr, 5710},
     };
-    // The client's open year with its chart, books files and a user who holds every right.
-    Buchungsjahr = QStringLiteral("2026");
-    Mandantenkontext.Jahresordner = mandantenordner() + QStringLiteral("2026/");
-    ASSERT_TRUE(QDir().mkpath(Mandantenkontext.Jahresordner));
-    ASSERT_NO_FATAL_FAILURE(
-        tagesjahr_anlegen(Mandantenkontext.Jahresordner, {{1, 0, "1400"}, {1, 5, "1776"}, {8, 10, "8400", -1}}));
-    ASSERT_TRUE(saldendatei_oeffnen());
-    zugriffsrechte_vorbelegen();
-    JahrOffen = 1;
-    Jahresstatus = 0;
+    ASSERT_NO_FATAL_FAILURE(buchhaltungsjahr_oeffnen());
     programm_einrichten("ZELVO_NT");
     std::unique_ptr<QWidget> hauptfenster;
     const Eintraege eintraege = mit_werkzeugleiste<buchhaltungsprogramm::MDIForm1>(hauptfenster);
@@ -411,3 +427,95 @@ TEST_F(Hilfeseiten, DieHilfeknoepfeDerBuchhaltungsfensterZeigenDieSeitenIhrerThe
 }
 
 }  // namespace
+
+namespace {
+
+// Help asked for with the button of the modal window shown now, read from `ordner`: it shows
+// its page in front of the window (the window system keeps a window over the one it belongs
+// to), over it and inside the screen; it takes the keys while the window is open (a page
+// down scrolls it) and closes while the window stays. The window is closed afterwards.
+void modale_hilfe_pruefen(const char* fenster, const char* knopf, const QString& seite) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    const auto schliessen = qScopeGuard([dialog] { dialog->close(); });
+    ASSERT_EQ(dialog->objectName().toStdString(), fenster);
+    kind<QPushButton>(*dialog, knopf)->click();
+    QApplication::processEvents();
+    const QPointer<QTextBrowser> hilfe = hilfefenster();
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_EQ(QDir::cleanPath(hilfe->source().toLocalFile()), QDir::cleanPath(seite));
+    EXPECT_EQ(hilfe->parentWidget(), dialog);
+    ASSERT_NE(hilfe->windowHandle(), nullptr);
+    EXPECT_EQ(hilfe->windowHandle()->transientParent(), dialog->windowHandle());
+    EXPECT_TRUE(dialog->frameGeometry().contains(hilfe->frameGeometry().center()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(hilfe->frameGeometry()))
+        << hilfe->frameGeometry().x() << "," << hilfe->frameGeometry().y();
+    const int oben = hilfe->verticalScrollBar()->value();
+    QTest::keyClick(hilfe->windowHandle(), Qt::Key_PageDown);
+    EXPECT_GT(hilfe->verticalScrollBar()->value(), oben);
+    hilfe->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hilfe, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+}
+
+// A help folder of pages longer than the help window.
+QString lange_hilfeseiten(const QString& ordner, std::initializer_list<int> seiten) {
+    EXPECT_TRUE(QDir().mkpath(ordner));
+    for (int seite : seiten) {
+        QByteArray html = "<html><body><h1>Hilfe</h1>";
+        for (int i = 0; i < 200; ++i) html += "<p>Absatz " + QByteArray::number(i) + "</p>";
+        html += "</body></html>";
+        EXPECT_TRUE(datei_atomar_schreiben(ordner + QStringLiteral("/%1.html").arg(seite), html));
+    }
+    return ordner;
+}
+
+}  // namespace
+
+// Help from a modal window, as the user meets it: the client window of the address program and
+// the system accounts the EBK assistant asks for, each opened with its modal loop running, the
+// windows fitted to the screen as every program's frame fits them.
+TEST_F(Hilfeseiten, DieHilfeEinesModalenFenstersStehtDavorUndBleibtBedienbar) {
+    grundlage::fenstergroesse_einrichten(true);
+    const auto ohne_filter = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    const QString ordner = lange_hilfeseiten(programmordner() + QStringLiteral("langehilfe"), {3000, 11500});
+    // A client whose folder is there: the client window offers to open it.
+    ASSERT_TRUE(QDir().mkpath(programmordner() + QStringLiteral("DA")));
+    Mandantenliste[0] = {QString(), QStringLiteral("DA"), programmordner()};
+    bool gesehen = false;
+    programm_einrichten("NEXAR_NT");
+    grundlage::hilfefenster_einrichten(ordner);
+    QTimer::singleShot(0, [&] {
+        gesehen = true;
+        modale_hilfe_pruefen("Form87a", "Command3D1", ordner + QStringLiteral("/3000.html"));
+    });
+    hostmodul().mandant_auswaehlen(0);
+    EXPECT_TRUE(gesehen);
+    hostmodul_einrichten(Hostmodul{});
+
+    ASSERT_NO_FATAL_FAILURE(buchhaltungsjahr_oeffnen());
+    programm_einrichten("ZELVO_NT");
+    abschluss::Form115::als_systemkontenwahl_einrichten();
+    grundlage::hilfefenster_einrichten(ordner);
+    std::unique_ptr<QWidget> hauptfenster;
+    const Eintraege eintraege = mit_werkzeugleiste<buchhaltungsprogramm::MDIForm1>(hauptfenster);
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    for (const auto& [pfad, a] : eintraege)
+        if (pfad == QStringLiteral(" &?/Assistent für EBK")) a->trigger();
+    QApplication::processEvents();
+    QWidget* assistent = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("form98b") && w->isVisible()) assistent = w;
+    ASSERT_NE(assistent, nullptr);
+    gesehen = false;
+    QTimer::singleShot(0, [&] {
+        gesehen = true;
+        modale_hilfe_pruefen("Form115", "SSCommand3", ordner + QStringLiteral("/11500.html"));
+    });
+    kind<QPushButton>(*assistent, "SSCommand1")->click();
+    EXPECT_TRUE(gesehen);
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
+    Buecherports.systemkontenwahl = nullptr;
+}

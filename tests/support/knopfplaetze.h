@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 // The places of the window's shown, named push buttons in the window, by name.
 inline QMap<QString, QRect> knopfplaetze(QWidget& fenster) {
@@ -21,6 +22,19 @@ inline QMap<QString, QRect> knopfplaetze(QWidget& fenster) {
         if (k->isVisibleTo(&fenster) && !k->objectName().isEmpty())
             plaetze.insert(k->objectName(), QRect(k->mapTo(&fenster, QPoint(0, 0)), k->size()));
     return plaetze;
+}
+
+// The places as text, one "name x,y wxh" after the other, for a message that shows them.
+inline std::string knopfplaetze_text(const QMap<QString, QRect>& plaetze) {
+    QStringList t;
+    for (auto i = plaetze.cbegin(); i != plaetze.cend(); ++i)
+        t << QStringLiteral("%1 %2,%3 %4x%5")
+                 .arg(i.key())
+                 .arg(i.value().x())
+                 .arg(i.value().y())
+                 .arg(i.value().width())
+                 .arg(i.value().height());
+    return t.join(QStringLiteral("; ")).toStdString();
 }
 
 // Runs aktion on the shown window: the buttons named in wechseln are shown after it and not
