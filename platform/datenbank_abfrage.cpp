@@ -4,12 +4,51 @@
 
 #include "platform/datenbank_intern.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
 using namespace datenbank_intern;
 
 namespace {
+
+std::atomic<uint64_t> laufender_lesedurchgang{1};
+
+// Begins a pass at every user action of the program's thread: a key or mouse button
+// pressed, a window (or a part of one) shown.
+class Durchgangsbeobachter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Show: lesedurchgang_beginnen(); break;
+        default: break;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+// Watches the user actions of the running application, once (again after a new
+// application object).
+void lesedurchgaenge_verfolgen() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread()) return;
+    static QPointer<Durchgangsbeobachter> beobachter;
+    if (beobachter) return;
+    beobachter = new Durchgangsbeobachter(app);
+    app->installEventFilter(beobachter);
+}
 
 // A text as bound: never the Null of an empty QString, which the drivers bind as Null.
 QString gebundener_text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -58,6 +97,10 @@ QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const s
 }
 
 }  // namespace
+
+void lesedurchgang_beginnen() { laufender_lesedurchgang.fetch_add(1, std::memory_order_relaxed); }
+
+uint64_t lesedurchgang() { return laufender_lesedurchgang.load(std::memory_order_relaxed); }
 
 int64_t Datenbank::anzahl(const Abfrage& a) const {
     const Verbindung& v = offen_pruefen(v_);
@@ -139,6 +182,7 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    mutable uint64_t durchgang = 0;                            // the pass vorrat and zeile were read in
     mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
     mutable QString frisch_sql, frisch_sql_gesperrt;           // one row read anew (zeile_frisch)
     std::unordered_map<QString, QString> aendern_sql;          // the UPDATE of each set of columns
@@ -175,6 +219,28 @@ struct Recordset::Daten {
             .arg(schluessel_sql, name_sql(def.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
                  sortierung_sql(*v, def, abfrage.sortierung));
     }
+    // Whether the query holds the row of key k as it is stored now.
+    bool abfrage_haelt(int64_t k) const {
+        QVariantList werte;
+        const QString wo = bedingungen_sql(*v, def, abfrage.bedingungen, werte);
+        werte << QVariant::fromValue<qlonglong>(k);
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3%1 = ?")
+                .arg(schluessel_sql, name_sql(def.name), wo.isEmpty() ? QString() : wo + QStringLiteral(" AND "));
+        return !schluessel_lesen(*v, sql, werte).empty();
+    }
+    // Rows another program added, at the end of the keys (as rows added through the
+    // recordset); gives the place of the first.
+    int64_t anfuegen(const std::vector<int64_t>& neue) {
+        const auto erste = static_cast<int64_t>(schluessel.size());
+        for (int64_t k : neue) {
+            schluessel.push_back(k);
+            geloescht.push_back(0);
+        }
+        return erste;
+    }
+    // A move to a chosen row: the rows read so far are read afresh.
+    void neuer_durchgang() { vorrat.clear(); }
     // The keys past the first block, once: those of the query that the recordset has not
     // yet, in query order, after the ones it has (rows another program deleted meanwhile
     // stay where they were and answer "deleted" when reached, as in a Jet dynaset).
@@ -237,6 +303,7 @@ Recordset Datenbank::recordset(const Abfrage& a) const {
     r.d_->abfrage.tabelle = r.d_->def.name;
     r.d_->schluessel_sql = schluesselspalte(*v_, r.d_->def);
     r.neu_abfragen();
+    lesedurchgaenge_verfolgen();
     return r;
 }
 
@@ -270,6 +337,7 @@ int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos
 bool Recordset::kein_treffer() const { return d_->kein_treffer; }
 
 void Recordset::erster() {
+    d_->neuer_durchgang();
     const int64_t p = d_->lebend(0, 1);
     const bool keine = p >= static_cast<int64_t>(d_->schluessel.size());
     d_->setze_pos(keine ? -1 : p);
@@ -277,6 +345,7 @@ void Recordset::erster() {
 }
 
 void Recordset::letzter() {
+    d_->neuer_durchgang();
     d_->vervollstaendigen();
     const int64_t p = d_->lebend(static_cast<int64_t>(d_->schluessel.size()) - 1, -1);
     d_->setze_pos(p < 0 ? static_cast<int64_t>(d_->schluessel.size()) : p);
@@ -294,16 +363,23 @@ void Recordset::vorheriger() {
 }
 
 bool Recordset::gehe_zu(int64_t s) {
+    Daten& d = *d_;
+    d.neuer_durchgang();
     for (int runde = 0; runde < 2; ++runde) {
-        for (size_t i = 0; i < d_->schluessel.size(); ++i)
-            if (d_->schluessel[i] == s && !d_->geloescht[i]) {
-                d_->setze_pos(static_cast<int64_t>(i));
+        for (size_t i = 0; i < d.schluessel.size(); ++i)
+            if (d.schluessel[i] == s && !d.geloescht[i]) {
+                d.setze_pos(static_cast<int64_t>(i));
                 return true;
             }
-        if (d_->vollstaendig) return false;
-        d_->vervollstaendigen();
+        if (d.vollstaendig) break;
+        d.vervollstaendigen();
     }
-    return false;
+    // A row deleted through the recordset stays deleted; one another program added since
+    // the keys were read is reached when the query holds it now.
+    if (std::find(d.schluessel.begin(), d.schluessel.end(), s) != d.schluessel.end() || !d.abfrage_haelt(s))
+        return false;
+    d.setze_pos(d.anfuegen({s}));
+    return true;
 }
 
 namespace {
@@ -312,6 +388,7 @@ enum class Suchrichtung { Erste, Naechste, Letzte };
 
 bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     Daten& d = *d_;
+    d.neuer_durchgang();
     d.vervollstaendigen();
     const auto r = static_cast<Suchrichtung>(richtung);
     QVariantList werte;
@@ -337,6 +414,21 @@ bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
             d.setze_pos(p);
             return true;
         }
+    // No row the recordset knows meets the conditions: the rows that meet them and that
+    // another program added since come at the end, in the order they were added.
+    if (!gefunden.empty()) {
+        const std::unordered_set<int64_t> bekannt(d.schluessel.begin(), d.schluessel.end());
+        std::vector<int64_t> neue;
+        for (int64_t k : gefunden)
+            if (!bekannt.count(k)) neue.push_back(k);
+        if (!neue.empty()) {
+            std::sort(neue.begin(), neue.end());
+            const int64_t erste = d.anfuegen(neue);
+            d.kein_treffer = false;
+            d.setze_pos(r == Suchrichtung::Letzte ? erste + static_cast<int64_t>(neue.size()) - 1 : erste);
+            return true;
+        }
+    }
     d.kein_treffer = true;
     return false;
 }
@@ -360,6 +452,12 @@ void Recordset::pruefe_aktuell() const {
 void Recordset::laden() const {
     pruefe_aktuell();
     Daten& d = *d_;
+    // Rows read in an earlier pass are read afresh.
+    if (const uint64_t jetzt = lesedurchgang(); d.durchgang != jetzt) {
+        d.vorrat.clear();
+        d.geladen = false;
+        d.durchgang = jetzt;
+    }
     if (d.geladen) {
         if (d.fehlt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
         return;
@@ -421,6 +519,18 @@ double Recordset::zahl(const QString& feld) const {
 }
 
 bool Recordset::ist_null(const QString& feld) const { return !wert(feld).isValid(); }
+
+bool Recordset::vorhanden() const {
+    if (d_->bof || d_->eof || d_->geloescht[static_cast<size_t>(d_->pos)]) return false;
+    if (d_->modus != Daten::Modus::Keiner) return true;
+    try {
+        laden();
+    } catch (const Datenbankfehler& f) {
+        if (f.nummer != DB_SATZ_GELOESCHT) throw;
+        return false;
+    }
+    return true;
+}
 
 int64_t Recordset::schluessel() const {
     pruefe_aktuell();
