@@ -13,6 +13,7 @@
 #include <atomic>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 using namespace datenbank_intern;
 
@@ -183,6 +184,7 @@ struct Recordset::Daten {
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
     mutable uint64_t durchgang = 0;                            // the pass vorrat and zeile were read in
+    mutable bool einzeln = false;                              // reached by key or find: read it alone
     mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
     mutable QString frisch_sql, frisch_sql_gesperrt;           // one row read anew (zeile_frisch)
     std::unordered_map<QString, QString> aendern_sql;          // the UPDATE of each set of columns
@@ -239,8 +241,12 @@ struct Recordset::Daten {
         }
         return erste;
     }
-    // A move to a chosen row: the rows read so far are read afresh.
-    void neuer_durchgang() { vorrat.clear(); }
+    // A move to a chosen row: the rows read so far are read afresh; the row a pick or a
+    // find reaches is read alone (a walk from it reads its blocks again).
+    void neuer_durchgang(bool nur_die_zeile) {
+        vorrat.clear();
+        einzeln = nur_die_zeile;
+    }
     // The keys past the first block, once: those of the query that the recordset has not
     // yet, in query order, after the ones it has (rows another program deleted meanwhile
     // stay where they were and answer "deleted" when reached, as in a Jet dynaset).
@@ -317,6 +323,8 @@ void Recordset::neu_abfragen() {
     d.geloescht.assign(d.schluessel.size(), 0);
     d.geloeschte = 0;
     d.vorrat.clear();
+    d.durchgang = lesedurchgang();
+    d.einzeln = false;
     d.modus = Daten::Modus::Keiner;
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
 }
@@ -337,7 +345,7 @@ int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos
 bool Recordset::kein_treffer() const { return d_->kein_treffer; }
 
 void Recordset::erster() {
-    d_->neuer_durchgang();
+    d_->neuer_durchgang(false);
     const int64_t p = d_->lebend(0, 1);
     const bool keine = p >= static_cast<int64_t>(d_->schluessel.size());
     d_->setze_pos(keine ? -1 : p);
@@ -345,7 +353,7 @@ void Recordset::erster() {
 }
 
 void Recordset::letzter() {
-    d_->neuer_durchgang();
+    d_->neuer_durchgang(false);
     d_->vervollstaendigen();
     const int64_t p = d_->lebend(static_cast<int64_t>(d_->schluessel.size()) - 1, -1);
     d_->setze_pos(p < 0 ? static_cast<int64_t>(d_->schluessel.size()) : p);
@@ -354,17 +362,19 @@ void Recordset::letzter() {
 
 void Recordset::naechster() {
     if (d_->eof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    d_->einzeln = false;
     d_->setze_pos(d_->lebend(d_->pos + 1, 1));
 }
 
 void Recordset::vorheriger() {
     if (d_->bof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    d_->einzeln = false;
     d_->setze_pos(d_->lebend(d_->pos - 1, -1));
 }
 
 bool Recordset::gehe_zu(int64_t s) {
     Daten& d = *d_;
-    d.neuer_durchgang();
+    d.neuer_durchgang(true);
     for (int runde = 0; runde < 2; ++runde) {
         for (size_t i = 0; i < d.schluessel.size(); ++i)
             if (d.schluessel[i] == s && !d.geloescht[i]) {
@@ -388,7 +398,7 @@ enum class Suchrichtung { Erste, Naechste, Letzte };
 
 bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     Daten& d = *d_;
-    d.neuer_durchgang();
+    d.neuer_durchgang(true);
     d.vervollstaendigen();
     const auto r = static_cast<Suchrichtung>(richtung);
     QVariantList werte;
@@ -414,8 +424,9 @@ bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
             d.setze_pos(p);
             return true;
         }
-    // No row the recordset knows meets the conditions: the rows that meet them and that
-    // another program added since come at the end, in the order they were added.
+    // No row the recordset knows meets the conditions where it looked: the rows that meet
+    // them and that another program added since come at the end, in the order they were
+    // added.
     if (!gefunden.empty()) {
         const std::unordered_set<int64_t> bekannt(d.schluessel.begin(), d.schluessel.end());
         std::vector<int64_t> neue;
@@ -452,10 +463,11 @@ void Recordset::pruefe_aktuell() const {
 void Recordset::laden() const {
     pruefe_aktuell();
     Daten& d = *d_;
-    // Rows read in an earlier pass are read afresh.
+    // Rows read in an earlier pass are read afresh, the current one alone.
     if (const uint64_t jetzt = lesedurchgang(); d.durchgang != jetzt) {
         d.vorrat.clear();
         d.geladen = false;
+        d.einzeln = true;
         d.durchgang = jetzt;
     }
     if (d.geladen) {
@@ -464,7 +476,11 @@ void Recordset::laden() const {
     }
     const int64_t schluessel = d.schluessel[static_cast<size_t>(d.pos)];
     auto gefunden = d.vorrat.find(schluessel);
-    if (gefunden == d.vorrat.end()) {
+    const bool allein = std::exchange(d.einzeln, false);
+    if (gefunden == d.vorrat.end() && allein) {
+        if (std::optional<QVariantList> z = d.zeile_frisch(schluessel, false)) d.vorrat[schluessel] = std::move(*z);
+        gefunden = d.vorrat.find(schluessel);
+    } else if (gefunden == d.vorrat.end()) {
         // The rows are read in blocks from the current one on: a list shows its first
         // lines with one query instead of one each.
         constexpr int BLOCK = 64;
