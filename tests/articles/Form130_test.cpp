@@ -865,6 +865,18 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_EQ(m->index(2999, 1).data().toString(), QStringLiteral("Zeile 0"));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K0000"));
     EXPECT_LT(m->gelesene_zeilen(), 200);
+    // A row shown in a later pass of work is read as another program stored it.
+    {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("K0000"))}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("geändert"));
+        r.speichern();
+    }
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Zeile 2999"));
+    lesedurchgang_beginnen();
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("geändert"));
     // Every article chosen: the list table takes the first 1500 in key order.
     const auto vorher = hostmodul().gitter_zelle_setzen;
     hostmodul().gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
