@@ -232,7 +232,7 @@ Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(
 void datenbanken_schliessen();
 
 // Rows read serve one pass: the work of one user action (a key pressed, a mouse button
-// pressed, a window shown) or of what lesedurchgang_beginnen starts. Several programs
+// pressed) or of what lesedurchgang_beginnen starts (a window shown again, a run). Several programs
 // work on one database at once: a row a recordset reaches in a later pass is read
 // afresh, so that every program shows and prices with the rows as they are stored now,
 // whichever program changed them. A list still reads its rows in blocks within its pass.

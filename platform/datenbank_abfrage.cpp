@@ -21,8 +21,9 @@ namespace {
 
 std::atomic<uint64_t> laufender_lesedurchgang{1};
 
-// Begins a pass at every user action of the program's thread: a key or mouse button
-// pressed, a window (or a part of one) shown.
+// Begins a pass at every user action of the program's thread: a key or a mouse button
+// pressed. (A window shown is no user action of itself: the program shows windows while it
+// works, the wait window among them; a window shown again begins its pass itself.)
 class Durchgangsbeobachter : public QObject {
 public:
     using QObject::QObject;
@@ -32,8 +33,7 @@ protected:
         switch (ereignis->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Show: lesedurchgang_beginnen(); break;
+        case QEvent::MouseButtonDblClick: lesedurchgang_beginnen(); break;
         default: break;
         }
         return QObject::eventFilter(ziel, ereignis);
@@ -428,11 +428,12 @@ bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     // them and that another program added since come at the end, in the order they were
     // added.
     if (!gefunden.empty()) {
-        const std::unordered_set<int64_t> bekannt(d.schluessel.begin(), d.schluessel.end());
-        std::vector<int64_t> neue;
-        for (int64_t k : gefunden)
-            if (!bekannt.count(k)) neue.push_back(k);
-        if (!neue.empty()) {
+        // The keys found less those the recordset has (one walk over its keys, which stops
+        // once every key found is among them).
+        std::unordered_set<int64_t> unbekannt = treffer;
+        for (size_t i = 0; i < d.schluessel.size() && !unbekannt.empty(); ++i) unbekannt.erase(d.schluessel[i]);
+        if (!unbekannt.empty()) {
+            std::vector<int64_t> neue(unbekannt.begin(), unbekannt.end());
             std::sort(neue.begin(), neue.end());
             const int64_t erste = d.anfuegen(neue);
             d.kein_treffer = false;
