@@ -85,6 +85,10 @@ int Artikeluebersicht::columnCount(const QModelIndex& eltern) const {
 
 QVariant Artikeluebersicht::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid() || rolle != Qt::DisplayRole || index.row() >= rowCount()) return {};
+    if (const uint64_t jetzt = lesedurchgang(); durchgang_ != jetzt) {
+        zeilen_.clear();
+        durchgang_ = jetzt;
+    }
     QStringList* zeile = zeilen_.object(index.row());
     if (!zeile) {
         // The row is read when it is first shown; an article deleted meanwhile shows empty.

@@ -124,6 +124,8 @@ Steuerzeile steuerzeile_ermitteln(const QString& soll, const QString& haben, dou
     const bool haben_da = soll_da && buchungslogik_konto(haben, h, ph);
     z.konten_bekannt = soll_da && haben_da;
     if (!z.konten_bekannt) return z;
+    // The keys as the year's file holds them now: another workstation may have changed them.
+    steuerarten_auffrischen();
     const int schluessel = steuerschluessel_gueltig(steuerschluessel);
     const bool soll_ust = buchungslogik_zelle(ps).Art2 == -1;
     const bool haben_ust = buchungslogik_zelle(ph).Art2 == -1;

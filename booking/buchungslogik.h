@@ -27,8 +27,8 @@ int steuerschluessel_gueltig(int schluessel);
 // The VAT line of a single booking. Both accounts are looked up (konto_pruefen): when
 // exactly one of them has the VAT flag (Art2 -1), the line moves the tax share
 // brutto x rate / (100 + rate), rounded half up to cents, between that account and the
-// tax key's account. No line for key 0, both or neither flag, an unknown tax account or
-// a share of 0.
+// tax key's account, with the keys as the year's STEUERN.ART holds them now. No line for
+// key 0, both or neither flag, an unknown tax account or a share of 0.
 struct Steuerzeile {
     bool konten_bekannt = false;  // both booking accounts were found
     bool vorhanden = false;       // a VAT line is to be booked

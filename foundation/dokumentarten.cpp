@@ -9,6 +9,11 @@
 
 namespace {
 
+// Where the table was read from last, and its file then.
+QString dokumentarten_ordner;
+QString dokumentarten_name;
+Dateiquelle dokumentarten_quelle;
+
 void dokumentarten_leeren() {
     for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
     for (auto& zeile : Formularschalter) zeile = {};
@@ -30,6 +35,10 @@ void dokumentarten_lesen(QString& ordner, const QString& name, int16_t meldung) 
     dokumentarten_leeren();
     hostmodul().dokumentarten_vorbelegen();
     const QString datei = name + QStringLiteral(".REA");
+    // Remembered before it is read: a write meanwhile is read at the next refresh.
+    dokumentarten_ordner = ordner;
+    dokumentarten_name = name;
+    dokumentarten_quelle.merken(ordner.isEmpty() ? QString() : ordner_abschliessen(ordner) + datei);
     if (!datei_pruefen(ordner, datei, meldung)) return;
     ordner = ordner_abschliessen(ordner);
     const QString pfad = ordner + datei;
@@ -74,5 +83,16 @@ bool dokumentarten_speichern(const QString& pfad) {
     }
     for (const auto& zeile : Formularschalter)
         for (int16_t s : zeile) zeilen << zahl_text(s);
-    return textdatei_sichern(pfad + QStringLiteral(".REA"), zeilen);
+    const bool ok = textdatei_sichern(pfad + QStringLiteral(".REA"), zeilen);
+    // The file the table came from, as written now, is no change of another program.
+    if (ok && !dokumentarten_quelle.pfad.isEmpty() &&
+        datei_finden(pfad + QStringLiteral(".REA")) == datei_finden(dokumentarten_quelle.pfad))
+        dokumentarten_quelle.merken(dokumentarten_quelle.pfad);
+    return ok;
+}
+
+void dokumentarten_auffrischen() {
+    if (!dokumentarten_quelle.veraendert()) return;
+    QString ordner = dokumentarten_ordner;
+    dokumentarten_lesen(ordner, dokumentarten_name, 0);
 }

@@ -20,3 +20,6 @@ QString dokument_bezeichnung(int16_t art, const QString& nummer);
 void dokumentarten_lesen(QString& ordner, const QString& name, int16_t meldung);
 // Writes the table to pfad + ".REA" in version "4"; false (reported) when it failed.
 bool dokumentarten_speichern(const QString& pfad);
+// The table as its file holds it now: read again (without a message) from where it was read
+// last when another program wrote the file since; nothing when it is as read or written here.
+void dokumentarten_auffrischen();

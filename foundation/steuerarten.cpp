@@ -5,6 +5,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -14,6 +15,10 @@ constexpr int steuerkonto_breite = 5;
 constexpr int steuertext_breite = 40;
 
 const QString steuerdateiname = QStringLiteral("STEUERN.ART");
+
+// The year folder the keys were read from last, and its file then.
+QString steuerarten_ordner;
+Dateiquelle steuerarten_quelle;
 
 SteuerartSatz steuerart(const QString& konto, double satz, const QString& text) {
     SteuerartSatz s;
@@ -54,6 +59,10 @@ bool steuerarten_speichern() {
                << text_fest(s.Text2, steuertext_breite) << text_fest(s.Text3, steuertext_breite) << zahl_text(s.MwSt);
     }
     const bool ok = textdatei_sichern(Mandantenkontext.Jahresordner + steuerdateiname, zeilen);
+    if (ok) {
+        steuerarten_ordner = Mandantenkontext.Jahresordner;
+        steuerarten_quelle.merken(ordner_abschliessen(steuerarten_ordner) + steuerdateiname);
+    }
     warten_beenden();
     return ok;
 }
@@ -61,6 +70,9 @@ bool steuerarten_speichern() {
 void steuerarten_lesen(int16_t meldung) { steuerarten_lesen_aus(Mandantenkontext.Jahresordner, meldung); }
 
 void steuerarten_lesen_aus(const QString& ordner, int16_t meldung) {
+    // Remembered before it is read: a write meanwhile is read at the next refresh.
+    steuerarten_ordner = ordner;
+    steuerarten_quelle.merken(ordner.isEmpty() ? QString() : ordner_abschliessen(ordner) + steuerdateiname);
     // Emptied first, so that no key of the year read before stays.
     steuerzeilen_vorbelegen();
     if (ordner.isEmpty() || !datei_pruefen(ordner, steuerdateiname, 0)) {
@@ -93,4 +105,10 @@ void steuerarten_lesen_aus(const QString& ordner, int16_t meldung) {
         if (mit_mwst) leser.ganzzahl(s.MwSt);
     }
     if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+}
+
+void steuerarten_auffrischen() {
+    // Only the keys of the open year: another year's were read for a look at them.
+    if (steuerarten_ordner == Mandantenkontext.Jahresordner && steuerarten_quelle.veraendert())
+        steuerarten_lesen_aus(steuerarten_ordner, 0);
 }

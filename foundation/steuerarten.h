@@ -35,3 +35,6 @@ bool steuerarten_speichern();
 void steuerarten_lesen(int16_t meldung);
 // The same from another year folder than the open one.
 void steuerarten_lesen_aus(const QString& ordner, int16_t meldung);
+// The keys of the open year as its STEUERN.ART holds them now: read again when another
+// program wrote the file since they were read or written here (nothing otherwise).
+void steuerarten_auffrischen();

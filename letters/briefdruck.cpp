@@ -90,6 +90,8 @@ void briefdruck_starten(QObject*) {
 }
 
 void brief_drucken(int16_t ziel, int16_t art) {
+    // The kinds as their file holds them now: the calculation program may have changed them.
+    dokumentarten_auffrischen();
     druck_ansicht_zuruecksetzen();
     druck_seite_leeren(Druckzustand.Seitenbild, ziel);
     schrift_setzen(ziel, DruckLayout.ZEICHEN_FIRMA);

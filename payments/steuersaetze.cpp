@@ -17,6 +17,7 @@ constexpr int TEXTBREITE = 40;
 QString steuersatz_anzeigen(double satz) { return betrag_formatieren(satz, 1, 0, 0, 2); }
 
 Steuersatzzeilen steuersaetze_vorlegen() {
+    steuerarten_auffrischen();
     Steuersatzzeilen zeilen;
     for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
         const SteuerartSatz& s = Steuerarten[static_cast<size_t>(i + 1)];
@@ -46,6 +47,9 @@ Steuersatzausgang steuersaetze_speichern(const Steuersatzzeilen& zeilen) {
         if (!steuerkonto_finden(z.Konto, konten[static_cast<size_t>(i)]) && steuersatz_zeile_gefuellt(z))
             return {Steuersatzergebnis::konto_fehlt, i};
     }
+    // What another workstation stored since the rows were shown stays where the rows do not
+    // say otherwise (the second and third text of each key).
+    steuerarten_auffrischen();
     const auto vorher = Steuerarten;
     for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
         const SteuersatzZeile& z = zeilen[static_cast<size_t>(i)];

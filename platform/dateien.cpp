@@ -106,6 +106,29 @@ QString datei_finden(const QString& pfad) {
     return basis;
 }
 
+Dateistand dateistand(const QString& pfad) {
+    Dateistand d;
+    struct stat st {};
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return d;
+    d.vorhanden = true;
+    d.geraet = static_cast<uint64_t>(st.st_dev);
+    d.knoten = static_cast<uint64_t>(st.st_ino);
+    d.groesse = static_cast<int64_t>(st.st_size);
+    d.geaendert_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return d;
+}
+
+void Dateiquelle::merken(const QString& datei) {
+    pfad = datei;
+    stand = datei.isEmpty() ? Dateistand{} : dateistand(datei_finden(datei));
+}
+
+bool Dateiquelle::veraendert() const {
+    if (pfad.isEmpty()) return false;
+    const Dateistand jetzt = dateistand(datei_finden(pfad));
+    return jetzt.vorhanden && jetzt != stand;
+}
+
 bool datei_existiert(const QString& pfad) {
     const QFileInfo fi(datei_finden(pfad));
     return fi.exists() && fi.isFile();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 // The program folder: the folder of the running executable, with a trailing "/".
@@ -29,6 +30,30 @@ bool datei_existiert(const QString& pfad);
 // The path (old separators read as "/") with its extension, the part after the last "." of
 // the file name, replaced by endung (".SBK"); appended when the name has none.
 QString dateiendung_ersetzen(const QString& pfad, const QString& endung);
+
+// What stands under a name at a moment: the file's identity, size and time of its last
+// change (anything but a file counts as none). A write by another program (in place, or a new file renamed over the
+// name) changes it; a table read from the file is read again when it differs.
+struct Dateistand {
+    bool vorhanden = false;
+    uint64_t geraet = 0;
+    uint64_t knoten = 0;
+    int64_t groesse = 0;
+    int64_t geaendert_ns = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+Dateistand dateistand(const QString& pfad);
+// The file a table in memory was read from and what it was then (the name found without
+// regard to case).
+struct Dateiquelle {
+    QString pfad;
+    Dateistand stand;
+    // Remembers the file, before it is read or just after it was written.
+    void merken(const QString& datei);
+    // Whether another program wrote the file since: it stands there now and is another
+    // (false when none is remembered, and when the file is gone: the table stays).
+    bool veraendert() const;
+};
 
 // Symbolic links: no file of the suite is written, appended to, emptied, made or given
 // rights through a link, and no file the suite wrote is read back through one. Every

@@ -231,10 +231,26 @@ Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(
 // each program's main. Recordsets and databases still alive afterwards are closed objects.
 void datenbanken_schliessen();
 
+// Rows read serve one pass: the work of one user action (a key pressed, a mouse button
+// pressed) or of what lesedurchgang_beginnen starts (a window shown again, a run). Several programs
+// work on one database at once: a row a recordset reaches in a later pass is read
+// afresh, so that every program shows and prices with the rows as they are stored now,
+// whichever program changed them. A list still reads its rows in blocks within its pass.
+// The passes of user actions are counted from the first recordset made on.
+void lesedurchgang_beginnen();
+// The current pass: a store of rows of its own (a list's rows read as they are shown)
+// forgets them when it has changed.
+uint64_t lesedurchgang();
+
 // A dynaset over a query: the keys of its rows in query order, read as they are needed
 // (the first block at once, the rest when the recordset moves past it), the current row
 // read when it is reached. Rows added through it come at the end; a find without a match
 // keeps the current row. It keeps its connection open as long as it lives.
+//
+// A move to a row by its key, a find, and a move to the first or last row start a new pass
+// of the recordset: the row reached is read afresh. A row another program added that meets
+// the query is reached by its key and by a find that no other row meets; it comes at the
+// end, as a row added through the recordset does.
 //
 // Changes are checked the way Jet's optimistic locking checked them: Edit reads the row
 // anew (3167 when another program deleted it), and Update stores only when the row is
@@ -261,7 +277,7 @@ public:
     void naechster();
     void vorheriger();
     // Moves to the row whose key (the counter or the row's own number) is schluessel;
-    // false (row kept) when the recordset has none.
+    // false (row kept) when the query holds none.
     bool gehe_zu(int64_t schluessel);
     // Finds the first, next, last, previous row in recordset order that meets the
     // conditions; without one the current row is kept and kein_treffer() is true.
@@ -277,6 +293,9 @@ public:
     double zahl(const QString& feld) const;   // Null as 0
     bool ist_null(const QString& feld) const;
     int64_t schluessel() const;  // key of the current row
+    // Whether there is a current row and it is still stored (another program may have
+    // deleted it); it is read in doing so. Other errors of the database reach the caller.
+    bool vorhanden() const;
 
     void neu();         // AddNew: a buffer of Nulls (counter given on update)
     void bearbeiten();  // Edit: the current row into the buffer

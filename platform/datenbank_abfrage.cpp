@@ -4,12 +4,52 @@
 
 #include "platform/datenbank_intern.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 using namespace datenbank_intern;
 
 namespace {
+
+std::atomic<uint64_t> laufender_lesedurchgang{1};
+
+// Begins a pass at every user action of the program's thread: a key or a mouse button
+// pressed. (A window shown is no user action of itself: the program shows windows while it
+// works, the wait window among them; a window shown again begins its pass itself.)
+class Durchgangsbeobachter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: lesedurchgang_beginnen(); break;
+        default: break;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+// Watches the user actions of the running application, once (again after a new
+// application object).
+void lesedurchgaenge_verfolgen() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != QThread::currentThread()) return;
+    static QPointer<Durchgangsbeobachter> beobachter;
+    if (beobachter) return;
+    beobachter = new Durchgangsbeobachter(app);
+    app->installEventFilter(beobachter);
+}
 
 // A text as bound: never the Null of an empty QString, which the drivers bind as Null.
 QString gebundener_text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -58,6 +98,10 @@ QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const s
 }
 
 }  // namespace
+
+void lesedurchgang_beginnen() { laufender_lesedurchgang.fetch_add(1, std::memory_order_relaxed); }
+
+uint64_t lesedurchgang() { return laufender_lesedurchgang.load(std::memory_order_relaxed); }
 
 int64_t Datenbank::anzahl(const Abfrage& a) const {
     const Verbindung& v = offen_pruefen(v_);
@@ -139,6 +183,8 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    mutable uint64_t durchgang = 0;                            // the pass vorrat and zeile were read in
+    mutable bool einzeln = false;                              // reached by key or find: read it alone
     mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
     mutable QString frisch_sql, frisch_sql_gesperrt;           // one row read anew (zeile_frisch)
     std::unordered_map<QString, QString> aendern_sql;          // the UPDATE of each set of columns
@@ -174,6 +220,32 @@ struct Recordset::Daten {
         return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
             .arg(schluessel_sql, name_sql(def.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
                  sortierung_sql(*v, def, abfrage.sortierung));
+    }
+    // Whether the query holds the row of key k as it is stored now.
+    bool abfrage_haelt(int64_t k) const {
+        QVariantList werte;
+        const QString wo = bedingungen_sql(*v, def, abfrage.bedingungen, werte);
+        werte << QVariant::fromValue<qlonglong>(k);
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3%1 = ?")
+                .arg(schluessel_sql, name_sql(def.name), wo.isEmpty() ? QString() : wo + QStringLiteral(" AND "));
+        return !schluessel_lesen(*v, sql, werte).empty();
+    }
+    // Rows another program added, at the end of the keys (as rows added through the
+    // recordset); gives the place of the first.
+    int64_t anfuegen(const std::vector<int64_t>& neue) {
+        const auto erste = static_cast<int64_t>(schluessel.size());
+        for (int64_t k : neue) {
+            schluessel.push_back(k);
+            geloescht.push_back(0);
+        }
+        return erste;
+    }
+    // A move to a chosen row: the rows read so far are read afresh; the row a pick or a
+    // find reaches is read alone (a walk from it reads its blocks again).
+    void neuer_durchgang(bool nur_die_zeile) {
+        vorrat.clear();
+        einzeln = nur_die_zeile;
     }
     // The keys past the first block, once: those of the query that the recordset has not
     // yet, in query order, after the ones it has (rows another program deleted meanwhile
@@ -237,6 +309,7 @@ Recordset Datenbank::recordset(const Abfrage& a) const {
     r.d_->abfrage.tabelle = r.d_->def.name;
     r.d_->schluessel_sql = schluesselspalte(*v_, r.d_->def);
     r.neu_abfragen();
+    lesedurchgaenge_verfolgen();
     return r;
 }
 
@@ -250,6 +323,8 @@ void Recordset::neu_abfragen() {
     d.geloescht.assign(d.schluessel.size(), 0);
     d.geloeschte = 0;
     d.vorrat.clear();
+    d.durchgang = lesedurchgang();
+    d.einzeln = false;
     d.modus = Daten::Modus::Keiner;
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
 }
@@ -270,6 +345,7 @@ int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos
 bool Recordset::kein_treffer() const { return d_->kein_treffer; }
 
 void Recordset::erster() {
+    d_->neuer_durchgang(false);
     const int64_t p = d_->lebend(0, 1);
     const bool keine = p >= static_cast<int64_t>(d_->schluessel.size());
     d_->setze_pos(keine ? -1 : p);
@@ -277,6 +353,7 @@ void Recordset::erster() {
 }
 
 void Recordset::letzter() {
+    d_->neuer_durchgang(false);
     d_->vervollstaendigen();
     const int64_t p = d_->lebend(static_cast<int64_t>(d_->schluessel.size()) - 1, -1);
     d_->setze_pos(p < 0 ? static_cast<int64_t>(d_->schluessel.size()) : p);
@@ -285,25 +362,34 @@ void Recordset::letzter() {
 
 void Recordset::naechster() {
     if (d_->eof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    d_->einzeln = false;
     d_->setze_pos(d_->lebend(d_->pos + 1, 1));
 }
 
 void Recordset::vorheriger() {
     if (d_->bof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    d_->einzeln = false;
     d_->setze_pos(d_->lebend(d_->pos - 1, -1));
 }
 
 bool Recordset::gehe_zu(int64_t s) {
+    Daten& d = *d_;
+    d.neuer_durchgang(true);
     for (int runde = 0; runde < 2; ++runde) {
-        for (size_t i = 0; i < d_->schluessel.size(); ++i)
-            if (d_->schluessel[i] == s && !d_->geloescht[i]) {
-                d_->setze_pos(static_cast<int64_t>(i));
+        for (size_t i = 0; i < d.schluessel.size(); ++i)
+            if (d.schluessel[i] == s && !d.geloescht[i]) {
+                d.setze_pos(static_cast<int64_t>(i));
                 return true;
             }
-        if (d_->vollstaendig) return false;
-        d_->vervollstaendigen();
+        if (d.vollstaendig) break;
+        d.vervollstaendigen();
     }
-    return false;
+    // A row deleted through the recordset stays deleted; one another program added since
+    // the keys were read is reached when the query holds it now.
+    if (std::find(d.schluessel.begin(), d.schluessel.end(), s) != d.schluessel.end() || !d.abfrage_haelt(s))
+        return false;
+    d.setze_pos(d.anfuegen({s}));
+    return true;
 }
 
 namespace {
@@ -312,6 +398,7 @@ enum class Suchrichtung { Erste, Naechste, Letzte };
 
 bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     Daten& d = *d_;
+    d.neuer_durchgang(true);
     d.vervollstaendigen();
     const auto r = static_cast<Suchrichtung>(richtung);
     QVariantList werte;
@@ -337,6 +424,23 @@ bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
             d.setze_pos(p);
             return true;
         }
+    // No row the recordset knows meets the conditions where it looked: the rows that meet
+    // them and that another program added since come at the end, in the order they were
+    // added.
+    if (!gefunden.empty()) {
+        // The keys found less those the recordset has (one walk over its keys, which stops
+        // once every key found is among them).
+        std::unordered_set<int64_t> unbekannt = treffer;
+        for (size_t i = 0; i < d.schluessel.size() && !unbekannt.empty(); ++i) unbekannt.erase(d.schluessel[i]);
+        if (!unbekannt.empty()) {
+            std::vector<int64_t> neue(unbekannt.begin(), unbekannt.end());
+            std::sort(neue.begin(), neue.end());
+            const int64_t erste = d.anfuegen(neue);
+            d.kein_treffer = false;
+            d.setze_pos(r == Suchrichtung::Letzte ? erste + static_cast<int64_t>(neue.size()) - 1 : erste);
+            return true;
+        }
+    }
     d.kein_treffer = true;
     return false;
 }
@@ -360,13 +464,24 @@ void Recordset::pruefe_aktuell() const {
 void Recordset::laden() const {
     pruefe_aktuell();
     Daten& d = *d_;
+    // Rows read in an earlier pass are read afresh, the current one alone.
+    if (const uint64_t jetzt = lesedurchgang(); d.durchgang != jetzt) {
+        d.vorrat.clear();
+        d.geladen = false;
+        d.einzeln = true;
+        d.durchgang = jetzt;
+    }
     if (d.geladen) {
         if (d.fehlt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
         return;
     }
     const int64_t schluessel = d.schluessel[static_cast<size_t>(d.pos)];
     auto gefunden = d.vorrat.find(schluessel);
-    if (gefunden == d.vorrat.end()) {
+    const bool allein = std::exchange(d.einzeln, false);
+    if (gefunden == d.vorrat.end() && allein) {
+        if (std::optional<QVariantList> z = d.zeile_frisch(schluessel, false)) d.vorrat[schluessel] = std::move(*z);
+        gefunden = d.vorrat.find(schluessel);
+    } else if (gefunden == d.vorrat.end()) {
         // The rows are read in blocks from the current one on: a list shows its first
         // lines with one query instead of one each.
         constexpr int BLOCK = 64;
@@ -421,6 +536,18 @@ double Recordset::zahl(const QString& feld) const {
 }
 
 bool Recordset::ist_null(const QString& feld) const { return !wert(feld).isValid(); }
+
+bool Recordset::vorhanden() const {
+    if (d_->bof || d_->eof || d_->geloescht[static_cast<size_t>(d_->pos)]) return false;
+    if (d_->modus != Daten::Modus::Keiner) return true;
+    try {
+        laden();
+    } catch (const Datenbankfehler& f) {
+        if (f.nummer != DB_SATZ_GELOESCHT) throw;
+        return false;
+    }
+    return true;
+}
 
 int64_t Recordset::schluessel() const {
     pruefe_aktuell();

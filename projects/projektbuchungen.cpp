@@ -51,7 +51,7 @@ Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingabe
         QString nummer = e.nummer;
         z.setzen(QStringLiteral("nummer"), text_kuerzen(nummer, 10));
         if (const auto tag = buchungsdatum_lesen(e.datum)) z.setzen(QStringLiteral("datum"), *tag);
-        z.setzen(QStringLiteral("anzahl"), zahl_lesen(e.anzahl));
+        z.setzen(QStringLiteral("anzahl"), trimmen(e.anzahl).isEmpty() ? 1.0 : zahl_lesen(e.anzahl));
         QString lieferant = e.lieferant, re_nr = e.re_nr, text = e.text;
         z.setzen(QStringLiteral("lieferant"), text_kuerzen(lieferant, 40));
         z.setzen(QStringLiteral("re_nr"), text_kuerzen(re_nr, 40));

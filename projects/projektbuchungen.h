@@ -38,8 +38,8 @@ struct Buchungsbetraege {
 // Projekt-Nr. eingeben!") or a date that names no day.
 QString kosteneingaben_pruefen(const Kosteneingaben& e);
 // Stores a cost row (new, or over the recordset's current row). Empty amounts are stored
-// as "0"; an empty date as today. betraege: what the shown row held and showed (nullptr
-// for a new entry).
+// as "0"; an empty quantity as 1 (the cost counts once); an empty date as today. betraege: what the shown row held and
+// showed (nullptr for a new entry).
 Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e, const Buchungsbetraege* betraege);
 // The shown texts of a row: date "dd.mm.yy", quantity with two decimals, amounts converted
 // for the display.

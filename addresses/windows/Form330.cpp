@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace adressen {
 
 namespace {
@@ -337,6 +339,7 @@ bool Form330::auswaehlen() {
     rechte_anwenden();
     setWindowModality(Qt::ApplicationModal);
     const QPointer<Form330> selbst(this);
+    auffrischen();
     Text3->setFocus();
     const int ergebnis = exec();
     // Closed through its frame: unloaded, and nothing was handed over.
@@ -348,6 +351,7 @@ void Form330::frei_zeigen() {
     auswahlmodus_ = false;
     rechte_anwenden();
     setWindowModality(Qt::NonModal);
+    auffrischen();
     show();
     raise();
     Text3->setFocus();
@@ -362,7 +366,30 @@ void Form330::rechte_anwenden() {
     for (QCheckBox* h : Check1) h->setEnabled(darf);
 }
 
+void Form330::auffrischen() {
+    // The first showing shows what loading read.
+    if (std::exchange(neu_geladen_, false) || !recordset_) return;
+    lesedurchgang_beginnen();
+    warten_beginnen();
+    try {
+        modell_->setzen(adressschluessel_lesen(suche_, suche_.empty() ? adressliste_hoechstens() : -1));
+        if (!geaendert_ && !neuanlage_ && !nach_neu_ds_ && !recordset_->eof() && !recordset_->bof()) {
+            // An address another program deleted meanwhile is no longer shown.
+            if (recordset_->vorhanden()) {
+                adresse_anzeigen();
+            } else {
+                felder_leeren();
+                neuanlage_ = true;
+            }
+        }
+    } catch (const Datenbankfehler& f) {
+        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+    }
+    warten_beenden();
+}
+
 void Form330::adressliste_fuellen() {
+    suche_.clear();
     try {
         modell_->setzen(adressschluessel_lesen({}, adressliste_hoechstens()));
     } catch (const Datenbankfehler& f) {
@@ -373,9 +400,10 @@ void Form330::adressliste_fuellen() {
 void Form330::adressen_suchen(const QString& feld) {
     suchbegriff_erfragen();
     warten_beginnen();
+    suche_ = {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}};
     try {
         // The term is a value, its wildcards taken as the characters they are; every hit is listed.
-        modell_->setzen(adressschluessel_lesen({{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, -1));
+        modell_->setzen(adressschluessel_lesen(suche_, -1));
     } catch (const Datenbankfehler& f) {
         datenfehler_zeigen(f, QStringLiteral("Nexaro:Suchen !"));
     }

@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -69,8 +70,15 @@ private:
     void neuer_datensatz();
     void abbrechen();
     void rechte_anwenden();
+    // Shown again: the list with its search and the shown address as they are stored now
+    // (another program may have changed them); inputs typed and not stored stay.
+    void auffrischen();
 
     std::optional<Recordset> recordset_;
+    // The conditions of the list's last search (none: the list of all keys).
+    std::vector<Bedingung> suche_;
+    // Loaded and not yet shown: the list and the address were read just now.
+    bool neu_geladen_ = true;
     Adresslistenmodell* modell_ = nullptr;
     QList<QLineEdit*> Text1;
     QPlainTextEdit* Text2 = nullptr;

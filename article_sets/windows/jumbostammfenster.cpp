@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace jumbo {
 
@@ -233,6 +234,7 @@ void Jumbostammfenster::liste_zeigen(std::vector<Artikeleintrag> liste) {
 
 void Jumbostammfenster::liste_fuellen() {
     warten_beginnen();
+    suchfeld_.clear();
     std::vector<Artikeleintrag> liste;
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
@@ -252,9 +254,15 @@ void Jumbostammfenster::liste_fuellen() {
 void Jumbostammfenster::suchen(const QString& feld) {
     SSPanel1->hide();
     grundlage::suchbegriff_abfragen(Suchbegriff);
+    suchliste_lesen(feld, Suchbegriff);
+}
+
+void Jumbostammfenster::suchliste_lesen(const QString& feld, const QString& begriff) {
     warten_beginnen();
+    suchfeld_ = feld;
+    suchbegriff_ = begriff;
     // The term is taken literally: its pattern characters match only themselves.
-    const Abfrage abfrage{tabelle_, {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, {}};
+    const Abfrage abfrage{tabelle_, {{feld, Vergleich::Wie, suchbegriff_muster(begriff)}}, {}};
     std::vector<Artikeleintrag> liste;
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(abfrage));
@@ -487,6 +495,39 @@ void Jumbostammfenster::loeschen() {
 }
 
 void Jumbostammfenster::reject() { abbrechen(); }
+
+void Jumbostammfenster::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The first showing shows what loading read; every later one reads afresh.
+    if (!std::exchange(neu_geladen_, false)) auffrischen();
+}
+
+void Jumbostammfenster::auffrischen() {
+    lesedurchgang_beginnen();
+    warten_beginnen();
+    const int64_t gezeigt = gezeigt_;
+    if (suchfeld_.isEmpty())
+        liste_fuellen();
+    else
+        suchliste_lesen(suchfeld_, suchbegriff_);
+    if (gezeigt >= 0 && !geaendert && !neueingabe) {
+        // A row another program deleted meanwhile is no longer shown.
+        bool vorhanden = false;
+        try {
+            vorhanden = rs_ && rs_->gehe_zu(gezeigt) && rs_->vorhanden();
+        } catch (const Laufzeitfehler&) {
+        }
+        if (vorhanden) {
+            anzeigen();
+        } else {
+            felder_leeren();
+            neueingabe = true;
+        }
+        geaendert = false;
+    }
+    gezeigte_zeile_markieren();
+    warten_beenden();
+}
 
 void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
     // Closed without a hand-over: a pick reports none. The window is unloaded.

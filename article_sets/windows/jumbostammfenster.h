@@ -69,6 +69,9 @@ public:
     void blaettern(int richtung);  // -1 up, 1 down
     void liste_gewaehlt();
     void abbrechen();
+    // The window shown again: the list with its search and the shown row as they are stored
+    // now (another program may have changed them); inputs typed and not stored stay.
+    void auffrischen();
     virtual void loeschen();
     virtual bool uebergeben() = 0;
 
@@ -87,6 +90,7 @@ protected:
     virtual bool zeile_entfernen();
     void felder_leeren();
     void reject() override;
+    void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
@@ -96,6 +100,8 @@ protected:
 
 private:
     void liste_zeigen(std::vector<Artikeleintrag> liste);
+    // The rows whose field holds the search term, into the list and the recordset.
+    void suchliste_lesen(const QString& feld, const QString& begriff);
     // Marks the list entry of the shown row (none when the inputs show no stored row),
     // without the list click.
     void gezeigte_zeile_markieren();
@@ -110,6 +116,11 @@ private:
     std::vector<Artikeleintrag> liste_;
     bool liste_laeuft_ = false;
     int64_t gezeigt_ = -1;
+    // The field and the term the list was searched with last (no field: the complete list).
+    QString suchfeld_;
+    QString suchbegriff_;
+    // Loaded and not yet shown: the list was read just now.
+    bool neu_geladen_ = true;
 };
 
 }  // namespace jumbo

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace artikel {
 
@@ -147,10 +148,13 @@ void Form130::artikelliste_fuellen() {
     warten_beenden();
 }
 
-void Form130::artikel_suchen(int art) {
+void Form130::artikel_suchen(int art) { suchliste_lesen(art, Suchbegriff); }
+
+void Form130::suchliste_lesen(int art, const QString& begriff) {
+    suchbegriff_ = begriff;
     warten_beginnen();
     try {
-        liste_zeigen(artikelliste_lesen(Artikeldatenbank, art, Suchbegriff, listengrenze()));
+        liste_zeigen(artikelliste_lesen(Artikeldatenbank, art, begriff, listengrenze()));
     } catch (const Laufzeitfehler&) {
         liste_zeigen({});
     }
@@ -187,7 +191,10 @@ void Form130::aendern() {
         text1_[0]->setFocus();
         return;
     }
-    if (artikel_speichern(false)) nach_dem_speichern();
+    // The article stays shown as it is stored now, the new price included.
+    if (!artikel_speichern(false)) return;
+    gezeigten_eintrag_markieren();
+    text1_[0]->setFocus();
 }
 
 void Form130::nach_dem_speichern() {
@@ -201,6 +208,54 @@ void Form130::nach_dem_speichern() {
         List1->setCurrentRow(listenposition);
         liste_gewaehlt();
     }
+}
+
+void Form130::gezeigten_eintrag_markieren() {
+    int zeile = -1;
+    try {
+        const qlonglong nr = zeile_gezeigt_ && rs_ ? rs_->schluessel() : -1;
+        for (int i = 0; nr >= 0 && i < List1->count() && zeile < 0; ++i)
+            if (List1->item(i)->data(Qt::UserRole).toLongLong() == nr) zeile = i;
+    } catch (const Laufzeitfehler&) {
+        zeile = -1;
+    }
+    schnellsuche_laeuft_ = true;
+    List1->setCurrentRow(zeile);
+    schnellsuche_laeuft_ = false;
+    if (zeile >= 0) listenposition = zeile;
+}
+
+void Form130::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The first showing shows what loading read; every later one reads afresh.
+    if (!std::exchange(neu_geladen_, false)) auffrischen();
+}
+
+void Form130::auffrischen() {
+    if (!rs_) return;
+    lesedurchgang_beginnen();
+    warten_beginnen();
+    if (suchart == SUCHART_KOMPLETT)
+        artikelliste_fuellen();
+    else
+        suchliste_lesen(suchart, suchbegriff_);
+    if (zeile_gezeigt_ && !geaendert && eingaben() == nach_anzeige_) {
+        // An article another program deleted meanwhile is no longer shown.
+        bool vorhanden = false;
+        try {
+            vorhanden = rs_->vorhanden();
+        } catch (const Laufzeitfehler&) {
+        }
+        if (vorhanden) {
+            artikel_anzeigen();
+        } else {
+            eingaben_leeren(33);
+            eingabe_leer = true;
+        }
+        geaendert = false;
+    }
+    gezeigten_eintrag_markieren();
+    warten_beenden();
 }
 
 void Form130::neu_eingeben() {

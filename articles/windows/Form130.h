@@ -83,12 +83,16 @@ public:
     void abbrechen();
     void blaettern(int richtung);  // -2 first, -1 previous, 1 next, 2 last
     void liste_gewaehlt();
+    // The window shown again: the list with its search and the shown article as they are
+    // stored now (another program may have changed them); inputs typed and not stored stay.
+    void auffrischen();
     // The inputs as they stand.
     Artikeleingaben eingaben() const;
     // The number of records of the window's dynaset.
     int64_t anzahl() const;
 
 protected:
+    void showEvent(QShowEvent* ereignis) override;
     void reject() override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -100,8 +104,12 @@ private:
     void eingaben_leeren(int bis);
     void schnellsuche_geaendert(const QString& text);
     void liste_zeigen(std::vector<Artikeleintrag> liste);
-    // After "Hinzufüg." or "Ändern" stored the inputs.
+    // The articles whose fields of the search kind hold the term, into the list.
+    void suchliste_lesen(int art, const QString& begriff);
+    // After "Hinzufüg." stored the inputs.
     void nach_dem_speichern();
+    // Marks the list entry of the shown article, without the list's click.
+    void gezeigten_eintrag_markieren();
     int64_t listengrenze() const;
     bool uebergeben(const Warenuebergabe& u);
     // The long text with its line breaks as stored (CR LF for typed ones).
@@ -114,6 +122,10 @@ private:
     std::unique_ptr<Recordset> rs_;
     std::vector<Artikeleintrag> liste_;
     bool wird_angezeigt_ = false;
+    // Loaded and not yet shown: the list and the article were read just now.
+    bool neu_geladen_ = true;
+    // The term of the list's last search.
+    QString suchbegriff_;
     bool schnellsuche_laeuft_ = false;
     // The inputs show the current row of the dynaset (set by the display, cleared when they
     // are emptied): only then may "Ändern" store into it and "Löschen" delete it.
@@ -121,6 +133,9 @@ private:
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;
+    // The inputs as the last display left them: while they are so, the user changed nothing
+    // (also in the inputs that do not mark a change), and a new display loses nothing.
+    Artikeleingaben nach_anzeige_;
     // The display texts of the shown article, and the stored texts behind its rounded ones.
     Artikeleingaben angezeigt_;
     Artikeleingaben gespeichert_;

@@ -568,6 +568,7 @@ void Form2::oeffnen() {
         buchen_hinweis_zeigen();
     });
     schritt([this] {
+        steuerarten_auffrischen();
         const QSignalBlocker sperre(List5);
         List5->clear();
         List5->addItem(QStringLiteral("0-ohne"));
@@ -793,6 +794,7 @@ void Form2::steuerautomatik_setzen(bool an) {
 
 void Form2::steuerschluessel_gewaehlt(int index) {
     if (index < 0 || index > STEUERARTEN_MAX) return;
+    steuerarten_auffrischen();
     Text3->setText(betrag_formatieren(Steuerarten[size_t(index)].Satz, 1, -1, 0, 2));
 }
 

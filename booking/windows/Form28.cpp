@@ -145,6 +145,7 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     List2 = new QListWidget(Picture4);
     List2->setObjectName(QStringLiteral("List2"));
     List2->addItem(QStringLiteral("0-ohne"));
+    steuerarten_auffrischen();
     for (int i = 1; i <= STEUERARTEN_MAX; ++i)
         List2->addItem(QString::number(i) + QLatin1Char('-') + trimmen(Steuerarten[size_t(i)].Text1));
     List2->setCurrentRow(0);

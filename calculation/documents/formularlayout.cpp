@@ -1,6 +1,7 @@
 #include "calculation/documents/formularlayout.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
+#include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -17,6 +18,7 @@ bool formularlayout_muster_gueltig(int muster) { return muster >= 0 && muster < 
 }  // namespace
 
 Ausgabemusterwahl ausgabemuster_lesen() {
+    dokumentarten_auffrischen();
     Ausgabemusterwahl wahl;
     for (size_t i = 0; i < wahl.muster.size(); ++i) {
         const int16_t muster = Dokumentarten[i].Layouttyp;

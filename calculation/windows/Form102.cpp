@@ -121,6 +121,7 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
     }
     grundlage::fenster_obenhalten(this);
     druckeinstellungen_lesen(Abschnittsvorsatz());
+    dokumentarten_auffrischen();
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) Combo1->addItem(Dokumentarten[static_cast<size_t>(i)].Name);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form102::art_gewaehlt);
     connect(Combo1, &QComboBox::activated, this, &Form102::art_gewaehlt);

@@ -61,6 +61,7 @@ Form108::Form108(QWidget* eltern) : QDialog(eltern) {
     aufbau->addLayout(leiste);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
 
+    dokumentarten_auffrischen();
     auto* raster = new QGridLayout;
     const QStringList koepfe = {QStringLiteral("Bezeichnung"), QStringLiteral("Menge"), QStringLiteral("EP"),
                                 QStringLiteral("GP"),          QStringLiteral("KALK"),  QStringLiteral("Kopien")};

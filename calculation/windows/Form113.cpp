@@ -60,6 +60,7 @@ Form113::Form113(QWidget* eltern) : QDialog(eltern) {
     auto* muster = new QLabel(QStringLiteral("Muster: C:\\FIBU\\DATEN"), this);
     muster->setStyleSheet(QStringLiteral("color: grey;"));
     raster->addWidget(muster, 0, 2);
+    dokumentarten_auffrischen();
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
         const auto k = static_cast<size_t>(i);
         b1[k] = new QLabel(Dokumentarten[k].Name, this);
@@ -148,7 +149,9 @@ void Form113::picker_schliessen(bool uebernehmen) {
 }
 
 void Form113::uebernehmen() {
-    // Stored as typed; a folder that does not exist yet is the user's to make.
+    // Stored as typed; a folder that does not exist yet is the user's to make. What another
+    // program stored meanwhile stays in everything but the folders.
+    dokumentarten_auffrischen();
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
         Dokumentarten[static_cast<size_t>(i)].Ordner = KALK_Pfad[static_cast<size_t>(i)]->text();
     warten_beginnen();

@@ -121,6 +121,7 @@ namespace {
 // The store under another name, the document priced and checked already.
 bool speichern_unter(QWidget* fenster, int16_t nachbereiten, int16_t modus) {
     const int art = std::clamp<int>(Dokument.Dokumentart_Index, 0, DOKUMENTARTEN_LETZTE);
+    dokumentarten_auffrischen();
     const QString ordner = Dokumentarten[static_cast<size_t>(art)].Ordner;
     QString name;
     if (modus == -1) {

@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace projekte {
 
 namespace {
@@ -301,6 +303,7 @@ Form201::~Form201() { grundlage::datenfenster_lage_sichern(this, QStringLiteral(
 
 bool Form201::zeigen(bool modal) {
     Uebergabemerker = false;
+    auffrischen();
     if (modal) {
         setWindowModality(Qt::ApplicationModal);
         const QPointer<Form201> selbst(this);
@@ -333,6 +336,7 @@ void Form201::felder_leeren() {
 }
 
 void Form201::stammdatenliste_fuellen() {
+    suchfeld_.clear();
     try {
         const std::vector<Projekteintrag> liste = projektliste_lesen(Projektdatenbank);
         List1->setSortingEnabled(false);
@@ -349,11 +353,43 @@ void Form201::stammdatenliste_fuellen() {
     }
 }
 
+void Form201::auffrischen() {
+    // The first showing shows what loading read.
+    if (std::exchange(neu_geladen_, false) || !recordset_) return;
+    lesedurchgang_beginnen();
+    warten_beginnen();
+    if (suchfeld_.isEmpty())
+        stammdatenliste_fuellen();
+    else
+        suchliste_lesen(suchfeld_, suchbegriff_);
+    if (zeile_gezeigt_ && !geaendert_ && zeile_aktuell()) {
+        // A project another program deleted meanwhile is no longer shown.
+        try {
+            if (recordset_->vorhanden()) {
+                projekt_anzeigen();
+            } else {
+                felder_leeren();
+                neuanlage_ = true;
+            }
+        } catch (const Datenbankfehler& f) {
+            stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+        }
+        geaendert_ = false;
+    }
+    warten_beenden();
+}
+
 void Form201::projekte_suchen(const QString& feld) {
     adressen::suchbegriff_erfragen();
+    suchliste_lesen(feld, Suchbegriff);
+}
+
+void Form201::suchliste_lesen(const QString& feld, const QString& begriff) {
+    suchfeld_ = feld;
+    suchbegriff_ = begriff;
     warten_beginnen();
     try {
-        const std::vector<Projekteintrag> liste = projekte_suchen_lesen(Projektdatenbank, feld, Suchbegriff);
+        const std::vector<Projekteintrag> liste = projekte_suchen_lesen(Projektdatenbank, feld, begriff);
         List1->clear();
         for (const Projekteintrag& e : liste) {
             auto* eintrag = new QListWidgetItem(e.text);

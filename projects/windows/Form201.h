@@ -94,8 +94,17 @@ private:
     bool zeile_aktuell() const;
     Projekteingaben eingaben() const;
     void ausblenden();
+    // Shown again: the list with its search and the shown project as they are stored now
+    // (another program may have changed them); inputs typed and not stored stay.
+    void auffrischen();
+    void suchliste_lesen(const QString& feld, const QString& begriff);
 
     std::optional<Recordset> recordset_;
+    // The field and the term the list was searched with last (no field: the complete list).
+    QString suchfeld_;
+    QString suchbegriff_;
+    // Loaded and not yet shown: the list and the project were read just now.
+    bool neu_geladen_ = true;
     Projektbetraege betraege_;
     QString kunde_;
     QString objekt_;

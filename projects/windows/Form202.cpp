@@ -104,9 +104,11 @@ QString Form202::aenderung_fehlt_text() const {
 }
 
 void Form202::vor_dem_schreiben() {
-    // The stored date and the amounts "0" are what the fields then show.
+    // The stored date, the quantity 1 (a cost typed without one counts once) and the amounts
+    // "0" are what the fields then show.
     if (trimmen(Text[0]->text()).isEmpty())
         Text[0]->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    if (trimmen(Text[1]->text()).isEmpty()) Text[1]->setText(QStringLiteral("1"));
     for (int i = 4; i < 9; ++i)
         if (trimmen(Text[i]->text()).isEmpty()) Text[i]->setText(QStringLiteral("0"));
 }

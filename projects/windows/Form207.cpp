@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace projekte {
 
 void projektdruckwahl_zeigen(QWidget* eltern) { projektfenster_zeigen<Form207>(eltern, true); }
@@ -71,7 +74,19 @@ Form207::Form207(QWidget* eltern) : QDialog(eltern) {
     connect(befehl1, &QPushButton::clicked, this, &Form207::drucken);
     connect(befehl2, &QPushButton::clicked, this, &QWidget::hide);
 
-    if (!projektdatenbank_sicherstellen()) return;
+    if (projektdatenbank_sicherstellen()) projekte_lesen();
+}
+
+void Form207::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The first showing shows what loading read; every later one reads afresh.
+    if (!std::exchange(neu_geladen_, false) && projektdatenbank_sicherstellen()) projekte_lesen();
+}
+
+void Form207::projekte_lesen() {
+    const QString gewaehlt = Combo1->currentText();
+    namen_.clear();
+    Combo1->clear();
     try {
         QList<QPair<QString, qlonglong>> nummern;
         Projektdatenbank.spalten_lesen(Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
@@ -81,7 +96,7 @@ Form207::Form207(QWidget* eltern) : QDialog(eltern) {
                                            nummern.append({feldtext_holen(w.value(0)), nr});
                                        });
         for (const auto& [nummer, nr] : nummern) Combo1->addItem(nummer, nr);
-        if (Combo1->count() > 0) Combo1->setCurrentIndex(0);
+        if (Combo1->count() > 0) Combo1->setCurrentIndex(std::max(0, Combo1->findText(gewaehlt)));
     } catch (const Datenbankfehler&) {
         // The list stays as far as it was read.
     }

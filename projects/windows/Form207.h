@@ -26,8 +26,15 @@ public:
     // OK: the chosen parts of the chosen project, on the target the printer choice gives.
     void drucken();
 
+protected:
+    // Shown again: the projects as they are stored now, the chosen one kept.
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
+    // The projects by number into the list, with their names.
+    void projekte_lesen();
     QHash<qlonglong, QString> namen_;
+    bool neu_geladen_ = true;
 };
 
 // The choice of the program run (filled when first shown), shown without waiting; and its

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace projekte {
 
 Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name,
@@ -245,6 +247,26 @@ void Buchungsfenster::bewegen(int richtung) {
         return;
     }
     zeile_anzeigen();
+}
+
+void Buchungsfenster::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (std::exchange(neu_geladen_, false) || !zeilen_) return;
+    lesedurchgang_beginnen();
+    try {
+        projektliste_fuellen();
+        if (zeile_gezeigt_ && !geaendert_) {
+            // A row another program deleted meanwhile is no longer shown.
+            if (zeilen_->vorhanden()) {
+                zeile_anzeigen();
+            } else {
+                felder_leeren(true);
+                geaendert_ = false;
+            }
+        }
+    } catch (const Datenbankfehler& f) {
+        fehler_melden(f.text, f.nummer);
+    }
 }
 
 void Buchungsfenster::keyPressEvent(QKeyEvent* ereignis) {

@@ -70,6 +70,9 @@ protected:
     // The report of a failed read or write.
     void fehler_melden(const QString& text, int nummer);
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // Shown again: the project list and the shown row as they are stored now (another
+    // program may have changed them); inputs typed and not stored stay.
+    void showEvent(QShowEvent* ereignis) override;
     // The project list picks on Enter and on the release of a key that moves its highlight.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -92,6 +95,8 @@ protected:
     // A row that navigation put into the fields and that they still show: only such a row
     // is changed by "Ändern".
     bool zeile_gezeigt_ = false;
+    // Loaded and not yet shown: the project list was read just now.
+    bool neu_geladen_ = true;
     // Marks the entry changed unless the window itself is filling the fields.
     void als_geaendert() {
         if (!fuellen_) geaendert_ = true;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kundendienst {
 
 namespace {
@@ -87,6 +89,17 @@ Form134::Form134(QWidget* eltern) : QDialog(eltern) {
     geaendert_ = 0;
 }
 
+void Form134::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (std::exchange(neu_geladen_, false) || !objekte_) return;
+    try {
+        objekte_->neu_abfragen();
+        kundendienstobjekte_auflisten(List1, *objekte_);
+    } catch (const Laufzeitfehler&) {
+        List1->clear();
+    }
+}
+
 void Form134::bericht_objekt_anzeigen() {
     if (!objekte_ || objekte_->bof() || objekte_->eof()) return;
     text_setzen(Text1[0], feldtext_holen(objekte_->wert(QStringLiteral("nummer"))));
@@ -135,6 +148,12 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     text_setzen(Text1[0], feldtext_holen(objekte_->wert(QStringLiteral("nummer"))));
     text_setzen(Text1[1], feldtext_holen(objekte_->wert(QStringLiteral("kurztext"))));
     geaendert_ = 0;
+}
+
+void Form135::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (std::exchange(neu_geladen_, false) || !objekte_) return;
+    stoerungsliste_fuellen();
 }
 
 void Form135::stoerungsliste_fuellen() {

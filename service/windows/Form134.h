@@ -30,6 +30,10 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
 
+protected:
+    // Shown again: the object list as it is stored now.
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     void bericht_objekt_anzeigen();
     std::optional<Recordset> objekte_;
@@ -37,6 +41,7 @@ private:
     QString rechnungsschluessel_;
     int16_t geaendert_ = 0;
     int letzter_index_ = 0;
+    bool neu_geladen_ = true;
 };
 
 class Form135 : public QDialog {
@@ -46,15 +51,20 @@ public:
     QListWidget* List1 = nullptr;
     QList<QLineEdit*> Text1;
 
+protected:
+    // Shown again: the list of fault reports as it is stored now.
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     void stoerungsliste_fuellen();
     void stoerung_anzeigen(const QVariant& nr);
     std::optional<Recordset> objekte_;
     int16_t geaendert_ = 0;
     int letzter_index_ = 0;
+    bool neu_geladen_ = true;
 };
 
-// Show the report windows modeless; a hidden one is shown as it was left.
+// Show the report windows modeless; a hidden one is shown with its list read anew.
 Form134* wartungsberichte_zeigen();
 Form135* stoerungsmeldungen_zeigen();
 

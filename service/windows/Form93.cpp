@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kundendienst {
 
 namespace {
@@ -196,6 +198,30 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     }
     objektliste_fuellen();
     objekt_anzeigen();
+    geaendert_ = 0;
+}
+
+void Form93::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The first showing shows what loading read; every later one reads afresh.
+    if (std::exchange(neu_geladen_, false) || !objekte_) return;
+    lesedurchgang_beginnen();
+    anlagentypen_lesen();
+    anlagentypen_zeigen();
+    objektliste_fuellen();
+    if (geaendert_ != 0 || neu_ != 0 || !aktuell()) return;
+    // An object another program deleted meanwhile is no longer shown.
+    bool vorhanden = false;
+    try {
+        vorhanden = objekte_->vorhanden();
+    } catch (const Laufzeitfehler&) {
+    }
+    if (vorhanden) {
+        objekt_anzeigen();
+    } else {
+        felder_leeren();
+        neu_ = -1;
+    }
     geaendert_ = 0;
 }
 

@@ -57,6 +57,11 @@ public:
     int16_t geaendert() const { return geaendert_; }
     int16_t neu() const { return neu_; }
 
+protected:
+    // Shown again: the plant types, the object list and the shown object as they are stored
+    // now (another program may have changed them); inputs typed and not stored stay.
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     bool aktuell() const { return objekte_ && !objekte_->bof() && !objekte_->eof(); }
     void objektliste_fuellen();
@@ -76,6 +81,7 @@ private:
     int16_t neu_ = 0;
     int16_t liste_ = 0;
     int letzter_index_ = 0;
+    bool neu_geladen_ = true;
 };
 
 // The open object window of the program, or nullptr.

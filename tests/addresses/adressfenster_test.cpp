@@ -198,6 +198,49 @@ TEST_P(Adressfenster, AblageUebergibtDieAngezeigteAdresseUndDerEmpfaengerLeertDe
     EXPECT_TRUE(abschnitt_schluessel().isEmpty());  // read once, then gone
 }
 
+// Another program changes the shown address and adds one while the address book stays
+// loaded: the next pick lists and shows them as stored now, and hands that over.
+TEST_P(Adressfenster, EinAnderesProgrammAendertDieAdresseUndDieNaechsteWahlZeigtSie) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    adresse(QStringLiteral("ZANDER"), QStringLiteral("Zander"));
+    const auto erste = auswahl([](Form330* f) {
+        listenklick(f, 0);
+        klicken(f, QStringLiteral("Command4"));
+    });
+    ASSERT_TRUE(erste.has_value());
+    EXPECT_EQ(erste->Ort1, QStringLiteral("Köln"));
+    {
+        Datenbank andere = Datenbank::oeffnen(Adressdatenbank.pfad());
+        Recordset r =
+            andere.recordset(Abfrage{QStringLiteral("NEXARO"),
+                                     {{QStringLiteral("schluessel"), Vergleich::Gleich, QStringLiteral("MEIER")}},
+                                     {}});
+        ASSERT_FALSE(r.eof());
+        r.bearbeiten();
+        r.setzen(QStringLiteral("ort1"), QStringLiteral("Bonn"));
+        r.speichern();
+        r.neu();
+        r.setzen(QStringLiteral("schluessel"), QStringLiteral("NEU"));
+        r.setzen(QStringLiteral("nachname"), QStringLiteral("Neumann"));
+        r.speichern();
+    }
+    QStringList liste;
+    const auto zweite = auswahl([&liste](Form330* f) {
+        liste = listeneintraege(f);
+        klicken(f, QStringLiteral("Command4"));
+    });
+    ASSERT_TRUE(zweite.has_value());
+    EXPECT_EQ(zweite->Schluessel, QStringLiteral("MEIER"));
+    EXPECT_EQ(zweite->Ort1, QStringLiteral("Bonn"));
+    EXPECT_EQ(liste, (QStringList{QStringLiteral("MEIER"), QStringLiteral("NEU"), QStringLiteral("ZANDER")}));
+    const auto dritte = auswahl([](Form330* f) {
+        listenklick(f, 1);
+        klicken(f, QStringLiteral("Command4"));
+    });
+    ASSERT_TRUE(dritte.has_value());
+    EXPECT_EQ(dritte->Nachname, QStringLiteral("Neumann"));
+}
+
 TEST_P(Adressfenster, EinAbgebrochenesAuswaehlenLiefertNichts) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
     // An older hand-over of another program stays unread.

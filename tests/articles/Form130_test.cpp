@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,6 +208,7 @@ TEST_P(Form130_Test, BlaetternNachEinerAenderungFragtUndSpeichertNurAufJa) {
 
 TEST_P(Form130_Test, AendernSpeichertInDenGezeigtenArtikel) {
     anlegen({{"A", "alt", "", "10"}});
+    aendern(QStringLiteral("A"), {{"lieferant", "HAUPT"}});
     Form130 f;
     // Typing stops at the size of the column behind an input.
     EXPECT_EQ(f.text1(35)->maxLength(), 20);
@@ -220,8 +222,25 @@ TEST_P(Form130_Test, AendernSpeichertInDenGezeigtenArtikel) {
     EXPECT_EQ(f.Text4->text(), QStringLiteral(" 25.00"));
     f.Combo7->setEditText(QStringLiteral("Stück"));
     knopf(f, "Command3D3")->click();
-    EXPECT_TRUE(f.eingabe_leer);
-    EXPECT_EQ(feld(f, "Text1(0)"), QString());
+    // The article stays shown as it is stored now, with its new price; nothing goes blank.
+    EXPECT_FALSE(f.eingabe_leer);
+    EXPECT_FALSE(f.geaendert);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("A"));
+    EXPECT_EQ(feld(f, "Text1(13)"), QStringLiteral("alt"));
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.50"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("2.0000"));
+    EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("HAUPT"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 25.00"));
+    EXPECT_EQ(f.zw_summe[0]->text(), f.Text4->text().trimmed().replace(QLatin1Char('.'), QLatin1Char(',')));
+    EXPECT_EQ(f.Panel3D1->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    EXPECT_EQ(f.List1->currentItem() ? f.List1->currentItem()->text() : QString(), QStringLiteral("A"));
+    // A second "Ändern" of the shown article stores what is typed into it.
+    f.text1(2)->setFocus();
+    f.text1(2)->selectAll();
+    tippen(f.text1(2), QStringLiteral("2,5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("2.5000"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("f_material"))), QStringLiteral("2.5"));
     Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
     EXPECT_EQ(trimmen(r.text(QStringLiteral("material"))), QStringLiteral("12.5"));
     EXPECT_EQ(trimmen(r.text(QStringLiteral("B_ME"))), QStringLiteral("Stück"));
@@ -577,6 +596,85 @@ TEST_P(Form130_Test, JedeEingabeMarktDenArtikelAlsGeaendert) {
     EXPECT_EQ(gespeichert(QStringLiteral("A")).zahl(QStringLiteral("B_Preiseinheit")), 1);
 }
 
+// Another program changes and adds articles in the same database while the window stays
+// loaded: a pick, a search and the window shown again read the article as stored now, and
+// the hand-over carries the new price.
+TEST_P(Form130_Test, EinAnderesProgrammAendertDenArtikelUndDasFensterZeigtIhnNeu) {
+    anlegen({{"A", "Rahmen", "", "2.07"}, {"B", "Dose", "", "1"}});
+    aendern(QStringLiteral("A"), {{"f_material", "1.3"}});
+    Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+    const auto faktor_setzen = [&andere](const QString& faktor) {
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("A"))}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("f_material"), faktor);
+        r.speichern();
+    };
+    const auto waehlen = [](Form130& f, const QString& schluessel) {
+        const auto treffer = f.List1->findItems(schluessel, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << schluessel.toStdString();
+        f.List1->setCurrentItem(treffer.first());
+        emit f.List1->itemClicked(treffer.first());
+    };
+    Form130 f;
+    f.show();
+    waehlen(f, QStringLiteral("A"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.3000"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 2.69"));
+    // A pick.
+    faktor_setzen(QStringLiteral("1.5"));
+    waehlen(f, QStringLiteral("B"));
+    waehlen(f, QStringLiteral("A"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.5000"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 3.11"));
+    // A search, and the article it finds.
+    faktor_setzen(QStringLiteral("1.6"));
+    suchen(f, 0, QStringLiteral("A"));
+    EXPECT_EQ(liste(f), QStringList{QStringLiteral("A")});
+    waehlen(f, QStringLiteral("A"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.6000"));
+    // The window shown again, without a click: the list with its search and the article
+    // shown read anew; an article added meanwhile is found and picked.
+    knopf(f, "Suchknopf(8)")->click();
+    knopf(f, "Command3D1")->click();
+    EXPECT_FALSE(f.isVisible());
+    faktor_setzen(QStringLiteral("1.5"));
+    {
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("C"));
+        r.setzen(QStringLiteral("material"), QStringLiteral("4"));
+        r.speichern();
+    }
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("A"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.5000"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 3.11"));
+    EXPECT_EQ(f.List1->currentItem() ? f.List1->currentItem()->text() : QString(), QStringLiteral("A"));
+    EXPECT_EQ(liste(f), (QStringList{"A", "B", "C"}));
+    waehlen(f, QStringLiteral("C"));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("C"));
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("4.00"));
+    // Inputs typed and not stored stay when the window is shown again.
+    waehlen(f, QStringLiteral("A"));
+    f.hide();
+    faktor_setzen(QStringLiteral("1.7"));
+    f.Combo8->setEditText(QStringLiteral("10"));
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.5000"));
+    EXPECT_EQ(f.Combo8->currentText(), QStringLiteral("10"));
+    // "Abbrechen" gives them up: the next showing and its hand-over carry the article as
+    // stored now.
+    knopf(f, "Command3D1")->click();
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.7000"));
+    EXPECT_NE(f.Combo8->currentText(), QStringLiteral("10"));
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("2.07"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material_GK")), QStringLiteral("1.7"));
+}
+
 // A client change of the article program unloads the article window, the overview list
 // and the texts window.
 TEST_P(Form130_Test, EinMandantenwechselEntlaedtUebersichtUndTexte) {
@@ -767,6 +865,18 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_EQ(m->index(2999, 1).data().toString(), QStringLiteral("Zeile 0"));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K0000"));
     EXPECT_LT(m->gelesene_zeilen(), 200);
+    // A row shown in a later pass of work is read as another program stored it.
+    {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("K0000"))}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("geändert"));
+        r.speichern();
+    }
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Zeile 2999"));
+    lesedurchgang_beginnen();
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("geändert"));
     // Every article chosen: the list table takes the first 1500 in key order.
     const auto vorher = hostmodul().gitter_zelle_setzen;
     hostmodul().gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;

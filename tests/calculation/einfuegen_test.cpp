@@ -305,6 +305,105 @@ TEST_F(Einfuegen, JumboAusDemJumbofenster) {
     EXPECT_TRUE(z.Langtext.endsWith(QStringLiteral("\r\n")));
 }
 
+// The article program (a connection of its own) changes the factor of an article while the
+// calculation program keeps its article window: shown again, searched and picked, the window
+// prices the new line with the article as stored now, and "neu berechnen" keeps that price
+// (the line priced before keeps its own, as every line of a document does).
+TEST_F(Einfuegen, EinAnderesProgrammAendertDenArtikelUndDieNeueZeileHatDenNeuenPreis) {
+    artikel(QStringLiteral("KAB"), QString());
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    menge_ = 1;
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+    });
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 42);  // 10 x 1.2 + 60 x 30 / 60
+    {
+        Datenbank andere = Datenbank::oeffnen(artikeldatei_pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("KAB")}}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("f_material"), QStringLiteral("1.5"));
+        r.speichern();
+    }
+    QString gezeigt;
+    suchbegriff_vorgeben([] { return QStringLiteral("KAB"); });
+    sobald_gezeigt(einfuegen_artikelfenster, [&gezeigt](QWidget* w) {
+        gezeigt = w->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->text();
+        einfuegen_klick(w, "Suchknopf(0)");
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+    });
+    Aktuelle_Zeile = 2;
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    suchbegriff_vorgeben({});
+    EXPECT_EQ(gezeigt, QStringLiteral("1.5000"));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 45);
+    f.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 45);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 42);
+    EXPECT_DOUBLE_EQ(Nettosumme, 87);
+}
+
+// The same for a labour time and for a set whose article another program changed: the
+// windows shown again take the values as stored now.
+TEST_F(Einfuegen, ZeitUndJumboMitDenWertenEinesAnderenProgramms) {
+    artikel(QStringLiteral("KAB"), QString());
+    jumbo();
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    menge_ = 1;
+    Form73 f;
+    const auto zeit_einfuegen = [&f] {
+        Aktuelle_Zeile = 1;
+        sobald_gezeigt(einfuegen_zeitenfenster, [](QWidget* w) {
+            einfuegen_listenwahl(w, QStringLiteral("MONTAGE"));
+            einfuegen_klick(w, "Command4");
+        });
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+    };
+    const auto jumbo_einfuegen = [&f] {
+        Aktuelle_Zeile = 1;
+        sobald_gezeigt(einfuegen_jumbofenster, [](QWidget* w) {
+            auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
+            einfuegen_listenwahl(w, QStringLiteral("BAD"));
+            emit liste->itemDoubleClicked(liste->currentItem());
+        });
+        knopf(f, "Befehl_Einfügen_Setrano")->click();
+    };
+    zeit_einfuegen();
+    jumbo_einfuegen();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 135);  // 60 x 90 / 60 x 1.5
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 20);
+    {
+        Datenbank zeiten = Datenbank::oeffnen(Zeitendatenbank.pfad());
+        Recordset r = zeiten.recordset(QStringLiteral("ZEITEN"));
+        ASSERT_FALSE(r.eof());
+        r.bearbeiten();
+        r.setzen(QStringLiteral("lohn"), QStringLiteral("120"));
+        r.speichern();
+        Datenbank artikel = Datenbank::oeffnen(artikeldatei_pfad());
+        Recordset a = artikel.recordset(QStringLiteral("Artikel"));
+        ASSERT_FALSE(a.eof());
+        a.bearbeiten();
+        a.setzen(QStringLiteral("material"), QStringLiteral("12"));
+        a.speichern();
+    }
+    zeit_einfuegen();
+    jumbo_einfuegen();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Lohn, 120);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 180);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 24);
+}
+
 // A pick window already open as a normal window cannot be shown for a pick as well.
 TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
     artikel(QStringLiteral("KAB"), QString());

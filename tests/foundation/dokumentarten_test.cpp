@@ -204,3 +204,28 @@ TEST_F(DokumentartenTest, EinMisslungenesSpeichernWirdGemeldet) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));
 }
+
+// Another program stores the kinds: the next refresh reads them (the program's defaults
+// first, as every reading), while a table as read or written here stays as it is in memory.
+TEST_F(DokumentartenTest, DieArtenEinesAnderenProgrammsGeltenNachDemAuffrischen) {
+    QStringList zeilen{QStringLiteral("4"), QStringLiteral(" 1")};
+    zeilen << art_zeilen(0, 4) << art_zeilen(1, 4) << schalter_zeilen();
+    datei_anlegen(QStringLiteral("FIRMA/kalk.REA"), reazeilen(zeilen));
+    QString ordner = Mandantenkontext.Mandantenordner;
+    dokumentarten_lesen(ordner, QStringLiteral("kalk"), 0);
+    ASSERT_EQ(Dokumentarten[1].Name, QStringLiteral("DATEIART1"));
+    Dokumentarten[5].Name = QStringLiteral("nur hier");
+    dokumentarten_auffrischen();
+    EXPECT_EQ(Dokumentarten[5].Name, QStringLiteral("nur hier"));
+    ASSERT_TRUE(dokumentarten_speichern(Mandantenkontext.Mandantenordner + QStringLiteral("kalk")));
+    dokumentarten_auffrischen();
+    EXPECT_EQ(Dokumentarten[5].Name, QStringLiteral("nur hier"));
+    const int gelesen = vorbelegt_;
+    zeilen[2] = QStringLiteral("RECHNUNG NEU");
+    datei_anlegen(QStringLiteral("FIRMA/kalk.REA"), reazeilen(zeilen));
+    dokumentarten_auffrischen();
+    EXPECT_EQ(vorbelegt_, gelesen + 1);
+    EXPECT_EQ(Dokumentarten[0].Name, QStringLiteral("RECHNUNG NEU"));
+    EXPECT_EQ(Dokumentarten[5].Name, QStringLiteral("VORGABE5"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}

@@ -176,3 +176,30 @@ TEST_F(SteuerartenTest, EinMisslungenesSpeichernWirdGemeldetUndLaesstDieAlteDate
     EXPECT_EQ(datei_lesen(steuerdatei().replace(QStringLiteral("2002"), QStringLiteral("2001"))), vorher);
     EXPECT_FALSE(warten_aktiv());
 }
+
+// Another workstation stores the keys of the year: the next refresh reads them, while the
+// keys as read or written here stay as they are in memory.
+TEST_F(SteuerartenTest, DieSchluesselEinesAnderenArbeitsplatzesGeltenNachDemAuffrischen) {
+    ASSERT_TRUE(steuerarten_speichern());
+    Steuerarten[2].Text2 = QStringLiteral("nur hier");
+    steuerarten_auffrischen();
+    EXPECT_EQ(Steuerarten[2].Text2, QStringLiteral("nur hier"));
+    QStringList zeilen{
+        QStringLiteral("STEUERN3"), QStringLiteral(" 0"),  QStringLiteral(" 1"),
+        QStringLiteral("2610 "),    QStringLiteral(" 16"), text_fest(QStringLiteral("Vorsteuer 16 %"), 40),
+        QString(40, u' '),          QString(40, u' '),     QStringLiteral("-1")};
+    datei_anlegen(QStringLiteral("FIRMA/2001/STEUERN.ART"), steuerzeilen(zeilen));
+    steuerarten_auffrischen();
+    EXPECT_EQ(Steuerarten[1].Konto, QStringLiteral("2610 "));
+    EXPECT_EQ(Steuerarten[1].Satz, 16);
+    EXPECT_EQ(trimmen(Steuerarten[1].Text1), QStringLiteral("Vorsteuer 16 %"));
+    EXPECT_EQ(trimmen(Steuerarten[2].Text2), QString());
+    // The keys of another year's folder, read for a look, are not taken for the open year's.
+    steuerarten_lesen_aus(programmordner() + QStringLiteral("FIRMA/2000/"), 0);
+    Steuerarten[1].Satz = 5;
+    datei_anlegen(QStringLiteral("FIRMA/2001/STEUERN.ART"),
+                  steuerzeilen(zeilen.mid(0, 3) << schluessel_zeilen(1, true)));
+    steuerarten_auffrischen();
+    EXPECT_EQ(Steuerarten[1].Satz, 5);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}

@@ -4,7 +4,9 @@
 #include "platform/datenbank.h"
 #include "platform/programmstart.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
@@ -408,6 +410,87 @@ TEST_P(Datenbankschicht, ZweiVerbindungenAufEinerDatenbank) {
     a = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
     ra.letzter();
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("v8"));
+}
+
+// Rows read serve one pass of work: a row another program changed is read as stored now
+// once a user action or a new pass begins, and at once by a pick by its key and by a find;
+// a row it added is reached by its key and by a find, at the end, when the query holds it.
+TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenAbDemNaechstenDurchgang) {
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    const auto in_b_aendern = [&b](const QString& alt, const QString& neu) {
+        Recordset r =
+            b.recordset(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, alt}}, {}});
+        ASSERT_FALSE(r.eof()) << alt.toStdString();
+        r.bearbeiten();
+        r.setzen(QStringLiteral("name"), neu);
+        r.speichern();
+    };
+    const auto in_b_anfuegen = [&b](const QString& name) {
+        Recordset r = b.recordset(QStringLiteral("PROBE"));
+        r.neu();
+        r.setzen(QStringLiteral("name"), name);
+        r.speichern();
+        return r.letzte_aenderung();
+    };
+    Recordset ra = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins"));
+    const int64_t eins = ra.schluessel();
+    // Within a pass a walk takes the rows it read in one block.
+    in_b_aendern(QStringLiteral("zwei"), QStringLiteral("zwei neu"));
+    ra.naechster();
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei"));
+    // A user action begins the next pass: the row is read as stored now.
+    QObject ziel;
+    QEvent taste(QEvent::KeyPress);
+    QCoreApplication::sendEvent(&ziel, &taste);
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neu"));
+    // So does lesedurchgang_beginnen, for work without a user action.
+    in_b_aendern(QStringLiteral("zwei neu"), QStringLiteral("zwei neuer"));
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neu"));
+    lesedurchgang_beginnen();
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neuer"));
+    // A pick by key and a find read afresh within the pass.
+    in_b_aendern(QStringLiteral("eins"), QStringLiteral("eins neu"));
+    ASSERT_TRUE(ra.gehe_zu(eins));
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins neu"));
+    in_b_aendern(QStringLiteral("drei"), QStringLiteral("drei neu"));
+    ASSERT_TRUE(ra.finde_erste({{QStringLiteral("name"), Vergleich::Wie, QStringLiteral("drei*")}}));
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("drei neu"));
+    // Rows the other program added: by key and by a find, after the rows read before.
+    const int64_t vier = in_b_anfuegen(QStringLiteral("vier"));
+    ASSERT_TRUE(ra.gehe_zu(vier));
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("vier"));
+    EXPECT_EQ(ra.position(), 3);
+    in_b_anfuegen(QStringLiteral("fünf"));
+    ASSERT_TRUE(ra.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("FÜNF")}}));
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("fünf"));
+    EXPECT_EQ(ra.anzahl(), 5);
+    ra.erster();
+    QStringList alle;
+    for (; !ra.eof(); ra.naechster()) alle << ra.text(QStringLiteral("name"));
+    EXPECT_EQ(alle, (QStringList{"eins neu", "zwei neuer", "drei neu", "vier", "fünf"}));
+    // A row the query does not hold is not reached, and a deleted one stays gone.
+    Recordset mit_e = a.recordset(
+        Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Wie, QStringLiteral("e*")}}, {}});
+    EXPECT_FALSE(mit_e.gehe_zu(vier));
+    EXPECT_EQ(mit_e.text(QStringLiteral("name")), QStringLiteral("eins neu"));
+    EXPECT_FALSE(mit_e.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("vier")}}));
+    ASSERT_TRUE(ra.gehe_zu(vier));
+    ra.loeschen();
+    EXPECT_FALSE(ra.gehe_zu(vier));
+    // A row the other program deleted is said to be gone when it is reached.
+    {
+        Recordset rb = b.recordset(Abfrage{QStringLiteral("PROBE"),
+                                           {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("fünf")}},
+                                           {}});
+        rb.loeschen();
+    }
+    ra.letzter();
+    EXPECT_FALSE(ra.vorhanden());
+    ra.erster();
+    EXPECT_TRUE(ra.vorhanden());
 }
 
 // Jet's optimistic locking across two connections: a change over another's change is

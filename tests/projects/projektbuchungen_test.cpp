@@ -13,6 +13,7 @@
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form202.h"
 #include "projects/windows/Form205.h"
+#include "projects/windows/Form206.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace projekte;
 
@@ -134,6 +136,48 @@ TEST_F(Projektbuchungen, KostenHinzufuegenUndNurEineGezeigteZeileAendern) {
               QStringLiteral("RE-7"));
     EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")),
               QStringLiteral("12.5"));
+}
+
+// A cost typed without a quantity counts once: its box gets "1" as the empty amounts get
+// "0", the cost row holds 1, and the overall overview counts the cost; a typed quantity is
+// kept as typed.
+TEST_F(Projektbuchungen, KostenOhneAnzahlZaehlenEinmalInDerGesamtuebersicht) {
+    projekttest_leistung(QStringLiteral("P1"), QStringLiteral("Schlussrechnung"), QStringLiteral("375.74"));
+    Form202 f;
+    f.List1->setCurrentRow(0);
+    emit f.List1->itemClicked(f.List1->item(0));
+    auto* material = kind<QLineEdit>(f, "Text5");
+    material->setFocus();
+    for (const QChar c : QStringLiteral("62,75")) taste(material, 0, QString(c));
+    EXPECT_EQ(material->text(), QStringLiteral("62.75"));
+    kind<QPlainTextEdit>(f, "Text10")->setPlainText(QStringLiteral("Einkauf Holz"));
+    kind<QPushButton>(f, "befehl2")->click();
+    EXPECT_EQ(kind<QLabel>(f, "Label15")->text(), QStringLiteral("1"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Einkauf Holz"), QStringLiteral("anzahl")).toDouble(),
+              1);
+    kind<QPushButton>(f, "Command6")->click();
+    EXPECT_EQ(kind<QLineEdit>(f, "Text2")->text(), QStringLiteral("1.00"));
+    // Typed quantities stay as typed, none among them too.
+    for (const char* anzahl : {"3", "0"}) {
+        f.Combo1->setText(QStringLiteral("P2"));
+        kind<QLineEdit>(f, "Text2")->setText(QString::fromLatin1(anzahl));
+        kind<QPlainTextEdit>(f, "Text10")->setPlainText(QStringLiteral("Menge ") + QString::fromLatin1(anzahl));
+        kind<QPushButton>(f, "befehl2")->click();
+        EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Menge ") + QString::fromLatin1(anzahl),
+                           QStringLiteral("anzahl"))
+                      .toDouble(),
+                  QString::fromLatin1(anzahl).toDouble());
+    }
+    Form206 uebersicht;
+    QTableWidget* g = uebersicht.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
+    ASSERT_NE(g, nullptr);
+    const auto zelle = [g](int z, int s) { return g->item(z, s) ? g->item(z, s)->text() : QString(); };
+    ASSERT_EQ(zelle(1, 1), QStringLiteral("P1"));
+    EXPECT_EQ(zelle(1, 3), QStringLiteral("62,75"));
+    EXPECT_EQ(zelle(1, 8), QStringLiteral("62,75"));
+    EXPECT_EQ(zelle(1, 9), QStringLiteral("375,74"));
+    EXPECT_EQ(zelle(1, 10), QStringLiteral("312,99"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_material")), QStringLiteral(" 62.75 "));
 }
 
 TEST_F(Projektbuchungen, KostenbetraegeMitEuroAnzeigeInDerGespeichertenWaehrung) {
