@@ -240,15 +240,16 @@ void Form130::auffrischen() {
     else
         suchliste_lesen(suchart, suchbegriff_);
     if (zeile_gezeigt_ && !geaendert && eingaben() == nach_anzeige_) {
-        // An article another program deleted meanwhile is no longer shown.
-        bool vorhanden = false;
+        // An article another program deleted meanwhile is no longer shown; one that cannot be
+        // read just now stays as shown, since a failed read is no deletion.
+        std::optional<bool> vorhanden;
         try {
             vorhanden = rs_->vorhanden();
         } catch (const Laufzeitfehler&) {
         }
-        if (vorhanden) {
+        if (vorhanden == true) {
             artikel_anzeigen();
-        } else {
+        } else if (vorhanden == false) {
             eingaben_leeren(33);
             eingabe_leer = true;
         }

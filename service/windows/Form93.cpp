@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace kundendienst {
@@ -210,15 +211,16 @@ void Form93::showEvent(QShowEvent* ereignis) {
     anlagentypen_zeigen();
     objektliste_fuellen();
     if (geaendert_ != 0 || neu_ != 0 || !aktuell()) return;
-    // An object another program deleted meanwhile is no longer shown.
-    bool vorhanden = false;
+    // An object another program deleted meanwhile is no longer shown; one that cannot be read
+    // just now stays as shown, since a failed read is no deletion.
+    std::optional<bool> vorhanden;
     try {
         vorhanden = objekte_->vorhanden();
     } catch (const Laufzeitfehler&) {
     }
-    if (vorhanden) {
+    if (vorhanden == true) {
         objekt_anzeigen();
-    } else {
+    } else if (vorhanden == false) {
         felder_leeren();
         neu_ = -1;
     }
