@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QDate>
 #include <QProcess>
 #include <QTime>
@@ -443,7 +444,7 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenAbDemNaechstenDurchgan
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei"));
     // A user action begins the next pass: the row is read as stored now.
     QObject ziel;
-    QEvent taste(QEvent::KeyPress);
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(&ziel, &taste);
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neu"));
     // So does lesedurchgang_beginnen, for work without a user action.
