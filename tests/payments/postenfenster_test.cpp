@@ -18,7 +18,9 @@
 #include "payments/windows/Form60.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -333,6 +335,67 @@ TEST_F(Postenfenster59, MahnlisteOhneForderungMeldetSichUeberDemFenster) {
     EXPECT_EQ(m.fenstername, QStringLiteral("Form59"));
     EXPECT_TRUE(f.frameGeometry().contains(m.platz.center())) << m.platz.x() << "," << m.platz.y();
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(m.platz));
+}
+
+// On a screen of 1280 x 1024, as the program's frame sets the windows up: the print choice of
+// the dunning list ("Ausdruck einer Mahnliste ...") stands centred over the open-items window
+// it was asked from, wherever that stands, and inside the screen.
+TEST_F(Postenfenster59, MahnlisteDruckwahlStehtMittigUeberDemFenster) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    const auto aus = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"));
+    // The program's own print choice, looked at while it is shown and closed; then the print
+    // goes to the recording printer.
+    const Druckbeobachter aufzeichnung = druckbeobachter();
+    druck::druckfenster_einrichten();
+    const auto druckwahl = druckbeobachter().druckerauswahl_zeigen;
+    QMainWindow haupt;
+    haupt.setObjectName(QStringLiteral("MDIForm1"));
+    haupt.setGeometry(0, 0, 640, 480);
+    haupt.show();
+    Form59 f(&haupt);
+    f.setWindowFlag(Qt::Window);
+    f.show();
+    // The choice's frame and the open-items window's as the choice is shown.
+    QRect gesehen, fenster;
+    Druckbeobachter b = aufzeichnung;
+    b.druckerauswahl_zeigen = [&](const QString& titel) {
+        sobald_gezeigt(
+            [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("Form94") && w->isVisible()) return w;
+                return static_cast<QWidget*>(nullptr);
+            },
+            [&gesehen, &fenster, &f](QWidget* wahl) {
+                gesehen = wahl->frameGeometry();
+                fenster = f.frameGeometry();
+                wahl->close();
+            });
+        druckwahl(titel);
+        auswahltitel_ << titel;
+        Druckzustand.Druckwahl = 1;
+    };
+    druckbeobachter_setzen(b);
+    const auto zurueck = qScopeGuard([&aufzeichnung] { druckbeobachter_setzen(aufzeichnung); });
+    // The window opens larger than half the screen: at the left and at the bottom right.
+    for (const QPoint ort : {QPoint(10, 40), QPoint(140, 270)}) {
+        SCOPED_TRACE(testing::Message() << ort.x() << "," << ort.y());
+        f.move(ort);
+        QApplication::processEvents();
+        kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+        ASSERT_EQ(f.ausgewaehlt(), 1);
+        gesehen = {};
+        auswahltitel_.clear();
+        taste(&f, Qt::Key_F6);
+        EXPECT_EQ(auswahltitel_, QStringList{QStringLiteral("Ausdruck einer Mahnliste ...")});
+        ASSERT_TRUE(gesehen.isValid());
+        mittig_darueber(gesehen, fenster);
+    }
+}
+
+TEST(Bildschirm1280x1024, MahnlisteDruckwahl) {
+    mit_bildschirm_1280x1024(QStringLiteral("Postenfenster59.MahnlisteDruckwahlStehtMittigUeberDemFenster"));
 }
 
 TEST(Bildschirm1280x1024, MahnlisteOhneForderung) {
