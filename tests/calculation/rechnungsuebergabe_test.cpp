@@ -23,6 +23,7 @@
 #include "platform/sperrdatei.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -112,13 +113,24 @@ protected:
     static Uebergabedokument rechnung_2026021() {
         return {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))};
     }
-    // Its note as a hand-over today writes it, done ("E") or begun ("B"); without a state as
-    // the notes of a record made before the mark existed.
-    static QByteArray vermerk_von_heute(const char* stand = "E ") {
-        return stand +
-               ("5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 2026021");
+    // A note with its check: the first eight hex digits of the MD5 of what stands between its
+    // state and the check.
+    static QByteArray geprueft(const QByteArray& vermerk) {
+        return vermerk + " #" +
+               QCryptographicHash::hash(vermerk.mid(2), QCryptographicHash::Md5).toHex().left(8).toUpper();
     }
-    static QByteArray kennzeile() { return "ZELVO_RU.UEB 2\r\n"; }
+    // Its note as a hand-over today writes it, done ("E") or begun ("B"), with its check; without
+    // a state (nor a check) as the notes of a record made before the mark existed.
+    static QByteArray vermerk_von_heute(const char* stand = "E ", const QByteArray& nummer = "2026021") {
+        const QByteArray vermerk =
+            "5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 " + nummer;
+        return *stand ? geprueft(stand + vermerk) : vermerk;
+    }
+    static QByteArray kennzeile() { return "ZELVO_RU.UEB 3\r\n"; }
+    // The end of the question that offers to renew a record that cannot be read.
+    inline static const QString erneuern_frage = QStringLiteral(
+        "\rSoll das Verzeichnis jetzt erneuert werden ? Mit \"Nein\" bleibt es, wie es ist, und das Dokument wird "
+        "trotzdem noch einmal übergeben; mit \"Abbrechen\" geschieht nichts.");
     // The hand-over window open now (after deferred deletions), or nullptr.
     static Form110* offene_uebergabe() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -445,8 +457,7 @@ TEST_F(RechnungsuebergabeTest, NummernMitFremdenZeichenWerdenBeimZweitenDruckGef
         const QByteArray uebergeben = uebergabedatei();
         ASSERT_EQ(uebergeben.size(), 178);
         EXPECT_EQ(uebergeben.left(9), f.beleg.leftJustified(9, ' '));
-        EXPECT_EQ(datei_lesen(uebergabevermerk_pfad()),
-                  kennzeile() + vermerk_von_heute().replace("2026021", f.beleg) + "\r\n");
+        EXPECT_EQ(datei_lesen(uebergabevermerk_pfad()), kennzeile() + vermerk_von_heute("E ", f.beleg) + "\r\n");
         ASSERT_NO_FATAL_FAILURE(zweiter_druck_fragt(uebergeben));
 
         QString name = mandantenordner() + QStringLiteral("R702");
@@ -701,18 +712,22 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         std::function<void()> anlegen;
         QString gesagt;                      // the start of what is said
         std::optional<QByteArray> vermerke;  // the notes before; none: none can be written
+        bool erneuerbar = false;             // the way out of a record that was read is offered
+        QByteArray vorbereitet = {};         // a record that reads whole as the hand-over gives it its present form
     };
     const QString kann_nicht = QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
                                QStringLiteral(" kann nicht gelesen werden:\r");
     const QString ohne_anfang =
         kann_nicht +
-        QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile \"ZELVO_RU.UEB 2\", ihr Anfang fehlt.");
+        QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile \"ZELVO_RU.UEB 3\", ihr Anfang fehlt.");
     const QString zeile2 =
         QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad + QStringLiteral(" ist Zeile 2 ");
     const QByteArray abgerissen = andere + "5 14.12.2026 14.1";
     const QByteArray geleert = andere + "\r\n" + "5 02.12.2026 02.12.2026 2026002\r\n";
     const QByteArray verstuemmelt = andere + QByteArray("5 14.12\0\0\0\0\x01\r\n", 14);
     const QByteArray nur_cr = "5 01.12.2026 01.12.2026 2026001\r" + vermerk_von_heute("") + "\r";
+    const QByteArray nur_cr_jetzt =
+        kennzeile() + geprueft("E 5 01.12.2026 01.12.2026 2026001") + "\r\n" + vermerk_von_heute() + "\r\n";
     // The record as it was made and noted to, emptied; cut at its start after its mark, and
     // within it; a record made before the mark existed whose first line is cut.
     const QByteArray mit_kennzeile = kennzeile() + "E 5 01.12.2026 01.12.2026 2026001\r\n";
@@ -743,21 +758,21 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
          kann_nicht + verknuepfung_text(pfad),
          {}},
         {"abgerissen", [&] { datei(pfad, abgerissen); },
-         zeile2 + QStringLiteral("unvollständig: \"5 14.12.2026 14.1\""), abgerissen},
-        {"geleert", [&] { datei(pfad, geleert); }, zeile2 + QStringLiteral("nicht lesbar: \"\""), geleert},
+         zeile2 + QStringLiteral("unvollständig: \"5 14.12.2026 14.1\""), abgerissen, true},
+        {"geleert", [&] { datei(pfad, geleert); }, zeile2 + QStringLiteral("nicht lesbar: \"\""), geleert, true},
         {"verstümmelt", [&] { datei(pfad, verstuemmelt); }, zeile2 + QStringLiteral("nicht lesbar: \"5 14.12?????\""),
-         verstuemmelt},
+         verstuemmelt, true},
         {"Zeilenenden nur CR", [&] { datei(pfad, nur_cr); },
          QStringLiteral("RECHNUNG 2026021 wurde am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
              QStringLiteral(" schon an Zelvora übergeben."),
-         nur_cr},
-        {"leer", [&] { datei(pfad, {}); },
-         kann_nicht + QStringLiteral("Die Datei ist leer, ihre erste Zeile \"ZELVO_RU.UEB 2\" fehlt."), QByteArray()},
-        {"ohne Kennzeile", [&] { datei(pfad, ohne_kennzeile); }, ohne_anfang, ohne_kennzeile},
-        {"in der Kennzeile abgeschnitten", [&] { datei(pfad, kennzeile_halb); }, ohne_anfang, kennzeile_halb},
+         nur_cr, false, nur_cr_jetzt},
+        {"ohne Kennzeile", [&] { datei(pfad, ohne_kennzeile); }, ohne_anfang, ohne_kennzeile, true},
+        {"in der Kennzeile abgeschnitten", [&] { datei(pfad, kennzeile_halb); }, ohne_anfang, kennzeile_halb, true},
         {"alt, vorne abgeschnitten", [&] { datei(pfad, alt_vorne_abgeschnitten); }, ohne_anfang,
-         alt_vorne_abgeschnitten},
+         alt_vorne_abgeschnitten, true},
     };
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") +
+                              QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".UEB");
     rechnung_anlegen({position(2, 50, 1)});
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -768,22 +783,37 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
         const GezeigteMeldung m = meldungen_.meldungen().value(0);
         EXPECT_TRUE(m.text.startsWith(f.gesagt)) << m.text.toStdString();
-        if (f.gesagt.startsWith(QStringLiteral("Das Verzeichnis"))) {
-            EXPECT_TRUE(
-                m.text.endsWith(QStringLiteral("\rOb RECHNUNG 2026021 schon an Zelvora übergeben wurde, ist "
-                                               "daher nicht bekannt.\rSoll das Dokument noch einmal "
-                                               "übergeben werden ?")))
+        const QString ob =
+            QStringLiteral("\rOb RECHNUNG 2026021 schon an Zelvora übergeben wurde, ist daher nicht bekannt.\r");
+        if (f.erneuerbar) {
+            // The way out named, and nothing done by default.
+            EXPECT_TRUE(m.text.contains(ob +
+                                        QStringLiteral("Das Verzeichnis kann erneuert werden: Die Datei wird "
+                                                       "unter dem Namen ") +
+                                        sicherung + QStringLiteral(" aufbewahrt")))
                 << m.text.toStdString();
+            EXPECT_TRUE(m.text.endsWith(erneuern_frage)) << m.text.toStdString();
+            EXPECT_EQ(standardantwort(m.stil), ANTWORT_ABBRECHEN);
+        } else {
+            if (f.gesagt.startsWith(QStringLiteral("Das Verzeichnis"))) {
+                EXPECT_TRUE(m.text.endsWith(ob + QStringLiteral("Soll das Dokument noch einmal übergeben werden ?")))
+                    << m.text.toStdString();
+            }
+            EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
+            EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
         }
-        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
         EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
-        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
         EXPECT_EQ(offene_uebergabe(), nullptr);
         EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+        if (f.vermerke) {
+            EXPECT_EQ(datei_lesen(pfad), *f.vermerke);
+        }
+        EXPECT_FALSE(QFile::exists(sicherung));
         fenster_schliessen();
 
+        // Handed over all the same: on Yes, or on No to the way out.
         meldungen_.leeren();
-        meldungen_.antworten({ANTWORT_JA});
+        meldungen_.antworten({f.erneuerbar ? ANTWORT_NEIN : ANTWORT_JA});
         druckausgabe_zeigen(nullptr);
         Form110* w = offene_uebergabe();
         ASSERT_NE(w, nullptr);
@@ -801,12 +831,10 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         } else {
             EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
             EXPECT_EQ(uebergabedatei().size(), 178);
-            // The note on a line of its own, after the lines that were there; a record without
-            // its mark is not given one.
-            const QByteArray& vorher = *f.vermerke;
-            const QByteArray ende = vorher.isEmpty() || vorher.endsWith('\n') ? ""
-                                    : vorher.endsWith('\r')                   ? "\n"
-                                                                              : "\r\n";
+            // The note on a line of its own, after the lines that were there, a cut one marked as
+            // such; a record that does not read whole is not given its mark.
+            const QByteArray& vorher = f.vorbereitet.isEmpty() ? *f.vermerke : f.vorbereitet;
+            const QByteArray ende = vorher.endsWith('\n') ? "" : vorher.endsWith('\r') ? "\n" : "\x1A\r\n";
             EXPECT_EQ(datei_lesen(pfad), vorher + ende + vermerk_von_heute() + "\r\n");
             const Uebergabestand stand = uebergeben_am(rechnung_2026021());
             EXPECT_EQ(stand.art, Uebergabestand::Art::uebergeben);
@@ -820,12 +848,15 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
 }
 
 // The note goes first, as begun, the line after it, and then the note is done: a line that
-// cannot be written takes its note back (a record made for it keeps its mark), a note that
-// cannot be written lets no line go, and a note that cannot be done stays begun.
+// cannot be written takes its note back (a record made for it keeps its mark, one of an earlier
+// version its present form), a note that cannot be written lets no line go, and a note that
+// cannot be done stays begun.
 TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
     rechnung_anlegen({position(2, 50, 1)});
     const QString pfad = uebergabevermerk_pfad(), dat = rechnungsuebergabe_pfad();
+    // A record made before the mark existed, and as it reads once given its present form.
     const QByteArray andere = "5 01.12.2026 01.12.2026 2026001\r\n";
+    const QByteArray andere_jetzt = kennzeile() + geprueft("E 5 01.12.2026 01.12.2026 2026001") + "\r\n";
     const RechnungsuebergabeSatz satz = uebergabe_satz(QStringLiteral("100"), 0);
     using Art = Uebergabestand::Art;
     struct Fall {
@@ -837,10 +868,10 @@ TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
         Art art;
     };
     const Fall faelle[] = {
-        {"der Vermerk", andere, 0, &pfad, andere, Art::nie},
-        {"die Zeile", andere, 1, &dat, andere, Art::nie},
+        {"der Vermerk", andere, 0, &pfad, andere_jetzt, Art::nie},
+        {"die Zeile", andere, 1, &dat, andere_jetzt, Art::nie},
         {"die Zeile, ohne Verzeichnis", std::nullopt, 1, &dat, kennzeile(), Art::nie},
-        {"die Bestätigung", andere, 2, nullptr, andere + vermerk_von_heute("B ") + "\r\n", Art::begonnen},
+        {"die Bestätigung", andere, 2, nullptr, andere_jetzt + vermerk_von_heute("B ") + "\r\n", Art::begonnen},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -878,6 +909,8 @@ TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
     const QString pfad = uebergabevermerk_pfad(), dat = rechnungsuebergabe_pfad();
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QByteArray begonnen = kennzeile() + vermerk_von_heute("B ") + "\r\n";
+    // The note as a kill in the middle of its write leaves it: its first half.
+    const QByteArray halb = (vermerk_von_heute("B ") + "\r\n").left((vermerk_von_heute("B ").size() + 2) / 2);
     const QString unbekannt =
         QStringLiteral("Die Übergabe von RECHNUNG 2026021 an Zelvora wurde am ") + heute +
         QStringLiteral(
@@ -894,10 +927,9 @@ TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
     };
     const Tod tode[] = {
         {-1, {}, 0, {}},
-        {0, kennzeile() + (vermerk_von_heute("B ") + "\r\n").left(17), 0,
+        {0, kennzeile() + halb, 0,
          QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad +
-             QStringLiteral(" ist Zeile 2 unvollständig: \"") + QString::fromLatin1(vermerk_von_heute("B ").left(17)) +
-             QLatin1Char('"')},
+             QStringLiteral(" ist Zeile 2 unvollständig: \"") + QString::fromLatin1(halb) + QLatin1Char('"')},
         {1, begonnen, 89, unbekannt},
         {2, begonnen, 178, unbekannt},
         {3, kennzeile() + vermerk_von_heute() + "\r\n", 178,
@@ -925,9 +957,12 @@ TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
             ASSERT_EQ(meldungen_.meldungen().size(), 1);
             const GezeigteMeldung& m = meldungen_.meldungen()[0];
             EXPECT_TRUE(m.text.startsWith(t.gesagt)) << m.text.toStdString();
-            EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
+            // A cut note offers to renew the record, and does nothing by default.
+            const bool erneuerbar = t.schreiben_davor == 0;
+            EXPECT_TRUE(m.text.endsWith(
+                erneuerbar ? erneuern_frage : QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
             EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
-            EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+            EXPECT_EQ(standardantwort(m.stil), erneuerbar ? ANTWORT_ABBRECHEN : ANTWORT_NEIN);
             EXPECT_EQ(offene_uebergabe(), nullptr);
             EXPECT_EQ(uebergabedatei().size(), t.zeile);
         }
