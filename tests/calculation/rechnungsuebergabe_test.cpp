@@ -987,6 +987,287 @@ KINDAUFGABE(uebergabe_bis_zum_tod) {
                : 1;
 }
 
+// A record that holds nothing, as the version before left it when its first note failed: the
+// first print says once that it held no note, gives it its mark and opens the hand-over; a
+// hand-over into it gives it its mark before its note. Either way a document never handed over
+// reads "never" from then on and opens without a word, and one handed over is asked about.
+TEST_F(RechnungsuebergabeTest, LeeresVerzeichnisDerVorigenVersionBekommtSeineKennzeile) {
+    rechnung_anlegen({position(2, 50, 1)});
+    const QString pfad = uebergabevermerk_pfad();
+    const Uebergabedokument andere{DA_RECHNUNG, QStringLiteral("2026022"), rechnung_2026021().Datum};
+    for (const bool erst_gedruckt : {true, false}) {
+        SCOPED_TRACE(erst_gedruckt ? "erst gedruckt" : "erst übergeben");
+        for (const QString& p : {pfad, rechnungsuebergabe_pfad()}) QFile::remove(p);
+        {
+            QFile leer(pfad);
+            ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::leer);
+        if (erst_gedruckt) {
+            meldungen_.leeren();
+            druckausgabe_zeigen(nullptr);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung m = meldungen_.meldungen()[0];
+            EXPECT_EQ(m.text, QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
+                                  QStringLiteral(" war leer: Es enthielt keinen Vermerk einer Übergabe, also auch "
+                                                 "keinen von RECHNUNG 2026021.\rJede Übergabe wird von jetzt an "
+                                                 "darin vermerkt."));
+            EXPECT_EQ(m.stil, MB_OK | MB_INFORMATION);
+            EXPECT_NE(offene_uebergabe(), nullptr);
+            fenster_schliessen();
+            EXPECT_EQ(datei_lesen(pfad), kennzeile());
+            meldungen_.leeren();
+            druckausgabe_zeigen(nullptr);
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // said once
+            fenster_schliessen();
+        }
+        ASSERT_TRUE(rechnung_uebergeben_und_vermerken(uebergabe_satz(QStringLiteral("100"), 0), rechnung_2026021(),
+                                                      QDate::currentDate()));
+        EXPECT_EQ(datei_lesen(pfad), kennzeile() + vermerk_von_heute() + "\r\n");
+        EXPECT_EQ(uebergeben_am(andere).art, Uebergabestand::Art::nie);
+        EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::uebergeben);
+        Dokument.Kopf.Dokumentnummer = andere.Nummer;
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_NE(offene_uebergabe(), nullptr);
+        fenster_schliessen();
+        Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("RECHNUNG 2026021 wurde am ")));
+        fenster_schliessen();
+    }
+}
+
+// A record that cannot be read, of this version or of the one before, renewed as the question
+// offers: the old record is kept whole under the dated name the question names, the new one
+// holds its mark and every note that read, with its state, and nothing else. The document
+// printed was never in it: its hand-over opens at once, without a second question; a document
+// whose note went over is asked about, one whose note was cut reads as never handed over. A
+// second renewal on the same day takes the next name; a name taken meanwhile leaves the record
+// as it was.
+TEST_F(RechnungsuebergabeTest, UnlesbaresVerzeichnisWirdErneuert) {
+    rechnung_anlegen({position(2, 50, 1)});
+    const QString pfad = uebergabevermerk_pfad();
+    const QString tag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral(".UEB");
+    const QString zweite = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral("_2.UEB");
+    const QByteArray e1 = "E 5 01.12.2026 14.12.2026 2026001", b2 = "B 5 02.12.2026 14.12.2026 2026002",
+                     e3 = "E 5 03.12.2026 14.12.2026 2026003";
+    struct Fall {
+        const char* name;
+        QByteArray vorher;
+        QByteArray nachher;
+    };
+    const Fall faelle[] = {
+        {"Fassung 2, verstümmelt und abgerissen",
+         "ZELVO_RU.UEB 2\r\n" + e1 + "\r\n" + b2 + "\r\n" + QByteArray("5 14.12\0\0\x01\r\n", 12) + e3,
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(b2) + "\r\n"},
+        {"Fassung 2, vorne abgeschnitten", "UEB 2\r\n" + e1 + "\r\n" + b2 + "\r\n",
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(b2) + "\r\n"},
+        {"alt, ohne Stand", "5 01.12.2026 14.12.2026 2026001\r\n5 14.12.2026 14", kennzeile() + geprueft(e1) + "\r\n"},
+        {"Fassung 3, ein Vermerk abgerissen",
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(e3).chopped(3) + "\x1A\r\n" + geprueft(b2) + "\r\n" +
+             geprueft("E 5 04.12.2026 14.12.2026 2026021").left(20),
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(b2) + "\r\n"},
+    };
+    const auto stand = [](const char* nummer) {
+        return uebergeben_am({DA_RECHNUNG, QString::fromLatin1(nummer), rechnung_2026021().Datum}).art;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& p : {pfad, rechnungsuebergabe_pfad(), sicherung, zweite}) QFile::remove(p);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(f.vorher);
+        }
+        ASSERT_EQ(stand("2026021"), Uebergabestand::Art::unbekannt);
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA});
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(sicherung)) << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(
+            QStringLiteral("Ein Dokument, dessen Vermerk nicht lesbar ist, gilt danach als nie übergeben.")));
+        EXPECT_NE(offene_uebergabe(), nullptr);
+        fenster_schliessen();
+        EXPECT_EQ(datei_lesen(sicherung), f.vorher);
+        EXPECT_EQ(Umask022::modus(sicherung), QStringLiteral("600"));
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        EXPECT_EQ(stand("2026001"), Uebergabestand::Art::uebergeben);
+        EXPECT_EQ(stand("2026002"),
+                  f.nachher.contains("2026002") ? Uebergabestand::Art::begonnen : Uebergabestand::Art::nie);
+        EXPECT_EQ(stand("2026003"), Uebergabestand::Art::nie);
+        EXPECT_EQ(stand("2026021"), Uebergabestand::Art::nie);
+        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+
+        // Printed again: nothing to ask; a document whose note went over is asked about.
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        fenster_schliessen();
+        Dokument.Kopf.Dokumentnummer = QStringLiteral("2026001");
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("RECHNUNG 2026001 wurde am 01.12.2026")));
+        fenster_schliessen();
+        Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
+
+        // The next renewal of the day is kept under the next name; one taken meanwhile is not
+        // written over, and the record stays.
+        EXPECT_EQ(vermerkverzeichnis_sicherung(QDate::currentDate()), zweite);
+        QString fehler;
+        EXPECT_FALSE(vermerkverzeichnis_erneuern(sicherung, &fehler));
+        EXPECT_TRUE(fehler.startsWith(QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
+                                      QStringLiteral(" kann nicht erneuert werden:\r") + sicherung))
+            << fehler.toStdString();
+        EXPECT_EQ(datei_lesen(sicherung), f.vorher);
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+    }
+}
+
+// A note cut after each of its characters (a power cut, a copy of the folder taken while it was
+// written), done or begun, and then another document handed over behind it: the cut note is
+// never read as that of another document whose number it begins with or that begins with it,
+// nor as never handed over while it may be its document's; whole, it reads as it says. In a
+// record of the version before, whose notes carry no check, a cut note is kept one that does
+// not read, and everything it may name is asked about as before.
+TEST_F(RechnungsuebergabeTest, AbgerissenerVermerkWirdNieZumVermerkEinesAnderen) {
+    using Art = Uebergabestand::Art;
+    const QDate heute = QDate::currentDate();
+    const double datum = rechnung_2026021().Datum;
+    const auto stand = [datum](const char* nummer) {
+        return uebergeben_am({DA_RECHNUNG, QString::fromLatin1(nummer), datum}).art;
+    };
+    const QByteArray rumpf = "5 05.03.2026 14.12.2026 R-12";
+    for (const bool mit_pruefung : {true, false}) {
+        for (const char* s : {"E ", "B "}) {
+            const QByteArray vermerk = mit_pruefung ? geprueft(s + rumpf) : s + rumpf;
+            const QByteArray zeile = vermerk + "\r\n";
+            const Art ganz = *s == 'E' ? Art::uebergeben : Art::begonnen;
+            for (qsizetype n = 0; n <= zeile.size(); ++n) {
+                SCOPED_TRACE((mit_pruefung ? "geprüft, " : "ohne Prüfung, ") + zeile.left(n).toStdString());
+                for (const QString& p : {uebergabevermerk_pfad(), rechnungsuebergabe_pfad()}) QFile::remove(p);
+                QFile d(uebergabevermerk_pfad());
+                ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+                d.write((mit_pruefung ? kennzeile() + geprueft("E 5 01.03.2026 14.12.2026 R-7")
+                                      : "ZELVO_RU.UEB 2\r\nE 5 01.03.2026 14.12.2026 R-7") +
+                        "\r\n" + zeile.left(n));
+                d.close();
+                ASSERT_TRUE(rechnung_uebergeben_und_vermerken(uebergabe_satz(QStringLiteral("1"), 0),
+                                                              {DA_RECHNUNG, QStringLiteral("R-3"), datum}, heute));
+                // What the cut line may be the beginning of.
+                const QByteArray teil = zeile.left(std::min(n, vermerk.size()));
+                const auto anfang_von = [&](const QByteArray& nummer) {
+                    return n > 0 && (QByteArray(s) + "5 05.03.2026 14.12.2026 " + nummer + " #").startsWith(teil);
+                };
+                // A note without its check whose line was ended (by CR) reads as it stands.
+                const bool whole = mit_pruefung ? n >= vermerk.size() : n > vermerk.size();
+                EXPECT_EQ(stand("R-12"), n == 0 ? Art::nie : whole ? ganz : Art::unbekannt);
+                if (mit_pruefung) {
+                    EXPECT_EQ(stand("R-1"), anfang_von("R-1") ? Art::unbekannt : Art::nie);
+                    EXPECT_EQ(stand("R-123"), anfang_von("R-123") ? Art::unbekannt : Art::nie);
+                    EXPECT_EQ(stand("S-12"), anfang_von("S-12") ? Art::unbekannt : Art::nie);
+                } else {
+                    for (const char* andere : {"R-1", "R-123", "S-12"})
+                        EXPECT_EQ(stand(andere), n == 0 || whole ? Art::nie : Art::unbekannt) << andere;
+                }
+                EXPECT_EQ(stand("R-3"), Art::uebergeben);
+                EXPECT_EQ(stand("R-7"), Art::uebergeben);
+            }
+        }
+    }
+}
+
+// Killed at each write of the record's rewrites (its renewal: the old record kept under its
+// dated name, then the new one put in its place; the present form given to a record of the
+// version before and the mark to an empty one): the record stands whole under its name, as it
+// was or as it is to be, the old one is never lost, and the rewrite done again afterwards ends
+// as one never stopped would.
+TEST_F(RechnungsuebergabeTest, AbbruchBeimUmschreibenDesVerzeichnissesVerliertNichts) {
+    const QString pfad = uebergabevermerk_pfad();
+    const QString tag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral(".UEB");
+    const QByteArray e1 = "E 5 01.12.2026 14.12.2026 2026001";
+    const QByteArray defekt = "ZELVO_RU.UEB 2\r\n" + e1 + "\r\n5 14.1";
+    const QByteArray alt = "ZELVO_RU.UEB 2\r\n" + e1 + "\r\n";
+    const QByteArray neu = kennzeile() + geprueft(e1) + "\r\n";
+    struct Tod {
+        const char* aufgabe;  // erneuern or vorbereiten
+        QByteArray vorher;
+        int pruefpunkt;      // the whole-file write killed before its rename (from 1); 0: none
+        QByteArray nachher;  // the record after
+        bool gesichert;      // whether the old record stands under its dated name
+        QByteArray am_ende;  // the record once the rewrite is done again
+    };
+    const Tod tode[] = {
+        {"erneuern", defekt, 1, defekt, false, neu}, {"erneuern", defekt, 2, defekt, true, neu},
+        {"erneuern", defekt, 0, neu, true, neu},     {"vorbereiten", alt, 1, alt, false, neu},
+        {"vorbereiten", alt, 0, neu, false, neu},    {"vorbereiten", "", 1, "", false, kennzeile()},
+    };
+    for (const Tod& t : tode) {
+        SCOPED_TRACE(std::string(t.aufgabe) + " " + std::to_string(t.pruefpunkt) + " " +
+                     t.vorher.left(14).toStdString());
+        for (const QString& p : QDir(mandantenordner()).entryList({QStringLiteral("*.UEB")}, QDir::Files))
+            QFile::remove(mandantenordner() + p);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(t.vorher);
+        }
+        QProcess p;
+        p.start(testprogramm_pfad(),
+                {QStringLiteral("--kindprozess"), QStringLiteral("verzeichnis_umschreiben_bis_zum_tod"),
+                 mandantenordner(), QString::fromLatin1(t.aufgabe), QString::number(t.pruefpunkt), sicherung});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus() == QProcess::CrashExit, t.pruefpunkt > 0);
+        EXPECT_EQ(datei_lesen(pfad), t.nachher);
+        EXPECT_EQ(QFile::exists(sicherung), t.gesichert);
+        if (t.gesichert) {
+            EXPECT_EQ(datei_lesen(sicherung), t.vorher);
+        }
+        // Read as before the rewrite began, or as after it.
+        EXPECT_EQ(uebergeben_am(
+                      {DA_RECHNUNG, QStringLiteral("2026001"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))})
+                      .art,
+                  t.vorher.isEmpty() ? Uebergabestand::Art::leer : Uebergabestand::Art::uebergeben);
+
+        QString fehler;
+        const QString naechste = vermerkverzeichnis_sicherung(QDate::currentDate());
+        EXPECT_EQ(naechste == sicherung, !t.gesichert);
+        if (QByteArray(t.aufgabe) == "erneuern") {
+            if (t.nachher != t.am_ende) {
+                EXPECT_TRUE(vermerkverzeichnis_erneuern(naechste, &fehler)) << fehler.toStdString();
+                EXPECT_EQ(datei_lesen(naechste), t.vorher);
+            }
+        } else {
+            EXPECT_TRUE(vermerkverzeichnis_vorbereiten(&fehler)) << fehler.toStdString();
+        }
+        EXPECT_EQ(datei_lesen(pfad), t.am_ende);
+        EXPECT_TRUE(
+            QDir(mandantenordner()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+KINDAUFGABE(verzeichnis_umschreiben_bis_zum_tod) {
+    // argumente: client folder, erneuern or vorbereiten, the whole-file write killed before its
+    // rename (from 1; 0 none), the dated name of a renewal.
+    Mandantenkontext.Mandantenordner = argumente[0];
+    const int tod = argumente[2].toInt();
+    if (tod > 0) {
+        schreibpruefpunkt() = [tod, n = 0](const QString&) mutable { return ++n < tod || ::raise(SIGKILL) != 0; };
+    }
+    QString fehler;
+    return (argumente[1] == QLatin1String("erneuern") ? vermerkverzeichnis_erneuern(argumente[3], &fehler)
+                                                      : vermerkverzeichnis_vorbereiten(&fehler))
+               ? 0
+               : 1;
+}
+
 KINDAUFGABE(uebergabe_anhaengen) {
     // argumente: client folder, prefix, count; every appended line is acknowledged on stdout.
     Mandantenkontext.Mandantenordner = argumente[0];
