@@ -297,7 +297,8 @@ Uebergabestand uebergeben_am(const Uebergabedokument& dokument) {
         if (ist_kennzeile(v, i)) continue;
         const std::optional<Vermerk> n = vermerk_an(v, i);
         if (!n) {
-            // A note with its check names none but the documents it may be the beginning of.
+            // In a record whose notes carry their check, a note whose check does not hold names
+            // none but the documents it may be the beginning of.
             const bool vielleicht = v.fassung != 3 || koennte_benennen(v.zeilen[i], art, datum, nummer);
             if (vielleicht && unlesbar.isEmpty())
                 unlesbar = vermerk_unlesbar(i + 1, v.zeilen[i], abgerissen(v, i) || v.fassung == 3);
@@ -358,7 +359,10 @@ bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler) {
         uebergabevermerk_pfad(),
         [&sicherung](QByteArray& inhalt, QString* f) {
             bool vollstaendig = false;
-            const QByteArray neu = verzeichnis_erneuert(verzeichnis_lesen(inhalt), vollstaendig);
+            const Verzeichnis v = verzeichnis_lesen(inhalt);
+            const QByteArray neu = verzeichnis_erneuert(v, vollstaendig);
+            // Renewed meanwhile by another program: it stays as it is.
+            if (v.fassung == 3 && vollstaendig) return true;
             // The old record whole under its new name before anything of it is replaced.
             if (!datei_neu_schreiben(sicherung, inhalt, f, Dateirechte::nur_besitzer)) {
                 if (f) *f = sicherung + QStringLiteral(": ") + *f;

@@ -93,6 +93,7 @@ QString vermerkverzeichnis_sicherung(const QDate& am);
 // sicherung (taken already: refused), and only then is it replaced by a record in its present
 // form that holds every note of it that reads (a cut or garbled note and one of a document
 // whose note is lost is left out: such a document then reads as never handed over). A kill at
-// any step leaves the old record under one of the two names and the record whole. False and the
-// reason when anything failed; the record is then as it was.
+// any step leaves the old record under one of the two names and the record whole. A record in
+// its present form that reads whole (renewed meanwhile by another program) is left as it is, and
+// nothing is kept. False and the reason when anything failed; the record is then as it was.
 bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler = nullptr);

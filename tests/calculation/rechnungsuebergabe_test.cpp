@@ -1117,16 +1117,25 @@ TEST_F(RechnungsuebergabeTest, UnlesbaresVerzeichnisWirdErneuert) {
         fenster_schliessen();
         Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
 
-        // The next renewal of the day is kept under the next name; one taken meanwhile is not
-        // written over, and the record stays.
+        // The next renewal of the day is kept under the next name; a record renewed meanwhile by
+        // another program is left as it is, and one taken meanwhile is not written over, the
+        // record staying as it was.
         EXPECT_EQ(vermerkverzeichnis_sicherung(QDate::currentDate()), zweite);
         QString fehler;
+        EXPECT_TRUE(vermerkverzeichnis_erneuern(zweite, &fehler)) << fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(zweite));
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(f.vorher);
+        }
         EXPECT_FALSE(vermerkverzeichnis_erneuern(sicherung, &fehler));
         EXPECT_TRUE(fehler.startsWith(QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
                                       QStringLiteral(" kann nicht erneuert werden:\r") + sicherung))
             << fehler.toStdString();
         EXPECT_EQ(datei_lesen(sicherung), f.vorher);
-        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        EXPECT_EQ(datei_lesen(pfad), f.vorher);
     }
 }
 
