@@ -105,10 +105,11 @@ public:
         Stand& s = staende_[e->key()];
         const quint64 zeit = e->timestamp();
         // The same event passed on to the next receiver (the window to its focus widget, a
-        // widget to its parent), or the press that follows its shortcut check.
+        // widget to its parent), or the press (or another check of it) that follows its
+        // shortcut check: one stroke, judged once.
         const bool weitergereicht = e == s.ereignis && e->type() == s.art && zeit == s.zeit && ziel != s.empfaenger;
         const bool nach_pruefung =
-            e->type() == QEvent::KeyPress && s.art == QEvent::ShortcutOverride && zeit == s.zeit && e != s.ereignis;
+            e->type() != QEvent::KeyRelease && s.art == QEvent::ShortcutOverride && zeit == s.zeit && e != s.ereignis;
         if (!weitergereicht && !nach_pruefung) s.zaehlt = urteilen(s, e);
         s.ereignis = e;
         s.empfaenger = ziel;
