@@ -4,6 +4,7 @@
 // dunning letter, storing and the closing question, and the creditors' postcodes.
 #include "postentest.h"
 #include "knopfplaetze.h"
+#include "tastenhilfe.h"
 
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -34,6 +35,9 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTableWidget>
+
+#include <memory>
+#include <string>
 
 using namespace zahlungen;
 
@@ -279,6 +283,80 @@ TEST_F(Postenfenster59, HinzugefuegterPostenOeffnetSichBeimKlickInsWiederAktiveF
     EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Neu"));
     EXPECT_EQ(f.ausgewaehlt(), -1);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// An item loaded into the fields and "Hinzufüg." held down with its key (Enter, keypad
+// Enter, Space, or F2 over it), in every form the window system sends the repeats in: the
+// item is added once, and once into the file. A press of its own 300 ms later acts again, on
+// the emptied fields: an item without name and amount is refused with the reason, nothing
+// is added or written.
+TEST_F(Postenfenster59, GehaltenesHinzufuegenFuegtEinmalHinzuLeeresNie) {
+    struct Taste {
+        int code;
+        const char* text;
+    };
+    Auto_Save = -1;
+    for (const Wiederholung w : ALLE_WIEDERHOLUNGEN) {
+        for (const Taste t : {Taste{Qt::Key_Return, "\r"}, Taste{Qt::Key_Enter, "\r"}, Taste{Qt::Key_Space, " "},
+                              Taste{Qt::Key_F2, ""}}) {
+            SCOPED_TRACE(std::to_string(t.code) + ", " + wiederholungsname(w));
+            Debitorenliste.fill(OffenerPostenSatz{});
+            Debitoren_Letzter = 0;
+            QFile::remove(opd());
+            meldungen_.leeren();
+            debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("1001"), QStringLiteral("447,13"));
+            Form59 f;
+            f.show();
+            f.activateWindow();
+            QApplication::processEvents();
+            waehlen(f, "Outline2", QStringLiteral("447,13"));
+            ASSERT_EQ(text(f, 3)->text(), QStringLiteral("1001"));
+            auto* hinzufuegen = kind<QPushButton>(f, QStringLiteral("befehl2"));
+            EXPECT_EQ(hinzufuegen->text(), QStringLiteral("Hinzufüg."));
+            hinzufuegen->setFocus();
+            Tastenhand hand{t.code, QString::fromLatin1(t.text), w, hinzufuegen};
+            hand.halten();
+            EXPECT_EQ(Debitoren_Letzter, 2);
+            EXPECT_DOUBLE_EQ(f.summe(), 894.26);
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+            hinzufuegen->setFocus();
+            hand.warten(300);
+            hand.halten(0);
+            EXPECT_EQ(Debitoren_Letzter, 2);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(meldungen_.meldungen()[0].text,
+                      QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"));
+            EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Debitoren-Eingabe"));
+            f.close();
+            debitoren_laden(OP_Debitoren_Pfad, QStringLiteral("DEBITORE"), 0);
+            ASSERT_EQ(Debitoren_Letzter, 2);
+            for (int i : {1, 2}) EXPECT_EQ(rechts_trimmen(Debitorenliste[size_t(i)].Beleg), QStringLiteral("1001"));
+        }
+    }
+}
+
+// "Hinzufüg." on empty fields, in either window, adds nothing, writes nothing and says why.
+TEST_F(Postenfenster59, LeererPostenWirdInBeidenFensternAbgewiesen) {
+    Auto_Save = -1;
+    for (const bool debitoren : {true, false}) {
+        SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
+        meldungen_.leeren();
+        std::unique_ptr<QWidget> f;
+        if (debitoren)
+            f = std::make_unique<Form59>();
+        else
+            f = std::make_unique<Form60>();
+        klicken(*f, "befehl2");
+        EXPECT_EQ(debitoren ? Debitoren_Letzter : Kreditoren_Letzter, 0);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text,
+                  QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"));
+        EXPECT_EQ(meldungen_.meldungen()[0].titel,
+                  debitoren ? QStringLiteral("Debitoren-Eingabe") : QStringLiteral("Kreditoren-Eingabe"));
+        EXPECT_FALSE(QFile::exists(Mandantenkontext.Mandantenordner +
+                                   (debitoren ? QStringLiteral("DEBITORE.OPD") : QStringLiteral("KREDITOR.OPK"))));
+    }
 }
 
 // A debtor whose items are all paid gets no dunning letter, and is told so.
