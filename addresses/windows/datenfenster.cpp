@@ -7,6 +7,7 @@
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 
 #include <QAbstractItemView>
@@ -109,17 +110,14 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
 }
 
 void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
-                           std::function<void(int platz)> waehlen) {
+                           std::function<void(int platz)> waehlen, std::function<bool(const QString& text)> nachlesen) {
     QObject::connect(suche, &QLineEdit::textEdited, suche,
-                     [suche, finden = std::move(finden), waehlen = std::move(waehlen)](const QString& text) {
+                     [finden = std::move(finden), waehlen = std::move(waehlen),
+                      nachlesen = std::move(nachlesen)](const QString& text) {
                          const int platz = finden(text);
-                         if (platz >= 0) {
-                             waehlen(platz);
-                             return;
-                         }
-                         QString kuerzer = text;
-                         kuerzer.chop(1);
-                         suche->setText(kuerzer);
+                         if (platz >= 0) waehlen(platz);
+                         grundlage::schnellsuche_ergebnis_zeigen(
+                             text, platz >= 0 || text.isEmpty() || (nachlesen && nachlesen(text)));
                      });
 }
 
