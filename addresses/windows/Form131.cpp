@@ -155,10 +155,15 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     // A text the list holds nowhere is looked for once more in the register as stored now
     // (another program may have registered a document since the list was read).
     schnellsuche_anbinden(Text3, finden, waehlen, [this, finden, waehlen](const QString& text) {
+        const int64_t nr = List1->currentItem() ? List1->currentItem()->data(Qt::UserRole).toLongLong() : -1;
         infoliste_fuellen();
         const int zeile = finden(text);
-        if (zeile >= 0) waehlen(zeile);
-        return zeile >= 0;
+        if (zeile >= 0) {
+            waehlen(zeile);
+            return true;
+        }
+        listeneintrag_markieren(List1, nr);
+        return false;
     });
 
     grundlage::datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);

@@ -15,8 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace adressen {
@@ -119,6 +121,14 @@ void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& te
                          grundlage::schnellsuche_ergebnis_zeigen(
                              text, platz >= 0 || text.isEmpty() || (nachlesen && nachlesen(text)));
                      });
+}
+
+void listeneintrag_markieren(QListWidget* liste, int64_t nr) {
+    int zeile = -1;
+    for (int i = 0; nr >= 0 && i < liste->count() && zeile < 0; ++i)
+        if (liste->item(i)->data(Qt::UserRole).toLongLong() == nr) zeile = i;
+    const QSignalBlocker still(liste);
+    liste->setCurrentRow(zeile);
 }
 
 void suchfeld_anbinden(QPushButton* suchen, QWidget* feld, QPushButton* komplett, std::function<void()> liste_fuellen) {

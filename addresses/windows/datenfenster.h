@@ -12,6 +12,7 @@ class QAbstractItemView;
 class Recordset;
 struct Datenbankfehler;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -33,6 +34,10 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
 void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
                            std::function<void(int platz)> waehlen,
                            std::function<bool(const QString& text)> nachlesen = {});
+
+// Marks the entry of the list whose row number (Qt::UserRole) is nr, without the list's
+// click; none when the list holds no such entry (or nr is negative).
+void listeneintrag_markieren(QListWidget* liste, int64_t nr);
 
 // The search panel feld: "Suchen" shows and hides it (shown, it is raised); "Komplettliste"
 // hides it and fills the list anew with liste_fuellen under the busy pointer.

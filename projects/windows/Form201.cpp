@@ -271,13 +271,18 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     adressen::schnellsuche_anbinden(
         Text3, finden, [this](int platz) { listenklick(platz); },
         [this, finden](const QString& text) {
+            const int64_t nr = List1->currentItem() ? List1->currentItem()->data(Qt::UserRole).toLongLong() : -1;
             if (suchfeld_.isEmpty())
                 stammdatenliste_fuellen();
             else
                 suchliste_lesen(suchfeld_, suchbegriff_);
             const int platz = finden(text);
-            if (platz >= 0) listenklick(platz);
-            return platz >= 0;
+            if (platz >= 0) {
+                listenklick(platz);
+                return true;
+            }
+            adressen::listeneintrag_markieren(List1, nr);
+            return false;
         });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { listenklick(List1->row(e)); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {

@@ -808,6 +808,41 @@ TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
     EXPECT_EQ(r.zahl(QStringLiteral("Summe_netto")), 12.5);
 }
 
+// The info register's quick find reads the register anew when its list holds no match: a
+// document registered after the list was read is found; a letter that finds nothing stays.
+TEST_P(Adressfenster, InfofensterSchnellsucheFindetEinSpaeterRegistriertesDokument) {
+    const auto registrieren = [](const QString& name, const QString& adressat) {
+        int16_t nachfrage = 0;
+        return dokument_registrieren(QStringLiteral("/d/") + name + QStringLiteral(".KLK"), name,
+                                     QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
+                                     QStringLiteral("Text"), 1, 1.0, 1.0, adressat, nachfrage, QString());
+    };
+    ASSERT_TRUE(registrieren(QStringLiteral("RE1"), QStringLiteral("MEIER")));
+    infodatenbank_oeffnen(false, 1);
+    QWidget* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form131") && w->isVisible()) f = w;
+    ASSERT_NE(f, nullptr);
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    ASSERT_EQ(liste->count(), 2);
+    ASSERT_TRUE(registrieren(QStringLiteral("RE2"), QStringLiteral("ZANDER")));
+    auto* suche = kind<QLineEdit>(f, QStringLiteral("Text3"));
+    Statuszeilenaufnahme status;
+    zeichen_tippen(suche, QStringLiteral("re2"));
+    EXPECT_EQ(liste->count(), 3);
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text().trimmed(), QStringLiteral("RE2"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE2"));
+    // Nothing found: the text stays, and the shown row stays marked.
+    zeichen_tippen(suche, QStringLiteral("x"));
+    EXPECT_EQ(suche->text(), QStringLiteral("re2x"));
+    ASSERT_FALSE(status.texte.isEmpty());
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"re2x\"."));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE2"));
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text().trimmed(), QStringLiteral("RE2"));
+}
+
 TEST_P(Adressfenster, OffenerPostenDesBuchungsfenstersNimmtDieGewaehlteAdresse) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"), QStringLiteral("Ulm"));
     Postenadresse p;
