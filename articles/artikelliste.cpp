@@ -112,3 +112,9 @@ int schnellsuche(const std::vector<Artikeleintrag>& liste, const QString& text) 
     }
     return -1;
 }
+
+int listenplatz(const std::vector<Artikeleintrag>& liste, int64_t nr) {
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (liste[i].nr == nr) return static_cast<int>(i);
+    return -1;
+}

@@ -28,3 +28,5 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
 // The place of the first entry that the quick-find text finds: its start, or with a
 // leading "*" anywhere in the key, letters without regard to case; -1 for none.
 int schnellsuche(const std::vector<Artikeleintrag>& liste, const QString& text);
+// The place of the entry of the row nr; -1 when the list holds none.
+int listenplatz(const std::vector<Artikeleintrag>& liste, int64_t nr);

@@ -67,6 +67,23 @@ void schnellsuche_tastendruck(benchmark::State& state) {
 }
 BENCHMARK(schnellsuche_tastendruck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A keystroke the list of 301 keys holds no match for: the addresses as stored now are asked,
+// by the beginning for a key beyond the list (0) and for one no address has (1), and anywhere
+// for a text no key holds (2), which reads every key.
+void schnellsuche_tastendruck_ohne_listentreffer(benchmark::State& state) {
+    bestand();
+    max_Darstellung_Adressen = 300;
+    Form330 f;
+    auto* suche = f.findChild<QLineEdit*>(QStringLiteral("Text3"));
+    const QString texte[] = {QStringLiteral("weber9"), QStringLiteral("q"), QStringLiteral("*q")};
+    const QString text = texte[state.range(0)];
+    for (auto _ : state) {
+        suche->setText(text);
+        emit suche->textEdited(text);
+    }
+}
+BENCHMARK(schnellsuche_tastendruck_ohne_listentreffer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

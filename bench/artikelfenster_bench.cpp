@@ -85,6 +85,23 @@ void schnellsuche_tastendruck(benchmark::State& state) {
 }
 BENCHMARK(schnellsuche_tastendruck)->Unit(benchmark::kMicrosecond);
 
+// A keystroke the list of 301 keys holds no match for: the articles as stored now are asked,
+// by the beginning for a key beyond the list (0) and for one no article has (1), both through
+// the key's index and under 5 ms, and anywhere for a text no key holds (2), which reads
+// every key (some 30 ms over the 100,000).
+void schnellsuche_tastendruck_ohne_listentreffer(benchmark::State& state) {
+    bestand();
+    Form130 f;
+    const QString texte[] = {benchartikel_schluessel(99990), QStringLiteral("Q"), QStringLiteral("*Q")};
+    const QString text = texte[state.range(0)];
+    for (auto _ : state) {
+        f.Text3->setText(text);
+        benchmark::DoNotOptimize(f.List1->currentRow());
+        f.Text3->clear();
+    }
+}
+BENCHMARK(schnellsuche_tastendruck_ohne_listentreffer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // The overview list: opened, shown and scrolled to its last row.
 void uebersicht_oeffnen_und_ans_ende(benchmark::State& state) {
     bestand();

@@ -138,22 +138,33 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     });
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* z) { zeile_gewaehlt(List1->row(z)); });
-    schnellsuche_anbinden(
-        Text3,
-        [this](const QString& text) {
-            // The rows stand indented under the lines of their kinds: entries are compared trimmed.
-            const bool irgendwo = text.startsWith(QLatin1Char('*'));
-            const QString teil = (irgendwo ? text.mid(1) : text).toCaseFolded();
-            for (int i = 0; i < List1->count(); ++i) {
-                const QString zeile = trimmen(List1->item(i)->text()).toCaseFolded();
-                if (irgendwo ? zeile.contains(teil) : zeile.startsWith(teil)) return i;
-            }
-            return -1;
-        },
-        [this](int zeile) {
-            List1->setCurrentRow(zeile);
-            zeile_gewaehlt(zeile);
-        });
+    const auto finden = [this](const QString& text) {
+        // The rows stand indented under the lines of their kinds: entries are compared trimmed.
+        const bool irgendwo = text.startsWith(QLatin1Char('*'));
+        const QString teil = (irgendwo ? text.mid(1) : text).toCaseFolded();
+        for (int i = 0; i < List1->count(); ++i) {
+            const QString zeile = trimmen(List1->item(i)->text()).toCaseFolded();
+            if (irgendwo ? zeile.contains(teil) : zeile.startsWith(teil)) return i;
+        }
+        return -1;
+    };
+    const auto waehlen = [this](int zeile) {
+        List1->setCurrentRow(zeile);
+        zeile_gewaehlt(zeile);
+    };
+    // A text the list holds nowhere is looked for once more in the register as stored now
+    // (another program may have registered a document since the list was read).
+    schnellsuche_anbinden(Text3, finden, waehlen, [this, finden, waehlen](const QString& text) {
+        const int64_t nr = List1->currentItem() ? List1->currentItem()->data(Qt::UserRole).toLongLong() : -1;
+        infoliste_fuellen();
+        const int zeile = finden(text);
+        if (zeile >= 0) {
+            waehlen(zeile);
+            return true;
+        }
+        listeneintrag_markieren(List1, nr);
+        return false;
+    });
 
     grundlage::datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);
     try {

@@ -11,6 +11,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
@@ -281,7 +282,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     });
     schnellsuche_anbinden(
         Text3, [this](const QString& text) { return modell_->liste().finden(text); },
-        [this](int platz) { listenklick(platz); });
+        [this](int platz) { listenklick(platz); }, [this](const QString& text) { return gespeichert_suchen(text); });
     connect(List1, &QListView::clicked, this, [this](const QModelIndex& i) { listenklick(i.row()); });
     connect(List1, &QListView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!auswahlmodus_) return;
@@ -431,6 +432,43 @@ void Form330::listenklick(int platz) {
     warten_beenden();
 }
 
+bool Form330::gespeichert_suchen(const QString& text) {
+    if (!recordset_) return false;
+    std::optional<Schluesseltreffer> treffer;
+    try {
+        treffer = schnellsuche_gespeichert(Adressdatenbank, NEXARO, QStringLiteral("schluessel"), text, suche_);
+        if (!treffer) return false;
+        // The list is read anew where it can hold the address: a list below its limit, or
+        // one whose last key sorts after the address's.
+        const Adressliste& liste = modell_->liste();
+        const int64_t grenze = suche_.empty() ? adressliste_hoechstens() : -1;
+        if (grenze < 0 || liste.anzahl() < grenze ||
+            jet_vergleichen(treffer->schluessel, liste.eintrag(liste.anzahl() - 1).schluessel) < 0)
+            modell_->setzen(adressschluessel_lesen(suche_, grenze));
+    } catch (const Datenbankfehler& f) {
+        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        return false;
+    }
+    if (const int platz = modell_->liste().platz_der_nummer(treffer->nr); platz >= 0) {
+        listenklick(platz);
+        return true;
+    }
+    // Beyond the list's limit: the address is shown without a place in the list.
+    try {
+        zeile_aufsuchen(*recordset_, treffer->nr);
+    } catch (const Datenbankfehler& f) {
+        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        return false;
+    }
+    liste_auffrischen_ = false;
+    neuanlage_ = false;
+    List1->setCurrentIndex({});
+    adresse_anzeigen();
+    geaendert_ = false;
+    if (seite_ == 4) adressdokumente_zeigen(aktueller_schluessel_);
+    return true;
+}
+
 void Form330::adresse_anzeigen() {
     fuellen_ = true;
     nach_neu_ds_ = false;
@@ -497,6 +535,21 @@ bool Form330::adresse_speichern(bool neu) {
                        MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
         return false;
     if (!recordset_) return false;
+    // Keys are not unique among the stored addresses: an address under a key stored already
+    // is added only when the user says so, and the addresses stored under it stay as they are.
+    if (neu) {
+        const QString schluessel = Text1[0]->text().left(ADRESSFELDER[0].breite);
+        try {
+            if (!grundlage::neuen_schluessel_bestaetigen(Adressdatenbank, NEXARO, QStringLiteral("schluessel"),
+                                                         schluessel)) {
+                Text1[0]->setFocus();
+                return false;
+            }
+        } catch (const Datenbankfehler& f) {
+            datenfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
+            return false;
+        }
+    }
     Adresszeile zeile;
     for (int i = 0; i < FELDER; ++i)
         if (i != GEBURTSTAG)
@@ -544,9 +597,28 @@ void Form330::hinzufuegen() {
 
 void Form330::aendern() {
     const bool schluessel_fehlt = trimmen(Text1[0]->text()).isEmpty();
-    if (!adresse_speichern(false) && !schluessel_fehlt) return;
+    const bool gespeichert = adresse_speichern(false);
+    if (!gespeichert && !schluessel_fehlt) return;
     statuszeile_setzen(QStringLiteral("Änderung"), QStringLiteral("Ändern"));
-    nach_speichern();
+    if (!gespeichert) {
+        nach_speichern();
+        return;
+    }
+    // The address stays shown as it is stored now, marked in the list (read anew when its
+    // key changed).
+    const int64_t nr = recordset_ && !recordset_->eof() && !recordset_->bof() ? recordset_->schluessel() : -1;
+    int platz = modell_->liste().platz_der_nummer(nr);
+    if (platz < 0 || modell_->liste().eintrag(platz).schluessel != aktueller_schluessel_) {
+        try {
+            modell_->setzen(adressschluessel_lesen(suche_, suche_.empty() ? adressliste_hoechstens() : -1));
+        } catch (const Datenbankfehler& f) {
+            datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        }
+        platz = modell_->liste().platz_der_nummer(nr);
+    }
+    List1->setCurrentIndex(platz >= 0 ? modell_->index(platz) : QModelIndex());
+    if (platz >= 0) letzter_listenplatz_ = platz;
+    Text1[0]->setFocus();
 }
 
 void Form330::neuer_datensatz() {

@@ -63,6 +63,9 @@ protected:
 
 private:
     void listenklick(int platz);
+    // The quick find among the addresses as stored now (of the list's search): the address
+    // its text finds is shown; false when none is found.
+    bool gespeichert_suchen(const QString& text);
     void felder_leeren();
     void hinzufuegen();
     void aendern();

@@ -7,6 +7,7 @@
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 
 #include <QAbstractItemView>
@@ -14,8 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace adressen {
@@ -109,18 +112,23 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
 }
 
 void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
-                           std::function<void(int platz)> waehlen) {
+                           std::function<void(int platz)> waehlen, std::function<bool(const QString& text)> nachlesen) {
     QObject::connect(suche, &QLineEdit::textEdited, suche,
-                     [suche, finden = std::move(finden), waehlen = std::move(waehlen)](const QString& text) {
+                     [finden = std::move(finden), waehlen = std::move(waehlen),
+                      nachlesen = std::move(nachlesen)](const QString& text) {
                          const int platz = finden(text);
-                         if (platz >= 0) {
-                             waehlen(platz);
-                             return;
-                         }
-                         QString kuerzer = text;
-                         kuerzer.chop(1);
-                         suche->setText(kuerzer);
+                         if (platz >= 0) waehlen(platz);
+                         grundlage::schnellsuche_ergebnis_zeigen(
+                             text, platz >= 0 || text.isEmpty() || (nachlesen && nachlesen(text)));
                      });
+}
+
+void listeneintrag_markieren(QListWidget* liste, int64_t nr) {
+    int zeile = -1;
+    for (int i = 0; nr >= 0 && i < liste->count() && zeile < 0; ++i)
+        if (liste->item(i)->data(Qt::UserRole).toLongLong() == nr) zeile = i;
+    const QSignalBlocker still(liste);
+    liste->setCurrentRow(zeile);
 }
 
 void suchfeld_anbinden(QPushButton* suchen, QWidget* feld, QPushButton* komplett, std::function<void()> liste_fuellen) {

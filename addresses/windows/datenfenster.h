@@ -12,6 +12,7 @@ class QAbstractItemView;
 class Recordset;
 struct Datenbankfehler;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -26,10 +27,17 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
                         int breit);
 
 // The quick-find box suche (Text3 of listenspalte): each edit looks the text up with finden
-// (the list place of the first match, -1 without one) and chooses that place with waehlen;
-// when nothing matches, the character just typed goes again.
+// (the list place of the first match, -1 without one) and chooses that place with waehlen.
+// When the list holds no match, nachlesen (where given) looks among the rows as stored now,
+// since another program may have added one after the list was read, and shows what it finds
+// (true). Nothing found: the text stays as typed and the status line says so.
 void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
-                           std::function<void(int platz)> waehlen);
+                           std::function<void(int platz)> waehlen,
+                           std::function<bool(const QString& text)> nachlesen = {});
+
+// Marks the entry of the list whose row number (Qt::UserRole) is nr, without the list's
+// click; none when the list holds no such entry (or nr is negative).
+void listeneintrag_markieren(QListWidget* liste, int64_t nr);
 
 // The search panel feld: "Suchen" shows and hides it (shown, it is raised); "Komplettliste"
 // hides it and fills the list anew with liste_fuellen under the busy pointer.

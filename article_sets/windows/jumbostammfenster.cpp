@@ -8,6 +8,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace jumbo {
@@ -312,8 +314,14 @@ bool Jumbostammfenster::speichern(bool neu) {
     }
     try {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
-        // A key names one row: a new row or a changed key may not take another row's.
-        if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, neu ? -1 : gezeigt_)) {
+        // A new row under a key stored already is added only when the user says so (the rows
+        // stored under it stay as they are); a changed key may not take another row's.
+        if (neu) {
+            if (!grundlage::neuen_schluessel_bestaetigen(db_, tabelle_, STAMM_SCHLUESSEL, schluessel)) {
+                text1_[0]->setFocus();
+                return false;
+            }
+        } else if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, gezeigt_)) {
             meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
                            QStringLiteral("Problem"));
             text1_[0]->setFocus();
@@ -356,7 +364,10 @@ void Jumbostammfenster::hinzufuegen() {
 }
 
 void Jumbostammfenster::aendern() {
-    if (speichern(false)) nach_dem_speichern();
+    // The entry stays shown as it is stored now.
+    if (!speichern(false)) return;
+    gezeigte_zeile_markieren();
+    text1_[0]->setFocus();
 }
 
 void Jumbostammfenster::nach_dem_speichern() {
@@ -425,10 +436,51 @@ void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
     const int treffer = schnellsuche(liste_, text);
     if (treffer >= 0) {
         if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        grundlage::schnellsuche_ergebnis_zeigen(text, true);
         return;
     }
-    // Nothing found: the last character typed goes again.
-    Text3->setText(text.left(text.size() - 1));
+    // The list was read earlier: the key may be one another program added since. The rows
+    // of the list's search as stored now are asked; what the text finds there is shown.
+    // Nothing found: the text stays as typed and the status line says so.
+    std::optional<Schluesseltreffer> gespeichert;
+    try {
+        std::vector<Bedingung> suche;
+        if (!suchfeld_.isEmpty()) suche.push_back({suchfeld_, Vergleich::Wie, suchbegriff_muster(suchbegriff_)});
+        gespeichert = schnellsuche_gespeichert(db_, tabelle_, STAMM_SCHLUESSEL, text, suche);
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, stamm_fehlertext(f));
+        return;
+    }
+    if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
+    grundlage::schnellsuche_ergebnis_zeigen(text, gespeichert.has_value());
+}
+
+void Jumbostammfenster::gespeicherten_treffer_zeigen(int64_t nr) {
+    // A list of all rows below its limit, and a search list, take a row added since; a full
+    // list holds the first rows of the table.
+    if (!suchfeld_.isEmpty())
+        suchliste_lesen(suchfeld_, suchbegriff_);
+    else if (static_cast<int64_t>(liste_.size()) < listengrenze())
+        liste_fuellen();
+    if (const int platz = listenplatz(liste_, nr); platz >= 0) {
+        liste_laeuft_ = true;
+        List1->setCurrentRow(platz);
+        liste_laeuft_ = false;
+        liste_gewaehlt();
+        return;
+    }
+    if (liste_haelt_aenderung && geaendert) return;
+    try {
+        if (!rs_ || !rs_->gehe_zu(nr)) return;
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, stamm_fehlertext(f));
+        return;
+    }
+    listeneu = false;
+    neueingabe = false;
+    anzeigen();
+    geaendert = false;
+    gezeigte_zeile_markieren();
 }
 
 void Jumbostammfenster::abbrechen() {

@@ -108,6 +108,8 @@ private:
     // After "Hinzufüg." or "Ändern" stored the inputs.
     void nach_dem_speichern();
     void schnellsuche_geaendert(const QString& text);
+    // Shows the row with the key nr that the quick find found among the stored ones.
+    void gespeicherten_treffer_zeigen(int64_t nr);
     int64_t listengrenze() const;
 
     QString fenstername_;

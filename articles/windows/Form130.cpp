@@ -13,6 +13,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -270,12 +271,54 @@ void Form130::schnellsuche_geaendert(const QString& text) {
     const int treffer = schnellsuche(liste_, text);
     if (treffer >= 0) {
         if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        grundlage::schnellsuche_ergebnis_zeigen(text, true);
         return;
     }
-    // Nothing found: the last character typed goes again.
+    // The list was read earlier: the key may be one another program added since, or one
+    // beyond the list's limit. The articles as stored now are asked; what the text finds
+    // there is shown, and marked in the list when a list read anew holds it. Nothing found:
+    // the text stays as typed and the status line says so.
+    std::optional<Schluesseltreffer> gespeichert;
+    try {
+        gespeichert = rs_ ? schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"),
+                                                     QStringLiteral("kurztext"), text)
+                          : std::nullopt;
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                        QStringLiteral("Artikel:Text3 ! ") + QString::number(f.nummer));
+        return;
+    }
+    if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
+    grundlage::schnellsuche_ergebnis_zeigen(text, gespeichert.has_value());
+}
+
+void Form130::gespeicherten_treffer_zeigen(int64_t nr) {
+    // Only a list below its limit can take a row added since: a full one holds the first
+    // rows of the table.
+    if (static_cast<int64_t>(liste_.size()) < listengrenze()) {
+        if (suchart == SUCHART_KOMPLETT)
+            artikelliste_fuellen();
+        else
+            suchliste_lesen(suchart, suchbegriff_);
+    }
+    const int platz = listenplatz(liste_, nr);
+    try {
+        if (platz < 0 && !rs_->gehe_zu(nr)) return;
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                        QStringLiteral("Artikel:List1 ! ") + QString::number(f.nummer));
+        return;
+    }
     schnellsuche_laeuft_ = true;
-    Text3->setText(text.left(text.size() - 1));
+    List1->setCurrentRow(platz);
     schnellsuche_laeuft_ = false;
+    if (platz >= 0) {
+        liste_gewaehlt();
+        return;
+    }
+    schluessel_geaendert = false;
+    artikel_anzeigen();
+    geaendert = false;
 }
 
 Artikeleingaben Form130::rechenwerte(const Artikeleingaben& e) const {

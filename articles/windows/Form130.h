@@ -103,6 +103,8 @@ private:
     void preise_berechnen();
     void eingaben_leeren(int bis);
     void schnellsuche_geaendert(const QString& text);
+    // Shows the article with the key nr that the quick find found among the stored ones.
+    void gespeicherten_treffer_zeigen(int64_t nr);
     void liste_zeigen(std::vector<Artikeleintrag> liste);
     // The articles whose fields of the search kind hold the term, into the list.
     void suchliste_lesen(int art, const QString& begriff);

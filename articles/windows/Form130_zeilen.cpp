@@ -5,6 +5,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/artikelfelder.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -106,11 +107,24 @@ bool Form130::artikel_speichern(bool als_neu) {
         if (QWidget* w = steuer_.value(feld)) w->setFocus();
         return false;
     }
+    // Keys are not unique among the stored articles: an article under a key stored already
+    // is added only when the user says so, and the articles stored under it stay as they are.
     Zeilenergebnis z;
-    if (rs_)
-        z = artikelzeile_speichern(*rs_, als_neu, e);
-    else
+    try {
+        if (als_neu && rs_ &&
+            !grundlage::neuen_schluessel_bestaetigen(Artikeldatenbank, QStringLiteral("Artikel"),
+                                                     QStringLiteral("kurztext"), text1_[0]->text())) {
+            text1_[0]->setFocus();
+            return false;
+        }
+    } catch (const Laufzeitfehler& f) {
+        z.nummer = f.nummer;  // reported below as a failed store
+        z.text = f.text;
+    }
+    if (!rs_)
         z.nummer = DB_KEIN_AKTUELLER_SATZ;
+    else if (z.nummer == 0)
+        z = artikelzeile_speichern(*rs_, als_neu, e);
     if (!z.gespeichert) {
         fehler_anzeigen(
             QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + fehlertext_von(z.nummer, z.text),

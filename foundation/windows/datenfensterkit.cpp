@@ -4,9 +4,11 @@
 #include "foundation/fenstergeometrie.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>
@@ -15,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+
+#include <utility>
 
 namespace grundlage {
 
@@ -135,6 +139,27 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
     }
     ini_schreiben(QStringLiteral("Fenster"), name + QStringLiteral("_WindowState"),
                   zahl_text(fenster->isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));
+}
+
+namespace {
+// The status line holds the notice of a quick find that found nothing.
+bool schnellsuche_meldet = false;
+}  // namespace
+
+void schnellsuche_ergebnis_zeigen(const QString& text, bool gefunden) {
+    if (!gefunden) {
+        statuszeile_setzen(schnellsuche_ohne_treffer_text(text), QString());
+        schnellsuche_meldet = true;
+    } else if (std::exchange(schnellsuche_meldet, false)) {
+        statuszeile_setzen(QString(), QString());
+    }
+}
+
+bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
+                                  const QString& schluessel) {
+    return !schluessel_gespeichert(db, tabelle, feld, schluessel) ||
+           meldung_zeigen(schluessel_doppelt_frage(schluessel), MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD,
+                          QStringLiteral("FRAGE")) == ANTWORT_JA;
 }
 
 }  // namespace grundlage

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Datenbank;
 class QBoxLayout;
 class QPushButton;
 class QWidget;
@@ -57,5 +58,16 @@ void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite =
 // Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
 // in the normal state also its place and size.
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
+
+// What the quick-find box of a data window shows after its text was looked up: found, the
+// notice of an earlier miss leaves the status line; not found, the text stays in the box as
+// typed and the status line says that no entry begins with it (schnellsuche_ohne_treffer_text).
+void schnellsuche_ergebnis_zeigen(const QString& text, bool gefunden);
+
+// Before "Hinzufüg." stores a row under schluessel (the field feld of the table): true when
+// no row has that key now; otherwise says so and asks, No by default, and true only when the
+// row is to be added all the same. Errors of the database reach the caller.
+bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
+                                  const QString& schluessel);
 
 }  // namespace grundlage

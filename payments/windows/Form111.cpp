@@ -3,6 +3,7 @@
 #include "foundation/fenstergeometrie.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "payments/windows/Form86.h"
@@ -411,18 +412,43 @@ void Form111::eintrag_waehlen(QTreeWidgetItem* eintrag) {
 
 void Form111::suchen(const QString& text) {
     if (text.isEmpty()) return;
-    const bool irgendwo = text.startsWith(QLatin1Char('*'));
-    const QString begriff = irgendwo ? text.mid(1) : text;
-    for (QTreeWidgetItemIterator it(Outline1); *it; ++it) {
-        const QString eintrag = (*it)->text(0);
-        if (irgendwo ? eintrag.contains(begriff, Qt::CaseInsensitive)
-                     : eintrag.startsWith(begriff, Qt::CaseInsensitive)) {
-            Outline1->setCurrentItem(*it);
-            return;
+    const auto waehlen = [this, &text] {
+        const bool irgendwo = text.startsWith(QLatin1Char('*'));
+        const QString begriff = irgendwo ? text.mid(1) : text;
+        for (QTreeWidgetItemIterator it(Outline1); *it; ++it) {
+            const QString eintrag = (*it)->text(0);
+            if (irgendwo ? eintrag.contains(begriff, Qt::CaseInsensitive)
+                         : eintrag.startsWith(begriff, Qt::CaseInsensitive)) {
+                Outline1->setCurrentItem(*it);
+                return true;
+            }
         }
+        return false;
+    };
+    bool gefunden = waehlen();
+    if (!gefunden) {
+        // Another program may have recorded a transfer since the list was read: it is read
+        // anew and looked through once more; the marked entry stays marked.
+        const QTreeWidgetItem* markiert = Outline1->currentItem();
+        const bool war_markiert = markiert != nullptr;
+        const QVariant nr = markiert ? markiert->data(0, Qt::UserRole) : QVariant();
+        const QString name = markiert ? markiert->text(0) : QString();
+        const QString ueber = markiert && markiert->parent() ? markiert->parent()->text(0) : QString();
+        try {
+            liste_fuellen();
+        } catch (const Laufzeitfehler& f) {
+            datenbankfenster_fehler(f);
+        }
+        gefunden = waehlen();
+        for (QTreeWidgetItemIterator it(Outline1); !gefunden && war_markiert && *it; ++it)
+            if ((*it)->data(0, Qt::UserRole) == nr && (*it)->text(0) == name &&
+                ((*it)->parent() ? (*it)->parent()->text(0) : QString()) == ueber) {
+                Outline1->setCurrentItem(*it);
+                break;
+            }
     }
-    // No entry matches: the last character typed goes again.
-    Text3->setText(text.chopped(1));
+    // Nothing found: the text stays as typed and the status line says so.
+    grundlage::schnellsuche_ergebnis_zeigen(text, gefunden);
 }
 
 bool Form111::taste_verarbeiten(int taste) {

@@ -257,18 +257,33 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     });
     // The mark is part of the entry: ticking it alone is a change to store.
     connect(Check3D1, &QCheckBox::clicked, this, [this] { geaendert_ = true; });
+    const auto finden = [this](const QString& text) {
+        for (int i = 0; i < List1->count(); ++i) {
+            const QString eintrag = List1->item(i)->text();
+            if (text.startsWith(QLatin1Char('*')) ? eintrag.contains(text.mid(1), Qt::CaseInsensitive)
+                                                  : eintrag.startsWith(text, Qt::CaseInsensitive))
+                return i;
+        }
+        return -1;
+    };
+    // A text the list holds nowhere is looked for once more in the list read anew (another
+    // program may have added a project since it was read).
     adressen::schnellsuche_anbinden(
-        Text3,
-        [this](const QString& text) {
-            for (int i = 0; i < List1->count(); ++i) {
-                const QString eintrag = List1->item(i)->text();
-                if (text.startsWith(QLatin1Char('*')) ? eintrag.contains(text.mid(1), Qt::CaseInsensitive)
-                                                      : eintrag.startsWith(text, Qt::CaseInsensitive))
-                    return i;
+        Text3, finden, [this](int platz) { listenklick(platz); },
+        [this, finden](const QString& text) {
+            const int64_t nr = List1->currentItem() ? List1->currentItem()->data(Qt::UserRole).toLongLong() : -1;
+            if (suchfeld_.isEmpty())
+                stammdatenliste_fuellen();
+            else
+                suchliste_lesen(suchfeld_, suchbegriff_);
+            const int platz = finden(text);
+            if (platz >= 0) {
+                listenklick(platz);
+                return true;
             }
-            return -1;
-        },
-        [this](int platz) { listenklick(platz); });
+            adressen::listeneintrag_markieren(List1, nr);
+            return false;
+        });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { listenklick(List1->row(e)); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {
         listenklick(List1->row(e));

@@ -3,6 +3,7 @@
 #include "addresses/adressuebergabe.h"
 #include "foundation/feldtext.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "foundation/windows/fensterdienste.h"
@@ -300,7 +301,7 @@ void Form93::felder_leeren() { eingabefelder_leeren(Text1); }
 
 void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     if (neu_liste) liste_ = -1;
-    if (geaendert_ != 0) objekt_speichern(modus);
+    if (geaendert_ != 0 && !objekt_speichern(modus)) return;
     geaendert_ = 0;
     neu_ = -1;
     felder_leeren();
@@ -311,14 +312,26 @@ void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     }
 }
 
-void Form93::objekt_speichern(int16_t modus) {
-    if (neu_ == 0 && geaendert_ == 0) return;
+bool Form93::objekt_speichern(int16_t modus) {
+    if (neu_ == 0 && geaendert_ == 0) return true;
     if (Text1[0]->text().isEmpty()) {
         meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
         Text1[0]->setFocus();
-        return;
+        return true;
     }
-    if (!objekte_) return;
+    if (!objekte_) return true;
+    // Numbers are not unique among the stored objects: an object under a number stored
+    // already is added only when the user says so.
+    try {
+        if (modus == -1 && !grundlage::neuen_schluessel_bestaetigen(Kundendienstdatenbank, QStringLiteral("KD"),
+                                                                    QStringLiteral("nummer"), Text1[0]->text())) {
+            Text1[0]->setFocus();
+            return false;
+        }
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return false;
+    }
     Objektzeile z;
     z.nummer = Text1[0]->text();
     z.kurztext = Text1[1]->text();
@@ -331,13 +344,14 @@ void Form93::objekt_speichern(int16_t modus) {
     const Zeilenergebnis e = objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime());
     if (!e.gespeichert) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
-        return;
+        return true;
     }
     if (neu_ != 0) objekte_->letzter();
     objekt_anzeigen();
     if (liste_ == -1) objektliste_fuellen();
     geaendert_ = 0;
     neu_ = 0;
+    return true;
 }
 
 void Form93::loeschen() {

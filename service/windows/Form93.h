@@ -66,7 +66,10 @@ private:
     bool aktuell() const { return objekte_ && !objekte_->bof() && !objekte_->eof(); }
     void objektliste_fuellen();
     void objekt_anzeigen();
-    void objekt_speichern(int16_t modus);
+    // Stores the inputs (modus -1: as a new object). False when the user declined to add an
+    // object under a number stored already, or the number could not be looked up (said so):
+    // the inputs stay.
+    bool objekt_speichern(int16_t modus);
     void objektadressen_anzeigen();
     void liste_geklickt(QListWidgetItem* eintrag);
     void hinzufuegen(bool neu_liste, int16_t modus);

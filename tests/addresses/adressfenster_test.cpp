@@ -280,8 +280,8 @@ TEST_P(Adressfenster, SchnellsucheNachAnfangUndIrgendwo) {
     tippen(f, QStringLiteral("Text3"), QStringLiteral("MÜ"));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("müller"));
     EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("müller"));
-    tippen(f, QStringLiteral("Text3"), QStringLiteral("MÜq"));  // matches nothing: the letter goes again
-    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text3"))->text(), QStringLiteral("MÜ"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("MÜq"));  // matches nothing: the letter stays
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text3"))->text(), QStringLiteral("MÜq"));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("müller"));
     tippen(f, QStringLiteral("Text3"), QStringLiteral("*l"));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("Aller"));
@@ -291,6 +291,122 @@ TEST_P(Adressfenster, SchnellsucheNachAnfangUndIrgendwo) {
     EXPECT_EQ(gewaehlt(f), QStringLiteral("Aller"));
     tippen(f, QStringLiteral("Text3"), QStringLiteral("*ELLE"));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("Mueller"));
+}
+
+// Keys typed into the quick-find box as the keyboard sends them: an address another program
+// added after the list was read is found and shown (in the list when it can hold it, alone
+// beyond its limit); a letter that finds nothing stays and the status line says so.
+// The cases decided by rows another program stores, on both engines.
+class AdressfensterZweiProgramme : public Adressfenster {};
+
+TEST_P(AdressfensterZweiProgramme, SchnellsucheFindetEineVonAnderswoGespeicherteAdresse) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    adresse(QStringLiteral("ZANDER"), QStringLiteral("Zander"));
+    Form330* f = adressbuch();
+    auto* suche = kind<QLineEdit>(f, QStringLiteral("Text3"));
+    const auto tasten = [&suche](const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(suche, &druck);
+        }
+    };
+    Datenbank andere = Datenbank::oeffnen(Adressdatenbank.pfad());
+    const auto von_anderswo = [&andere](const QString& schluessel, const QString& nachname) {
+        Recordset r = andere.recordset(QStringLiteral("NEXARO"));
+        r.neu();
+        r.setzen(QStringLiteral("schluessel"), schluessel);
+        r.setzen(QStringLiteral("nachname"), nachname);
+        r.speichern();
+    };
+    Statuszeilenaufnahme status;
+    von_anderswo(QStringLiteral("NEU1"), QStringLiteral("Neumann"));
+    tasten(QStringLiteral("neu1"));
+    EXPECT_EQ(suche->text(), QStringLiteral("neu1"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("NEU1"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("NEU1"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Neumann"));
+    EXPECT_EQ(listeneintraege(f),
+              (QStringList{QStringLiteral("MEIER"), QStringLiteral("NEU1"), QStringLiteral("ZANDER")}));
+    EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty());
+    tasten(QStringLiteral("X"));
+    EXPECT_EQ(suche->text(), QStringLiteral("neu1X"));
+    ASSERT_FALSE(status.texte.isEmpty());
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"neu1X\"."));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("NEU1"));
+    // Anywhere in the key.
+    suche->clear();
+    von_anderswo(QStringLiteral("BAUMANN"), QStringLiteral("Baumann"));
+    tasten(QStringLiteral("*umA"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("BAUMANN"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("BAUMANN"));
+    // Beyond the list's limit (two keys listed): shown without a place in the list.
+    delete f;
+    max_Darstellung_Adressen = 1;
+    f = adressbuch();
+    suche = kind<QLineEdit>(f, QStringLiteral("Text3"));
+    ASSERT_EQ(listeneintraege(f), (QStringList{QStringLiteral("BAUMANN"), QStringLiteral("MEIER")}));
+    von_anderswo(QStringLiteral("ZZ-NEU"), QStringLiteral("Zett"));
+    tasten(QStringLiteral("zz"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("ZZ-NEU"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Zett"));
+    EXPECT_EQ(gewaehlt(f), QString());
+    EXPECT_EQ(listeneintraege(f), (QStringList{QStringLiteral("BAUMANN"), QStringLiteral("MEIER")}));
+    // One that sorts within the listed keys is listed.
+    suche->clear();
+    von_anderswo(QStringLiteral("CAESAR"), QStringLiteral("Cäsar"));
+    tasten(QStringLiteral("ca"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("CAESAR"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// "Hinzufüg." of a key that an address has already (another program stored it after the
+// list was read) asks, No by default: No stores nothing and keeps the fields, Yes adds the
+// address. "Ändern" keeps the changed address shown as stored.
+TEST_P(AdressfensterZweiProgramme, HinzufuegenEinesGespeichertenSchluesselsFragtUndAendernZeigtDieAdresse) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    Form330* f = adressbuch();
+    {
+        Datenbank andere = Datenbank::oeffnen(Adressdatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("NEXARO"));
+        r.neu();
+        r.setzen(QStringLiteral("schluessel"), QStringLiteral("NEU1"));
+        r.setzen(QStringLiteral("nachname"), QStringLiteral("Neumann"));
+        r.speichern();
+    }
+    const auto unter = [](const QString& schluessel) {
+        return Adressdatenbank.anzahl(
+            Abfrage{QStringLiteral("NEXARO"), {{QStringLiteral("schluessel"), Vergleich::Gleich, schluessel}}, {}});
+    };
+    klicken(f, QStringLiteral("Command3D4"));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("neu1"));
+    tippen(f, QStringLiteral("Text1(2)"), QStringLiteral("Zweiter"));
+    klicken(f, QStringLiteral("neu"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Unter dem Schlüssel \"neu1\" ist bereits ein Eintrag gespeichert. Einen weiteren "
+                             "Eintrag mit diesem Schlüssel hinzufügen ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
+    EXPECT_EQ(unter(QStringLiteral("NEU1")), 1);
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("neu1"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Zweiter"));
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("neu"));
+    EXPECT_EQ(unter(QStringLiteral("NEU1")), 2);
+    EXPECT_TRUE(feld(f, 0)->text().isEmpty());  // emptied for the next address
+
+    // "Ändern" of MEIER, the key changed too: shown as stored, marked in the list read anew.
+    listenklick(f, 0);
+    ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("MEIER"));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("MAIER"));
+    tippen(f, QStringLiteral("Text1(7)"), QStringLiteral("Bonn"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("MAIER"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(feld(f, 7)->text(), QStringLiteral("Bonn"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("MAIER"));
+    EXPECT_EQ(unter(QStringLiteral("MAIER")), 1);
+    EXPECT_EQ(unter(QStringLiteral("MEIER")), 0);
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
 }
 
 TEST_P(Adressfenster, SucheNimmtApostrophUndPlatzhalterWoertlich) {
@@ -519,11 +635,12 @@ TEST_P(Adressfenster, NachHinzufuegenOderAendernLoeschtDieGewaehlteAdresse) {
         for (const Adresslisteneintrag& e : adressschluessel_lesen({}, -1)) s << e.schluessel;
         return s;
     };
-    // "Ändern" on B, then B picked and deleted.
+    // "Ändern" on B (B stays shown as stored), then B picked and deleted.
     listenklick(f, 1);
     tippen(f, QStringLiteral("Text1(2)"), QStringLiteral("Beta-Neu"));
     klicken(f, QStringLiteral("Command3D3"));
-    EXPECT_TRUE(feld(f, 0)->text().isEmpty());
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("B"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("B"));
     listenklick(f, 1);
     EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Beta-Neu"));
     meldungen_.leeren();
@@ -572,7 +689,7 @@ TEST_P(Adressfenster, DieHakenEinerAdresseWerdenGespeichert) {
     haken(f, 0)->click();
     haken(f, 2)->click();
     klicken(f, QStringLiteral("Command3D3"));
-    EXPECT_EQ(gezeigt(f), (QList<bool>{false, false, false, false}));
+    EXPECT_EQ(gezeigt(f), (QList<bool>{true, false, true, false}));
     klicken(f, QStringLiteral("Command3D4"));
     tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("D"));
     haken(f, 1)->click();
@@ -689,6 +806,41 @@ TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
     EXPECT_EQ(ort(), QStringLiteral("Ulm, Söflingen"));
     Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
     EXPECT_EQ(r.zahl(QStringLiteral("Summe_netto")), 12.5);
+}
+
+// The info register's quick find reads the register anew when its list holds no match: a
+// document registered after the list was read is found; a letter that finds nothing stays.
+TEST_P(Adressfenster, InfofensterSchnellsucheFindetEinSpaeterRegistriertesDokument) {
+    const auto registrieren = [](const QString& name, const QString& adressat) {
+        int16_t nachfrage = 0;
+        return dokument_registrieren(QStringLiteral("/d/") + name + QStringLiteral(".KLK"), name,
+                                     QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
+                                     QStringLiteral("Text"), 1, 1.0, 1.0, adressat, nachfrage, QString());
+    };
+    ASSERT_TRUE(registrieren(QStringLiteral("RE1"), QStringLiteral("MEIER")));
+    infodatenbank_oeffnen(false, 1);
+    QWidget* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form131") && w->isVisible()) f = w;
+    ASSERT_NE(f, nullptr);
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    ASSERT_EQ(liste->count(), 2);
+    ASSERT_TRUE(registrieren(QStringLiteral("RE2"), QStringLiteral("ZANDER")));
+    auto* suche = kind<QLineEdit>(f, QStringLiteral("Text3"));
+    Statuszeilenaufnahme status;
+    zeichen_tippen(suche, QStringLiteral("re2"));
+    EXPECT_EQ(liste->count(), 3);
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text().trimmed(), QStringLiteral("RE2"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE2"));
+    // Nothing found: the text stays, and the shown row stays marked.
+    zeichen_tippen(suche, QStringLiteral("x"));
+    EXPECT_EQ(suche->text(), QStringLiteral("re2x"));
+    ASSERT_FALSE(status.texte.isEmpty());
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"re2x\"."));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE2"));
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text().trimmed(), QStringLiteral("RE2"));
 }
 
 TEST_P(Adressfenster, OffenerPostenDesBuchungsfenstersNimmtDieGewaehlteAdresse) {
@@ -976,3 +1128,4 @@ TEST_P(Adressfenster, JedesProgrammWaehltUeberDieAblage) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(SQLite, Adressfenster, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
+DATENBANK_MASCHINEN(AdressfensterZweiProgramme);

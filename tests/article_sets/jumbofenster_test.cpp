@@ -10,6 +10,7 @@
 #include "foundation/windows/fenstergroesse.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "foundation/globale.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/meldung.h"
 
@@ -144,11 +145,14 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(kurz->text(), QStringLiteral("Rohbau"));
     EXPECT_EQ(f.Text4->text(), QStringLiteral("1.5"));
 
+    // A key stored already is asked about, No by default: nothing is stored, the inputs stay.
     jumbofenster_tippen(schluessel, QStringLiteral("montage"));
     f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
-    EXPECT_EQ(meldungen_.meldungen().at(1).text, QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"));
+    EXPECT_EQ(meldungen_.meldungen().at(1).text, schluessel_doppelt_frage(QStringLiteral("montage")));
+    EXPECT_EQ(meldungen_.meldungen().at(1).stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
     EXPECT_EQ(schluessel->text(), QStringLiteral("montage"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Rohbau"));
     EXPECT_EQ(Zeitendatenbank.anzahl(Abfrage{QStringLiteral("ZEITEN"), {}, {}}), 1);
 
     schluessel->clear();
@@ -179,11 +183,15 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(Zeitendatenbank.anzahl(Abfrage{QStringLiteral("ZEITEN"), {}, {}}), 2);
     EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("ROHBAU"));
 
-    // "Ändern" stores into the shown row; Esc discards an edit.
+    // "Ändern" stores into the shown row, which stays shown as stored; Esc discards an edit.
     jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
     f.Text4->clear();
     jumbofenster_tippen(f.Text4, QStringLiteral("45"));
     f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    EXPECT_EQ(schluessel->text(), QStringLiteral("MONTAGE"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 45.0000"));
+    EXPECT_EQ(f.List1->currentItem() ? f.List1->currentItem()->text() : QString(), QStringLiteral("MONTAGE"));
+    EXPECT_EQ(f.gezeigte_nr(), f.aktuelle_nr());
     jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
     EXPECT_EQ(f.Text4->text(), QStringLiteral(" 45.0000"));
     jumbofenster_tippen(kurz, QStringLiteral("verworfen"));
@@ -287,6 +295,97 @@ TEST_P(JumboFensterTest, ZeitenListenklickBehaeltDieUngespeicherteAenderung) {
     jumbofenster_waehlen(f.List1, QStringLiteral("ABBAU"));
     EXPECT_EQ(kurz->text(), QStringLiteral("Abbau"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Both master windows, the sets and the labour times, by the same cases.
+struct Stammfensterfall {
+    const char* tabelle;
+    std::function<std::unique_ptr<Jumbostammfenster>()> fenster;
+    Datenbank& (*datenbank)();
+};
+const Stammfensterfall STAMMFENSTERFAELLE[] = {
+    {"JUMBO_TEXTE", [] { return std::unique_ptr<Jumbostammfenster>(new Form139); },
+     []() -> Datenbank& { return Jumbodatenbank; }},
+    {"ZEITEN", [] { return std::unique_ptr<Jumbostammfenster>(new Form140); },
+     []() -> Datenbank& { return Zeitendatenbank; }},
+};
+
+// The quick find finds a row another program added after the list was read (by the
+// beginning and anywhere); a letter that finds nothing stays in the box and the status line
+// says so. "Hinzufüg." of a key another program stored meanwhile asks; Yes adds the row.
+// "Ändern" keeps the changed row shown as stored.
+class JumboFensterZweiProgramme : public JumboFensterTest {};
+
+TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespeichertenZeilen) {
+    for (const Stammfensterfall& fall : STAMMFENSTERFAELLE) {
+        SCOPED_TRACE(fall.tabelle);
+        const QString tabelle = QString::fromUtf8(fall.tabelle);
+        Datenbank andere = Datenbank::oeffnen(fall.datenbank().pfad());
+        const auto von_anderswo = [&](const QString& schluessel, const QString& text) {
+            Recordset r = andere.recordset(tabelle);
+            ASSERT_TRUE(zeile_speichern(r, true, [&](Recordset& z) {
+                            z.setzen(QStringLiteral("Schlüssel"), schluessel);
+                            z.setzen(QStringLiteral("Bezeichnung1"), text);
+                            z.setzen(QStringLiteral("Liste"), 0);
+                        }).gespeichert);
+        };
+        const auto anzahl = [&](const QString& schluessel) {
+            return fall.datenbank().anzahl(
+                Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}, {}});
+        };
+        von_anderswo(QStringLiteral("K001"), QStringLiteral("eins"));
+        von_anderswo(QStringLiteral("K002"), QStringLiteral("zwei"));
+        const std::unique_ptr<Jumbostammfenster> f = fall.fenster();
+        ASSERT_EQ(f->List1->count(), 2);
+        Statuszeilenaufnahme status;
+        von_anderswo(QStringLiteral("NEU1"), QStringLiteral("neu"));
+        jumbofenster_tippen(f->Text3, QStringLiteral("NEU1"));
+        EXPECT_EQ(f->Text3->text(), QStringLiteral("NEU1"));
+        EXPECT_EQ(f->text1(0)->text(), QStringLiteral("NEU1"));
+        EXPECT_EQ(f->text1(1)->text(), QStringLiteral("neu"));
+        EXPECT_EQ(f->List1->currentItem() ? f->List1->currentItem()->text() : QString(), QStringLiteral("NEU1"));
+        EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty());
+        jumbofenster_tippen(f->Text3, QStringLiteral("X"));
+        EXPECT_EQ(f->Text3->text(), QStringLiteral("NEU1X"));
+        ASSERT_FALSE(status.texte.isEmpty());
+        EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"NEU1X\"."));
+        EXPECT_EQ(f->text1(0)->text(), QStringLiteral("NEU1"));
+        von_anderswo(QStringLiteral("ZANGE"), QStringLiteral("Zange"));
+        f->Text3->clear();
+        jumbofenster_tippen(f->Text3, QStringLiteral("*ang"));
+        EXPECT_EQ(f->text1(0)->text(), QStringLiteral("ZANGE"));
+
+        // "Hinzufüg." of a key stored by another program since: asked, No stores nothing.
+        von_anderswo(QStringLiteral("DOPPELT"), QStringLiteral("erster"));
+        f->text1(0)->clear();
+        f->text1(1)->clear();
+        jumbofenster_tippen(f->text1(0), QStringLiteral("doppelt"));
+        jumbofenster_tippen(f->text1(1), QStringLiteral("zweiter"));
+        meldungen_.leeren();
+        f->findChild<QPushButton*>(QStringLiteral("neu"))->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, schluessel_doppelt_frage(QStringLiteral("doppelt")));
+        EXPECT_EQ(anzahl(QStringLiteral("DOPPELT")), 1);
+        EXPECT_EQ(f->text1(1)->text(), QStringLiteral("zweiter"));
+        meldungen_.antworten({ANTWORT_JA});
+        f->findChild<QPushButton*>(QStringLiteral("neu"))->click();
+        EXPECT_EQ(anzahl(QStringLiteral("DOPPELT")), 2);
+        EXPECT_TRUE(f->text1(0)->text().isEmpty());  // emptied for the next entry
+
+        // "Ändern": the row stays shown as stored, marked in the list.
+        jumbofenster_waehlen(f->List1, QStringLiteral("K002"));
+        f->text1(1)->clear();
+        jumbofenster_tippen(f->text1(1), QStringLiteral("zwei neu"));
+        f->findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+        EXPECT_EQ(f->text1(0)->text(), QStringLiteral("K002"));
+        EXPECT_EQ(f->text1(1)->text(), QStringLiteral("zwei neu"));
+        EXPECT_FALSE(f->geaendert);
+        EXPECT_EQ(f->List1->currentItem() ? f->List1->currentItem()->text() : QString(), QStringLiteral("K002"));
+        Recordset r = fall.datenbank().recordset(
+            Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("K002")}}, {}});
+        EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("zwei neu"));
+        EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    }
 }
 
 TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
@@ -570,12 +669,13 @@ TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) 
     suchbegriff_vorgeben({});
     f.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     EXPECT_EQ(f.List1->count(), 3);
-    // Quick find: the beginning, or with "*" anywhere; a character that finds nothing goes again.
+    // Quick find: the beginning, or with "*" anywhere; a character that finds nothing stays.
     jumbofenster_tippen(f.Text3, QStringLiteral("ax"));
     EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("AXB"));
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("AXB"));
     jumbofenster_tippen(f.Text3, QStringLiteral("q"));
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("ax"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("axq"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("AXB"));
 }
 
 TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
@@ -641,6 +741,7 @@ TEST_P(JumboFensterTest, WarenfensterBleibenImBildschirm1280x1024) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
+DATENBANK_MASCHINEN(JumboFensterZweiProgramme);
 
 // Runs the test above in a process of its own whose screen is 1280 x 1024 pixels.
 TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {

@@ -305,17 +305,118 @@ TEST_P(Form130_Test, DasLetzteLoeschenMeldetKeineWeiteren) {
     EXPECT_EQ(feld(f, "Text1(0)"), QString());
 }
 
-TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndNimmtFehlendeZeichenZurueck) {
+TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndBehaeltEinZeichenOhneTreffer) {
     anlegen({{"Xaver"}, {"abDeckung"}, {"AbZweig"}, {"kabel"}});
     Form130 f;
     tippen(f.Text3, QStringLiteral("AB"));
     EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("abDeckung"));
     EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("abDeckung"));
+    Statuszeilenaufnahme status;
+    // A letter that no key follows with stays as typed, and the status line says so.
     tippen(f.Text3, QStringLiteral("q"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ABq"));
+    EXPECT_EQ(status.texte, QStringList{QStringLiteral("Kein Eintrag beginnt mit \"ABq\".")});
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("abDeckung"));
+    taste(f.Text3, Qt::Key_Backspace);
     EXPECT_EQ(f.Text3->text(), QStringLiteral("AB"));
+    EXPECT_EQ(status.texte.size(), 2);  // the notice is taken back
+    EXPECT_FALSE(status.texte.last().contains(QStringLiteral("Kein Eintrag")));
     f.Text3->clear();
     tippen(f.Text3, QStringLiteral("*BEL"));
     EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("kabel"));
+    tippen(f.Text3, QStringLiteral("x"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("*BELx"));
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag enthält \"BELx\"."));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// The quick find looks among the articles as stored now when the list read earlier holds no
+// match: an article another program added since is found and shown, in the list when it can
+// hold it, and alone beyond the list's limit.
+TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
+    anlegen({{"K001"}, {"K002"}, {"K003"}});
+    Form130 f;
+    Statuszeilenaufnahme status;
+    Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+    const auto von_anderswo = [&andere](const QString& schluessel, const QString& material) {
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), schluessel);
+        r.setzen(QStringLiteral("material"), material);
+        r.speichern();
+    };
+    von_anderswo(QStringLiteral("NEU1"), QStringLiteral("7"));
+    tippen(f.Text3, QStringLiteral("neu1"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("neu1"));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("NEU1"));
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("7.00"));
+    EXPECT_EQ(liste(f), (QStringList{"K001", "K002", "K003", "NEU1"}));
+    EXPECT_EQ(f.List1->currentItem() ? f.List1->currentItem()->text() : QString(), QStringLiteral("NEU1"));
+    // Found anywhere in the key.
+    von_anderswo(QStringLiteral("ZANGE"), QStringLiteral("3"));
+    f.Text3->clear();
+    tippen(f.Text3, QStringLiteral("*ang"));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("ZANGE"));
+
+    // A full list holds the first articles of the table: one added beyond it is shown alone.
+    max_Darstellung_Artikel = 3;
+    Form130 voll;
+    ASSERT_EQ(liste(voll), (QStringList{"K001", "K002", "K003", "NEU1"}));
+    von_anderswo(QStringLiteral("A-NEU"), QStringLiteral("9"));
+    tippen(voll.Text3, QStringLiteral("A-"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("A-NEU"));
+    EXPECT_EQ(feld(voll, "Text1(1)"), QStringLiteral("9.00"));
+    EXPECT_EQ(voll.List1->currentItem(), nullptr);
+    EXPECT_EQ(voll.List1->count(), 4);
+    // A click in the list shows that article again.
+    voll.List1->setCurrentRow(1);
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("K002"));
+    EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty()) << status.texte.join('|').toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// "Hinzufüg." of a key that an article has already (stored by another program, after the
+// list was read, in other case) asks first, No by default: No stores nothing and keeps the
+// inputs; Yes stores a second article under the key, and the first stays as it was.
+TEST_P(Form130_Test, HinzufuegenEinesGespeichertenSchluesselsFragtErst) {
+    anlegen({{"K001", "Kabel", "", "10"}});
+    Form130 f;
+    {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("NEU1"));
+        r.setzen(QStringLiteral("material"), QStringLiteral("5"));
+        r.speichern();
+    }
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("neu1"));
+    tippen(f.text1(13), QStringLiteral("zweiter"));
+    tippen(f.text1(1), QStringLiteral("8"));
+    knopf(f, "neu")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Unter dem Schlüssel \"neu1\" ist bereits ein Eintrag gespeichert. Einen weiteren "
+                             "Eintrag mit diesem Schlüssel hinzufügen ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 2);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU1"))}, {}}),
+              1);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("neu1"));
+    EXPECT_EQ(feld(f, "Text1(13)"), QStringLiteral("zweiter"));
+    // Yes adds it.
+    meldungen_.antworten({ANTWORT_JA});
+    knopf(f, "neu")->click();
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU1"))}, {}}),
+              2);
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("NEU1")).text(QStringLiteral("material"))), QStringLiteral("5"));
+    EXPECT_TRUE(feld(f, "Text1(0)").isEmpty());  // emptied for the next article
+    // A key stored nowhere is added without a question.
+    tippen(f.text1(0), QStringLiteral("K002"));
+    knopf(f, "neu")->click();
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 4);
 }
 
 TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {

@@ -415,11 +415,18 @@ TEST_F(Fenster, DatenbankListeUndUebergabe) {
     EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QString());
     f.eintrag_waehlen(liste->topLevelItem(0)->child(0));
     EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Anton"));
-    // Typing in the search box selects; a character without a match goes again.
+    // Typing in the search box selects; a character without a match stays and the entry
+    // stays marked; a recipient recorded after the list was read is found.
     tippen(kind<QLineEdit>(&f, QStringLiteral("Text3")), QStringLiteral("mü"));
     EXPECT_EQ(liste->currentItem(), liste->topLevelItem(1));
     kind<QLineEdit>(&f, QStringLiteral("Text3"))->setText(QStringLiteral("müx"));
-    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text3"))->text(), QStringLiteral("mü"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text3"))->text(), QStringLiteral("müx"));
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text(0), QStringLiteral("Müller"));
+    zeile_eintragen(QStringLiteral("Zeller"), 5);
+    kind<QLineEdit>(&f, QStringLiteral("Text3"))->setText(QStringLiteral("ze"));
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_EQ(liste->currentItem()->text(0), QStringLiteral("Zeller"));
     // The hand-over: recipient and his bank data under the keys of their meaning.
     kind<QPushButton>(&f, QStringLiteral("Command4"))->click();
     EXPECT_EQ(uebergabe(QStringLiteral("nachname")), QStringLiteral("Anton"));

@@ -331,14 +331,21 @@ TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     EXPECT_EQ(liste()->count(), 0);
     fenster_->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
     EXPECT_EQ(liste()->count(), 3);
-    // The quick-find box: "*ll" anywhere; a text no entry begins with loses its last character.
+    // The quick-find box: "*ll" anywhere; a text no entry begins with stays as typed, and a
+    // project stored after the list was read is found.
     QLineEdit* suche = fenster_->findChild<QLineEdit*>(QStringLiteral("Text3"));
     suche->setText(QStringLiteral("*ll"));
     emit suche->textEdited(suche->text());
     EXPECT_EQ(feld(0)->text(), QStringLiteral("X9"));
     suche->setText(QStringLiteral("Pz"));
     emit suche->textEdited(suche->text());
-    EXPECT_EQ(suche->text(), QStringLiteral("P"));
+    EXPECT_EQ(suche->text(), QStringLiteral("Pz"));
+    EXPECT_EQ(feld(0)->text(), QStringLiteral("X9"));
+    projekttest_projekt(QStringLiteral("P7"), QStringLiteral("Anbau"));
+    suche->setText(QStringLiteral("P7"));
+    emit suche->textEdited(suche->text());
+    EXPECT_EQ(feld(0)->text(), QStringLiteral("P7"));
+    EXPECT_EQ(liste()->count(), 4);
     // A double click hands number and name over and hides the window.
     Uebergabemerker = false;
     emit liste()->itemDoubleClicked(liste()->findItems(QStringLiteral("P1-Neubau"), Qt::MatchExactly).front());
@@ -354,7 +361,7 @@ TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     knopf("Command4")->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(Uebergabemerker);
-    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 3);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 4);  // P1, P2, X9 and P7
     const QString ini = ini_pfad(QStringLiteral("ZELVO.INI"));
     EXPECT_EQ(profil_lesen(ini, QStringLiteral("Projekte_Zwischenspeicher"), QStringLiteral("Schluessel"), QString()),
               QStringLiteral("P1"));

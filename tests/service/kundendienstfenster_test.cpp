@@ -9,6 +9,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/fensterdienste.h"
@@ -101,6 +102,32 @@ TEST_P(KundendienstfensterTest, LoeschenDesLetztenObjektsLaesstDasFensterLeerZur
     klicken(f, "befehl2");
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
     EXPECT_EQ(f.List1->count(), 1);
+}
+
+// "Hinzufüg." of a number that an object has already (stored after the window read its list)
+// asks, No by default: No stores nothing and keeps the inputs; Yes adds the object.
+TEST_P(KundendienstfensterTest, HinzufuegenEinerGespeichertenNummerFragtErst) {
+    Form93 f;
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"), 0);
+    meldungen_.leeren();  // the notice that the database was created
+    text1(f, 0)->setText(QStringLiteral("a-1"));
+    text1(f, 1)->setText(QStringLiteral("Zweiter"));
+    klicken(f, "befehl2");
+    EXPECT_EQ(texte(), QStringList{schluessel_doppelt_frage(QStringLiteral("a-1"))});
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("a-1"));
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Zweiter"));
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, "befehl2");
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
+    EXPECT_TRUE(text1(f, 0)->text().isEmpty());
+    // A number stored nowhere is added without a question.
+    text1(f, 0)->setText(QStringLiteral("B-2"));
+    klicken(f, "befehl2");
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 3);
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
 }
 
 TEST_P(KundendienstfensterTest, LoeschenEinesObjektsNenntDieZahlSeinerArbeitenUndLoeschtSieMit) {

@@ -306,6 +306,8 @@ void statuszeile_aufzeichnen(QStringList& status) {
     hauptfensterzugang_setzen(z);
 }
 
+Statuszeilenaufnahme::~Statuszeilenaufnahme() { hauptfensterzugang_setzen({}); }
+
 Umask022::Umask022(QStringList ordner) : ordner_(std::move(ordner)), alt_(::umask(022)) {
     schreibpruefpunkt() = [this](const QString&) {
         aufnehmen();

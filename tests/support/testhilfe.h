@@ -140,6 +140,15 @@ void speichern_und_toeten(const std::function<bool(int)>& speichern, bool vor_um
 // Records what the main window's status line shows into status: its texts, and help texts
 // as "Hilfe: " and the text (whether the help line shows is not recorded).
 void statuszeile_aufzeichnen(QStringList& status);
+// The same for the life of the object: texte holds what the status line showed; the main
+// window's access is taken away again at its end.
+struct Statuszeilenaufnahme {
+    Statuszeilenaufnahme() { statuszeile_aufzeichnen(texte); }
+    ~Statuszeilenaufnahme();
+    Statuszeilenaufnahme(const Statuszeilenaufnahme&) = delete;
+    Statuszeilenaufnahme& operator=(const Statuszeilenaufnahme&) = delete;
+    QStringList texte;
+};
 
 // Answers the search-term prompt Form35 from now on, each time it is shown: types the term
 // begriff gives into its box and presses "OK"; with an empty function the prompt is

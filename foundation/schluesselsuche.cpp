@@ -1,0 +1,53 @@
+#include "foundation/schluesselsuche.h"
+
+#include "foundation/feldtext.h"
+#include "platform/datenbank_zusatz.h"
+
+namespace {
+
+bool irgendwo_gesucht(const QString& text) { return text.startsWith(QLatin1Char('*')); }
+
+}  // namespace
+
+std::vector<Bedingung> schnellsuche_bedingungen(const QString& feld, const QString& text) {
+    // By the beginning the engine finds the rows through the key's index; anywhere it looks
+    // at every key.
+    if (irgendwo_gesucht(text)) return {{feld, Vergleich::Wie, suchbegriff_muster(text.mid(1))}};
+    return praefix_bedingungen(feld, text);
+}
+
+std::optional<Schluesseltreffer> schnellsuche_gespeichert(const Datenbank& db, const QString& tabelle,
+                                                          const QString& feld, const QString& text,
+                                                          const std::vector<Bedingung>& auch) {
+    std::vector<Bedingung> bedingungen = schnellsuche_bedingungen(feld, text);
+    bedingungen.insert(bedingungen.end(), auch.begin(), auch.end());
+    std::optional<Schluesseltreffer> treffer;
+    db.spalten_lesen(
+        Abfrage{tabelle, bedingungen, {{feld}}}, {feld},
+        [&treffer](int64_t nr, const QVariantList& werte) {
+            treffer = {nr, feldtext_holen(werte.value(0))};
+        },
+        1);
+    return treffer;
+}
+
+bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const QString& feld,
+                            const QString& schluessel) {
+    bool gefunden = false;
+    db.spalten_lesen(
+        Abfrage{tabelle, {{feld, Vergleich::Gleich, schluessel}}, {}}, {feld},
+        [&gefunden](int64_t, const QVariantList&) { gefunden = true; }, 1);
+    return gefunden;
+}
+
+QString schnellsuche_ohne_treffer_text(const QString& text) {
+    if (irgendwo_gesucht(text)) return QStringLiteral("Kein Eintrag enthält \"") + text.mid(1) + QStringLiteral("\".");
+    return QStringLiteral("Kein Eintrag beginnt mit \"") + text + QStringLiteral("\".");
+}
+
+QString schluessel_doppelt_frage(const QString& schluessel) {
+    return QStringLiteral("Unter dem Schlüssel \"") + schluessel +
+           QStringLiteral(
+               "\" ist bereits ein Eintrag gespeichert. Einen weiteren Eintrag mit diesem Schlüssel "
+               "hinzufügen ?");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The key of a data window's rows looked up among the rows as they are stored now, not in
+// the list the window read: the quick find of a key another program added since, whether a
+// key is stored already before "Hinzufüg." adds one more under it, and what the window says
+// when the quick find finds nothing.
+#include "platform/datenbank.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct Schluesseltreffer {
+    int64_t nr = 0;  // the row's key in the table (its counter or row number)
+    QString schluessel;
+};
+
+// The conditions of a quick-find text on the key field: the key begins with the text, or
+// with a leading "*" holds the rest anywhere; every character taken as itself, letters
+// without regard to case.
+std::vector<Bedingung> schnellsuche_bedingungen(const QString& feld, const QString& text);
+
+// The first row in key order whose key the quick-find text finds, among the rows of the
+// table as stored now that also meet auch (the conditions of the window's list, none for
+// all rows); nullopt when none does. Errors of the database reach the caller.
+std::optional<Schluesseltreffer> schnellsuche_gespeichert(const Datenbank& db, const QString& tabelle,
+                                                          const QString& feld, const QString& text,
+                                                          const std::vector<Bedingung>& auch = {});
+
+// Whether a row of the table is stored under the key now (compared as the database compares
+// texts: without regard to case and trailing blanks). Errors of the database reach the caller.
+bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const QString& feld,
+                            const QString& schluessel);
+
+// What a data window says when its quick-find text finds no entry: that no entry begins with
+// it, or with a leading "*" that none holds the rest.
+QString schnellsuche_ohne_treffer_text(const QString& text);
+
+// The question before "Hinzufüg." stores a row under a key that a stored row has already.
+QString schluessel_doppelt_frage(const QString& schluessel);
