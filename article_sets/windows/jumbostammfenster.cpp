@@ -515,8 +515,6 @@ void Jumbostammfenster::loeschen() {
 
 void Jumbostammfenster::reject() { abbrechen(); }
 
-grundlage::Zeilenstand Jumbostammfenster::auffrischen() { return auffrischung_.auffrischen(); }
-
 void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
     // Closed without a hand-over: a pick reports none. The window is unloaded.
     Uebergabemerker = false;

@@ -70,10 +70,6 @@ public:
     void blaettern(int richtung);  // -1 up, 1 down
     void liste_gewaehlt();
     void abbrechen();
-    // The window's refresh (grundlage::Zeilenauffrischung), as showing it again or activating
-    // it runs it: the list with its search and the shown row as they are stored now; inputs
-    // typed and not stored stay.
-    grundlage::Zeilenstand auffrischen();
     virtual void loeschen();
     virtual bool uebergeben() = 0;
 
