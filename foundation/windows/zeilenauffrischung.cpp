@@ -73,9 +73,10 @@ bool Zeilenauffrischung::eventFilter(QObject* ziel, QEvent* ereignis) {
             break;
         case QEvent::WindowDeactivate: {
             // Left for another program or another window: activated again, it is refreshed.
-            // A message or prompt of the program in front of it changes no row.
+            // A message or prompt in front of it, and the wait window of a busy state (the
+            // refresh's own among them), change no row.
             const QWidget* modal = QApplication::activeModalWidget();
-            nach_aktivierung_ = !modal || modal == fenster_;
+            nach_aktivierung_ = (!modal || modal == fenster_) && !warten_aktiv();
             break;
         }
         case QEvent::WindowActivate:
