@@ -142,6 +142,7 @@ Zeilenstand Zeilenauffrischung::zeile_auffrischen(int64_t nr, int64_t platz) {
     if (!r || nr < 0) return Zeilenstand::Keine;
     if (!nichts_eingegeben()) {
         // The typed row stays the recordset's current one, wherever the list's search left it.
+        // A move that fails just now loses nothing: the inputs stay as typed either way.
         try {
             r->gehe_zu(nr);
         } catch (const Laufzeitfehler&) {
