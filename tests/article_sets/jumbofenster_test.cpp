@@ -643,8 +643,8 @@ TEST_P(JumboFensterTest, WarenfensterBleibenImBildschirm1280x1024) {
 
 INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
 
-// The labour-times window on both engines, with a second program beside it.
-class Zeitenauffrischung : public JumboFensterTest {
+// The set and labour-times windows on both engines, with a second program beside them.
+class Stammfensterauffrischung : public JumboFensterTest {
 protected:
     // Another program (a connection of its own) stores the labour time's minutes, or deletes
     // it (no minutes).
@@ -670,7 +670,7 @@ protected:
 // Activated again after another window, the labour-times window shows the labour time as
 // another program stored it; its hand-over takes the stored one unless the user typed, and
 // typed inputs stay when the window is shown again.
-TEST_P(Zeitenauffrischung, ZeitenfensterZeigtUndUebergibtDenGespeichertenStand) {
+TEST_P(Stammfensterauffrischung, ZeitenfensterZeigtUndUebergibtDenGespeichertenStand) {
     zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
     zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
     Form140 f;
@@ -707,7 +707,7 @@ TEST_P(Zeitenauffrischung, ZeitenfensterZeigtUndUebergibtDenGespeichertenStand) 
 // Shown again after another program deleted the shown labour time, the window says so once
 // and shows the next one; one that cannot be read just now (the database gone for a moment)
 // stays shown as it was, the status line saying why, instead of being emptied.
-TEST_P(Zeitenauffrischung, GeloeschteUndGeradeNichtLesbareZeit) {
+TEST_P(Stammfensterauffrischung, GeloeschteUndGeradeNichtLesbareZeit) {
     zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
     zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
     zeit(QStringLiteral("WARTUNG"), QStringLiteral("45"), QStringLiteral("1"));
@@ -738,7 +738,34 @@ TEST_P(Zeitenauffrischung, GeloeschteUndGeradeNichtLesbareZeit) {
         << status.last().toStdString();
 }
 
-DATENBANK_MASCHINEN(Zeitenauffrischung);
+// The set window's "Ablage" prices the set with its articles as stored now when nothing was
+// typed; with a typed change it hands over what it shows.
+TEST_P(Stammfensterauffrischung, JumboAblageMitDenGespeichertenArtikeln) {
+    bad_anlegen();
+    const auto rohr_material = [](const QString& wert) {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("ROHR")}}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("material"), wert);
+        r.speichern();
+    };
+    Form139 f;
+    f.show();
+    jumbofenster_waehlen(f.List1, QStringLiteral("BAD"));
+    rohr_material(QStringLiteral("20"));  // 200 / 100 x 12.50 + 2.5 x 20
+    f.knopf(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("75"));
+    f.show();
+    rohr_material(QStringLiteral("30"));
+    f.text1(1)->selectAll();
+    jumbofenster_tippen(f.text1(1), QStringLiteral("Bad neu"));
+    f.knopf(QStringLiteral("Command4"))->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("75"));  // as shown, not 100
+}
+
+DATENBANK_MASCHINEN(Stammfensterauffrischung);
 
 // Runs the test above in a process of its own whose screen is 1280 x 1024 pixels.
 TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {
