@@ -85,7 +85,8 @@ public:
     // Before a hand-over of the shown row: with nothing typed, the row is read anew and
     // shown as stored, so the hand-over takes what is stored now; with a typed change the
     // inputs stay and are handed over as they stand. False when the row was deleted
-    // meanwhile (said, the next row shown): nothing is to be handed over then.
+    // meanwhile (said, the next row shown): nothing is to be handed over then. A row that
+    // cannot be read just now is handed over as shown, the status line saying why.
     bool vor_der_uebergabe();
 
 protected:
