@@ -166,6 +166,26 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         return false;
     });
 
+    QList<QWidget*> zeileneingaben(Text1.begin(), Text1.end());
+    zeileneingaben << Text2;
+    auffrischung_.einrichten({[this] { infoliste_auffrischen(); },
+                              [] { return Inforecordset ? &*Inforecordset : nullptr; },
+                              [this]() -> int64_t {
+                                  if (neuanlage_ || Inforecordset->eof() || Inforecordset->bof()) return -1;
+                                  return Inforecordset->schluessel();
+                              },
+                              [this] {
+                                  infosatz_anzeigen();
+                                  geaendert_ = false;
+                              },
+                              [this] {
+                                  felder_leeren(true);
+                                  neuanlage_ = true;
+                                  geaendert_ = false;
+                              },
+                              {},
+                              [this] { return geaendert_; }},
+                             zeileneingaben);
     grundlage::datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);
     try {
         inforecordset_oeffnen();
@@ -205,17 +225,22 @@ void Form131::infoliste_fuellen() {
     }
 }
 
-void Form131::auffrischen() {
-    if (geaendert_ || !Inforecordset) return;
-    lesedurchgang_beginnen();
+grundlage::Zeilenstand Form131::auffrischen() { return auffrischung_.auffrischen(); }
+
+void Form131::infoliste_auffrischen() {
     infoliste_fuellen();
-    Recordset& r = *Inforecordset;
-    if ((r.eof() || r.bof()) && r.anzahl() > 0) {
-        r.erster();
+    // Rows registered while none was shown: the current one (or the first) is shown.
+    Recordset* r = Inforecordset ? &*Inforecordset : nullptr;
+    if (!r || geaendert_ || !(neuanlage_ || r->eof() || r->bof())) return;
+    try {
+        if ((r->eof() || r->bof()) && r->anzahl() > 0) r->erster();
+        if (r->eof() || r->bof()) return;
         neuanlage_ = false;
+        infosatz_anzeigen();
+        geaendert_ = false;
+    } catch (const Datenbankfehler& f) {
+        statuszeile_setzen(fehlernr_text(QStringLiteral("Info:"), f.nummer, f.text, true), QString());
     }
-    infosatz_anzeigen();
-    geaendert_ = false;
 }
 
 void Form131::zeile_gewaehlt(int zeile) {
@@ -241,6 +266,7 @@ void Form131::infosatz_anzeigen() {
     findChild<QLabel*>(QStringLiteral("Label3"))->setText(r.text(QStringLiteral("reserve1")));
     Text2->setPlainText(r.text(QStringLiteral("langtext")));
     fuellen_ = false;
+    auffrischung_.gezeigt();
 }
 
 bool Form131::infosatz_speichern(bool neu) {
@@ -414,14 +440,16 @@ void adressfenster_einrichten() {
     Adressenfenster.infofenster_zeigen = [](bool modal, int16_t modus) {
         if (!infofenster) mit_dem_mandanten_entladen(infofenster = new Form131());
         if (modus == 2) {
+            if (!infofenster->isVisible()) infofenster->verborgen_geladen();
             infofenster->hide();
         } else if (modal) {
-            infofenster->auffrischen();
+            // Shown again, the window reads itself anew; one already shown is read anew here.
+            if (infofenster->isVisible()) infofenster->auffrischen();
             ModalerDialog = -1;
             infofenster->exec();
             ModalerDialog = 0;
         } else {
-            infofenster->auffrischen();
+            if (infofenster->isVisible()) infofenster->auffrischen();
             infofenster->show();
             infofenster->raise();
         }

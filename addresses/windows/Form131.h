@@ -2,6 +2,8 @@
 // "InfoDatenbank": the register of the stored documents, grouped by kind; one row shown
 // in a form, added, changed and deleted by hand. Its load opens the shared recordset of
 // the register.
+#include "foundation/windows/zeilenauffrischung.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -22,9 +24,12 @@ public:
     void infosatz_anzeigen();
     bool infosatz_speichern(bool neu);
     void infosatz_loeschen();
-    // Shown again after a hidden load: the list and, with nothing typed, the shown row
-    // follow the rows registered meanwhile.
-    void auffrischen();
+    // The window's refresh (grundlage::Zeilenauffrischung), as showing it again or activating
+    // it runs it: the list and, with nothing typed, the shown row follow the rows registered
+    // meanwhile.
+    grundlage::Zeilenstand auffrischen();
+    // Loaded hidden, to be shown later: its first showing reads anew.
+    void verborgen_geladen() { auffrischung_.verborgen_geladen(); }
     // "OK": changes of the shown row are stored into it when the user says so.
     void ok();
 
@@ -34,6 +39,8 @@ protected:
 
 private:
     void zeile_gewaehlt(int zeile);
+    // The list read anew; rows registered while none was shown: one of them shown.
+    void infoliste_auffrischen();
     void felder_leeren(bool projekt);
     void hinzufuegen();
     void aendern();
@@ -47,6 +54,7 @@ private:
     bool neuanlage_ = false;
     bool fuellen_ = false;
     int letzter_listenplatz_ = -1;
+    grundlage::Zeilenauffrischung auffrischung_{this};
 };
 
 // Installs the address book, the info window and the document view as the windows of

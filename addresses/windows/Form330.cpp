@@ -317,6 +317,34 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(konto_ford, &QPushButton::clicked, this, [konto_holen] { konto_holen(18); });
     connect(konto_erloese, &QPushButton::clicked, this, [konto_holen] { konto_holen(19); });
 
+    QList<QWidget*> zeileneingaben(Text1.begin(), Text1.end());
+    zeileneingaben << Text2;
+    for (QCheckBox* h : std::as_const(Check1)) zeileneingaben << h;
+    auffrischung_.einrichten(
+        {[this] {
+             try {
+                 modell_->setzen(adressschluessel_lesen(suche_, suche_.empty() ? adressliste_hoechstens() : -1));
+             } catch (const Datenbankfehler& f) {
+                 datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+             }
+         },
+         [this] { return recordset_ ? &*recordset_ : nullptr; },
+         [this]() -> int64_t {
+             if (neuanlage_ || nach_neu_ds_ || recordset_->eof() || recordset_->bof()) return -1;
+             return recordset_->schluessel();
+         },
+         [this] {
+             adresse_anzeigen();
+             geaendert_ = false;
+         },
+         [this] {
+             felder_leeren();
+             neuanlage_ = true;
+             geaendert_ = false;
+         },
+         {},
+         [this] { return geaendert_; }},
+        zeileneingaben);
     grundlage::datenfenster_platzieren(this, QStringLiteral("Nexaro"), 8985, 6435, false);
     try {
         recordset_ = Adressdatenbank.recordset(Abfrage{NEXARO, {}, {{QStringLiteral("schluessel")}}});
@@ -340,7 +368,6 @@ bool Form330::auswaehlen() {
     rechte_anwenden();
     setWindowModality(Qt::ApplicationModal);
     const QPointer<Form330> selbst(this);
-    auffrischen();
     Text3->setFocus();
     const int ergebnis = exec();
     // Closed through its frame: unloaded, and nothing was handed over.
@@ -352,7 +379,8 @@ void Form330::frei_zeigen() {
     auswahlmodus_ = false;
     rechte_anwenden();
     setWindowModality(Qt::NonModal);
-    auffrischen();
+    // Shown again, the window reads itself anew; one already shown is read anew here.
+    if (isVisible()) auffrischung_.auffrischen();
     show();
     raise();
     Text3->setFocus();
@@ -365,28 +393,6 @@ void Form330::rechte_anwenden() {
     for (QLineEdit* f : Text1) f->setReadOnly(!darf);
     Text2->setReadOnly(!darf);
     for (QCheckBox* h : Check1) h->setEnabled(darf);
-}
-
-void Form330::auffrischen() {
-    // The first showing shows what loading read.
-    if (std::exchange(neu_geladen_, false) || !recordset_) return;
-    lesedurchgang_beginnen();
-    warten_beginnen();
-    try {
-        modell_->setzen(adressschluessel_lesen(suche_, suche_.empty() ? adressliste_hoechstens() : -1));
-        if (!geaendert_ && !neuanlage_ && !nach_neu_ds_ && !recordset_->eof() && !recordset_->bof()) {
-            // An address another program deleted meanwhile is no longer shown.
-            if (recordset_->vorhanden()) {
-                adresse_anzeigen();
-            } else {
-                felder_leeren();
-                neuanlage_ = true;
-            }
-        }
-    } catch (const Datenbankfehler& f) {
-        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
-    }
-    warten_beenden();
 }
 
 void Form330::adressliste_fuellen() {
@@ -495,6 +501,7 @@ void Form330::adresse_anzeigen() {
     aktueller_schluessel_ = trimmen(recordset_->text(QStringLiteral("schluessel")));
     List2->clear();
     fuellen_ = false;
+    auffrischung_.gezeigt();
 }
 
 void Form330::felder_leeren() {
@@ -687,6 +694,8 @@ void Form330::adressdokumente_zeigen(const QString& schluessel) {
 }
 
 void Form330::adresse_uebergeben() {
+    // An address another program changed is handed over as stored, unless the user typed.
+    if (!auffrischung_.vor_der_uebergabe()) return;
     QStringList werte;
     for (QLineEdit* f : Text1) werte.append(f->text());
     if (!adressuebergabe_schreiben(werte)) return;  // nothing handed over: the book stays open

@@ -3,6 +3,7 @@
 // shows one in its fields, adds, changes and deletes addresses, lists the documents of
 // the shown address, and hands the shown address over to the window that asked for it.
 #include "addresses/adressliste.h"
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/datenbank.h"
 
 #include <QAbstractListModel>
@@ -73,15 +74,10 @@ private:
     void neuer_datensatz();
     void abbrechen();
     void rechte_anwenden();
-    // Shown again: the list with its search and the shown address as they are stored now
-    // (another program may have changed them); inputs typed and not stored stay.
-    void auffrischen();
 
     std::optional<Recordset> recordset_;
     // The conditions of the list's last search (none: the list of all keys).
     std::vector<Bedingung> suche_;
-    // Loaded and not yet shown: the list and the address were read just now.
-    bool neu_geladen_ = true;
     Adresslistenmodell* modell_ = nullptr;
     QList<QLineEdit*> Text1;
     QPlainTextEdit* Text2 = nullptr;
@@ -107,6 +103,10 @@ private:
     int letzter_listenplatz_ = -1;
     int seite_ = 0;
     QString aktueller_schluessel_;
+    // Shown again or activated: the list with its search and the shown address as they are
+    // stored now; inputs typed and not stored stay. Also reads the address anew before a
+    // hand-over.
+    grundlage::Zeilenauffrischung auffrischung_{this};
 };
 
 }  // namespace adressen

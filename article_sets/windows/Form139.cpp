@@ -201,7 +201,7 @@ Form139::~Form139() {
 }
 
 void Form139::showEvent(QShowEvent* ereignis) {
-    Jumbostammfenster::showEvent(ereignis);
+    QDialog::showEvent(ereignis);
     Text3->setFocus();
 }
 
@@ -408,6 +408,8 @@ void Form139::drucken() {
 }
 
 bool Form139::uebergeben() {
+    // A set another program changed is handed over as stored, unless the user typed.
+    if (!auffrischung_.vor_der_uebergabe()) return false;
     QString fehler;
     if (!warenuebergabe_schreiben(jumbo_uebergabewerte(text1(0)->text(), auflistung_.summen), Text2->toPlainText(),
                                   text1(1)->text(), text1(2)->text(), &fehler)) {

@@ -86,6 +86,7 @@ Form140::Form140(QWidget* eltern)
         connect(e, &QLineEdit::textChanged, this, &Form140::summen_berechnen);
     }
     summen_berechnen();
+    auffrischung_.eingaben_hinzufuegen({Text4, Text5});
     laden();
 }
 
@@ -112,6 +113,8 @@ void Form140::zusatz_leeren() {
 }
 
 bool Form140::uebergeben() {
+    // A labour time another program changed is handed over as stored, unless the user typed.
+    if (!auffrischung_.vor_der_uebergabe()) return false;
     QString fehler;
     const Uebergabewerte werte =
         zeit_uebergabewerte(text1(0)->text(), Text4->text(), Text5->text(), text1(1)->text(), text1(2)->text());

@@ -175,6 +175,24 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         });
     }
     artikel::suchpanel_anlegen(SSPanel1);
+    auffrischung_.einrichten({[this] {
+                                  if (suchfeld_.isEmpty())
+                                      liste_fuellen();
+                                  else
+                                      suchliste_lesen(suchfeld_, suchbegriff_);
+                              },
+                              [this] { return rs_.get(); }, [this] { return neueingabe ? int64_t{-1} : gezeigt_; },
+                              [this] {
+                                  anzeigen();
+                                  geaendert = false;
+                              },
+                              [this] {
+                                  felder_leeren();
+                                  neueingabe = true;
+                                  geaendert = false;
+                              },
+                              [this] { gezeigte_zeile_markieren(); }, [this] { return geaendert; }},
+                             {text1_[0], text1_[1], text1_[2], Text2, SSCheck1});
     if (QPushButton* b = knopf(QStringLiteral("SSCommand1")))
         connect(b, &QPushButton::clicked, this,
                 [this, titelfeld] { artikel::suchpanel_umschalten(SSPanel1, titelfeld); });
@@ -295,6 +313,7 @@ void Jumbostammfenster::anzeigen() {
     }
     geaendert = war_geaendert;
     nach_anzeigen();
+    auffrischung_.gezeigt();
 }
 
 void Jumbostammfenster::felder_leeren() {
@@ -547,39 +566,6 @@ void Jumbostammfenster::loeschen() {
 }
 
 void Jumbostammfenster::reject() { abbrechen(); }
-
-void Jumbostammfenster::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    // The first showing shows what loading read; every later one reads afresh.
-    if (!std::exchange(neu_geladen_, false)) auffrischen();
-}
-
-void Jumbostammfenster::auffrischen() {
-    lesedurchgang_beginnen();
-    warten_beginnen();
-    const int64_t gezeigt = gezeigt_;
-    if (suchfeld_.isEmpty())
-        liste_fuellen();
-    else
-        suchliste_lesen(suchfeld_, suchbegriff_);
-    if (gezeigt >= 0 && !geaendert && !neueingabe) {
-        // A row another program deleted meanwhile is no longer shown.
-        bool vorhanden = false;
-        try {
-            vorhanden = rs_ && rs_->gehe_zu(gezeigt) && rs_->vorhanden();
-        } catch (const Laufzeitfehler&) {
-        }
-        if (vorhanden) {
-            anzeigen();
-        } else {
-            felder_leeren();
-            neueingabe = true;
-        }
-        geaendert = false;
-    }
-    gezeigte_zeile_markieren();
-    warten_beenden();
-}
 
 void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
     // Closed without a hand-over: a pick reports none. The window is unloaded.

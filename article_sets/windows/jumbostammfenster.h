@@ -5,6 +5,7 @@
 // adds its own fields and its hand-over.
 #include "articles/artikelliste.h"
 #include "foundation/windows/datenfensterkit.h"
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -69,9 +70,6 @@ public:
     void blaettern(int richtung);  // -1 up, 1 down
     void liste_gewaehlt();
     void abbrechen();
-    // The window shown again: the list with its search and the shown row as they are stored
-    // now (another program may have changed them); inputs typed and not stored stay.
-    void auffrischen();
     virtual void loeschen();
     virtual bool uebergeben() = 0;
 
@@ -90,13 +88,15 @@ protected:
     virtual bool zeile_entfernen();
     void felder_leeren();
     void reject() override;
-    void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
     Datenbank& db_;
     std::unique_ptr<Recordset> rs_;
     QString tabelle_;
+    // Knows whether the user typed into the shown row (a window's own inputs are added to
+    // it); refreshes the window and the row before a hand-over.
+    grundlage::Zeilenauffrischung auffrischung_{this};
 
 private:
     void liste_zeigen(std::vector<Artikeleintrag> liste);
@@ -121,8 +121,6 @@ private:
     // The field and the term the list was searched with last (no field: the complete list).
     QString suchfeld_;
     QString suchbegriff_;
-    // Loaded and not yet shown: the list was read just now.
-    bool neu_geladen_ = true;
 };
 
 }  // namespace jumbo

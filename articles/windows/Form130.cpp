@@ -89,6 +89,29 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
         if (!Mengeneinheiten[code].isEmpty()) Combo7->addItem(Mengeneinheiten[code]);
     Combo7->setCurrentIndex(0);
     for (int i = 0; i < 5; ++i) Kosten_Art[i]->setText(Kostenarten[i]);
+    QList<QWidget*> zeileneingaben;
+    for (QLineEdit* e : std::as_const(text1_)) zeileneingaben << e;
+    for (const Artikelfeld& f : artikelfelder())
+        if (QWidget* w = steuer_.value(f.steuerelement); w && !zeileneingaben.contains(w)) zeileneingaben << w;
+    auffrischung_.einrichten(
+        {[this] {
+             if (suchart == SUCHART_KOMPLETT)
+                 artikelliste_fuellen();
+             else
+                 suchliste_lesen(suchart, suchbegriff_);
+         },
+         [this] { return rs_.get(); }, [this]() -> int64_t { return zeile_gezeigt_ && rs_ ? rs_->schluessel() : -1; },
+         [this] {
+             artikel_anzeigen();
+             geaendert = false;
+         },
+         [this] {
+             eingaben_leeren(33);
+             eingabe_leer = true;
+             geaendert = false;
+         },
+         [this] { gezeigten_eintrag_markieren(); }, [this] { return geaendert; }},
+        zeileneingaben);
     try {
         rs_ = std::make_unique<Recordset>(
             Artikeldatenbank.recordset(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext")}}}));
@@ -226,39 +249,7 @@ void Form130::gezeigten_eintrag_markieren() {
     if (zeile >= 0) listenposition = zeile;
 }
 
-void Form130::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    // The first showing shows what loading read; every later one reads afresh.
-    if (!std::exchange(neu_geladen_, false)) auffrischen();
-}
-
-void Form130::auffrischen() {
-    if (!rs_) return;
-    lesedurchgang_beginnen();
-    warten_beginnen();
-    if (suchart == SUCHART_KOMPLETT)
-        artikelliste_fuellen();
-    else
-        suchliste_lesen(suchart, suchbegriff_);
-    if (zeile_gezeigt_ && !geaendert && eingaben() == nach_anzeige_) {
-        // An article another program deleted meanwhile is no longer shown; one that cannot be
-        // read just now stays as shown, since a failed read is no deletion.
-        std::optional<bool> vorhanden;
-        try {
-            vorhanden = rs_->vorhanden();
-        } catch (const Laufzeitfehler&) {
-        }
-        if (vorhanden == true) {
-            artikel_anzeigen();
-        } else if (vorhanden == false) {
-            eingaben_leeren(33);
-            eingabe_leer = true;
-        }
-        geaendert = false;
-    }
-    gezeigten_eintrag_markieren();
-    warten_beenden();
-}
+grundlage::Zeilenstand Form130::auffrischen() { return auffrischung_.auffrischen(); }
 
 void Form130::neu_eingeben() {
     eingaben_leeren(33);
@@ -325,9 +316,14 @@ Artikeleingaben Form130::rechenwerte(const Artikeleingaben& e) const {
     return artikeleingaben_ungerundet(e, angezeigt_, gespeichert_);
 }
 
-bool Form130::artikel_uebergeben() { return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben()))); }
+bool Form130::artikel_uebergeben() {
+    // An article another program changed is handed over as stored, unless the user typed.
+    if (!auffrischung_.vor_der_uebergabe()) return false;
+    return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben())));
+}
 
 bool Form130::lieferant_uebergeben(int zeile) {
+    if (!auffrischung_.vor_der_uebergabe()) return false;
     warten_beginnen();
     const Warenuebergabe u = warenuebergabe_aus_lieferantenzeile(rechenwerte(eingaben()), zeile);
     warten_beenden();

@@ -5,6 +5,7 @@
 #include "articles/artikelfelder.h"
 #include "articles/artikelliste.h"
 #include "articles/artikeluebergabe.h"
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -83,16 +84,16 @@ public:
     void abbrechen();
     void blaettern(int richtung);  // -2 first, -1 previous, 1 next, 2 last
     void liste_gewaehlt();
-    // The window shown again: the list with its search and the shown article as they are
-    // stored now (another program may have changed them); inputs typed and not stored stay.
-    void auffrischen();
+    // The window's refresh (grundlage::Zeilenauffrischung), as showing it again or activating
+    // it runs it: the list with its search and the shown article as they are stored now;
+    // inputs typed and not stored stay.
+    grundlage::Zeilenstand auffrischen();
     // The inputs as they stand.
     Artikeleingaben eingaben() const;
     // The number of records of the window's dynaset.
     int64_t anzahl() const;
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     void reject() override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -124,8 +125,6 @@ private:
     std::unique_ptr<Recordset> rs_;
     std::vector<Artikeleintrag> liste_;
     bool wird_angezeigt_ = false;
-    // Loaded and not yet shown: the list and the article were read just now.
-    bool neu_geladen_ = true;
     // The term of the list's last search.
     QString suchbegriff_;
     bool schnellsuche_laeuft_ = false;
@@ -135,9 +134,6 @@ private:
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;
-    // The inputs as the last display left them: while they are so, the user changed nothing
-    // (also in the inputs that do not mark a change), and a new display loses nothing.
-    Artikeleingaben nach_anzeige_;
     // The display texts of the shown article, and the stored texts behind its rounded ones.
     Artikeleingaben angezeigt_;
     Artikeleingaben gespeichert_;
@@ -147,6 +143,9 @@ private:
     QString text2_gezeigt_;
     QString text2_gezeigt_eben_;
     QWidget* command9_ = nullptr;
+    // Knows whether the user typed into the shown article (also into the inputs that do not
+    // mark a change); refreshes the window and the row before a hand-over.
+    grundlage::Zeilenauffrischung auffrischung_{this};
 };
 
 // Installs the article window as the one artikeldatenbank_oeffnen shows: one window a

@@ -93,7 +93,7 @@ void Form130::artikel_anzeigen() {
                         MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
     }
     preise_berechnen();
-    nach_anzeige_ = eingaben();
+    auffrischung_.gezeigt();
 }
 
 bool Form130::artikel_speichern(bool als_neu) {

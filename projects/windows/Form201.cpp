@@ -297,6 +297,26 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     connect(Command7, &QPushButton::clicked, this, [this] { adresse_holen(false); });
     connect(Command8, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
 
+    QList<QWidget*> zeileneingaben(Text1.begin(), Text1.end());
+    zeileneingaben << Text2 << Check3D1;
+    auffrischung_.einrichten(
+        {[this] {
+             if (suchfeld_.isEmpty())
+                 stammdatenliste_fuellen();
+             else
+                 suchliste_lesen(suchfeld_, suchbegriff_);
+         },
+         [this] { return recordset_ ? &*recordset_ : nullptr; },
+         [this]() -> int64_t { return zeile_gezeigt_ && zeile_aktuell() ? recordset_->schluessel() : -1; },
+         [this] { projekt_anzeigen(); },
+         [this] {
+             felder_leeren();
+             neuanlage_ = true;
+             geaendert_ = false;
+         },
+         {},
+         [this] { return geaendert_; }},
+        zeileneingaben);
     grundlage::datenfenster_platzieren(this, QStringLiteral("Projekt_Stamm"), 8220, 6585, true);
     if (!projektdatenbank_sicherstellen()) return;
     try {
@@ -318,7 +338,8 @@ Form201::~Form201() { grundlage::datenfenster_lage_sichern(this, QStringLiteral(
 
 bool Form201::zeigen(bool modal) {
     Uebergabemerker = false;
-    auffrischen();
+    // Shown again, the window reads itself anew; one already shown is read anew here.
+    if (isVisible()) auffrischung_.auffrischen();
     if (modal) {
         setWindowModality(Qt::ApplicationModal);
         const QPointer<Form201> selbst(this);
@@ -366,32 +387,6 @@ void Form201::stammdatenliste_fuellen() {
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
     }
-}
-
-void Form201::auffrischen() {
-    // The first showing shows what loading read.
-    if (std::exchange(neu_geladen_, false) || !recordset_) return;
-    lesedurchgang_beginnen();
-    warten_beginnen();
-    if (suchfeld_.isEmpty())
-        stammdatenliste_fuellen();
-    else
-        suchliste_lesen(suchfeld_, suchbegriff_);
-    if (zeile_gezeigt_ && !geaendert_ && zeile_aktuell()) {
-        // A project another program deleted meanwhile is no longer shown.
-        try {
-            if (recordset_->vorhanden()) {
-                projekt_anzeigen();
-            } else {
-                felder_leeren();
-                neuanlage_ = true;
-            }
-        } catch (const Datenbankfehler& f) {
-            stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
-        }
-        geaendert_ = false;
-    }
-    warten_beenden();
 }
 
 void Form201::projekte_suchen(const QString& feld) {
@@ -447,6 +442,7 @@ void Form201::projekt_anzeigen() {
     fuellen_ = false;
     geaendert_ = false;
     projektadressen_anzeigen();
+    auffrischung_.gezeigt();
 }
 
 Projekteingaben Form201::eingaben() const {
@@ -621,6 +617,8 @@ void Form201::adresse_holen(bool kunde) {
 void Form201::projektadressen_anzeigen() { projektadressen_zeigen(kunde_, kundenadresse, objekt_, objektadresse); }
 
 void Form201::projekt_uebergeben() {
+    // A project another program changed is handed over as stored, unless the user typed.
+    if (!auffrischung_.vor_der_uebergabe()) return;
     QString fehler;
     if (!projektuebergabe_schreiben(eingaben(), zeile_gezeigt_ ? &betraege_ : nullptr, Panel3D1->text(), &fehler)) {
         meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Fehler !"));

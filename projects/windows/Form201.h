@@ -2,6 +2,7 @@
 // The project master data window "Taskvero Stammdaten": projects created, changed,
 // searched, deleted and handed over; also the project pick of the calculation and the
 // letter program (a double click hands number and name over).
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/datenbank.h"
 #include "projects/projektstamm.h"
 
@@ -94,17 +95,12 @@ private:
     bool zeile_aktuell() const;
     Projekteingaben eingaben() const;
     void ausblenden();
-    // Shown again: the list with its search and the shown project as they are stored now
-    // (another program may have changed them); inputs typed and not stored stay.
-    void auffrischen();
     void suchliste_lesen(const QString& feld, const QString& begriff);
 
     std::optional<Recordset> recordset_;
     // The field and the term the list was searched with last (no field: the complete list).
     QString suchfeld_;
     QString suchbegriff_;
-    // Loaded and not yet shown: the list and the project were read just now.
-    bool neu_geladen_ = true;
     Projektbetraege betraege_;
     QString kunde_;
     QString objekt_;
@@ -116,6 +112,10 @@ private:
     // "Neu", a store's clearing or an empty table): only such a row is changed by "Ändern".
     bool zeile_gezeigt_ = false;
     int letzter_listenplatz_ = -1;
+    // Shown again or activated: the list with its search and the shown project as they are
+    // stored now; inputs typed and not stored stay. Also reads the project anew before a
+    // hand-over.
+    grundlage::Zeilenauffrischung auffrischung_{this};
 };
 
 // Shows the master data window, modally or without waiting: one window a program run, loaded

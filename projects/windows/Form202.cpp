@@ -49,6 +49,7 @@ Form202::Form202(QWidget* eltern)
         raster_->addWidget(c, 10 + i / 2, i % 2);
         Check3D.append(c);
         connect(c, &QCheckBox::toggled, this, &Form202::als_geaendert);
+        auffrischung_.eingaben_hinzufuegen({c});
     }
     Command4 = new QPushButton(QStringLiteral("&Itemora"), eingabe_);
     Command4->setObjectName(QStringLiteral("Command4"));

@@ -90,6 +90,27 @@ Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name,
         felder_leeren(true);
         geaendert_ = false;
     });
+    // The inputs of a window's own row are added as it makes them.
+    auffrischung_.einrichten({[this] {
+                                  try {
+                                      projektliste_fuellen();
+                                  } catch (const Datenbankfehler& f) {
+                                      fehler_melden(f.text, f.nummer);
+                                  }
+                              },
+                              [this] { return zeilen_ ? &*zeilen_ : nullptr; },
+                              [this]() -> int64_t {
+                                  return zeile_gezeigt_ && !zeilen_->eof() && !zeilen_->bof() ? zeilen_->schluessel()
+                                                                                              : -1;
+                              },
+                              [this] { zeile_anzeigen(); },
+                              [this] {
+                                  felder_leeren(true);
+                                  geaendert_ = false;
+                              },
+                              {},
+                              [this] { return geaendert_; }},
+                             {Combo1});
 }
 
 QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int laenge, bool betrag) {
@@ -99,6 +120,7 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     t->setMaxLength(laenge);
     raster_->addWidget(t, zeile, 1);
     Text.append(t);
+    auffrischung_.eingaben_hinzufuegen({t});
     adressen::feldtasten_anbinden(t, [](bool) { return true; });
     if (betrag) grundlage::komma_als_punkt(t);
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);
@@ -110,6 +132,7 @@ QPlainTextEdit* Buchungsfenster::textfeld_anlegen(const QString& name, int zeile
     auto* t = new QPlainTextEdit(eingabe_);
     t->setObjectName(name);
     connect(t, &QPlainTextEdit::textChanged, this, &Buchungsfenster::als_geaendert);
+    auffrischung_.eingaben_hinzufuegen({t});
     return t;
 }
 
@@ -182,6 +205,7 @@ void Buchungsfenster::zeile_anzeigen() {
     }
     fuellen_ = false;
     geaendert_ = false;
+    auffrischung_.gezeigt();
 }
 
 bool Buchungsfenster::speichern(bool neu) {
@@ -247,26 +271,6 @@ void Buchungsfenster::bewegen(int richtung) {
         return;
     }
     zeile_anzeigen();
-}
-
-void Buchungsfenster::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (std::exchange(neu_geladen_, false) || !zeilen_) return;
-    lesedurchgang_beginnen();
-    try {
-        projektliste_fuellen();
-        if (zeile_gezeigt_ && !geaendert_) {
-            // A row another program deleted meanwhile is no longer shown.
-            if (zeilen_->vorhanden()) {
-                zeile_anzeigen();
-            } else {
-                felder_leeren(true);
-                geaendert_ = false;
-            }
-        }
-    } catch (const Datenbankfehler& f) {
-        fehler_melden(f.text, f.nummer);
-    }
 }
 
 void Buchungsfenster::keyPressEvent(QKeyEvent* ereignis) {

@@ -4,6 +4,7 @@
 // list with the number box and the project's name, the recordset of the rows browsed and
 // changed, the store that refuses a missing project number and changes only a row that is
 // shown, and the keys.
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -70,9 +71,6 @@ protected:
     // The report of a failed read or write.
     void fehler_melden(const QString& text, int nummer);
     void keyPressEvent(QKeyEvent* ereignis) override;
-    // Shown again: the project list and the shown row as they are stored now (another
-    // program may have changed them); inputs typed and not stored stay.
-    void showEvent(QShowEvent* ereignis) override;
     // The project list picks on Enter and on the release of a key that moves its highlight.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -95,8 +93,9 @@ protected:
     // A row that navigation put into the fields and that they still show: only such a row
     // is changed by "Ändern".
     bool zeile_gezeigt_ = false;
-    // Loaded and not yet shown: the project list was read just now.
-    bool neu_geladen_ = true;
+    // Shown again or activated: the project list and the shown row as they are stored now
+    // (another program may have changed them); inputs typed and not stored stay.
+    grundlage::Zeilenauffrischung auffrischung_{this};
     // Marks the entry changed unless the window itself is filling the fields.
     void als_geaendert() {
         if (!fuellen_) geaendert_ = true;

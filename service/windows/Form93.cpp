@@ -184,6 +184,27 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     connect(command3, &QPushButton::clicked, this, [this] { adresse_waehlen(false); });
     connect(command4, &QPushButton::clicked, this, [this] { adresse_waehlen(true); });
 
+    QList<QWidget*> zeileneingaben(Text1.begin(), Text1.end());
+    for (QCheckBox* h : std::as_const(SSCheck1)) zeileneingaben << h;
+    auffrischung_.einrichten({[this] {
+                                  anlagentypen_lesen();
+                                  anlagentypen_zeigen();
+                                  objektliste_fuellen();
+                              },
+                              [this] { return objekte_ ? &*objekte_ : nullptr; },
+                              [this]() -> int64_t { return neu_ != 0 || !aktuell() ? -1 : objekte_->schluessel(); },
+                              [this] {
+                                  objekt_anzeigen();
+                                  geaendert_ = 0;
+                              },
+                              [this] {
+                                  felder_leeren();
+                                  neu_ = -1;
+                                  geaendert_ = 0;
+                              },
+                              {},
+                              [this] { return geaendert_ != 0; }},
+                             zeileneingaben);
     // Load: the database, the plant types, the objects by short text.
     if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
     anlagentypen_lesen();
@@ -200,31 +221,6 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     }
     objektliste_fuellen();
     objekt_anzeigen();
-    geaendert_ = 0;
-}
-
-void Form93::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    // The first showing shows what loading read; every later one reads afresh.
-    if (std::exchange(neu_geladen_, false) || !objekte_) return;
-    lesedurchgang_beginnen();
-    anlagentypen_lesen();
-    anlagentypen_zeigen();
-    objektliste_fuellen();
-    if (geaendert_ != 0 || neu_ != 0 || !aktuell()) return;
-    // An object another program deleted meanwhile is no longer shown; one that cannot be read
-    // just now stays as shown, since a failed read is no deletion.
-    std::optional<bool> vorhanden;
-    try {
-        vorhanden = objekte_->vorhanden();
-    } catch (const Laufzeitfehler&) {
-    }
-    if (vorhanden == true) {
-        objekt_anzeigen();
-    } else if (vorhanden == false) {
-        felder_leeren();
-        neu_ = -1;
-    }
     geaendert_ = 0;
 }
 
@@ -266,6 +262,7 @@ void Form93::objekt_anzeigen() {
     objektadressen_anzeigen();
     List2->clear();
     List3->clear();
+    auffrischung_.gezeigt();
 }
 
 void Form93::objektadressen_anzeigen() {

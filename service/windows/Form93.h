@@ -2,6 +2,7 @@
 // The service-object window "Kundendienst-Verwaltung": the objects of the table KD with
 // their number, short text, object and invoice address and the descriptions and option
 // flags of the first four plant types.
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -57,11 +58,6 @@ public:
     int16_t geaendert() const { return geaendert_; }
     int16_t neu() const { return neu_; }
 
-protected:
-    // Shown again: the plant types, the object list and the shown object as they are stored
-    // now (another program may have changed them); inputs typed and not stored stay.
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     bool aktuell() const { return objekte_ && !objekte_->bof() && !objekte_->eof(); }
     void objektliste_fuellen();
@@ -84,7 +80,10 @@ private:
     int16_t neu_ = 0;
     int16_t liste_ = 0;
     int letzter_index_ = 0;
-    bool neu_geladen_ = true;
+    // Shown again or activated: the plant types, the object list and the shown object as
+    // they are stored now (another program may have changed them); inputs typed and not
+    // stored stay.
+    grundlage::Zeilenauffrischung auffrischung_{this};
 };
 
 // The open object window of the program, or nullptr.

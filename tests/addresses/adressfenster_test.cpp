@@ -160,6 +160,14 @@ protected:
         for (const auto& p : profil_abschnitt_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), ABSCHNITT)) s << p.first;
         return s;
     }
+    // The info window shown as the menu shows it; nullptr when it is not shown.
+    static QWidget* infofenster() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window is gone
+        infodatenbank_oeffnen(false, 1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form131") && w->isVisible()) return w;
+        return nullptr;
+    }
     int meldungen_mit(const QString& text) const {
         int n = 0;
         for (const GezeigteMeldung& m : meldungen_.meldungen()) n += m.text.contains(text) ? 1 : 0;
@@ -763,14 +771,7 @@ TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
         Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
         return r.text(QStringLiteral("Ort"));
     };
-    auto fenster = [] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window is gone
-        infodatenbank_oeffnen(false, 1);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Form131") && w->isVisible()) return w;
-        return static_cast<QWidget*>(nullptr);
-    };
-    QWidget* f = fenster();
+    QWidget* f = infofenster();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE1_Meier"));
     EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("100.00"));
@@ -783,7 +784,7 @@ TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
     EXPECT_EQ(zeilen(), 1);
     EXPECT_EQ(ort(), QStringLiteral("Bonn"));
     // OK asks: No stores nothing, Yes stores into the shown row (never a second row).
-    f = fenster();
+    f = infofenster();
     ASSERT_NE(f, nullptr);
     feld(f, 1)->setText(QStringLiteral("Ulm"));
     meldungen_.leeren();
@@ -792,7 +793,7 @@ TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
     EXPECT_EQ(meldungen_mit(QStringLiteral("Sollen die Änderungen gespeichert werden ?")), 1);
     EXPECT_EQ(zeilen(), 1);
     EXPECT_EQ(ort(), QStringLiteral("Bonn"));
-    f = fenster();
+    f = infofenster();
     ASSERT_NE(f, nullptr);
     // Typed: the place keeps its comma, the amount takes it as its point.
     feld(f, 1)->clear();
@@ -1129,3 +1130,76 @@ TEST_P(Adressfenster, JedesProgrammWaehltUeberDieAblage) {
 
 INSTANTIATE_TEST_SUITE_P(SQLite, Adressfenster, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
 DATENBANK_MASCHINEN(AdressfensterZweiProgramme);
+
+namespace {
+
+// The info window and the address book on both engines, with a second program beside them.
+class Infoauffrischung : public Adressfenster {};
+
+// The info window shown again after another program deleted its shown row opens, says so once
+// and shows the next row, here the one before it as the last went (it said "Datenbank konnte
+// nicht geöffnet werden!" and did not open).
+TEST_P(Infoauffrischung, InfofensterNachEinemGeloeschtenEintrag) {
+    int16_t nachfrage = 0;
+    for (const char* name : {"RE1_Meier", "RE2_Meier"})
+        ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/%1.KLK").arg(QString::fromLatin1(name)),
+                                          QString::fromLatin1(name), QStringLiteral("Bonn"), 45000.0, QString(),
+                                          QString(), QString(), QStringLiteral("Text"), 1, 100.0, 119.0,
+                                          QStringLiteral("MEIER"), nachfrage, QString()));
+    QWidget* f = infofenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("RE2_Meier"));  // the one registered last
+    {
+        Datenbank andere = Datenbank::oeffnen(Infodatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Info_DB"));
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("Adressat"), Vergleich::Gleich, QStringLiteral("RE2_Meier")}}));
+        r.loeschen();
+    }
+    meldungen_.leeren();
+    f->hide();
+    f = infofenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Datenbank konnte nicht geöffnet werden!")), 0);
+    EXPECT_EQ(
+        meldungen_mit(QStringLiteral("Der angezeigte Datensatz wurde inzwischen von einem anderen Programm gelöscht.")),
+        1);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE1_Meier"));            // the one before it
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->count(), 2);  // the group line and the row
+}
+
+// The address book hands over an address another program changed as stored, and one the
+// user typed into as typed.
+TEST_P(Infoauffrischung, AdressbuchUebergibtDieGespeicherteAdresseAusserEinerGetippten) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    const auto ort_setzen = [](const QString& ort) {
+        Datenbank andere = Datenbank::oeffnen(Adressdatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("NEXARO"));
+        ASSERT_FALSE(r.eof());
+        r.bearbeiten();
+        r.setzen(QStringLiteral("ort1"), ort);
+        r.speichern();
+    };
+    Form330* f = adressbuch();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("MEIER"));
+    ort_setzen(QStringLiteral("Bonn"));
+    const auto uebergeben = [f] {
+        f->show();
+        klicken(f, QStringLiteral("Command4"));
+        profil_puffer_leeren();
+        return profil_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), ABSCHNITT, QStringLiteral("ORT1"), QString());
+    };
+    EXPECT_EQ(uebergeben(), QStringLiteral("Bonn"));
+    ort_setzen(QStringLiteral("Ulm"));
+    QLineEdit* ort = feld(f, 7);
+    ASSERT_EQ(ort->text(), QStringLiteral("Bonn"));
+    ort->selectAll();
+    zeichen_tippen(ort, QStringLiteral("Jena"));
+    EXPECT_EQ(uebergeben(), QStringLiteral("Jena"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+}  // namespace
+
+DATENBANK_MASCHINEN(Infoauffrischung);

@@ -11,6 +11,7 @@
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "foundation/globale.h"
 #include "foundation/schluesselsuche.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/meldung.h"
 
@@ -742,6 +743,130 @@ TEST_P(JumboFensterTest, WarenfensterBleibenImBildschirm1280x1024) {
 
 INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
 DATENBANK_MASCHINEN(JumboFensterZweiProgramme);
+
+// The set and labour-times windows on both engines, with a second program beside them.
+class Stammfensterauffrischung : public JumboFensterTest {
+protected:
+    // Another program (a connection of its own) stores the labour time's minutes, or deletes
+    // it (no minutes).
+    void anderes_programm(const QString& schluessel, const QString& minuten = {}) {
+        Datenbank andere = Datenbank::oeffnen(Zeitendatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("ZEITEN"));
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+        if (minuten.isEmpty()) {
+            r.loeschen();
+            return;
+        }
+        r.bearbeiten();
+        r.setzen(QStringLiteral("lohn"), minuten);
+        r.speichern();
+    }
+    static QStringList liste(const Form140& f) {
+        QStringList l;
+        for (int i = 0; i < f.List1->count(); ++i) l << f.List1->item(i)->text();
+        return l;
+    }
+};
+
+// Activated again after another window, the labour-times window shows the labour time as
+// another program stored it; its hand-over takes the stored one unless the user typed, and
+// typed inputs stay when the window is shown again.
+TEST_P(Stammfensterauffrischung, ZeitenfensterZeigtUndUebergibtDenGespeichertenStand) {
+    zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    Form140 f;
+    f.show();
+    QApplication::processEvents();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    ASSERT_EQ(f.Text4->text(), QStringLiteral(" 90.0000"));
+    anderes_programm(QStringLiteral("MONTAGE"), QStringLiteral("120"));
+    QWidget anderes_fenster;
+    anderes_fenster.show();
+    anderes_fenster.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 90.0000"));  // not active: nothing read
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 120.0000"));
+    anderes_programm(QStringLiteral("MONTAGE"), QStringLiteral("100"));
+    f.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_TRUE(ablage().contains("Lohn= 100.0000\r\nLohn_GK= 1.5000\r\n")) << ablage().toStdString();
+    f.show();
+    anderes_programm(QStringLiteral("MONTAGE"), QStringLiteral("110"));
+    f.Text5->selectAll();
+    jumbofenster_tippen(f.Text5, QStringLiteral("2"));
+    f.hide();
+    f.show();
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 100.0000"));
+    EXPECT_EQ(f.Text5->text(), QStringLiteral("2"));
+    f.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(ablage().contains("Lohn= 100.0000\r\nLohn_GK=2\r\n")) << ablage().toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Shown again after another program deleted the shown labour time, the window says so once
+// and shows the next one; one that cannot be read just now (the database gone for a moment)
+// stays shown as it was, the status line saying why, instead of being emptied.
+TEST_P(Stammfensterauffrischung, GeloeschteUndGeradeNichtLesbareZeit) {
+    zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    zeit(QStringLiteral("WARTUNG"), QStringLiteral("45"), QStringLiteral("1"));
+    Form140 f;
+    f.show();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    anderes_programm(QStringLiteral("MONTAGE"));
+    f.hide();
+    f.show();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().first().text,
+              QStringLiteral("Der angezeigte Datensatz wurde inzwischen von einem anderen Programm gelöscht."));
+    EXPECT_EQ(f.text1(0)->text(), QStringLiteral("WARTUNG"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 45.0000"));
+    EXPECT_EQ(liste(f), (QStringList{"ABBAU", "WARTUNG"}));
+    QStringList status;
+    statuszeile_aufzeichnen(status);
+    f.hide();
+    datenbanken_schliessen();
+    f.show();
+    hauptfensterzugang_setzen({});
+    EXPECT_EQ(f.text1(0)->text(), QStringLiteral("WARTUNG"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 45.0000"));
+    EXPECT_FALSE(f.neueingabe);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().startsWith(QStringLiteral("Der angezeigte Datensatz konnte nicht neu gelesen werden: ")))
+        << status.last().toStdString();
+}
+
+// The set window's "Ablage" prices the set with its articles as stored now when nothing was
+// typed; with a typed change it hands over what it shows.
+TEST_P(Stammfensterauffrischung, JumboAblageMitDenGespeichertenArtikeln) {
+    bad_anlegen();
+    const auto rohr_material = [](const QString& wert) {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("ROHR")}}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("material"), wert);
+        r.speichern();
+    };
+    Form139 f;
+    f.show();
+    jumbofenster_waehlen(f.List1, QStringLiteral("BAD"));
+    rohr_material(QStringLiteral("20"));  // 200 / 100 x 12.50 + 2.5 x 20
+    f.knopf(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("75"));
+    f.show();
+    rohr_material(QStringLiteral("30"));
+    f.text1(1)->selectAll();
+    jumbofenster_tippen(f.text1(1), QStringLiteral("Bad neu"));
+    f.knopf(QStringLiteral("Command4"))->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("75"));  // as shown, not 100
+}
+
+DATENBANK_MASCHINEN(Stammfensterauffrischung);
 
 // Runs the test above in a process of its own whose screen is 1280 x 1024 pixels.
 TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {

@@ -11,6 +11,7 @@
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
@@ -128,6 +129,28 @@ protected:
         suchbegriff_vorgeben([begriff] { return begriff; });
         knopf(f, QStringLiteral("Suchknopf(%1)").arg(art))->click();
     }
+    // The list entry of the key clicked.
+    static void waehlen(Form130& f, const QString& schluessel) {
+        const auto treffer = f.List1->findItems(schluessel, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << schluessel.toStdString();
+        f.List1->setCurrentItem(treffer.first());
+        emit f.List1->itemClicked(treffer.first());
+    }
+    // Another program (a connection of its own) sets a field of the article, or deletes it
+    // (no field).
+    void anderes_programm(const QString& schluessel, const char* feld = nullptr, const QString& wert = {}) {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(schluessel)}));
+        if (!feld) {
+            r.loeschen();
+            return;
+        }
+        r.bearbeiten();
+        r.setzen(QString::fromUtf8(feld), wert);
+        r.speichern();
+    }
+    static QString gewaehlt(Form130& f) { return f.List1->currentItem() ? f.List1->currentItem()->text() : QString(); }
 };
 
 TEST_P(Form130_Test, LadenZeigtDieListeSortiertUndDenErstenArtikel) {
@@ -711,12 +734,6 @@ TEST_P(Form130_Test, EinAnderesProgrammAendertDenArtikelUndDasFensterZeigtIhnNeu
         r.setzen(QStringLiteral("f_material"), faktor);
         r.speichern();
     };
-    const auto waehlen = [](Form130& f, const QString& schluessel) {
-        const auto treffer = f.List1->findItems(schluessel, Qt::MatchExactly);
-        ASSERT_EQ(treffer.size(), 1) << schluessel.toStdString();
-        f.List1->setCurrentItem(treffer.first());
-        emit f.List1->itemClicked(treffer.first());
-    };
     Form130 f;
     f.show();
     waehlen(f, QStringLiteral("A"));
@@ -774,6 +791,99 @@ TEST_P(Form130_Test, EinAnderesProgrammAendertDenArtikelUndDasFensterZeigtIhnNeu
     EXPECT_TRUE(Uebergabemerker);
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("2.07"));
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material_GK")), QStringLiteral("1.7"));
+}
+
+// "Ablage" compares the shown article with the stored one first: a price another program
+// stored meanwhile, with nothing typed, is shown and handed over as stored, by the bar's
+// button and by a supplier row's; a price the user typed is handed over as typed, and the
+// window shown again keeps it.
+TEST_P(Form130_Test, AblageUebergibtDenGespeichertenPreisAusserEinemGetippten) {
+    anlegen({{"K001", "Kabel", "", "10"}, {"K002", "Dose", "", "1"}});
+    Form130 f;
+    f.show();
+    ASSERT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    ASSERT_EQ(feld(f, "Text1(1)"), QStringLiteral("10.00"));
+    anderes_programm(QStringLiteral("K001"), "material", QStringLiteral("77.5"));
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("77.5"));
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("77.50"));
+    f.show();
+    anderes_programm(QStringLiteral("K001"), "material", QStringLiteral("78"));
+    knopf(f, "SSCommand3")->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("78"));
+    // Typed: handed over as shown, and kept when the window is shown again.
+    f.show();
+    anderes_programm(QStringLiteral("K001"), "material", QStringLiteral("80"));
+    f.text1(1)->selectAll();
+    tippen(f.text1(1), QStringLiteral("12"));
+    f.hide();
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12"));
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("12"));
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Shown again after another program deleted the shown article: the window says so once and
+// shows the next article (the one before when the last went), the list without it; a
+// hand-over of a deleted article hands over nothing.
+TEST_P(Form130_Test, EinGeloeschterArtikelWirdEinmalGesagtUndDerNaechsteGezeigt) {
+    anlegen({{"K001", "", "", "1"}, {"K002", "", "", "2"}, {"K003", "", "", "3"}});
+    const QString gesagt =
+        QStringLiteral("Der angezeigte Datensatz wurde inzwischen von einem anderen Programm gelöscht.");
+    Form130 f;
+    f.show();
+    waehlen(f, QStringLiteral("K002"));
+    anderes_programm(QStringLiteral("K002"));
+    f.hide();
+    f.show();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().first().text, gesagt);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K003"));
+    EXPECT_EQ(liste(f), (QStringList{"K001", "K003"}));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("K003"));
+    f.hide();
+    f.show();
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K003"));
+    // The last article deleted, then "Ablage": nothing handed over, the one before shown.
+    anderes_programm(QStringLiteral("K003"));
+    Uebergabemerker = false;
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_FALSE(Uebergabemerker);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen().last().text, gesagt);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    // None left: the inputs are empty for a new article.
+    anderes_programm(QStringLiteral("K001"));
+    EXPECT_EQ(f.auffrischen(), grundlage::Zeilenstand::Geloescht);
+    EXPECT_EQ(feld(f, "Text1(0)"), QString());
+    EXPECT_TRUE(liste(f).isEmpty());
+}
+
+// An article that cannot be read just now (the database gone for a moment) stays shown as it
+// was, the status line saying why; nothing is said in a box and nothing emptied.
+TEST_P(Form130_Test, EinGeradeNichtLesbarerArtikelBleibtGezeigt) {
+    anlegen({{"K001", "Kabel", "", "10"}, {"K002", "", "", "2"}});
+    QStringList status;
+    statuszeile_aufzeichnen(status);
+    Form130 f;
+    f.show();
+    f.hide();
+    datenbanken_schliessen();
+    f.show();
+    hauptfensterzugang_setzen({});
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("10.00"));
+    EXPECT_EQ(feld(f, "Text1(13)"), QStringLiteral("Kabel"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().startsWith(QStringLiteral("Der angezeigte Datensatz konnte nicht neu gelesen werden: ")))
+        << status.last().toStdString();
 }
 
 // A client change of the article program unloads the article window, the overview list

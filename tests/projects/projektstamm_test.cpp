@@ -373,4 +373,34 @@ TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     EXPECT_EQ(lang.readAll(), QByteArray("Dach neu\r\n"));
 }
 
+// "Ablage" reads the shown project anew first: an amount another program stored meanwhile is
+// shown and handed over as stored; one the user typed is handed over as typed.
+TEST_F(Projektstammfenster, AblageUebergibtDasGespeicherteProjektAusserEinemGetippten) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")});
+    const auto material_setzen = [](const QString& wert) {
+        Datenbank andere = Datenbank::oeffnen(Projektdatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("PROJEKT"));
+        ASSERT_FALSE(r.eof());
+        r.bearbeiten();
+        r.setzen(QStringLiteral("VOR_material"), wert);
+        r.speichern();
+    };
+    const auto uebergeben = [this] {
+        knopf("Command4")->click();
+        return profil_lesen(ini_pfad(QStringLiteral("ZELVO.INI")), QStringLiteral("Projekte_Zwischenspeicher"),
+                            QStringLiteral("Material_GK"), QString());
+    };
+    oeffnen();
+    ASSERT_EQ(feld(2)->text(), QStringLiteral("100.00"));
+    material_setzen(QStringLiteral("250"));
+    EXPECT_EQ(uebergeben(), QStringLiteral("250.00"));
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("250.00"));
+    fenster_->zeigen(false);
+    material_setzen(QStringLiteral("300"));
+    feld(2)->selectAll();
+    zeichen_tippen(feld(2), QStringLiteral("75"));
+    EXPECT_EQ(uebergeben(), QStringLiteral("75.00"));
+    EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+}
+
 }  // namespace
