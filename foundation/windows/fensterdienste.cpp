@@ -29,10 +29,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace grundlage {
 
@@ -560,20 +562,25 @@ void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
             zeile->setMaxLength(laenge);
             laengenhinweis_anbinden(zeile);
         } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(w)) {
-            // What goes beyond the limit is taken back where it was typed.
-            QObject::connect(mehrzeilig, &QPlainTextEdit::textChanged, mehrzeilig, [mehrzeilig, laenge] {
+            // What goes beyond the limit is taken from the end of what was put in last, typed,
+            // pasted or set by the program: its beginning stays, as in a line box. The end of
+            // the last change is where the document says it was made (a text set whole is put
+            // in from its first character on; the cursor stands before it).
+            auto ende = std::make_shared<int>(0);
+            QObject::connect(mehrzeilig->document(), &QTextDocument::contentsChange, mehrzeilig,
+                             [ende](int stelle, int, int dazu) { *ende = stelle + dazu; });
+            QObject::connect(mehrzeilig, &QPlainTextEdit::textChanged, mehrzeilig, [mehrzeilig, laenge, ende] {
                 const QString text = mehrzeilig->toPlainText();
                 if (text.size() < laenge) laengenhinweis_verbergen(mehrzeilig);
                 if (text.size() <= laenge) return;  // also after the removal below
                 laengenhinweis_zeigen(mehrzeilig, laenge);
-                QTextCursor cursor = mehrzeilig->textCursor();
                 const int ueber = static_cast<int>(text.size()) - laenge;
-                const int bis = cursor.position();
-                const int von = std::max(0, bis - ueber);
-                cursor.setPosition(von);
-                cursor.setPosition(von + ueber, QTextCursor::KeepAnchor);
+                const int bis = std::clamp(*ende, ueber, static_cast<int>(text.size()));
+                // A cursor of its own: the box's cursor moves with the removal.
+                QTextCursor cursor(mehrzeilig->document());
+                cursor.setPosition(bis - ueber);
+                cursor.setPosition(bis, QTextCursor::KeepAnchor);
                 cursor.removeSelectedText();
-                mehrzeilig->setTextCursor(cursor);
             });
         }
     }

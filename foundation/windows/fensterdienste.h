@@ -122,7 +122,8 @@ QLabel* laengenhinweis(const QWidget* box);
 // Each text box of the window named in felder (box name, field name) takes only as many
 // characters as its field of the table stores, so nothing typed is cut on storing without
 // a word: a line box through its own limit, a box of several lines by refusing what goes
-// beyond it. A field without a size leaves its box unlimited.
+// beyond it. Either keeps the beginning of a text put in, typed or set by the program, and
+// shows the note that the rest was not taken. A field without a size leaves its box unlimited.
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
                            const std::vector<std::pair<QString, QString>>& felder);
 
