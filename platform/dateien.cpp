@@ -157,7 +157,8 @@ int atomare_reste_entfernen(const QString& ordner, const QString& name) {
     for (const QString& e : eintraege) {
         if (!ist_atomarer_rest(e, name)) continue;
         const QByteArray pfad = QFile::encodeName(o + e);
-        const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Only a file such a write leaves: anything else under such a name is no rest of it.
+        const int fd = gewoehnliche_datei_oeffnen(o + e, O_RDONLY | O_NOFOLLOW);
         if (fd < 0) continue;
         // A write under way holds its file; a killed one left it unheld.
         if (datei_halten(fd, false) && ::unlink(pfad.constData()) == 0) ++entfernt;

@@ -359,6 +359,14 @@ TEST_F(DateienTest, NurGewoehnlicheDateienWerdenGenommen) {
         }));
         EXPECT_EQ(wert, QStringLiteral("vorgabe"));
     }
+    // A FIFO under the name of a whole-file write's rest is no such rest: it stays.
+    const QString rest = programmordner() + QStringLiteral(".ZELVO_RU.DAT.1f.tmp");
+    fifo_anlegen(rest);
+    int entfernt = -1;
+    EXPECT_TRUE(ohne_warten(
+        {rest}, [&] { entfernt = atomare_reste_entfernen(programmordner(), QStringLiteral("ZELVO_RU.DAT")); }));
+    EXPECT_EQ(entfernt, 0);
+    EXPECT_TRUE(name_vergeben(rest));
     EXPECT_EQ(keine_datei_text(QStringLiteral("C:\\FIBU\\HILFE.HTM")),
               QStringLiteral("Die Datei C:/FIBU/HILFE.HTM ist keine gewöhnliche Datei und wird nicht benutzt."));
 }
