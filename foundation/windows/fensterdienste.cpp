@@ -4,18 +4,21 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/windows/meldungsfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -351,9 +354,39 @@ void fensterlage_sichern(const QWidget* fenster, const QString& name) {
                   ini);
 }
 
+namespace {
+
+// Every image of the picture file (an icon file holds several sizes); none when it cannot be read.
+QList<QImage> symbolbilder(const QString& bildname) {
+    QByteArray inhalt;
+    if (!datei_lesen(symbolbild_suchen(bildname), inhalt)) return {};
+    QBuffer puffer(&inhalt);
+    QImageReader leser(&puffer);
+    QList<QImage> bilder;
+    do {
+        const QImage bild = leser.read();
+        if (bild.isNull()) break;
+        bilder << bild;
+    } while (leser.jumpToNextImage());
+    return bilder;
+}
+
+}  // namespace
+
+QPixmap symbolbild_laden(const QString& bildname) {
+    const QList<QImage> bilder = symbolbilder(bildname);
+    return bilder.isEmpty() ? QPixmap() : QPixmap::fromImage(bilder.first());
+}
+
+QIcon symbolbild_icon(const QString& bildname) {
+    QIcon icon;
+    for (const QImage& bild : symbolbilder(bildname)) icon.addPixmap(QPixmap::fromImage(bild));
+    return icon;
+}
+
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text) {
     if (!knopf) return;
-    if (Menue_Icons_Anzeigen != 0) knopf->setIcon(QIcon(symbolbild_suchen(bildname)));
+    if (Menue_Icons_Anzeigen != 0) knopf->setIcon(symbolbild_icon(bildname));
     if (Menue_Texte_Anzeigen != 0) knopf->setText(text);
 }
 

@@ -3,7 +3,9 @@
 // windows by name, storing its geometry, dressing its buttons, the status line on mouse
 // moves and the Enter filter of text boxes. The services' own windows are installed by
 // dienstfenster.h.
+#include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,12 @@ bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername
 void fensterlage_anwenden(QWidget* fenster, const QString& name);
 void fensterlage_sichern(const QWidget* fenster, const QString& name);
 
+// The picture of a button or window from the program folder (the file symbolbild_suchen
+// finds), read as every file an installation puts in place is read: never waited on, and
+// only a regular file. The icon holds each size the file holds; both are null when the file
+// cannot be read.
+QPixmap symbolbild_laden(const QString& bildname);
+QIcon symbolbild_icon(const QString& bildname);
 // The button's picture (when Menue_Icons_Anzeigen is set) and caption (when
 // Menue_Texte_Anzeigen is set).
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text);
