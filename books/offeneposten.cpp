@@ -40,6 +40,12 @@ bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& list
         meldung_zeigen(QStringLiteral("Die gezahlten Beträge sind keine Zahl !"), MB_AUSRUF, titel);
         return false;
     }
+    // An item without a name and without an amount holds nothing to claim or to pay.
+    if (trimmen(e.Name1).isEmpty() && trimmen(e.Name2).isEmpty() && forderung == 0 && gezahlt == 0) {
+        meldung_zeigen(QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"), MB_AUSRUF,
+                       titel);
+        return false;
+    }
     if (!trimmen(e.Termin).isEmpty()) {
         const QDate d = datum_lesen(e.Termin);
         if (!d.isValid()) {

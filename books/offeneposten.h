@@ -23,8 +23,9 @@ struct OffenerPostenEingabe {
 
 // Inserts the item after every item with the same or a smaller name 1 (compared by
 // character codes). A full list (last index 100) is refused with "Das Maximum ist
-// erreicht !"; an amount, payment or due date that is no number or date is refused with
-// a message and the list stays as it was. True when the item was inserted.
+// erreicht !"; an amount, payment or due date that is no number or date, and an item with
+// neither a name (name 1 or 2) nor an amount (claim or payment), are refused with a message
+// and the list stays as it was. True when the item was inserted.
 bool debitor_einfuegen(OffenerPostenEingabe& eingabe);
 bool kreditor_einfuegen(OffenerPostenEingabe& eingabe);
 

@@ -118,7 +118,8 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
 }
 
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms,
-                                  Dateirechte rechte, const std::function<bool()>& danach, const QString& bestaetigt) {
+                                  Dateirechte rechte, const std::function<bool()>& danach, const QString& bestaetigt,
+                                  const QByteArray& abriss) {
     const QString ziel = datei_finden(pfad);
     if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
     Satzdatei sperre;
@@ -133,7 +134,7 @@ bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QSt
         if (letztes == '\r')
             inhalt = "\n";
         else if (letztes != '\n')
-            inhalt = "\r\n";
+            inhalt = abriss + "\r\n";
         anfang = vorher + inhalt.size();
         inhalt += textzeilen_verbinden({zeile});
         sperre.schreiben_bytes(vorher, inhalt.constData(), size_t(inhalt.size()));
@@ -175,18 +176,33 @@ bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(co
     return ok;
 }
 
+bool datei_gesperrt_umschreiben(const QString& pfad,
+                                const std::function<bool(QByteArray& inhalt, QString* fehler)>& umschreiben,
+                                QString* fehler, int wartezeit_ms, Dateirechte rechte, bool anlegen) {
+    const QString ziel = datei_finden(pfad);
+    if (rechte == Dateirechte::nur_besitzer && anlegen) nur_besitzer_lesbar(ziel, true);
+    Satzdatei sperre;
+    if (!sperre_am_namen_nehmen(sperre, ziel, anlegen, fehler, wartezeit_ms)) return false;
+    QByteArray inhalt;
+    bool ok = sperrdatei_inhalt(sperre, inhalt, fehler);
+    if (ok) {
+        QByteArray neu = inhalt;
+        ok = umschreiben(neu, fehler) && (neu == inhalt || datei_atomar_schreiben(ziel, neu, fehler, rechte));
+    }
+    sperre.entsperren();
+    return ok;
+}
+
 bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler, int wartezeit_ms,
                                       Dateirechte rechte) {
     if (zeilen.isEmpty()) return true;
-    const QString ziel = datei_finden(pfad);
-    if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
-    Satzdatei sperre;
-    if (!sperre_am_namen_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
-    QByteArray inhalt;
-    const bool ok = sperrdatei_inhalt(sperre, inhalt, fehler) &&
-                    datei_atomar_schreiben(ziel, textzeilen_verbinden(zeilen) + inhalt, fehler, rechte);
-    sperre.entsperren();
-    return ok;
+    return datei_gesperrt_umschreiben(
+        pfad,
+        [&zeilen](QByteArray& inhalt, QString*) {
+            inhalt.prepend(textzeilen_verbinden(zeilen));
+            return true;
+        },
+        fehler, wartezeit_ms, rechte, true);
 }
 
 bool datei_gesperrt_umbenennen(const QString& pfad, const QString& neuer_pfad, QString* fehler, int wartezeit_ms) {

@@ -41,15 +41,29 @@ bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen
 // and flushed to disk (one character, when only one differs, so a kill leaves the one line
 // or the other). A kill before it, or a write of it that fails, leaves zeile: the call still
 // succeeds, as what danach did stands.
+// abriss, when given, is written behind a last line the file does not end, before its end: a
+// file whose lines can be cut to another whole line (a note cut in its number) so keeps the cut
+// line one that its reader never takes for a whole one. A last line ended by CR alone is whole.
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
                                   int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher,
-                                  const std::function<bool()>& danach = {}, const QString& bestaetigt = {});
+                                  const std::function<bool()>& danach = {}, const QString& bestaetigt = {},
+                                  const QByteArray& abriss = {});
 // Takes a whole file away under its lock: uebernehmen gets its content, and only when it
 // returns true the file is removed, the lock still held, so a line appended meanwhile waits
 // and then starts a new file. False (and the reason) when the file is missing, locked,
 // unreadable, not taken, or could not be removed.
 bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(const QByteArray&)>& uebernehmen,
                                 QString* fehler = nullptr, int wartezeit_ms = -1);
+// Rewrites a file whole under its lock: umschreiben gets its content, read through the locked
+// handle, and changes it to what is to stand there (left as it is, the file is not written);
+// the new content replaces the file through a temporary file and a rename, the lock still held,
+// so a line appended meanwhile waits and then goes into the new file. False (and the reason)
+// when the file is missing (anlegen makes it empty first), locked or unreadable, when
+// umschreiben returns false (its reason), or when the write failed: the file is then as it was.
+bool datei_gesperrt_umschreiben(const QString& pfad,
+                                const std::function<bool(QByteArray& inhalt, QString* fehler)>& umschreiben,
+                                QString* fehler = nullptr, int wartezeit_ms = -1,
+                                Dateirechte rechte = Dateirechte::wie_bisher, bool anlegen = false);
 // Puts lines in front of a text file's content under one lock (the file is made when it is
 // missing); the file is replaced whole.
 bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,

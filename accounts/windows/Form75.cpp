@@ -236,7 +236,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
         static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), 1040, ini));
     const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"),
                                                           static_cast<int16_t>(Bildschirmmitte - 9600 / 2), ini));
-    move(pixel_aus_twips(links), pixel_aus_twips(oben));
+    grundlage::fensterplatz_setzen(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben)));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_WindowState"), 0, ini) == 2)
         setWindowState(Qt::WindowMaximized);
     meldung_zeigen(
@@ -455,8 +455,11 @@ void Form75::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
         const QString ini = QStringLiteral("ZELVO_K.INI");
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), zahl_text(twips_aus_pixel(y())), ini);
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"), zahl_text(twips_aus_pixel(x())), ini);
+        const QPoint platz = grundlage::fensterplatz(this);
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), zahl_text(twips_aus_pixel(platz.y())),
+                      ini);
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"), zahl_text(twips_aus_pixel(platz.x())),
+                      ini);
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_WindowState"),
                       zahl_text(isMaximized()   ? 2
                                 : isMinimized() ? 1

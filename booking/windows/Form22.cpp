@@ -174,7 +174,8 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     const int links = static_cast<int>(ini_ganzzahl_lesen(
         QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
         static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2), QStringLiteral("ZELVO_K.INI")));
-    move(grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben))));
+    grundlage::fensterplatz_setzen(
+        this, grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben))));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"), 0,
                            QStringLiteral("ZELVO_K.INI")) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -283,7 +284,7 @@ void Form22::saldenliste_anordnen() {
 void Form22::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+        const QPoint normal = grundlage::fensterplatz(this);
         const QString datei = QStringLiteral("ZELVO_K.INI");
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"),
                       zahl_text(twips_aus_pixel(normal.y())), datei);

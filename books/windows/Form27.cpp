@@ -99,7 +99,7 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
                            static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2), editor_ini));
     lage.WindowState = static_cast<int>(
         ini_ganzzahl_lesen(editor_abschnitt, QStringLiteral("Projekt_Info_WindowState"), 0, editor_ini));
-    move(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
+    grundlage::fensterplatz_setzen(this, QPoint(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top)));
     if (lage.WindowState == 2) setWindowState(Qt::WindowMaximized);
     if (lage.WindowState == 1) setWindowState(Qt::WindowMinimized);
     connect(outline1, &QListWidget::currentRowChanged, this, [this](int zeile) { seite_ = zeile; });
@@ -199,8 +199,11 @@ void Form27::drucken() {
 
 void Form27::closeEvent(QCloseEvent* ereignis) {
     const int zustand = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
-    ini_schreiben(editor_abschnitt, QStringLiteral("Projekt_Info_Top"), zahl_text(twips_aus_pixel(y())), editor_ini);
-    ini_schreiben(editor_abschnitt, QStringLiteral("Projekt_Info_Left"), zahl_text(twips_aus_pixel(x())), editor_ini);
+    const QPoint platz = grundlage::fensterplatz(this);
+    ini_schreiben(editor_abschnitt, QStringLiteral("Projekt_Info_Top"), zahl_text(twips_aus_pixel(platz.y())),
+                  editor_ini);
+    ini_schreiben(editor_abschnitt, QStringLiteral("Projekt_Info_Left"), zahl_text(twips_aus_pixel(platz.x())),
+                  editor_ini);
     ini_schreiben(editor_abschnitt, QStringLiteral("Projekt_Info_WindowState"), zahl_text(zustand), editor_ini);
     QDialog::closeEvent(ereignis);
 }

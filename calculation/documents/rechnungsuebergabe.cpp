@@ -7,6 +7,7 @@
 #include "platform/laufzeit.h"
 #include "platform/sperrdatei.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <optional>
@@ -25,6 +26,30 @@ bool mandantenordner_fehlt(QString* fehler) {
 QString vermerk_dokumentdatum(double datum) {
     const QDate d = datum_aus_tagzahl(datum);
     return d.isValid() ? d.toString(VERMERK_DATUM) : QStringLiteral("-");
+}
+
+// The mark of a record of the version before, whose notes carry no check.
+const QString KENNZEILE_OHNE_PRUEFUNG = QStringLiteral("ZELVO_RU.UEB 2");
+const QChar VERMERK_BEGONNEN = QLatin1Char('B'), VERMERK_ERFOLGT = QLatin1Char('E');
+// Written behind a note the record ends with cut off, before the line end the next note
+// appended gives it: no note holds a control character, so the cut note never reads whole.
+const QByteArray VERMERK_ABRISS = QByteArrayLiteral("\x1A");
+// " #" and eight hex digits.
+constexpr qsizetype PRUEFUNG_LAENGE = 10;
+
+// What a note says between its state and its check; the number last, as it may hold blanks.
+QString vermerkrumpf(const QString& art, const QString& tag, const QString& datum, const QString& nummer) {
+    return art + QLatin1Char(' ') + tag + QLatin1Char(' ') + datum + QLatin1Char(' ') + nummer;
+}
+
+QString vermerkpruefung(const QString& rumpf) {
+    return QStringLiteral(" #") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(text_nach_ansi(rumpf), QCryptographicHash::Md5).toHex().left(8).toUpper());
+}
+
+QString vermerk_geprueft(QChar stand, const QString& rumpf) {
+    return stand + QLatin1Char(' ') + rumpf + vermerkpruefung(rumpf);
 }
 
 }  // namespace
@@ -50,20 +75,6 @@ QString uebergabevermerk_pfad() {
 
 QString vermerknummer(const QString& nummer) { return uebergabetext(nummer.trimmed()).trimmed(); }
 
-namespace {
-
-// A record made now holds its mark from its first byte on. One that stands is left as it is:
-// one without its mark stays so, and is said as such when it is read.
-bool vermerkverzeichnis_anlegen(QString* fehler) {
-    const QString pfad = datei_finden(uebergabevermerk_pfad());
-    if (name_vergeben(pfad)) return true;
-    return datei_neu_schreiben(pfad, textzeilen_verbinden({UEBERGABEVERMERK_KENNZEILE}), fehler,
-                               Dateirechte::nur_besitzer) ||
-           name_vergeben(pfad);  // made meanwhile by another program
-}
-
-}  // namespace
-
 bool rechnung_uebergeben_und_vermerken(const RechnungsuebergabeSatz& satz, const Uebergabedokument& dokument,
                                        const QDate& am, QString* fehler) {
     QString grund;
@@ -75,16 +86,16 @@ bool rechnung_uebergeben_und_vermerken(const RechnungsuebergabeSatz& satz, const
     if (nummer.isEmpty()) return rechnung_anhaengen(satz, &grund) || scheitern(rechnungsuebergabe_pfad());
     if (mandantenordner_fehlt(&grund)) return scheitern(uebergabevermerk_pfad());
     // The number last: it may hold blanks of its own.
-    const QString vermerk = QString::number(dokument.Dokumentart) + QLatin1Char(' ') + am.toString(VERMERK_DATUM) +
-                            QLatin1Char(' ') + vermerk_dokumentdatum(dokument.Datum) + QLatin1Char(' ') + nummer;
+    const QString rumpf = vermerkrumpf(QString::number(dokument.Dokumentart), am.toString(VERMERK_DATUM),
+                                       vermerk_dokumentdatum(dokument.Datum), nummer);
     // Begun, the line appended while the note's file is held, then done: a line that fails
     // takes the note back.
     QString zeilengrund;
-    const bool ok =
-        vermerkverzeichnis_anlegen(&grund) &&
-        textzeile_gesperrt_anhaengen(
-            uebergabevermerk_pfad(), QStringLiteral("B ") + vermerk, &grund, 2000, Dateirechte::nur_besitzer,
-            [&] { return rechnung_anhaengen(satz, &zeilengrund); }, QStringLiteral("E ") + vermerk);
+    const bool ok = vermerkverzeichnis_vorbereiten(&grund) &&
+                    textzeile_gesperrt_anhaengen(
+                        uebergabevermerk_pfad(), vermerk_geprueft(VERMERK_BEGONNEN, rumpf), &grund, 2000,
+                        Dateirechte::nur_besitzer, [&] { return rechnung_anhaengen(satz, &zeilengrund); },
+                        vermerk_geprueft(VERMERK_ERFOLGT, rumpf), VERMERK_ABRISS);
     if (ok) return true;
     if (!zeilengrund.isEmpty()) {
         grund = zeilengrund;
@@ -170,19 +181,93 @@ QString verzeichnis_unlesbar(const QString& fehler) {
            QStringLiteral(" kann nicht gelesen werden:\r") + fehler;
 }
 
+// The record as read: its lines, whether the last one is ended, and its form by its first line:
+// 3 the present one (notes with their check), 2 that of the version before (notes without),
+// 0 a record made before the mark existed (its first line a note without state), -1 none
+// (emptied, or cut at its start).
+struct Verzeichnis {
+    QStringList zeilen;
+    bool beendet = true;
+    int fassung = -1;
+};
+
+Verzeichnis verzeichnis_lesen(const QByteArray& inhalt) {
+    Verzeichnis v;
+    v.zeilen = vermerkzeilen(ansi_nach_text(inhalt.constData(), inhalt.size()), v.beendet);
+    if (v.zeilen.isEmpty()) return v;
+    if (v.zeilen[0] == UEBERGABEVERMERK_KENNZEILE)
+        v.fassung = 3;
+    else if (v.zeilen[0] == KENNZEILE_OHNE_PRUEFUNG)
+        v.fassung = 2;
+    else if (const std::optional<Vermerk> erster = vermerk_lesen(v.zeilen[0]); erster && !erster->mit_stand)
+        v.fassung = 0;
+    return v;
+}
+
+bool abgerissen(const Verzeichnis& v, qsizetype i) { return !v.beendet && i + 1 == v.zeilen.size(); }
+
+bool ist_kennzeile(const Verzeichnis& v, qsizetype i) { return i == 0 && v.fassung >= 2 && !abgerissen(v, i); }
+
+// A note with a check that holds (a line end lost and the appender's mark of a cut behind it
+// do not count); a note without one as a record of an earlier version holds it, ended.
+std::optional<Vermerk> vermerk_an(const Verzeichnis& v, qsizetype i) {
+    QString zeile = v.zeilen[i];
+    if (zeile.endsWith(QLatin1Char(VERMERK_ABRISS[0]))) zeile.chop(1);
+    if (zeile.size() >= 2 + PRUEFUNG_LAENGE) {
+        const QString rumpf = zeile.mid(2, zeile.size() - 2 - PRUEFUNG_LAENGE);
+        if (zeile.right(PRUEFUNG_LAENGE) == vermerkpruefung(rumpf)) {
+            const std::optional<Vermerk> gelesen = vermerk_lesen(zeile.left(2) + rumpf);
+            if (gelesen && gelesen->mit_stand) return gelesen;
+        }
+    }
+    if (v.fassung == 3 || abgerissen(v, i)) return std::nullopt;
+    return vermerk_lesen(v.zeilen[i]);
+}
+
+// Whether a note whose check does not hold can be the beginning of the document's note (kind,
+// document date and number as the notes hold them): cut anywhere, or filled up with control
+// characters behind the cut (zeros of a file system, the appender's mark of a cut).
+bool koennte_benennen(QString zeile, const QString& art, const QString& datum, const QString& nummer) {
+    for (qsizetype i = 0; i < zeile.size(); ++i)
+        if (vermerk_steuerzeichen(zeile[i])) zeile.truncate(i);
+    if (!zeile.startsWith(QLatin1String("B ")) && !zeile.startsWith(QLatin1String("E "))) return true;
+    const QString rest = zeile.mid(2);
+    const QStringList teile = rest.split(QLatin1Char(' '));
+    if (teile.size() == 1) return art.startsWith(teile[0]);
+    if (teile[0] != art) return false;
+    if (teile.size() == 2) return true;  // the day of the hand-over names no document
+    if (teile.size() == 3) return datum.startsWith(teile[2]);
+    if (teile[2] != datum) return false;
+    const QString ende = rest.section(QLatin1Char(' '), 3), ganz = nummer + QStringLiteral(" #");
+    return ganz.startsWith(ende) || ende.startsWith(ganz);
+}
+
 // What is wrong with the record as a whole, empty when nothing: it is made with its mark and
-// never loses it, so one that is empty or begins otherwise (not with a note of a record made
-// before the mark existed either) was emptied or cut at its start.
-QString verzeichnisschaden(const QStringList& zeilen) {
-    const QString kennzeile = QStringLiteral(" \"") + UEBERGABEVERMERK_KENNZEILE + QStringLiteral("\"");
-    if (zeilen.isEmpty())
-        return verzeichnis_unlesbar(QStringLiteral("Die Datei ist leer, ihre erste Zeile") + kennzeile +
-                                    QStringLiteral(" fehlt."));
-    if (zeilen[0] == UEBERGABEVERMERK_KENNZEILE) return {};
-    const std::optional<Vermerk> erster = vermerk_lesen(zeilen[0]);
-    if (erster && !erster->mit_stand) return {};
-    return verzeichnis_unlesbar(QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile") + kennzeile +
-                                QStringLiteral(", ihr Anfang fehlt."));
+// never loses it, so one that begins otherwise (not with a note of a record made before the
+// mark existed either) was emptied or cut at its start.
+QString verzeichnisschaden(const Verzeichnis& v) {
+    if (v.fassung >= 0) return {};
+    return verzeichnis_unlesbar(QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile \"") +
+                                UEBERGABEVERMERK_KENNZEILE + QStringLiteral("\", ihr Anfang fehlt."));
+}
+
+// The record in its present form: the mark, and each note of it that reads with its state (a
+// note of a record made before the mark existed as done) and its check. Whether every line
+// went over.
+QByteArray verzeichnis_erneuert(const Verzeichnis& v, bool& vollstaendig) {
+    QStringList zeilen{UEBERGABEVERMERK_KENNZEILE};
+    vollstaendig = v.fassung >= 0;
+    for (qsizetype i = 0; i < v.zeilen.size(); ++i) {
+        if (ist_kennzeile(v, i)) continue;
+        const std::optional<Vermerk> n = vermerk_an(v, i);
+        if (!n) {
+            vollstaendig = false;
+            continue;
+        }
+        zeilen << vermerk_geprueft(n->erfolgt ? VERMERK_ERFOLGT : VERMERK_BEGONNEN,
+                                   vermerkrumpf(n->art, n->tag, n->datum, vermerknummer(n->nummer)));
+    }
+    return textzeilen_verbinden(zeilen);
 }
 
 }  // namespace
@@ -200,22 +285,28 @@ Uebergabestand uebergeben_am(const Uebergabedokument& dokument) {
         stand.grund = verzeichnis_unlesbar(fehler);
         return stand;
     }
-    bool beendet = true;
-    const QStringList vermerke = vermerkzeilen(ansi_nach_text(inhalt.constData(), inhalt.size()), beendet);
+    if (inhalt.isEmpty()) {
+        stand.art = Uebergabestand::Art::leer;
+        return stand;
+    }
+    const Verzeichnis v = verzeichnis_lesen(inhalt);
     const QString art = QString::number(dokument.Dokumentart), datum = vermerk_dokumentdatum(dokument.Datum);
-    std::optional<QDate> erfolgt, begonnen;           // the day of the last note of each state that names it
-    QString unlesbar = verzeichnisschaden(vermerke);  // the first that does not read
-    for (qsizetype i = 0; i < vermerke.size(); ++i) {
-        const bool abgerissen = !beendet && i + 1 == vermerke.size();
-        if (i == 0 && vermerke[i] == UEBERGABEVERMERK_KENNZEILE && !abgerissen) continue;
-        const std::optional<Vermerk> v = abgerissen ? std::nullopt : vermerk_lesen(vermerke[i]);
-        if (!v) {
-            if (unlesbar.isEmpty()) unlesbar = vermerk_unlesbar(i + 1, vermerke[i], abgerissen);
+    std::optional<QDate> erfolgt, begonnen;    // the day of the last note of each state that names it
+    QString unlesbar = verzeichnisschaden(v);  // the first that does not read
+    for (qsizetype i = 0; i < v.zeilen.size(); ++i) {
+        if (ist_kennzeile(v, i)) continue;
+        const std::optional<Vermerk> n = vermerk_an(v, i);
+        if (!n) {
+            // In a record whose notes carry their check, a note whose check does not hold names
+            // none but the documents it may be the beginning of.
+            const bool vielleicht = v.fassung != 3 || koennte_benennen(v.zeilen[i], art, datum, nummer);
+            if (vielleicht && unlesbar.isEmpty())
+                unlesbar = vermerk_unlesbar(i + 1, v.zeilen[i], abgerissen(v, i) || v.fassung == 3);
             continue;
         }
-        if (v->art != art || v->datum != datum || vermerknummer(v->nummer) != nummer) continue;
+        if (n->art != art || n->datum != datum || vermerknummer(n->nummer) != nummer) continue;
         // A day of the hand-over that does not read still notes the hand-over (an invalid date).
-        (v->erfolgt ? erfolgt : begonnen) = QDate::fromString(v->tag, VERMERK_DATUM);
+        (n->erfolgt ? erfolgt : begonnen) = QDate::fromString(n->tag, VERMERK_DATUM);
     }
     if (erfolgt) {
         stand.art = Uebergabestand::Art::uebergeben;
@@ -226,6 +317,63 @@ Uebergabestand uebergeben_am(const Uebergabedokument& dokument) {
     } else if (!unlesbar.isEmpty()) {
         stand.art = Uebergabestand::Art::unbekannt;
         stand.grund = unlesbar;
+        stand.erneuerbar = true;
     }
     return stand;
+}
+
+bool vermerkverzeichnis_vorbereiten(QString* fehler) {
+    const QString pfad = datei_finden(uebergabevermerk_pfad());
+    // A record made now holds its mark from its first byte on; one made meanwhile by another
+    // program is looked at as one that stood.
+    if (!name_vergeben(pfad)) {
+        if (datei_neu_schreiben(pfad, textzeilen_verbinden({UEBERGABEVERMERK_KENNZEILE}), fehler,
+                                Dateirechte::nur_besitzer))
+            return true;
+        if (!name_vergeben(pfad)) return false;
+    }
+    return datei_gesperrt_umschreiben(
+        pfad,
+        [](QByteArray& inhalt, QString*) {
+            const Verzeichnis v = verzeichnis_lesen(inhalt);
+            bool vollstaendig = false;
+            const QByteArray neu = verzeichnis_erneuert(v, vollstaendig);
+            if (inhalt.isEmpty() || (v.fassung < 3 && vollstaendig)) inhalt = neu;
+            return true;
+        },
+        fehler, 2000, Dateirechte::nur_besitzer);
+}
+
+QString vermerkverzeichnis_sicherung(const QDate& am) {
+    const QDir ordner(Mandantenkontext.Mandantenordner);
+    const QString stamm = QStringLiteral("ZELVO_RU_") + am.toString(QStringLiteral("yyyyMMdd"));
+    QString pfad = ordner.filePath(stamm + QStringLiteral(".UEB"));
+    for (int n = 2; n < 1000 && name_vergeben(datei_finden(pfad)); ++n)
+        pfad = ordner.filePath(stamm + QLatin1Char('_') + QString::number(n) + QStringLiteral(".UEB"));
+    return pfad;
+}
+
+bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler) {
+    QString grund;
+    const bool ok = datei_gesperrt_umschreiben(
+        uebergabevermerk_pfad(),
+        [&sicherung](QByteArray& inhalt, QString* f) {
+            bool vollstaendig = false;
+            const Verzeichnis v = verzeichnis_lesen(inhalt);
+            const QByteArray neu = verzeichnis_erneuert(v, vollstaendig);
+            // Renewed meanwhile by another program: it stays as it is.
+            if (v.fassung == 3 && vollstaendig) return true;
+            // The old record whole under its new name before anything of it is replaced.
+            if (!datei_neu_schreiben(sicherung, inhalt, f, Dateirechte::nur_besitzer)) {
+                if (f) *f = sicherung + QStringLiteral(": ") + *f;
+                return false;
+            }
+            inhalt = neu;
+            return true;
+        },
+        &grund, 2000, Dateirechte::nur_besitzer);
+    if (!ok && fehler)
+        *fehler = QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + uebergabevermerk_pfad() +
+                  QStringLiteral(" kann nicht erneuert werden:\r") + grund;
+    return ok;
 }

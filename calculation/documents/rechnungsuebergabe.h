@@ -22,29 +22,38 @@ struct Uebergabedokument {
 };
 
 // The record of the documents handed over: ZELVO_RU.UEB in the client folder, readable by its
-// owner alone. It is made holding its mark, the line "ZELVO_RU.UEB 2", and is never without it
+// owner alone. It is made holding its mark, the line "ZELVO_RU.UEB 3", and is never without it
 // from then on (never empty, not after a kill either). Each hand-over appends one note under
 // the file's lock,
-//     "<state> <kind> <day of the hand-over> <document date> <number>"
+//     "<state> <kind> <day of the hand-over> <document date> <number> #<check>"
 // state "B" (begun) while its line is on the way, "E" (done) once the line is in the hand-over
-// file; dates "dd.mm.yyyy", "-" for a document date that names no day; the number as the
-// hand-over file carries it (uebergabetext), blanks around it left out. A document without a
-// number is not noted. A record made before the mark existed begins with a note without
-// state, "<kind> <day> <date> <number>": it is read as it stands, such notes count as done,
-// and the notes appended to it have their state.
+// file, turned in place; dates "dd.mm.yyyy", "-" for a document date that names no day; the
+// number as the hand-over file carries it (uebergabetext), blanks around it left out; the check
+// eight hex digits of the MD5 of the note's code page bytes between its state and its check, so
+// that the state may turn and a note cut anywhere (before the next note is appended behind it or
+// after) is told from a whole one. A document without a number is not noted.
+// Records of earlier versions are read as they stand, their notes without a check: one marked
+// "ZELVO_RU.UEB 2", and one made before the mark existed, which begins with a note without
+// state, "<kind> <day> <date> <number>" (such notes count as done). Such a record that reads
+// whole, or one that holds nothing (0 bytes, as an earlier version left it when its first note
+// failed), is given the present form under its lock before the next note: its notes with their
+// state and check behind the mark. A program that knows only the notes without a check reads
+// the present mark as a record cut at its start and asks about every document; it never takes
+// a note with its check for that of another number.
 QString uebergabevermerk_pfad();
-inline const QString UEBERGABEVERMERK_KENNZEILE = QStringLiteral("ZELVO_RU.UEB 2");
+inline const QString UEBERGABEVERMERK_KENNZEILE = QStringLiteral("ZELVO_RU.UEB 3");
 // The number of a document as its note holds it.
 QString vermerknummer(const QString& nummer);
 
 // Hands the document over: its note first, as begun, then its line, then the note done, so
 // that no document is ever in the hand-over file without its note. The note's file stays
 // locked until the line is on disk and the note is done; a line that cannot be written takes
-// its note back, and a missing record is made with its mark first. A kill between note and
-// line or before the note is done leaves it begun: printing the document again says that it
-// is not known whether it reached the books and asks before it is handed over again. False,
-// with the file concerned and the reason, when the note or the line could not be written
-// (then neither is in its file).
+// its note back, and the record is given its present form first (vermerkverzeichnis_vorbereiten).
+// A note the record ends with cut off is kept one that never reads whole: the new note follows
+// it on a line of its own. A kill between note and line or before the note is done leaves it
+// begun: printing the document again says that it is not known whether it reached the books
+// and asks before it is handed over again. False, with the file concerned and the reason, when
+// the note or the line could not be written (then neither is in its file).
 bool rechnung_uebergeben_und_vermerken(const RechnungsuebergabeSatz& satz, const Uebergabedokument& dokument,
                                        const QDate& am, QString* fehler = nullptr);
 
@@ -55,14 +64,36 @@ struct Uebergabestand {
         uebergeben,  // handed over on the day am (invalid when its note names none that reads)
         begonnen,    // a hand-over begun on the day am whose line was never confirmed
         unbekannt,   // the notes cannot be read, or one of them: it may have been handed over
+        leer,        // the record holds nothing (0 bytes): no note of any document
     };
     Art art = Art::nie;
     QDate am;
-    QString grund;  // unbekannt: what could not be read, in the words of a message
+    QString grund;            // unbekannt: what could not be read, in the words of a message
+    bool erneuerbar = false;  // unbekannt: the record was read, and vermerkverzeichnis_erneuern helps
 };
 // Reads the notes as their writers leave them, never through a symbolic link; CR alone ends
-// a line as CR LF does. A record that is empty or does not begin with its mark (nor with a
-// note of a record made before the mark existed) was emptied or cut at its start, and a note
-// that does not read (cut off, garbled) may have named the document: either counts as
-// unbekannt, unless a note that reads names it (a done note before a begun one).
+// a line as CR LF does. A record that does not begin with its mark (nor with a note of a record
+// made before the mark existed) was emptied or cut at its start: every document it does not
+// name in a note that reads counts as unbekannt. A note with its check that does not hold (cut
+// off, garbled) counts as unbekannt for each document whose note it could be the beginning of,
+// and for no other; a note without a check in a record of an earlier version that does not read
+// counts as unbekannt for every document, as it did there. A note that reads and names the
+// document wins over both (a done note over a begun one).
 Uebergabestand uebergeben_am(const Uebergabedokument& dokument);
+
+// Gives the record its present form under its lock before a note is appended: made with its
+// mark when there is none; one that holds nothing given its mark; one of an earlier version
+// that reads whole rewritten with its notes checked. One that does not read whole is left as it
+// is. False and the reason when the record could not be made, read or written.
+bool vermerkverzeichnis_vorbereiten(QString* fehler = nullptr);
+// The name under which a record that cannot be read is kept when it is renewed on the day am:
+// "ZELVO_RU_<yyyymmdd>.UEB" in the client folder, "_2", "_3" ... behind the date when taken.
+QString vermerkverzeichnis_sicherung(const QDate& am);
+// Renews a record that cannot be read, under its lock: its content is kept whole under the name
+// sicherung (taken already: refused), and only then is it replaced by a record in its present
+// form that holds every note of it that reads (a cut or garbled note and one of a document
+// whose note is lost is left out: such a document then reads as never handed over). A kill at
+// any step leaves the old record under one of the two names and the record whole. A record in
+// its present form that reads whole (renewed meanwhile by another program) is left as it is, and
+// nothing is kept. False and the reason when anything failed; the record is then as it was.
+bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler = nullptr);

@@ -197,13 +197,67 @@ bool Form110::rechnung_uebergeben() {
     return true;
 }
 
+namespace {
+
+// A record that holds nothing (as an earlier version left it) is said once, as one that held no
+// note: it is given its mark now, and the document counts as never handed over.
+void leeres_verzeichnis_sagen(const QString& dokument) {
+    QString fehler;
+    const bool gekennzeichnet = vermerkverzeichnis_vorbereiten(&fehler);
+    meldung_zeigen(QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + uebergabevermerk_pfad() +
+                       QStringLiteral(" war leer: Es enthielt keinen Vermerk einer Übergabe, also auch keinen von ") +
+                       dokument + QLatin1Char('.') +
+                       (gekennzeichnet ? QStringLiteral("\rJede Übergabe wird von jetzt an darin vermerkt.")
+                                       : QStringLiteral("\rEs kann nicht gekennzeichnet werden: ") + fehler),
+                   MB_OK | MB_INFORMATION, QStringLiteral("Übergabe an Zelvora"));
+}
+
+enum class Verzeichniswahl { erneuert, trotzdem, nichts };
+
+// A record that cannot be read offers its way out beside the question: renewed, the document is
+// asked about as the renewed record says; kept as it is, the document may be handed over all
+// the same; by default nothing happens.
+Verzeichniswahl verzeichnis_erneuern_fragen(const Uebergabestand& stand, const QString& dokument) {
+    const QString sicherung = vermerkverzeichnis_sicherung(QDate::currentDate());
+    const int antwort = meldung_zeigen(
+        stand.grund + QStringLiteral("\rOb ") + dokument +
+            QStringLiteral(" schon an Zelvora übergeben wurde, ist daher nicht bekannt.\rDas Verzeichnis kann "
+                           "erneuert werden: Die Datei wird unter dem Namen ") +
+            sicherung +
+            QStringLiteral(
+                " aufbewahrt, ihre lesbaren Vermerke gehen in ein neues Verzeichnis über. Ein Dokument, dessen "
+                "Vermerk nicht lesbar ist, gilt danach als nie übergeben.\rSoll das Verzeichnis jetzt erneuert "
+                "werden ? Mit \"Nein\" bleibt es, wie es ist, und das Dokument wird trotzdem noch einmal "
+                "übergeben; mit \"Abbrechen\" geschieht nichts."),
+        MB_JANEINABBRECHEN | MB_FRAGE | MB_DRITTER_STANDARD, QStringLiteral("Übergabe an Zelvora"));
+    if (antwort == ANTWORT_NEIN) return Verzeichniswahl::trotzdem;
+    if (antwort != ANTWORT_JA) return Verzeichniswahl::nichts;
+    QString fehler;
+    if (vermerkverzeichnis_erneuern(sicherung, &fehler)) return Verzeichniswahl::erneuert;
+    meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Übergabe an Zelvora"));
+    return Verzeichniswahl::nichts;
+}
+
+}  // namespace
+
 void fibu_uebergabe_zeigen() {
     if (Kalk_Zelvo != -1) return;
     // Handed over before, or perhaps (a hand-over begun and never confirmed, notes that cannot
     // be read): said, and opened only on the user's word (No is the default).
-    const Uebergabestand stand = uebergeben_am(dokument_der_uebergabe());
+    const QString dokument = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer);
+    Uebergabestand stand = uebergeben_am(dokument_der_uebergabe());
+    if (stand.art == Uebergabestand::Art::leer) {
+        leeres_verzeichnis_sagen(dokument);
+        stand = {};
+    }
+    if (stand.art == Uebergabestand::Art::unbekannt && stand.erneuerbar) {
+        switch (verzeichnis_erneuern_fragen(stand, dokument)) {
+        case Verzeichniswahl::nichts: return;
+        case Verzeichniswahl::trotzdem: stand = {}; break;
+        case Verzeichniswahl::erneuert: stand = uebergeben_am(dokument_der_uebergabe()); break;
+        }
+    }
     if (stand.art != Uebergabestand::Art::nie) {
-        const QString dokument = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer);
         const QString tag = stand.am.isValid() ? QStringLiteral("am ") +
                                                      stand.am.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
                                                : QString();

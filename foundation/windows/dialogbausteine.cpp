@@ -2,7 +2,9 @@
 
 #include "foundation/windows/fensterdienste.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,6 +16,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <map>
 
 namespace grundlage {
 
@@ -37,8 +42,8 @@ bool ist_eingabetaste(const QEvent* ereignis) {
     return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
-// Enter on a button that has the focus presses it, as Space does: once a press, the key
-// strokes the keyboard repeats while Enter is held press nothing.
+// Enter on a button that has the focus presses it, as Space does. The strokes the keyboard
+// repeats while Enter is held never come here: the application's key filter keeps them back.
 class Eingabeknopffilter : public QObject {
 public:
     using QObject::QObject;
@@ -46,7 +51,7 @@ public:
         if (ereignis->type() != QEvent::KeyPress || !ist_eingabetaste(ereignis)) return false;
         auto* knopf = qobject_cast<QPushButton*>(ziel);
         if (!knopf || !knopf->isEnabled() || !knopf->isVisible()) return false;
-        if (!static_cast<QKeyEvent*>(ereignis)->isAutoRepeat()) knopf->click();
+        knopf->click();
         return true;
     }
 };
@@ -58,6 +63,102 @@ bool nimmt_zeilen(const QObject* ziel) {
     if (const auto* text = qobject_cast<const QTextEdit*>(ziel)) return !text->isReadOnly();
     return false;
 }
+
+// A control that takes Space as a blank typed.
+bool nimmt_text(const QObject* ziel) {
+    if (const auto* feld = qobject_cast<const QLineEdit*>(ziel)) return !feld->isReadOnly();
+    if (const auto* zahl = qobject_cast<const QAbstractSpinBox*>(ziel)) return !zahl->isReadOnly();
+    if (const auto* liste = qobject_cast<const QComboBox*>(ziel)) return liste->isEditable();
+    return nimmt_zeilen(ziel);
+}
+
+// The keys whose press acts: Enter presses a button, moves on or chooses, Space presses the
+// button with the focus, an F key runs its command.
+bool handelnde_taste(int taste) {
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space ||
+           (taste >= Qt::Key_F1 && taste <= Qt::Key_F35);
+}
+
+// Whether the control the key goes to takes the key's repeats as typing. The window itself,
+// which sees a stroke of the window system first, hands it to its focus widget.
+bool nimmt_wiederholungen(const QObject* ziel, int taste) {
+    if (!ziel || !ziel->isWidgetType()) ziel = QApplication::focusWidget();
+    if (taste == Qt::Key_Space) return nimmt_text(ziel);
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) return nimmt_zeilen(ziel);
+    return false;
+}
+
+// Tells the strokes of a key held down from its presses. Under X11 the keyboard repeats a
+// held key as a release and a press with one and the same time stamp; Qt marks the pair as
+// repeated only when it finds the press already queued as it handles the release, so on a
+// busy machine both come unmarked. Hence a release is only taken for the end of the hold
+// when the next press does not bear its stamp, and a press while the key is held, pressed
+// with no release since, is a repeat too. A stroke without a stamp (0) is none of the window
+// system's but one the program made itself: a repeat only when marked. Of the releases, the
+// first after a press counts (a control that acts on the release acts once); those after it
+// end no press.
+class Tastenstaende {
+public:
+    // Whether the key event, a press (or the shortcut check that goes before it), or a
+    // release, is a stroke of its own; false for what a held key repeats.
+    bool zaehlt(const QObject* ziel, const QKeyEvent* e) {
+        Stand& s = staende_[e->key()];
+        const quint64 zeit = e->timestamp();
+        // The same event passed on to the next receiver (the window to its focus widget, a
+        // widget to its parent), or the press (or another check of it) that follows its
+        // shortcut check: one stroke, judged once.
+        const bool weitergereicht = e == s.ereignis && e->type() == s.art && zeit == s.zeit && ziel != s.empfaenger;
+        const bool nach_pruefung =
+            e->type() != QEvent::KeyRelease && s.art == QEvent::ShortcutOverride && zeit == s.zeit && e != s.ereignis;
+        if (!weitergereicht && !nach_pruefung) s.zaehlt = urteilen(s, e);
+        s.ereignis = e;
+        s.empfaenger = ziel;
+        s.art = e->type();
+        s.zeit = zeit;
+        return s.zaehlt;
+    }
+    // Another window took the keyboard: a release may have gone to a window that could not
+    // take it (one a modal dialog blocks), so no key counts as held any more. A repeat still
+    // shows by its stamp.
+    void fenster_gewechselt() {
+        for (auto& [taste, s] : staende_) s.gehalten = false;
+    }
+
+private:
+    struct Stand {
+        bool gehalten = false;            // pressed, and no release since that is known to be one
+        bool losgelassen = false;         // released since the last press; an end unless the
+        quint64 loslasszeit = 0;          // next press bears this stamp
+        bool loslassen_gezaehlt = false;  // the release of the last press has counted
+        // The last event of the key seen, known by its address only (it may be gone).
+        const void* ereignis = nullptr;
+        const QObject* empfaenger = nullptr;
+        QEvent::Type art = QEvent::None;
+        quint64 zeit = 0;
+        bool zaehlt = true;
+    };
+
+    static bool urteilen(Stand& s, const QKeyEvent* e) {
+        if (e->type() == QEvent::KeyRelease) {
+            if (e->isAutoRepeat()) return false;
+            s.losgelassen = true;
+            s.loslasszeit = e->timestamp();
+            if (s.loslassen_gezaehlt) return false;
+            s.loslassen_gezaehlt = true;
+            return true;
+        }
+        const quint64 zeit = e->timestamp();
+        const bool wiederholt =
+            e->isAutoRepeat() || (zeit != 0 && (s.losgelassen ? zeit == s.loslasszeit : s.gehalten));
+        s.losgelassen = false;
+        if (wiederholt) return false;
+        s.gehalten = true;
+        s.loslassen_gezaehlt = false;
+        return true;
+    }
+
+    std::map<int, Stand> staende_;
+};
 
 // The dialog a push button belongs to, looked up as Qt looks up a button's dialog: the
 // nearest dialog among its parents up to its window.
@@ -75,7 +176,9 @@ constexpr char SELBSTWAHL_ABGESCHALTET[] = "selbstwahl_abgeschaltet";
 
 class Vorgabeknopffilter : public QObject {
 public:
-    using QObject::QObject;
+    explicit Vorgabeknopffilter(QObject* eltern) : QObject(eltern) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { tasten_.fenster_gewechselt(); });
+    }
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::Polish) {
             // Before the button is first shown, so before a dialog picks a default from its
@@ -88,12 +191,8 @@ public:
             }
             return false;
         }
-        if (!ist_eingabetaste(ereignis)) return false;
-        // Enter held down: the keyboard repeats its strokes, and each would press the
-        // button, move to the next box or act on a list once more. Only the press itself
-        // counts, wherever it goes; a text box of several lines takes its new lines.
-        if (static_cast<QKeyEvent*>(ereignis)->isAutoRepeat()) return !nimmt_zeilen(ziel);
-        if (ereignis->type() != QEvent::KeyPress) return false;
+        if (wiederholung_zurueckhalten(ziel, ereignis)) return true;
+        if (!ist_eingabetaste(ereignis) || ereignis->type() != QEvent::KeyPress) return false;
         // Enter that no control of the dialog took: the dialog would press its default
         // button. A button of ours that has the focus is pressed instead, as before.
         auto* dialog = qobject_cast<QDialog*>(ziel);
@@ -105,6 +204,24 @@ public:
         knopf->click();
         return true;
     }
+
+private:
+    // A key held down: the keyboard repeats its strokes, and each would press the button,
+    // move to the next box, act on a list or run the F key's command once more. Only the
+    // press itself counts, wherever it goes; a text box takes its lines and blanks. A
+    // repeat that would start a shortcut is taken as the window's own, so that the shortcut
+    // does not run and the stroke comes here as a press to be kept back.
+    bool wiederholung_zurueckhalten(QObject* ziel, QEvent* ereignis) {
+        const QEvent::Type art = ereignis->type();
+        if (art != QEvent::KeyPress && art != QEvent::KeyRelease && art != QEvent::ShortcutOverride) return false;
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (!handelnde_taste(taste->key())) return false;
+        if (tasten_.zaehlt(ziel, taste) || nimmt_wiederholungen(ziel, taste->key())) return false;
+        if (art == QEvent::ShortcutOverride) taste->accept();
+        return true;
+    }
+
+    Tastenstaende tasten_;
 };
 
 QPointer<Vorgabeknopffilter>& vorgabeknopffilter() {

@@ -18,7 +18,8 @@ namespace grundlage {
 // "name(i)", the name of member i of a control array.
 QString feldname(const char* name, int index);
 
-// Enter on the button, while it has the focus, presses it, once a press.
+// Enter on the button, while it has the focus, presses it, once a press (the application's
+// key filter, vorgabeknoepfe_einrichten, keeps back the strokes of a held Enter).
 void eingabetaste_drueckt_knopf(QPushButton* knopf);
 
 // Enter in a dialog presses the button that has the focus, or the button the dialog names as
@@ -26,9 +27,13 @@ void eingabetaste_drueckt_knopf(QPushButton* knopf);
 // itself, neither when the dialog is shown nor when the button once had the focus, so that
 // Enter in a box never presses a button the user did not choose. One filter on the
 // application sees every button of every dialog; the buttons of a standard button box
-// (message boxes, file dialogs) stay as Qt makes them. The same filter lets Enter act once a
-// press in every window: the strokes the keyboard repeats while Enter is held reach no
-// control but a text box of several lines. Installs (true) or removes (false) it.
+// (message boxes, file dialogs) stay as Qt makes them. The same filter lets Enter, Space and
+// the F keys act once a press in every window, whether the window system marks the strokes a
+// held key repeats or not (unmarked, a repeat is a release and a press with one time stamp,
+// or a press while the key is held): they reach no control and start no shortcut, except
+// that a text box of several lines takes the repeats of Enter as lines, and a text box
+// those of Space as blanks. Of the releases of a held key the first alone goes on. Installs
+// (true) or removes (false) it.
 void vorgabeknoepfe_einrichten(bool an);
 
 // A button with the object name, the caption and, by the settings, its picture; Enter on it

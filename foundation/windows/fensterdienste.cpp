@@ -43,6 +43,9 @@ namespace grundlage {
 
 namespace {
 
+// The stored place of a window without a size of its own yet, put there as it is first shown.
+const char* const GESPEICHERTER_PLATZ = "zelvo_gespeicherter_platz";
+
 QWidget* hauptfenster_suchen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("MDIForm1")) return w;
@@ -174,34 +177,77 @@ QPoint im_bildschirm_halten(const QWidget* fenster, QPoint lage, const QSize& gr
     return QPoint(x, y);
 }
 
-// Places the window once, with the size it has now.
+// The top left corner of a window of the size centred over the rectangle.
+QPoint mittig_ueber(const QSize& groesse, const QRect& ueber) {
+    QRect platz(QPoint(0, 0), groesse);
+    platz.moveCenter(ueber.center());
+    return platz.topLeft();
+}
+
+// Places the window once, with the size it has now: over the window it belongs to, centred
+// (mode 0 and 1); in any other mode where the window stands, moved as the keep flag says.
 void positionieren(QWidget* fenster, int modus, int halten) {
     const QSize groesse = erwartete_groesse(fenster);
-    Fensterlage lage;
-    lage.Top = twips_aus_pixel(fenster->y());
-    lage.Left = twips_aus_pixel(fenster->x());
-    lage.Width = twips_aus_pixel(groesse.width());
     const QRect bezug = bezugsrahmen(fenster);
     const QRect flaeche = verfuegbare_flaeche(fenster, bezug);
-    // The window the dialog belongs to stands for the screen (mode 1) and for the main
-    // window (mode 0): the dialog opens over it, as it opened over the old program's full
-    // main window; without such a window, over the screen.
-    QRect ueber = bezug.isValid() ? bezug : flaeche;
-    // Over the screen: its middle as the program found it at its start.
-    if (!bezug.isValid() && Bildschirmmitte > 0) ueber.moveLeft(pixel_aus_twips(Bildschirmmitte) - ueber.width() / 2);
-    const bool unplatziert = !fenster->testAttribute(Qt::WA_Moved);
-    fensterlage_berechnen(lage, modus, halten, twips_aus_pixel(ueber.width()));
-    QPoint ziel(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
+    QPoint ziel;
     if (modus == 0 || modus == 1) {
-        const bool mitte = BS_Mitte == 1 || BS_Mitte == -1;
-        ziel.setX(mitte || unplatziert ? ueber.center().x() - groesse.width() / 2 : fenster->x());
-        // Below the window's top as far as the old program put it below the screen's top, yet
-        // never lower than centred on its window.
-        ziel.setY(std::min(ueber.top() + ziel.y(), ueber.center().y() - groesse.height() / 2));
+        // The window the dialog belongs to stands for the screen (mode 1) and for the main
+        // window (mode 0): the dialog opens centred over it; without such a window, over the
+        // screen, its middle as the program found it at its start.
+        QRect ueber = bezug.isValid() ? bezug : flaeche;
+        if (!bezug.isValid() && Bildschirmmitte > 0)
+            ueber.moveLeft(pixel_aus_twips(Bildschirmmitte) - ueber.width() / 2);
+        ziel = mittig_ueber(groesse, ueber);
+    } else {
+        Fensterlage lage;
+        lage.Top = twips_aus_pixel(fenster->y());
+        lage.Left = twips_aus_pixel(fenster->x());
+        lage.Width = twips_aus_pixel(groesse.width());
+        fensterlage_berechnen(lage, modus, halten, twips_aus_pixel(flaeche.width()));
+        ziel = QPoint(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
     }
     ziel = statuszeile_freihalten(fenster, ziel);
     fenster->move(im_bildschirm_halten(fenster, ziel, groesse, flaeche));
 }
+
+// The placing of a window not shown yet, made again when it is first shown, with the size
+// it then has, unless it was put elsewhere meanwhile. The application's filter of the
+// windows' size makes it before it fits the window into the screen (platzierung_nachholen);
+// without that filter the window's own show does.
+class Platzierung : public QObject {
+public:
+    Platzierung(QWidget* fenster, int modus, int halten)
+        : QObject(fenster), modus_(modus), halten_(halten), gesetzt_(fenster->pos()) {
+        fenster->installEventFilter(this);
+    }
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && ziel == parent()) ausfuehren();
+        return false;
+    }
+    // The placing made (when the window stands where it was placed), or dropped.
+    void ausfuehren(bool platzieren = true) {
+        if (erledigt_) return;
+        erledigt_ = true;
+        auto* fenster = static_cast<QWidget*>(parent());
+        fenster->removeEventFilter(this);
+        deleteLater();
+        if (platzieren && fenster->pos() == gesetzt_) positionieren(fenster, modus_, halten_);
+    }
+    // The placings of the window still waiting for its show.
+    static QList<Platzierung*> wartende(const QWidget* fenster) {
+        QList<Platzierung*> liste;
+        for (QObject* kind : fenster->children())
+            if (auto* p = dynamic_cast<Platzierung*>(kind); p && !p->erledigt_) liste << p;
+        return liste;
+    }
+
+private:
+    int modus_;
+    int halten_;
+    QPoint gesetzt_;
+    bool erledigt_ = false;
+};
 
 // Runs the action once, when the window is shown the first time (after the application's
 // filters gave it its size).
@@ -226,9 +272,19 @@ private:
 
 QRect bezugsrahmen(const QWidget* fenster) {
     if (!fenster) return {};
-    if (const QWidget* eltern = fenster->parentWidget())
-        if (const QWidget* w = eltern->window(); w != fenster && w->isVisible() && !w->isMinimized())
-            return plattform::meldungsrahmen(w);
+    if (const QWidget* eltern = fenster->parentWidget()) {
+        const QWidget* w = eltern->window();
+        if (w != fenster && w->isVisible() && !w->isMinimized()) {
+            // The inner window of a main window's work area that holds the parent, else the
+            // parent's own window: a dialog given the main window belongs to it, whichever
+            // inner window is active.
+            for (const QWidget* e = eltern; e && e != w; e = e->parentWidget())
+                if (const auto* innen = qobject_cast<const QMdiSubWindow*>(e))
+                    if (innen->isVisible() && !innen->isMinimized() && !innen->isMaximized())
+                        return QRect(innen->mapToGlobal(QPoint(0, 0)), innen->size());
+            return w->frameGeometry();
+        }
+    }
     return plattform::meldungsrahmen(plattform::meldungsbezug(fenster));
 }
 
@@ -238,14 +294,23 @@ void beim_ersten_zeigen(QWidget* fenster, std::function<void(QWidget*)> aktion) 
 
 void fenster_positionieren(QWidget* fenster, int modus, int halten) {
     if (!fenster) return;
+    // A placing asked for before replaces the one still waiting for the window's show.
+    for (Platzierung* vorher : Platzierung::wartende(fenster)) vorher->ausfuehren(false);
     positionieren(fenster, modus, halten);
-    if (fenster->isVisible()) return;
-    // Shown later, perhaps larger than its layout asked for now: placed again with the size it
-    // then has, unless it was put elsewhere meanwhile.
-    const QPoint gesetzt = fenster->pos();
-    beim_ersten_zeigen(fenster, [modus, halten, gesetzt](QWidget* w) {
-        if (w->pos() == gesetzt) positionieren(w, modus, halten);
-    });
+    if (!fenster->isVisible()) new Platzierung(fenster, modus, halten);
+}
+
+bool platzierung_nachholen(QWidget* fenster) {
+    if (!fenster) return false;
+    const QVariant platz = fenster->property(GESPEICHERTER_PLATZ);
+    if (platz.isValid()) {
+        fenster->setProperty(GESPEICHERTER_PLATZ, QVariant());
+        if (fenster->pos() == platz.toPoint()) fenster->setGeometry(QRect(platz.toPoint(), fenster->size()));
+        return true;
+    }
+    const QList<Platzierung*> wartend = Platzierung::wartende(fenster);
+    for (Platzierung* p : wartend) p->ausfuehren();
+    return !wartend.isEmpty();
 }
 
 void fenster_ueber_bezug_zentrieren(QWidget* fenster) {
@@ -253,9 +318,8 @@ void fenster_ueber_bezug_zentrieren(QWidget* fenster) {
     const QSize groesse = erwartete_groesse(fenster);
     const QRect bezug = bezugsrahmen(fenster);
     const QRect flaeche = verfuegbare_flaeche(fenster, bezug);
-    QRect platz(QPoint(0, 0), groesse);
-    platz.moveCenter((bezug.isValid() ? bezug : flaeche).center());
-    fenster->move(im_bildschirm_halten(fenster, platz.topLeft(), groesse, flaeche));
+    fenster->move(
+        im_bildschirm_halten(fenster, mittig_ueber(groesse, bezug.isValid() ? bezug : flaeche), groesse, flaeche));
 }
 
 void fenster_obenhalten(QWidget* fenster) {
@@ -294,6 +358,28 @@ int bildschirmmitte_ermitteln() {
     const QScreen* schirm = QGuiApplication::primaryScreen();
     if (!schirm) return 0;
     return twips_aus_pixel(schirm->geometry().width()) / 2;
+}
+
+QPoint fensterplatz(const QWidget* fenster) {
+    if (!fenster) return {};
+    return (fenster->isMaximized() || fenster->isMinimized() ? fenster->normalGeometry() : fenster->geometry())
+        .topLeft();
+}
+
+void fensterplatz_setzen(QWidget* fenster, QPoint platz) {
+    if (!fenster) return;
+    // A place given by move() before the first show is the frame's on one desktop and, once
+    // the window is fitted into the screen, the window's own on another: its own area is set.
+    // A window without a size of its own yet gets it as it is first shown (with the size it
+    // then has, platzierung_nachholen).
+    if (!fenster->isWindow()) {
+        fenster->move(platz);
+    } else if (fenster->isVisible() || fenster->testAttribute(Qt::WA_Resized)) {
+        fenster->setGeometry(QRect(platz, fenster->size()));
+    } else {
+        fenster->move(platz);
+        fenster->setProperty(GESPEICHERTER_PLATZ, platz);
+    }
 }
 
 void fenstergeometrie_anwenden(QWidget* fenster, const QString& fenstername) {
@@ -335,7 +421,7 @@ void fensterlage_anwenden(QWidget* fenster, const QString& name) {
         int(ini_zahl_lesen(abschnitt, name + QStringLiteral("_Left"),
                            zahl_text(bildschirmmitte_ermitteln() - twips_aus_pixel(fenster->width()) / 2), ini));
     const int zustand = int(ini_ganzzahl_lesen(abschnitt, name + QStringLiteral("_WindowState"), 0, ini));
-    fenster->move(pixel_aus_twips(left), pixel_aus_twips(top));
+    fensterplatz_setzen(fenster, QPoint(pixel_aus_twips(left), pixel_aus_twips(top)));
     if (zustand == 2) fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
     if (zustand == 1) fenster->setWindowState(fenster->windowState() | Qt::WindowMinimized);
 }
@@ -343,8 +429,7 @@ void fensterlage_anwenden(QWidget* fenster, const QString& name) {
 void fensterlage_sichern(const QWidget* fenster, const QString& name) {
     const QString ini = QStringLiteral("ZELVO_K.INI");
     const QString abschnitt = QStringLiteral("Fenster");
-    const bool normal = !fenster->isMaximized() && !fenster->isMinimized();
-    const QRect lage = normal ? fenster->geometry() : fenster->normalGeometry();
+    const QPoint lage = fensterplatz(fenster);
     ini_schreiben(abschnitt, name + QStringLiteral("_Top"), zahl_text(twips_aus_pixel(lage.y())), ini);
     ini_schreiben(abschnitt, name + QStringLiteral("_Left"), zahl_text(twips_aus_pixel(lage.x())), ini);
     ini_schreiben(abschnitt, name + QStringLiteral("_WindowState"),

@@ -26,15 +26,20 @@ struct Tabellendefinition;
 
 namespace grundlage {
 
-// Places the dialog as fensterlage_berechnen says (in twips at 15 twips a pixel), over the
-// window it belongs to (bezugsrahmen) where the old program placed it on the screen (mode 1)
-// or within its full main window (mode 0): centred across that window, its top as far below
-// the window's top as the mode says but never below centred on it, and inside the screen; the
-// main window's status line stays in sight (see fensterlage_ohne_statuszeile). A window not
-// shown yet is placed again with its size when it is first shown.
+// Places the dialog over the window it belongs to (bezugsrahmen): centred across it in mode 1
+// (where the old program placed it on the screen) and mode 0 (within its main window), over
+// the screen without such a window; in any other mode where it stands, moved as
+// fensterlage_berechnen says for the keep flag (in twips at 15 twips a pixel). Inside the
+// screen, the main window's status line in sight (see fensterlage_ohne_statuszeile). A window
+// not shown yet is placed again with its size when it is first shown (platzierung_nachholen).
 void fenster_positionieren(QWidget* fenster, int modus, int halten);
-// The frame on the screen of the window a dialog belongs to: its parent's window, else the
-// window the program works in (plattform::meldungsbezug); an empty one when there is none.
+// Makes the placing of fenster_positionieren, or the stored place of fensterplatz_setzen, that
+// waits for the window's first show now; false when none waits. The application's filter of
+// the windows' size calls it as it shows a window, before it fits the window into the screen.
+bool platzierung_nachholen(QWidget* fenster);
+// The frame on the screen of the window a dialog belongs to: the inner window of a main
+// window's work area that holds its parent, else its parent's window, else the window the
+// program works in (plattform::meldungsbezug); an empty one when there is none.
 QRect bezugsrahmen(const QWidget* fenster);
 // The window centred over the window it belongs to (over the screen without one), inside
 // the screen.
@@ -56,6 +61,15 @@ void fenster_schliessen(const QStringList& namen);
 void alle_fenster_schliessen();
 // Half the width of the primary screen in twips (for Bildschirmmitte).
 int bildschirmmitte_ermitteln();
+
+// The place a window stores is its own area's top left corner in pixels, whatever frame the
+// desktop draws around it: fensterplatz gives it (for a maximised or minimised window the
+// place it returns to), fensterplatz_setzen puts a window of its size there, before its first
+// show as after, so that it opens again where it was closed, on every start; the filter of
+// the windows' size keeps it inside the screen (and puts a window that has no size of its own
+// yet there as it shows it).
+QPoint fensterplatz(const QWidget* fenster);
+void fensterplatz_setzen(QWidget* fenster, QPoint platz);
 
 // Reads and writes the window's geometry in ZELVO_K.INI [Fenster] under its name.
 void fenstergeometrie_anwenden(QWidget* fenster, const QString& fenstername);

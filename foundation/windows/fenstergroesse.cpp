@@ -74,13 +74,15 @@ int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
 
 void einpassen(QWidget* fenster, bool erstes_zeigen);
 
-// A window shown the first time without a place of its own (none set by its code, or only the
-// one Qt gives a dialog) opens over the window it belongs to, not where the window system
-// puts a new window. A message box places itself.
+// A window shown the first time is placed with the size it has now, before it is fitted into
+// the screen: a dialog placed by fenster_positionieren as that asked; one without a place of
+// its own (none set by its code, or only the one Qt gives a dialog) over the window it
+// belongs to, not where the window system puts a new window. A message box places itself.
 void erstmals_platzieren(QWidget* fenster) {
     static const char* const gezeigt = "zelvo_schon_gezeigt";
     if (fenster->property(gezeigt).toBool()) return;
     fenster->setProperty(gezeigt, true);
+    if (platzierung_nachholen(fenster)) return;
     if (fenster->testAttribute(Qt::WA_Moved) || qobject_cast<QMessageBox*>(fenster)) return;
     if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
     const Qt::WindowType art = fenster->windowType();

@@ -1,6 +1,7 @@
 #include "programs/LUMO_NT/Form1.h"
 
 #include "foundation/fenstergeometrie.h"
+#include "foundation/windows/fensterdienste.h"
 #include "launcher/leiste.h"
 #include "launcher/windows/Form3.h"
 #include "launcher/windows/leistenknoepfe.h"
@@ -66,7 +67,7 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
     const Leistenlage lage = leistenlage_lesen();
     const QPoint ort(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
     if (QGuiApplication::screenAt(ort))
-        move(ort);
+        grundlage::fensterplatz_setzen(this, ort);
     else
         move(0, 0);
     if (lage.WindowState == 1)
@@ -81,8 +82,9 @@ void Form1::closeEvent(QCloseEvent* ereignis) {
         Leistenlage lage;
         lage.Width = twips_aus_pixel(frameGeometry().width());
         lage.Height = twips_aus_pixel(frameGeometry().height());
-        lage.Top = twips_aus_pixel(pos().y());
-        lage.Left = twips_aus_pixel(pos().x());
+        const QPoint platz = grundlage::fensterplatz(this);
+        lage.Top = twips_aus_pixel(platz.y());
+        lage.Left = twips_aus_pixel(platz.x());
         if (!leistenlage_schreiben(lage))
             meldung_zeigen(QStringLiteral("Die Lage der Leiste konnte nicht in ") + LEISTE_INI +
                                QStringLiteral(" gespeichert werden."),

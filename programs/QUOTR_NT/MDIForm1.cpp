@@ -231,8 +231,9 @@ void MDIForm1::geometrie_schreiben() {
     if (zustand == 0) {
         schreiben(QStringLiteral("Kalk_Hauptmenue_Width"), twips_aus_pixel(width()));
         schreiben(QStringLiteral("Kalk_Hauptmenue_Height"), twips_aus_pixel(height()));
-        schreiben(QStringLiteral("Kalk_Hauptmenue_Top"), twips_aus_pixel(y()));
-        schreiben(QStringLiteral("Kalk_Hauptmenue_Left"), twips_aus_pixel(x()));
+        // The place of the window's own area, where geometrie_lesen puts it again.
+        schreiben(QStringLiteral("Kalk_Hauptmenue_Top"), twips_aus_pixel(geometry().y()));
+        schreiben(QStringLiteral("Kalk_Hauptmenue_Left"), twips_aus_pixel(geometry().x()));
     }
     schreiben(QStringLiteral("Kalk_Hauptmenue_WindowState"), zustand);
 }

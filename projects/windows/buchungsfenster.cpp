@@ -145,7 +145,7 @@ bool Buchungsfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
     // Enter picks and goes no further (it would press the window's first button).
     if (enter && ereignis->type() == QEvent::KeyPress) return true;
-    if (ereignis->type() == QEvent::KeyRelease && !taste->isAutoRepeat()) {
+    if (ereignis->type() == QEvent::KeyRelease) {
         static const QList<int> bewegend{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const QString zeichen = taste->text();

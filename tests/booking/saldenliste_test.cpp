@@ -7,6 +7,8 @@
 #include "booking/saldenliste.h"
 #include "booking/windows/Form22.h"
 #include "booking/windows/Form36k.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/meldungen.h"
 #include "foundation/einstellungsspeicher.h"
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +26,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -229,6 +236,55 @@ TEST_F(Saldenliste, KlasseAusDenEinstellungenUndBeimSchliessenGespeichert) {
     EXPECT_EQ(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"), 7,
                                  QStringLiteral("ZELVO_K.INI")),
               0);
+}
+
+// On a screen of 1280 x 1024, as the program's frame sets the windows up: the window opens
+// again where the user left it, on every start, whatever frame the desktop draws around it; a
+// place stored off the screen (a screen gone since) opens inside the screen, and there again
+// on the next start.
+TEST_F(Saldenliste, OeffnetBeiJedemStartWiederWoSieStand) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    const auto aus = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto starten = [] {
+        auto f = std::make_unique<buchen::Form22>();
+        f->show();
+        QApplication::processEvents();
+        return f;
+    };
+    QRect geschlossen;
+    {
+        auto f = starten();
+        f->move(frei.left() + 40, frei.top() + 60);  // as the user drags its frame
+        QApplication::processEvents();
+        geschlossen = f->frameGeometry();
+        f->accept();
+    }
+    for (int start = 2; start <= 3; ++start) {
+        auto f = starten();
+        EXPECT_EQ(f->frameGeometry(), geschlossen) << "start " << start;
+        f->accept();
+    }
+    const QString ini = QStringLiteral("ZELVO_K.INI");
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
+                  zahl_text(twips_aus_pixel(frei.right() + 300)), ini);
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"),
+                  zahl_text(twips_aus_pixel(frei.bottom() + 200)), ini);
+    QRect eingepasst;
+    {
+        auto f = starten();
+        im_bildschirm(f.get(), "stored off the screen");
+        eingepasst = f->frameGeometry();
+        f->accept();
+    }
+    auto f = starten();
+    EXPECT_EQ(f->frameGeometry(), eingepasst);
+    f->accept();
+}
+
+TEST(Bildschirm1280x1024, SaldenlisteAnIhremPlatz) {
+    mit_bildschirm_1280x1024(QStringLiteral("Saldenliste.OeffnetBeiJedemStartWiederWoSieStand"));
 }
 
 TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWaehlen) {

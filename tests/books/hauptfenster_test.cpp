@@ -290,11 +290,12 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
     zu_hoch.resize(200, 560);
     grundlage::fenster_positionieren(&zu_hoch, 1, -1);
     EXPECT_GT(zu_hoch.x(), f.frameGeometry().right());
-    // A small one stays where it is placed.
+    // A small one stands centred over the main window.
     QDialog klein;
     klein.resize(100, 100);
     grundlage::fenster_positionieren(&klein, 1, -1);
-    EXPECT_EQ(klein.y(), 1040 / 15);
+    const QPoint abstand = klein.frameGeometry().center() - f.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
 }
 
 // Every entry of the main window's menu and toolbar the user can reach does something, with

@@ -20,11 +20,14 @@ class OffenePosten : public JahrTest {
 protected:
     void SetUp() override {
         JahrTest::SetUp();
+        listen_leeren();
+        Terminliste.leeren();
+    }
+    static void listen_leeren() {
         Debitorenliste.fill({});
         Debitoren_Letzter = 0;
         Kreditorenliste.fill({});
         Kreditoren_Letzter = 0;
-        Terminliste.leeren();
     }
     static OffenerPostenEingabe eingabe(const QString& name, const QString& forderung = QStringLiteral("100")) {
         OffenerPostenEingabe e;
@@ -89,6 +92,44 @@ TEST_F(OffenePosten, UngueltigeEingabeAbgelehnt) {
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_EQ(Debitoren_Letzter, 1);
         EXPECT_EQ(Debitorenliste[1].Name1, QStringLiteral("Adler"));
+    }
+}
+
+// An item with neither a name nor an amount is refused, on either list, with the reason;
+// a name alone or an amount alone makes an item.
+TEST_F(OffenePosten, OhneNamenUndBetragAbgelehnt) {
+    struct Fall {
+        const char* name1;
+        const char* name2;
+        const char* forderung;
+        const char* gezahlt;
+        bool aufgenommen;
+    };
+    const Fall faelle[] = {
+        {"", "", "", "", false},       {"   ", " ", "0,00", "0", false}, {"", "Hans", "", "", true},
+        {"Meier", "", "0", "0", true}, {"", "", "12,50", "", true},      {"", "", "", "2", true},
+    };
+    for (const bool debitoren : {true, false}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(debitoren ? "Debitor '" : "Kreditor '") + f.name1 + "' '" + f.name2 + "' " +
+                         f.forderung + " " + f.gezahlt);
+            listen_leeren();
+            meldungen_.leeren();
+            OffenerPostenEingabe e = eingabe(QString::fromLatin1(f.name1), QString::fromLatin1(f.forderung));
+            e.Name2 = QString::fromLatin1(f.name2);
+            e.Gezahlt = QString::fromLatin1(f.gezahlt);
+            EXPECT_EQ(debitoren ? debitor_einfuegen(e) : kreditor_einfuegen(e), f.aufgenommen);
+            EXPECT_EQ(debitoren ? Debitoren_Letzter : Kreditoren_Letzter, f.aufgenommen ? 1 : 0);
+            if (f.aufgenommen) {
+                EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+                continue;
+            }
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(meldungen_.meldungen()[0].text,
+                      QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"));
+            EXPECT_EQ(meldungen_.meldungen()[0].titel,
+                      debitoren ? QStringLiteral("Debitoren-Eingabe") : QStringLiteral("Kreditoren-Eingabe"));
+        }
     }
 }
 

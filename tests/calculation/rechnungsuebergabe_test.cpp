@@ -23,6 +23,7 @@
 #include "platform/sperrdatei.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -112,13 +113,24 @@ protected:
     static Uebergabedokument rechnung_2026021() {
         return {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))};
     }
-    // Its note as a hand-over today writes it, done ("E") or begun ("B"); without a state as
-    // the notes of a record made before the mark existed.
-    static QByteArray vermerk_von_heute(const char* stand = "E ") {
-        return stand +
-               ("5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 2026021");
+    // A note with its check: the first eight hex digits of the MD5 of what stands between its
+    // state and the check.
+    static QByteArray geprueft(const QByteArray& vermerk) {
+        return vermerk + " #" +
+               QCryptographicHash::hash(vermerk.mid(2), QCryptographicHash::Md5).toHex().left(8).toUpper();
     }
-    static QByteArray kennzeile() { return "ZELVO_RU.UEB 2\r\n"; }
+    // Its note as a hand-over today writes it, done ("E") or begun ("B"), with its check; without
+    // a state (nor a check) as the notes of a record made before the mark existed.
+    static QByteArray vermerk_von_heute(const char* stand = "E ", const QByteArray& nummer = "2026021") {
+        const QByteArray vermerk =
+            "5 " + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " 14.12.2026 " + nummer;
+        return *stand ? geprueft(stand + vermerk) : vermerk;
+    }
+    static QByteArray kennzeile() { return "ZELVO_RU.UEB 3\r\n"; }
+    // The end of the question that offers to renew a record that cannot be read.
+    inline static const QString erneuern_frage = QStringLiteral(
+        "\rSoll das Verzeichnis jetzt erneuert werden ? Mit \"Nein\" bleibt es, wie es ist, und das Dokument wird "
+        "trotzdem noch einmal übergeben; mit \"Abbrechen\" geschieht nichts.");
     // The hand-over window open now (after deferred deletions), or nullptr.
     static Form110* offene_uebergabe() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -445,8 +457,7 @@ TEST_F(RechnungsuebergabeTest, NummernMitFremdenZeichenWerdenBeimZweitenDruckGef
         const QByteArray uebergeben = uebergabedatei();
         ASSERT_EQ(uebergeben.size(), 178);
         EXPECT_EQ(uebergeben.left(9), f.beleg.leftJustified(9, ' '));
-        EXPECT_EQ(datei_lesen(uebergabevermerk_pfad()),
-                  kennzeile() + vermerk_von_heute().replace("2026021", f.beleg) + "\r\n");
+        EXPECT_EQ(datei_lesen(uebergabevermerk_pfad()), kennzeile() + vermerk_von_heute("E ", f.beleg) + "\r\n");
         ASSERT_NO_FATAL_FAILURE(zweiter_druck_fragt(uebergeben));
 
         QString name = mandantenordner() + QStringLiteral("R702");
@@ -739,18 +750,22 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         std::function<void()> anlegen;
         QString gesagt;                      // the start of what is said
         std::optional<QByteArray> vermerke;  // the notes before; none: none can be written
+        bool erneuerbar = false;             // the way out of a record that was read is offered
+        QByteArray vorbereitet = {};         // a record that reads whole as the hand-over gives it its present form
     };
     const QString kann_nicht = QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
                                QStringLiteral(" kann nicht gelesen werden:\r");
     const QString ohne_anfang =
         kann_nicht +
-        QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile \"ZELVO_RU.UEB 2\", ihr Anfang fehlt.");
+        QStringLiteral("Die Datei beginnt nicht mit ihrer ersten Zeile \"ZELVO_RU.UEB 3\", ihr Anfang fehlt.");
     const QString zeile2 =
         QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad + QStringLiteral(" ist Zeile 2 ");
     const QByteArray abgerissen = andere + "5 14.12.2026 14.1";
     const QByteArray geleert = andere + "\r\n" + "5 02.12.2026 02.12.2026 2026002\r\n";
     const QByteArray verstuemmelt = andere + QByteArray("5 14.12\0\0\0\0\x01\r\n", 14);
     const QByteArray nur_cr = "5 01.12.2026 01.12.2026 2026001\r" + vermerk_von_heute("") + "\r";
+    const QByteArray nur_cr_jetzt =
+        kennzeile() + geprueft("E 5 01.12.2026 01.12.2026 2026001") + "\r\n" + vermerk_von_heute() + "\r\n";
     // The record as it was made and noted to, emptied; cut at its start after its mark, and
     // within it; a record made before the mark existed whose first line is cut.
     const QByteArray mit_kennzeile = kennzeile() + "E 5 01.12.2026 01.12.2026 2026001\r\n";
@@ -781,21 +796,21 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
          kann_nicht + verknuepfung_text(pfad),
          {}},
         {"abgerissen", [&] { datei(pfad, abgerissen); },
-         zeile2 + QStringLiteral("unvollständig: \"5 14.12.2026 14.1\""), abgerissen},
-        {"geleert", [&] { datei(pfad, geleert); }, zeile2 + QStringLiteral("nicht lesbar: \"\""), geleert},
+         zeile2 + QStringLiteral("unvollständig: \"5 14.12.2026 14.1\""), abgerissen, true},
+        {"geleert", [&] { datei(pfad, geleert); }, zeile2 + QStringLiteral("nicht lesbar: \"\""), geleert, true},
         {"verstümmelt", [&] { datei(pfad, verstuemmelt); }, zeile2 + QStringLiteral("nicht lesbar: \"5 14.12?????\""),
-         verstuemmelt},
+         verstuemmelt, true},
         {"Zeilenenden nur CR", [&] { datei(pfad, nur_cr); },
          QStringLiteral("RECHNUNG 2026021 wurde am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
              QStringLiteral(" schon an Zelvora übergeben."),
-         nur_cr},
-        {"leer", [&] { datei(pfad, {}); },
-         kann_nicht + QStringLiteral("Die Datei ist leer, ihre erste Zeile \"ZELVO_RU.UEB 2\" fehlt."), QByteArray()},
-        {"ohne Kennzeile", [&] { datei(pfad, ohne_kennzeile); }, ohne_anfang, ohne_kennzeile},
-        {"in der Kennzeile abgeschnitten", [&] { datei(pfad, kennzeile_halb); }, ohne_anfang, kennzeile_halb},
+         nur_cr, false, nur_cr_jetzt},
+        {"ohne Kennzeile", [&] { datei(pfad, ohne_kennzeile); }, ohne_anfang, ohne_kennzeile, true},
+        {"in der Kennzeile abgeschnitten", [&] { datei(pfad, kennzeile_halb); }, ohne_anfang, kennzeile_halb, true},
         {"alt, vorne abgeschnitten", [&] { datei(pfad, alt_vorne_abgeschnitten); }, ohne_anfang,
-         alt_vorne_abgeschnitten},
+         alt_vorne_abgeschnitten, true},
     };
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") +
+                              QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".UEB");
     rechnung_anlegen({position(2, 50, 1)});
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -806,22 +821,37 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
         const GezeigteMeldung m = meldungen_.meldungen().value(0);
         EXPECT_TRUE(m.text.startsWith(f.gesagt)) << m.text.toStdString();
-        if (f.gesagt.startsWith(QStringLiteral("Das Verzeichnis"))) {
-            EXPECT_TRUE(
-                m.text.endsWith(QStringLiteral("\rOb RECHNUNG 2026021 schon an Zelvora übergeben wurde, ist "
-                                               "daher nicht bekannt.\rSoll das Dokument noch einmal "
-                                               "übergeben werden ?")))
+        const QString ob =
+            QStringLiteral("\rOb RECHNUNG 2026021 schon an Zelvora übergeben wurde, ist daher nicht bekannt.\r");
+        if (f.erneuerbar) {
+            // The way out named, and nothing done by default.
+            EXPECT_TRUE(m.text.contains(ob +
+                                        QStringLiteral("Das Verzeichnis kann erneuert werden: Die Datei wird "
+                                                       "unter dem Namen ") +
+                                        sicherung + QStringLiteral(" aufbewahrt")))
                 << m.text.toStdString();
+            EXPECT_TRUE(m.text.endsWith(erneuern_frage)) << m.text.toStdString();
+            EXPECT_EQ(standardantwort(m.stil), ANTWORT_ABBRECHEN);
+        } else {
+            if (f.gesagt.startsWith(QStringLiteral("Das Verzeichnis"))) {
+                EXPECT_TRUE(m.text.endsWith(ob + QStringLiteral("Soll das Dokument noch einmal übergeben werden ?")))
+                    << m.text.toStdString();
+            }
+            EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
+            EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
         }
-        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
         EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
-        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
         EXPECT_EQ(offene_uebergabe(), nullptr);
         EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+        if (f.vermerke) {
+            EXPECT_EQ(datei_lesen(pfad), *f.vermerke);
+        }
+        EXPECT_FALSE(QFile::exists(sicherung));
         fenster_schliessen();
 
+        // Handed over all the same: on Yes, or on No to the way out.
         meldungen_.leeren();
-        meldungen_.antworten({ANTWORT_JA});
+        meldungen_.antworten({f.erneuerbar ? ANTWORT_NEIN : ANTWORT_JA});
         druckausgabe_zeigen(nullptr);
         Form110* w = offene_uebergabe();
         ASSERT_NE(w, nullptr);
@@ -839,12 +869,10 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
         } else {
             EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
             EXPECT_EQ(uebergabedatei().size(), 178);
-            // The note on a line of its own, after the lines that were there; a record without
-            // its mark is not given one.
-            const QByteArray& vorher = *f.vermerke;
-            const QByteArray ende = vorher.isEmpty() || vorher.endsWith('\n') ? ""
-                                    : vorher.endsWith('\r')                   ? "\n"
-                                                                              : "\r\n";
+            // The note on a line of its own, after the lines that were there, a cut one marked as
+            // such; a record that does not read whole is not given its mark.
+            const QByteArray& vorher = f.vorbereitet.isEmpty() ? *f.vermerke : f.vorbereitet;
+            const QByteArray ende = vorher.endsWith('\n') ? "" : vorher.endsWith('\r') ? "\n" : "\x1A\r\n";
             EXPECT_EQ(datei_lesen(pfad), vorher + ende + vermerk_von_heute() + "\r\n");
             const Uebergabestand stand = uebergeben_am(rechnung_2026021());
             EXPECT_EQ(stand.art, Uebergabestand::Art::uebergeben);
@@ -858,12 +886,15 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
 }
 
 // The note goes first, as begun, the line after it, and then the note is done: a line that
-// cannot be written takes its note back (a record made for it keeps its mark), a note that
-// cannot be written lets no line go, and a note that cannot be done stays begun.
+// cannot be written takes its note back (a record made for it keeps its mark, one of an earlier
+// version its present form), a note that cannot be written lets no line go, and a note that
+// cannot be done stays begun.
 TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
     rechnung_anlegen({position(2, 50, 1)});
     const QString pfad = uebergabevermerk_pfad(), dat = rechnungsuebergabe_pfad();
+    // A record made before the mark existed, and as it reads once given its present form.
     const QByteArray andere = "5 01.12.2026 01.12.2026 2026001\r\n";
+    const QByteArray andere_jetzt = kennzeile() + geprueft("E 5 01.12.2026 01.12.2026 2026001") + "\r\n";
     const RechnungsuebergabeSatz satz = uebergabe_satz(QStringLiteral("100"), 0);
     using Art = Uebergabestand::Art;
     struct Fall {
@@ -875,10 +906,10 @@ TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
         Art art;
     };
     const Fall faelle[] = {
-        {"der Vermerk", andere, 0, &pfad, andere, Art::nie},
-        {"die Zeile", andere, 1, &dat, andere, Art::nie},
+        {"der Vermerk", andere, 0, &pfad, andere_jetzt, Art::nie},
+        {"die Zeile", andere, 1, &dat, andere_jetzt, Art::nie},
         {"die Zeile, ohne Verzeichnis", std::nullopt, 1, &dat, kennzeile(), Art::nie},
-        {"die Bestätigung", andere, 2, nullptr, andere + vermerk_von_heute("B ") + "\r\n", Art::begonnen},
+        {"die Bestätigung", andere, 2, nullptr, andere_jetzt + vermerk_von_heute("B ") + "\r\n", Art::begonnen},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -916,6 +947,8 @@ TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
     const QString pfad = uebergabevermerk_pfad(), dat = rechnungsuebergabe_pfad();
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QByteArray begonnen = kennzeile() + vermerk_von_heute("B ") + "\r\n";
+    // The note as a kill in the middle of its write leaves it: its first half.
+    const QByteArray halb = (vermerk_von_heute("B ") + "\r\n").left((vermerk_von_heute("B ").size() + 2) / 2);
     const QString unbekannt =
         QStringLiteral("Die Übergabe von RECHNUNG 2026021 an Zelvora wurde am ") + heute +
         QStringLiteral(
@@ -932,10 +965,9 @@ TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
     };
     const Tod tode[] = {
         {-1, {}, 0, {}},
-        {0, kennzeile() + (vermerk_von_heute("B ") + "\r\n").left(17), 0,
+        {0, kennzeile() + halb, 0,
          QStringLiteral("Im Verzeichnis der übergebenen Dokumente ") + pfad +
-             QStringLiteral(" ist Zeile 2 unvollständig: \"") + QString::fromLatin1(vermerk_von_heute("B ").left(17)) +
-             QLatin1Char('"')},
+             QStringLiteral(" ist Zeile 2 unvollständig: \"") + QString::fromLatin1(halb) + QLatin1Char('"')},
         {1, begonnen, 89, unbekannt},
         {2, begonnen, 178, unbekannt},
         {3, kennzeile() + vermerk_von_heute() + "\r\n", 178,
@@ -963,9 +995,12 @@ TEST_F(RechnungsuebergabeTest, AbgebrocheneUebergabeWirdEhrlichGefragt) {
             ASSERT_EQ(meldungen_.meldungen().size(), 1);
             const GezeigteMeldung& m = meldungen_.meldungen()[0];
             EXPECT_TRUE(m.text.startsWith(t.gesagt)) << m.text.toStdString();
-            EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
+            // A cut note offers to renew the record, and does nothing by default.
+            const bool erneuerbar = t.schreiben_davor == 0;
+            EXPECT_TRUE(m.text.endsWith(
+                erneuerbar ? erneuern_frage : QStringLiteral("\rSoll das Dokument noch einmal übergeben werden ?")));
             EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
-            EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+            EXPECT_EQ(standardantwort(m.stil), erneuerbar ? ANTWORT_ABBRECHEN : ANTWORT_NEIN);
             EXPECT_EQ(offene_uebergabe(), nullptr);
             EXPECT_EQ(uebergabedatei().size(), t.zeile);
         }
@@ -986,6 +1021,296 @@ KINDAUFGABE(uebergabe_bis_zum_tod) {
     return rechnung_uebergeben_und_vermerken(
                s, {DA_RECHNUNG, QStringLiteral("2026021"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))},
                QDate::currentDate())
+               ? 0
+               : 1;
+}
+
+// A record that holds nothing, as the version before left it when its first note failed: the
+// first print says once that it held no note, gives it its mark and opens the hand-over; a
+// hand-over into it gives it its mark before its note. Either way a document never handed over
+// reads "never" from then on and opens without a word, and one handed over is asked about.
+TEST_F(RechnungsuebergabeTest, LeeresVerzeichnisDerVorigenVersionBekommtSeineKennzeile) {
+    rechnung_anlegen({position(2, 50, 1)});
+    const QString pfad = uebergabevermerk_pfad();
+    const Uebergabedokument andere{DA_RECHNUNG, QStringLiteral("2026022"), rechnung_2026021().Datum};
+    for (const bool erst_gedruckt : {true, false}) {
+        SCOPED_TRACE(erst_gedruckt ? "erst gedruckt" : "erst übergeben");
+        for (const QString& p : {pfad, rechnungsuebergabe_pfad()}) QFile::remove(p);
+        {
+            QFile leer(pfad);
+            ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::leer);
+        if (erst_gedruckt) {
+            meldungen_.leeren();
+            druckausgabe_zeigen(nullptr);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung m = meldungen_.meldungen()[0];
+            EXPECT_EQ(m.text, QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
+                                  QStringLiteral(" war leer: Es enthielt keinen Vermerk einer Übergabe, also auch "
+                                                 "keinen von RECHNUNG 2026021.\rJede Übergabe wird von jetzt an "
+                                                 "darin vermerkt."));
+            EXPECT_EQ(m.stil, MB_OK | MB_INFORMATION);
+            EXPECT_NE(offene_uebergabe(), nullptr);
+            fenster_schliessen();
+            EXPECT_EQ(datei_lesen(pfad), kennzeile());
+            meldungen_.leeren();
+            druckausgabe_zeigen(nullptr);
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // said once
+            fenster_schliessen();
+        }
+        ASSERT_TRUE(rechnung_uebergeben_und_vermerken(uebergabe_satz(QStringLiteral("100"), 0), rechnung_2026021(),
+                                                      QDate::currentDate()));
+        EXPECT_EQ(datei_lesen(pfad), kennzeile() + vermerk_von_heute() + "\r\n");
+        EXPECT_EQ(uebergeben_am(andere).art, Uebergabestand::Art::nie);
+        EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::uebergeben);
+        Dokument.Kopf.Dokumentnummer = andere.Nummer;
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_NE(offene_uebergabe(), nullptr);
+        fenster_schliessen();
+        Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("RECHNUNG 2026021 wurde am ")));
+        fenster_schliessen();
+    }
+}
+
+// A record that cannot be read, of this version or of the one before, renewed as the question
+// offers: the old record is kept whole under the dated name the question names, the new one
+// holds its mark and every note that read, with its state, and nothing else. The document
+// printed was never in it: its hand-over opens at once, without a second question; a document
+// whose note went over is asked about, one whose note was cut reads as never handed over. A
+// second renewal on the same day takes the next name; a name taken meanwhile leaves the record
+// as it was.
+TEST_F(RechnungsuebergabeTest, UnlesbaresVerzeichnisWirdErneuert) {
+    rechnung_anlegen({position(2, 50, 1)});
+    const QString pfad = uebergabevermerk_pfad();
+    const QString tag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral(".UEB");
+    const QString zweite = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral("_2.UEB");
+    const QByteArray e1 = "E 5 01.12.2026 14.12.2026 2026001", b2 = "B 5 02.12.2026 14.12.2026 2026002",
+                     e3 = "E 5 03.12.2026 14.12.2026 2026003";
+    struct Fall {
+        const char* name;
+        QByteArray vorher;
+        QByteArray nachher;
+    };
+    const Fall faelle[] = {
+        {"Fassung 2, verstümmelt und abgerissen",
+         "ZELVO_RU.UEB 2\r\n" + e1 + "\r\n" + b2 + "\r\n" + QByteArray("5 14.12\0\0\x01\r\n", 12) + e3,
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(b2) + "\r\n"},
+        {"Fassung 2, vorne abgeschnitten", "UEB 2\r\n" + e1 + "\r\n" + b2 + "\r\n",
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(b2) + "\r\n"},
+        {"alt, ohne Stand", "5 01.12.2026 14.12.2026 2026001\r\n5 14.12.2026 14", kennzeile() + geprueft(e1) + "\r\n"},
+        {"Fassung 3, ein Vermerk abgerissen",
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(e3).chopped(3) + "\x1A\r\n" + geprueft(b2) + "\r\n" +
+             geprueft("E 5 04.12.2026 14.12.2026 2026021").left(20),
+         kennzeile() + geprueft(e1) + "\r\n" + geprueft(b2) + "\r\n"},
+    };
+    const auto stand = [](const char* nummer) {
+        return uebergeben_am({DA_RECHNUNG, QString::fromLatin1(nummer), rechnung_2026021().Datum}).art;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const QString& p : {pfad, rechnungsuebergabe_pfad(), sicherung, zweite}) QFile::remove(p);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(f.vorher);
+        }
+        ASSERT_EQ(stand("2026021"), Uebergabestand::Art::unbekannt);
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA});
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(sicherung)) << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(
+            QStringLiteral("Ein Dokument, dessen Vermerk nicht lesbar ist, gilt danach als nie übergeben.")));
+        EXPECT_NE(offene_uebergabe(), nullptr);
+        fenster_schliessen();
+        EXPECT_EQ(datei_lesen(sicherung), f.vorher);
+        EXPECT_EQ(Umask022::modus(sicherung), QStringLiteral("600"));
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        EXPECT_EQ(stand("2026001"), Uebergabestand::Art::uebergeben);
+        EXPECT_EQ(stand("2026002"),
+                  f.nachher.contains("2026002") ? Uebergabestand::Art::begonnen : Uebergabestand::Art::nie);
+        EXPECT_EQ(stand("2026003"), Uebergabestand::Art::nie);
+        EXPECT_EQ(stand("2026021"), Uebergabestand::Art::nie);
+        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+
+        // Printed again: nothing to ask; a document whose note went over is asked about.
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        fenster_schliessen();
+        Dokument.Kopf.Dokumentnummer = QStringLiteral("2026001");
+        meldungen_.leeren();
+        druckausgabe_zeigen(nullptr);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("RECHNUNG 2026001 wurde am 01.12.2026")));
+        fenster_schliessen();
+        Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
+
+        // The next renewal of the day is kept under the next name; a record renewed meanwhile by
+        // another program is left as it is, and one taken meanwhile is not written over, the
+        // record staying as it was.
+        EXPECT_EQ(vermerkverzeichnis_sicherung(QDate::currentDate()), zweite);
+        QString fehler;
+        EXPECT_TRUE(vermerkverzeichnis_erneuern(zweite, &fehler)) << fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(zweite));
+        EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(f.vorher);
+        }
+        EXPECT_FALSE(vermerkverzeichnis_erneuern(sicherung, &fehler));
+        EXPECT_TRUE(fehler.startsWith(QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
+                                      QStringLiteral(" kann nicht erneuert werden:\r") + sicherung))
+            << fehler.toStdString();
+        EXPECT_EQ(datei_lesen(sicherung), f.vorher);
+        EXPECT_EQ(datei_lesen(pfad), f.vorher);
+    }
+}
+
+// A note cut after each of its characters (a power cut, a copy of the folder taken while it was
+// written), done or begun, and then another document handed over behind it: the cut note is
+// never read as that of another document whose number it begins with or that begins with it,
+// nor as never handed over while it may be its document's; whole, it reads as it says. In a
+// record of the version before, whose notes carry no check, a cut note is kept one that does
+// not read, and everything it may name is asked about as before.
+TEST_F(RechnungsuebergabeTest, AbgerissenerVermerkWirdNieZumVermerkEinesAnderen) {
+    using Art = Uebergabestand::Art;
+    const QDate heute = QDate::currentDate();
+    const double datum = rechnung_2026021().Datum;
+    const auto stand = [datum](const char* nummer) {
+        return uebergeben_am({DA_RECHNUNG, QString::fromLatin1(nummer), datum}).art;
+    };
+    const QByteArray rumpf = "5 05.03.2026 14.12.2026 R-12";
+    for (const bool mit_pruefung : {true, false}) {
+        for (const char* s : {"E ", "B "}) {
+            const QByteArray vermerk = mit_pruefung ? geprueft(s + rumpf) : s + rumpf;
+            const QByteArray zeile = vermerk + "\r\n";
+            const Art ganz = *s == 'E' ? Art::uebergeben : Art::begonnen;
+            for (qsizetype n = 0; n <= zeile.size(); ++n) {
+                SCOPED_TRACE((mit_pruefung ? "geprüft, " : "ohne Prüfung, ") + zeile.left(n).toStdString());
+                for (const QString& p : {uebergabevermerk_pfad(), rechnungsuebergabe_pfad()}) QFile::remove(p);
+                QFile d(uebergabevermerk_pfad());
+                ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+                d.write((mit_pruefung ? kennzeile() + geprueft("E 5 01.03.2026 14.12.2026 R-7")
+                                      : "ZELVO_RU.UEB 2\r\nE 5 01.03.2026 14.12.2026 R-7") +
+                        "\r\n" + zeile.left(n));
+                d.close();
+                ASSERT_TRUE(rechnung_uebergeben_und_vermerken(uebergabe_satz(QStringLiteral("1"), 0),
+                                                              {DA_RECHNUNG, QStringLiteral("R-3"), datum}, heute));
+                // What the cut line may be the beginning of.
+                const QByteArray teil = zeile.left(std::min(n, vermerk.size()));
+                const auto anfang_von = [&](const QByteArray& nummer) {
+                    return n > 0 && (QByteArray(s) + "5 05.03.2026 14.12.2026 " + nummer + " #").startsWith(teil);
+                };
+                // A note without its check whose line was ended (by CR) reads as it stands.
+                const bool whole = mit_pruefung ? n >= vermerk.size() : n > vermerk.size();
+                EXPECT_EQ(stand("R-12"), n == 0 ? Art::nie : whole ? ganz : Art::unbekannt);
+                if (mit_pruefung) {
+                    EXPECT_EQ(stand("R-1"), anfang_von("R-1") ? Art::unbekannt : Art::nie);
+                    EXPECT_EQ(stand("R-123"), anfang_von("R-123") ? Art::unbekannt : Art::nie);
+                    EXPECT_EQ(stand("S-12"), anfang_von("S-12") ? Art::unbekannt : Art::nie);
+                } else {
+                    for (const char* andere : {"R-1", "R-123", "S-12"})
+                        EXPECT_EQ(stand(andere), n == 0 || whole ? Art::nie : Art::unbekannt) << andere;
+                }
+                EXPECT_EQ(stand("R-3"), Art::uebergeben);
+                EXPECT_EQ(stand("R-7"), Art::uebergeben);
+            }
+        }
+    }
+}
+
+// Killed at each write of the record's rewrites (its renewal: the old record kept under its
+// dated name, then the new one put in its place; the present form given to a record of the
+// version before and the mark to an empty one): the record stands whole under its name, as it
+// was or as it is to be, the old one is never lost, and the rewrite done again afterwards ends
+// as one never stopped would.
+TEST_F(RechnungsuebergabeTest, AbbruchBeimUmschreibenDesVerzeichnissesVerliertNichts) {
+    const QString pfad = uebergabevermerk_pfad();
+    const QString tag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral(".UEB");
+    const QByteArray e1 = "E 5 01.12.2026 14.12.2026 2026001";
+    const QByteArray defekt = "ZELVO_RU.UEB 2\r\n" + e1 + "\r\n5 14.1";
+    const QByteArray alt = "ZELVO_RU.UEB 2\r\n" + e1 + "\r\n";
+    const QByteArray neu = kennzeile() + geprueft(e1) + "\r\n";
+    struct Tod {
+        const char* aufgabe;  // erneuern or vorbereiten
+        QByteArray vorher;
+        int pruefpunkt;      // the whole-file write killed before its rename (from 1); 0: none
+        QByteArray nachher;  // the record after
+        bool gesichert;      // whether the old record stands under its dated name
+        QByteArray am_ende;  // the record once the rewrite is done again
+    };
+    const Tod tode[] = {
+        {"erneuern", defekt, 1, defekt, false, neu}, {"erneuern", defekt, 2, defekt, true, neu},
+        {"erneuern", defekt, 0, neu, true, neu},     {"vorbereiten", alt, 1, alt, false, neu},
+        {"vorbereiten", alt, 0, neu, false, neu},    {"vorbereiten", "", 1, "", false, kennzeile()},
+    };
+    for (const Tod& t : tode) {
+        SCOPED_TRACE(std::string(t.aufgabe) + " " + std::to_string(t.pruefpunkt) + " " +
+                     t.vorher.left(14).toStdString());
+        for (const QString& p : QDir(mandantenordner()).entryList({QStringLiteral("*.UEB")}, QDir::Files))
+            QFile::remove(mandantenordner() + p);
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(t.vorher);
+        }
+        QProcess p;
+        p.start(testprogramm_pfad(),
+                {QStringLiteral("--kindprozess"), QStringLiteral("verzeichnis_umschreiben_bis_zum_tod"),
+                 mandantenordner(), QString::fromLatin1(t.aufgabe), QString::number(t.pruefpunkt), sicherung});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus() == QProcess::CrashExit, t.pruefpunkt > 0);
+        EXPECT_EQ(datei_lesen(pfad), t.nachher);
+        EXPECT_EQ(QFile::exists(sicherung), t.gesichert);
+        if (t.gesichert) {
+            EXPECT_EQ(datei_lesen(sicherung), t.vorher);
+        }
+        // Read as before the rewrite began, or as after it.
+        EXPECT_EQ(uebergeben_am(
+                      {DA_RECHNUNG, QStringLiteral("2026001"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))})
+                      .art,
+                  t.vorher.isEmpty() ? Uebergabestand::Art::leer : Uebergabestand::Art::uebergeben);
+
+        QString fehler;
+        const QString naechste = vermerkverzeichnis_sicherung(QDate::currentDate());
+        EXPECT_EQ(naechste == sicherung, !t.gesichert);
+        if (QByteArray(t.aufgabe) == "erneuern") {
+            if (t.nachher != t.am_ende) {
+                EXPECT_TRUE(vermerkverzeichnis_erneuern(naechste, &fehler)) << fehler.toStdString();
+                EXPECT_EQ(datei_lesen(naechste), t.vorher);
+            }
+        } else {
+            EXPECT_TRUE(vermerkverzeichnis_vorbereiten(&fehler)) << fehler.toStdString();
+        }
+        EXPECT_EQ(datei_lesen(pfad), t.am_ende);
+        EXPECT_TRUE(
+            QDir(mandantenordner()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+KINDAUFGABE(verzeichnis_umschreiben_bis_zum_tod) {
+    // argumente: client folder, erneuern or vorbereiten, the whole-file write killed before its
+    // rename (from 1; 0 none), the dated name of a renewal.
+    Mandantenkontext.Mandantenordner = argumente[0];
+    const int tod = argumente[2].toInt();
+    if (tod > 0) {
+        schreibpruefpunkt() = [tod, n = 0](const QString&) mutable { return ++n < tod || ::raise(SIGKILL) != 0; };
+    }
+    QString fehler;
+    return (argumente[1] == QLatin1String("erneuern") ? vermerkverzeichnis_erneuern(argumente[3], &fehler)
+                                                      : vermerkverzeichnis_vorbereiten(&fehler))
                ? 0
                : 1;
 }

@@ -3,6 +3,7 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dienstfenster.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/Form14.h"
 #include "foundation/windows/Form63.h"
 #include "foundation/windows/Form70.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QTimer>
@@ -81,9 +84,12 @@ TEST_F(DienstfensterTest, Wartefenster) {
     EXPECT_TRUE(panel2->isHidden());
     EXPECT_EQ(panel2->size(), form14->size());
     EXPECT_TRUE(form14->font().bold());
-    // Mode 1 with keep flag 0: 1140 twips from the top, centred on the screen.
-    EXPECT_EQ(form14->y(), 1140 / 15);
-    EXPECT_NEAR(form14->x() + form14->frameGeometry().width() / 2, 9000 / 15, 3);
+    // Mode 1 with no window to stand over: centred on the screen, across at its middle as the
+    // program found it at its start.
+    const QRect frame14 = form14->frameGeometry();
+    EXPECT_NEAR(frame14.center().y(), QGuiApplication::primaryScreen()->availableGeometry().center().y(), 3)
+        << frame14.y() << " " << frame14.height();
+    EXPECT_NEAR(frame14.center().x(), 9000 / 15, 3);
 
     // A file copy shows source and target in the two value labels.
     datei_anlegen(QStringLiteral("q/A.DAT"), "a");
@@ -117,7 +123,8 @@ TEST_F(DienstfensterTest, KeinZugriff) {
     EXPECT_EQ(befehl1->text(), QStringLiteral("OK"));
     ASSERT_NE(form70.findChild<QLabel*>(), nullptr);
     EXPECT_EQ(form70.findChild<QLabel*>()->text(), QStringLiteral("Nöööö, hierzu gibt es leider keinen Zugriff ..."));
-    EXPECT_EQ(form70.y(), 1140 / 15);
+    // Centred on the screen, as there is no window to stand over.
+    EXPECT_NEAR(form70.geometry().center().y(), QGuiApplication::primaryScreen()->availableGeometry().center().y(), 3);
     // Moving the mouse over the button shows its help text with the default status text.
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(befehl1, &bewegung);
@@ -332,6 +339,83 @@ TEST_F(DienstfensterTest, DatenfensterPlatzieren) {
     EXPECT_EQ(mittig.size(), QSize(400, 300));
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         EXPECT_EQ(mittig.geometry().center(), schirm->availableGeometry().center());
+}
+
+// A dialog stands centred over the window it belongs to, with the size it has when it is
+// shown: one given the main window over the main window, whichever inner window is active;
+// one given a control of an inner window over that inner window; one given none over the
+// window the user works in (the active inner window of the main window).
+TEST_F(DienstfensterTest, DialogStehtMittigUeberSeinemFenster) {
+    QMainWindow haupt;
+    auto* bereich = new QMdiArea;
+    haupt.setCentralWidget(bereich);
+    auto* innen = bereich->addSubWindow(new QWidget);
+    auto* knopf = new QPushButton(QStringLiteral("Knopf"), innen->widget());
+    innen->setGeometry(120, 100, 220, 160);
+    haupt.setGeometry(60, 80, 600, 420);
+    haupt.show();
+    innen->show();
+    bereich->setActiveSubWindow(innen);
+    QApplication::processEvents();
+    const QRect innenrahmen(innen->mapToGlobal(QPoint(0, 0)), innen->size());
+    const struct {
+        const char* fall;
+        QWidget* eltern;
+        QRect bezug;
+    } faelle[] = {
+        {"main window", &haupt, haupt.frameGeometry()},
+        {"control of the inner window", knopf, innenrahmen},
+        {"none", nullptr, innenrahmen},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDialog dialog(f.eltern);
+        grundlage::fenster_positionieren(&dialog, 1, 0);
+        // Its controls make it larger than it was as it was placed.
+        auto* aufbau = new QVBoxLayout(&dialog);
+        auto* gross = new QFrame;
+        gross->setMinimumSize(260, 180);
+        aufbau->addWidget(gross);
+        dialog.show();
+        QApplication::processEvents();
+        mittig_darueber(dialog.frameGeometry(), f.bezug);
+    }
+}
+
+// A window opens again where it was closed, its own area's place stored: one with a size of
+// its own and one that takes the size of its controls as it is first shown; a place off the
+// screen opens inside it.
+TEST_F(DienstfensterTest, GespeicherterPlatzBeimNaechstenStart) {
+    grundlage::fenstergroesse_einrichten(true);
+    const auto aus = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool eigene_groesse : {true, false}) {
+        SCOPED_TRACE(eigene_groesse ? "own size" : "size of its controls");
+        const auto oeffnen = [eigene_groesse](QPoint platz) {
+            auto fenster = std::make_unique<QDialog>();
+            auto* aufbau = new QVBoxLayout(fenster.get());
+            aufbau->addWidget(new QLabel(QStringLiteral("Saldenliste")));
+            if (eigene_groesse) fenster->resize(300, 200);
+            grundlage::fensterplatz_setzen(fenster.get(), platz);
+            fenster->show();
+            QApplication::processEvents();
+            return fenster;
+        };
+        const QPoint erster = frei.topLeft() + QPoint(120, 90);
+        QPoint gespeichert;
+        {
+            auto fenster = oeffnen(erster);
+            EXPECT_EQ(fenster->geometry().topLeft(), erster);
+            gespeichert = grundlage::fensterplatz(fenster.get());
+        }
+        EXPECT_EQ(gespeichert, erster);
+        {
+            auto fenster = oeffnen(gespeichert);
+            EXPECT_EQ(grundlage::fensterplatz(fenster.get()), erster);
+        }
+        auto weg = oeffnen(frei.bottomRight() + QPoint(200, 100));
+        im_bildschirm(weg.get(), "stored off the screen");
+    }
 }
 
 TEST_F(DienstfensterTest, Dateidialog) {

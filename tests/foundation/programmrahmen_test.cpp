@@ -1,6 +1,7 @@
 // The frame of every program: Qt's own dialogs and buttons speak German, and Enter in a
 // dialog presses only the button the user chose, once a press.
 #include "testhilfe.h"
+#include "tastenhilfe.h"
 
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -15,11 +16,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 
 TEST(Programmrahmen, QtSprichtDeutsch) {
@@ -127,29 +131,12 @@ TEST(Programmrahmen, EnterDruecktDenKnopfMitDemFokusOderDenGenanntenVorgabeknopf
     EXPECT_TRUE(kasten->button(QDialogButtonBox::No)->autoDefault());
 }
 
-namespace {
-
-// Enter held down on the widget: the press, five strokes the keyboard repeats (each a release
-// and a press marked as repeated), the release.
-void enter_halten(QWidget* ziel) {
-    const auto senden = [ziel](QEvent::Type art, bool wiederholt) {
-        QKeyEvent taste(art, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), wiederholt);
-        QApplication::sendEvent(ziel, &taste);
-    };
-    senden(QEvent::KeyPress, false);
-    for (int i = 0; i < 5; ++i) {
-        senden(QEvent::KeyRelease, true);
-        senden(QEvent::KeyPress, true);
-    }
-    senden(QEvent::KeyRelease, false);
-}
-
-}  // namespace
-
 // Enter held down on a button presses it once, whatever lets Enter press it: the button's own
 // filter, the dialog's button with the focus or its named default, Qt's button box, a box
-// whose Enter moves on to a button and presses it (on the press or on the release). A text box
-// of several lines takes every repeat as a line.
+// whose Enter moves on to a button and presses it (on the press or on the release); so in
+// every form the repeats come in, and a press of its own 300 ms later presses again. A text
+// box of several lines takes every repeat as a line, a text box every repeat of Space as a
+// blank.
 TEST(Programmrahmen, GehaltenesEnterDruecktEinmal) {
     struct Fall {
         const char* name;
@@ -208,28 +195,149 @@ TEST(Programmrahmen, GehaltenesEnterDruecktEinmal) {
              return {k, feld};
          }},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (const Wiederholung w : ALLE_WIEDERHOLUNGEN) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + ", " + wiederholungsname(w));
+            QDialog d;
+            new QVBoxLayout(&d);
+            const auto [knopf_, fokus] = f.aufbau(d);
+            int gedrueckt = 0;
+            QObject::connect(knopf_, &QAbstractButton::clicked, &d, [&gedrueckt] { ++gedrueckt; });
+            d.show();
+            d.activateWindow();
+            QApplication::processEvents();
+            fokus->setFocus();
+            Tastenhand enter{Qt::Key_Return, QStringLiteral("\r"), w, fokus};
+            enter.halten();
+            EXPECT_EQ(gedrueckt, 1);
+            // A press of its own 300 ms later presses it again.
+            enter.warten(300);
+            enter.halten(0);
+            EXPECT_EQ(gedrueckt, 2);
+        }
+        // Lines and blanks typed with the key held stay lines and blanks.
+        SCOPED_TRACE(wiederholungsname(w));
         QDialog d;
-        new QVBoxLayout(&d);
-        const auto [knopf_, fokus] = f.aufbau(d);
-        int gedrueckt = 0;
-        QObject::connect(knopf_, &QAbstractButton::clicked, &d, [&gedrueckt] { ++gedrueckt; });
+        auto* aufbau = new QVBoxLayout(&d);
+        auto* text = new QPlainTextEdit(&d);
+        auto* zeile = new QLineEdit(&d);
+        aufbau->addWidget(text);
+        aufbau->addWidget(zeile);
         d.show();
         d.activateWindow();
         QApplication::processEvents();
-        fokus->setFocus();
-        enter_halten(fokus);
-        EXPECT_EQ(gedrueckt, 1);
+        text->setFocus();
+        Tastenhand{Qt::Key_Return, QStringLiteral("\r"), w, text}.halten();
+        EXPECT_EQ(text->toPlainText(), QString(6, QLatin1Char('\n')));
+        Tastenhand{Qt::Key_Space, QStringLiteral(" "), w, text}.halten();
+        EXPECT_EQ(text->toPlainText(), QString(6, QLatin1Char('\n')) + QString(6, QLatin1Char(' ')));
+        zeile->setFocus();
+        Tastenhand{Qt::Key_Space, QStringLiteral(" "), w, zeile}.halten();
+        EXPECT_EQ(zeile->text(), QString(6, QLatin1Char(' ')));
     }
-    // Lines typed with Enter held stay lines.
-    QDialog d;
-    auto* aufbau = new QVBoxLayout(&d);
-    auto* text = new QPlainTextEdit(&d);
-    aufbau->addWidget(text);
-    d.show();
-    QApplication::processEvents();
-    text->setFocus();
-    enter_halten(text);
-    EXPECT_EQ(text->toPlainText(), QString(6, QLatin1Char('\n')));
+}
+
+namespace {
+
+// Builds a button of the kind into the dialog, counts its signal and gives the button.
+template <typename Knopf>
+std::function<QWidget*(QDialog&, int&)> gezaehlter_knopf(const char* text, void (QAbstractButton::*signal)(bool)) {
+    return [text, signal](QDialog& d, int& zaehler) -> QWidget* {
+        auto* k = new Knopf(QString::fromUtf8(text), &d);
+        d.layout()->addWidget(k);
+        QObject::connect(k, signal, &d, [&zaehler] { ++zaehler; });
+        return k;
+    };
+}
+
+}  // namespace
+
+// Space held on a button that has the focus presses it once (a button is pressed when Space
+// is released), an F key held runs its shortcut once; a press of its own 300 ms later acts
+// again.
+TEST(Programmrahmen, GehaltenesLeerzeichenUndFunktionstasteWirkenEinmal) {
+    struct Fall {
+        const char* name;
+        int taste;
+        // Builds the control into the dialog, counts its acts in the counter and gives the
+        // widget that holds the focus.
+        std::function<QWidget*(QDialog&, int&)> aufbau;
+    };
+    const Fall faelle[] = {
+        {"Knopf", Qt::Key_Space, gezaehlter_knopf<QPushButton>("Buchen", &QAbstractButton::clicked)},
+        {"Kontrollkästchen", Qt::Key_Space, gezaehlter_knopf<QCheckBox>("Fax:", &QAbstractButton::toggled)},
+        {"Kurzbefehl F5 über einem Feld", Qt::Key_F5,
+         [](QDialog& d, int& zaehler) -> QWidget* {
+             auto* feld = new QLineEdit(&d);
+             d.layout()->addWidget(feld);
+             auto* kurz = new QShortcut(QKeySequence(Qt::Key_F5), &d);
+             QObject::connect(kurz, &QShortcut::activated, &d, [&zaehler] { ++zaehler; });
+             return feld;
+         }},
+    };
+    for (const Wiederholung w : ALLE_WIEDERHOLUNGEN) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + ", " + wiederholungsname(w));
+            QDialog d;
+            new QVBoxLayout(&d);
+            int gewirkt = 0;
+            QWidget* fokus = f.aufbau(d, gewirkt);
+            d.show();
+            d.activateWindow();
+            QApplication::processEvents();
+            fokus->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), fokus);
+            Tastenhand hand{f.taste, f.taste == Qt::Key_Space ? QStringLiteral(" ") : QString(), w, fokus};
+            hand.halten();
+            EXPECT_EQ(gewirkt, 1);
+            hand.warten(300);
+            hand.halten(0);
+            EXPECT_EQ(gewirkt, 2);
+        }
+    }
+}
+
+// Enter held on a button that opens a second dialog opens it once, and the strokes that come
+// to the second dialog press none of its buttons, marked or not. (Presses alone, with no
+// release between them, count as held only in the window that had the press: once another
+// window has the keyboard, a release may have gone where the program could not see it.)
+TEST(Programmrahmen, GehaltenesEnterOeffnetDenZweitenDialogEinmal) {
+    for (const Wiederholung w : {Wiederholung::markiert, Wiederholung::gleiche_zeit}) {
+        SCOPED_TRACE(wiederholungsname(w));
+        QDialog d;
+        new QVBoxLayout(&d);
+        QPushButton* oeffnen = grundlage::dialogknopf(&d, QStringLiteral("befehl1"), QString(), QStringLiteral("Neu"));
+        d.layout()->addWidget(oeffnen);
+        Tastenhand enter{Qt::Key_Return, QStringLiteral("\r"), w, oeffnen};
+        int geoeffnet = 0;
+        int im_zweiten = 0;
+        QObject::connect(oeffnen, &QPushButton::clicked, &d, [&] {
+            ++geoeffnet;
+            QDialog zweiter(&d);
+            auto* aufbau = new QVBoxLayout(&zweiter);
+            auto* feld = new QLineEdit(&zweiter);
+            auto* ok = new QPushButton(QStringLiteral("OK"), &zweiter);
+            ok->setDefault(true);
+            aufbau->addWidget(feld);
+            aufbau->addWidget(ok);
+            QObject::connect(ok, &QPushButton::clicked, &zweiter, [&im_zweiten] { ++im_zweiten; });
+            QTimer::singleShot(0, &zweiter, [&] {
+                // The second dialog takes the keyboard while the key is still held.
+                zweiter.activateWindow();
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), feld);
+                enter.wiederholen(5);
+                enter.loslassen();
+                zweiter.reject();
+            });
+            zweiter.exec();
+        });
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        oeffnen->setFocus();
+        enter.druecken();
+        EXPECT_EQ(geoeffnet, 1);
+        EXPECT_EQ(im_zweiten, 0);
+    }
 }

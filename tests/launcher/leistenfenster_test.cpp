@@ -8,12 +8,14 @@
 #include "launcher/windows/Form3.h"
 #include "programs/LUMO_NT/leistenstart.h"
 #include "platform/meldung.h"
+#include "foundation/windows/fenstergroesse.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 using namespace startleiste;
 using namespace startleistenprogramm;
@@ -227,6 +230,47 @@ TEST_F(Leistenfenster, EndeNurNachJa) {
     EXPECT_FALSE(fenster.isVisible());
 }
 
+// On a screen of 1280 x 1024, as the program's frame sets the windows up: the question before
+// the end stands centred over the detail window it was asked from, wherever that stands, and
+// inside the screen's free area (moved in as little as it takes where the window stands half
+// off the screen).
+TEST_F(Leistenfenster, EndefrageStehtMittigUeberDemFenster) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    const auto aus = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    leiste_ini_anlegen("[Fenster]\r\nAnsicht= 1\r\n");
+    QPointer<QWidget> fenster = leiste_oeffnen();
+    ASSERT_NE(dynamic_cast<Form2*>(fenster.data()), nullptr);
+    const struct {
+        const char* wo;
+        std::optional<QPoint> ort;  // the window's place; none: where the program opens it
+    } faelle[] = {{"as opened", std::nullopt},
+                  {"top left", QPoint(0, 0)},
+                  {"half off the bottom right", QPoint(1000, 800)}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wo);
+        if (fall.ort) fenster->move(*fall.ort);
+        QApplication::processEvents();
+        kind<QPushButton>(*fenster, "Command1")->click();
+        meldungen_.leeren();
+        meldungen_.echte_boxen(true);
+        meldungen_.antworten({ANTWORT_NEIN});
+        maus_klicken(kind<QPushButton>(*fenster, "Command3"));
+        meldungen_.echte_boxen(false);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.text, QStringLiteral("Wollen Sie wirklich beenden ?"));
+        EXPECT_EQ(m.fenstername, QStringLiteral("Form2"));
+        mittig_darueber(m.platz, fenster->frameGeometry());
+        ASSERT_TRUE(fenster && fenster->isVisible());
+    }
+    fenster->close();
+}
+
+TEST(Bildschirm1280x1024, EndefrageDerLeiste) {
+    mit_bildschirm_1280x1024(QStringLiteral("Leistenfenster.EndefrageStehtMittigUeberDemFenster"));
+}
+
 // The short bar sits where it was closed; a minimised or maximised bar stores nothing;
 // a place on no screen is not taken.
 TEST_F(Leistenfenster, LageDerKurzenLeiste) {
@@ -234,8 +278,8 @@ TEST_F(Leistenfenster, LageDerKurzenLeiste) {
     {
         Form1 leiste;
         leiste.show();
-        EXPECT_EQ(leiste.pos(), QPoint(200, 100));
-        leiste.move(30, 45);
+        EXPECT_EQ(leiste.geometry().topLeft(), QPoint(200, 100));
+        leiste.setGeometry(QRect(QPoint(30, 45), leiste.size()));
         leiste.close();
     }
     const QByteArray geschlossen = leiste_ini();
@@ -354,7 +398,7 @@ TEST_F(Leistenfenster, WegVomLeerenOrdnerDurchBeideAnsichten) {
     });
     kind<QPushButton>(*form1, "SSCommand9")->click();
     EXPECT_TRUE(form1->isVisible());
-    form1->move(60, 90);
+    form1->setGeometry(QRect(QPoint(60, 90), form1->size()));
     weg = form1;
     form1->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,6 +4,7 @@
 // dunning letter, storing and the closing question, and the creditors' postcodes.
 #include "postentest.h"
 #include "knopfplaetze.h"
+#include "tastenhilfe.h"
 
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -18,7 +19,9 @@
 #include "payments/windows/Form60.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -32,6 +35,9 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTableWidget>
+
+#include <memory>
+#include <string>
 
 using namespace zahlungen;
 
@@ -279,6 +285,80 @@ TEST_F(Postenfenster59, HinzugefuegterPostenOeffnetSichBeimKlickInsWiederAktiveF
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// An item loaded into the fields and "Hinzufüg." held down with its key (Enter, keypad
+// Enter, Space, or F2 over it), in every form the window system sends the repeats in: the
+// item is added once, and once into the file. A press of its own 300 ms later acts again, on
+// the emptied fields: an item without name and amount is refused with the reason, nothing
+// is added or written.
+TEST_F(Postenfenster59, GehaltenesHinzufuegenFuegtEinmalHinzuLeeresNie) {
+    struct Taste {
+        int code;
+        const char* text;
+    };
+    Auto_Save = -1;
+    for (const Wiederholung w : ALLE_WIEDERHOLUNGEN) {
+        for (const Taste t : {Taste{Qt::Key_Return, "\r"}, Taste{Qt::Key_Enter, "\r"}, Taste{Qt::Key_Space, " "},
+                              Taste{Qt::Key_F2, ""}}) {
+            SCOPED_TRACE(std::to_string(t.code) + ", " + wiederholungsname(w));
+            Debitorenliste.fill(OffenerPostenSatz{});
+            Debitoren_Letzter = 0;
+            QFile::remove(opd());
+            meldungen_.leeren();
+            debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("1001"), QStringLiteral("447,13"));
+            Form59 f;
+            f.show();
+            f.activateWindow();
+            QApplication::processEvents();
+            waehlen(f, "Outline2", QStringLiteral("447,13"));
+            ASSERT_EQ(text(f, 3)->text(), QStringLiteral("1001"));
+            auto* hinzufuegen = kind<QPushButton>(f, QStringLiteral("befehl2"));
+            EXPECT_EQ(hinzufuegen->text(), QStringLiteral("Hinzufüg."));
+            hinzufuegen->setFocus();
+            Tastenhand hand{t.code, QString::fromLatin1(t.text), w, hinzufuegen};
+            hand.halten();
+            EXPECT_EQ(Debitoren_Letzter, 2);
+            EXPECT_DOUBLE_EQ(f.summe(), 894.26);
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+            hinzufuegen->setFocus();
+            hand.warten(300);
+            hand.halten(0);
+            EXPECT_EQ(Debitoren_Letzter, 2);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(meldungen_.meldungen()[0].text,
+                      QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"));
+            EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Debitoren-Eingabe"));
+            f.close();
+            debitoren_laden(OP_Debitoren_Pfad, QStringLiteral("DEBITORE"), 0);
+            ASSERT_EQ(Debitoren_Letzter, 2);
+            for (int i : {1, 2}) EXPECT_EQ(rechts_trimmen(Debitorenliste[size_t(i)].Beleg), QStringLiteral("1001"));
+        }
+    }
+}
+
+// "Hinzufüg." on empty fields, in either window, adds nothing, writes nothing and says why.
+TEST_F(Postenfenster59, LeererPostenWirdInBeidenFensternAbgewiesen) {
+    Auto_Save = -1;
+    for (const bool debitoren : {true, false}) {
+        SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
+        meldungen_.leeren();
+        std::unique_ptr<QWidget> f;
+        if (debitoren)
+            f = std::make_unique<Form59>();
+        else
+            f = std::make_unique<Form60>();
+        klicken(*f, "befehl2");
+        EXPECT_EQ(debitoren ? Debitoren_Letzter : Kreditoren_Letzter, 0);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text,
+                  QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"));
+        EXPECT_EQ(meldungen_.meldungen()[0].titel,
+                  debitoren ? QStringLiteral("Debitoren-Eingabe") : QStringLiteral("Kreditoren-Eingabe"));
+        EXPECT_FALSE(QFile::exists(Mandantenkontext.Mandantenordner +
+                                   (debitoren ? QStringLiteral("DEBITORE.OPD") : QStringLiteral("KREDITOR.OPK"))));
+    }
+}
+
 // A debtor whose items are all paid gets no dunning letter, and is told so.
 TEST_F(Postenfenster59, MahnlisteOhneOffeneForderungDruecktNichts) {
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"));
@@ -333,6 +413,67 @@ TEST_F(Postenfenster59, MahnlisteOhneForderungMeldetSichUeberDemFenster) {
     EXPECT_EQ(m.fenstername, QStringLiteral("Form59"));
     EXPECT_TRUE(f.frameGeometry().contains(m.platz.center())) << m.platz.x() << "," << m.platz.y();
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(m.platz));
+}
+
+// On a screen of 1280 x 1024, as the program's frame sets the windows up: the print choice of
+// the dunning list ("Ausdruck einer Mahnliste ...") stands centred over the open-items window
+// it was asked from, wherever that stands, and inside the screen.
+TEST_F(Postenfenster59, MahnlisteDruckwahlStehtMittigUeberDemFenster) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    const auto aus = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"));
+    // The program's own print choice, looked at while it is shown and closed; then the print
+    // goes to the recording printer.
+    const Druckbeobachter aufzeichnung = druckbeobachter();
+    druck::druckfenster_einrichten();
+    const auto druckwahl = druckbeobachter().druckerauswahl_zeigen;
+    QMainWindow haupt;
+    haupt.setObjectName(QStringLiteral("MDIForm1"));
+    haupt.setGeometry(0, 0, 640, 480);
+    haupt.show();
+    Form59 f(&haupt);
+    f.setWindowFlag(Qt::Window);
+    f.show();
+    // The choice's frame and the open-items window's as the choice is shown.
+    QRect gesehen, fenster;
+    Druckbeobachter b = aufzeichnung;
+    b.druckerauswahl_zeigen = [&](const QString& titel) {
+        sobald_gezeigt(
+            [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("Form94") && w->isVisible()) return w;
+                return static_cast<QWidget*>(nullptr);
+            },
+            [&gesehen, &fenster, &f](QWidget* wahl) {
+                gesehen = wahl->frameGeometry();
+                fenster = f.frameGeometry();
+                wahl->close();
+            });
+        druckwahl(titel);
+        auswahltitel_ << titel;
+        Druckzustand.Druckwahl = 1;
+    };
+    druckbeobachter_setzen(b);
+    const auto zurueck = qScopeGuard([&aufzeichnung] { druckbeobachter_setzen(aufzeichnung); });
+    // The window opens larger than half the screen: at the left and at the bottom right.
+    for (const QPoint ort : {QPoint(10, 40), QPoint(140, 270)}) {
+        SCOPED_TRACE(testing::Message() << ort.x() << "," << ort.y());
+        f.move(ort);
+        QApplication::processEvents();
+        kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+        ASSERT_EQ(f.ausgewaehlt(), 1);
+        gesehen = {};
+        auswahltitel_.clear();
+        taste(&f, Qt::Key_F6);
+        EXPECT_EQ(auswahltitel_, QStringList{QStringLiteral("Ausdruck einer Mahnliste ...")});
+        ASSERT_TRUE(gesehen.isValid());
+        mittig_darueber(gesehen, fenster);
+    }
+}
+
+TEST(Bildschirm1280x1024, MahnlisteDruckwahl) {
+    mit_bildschirm_1280x1024(QStringLiteral("Postenfenster59.MahnlisteDruckwahlStehtMittigUeberDemFenster"));
 }
 
 TEST(Bildschirm1280x1024, MahnlisteOhneForderung) {

@@ -57,7 +57,8 @@ TEST_F(DateienTest, AtomaresSchreibenUndTextdateien) {
 // the umask gives, an owner-only one is 0600 whatever stood before, and the temporary file
 // has them already when its content is complete.
 // A line appended always begins a line of its own: a last line the file does not end is
-// ended first (a CR that lost its LF gets it), whatever the file's lines end with otherwise.
+// ended first (a CR that lost its LF gets it), whatever the file's lines end with otherwise,
+// and a mark of a cut line, when given, goes behind a line cut off before its end.
 // When the second file written with the line fails, the file ends as it did, torn or not.
 TEST_F(DateienTest, AngehaengteZeileStehtAufEigenerZeile) {
     struct Fall {
@@ -95,6 +96,15 @@ TEST_F(DateienTest, AngehaengteZeileStehtAufEigenerZeile) {
             << fehler.toStdString();
         EXPECT_TRUE(danach_gerufen);
         EXPECT_EQ(datei_lesen(pfad), f.nachher);
+        // With a mark of a cut line: written behind a line cut off only, before its end.
+        QFile::remove(pfad);
+        if (!f.vorher.isEmpty()) datei_anlegen(QStringLiteral("ANHANG.TXT"), f.vorher);
+        ASSERT_TRUE(textzeile_gesperrt_anhaengen(pfad, QStringLiteral("neu"), &fehler, 200, Dateirechte::wie_bisher, {},
+                                                 {}, "\x1A"));
+        QByteArray markiert = f.nachher;
+        if (!f.vorher.isEmpty() && !f.vorher.endsWith('\r') && !f.vorher.endsWith('\n'))
+            markiert.insert(f.vorher.size(), '\x1A');
+        EXPECT_EQ(datei_lesen(pfad), markiert);
     }
 }
 
@@ -133,6 +143,61 @@ TEST_F(DateienTest, AngehaengteZeileWirdBestaetigt) {
         EXPECT_EQ(ok, f.ok);
         EXPECT_EQ(waehrenddessen, QByteArray("alt\r\nB 1 neu\r\n"));
         EXPECT_EQ(datei_lesen(pfad), f.nachher);
+    }
+}
+
+// A file rewritten under its lock: a content left as it is is not written (the file stays the
+// same file), a changed one replaces it whole, a refusal leaves it and gives its reason, and a
+// missing file is made empty first only when asked.
+TEST_F(DateienTest, GesperrtUmschreibenErsetztNurWasSichAendert) {
+    const QString pfad = programmordner() + QStringLiteral("UMSCHRIFT.TXT");
+    struct Fall {
+        const char* name;
+        bool vorhanden, anlegen;
+        std::function<bool(QByteArray&, QString*)> umschreiben;
+        bool ok;
+        QByteArray nachher;  // the file after; empty and not ok: none
+        bool selbe_datei;    // whether the name still holds the file that stood
+    };
+    const Fall faelle[] = {
+        {"gelassen", true, false, [](QByteArray&, QString*) { return true; }, true, "alt", true},
+        {"geändert", true, false,
+         [](QByteArray& i, QString*) {
+             i += "+neu";
+             return true;
+         },
+         true, "alt+neu", false},
+        {"abgelehnt", true, false,
+         [](QByteArray& i, QString* f) {
+             i = "halb";
+             *f = QStringLiteral("nein");
+             return false;
+         },
+         false, "alt", true},
+        {"fehlt", false, false, [](QByteArray&, QString*) { return true; }, false, {}, false},
+        {"fehlt, angelegt", false, true,
+         [](QByteArray& i, QString*) {
+             i = "neu";
+             return true;
+         },
+         true, "neu", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(pfad);
+        if (f.vorhanden) datei_anlegen(QStringLiteral("UMSCHRIFT.TXT"), "alt");
+        const Dateistand vorher = dateistand(pfad);
+        QString fehler;
+        EXPECT_EQ(datei_gesperrt_umschreiben(pfad, f.umschreiben, &fehler, 200, Dateirechte::wie_bisher, f.anlegen),
+                  f.ok);
+        EXPECT_EQ(f.ok, fehler.isEmpty()) << fehler.toStdString();
+        if (QByteArray(f.name) == "abgelehnt") EXPECT_EQ(fehler, QStringLiteral("nein"));
+        EXPECT_EQ(QFile::exists(pfad), f.ok || f.vorhanden);
+        if (QFile::exists(pfad)) {
+            EXPECT_EQ(datei_lesen(pfad), f.nachher);
+            const Dateistand nachher = dateistand(pfad);
+            EXPECT_EQ(nachher.geraet == vorher.geraet && nachher.knoten == vorher.knoten, f.selbe_datei);
+        }
     }
 }
 

@@ -157,6 +157,18 @@ const std::vector<Schreiber>& alle_schreiber() {
                                                          Dateirechte::nur_besitzer);
              });
          }},
+        {"datei_gesperrt_umschreiben", "ZELVO_RU.UEB",
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) {
+                 return datei_gesperrt_umschreiben(
+                     o + txt("ZELVO_RU.UEB"),
+                     [](QByteArray& inhalt, QString*) {
+                         inhalt = "neu";
+                         return true;
+                     },
+                     &f, 200, Dateirechte::nur_besitzer);
+             });
+         }},
         {"datei_gesperrt_umbenennen_auf_link", "ZELVO_RU.ARB",
          [](const QString& o) {
              return mit_fehler([&](QString& f) {

@@ -613,7 +613,9 @@ const Schirmprogramm PROGRAMME[] = {
      }},
 };
 
-class Bildschirmfenster : public OrdnerTest, public ::testing::WithParamInterface<Schirmprogramm> {
+// A test on the screen of 1280 x 1024, its windows set up as every program's frame sets them
+// up; what it leaves open is closed after it.
+class Schirmtest : public OrdnerTest {
 protected:
     void SetUp() override {
         OrdnerTest::SetUp();
@@ -636,7 +638,15 @@ protected:
         }
         OrdnerTest::TearDown();
     }
+    // Closes every window the test left open, as TearDown does, so that a program can start
+    // anew.
+    void alles_schliessen() {
+        TearDown();
+        SetUp();
+    }
 };
+
+class Bildschirmfenster : public Schirmtest, public ::testing::WithParamInterface<Schirmprogramm> {};
 
 TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
     const Schirmprogramm& p = GetParam();
@@ -713,7 +723,55 @@ INSTANTIATE_TEST_SUITE_P(Programme, Bildschirmfenster, ::testing::ValuesIn(PROGR
                              return std::string(i.param.programm);
                          });
 
+// The calculation program on the next day: its main window stands where the user left it
+// the day before, whatever frame the desktop draws around it, and its start menu opens where
+// it opened that day, over the main window.
+TEST_F(Schirmtest, KalkulationAmZweitenTagWieAmErsten) {
+    const auto starten = [this] {
+        programmkonstanten_setzen(QStringLiteral("QUOTRIX NT"), QStringLiteral("5.06-17.231"));
+        kalkulation_starten(begleitkontext(programmordner()));
+        QApplication::processEvents();
+        return kalkulationsprogramm::kalkulationshauptfenster();
+    };
+    const auto startmenue = [](kalkulationsprogramm::MDIForm1* haupt) {
+        haupt->startmenue_zeigen();
+        QApplication::processEvents();
+        QWidget* menue = schirmfenster(QStringLiteral("form80a"));
+        EXPECT_NE(menue, nullptr);
+        if (!menue) return QRect();
+        const QRect platz = menue->frameGeometry();
+        mittig_darueber(platz, haupt->frameGeometry());
+        menue->close();
+        return platz;
+    };
+    QRect haupt_erster, menue_erster;
+    {
+        kalkulationsprogramm::MDIForm1* haupt = starten();
+        ASSERT_NE(haupt, nullptr);
+        haupt->move(30, 50);  // as the user drags its frame
+        QApplication::processEvents();
+        haupt_erster = haupt->frameGeometry();
+        menue_erster = startmenue(haupt);
+        meldungen_.antworten({ANTWORT_JA});
+        haupt->close();
+    }
+    for (int tag = 2; tag <= 3; ++tag) {
+        SCOPED_TRACE(testing::Message() << "day " << tag);
+        alles_schliessen();
+        kalkulationsprogramm::MDIForm1* haupt = starten();
+        ASSERT_NE(haupt, nullptr);
+        EXPECT_EQ(haupt->frameGeometry(), haupt_erster);
+        EXPECT_EQ(startmenue(haupt), menue_erster);
+        meldungen_.antworten({ANTWORT_JA});
+        haupt->close();
+    }
+}
+
 }  // namespace
+
+TEST(Bildschirm1280x1024, KalkulationAmZweitenTag) {
+    mit_bildschirm_1280x1024(QStringLiteral("Schirmtest.KalkulationAmZweitenTagWieAmErsten"));
+}
 
 // Each program in a process of its own whose screen is 1280 x 1024 pixels.
 TEST(Bildschirm1280x1024, HauptUndDatenfensterAllerProgramme) {

@@ -30,9 +30,11 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -420,4 +422,17 @@ void im_bildschirm(const QWidget* w, const char* wann) {
     EXPECT_LE(r.bottom(), frei.bottom());
     EXPECT_GE(r.left(), frei.left());
     EXPECT_LE(r.right(), frei.right());
+}
+
+void mittig_darueber(const QRect& dialog, const QRect& bezug) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect erwartet(QPoint(0, 0), dialog.size());
+    erwartet.moveCenter(bezug.center());
+    erwartet.moveLeft(std::clamp(erwartet.left(), frei.left(), frei.right() + 1 - erwartet.width()));
+    erwartet.moveTop(std::clamp(erwartet.top(), frei.top(), frei.bottom() + 1 - erwartet.height()));
+    const QPoint abstand = dialog.topLeft() - erwartet.topLeft();
+    EXPECT_TRUE(std::abs(abstand.x()) <= 4 && std::abs(abstand.y()) <= 4)
+        << dialog.x() << "," << dialog.y() << " " << dialog.width() << "x" << dialog.height() << " over " << bezug.x()
+        << "," << bezug.y() << " " << bezug.width() << "x" << bezug.height();
+    EXPECT_TRUE(frei.contains(dialog)) << dialog.x() << "," << dialog.y();
 }

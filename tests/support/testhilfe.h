@@ -202,3 +202,6 @@ bool bildschirm_1280x1024();
 void mit_bildschirm_1280x1024(const QString& gtest_filter);
 // The frame of the window, its title bar included, inside the screen's free area.
 void im_bildschirm(const QWidget* w, const char* wann);
+// The frame of a dialog or box (dialog) centred over the frame of the window it belongs to
+// (bezug) as far as the screen's free area allows (a few pixels off), and inside that area.
+void mittig_darueber(const QRect& dialog, const QRect& bezug);
