@@ -6,6 +6,7 @@
 #include "books/jahr_anlegen.h"
 #include "books/startwerte.h"
 #include "foundation/steuerarten.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
 #include <QFile>
@@ -51,9 +52,10 @@ KontoSatz* systemkonto_der_nummer(const QString& nummer) {
 }  // namespace
 
 bool kontenplan_aus_tabelle(const QString& tabellenpfad, QString& fehler) {
-    QFile datei(tabellenpfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler = tabellenpfad + QStringLiteral(": ") + datei.errorString();
+    QFile datei;
+    QString grund;
+    if (!datei_lesend_oeffnen(datei, tabellenpfad, &grund)) {
+        fehler = tabellenpfad + QStringLiteral(": ") + (grund.isEmpty() ? fehlertext(53) : grund);
         return false;
     }
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));

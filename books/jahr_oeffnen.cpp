@@ -355,9 +355,10 @@ void konvertierung_zuruecknehmen(const QString& ordner) {
 bool konvertierung_abgebrochen(const QString& ordner) {
     const QString alt = datei_finden(ordner + QStringLiteral("FJOURNAL.OLD"));
     if (!datei_existiert(alt) || QFileInfo(alt).size() % ALTJOURNALSATZ_LAENGE != 0) return false;
-    QFile neu(datei_finden(ordner + QStringLiteral("FJOURNAL.KON")));
-    if (!neu.exists()) return true;
-    if (!neu.open(QIODevice::ReadOnly)) return false;
+    const QString journal = datei_finden(ordner + QStringLiteral("FJOURNAL.KON"));
+    if (!name_vergeben(journal)) return true;
+    QFile neu;
+    if (!datei_lesend_oeffnen(neu, journal)) return false;
     const QByteArray erster = neu.read(JOURNALSATZ_LAENGE);
     if (erster.size() < JOURNALSATZ_LAENGE) return erster.isEmpty();
     const JournalSatz kopf = JournalSatz::aus_satz(Satz(erster));

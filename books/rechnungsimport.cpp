@@ -178,7 +178,13 @@ public:
     Stand nehmen(QString* fehler) {
         pfad_ = QFile::encodeName(uebergabe_im_ordner("ZELVO_RU.SPR"));
         for (int versuch = 0; versuch < 50; ++versuch) {
-            const int fd = ::open(pfad_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            QString grund;
+            const int fd =
+                gewoehnliche_datei_oeffnen(QFile::decodeName(pfad_), O_RDWR | O_CREAT | O_NOFOLLOW, &grund, 0600);
+            if (fd < 0 && errno == EINVAL) {
+                if (fehler) *fehler = grund;  // anything but a regular file under the name
+                return Stand::fehler;
+            }
             if (fd < 0) return gescheitert(errno, fehler);
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int err = errno;
@@ -266,8 +272,8 @@ int64_t journal_saetze() { return QFileInfo(journal_pfad()).size() / JOURNALSATZ
 // The journal's records after its first nach.
 std::vector<JournalSatz> journal_nach(int64_t nach) {
     std::vector<JournalSatz> saetze;
-    QFile f(journal_pfad());
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(nach * JOURNALSATZ_LAENGE)) return saetze;
+    QFile f;
+    if (!datei_lesend_oeffnen(f, journal_pfad()) || !f.seek(nach * JOURNALSATZ_LAENGE)) return saetze;
     const QByteArray rest = f.readAll();
     for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= rest.size(); i += JOURNALSATZ_LAENGE)
         saetze.push_back(JournalSatz::aus_satz(Satz(rest.mid(i, JOURNALSATZ_LAENGE))));
@@ -280,10 +286,22 @@ QStringList zeilen_ohne_leere(QStringList zeilen) {
     return zeilen;
 }
 
-// Finishes the step a killed import left; returns how many lines it found posted already.
+// Says that a file of the import cannot be worked on, and why.
+void nicht_bearbeitbar(const QString& pfad, const QString& grund) {
+    meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht bearbeitet werden.\r") + grund,
+                   MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+}
+
+// Finishes the step a killed import left; returns how many lines it found posted already,
+// or -1 when a run file stands that cannot be read (said; the import ends, nothing changes).
 int unterbrochenen_schritt_beenden() {
     QStringList lauf;
-    if (!eigene_textdatei_lesen(laufdatei_pfad(), lauf)) return 0;
+    QString fehler;
+    if (!eigene_textdatei_lesen(laufdatei_pfad(), lauf, &fehler)) {
+        if (fehler.isEmpty()) return 0;
+        nicht_bearbeitbar(laufdatei_pfad(), fehler);
+        return -1;
+    }
     const QStringList schritt = lauf.value(0).split(QLatin1Char(' '));
     const QString arbeit = uebergabe_arbeitsdatei_pfad(), pfad = rechnungsuebergabe_pfad();
     QStringList zeilen;
@@ -351,19 +369,23 @@ void rechnungsuebergabe_buchen() {
                                       "übernommen !"),
                        MB_INFORMATION, QStringLiteral("Übergabe Buchungen"));
         return;
-    case Importsperre::Stand::fehler:
-        meldung_zeigen(QStringLiteral("Die Datei ") + uebergabe_im_ordner("ZELVO_RU.SPR") +
-                           QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
-                       MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
-        return;
+    case Importsperre::Stand::fehler: nicht_bearbeitbar(uebergabe_im_ordner("ZELVO_RU.SPR"), fehler); return;
     }
     // What an import that ended early left is taken up first: the step it was killed in is
     // finished, and the user is told before anything is offered.
     const bool unterbrochen = QFile::exists(arbeit);
     const int schon_gebucht = unterbrochenen_schritt_beenden();
+    if (schon_gebucht < 0) return;
     if (unterbrochen) {
         QStringList offen;
-        const bool rest = textdatei_lesen(arbeit, offen) && !zeilen_ohne_leere(offen).isEmpty();
+        QString grund;
+        const bool gelesen = textdatei_lesen(arbeit, offen, &grund);
+        if (!gelesen && !grund.isEmpty()) {
+            // No file of a killed import stands there: it is said and left as it is.
+            nicht_bearbeitbar(arbeit, grund);
+            return;
+        }
+        const bool rest = gelesen && !zeilen_ohne_leere(offen).isEmpty();
         if (!rest) QFile::remove(arbeit);  // every line was done
         meldung_zeigen(
             QStringLiteral("Die letzte Übernahme der Offene-Posten-Übergabe-Liste wurde unterbrochen.") +
@@ -391,17 +413,13 @@ void rechnungsuebergabe_buchen() {
         // appended meanwhile waits and starts a new hand-over file.
         const bool frueher = QFile::exists(arbeit);
         if (!frueher && !datei_gesperrt_umbenennen(pfad, arbeit, &fehler)) {
-            meldung_zeigen(
-                QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
-                MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+            nicht_bearbeitbar(pfad, fehler);
             return;
         }
         nur_besitzer_lesbar(arbeit, false);
         QStringList zeilen;
         if (!textdatei_gesperrt_lesen(arbeit, zeilen, &fehler)) {
-            meldung_zeigen(
-                QStringLiteral("Die Datei ") + arbeit + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
-                MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+            nicht_bearbeitbar(arbeit, fehler);
             return;
         }
         zeilen = zeilen_ohne_leere(zeilen);

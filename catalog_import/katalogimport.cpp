@@ -1,6 +1,7 @@
 #include "catalog_import/katalogimport.h"
 
 #include "platform/codepage.h"
+#include "platform/dateien.h"
 #include "platform/datenbank_zusatz.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -306,6 +307,7 @@ QString Katalogbericht::text() const {
 
 struct Katalogzeilen::Daten {
     QFile datei;
+    QString grund;  // why the file was not opened
     bool umlaute = false;
     std::function<bool(char)> nur_satzart;
     QByteArray puffer;
@@ -342,15 +344,18 @@ struct Katalogzeilen::Daten {
 };
 
 Katalogzeilen::Katalogzeilen(const QString& pfad, bool umlaute_wandeln) : d_(new Daten) {
-    d_->datei.setFileName(pfad);
     d_->umlaute = umlaute_wandeln;
-    if (d_->datei.open(QIODevice::ReadOnly)) d_->groesse = d_->datei.size();
+    // A catalogue is any file the user names: a FIFO or a device there is refused, not waited on.
+    if (datei_lesend_oeffnen(d_->datei, pfad, &d_->grund))
+        d_->groesse = d_->datei.size();
+    else if (d_->grund.isEmpty())
+        d_->grund = fehlertext(53);
 }
 
 Katalogzeilen::~Katalogzeilen() = default;
 
 bool Katalogzeilen::offen() const { return d_->datei.isOpen(); }
-QString Katalogzeilen::fehler() const { return d_->datei.errorString(); }
+QString Katalogzeilen::fehler() const { return d_->grund.isEmpty() ? d_->datei.errorString() : d_->grund; }
 int64_t Katalogzeilen::gelesen() const { return d_->verbraucht; }
 int64_t Katalogzeilen::groesse() const { return d_->groesse; }
 bool Katalogzeilen::ohne_zeilenende() const { return d_->ohne_ende; }

@@ -25,9 +25,18 @@ Zeilenleser::Zeilenleser(const QByteArray& inhalt) : text_(ansi_nach_text(inhalt
 
 bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
     QStringList zeilen;
-    const bool gelesen = textdatei_lesen(datei_finden(pfad), zeilen);
+    QString fehler;
+    const QString gefunden = datei_finden(pfad);
+    const bool gelesen = textdatei_lesen(gefunden, zeilen, &fehler);
     *this = Zeilenleser(zeilen);
-    if (!gelesen) return false;
+    if (!gelesen) {
+        // Missing, the file reads as none; anything else that stands there is said.
+        if (!fehler.isEmpty())
+            meldung_zeigen(QStringLiteral("Die Datei ") + gefunden + QStringLiteral(" kann nicht gelesen werden !") +
+                               QLatin1Char('\r') + fehler,
+                           MB_AUSRUF, Programmname);
+        return false;
+    }
     kennung.clear();
     posten(kennung);
     return true;

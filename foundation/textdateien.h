@@ -43,7 +43,7 @@ public:
     explicit Zeilenleser(const QByteArray& inhalt);
 
     // Reads the text file at pfad and its version tag (the first item of line 1); false
-    // when the file cannot be read.
+    // when the file cannot be read (said, unless it is missing).
     bool oeffnen(const QString& pfad, QString& kennung);
 
     bool ende() const { return pos_ >= text_.size(); }

@@ -212,8 +212,8 @@ void laufzeilen_erledigen(const QString& marke, bool behalten) {
 }
 
 bool datei_ist_lauf(const QString& pfad, const QString& marke) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) && laufmarke(f.readAll()) == marke;
+    QByteArray inhalt;
+    return datei_lesen(pfad, inhalt) && laufmarke(inhalt) == marke;
 }
 
 }  // namespace

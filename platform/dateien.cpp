@@ -157,7 +157,8 @@ int atomare_reste_entfernen(const QString& ordner, const QString& name) {
     for (const QString& e : eintraege) {
         if (!ist_atomarer_rest(e, name)) continue;
         const QByteArray pfad = QFile::encodeName(o + e);
-        const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Only a file such a write leaves: anything else under such a name is no rest of it.
+        const int fd = gewoehnliche_datei_oeffnen(o + e, O_RDONLY | O_NOFOLLOW);
         if (fd < 0) continue;
         // A write under way holds its file; a killed one left it unheld.
         if (datei_halten(fd, false) && ::unlink(pfad.constData()) == 0) ++entfernt;
@@ -178,6 +179,49 @@ QString verknuepfung_text(const QString& pfad) {
 
 void verknuepfung_abweisen(const QString& pfad) {
     if (ist_verknuepfung(pfad)) throw Laufzeitfehler(75, verknuepfung_text(pfad));
+}
+
+QString keine_datei_text(const QString& pfad) {
+    return QStringLiteral("Die Datei ") + pfad_nativ(pfad) +
+           QStringLiteral(" ist keine gewöhnliche Datei und wird nicht benutzt.");
+}
+
+int gewoehnliche_datei_oeffnen(const QString& pfad, int flags, QString* grund, int modus) {
+    if (grund) grund->clear();
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever when none comes.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), flags | O_NONBLOCK | O_CLOEXEC, modus);
+    if (fd < 0) {
+        const int e = errno;
+        // A folder opened for writing: the system refuses it already.
+        const bool ordner = e == EISDIR;
+        if (grund && e != ENOENT)
+            *grund = ordner                                                         ? keine_datei_text(pfad)
+                     : e == ELOOP && (flags & O_NOFOLLOW) && ist_verknuepfung(pfad) ? verknuepfung_text(pfad)
+                                                                                    : errno_text(e);
+        errno = ordner ? EINVAL : e;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int e = errno;
+        const bool gesehen = st.st_mode != 0;
+        ::close(fd);
+        if (grund) *grund = gesehen ? keine_datei_text(pfad) : errno_text(e);
+        errno = gesehen ? EINVAL : e;
+        return -1;
+    }
+    // A regular file: reads and writes wait as usual again.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool datei_lesend_oeffnen(QFile& datei, const QString& pfad, QString* grund) {
+    const int fd = gewoehnliche_datei_oeffnen(pfad, O_RDONLY, grund);
+    if (fd < 0) return false;
+    if (datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    if (grund) *grund = datei.errorString();
+    ::close(fd);
+    return false;
 }
 
 bool name_vergeben(const QString& pfad) {
@@ -342,16 +386,13 @@ namespace {
 // Opens the source of a copy: a regular file, never read through a link. -1 and the reason
 // otherwise; st holds its rights.
 int kopierquelle_oeffnen(const QString& q, struct stat& st, QString& grund) {
-    const int von = ::open(QFile::encodeName(q).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (von < 0) {
-        grund = errno == ELOOP && ist_verknuepfung(q) ? verknuepfung_text(q) : errno_text(errno);
-        return -1;
-    }
-    if (::fstat(von, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int von = gewoehnliche_datei_oeffnen(q, O_RDONLY | O_NOFOLLOW, &grund);
+    if (von >= 0 && ::fstat(von, &st) != 0) {
+        grund = errno_text(errno);
         ::close(von);
-        grund = fehlertext(75);
         return -1;
     }
+    if (von < 0 && grund.isEmpty()) grund = errno_text(ENOENT);
     return von;
 }
 
@@ -464,11 +505,11 @@ QByteArray textzeilen_verbinden(const QStringList& zeilen) {
     return inhalt;
 }
 
-bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
+bool textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler) {
     zeilen.clear();
-    QFile datei(datei_finden(pfad));
-    if (!datei.open(QIODevice::ReadOnly)) return false;
-    zeilen = textzeilen_zerlegen(datei.readAll());
+    QByteArray inhalt;
+    if (!datei_lesen(pfad, inhalt, fehler)) return false;
+    zeilen = textzeilen_zerlegen(inhalt);
     return true;
 }
 
@@ -480,16 +521,10 @@ bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* f
     return true;
 }
 
-bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
-    inhalt.clear();
-    if (fehler) fehler->clear();
-    const QString p = datei_finden(pfad);
-    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (fehler && errno != ENOENT)
-            *fehler = errno == ELOOP && ist_verknuepfung(p) ? verknuepfung_text(p) : errno_text(errno);
-        return false;
-    }
+namespace {
+
+// Reads the whole file through the descriptor the check was made on, and closes it.
+bool ganz_lesen(int fd, QByteArray& inhalt, QString* fehler) {
     QByteArray puffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const ssize_t n = ::read(fd, puffer.data(), size_t(puffer.size()));
@@ -505,6 +540,22 @@ bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler
     }
     ::close(fd);
     return true;
+}
+
+bool lesen_mit(const QString& pfad, int flags, QByteArray& inhalt, QString* fehler) {
+    inhalt.clear();
+    const int fd = gewoehnliche_datei_oeffnen(datei_finden(pfad), flags, fehler);
+    return fd >= 0 && ganz_lesen(fd, inhalt, fehler);
+}
+
+}  // namespace
+
+bool datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
+    return lesen_mit(pfad, O_RDONLY, inhalt, fehler);
+}
+
+bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
+    return lesen_mit(pfad, O_RDONLY | O_NOFOLLOW, inhalt, fehler);
 }
 
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler, Dateirechte rechte) {

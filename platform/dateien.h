@@ -1,6 +1,7 @@
 #pragma once
 // Folders, path rules and whole-file writes.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -70,6 +71,24 @@ void verknuepfung_abweisen(const QString& pfad);
 // True when anything stands under the name: a file, a folder or a link (a dangling one too).
 bool name_vergeben(const QString& pfad);
 
+// Files a user, an installation or another program may put in place (help pages and their
+// pictures, the hand-over files and their record, the files read from the client folder,
+// catalogues, INI and side files, the record files) are used only when they are regular
+// files: a FIFO, a device, a socket or a folder under the name is refused, never waited on.
+// "Die Datei <pfad> ist keine gewöhnliche Datei und wird nicht benutzt."
+QString keine_datei_text(const QString& pfad);
+// Opens such a file with the flags given (O_RDONLY, or O_RDWR with O_CREAT and the rights of a
+// new file): without waiting, close-on-exec, and kept only when the open file is a regular
+// one; that open file is then read (no other look at the name in between). With O_NOFOLLOW
+// a link under the name is refused too. The descriptor (waiting again as usual), or -1 with
+// errno set and the reason in grund: verknuepfung_text for a link, keine_datei_text for
+// anything but a regular file (errno EINVAL), the system's text otherwise; empty for a file
+// that is missing (errno ENOENT).
+int gewoehnliche_datei_oeffnen(const QString& pfad, int flags, QString* grund = nullptr, int modus = 0644);
+// The same for reading through a QFile (read piece by piece, or from a position): the file is
+// opened on such a descriptor and closes it. False and the reason as above.
+bool datei_lesend_oeffnen(QFile& datei, const QString& pfad, QString* grund = nullptr);
+
 // Who may read a file written whole: as the file it replaces allowed (a new file as the
 // umask gives), or its owner alone from the first byte on (bank data, access codes).
 enum class Dateirechte { wie_bisher, nur_besitzer };
@@ -123,13 +142,18 @@ std::function<bool(const QString& pfad)>& schreibpruefpunkt();
 bool schreibpruefpunkt_erlaubt(const QString& pfad);
 
 // Text files of the suite: code page 1252, lines ended by CR LF.
-// Reading accepts CR LF and LF; a missing file gives false.
-bool textdatei_lesen(const QString& pfad, QStringList& zeilen);
+// Reading accepts CR LF and LF; a missing file gives false and no reason, anything but a
+// regular file under the name false and keine_datei_text (a link is followed).
+bool textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
+// The bytes of such a file as they stand.
+bool datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr);
 // The same for a file the suite wrote itself and reads back as its own step or work file: a
 // symbolic link under its name is refused (false and the reason), so that no other file,
-// another client's say, is ever taken for it. A missing file gives false and no reason.
+// another client's say, is ever taken for it; so is anything but a regular file. A missing
+// file gives false and no reason.
 bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
-// The same for the file's bytes as they stand.
+// The same for the file's bytes as they stand. After a refusal of anything but a regular
+// file (by any of these readers) errno is EINVAL.
 bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr);
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                          Dateirechte rechte = Dateirechte::wie_bisher);

@@ -310,8 +310,8 @@ QString alter_dateiname(const QString& pfad, const QString& zusatz) {
 
 bool ist_jet_datei(const QString& pfad) {
     if (datei_von_engine_gehalten(pfad)) return false;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!datei_lesend_oeffnen(f, pfad)) return false;
     const QByteArray kopf = f.read(32);
     return kopf.size() >= 19 && kopf.mid(4, 15) == QByteArray("Standard Jet DB");
 }

@@ -795,8 +795,8 @@ bool datenbankdatei_kopieren(const QString& quelle, const QString& ziel, QString
     // A file the engine holds is not opened beside it to look.
     bool datenbank = datei_von_engine_gehalten(quelle);
     if (!datenbank) {
-        QFile f(quelle);
-        datenbank = f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+        QFile f;
+        datenbank = datei_lesend_oeffnen(f, quelle) && f.read(16) == QByteArray("SQLite format 3\0", 16);
     }
     if (!datenbank) return datei_atomar_kopieren(quelle, ziel, fehler);
 
@@ -861,8 +861,8 @@ bool datenbankdatei_kopieren(const QString& quelle, const QString& ziel, QString
 bool datenbank_intern::ist_sqlite_datei(const QString& pfad) {
     // A file the engine holds is looked at through the engine only (see datei_gehalten).
     if (datei_von_engine_gehalten(pfad)) return true;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!datei_lesend_oeffnen(f, pfad)) return false;
     const QByteArray kopf = f.read(16);
     return kopf.isEmpty() || kopf == QByteArray("SQLite format 3\0", 16);
 }

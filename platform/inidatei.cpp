@@ -141,9 +141,9 @@ bool inhalt_holen(const QString& pfad, IniInhalt& ziel) {
         ziel = it->inhalt;
         return true;
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = datei.readAll();
+    // Anything but a regular file that came under the name meanwhile is refused, not waited on.
+    QByteArray bytes;
+    if (!datei_lesen(pfad, bytes)) return false;
     Kennung nachher;
     IniInhalt inhalt = zerlegen(bytes);
     // Keep it only when the file did not change while it was read.
@@ -266,7 +266,7 @@ bool aendern_nach_inhalt(const QString& datei,
                          const std::function<bool(const IniInhalt&, QList<Einzelaenderung>&)>& bilden,
                          QString* fehler = nullptr) {
     const QString pfad = dateipfad(datei);
-    if (pfad.isEmpty() || QFileInfo(pfad).isDir()) return false;
+    if (pfad.isEmpty()) return false;
     // A link in the file's place is neither read nor written through.
     if (ist_verknuepfung(pfad)) {
         if (fehler) *fehler = verknuepfung_text(pfad);
@@ -275,14 +275,14 @@ bool aendern_nach_inhalt(const QString& datei,
     Ordnersperre sperre(pfad);
     if (!sperre.gilt()) return false;
 
-    IniInhalt inhalt;
-    {
-        QFile d(pfad);
-        if (d.exists()) {
-            if (!d.open(QIODevice::ReadOnly)) return false;
-            inhalt = zerlegen(d.readAll());
-        }
+    // A missing file is made; anything but a regular file (a folder, a FIFO) is refused.
+    QByteArray gelesen;
+    QString grund;
+    if (!eigene_datei_lesen(pfad, gelesen, &grund) && !grund.isEmpty()) {
+        if (fehler) *fehler = grund;
+        return false;
     }
+    IniInhalt inhalt = zerlegen(gelesen);
     QList<Einzelaenderung> aenderungen;
     if (!bilden(inhalt, aenderungen)) return false;
     QStringList& zeilen = inhalt.zeilen;

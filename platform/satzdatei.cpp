@@ -121,8 +121,16 @@ int fehlernummer_aus_errno(int err) {
 }
 
 namespace {
-// The error of a failed opening: a link under the name is named as such.
-[[noreturn]] void oeffnungsfehler(const QString& pfad, int err) {
+// Opens the record file: never through a link (a record file is written, made and locked
+// under its own name only), and only a regular file, never waited on (a FIFO under the name
+// would hold the program). A failed opening throws its error; a link or anything but a
+// regular file is named as such.
+int satzdatei_oeffnen(const QString& pfad, int flags) {
+    QString grund;
+    const int fd = gewoehnliche_datei_oeffnen(pfad, flags | O_NOFOLLOW, &grund);
+    if (fd >= 0) return fd;
+    const int err = errno;
+    if (err == EINVAL) throw Laufzeitfehler(75, grund);
     if (err == ELOOP) verknuepfung_abweisen(pfad);
     throw Laufzeitfehler(fehlernummer_aus_errno(err));
 }
@@ -149,11 +157,7 @@ Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
 void Satzdatei::oeffnen(const QString& pfad, int satzlaenge, bool anlegen) {
     schliessen();
     if (satzlaenge <= 0) throw Laufzeitfehler(59);
-    const QByteArray name = pfad.toLocal8Bit();
-    // Never through a link: a record file is written, made and locked under its own name only.
-    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (anlegen ? O_CREAT : 0), 0644);
-    if (fd < 0) oeffnungsfehler(pfad, errno);
-    fd_ = fd;
+    fd_ = satzdatei_oeffnen(pfad, O_RDWR | (anlegen ? O_CREAT : 0));
     satzlaenge_ = satzlaenge;
     pfad_ = pfad;
 }
@@ -161,16 +165,7 @@ void Satzdatei::oeffnen(const QString& pfad, int satzlaenge, bool anlegen) {
 void Satzdatei::oeffnen_lesend(const QString& pfad, int satzlaenge) {
     schliessen();
     if (satzlaenge <= 0) throw Laufzeitfehler(59);
-    const QByteArray name = pfad.toLocal8Bit();
-    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) oeffnungsfehler(pfad, errno);
-    // A folder opens read-only but is no record file (opened for writing it fails the same way).
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw Laufzeitfehler(fehlernummer_aus_errno(EISDIR));
-    }
-    fd_ = fd;
+    fd_ = satzdatei_oeffnen(pfad, O_RDONLY);
     satzlaenge_ = satzlaenge;
     pfad_ = pfad;
 }

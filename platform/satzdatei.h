@@ -53,9 +53,10 @@ public:
 
     // Opens for reading and writing; creates the file when it is missing and
     // anlegen is true (the old Open ... For Random). A symbolic link under the name is
-    // refused with error 75 and a text naming the file (dangling or not, nothing is made).
+    // refused with error 75 and a text naming the file (dangling or not, nothing is made), as
+    // is anything but a regular file (a FIFO, a device, a folder), without waiting on it.
     void oeffnen(const QString& pfad, int satzlaenge, bool anlegen = true);
-    // Opens read-only; a link is refused as by oeffnen.
+    // Opens read-only; a link or anything but a regular file is refused as by oeffnen.
     void oeffnen_lesend(const QString& pfad, int satzlaenge);
     void schliessen();
     bool offen() const { return fd_ >= 0; }

@@ -258,8 +258,8 @@ QString anlagentypen_datei() { return pfad_nativ(Mandantenkontext.Mandantenordne
 
 void anlagentypen_lesen() {
     const QString pfad = datei_finden(anlagentypen_datei());
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) return;
+    QFile datei;
+    if (pfad.isEmpty() || !datei_lesend_oeffnen(datei, pfad)) return;
     Zeilenleser l(datei.readAll());
     QString kennung;
     double zahl = 0;

@@ -7,6 +7,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
+#include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QFile>
@@ -115,11 +116,12 @@ void artikeltexte_zeigen(QWidget* eltern) {
 
 bool Form136::laden(const QString& datei) {
     warten_beginnen();
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    QString grund;
+    if (!datei_lesend_oeffnen(f, datei, &grund)) {
         warten_beenden();
         dateifehler(53, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht gelesen werden: ") +
-                            f.errorString());
+                            (grund.isEmpty() ? fehlertext(53) : grund));
         return false;
     }
     const QString text = ansi_nach_text(f.readAll());

@@ -122,8 +122,10 @@ void Form27::textdatei_laden(const QString& pfad_ein, int seite) {
     QString ordner = pfad;
     try {
         if (dateipfad_pruefen(ordner, 1)) {
-            QFile d(datei_finden(pfad_nativ(pfad)));
-            if (!d.open(QIODevice::ReadOnly)) throw Laufzeitfehler(fehlernummer_aus_errno(EACCES));
+            QFile d;
+            QString grund;
+            if (!datei_lesend_oeffnen(d, datei_finden(pfad_nativ(pfad)), &grund))
+                throw errno == EINVAL ? Laufzeitfehler(75, grund) : Laufzeitfehler(fehlernummer_aus_errno(EACCES));
             const QByteArray inhalt = d.readAll();
             if (d.error() != QFileDevice::NoError) throw Laufzeitfehler(57);
             text = ansi_nach_text(inhalt);
@@ -133,7 +135,7 @@ void Form27::textdatei_laden(const QString& pfad_ein, int seite) {
         warten_beenden();
         fehler_setzen(f.nummer, fehlertext(f.nummer));
         meldung_zeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') +
-                           fehlertext(f.nummer),
+                           (f.text.isEmpty() ? fehlertext(f.nummer) : f.text),
                        MB_OK, QStringLiteral("Fehler !") + zahl_text(f.nummer));
         return;
     }

@@ -179,7 +179,7 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
                                         QStringLiteral("Briefkopf"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
-    setWindowIcon(QIcon(symbolbild_suchen(QStringLiteral("i_hinter"))));
+    setWindowIcon(grundlage::symbolbild_icon(QStringLiteral("i_hinter")));
     grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Die Einstellungen werden gespeichert ..."), QString());
     grundlage::statushilfe_anbinden(Command3D2, QStringLiteral("Die Einstellungen werden nicht gespeichert ..."),
                                     QString());

@@ -70,10 +70,12 @@ void vorbereitete_zeile_lohn_uebernehmen() {
 bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
     // Read straight into the line: no scratch file between, and no line limit.
     QStringList zeilen;
-    if (!textdatei_lesen(datei, zeilen)) {
+    QString grund;
+    if (!textdatei_lesen(datei, zeilen, &grund)) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei ") + QFileInfo(datei).fileName() +
-                      QStringLiteral(" kann nicht gelesen werden.");
+                      QStringLiteral(" kann nicht gelesen werden.") +
+                      (grund.isEmpty() ? QString() : QStringLiteral("\r") + grund);
         return false;
     }
     vorbereitete_zeile_leeren(true);

@@ -96,7 +96,7 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setFixedWidth(129);  // 1,935 twips
     bild->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    bild->setPixmap(QPixmap(symbolbild_suchen(QStringLiteral("i_kopier"))));
+    bild->setPixmap(grundlage::symbolbild_laden(QStringLiteral("i_kopier")));
     mitte->addWidget(bild);
     Seiten = new QStackedWidget(this);
     Seiten->setObjectName(QStringLiteral("Seiten"));
@@ -289,7 +289,7 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         QWidget* w = Seiten->widget(5);
         auto* ende = new QLabel(w);
         ende->setObjectName(QStringLiteral("Image2"));
-        ende->setPixmap(QPixmap(symbolbild_suchen(QStringLiteral("i_ende"))));
+        ende->setPixmap(grundlage::symbolbild_laden(QStringLiteral("i_ende")));
         s->addWidget(ende);
         s->addWidget(assistent_text(w, QStringLiteral("Die Daten sind nun eingelesen ...")));
         if (dn)

@@ -68,7 +68,7 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
                       0, 0, 1, 2);
     auto* bild = new QLabel(this);
     bild->setObjectName(QStringLiteral("Image1"));
-    bild->setPixmap(QPixmap(symbolbild_suchen(QStringLiteral("i_assist"))));
+    bild->setPixmap(grundlage::symbolbild_laden(QStringLiteral("i_assist")));
     bild->setScaledContents(true);
     raster->addWidget(bild, 1, 0, 3, 1);
 

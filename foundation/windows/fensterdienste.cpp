@@ -4,18 +4,21 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/windows/meldungsfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -29,10 +32,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace grundlage {
 
@@ -434,9 +439,39 @@ void fensterlage_sichern(const QWidget* fenster, const QString& name) {
                   ini);
 }
 
+namespace {
+
+// Every image of the picture file (an icon file holds several sizes); none when it cannot be read.
+QList<QImage> symbolbilder(const QString& bildname) {
+    QByteArray inhalt;
+    if (!datei_lesen(symbolbild_suchen(bildname), inhalt)) return {};
+    QBuffer puffer(&inhalt);
+    QImageReader leser(&puffer);
+    QList<QImage> bilder;
+    do {
+        const QImage bild = leser.read();
+        if (bild.isNull()) break;
+        bilder << bild;
+    } while (leser.jumpToNextImage());
+    return bilder;
+}
+
+}  // namespace
+
+QPixmap symbolbild_laden(const QString& bildname) {
+    const QList<QImage> bilder = symbolbilder(bildname);
+    return bilder.isEmpty() ? QPixmap() : QPixmap::fromImage(bilder.first());
+}
+
+QIcon symbolbild_icon(const QString& bildname) {
+    QIcon icon;
+    for (const QImage& bild : symbolbilder(bildname)) icon.addPixmap(QPixmap::fromImage(bild));
+    return icon;
+}
+
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text) {
     if (!knopf) return;
-    if (Menue_Icons_Anzeigen != 0) knopf->setIcon(QIcon(symbolbild_suchen(bildname)));
+    if (Menue_Icons_Anzeigen != 0) knopf->setIcon(symbolbild_icon(bildname));
     if (Menue_Texte_Anzeigen != 0) knopf->setText(text);
 }
 
@@ -645,20 +680,25 @@ void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
             zeile->setMaxLength(laenge);
             laengenhinweis_anbinden(zeile);
         } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(w)) {
-            // What goes beyond the limit is taken back where it was typed.
-            QObject::connect(mehrzeilig, &QPlainTextEdit::textChanged, mehrzeilig, [mehrzeilig, laenge] {
+            // What goes beyond the limit is taken from the end of what was put in last, typed,
+            // pasted or set by the program: its beginning stays, as in a line box. The end of
+            // the last change is where the document says it was made (a text set whole is put
+            // in from its first character on; the cursor stands before it).
+            auto ende = std::make_shared<int>(0);
+            QObject::connect(mehrzeilig->document(), &QTextDocument::contentsChange, mehrzeilig,
+                             [ende](int stelle, int, int dazu) { *ende = stelle + dazu; });
+            QObject::connect(mehrzeilig, &QPlainTextEdit::textChanged, mehrzeilig, [mehrzeilig, laenge, ende] {
                 const QString text = mehrzeilig->toPlainText();
                 if (text.size() < laenge) laengenhinweis_verbergen(mehrzeilig);
                 if (text.size() <= laenge) return;  // also after the removal below
                 laengenhinweis_zeigen(mehrzeilig, laenge);
-                QTextCursor cursor = mehrzeilig->textCursor();
                 const int ueber = static_cast<int>(text.size()) - laenge;
-                const int bis = cursor.position();
-                const int von = std::max(0, bis - ueber);
-                cursor.setPosition(von);
-                cursor.setPosition(von + ueber, QTextCursor::KeepAnchor);
+                const int bis = std::clamp(*ende, ueber, static_cast<int>(text.size()));
+                // A cursor of its own: the box's cursor moves with the removal.
+                QTextCursor cursor(mehrzeilig->document());
+                cursor.setPosition(bis - ueber);
+                cursor.setPosition(bis, QTextCursor::KeepAnchor);
                 cursor.removeSelectedText();
-                mehrzeilig->setTextCursor(cursor);
             });
         }
     }

@@ -3,7 +3,9 @@
 // windows by name, storing its geometry, dressing its buttons, the status line on mouse
 // moves and the Enter filter of text boxes. The services' own windows are installed by
 // dienstfenster.h.
+#include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -78,6 +80,12 @@ bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername
 void fensterlage_anwenden(QWidget* fenster, const QString& name);
 void fensterlage_sichern(const QWidget* fenster, const QString& name);
 
+// The picture of a button or window from the program folder (the file symbolbild_suchen
+// finds), read as every file an installation puts in place is read: never waited on, and
+// only a regular file. The icon holds each size the file holds; both are null when the file
+// cannot be read.
+QPixmap symbolbild_laden(const QString& bildname);
+QIcon symbolbild_icon(const QString& bildname);
 // The button's picture (when Menue_Icons_Anzeigen is set) and caption (when
 // Menue_Texte_Anzeigen is set).
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text);
@@ -136,7 +144,8 @@ QLabel* laengenhinweis(const QWidget* box);
 // Each text box of the window named in felder (box name, field name) takes only as many
 // characters as its field of the table stores, so nothing typed is cut on storing without
 // a word: a line box through its own limit, a box of several lines by refusing what goes
-// beyond it. A field without a size leaves its box unlimited.
+// beyond it. Either keeps the beginning of a text put in, typed or set by the program, and
+// shows the note that the rest was not taken. A field without a size leaves its box unlimited.
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
                            const std::vector<std::pair<QString, QString>>& felder);
 

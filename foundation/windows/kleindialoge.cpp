@@ -82,12 +82,12 @@ ZELVO_Titelbild::ZELVO_Titelbild(QWidget* eltern) : QDialog(eltern, Qt::SplashSc
     aufbau->addWidget(Image1, 0, Qt::AlignHCenter);
     aufbau->addWidget(Label8, 0, Qt::AlignHCenter);
     aufbau->addWidget(Label1, 0, Qt::AlignHCenter);
-    const QPixmap logo(symbolbild_suchen(QStringLiteral("logo_tit")));
+    const QPixmap logo = symbolbild_laden(QStringLiteral("logo_tit"));
     if (!logo.isNull()) Image1->setPixmap(logo);
     const QScreen* schirm = QGuiApplication::primaryScreen();
     if (schirm && schirm->depth() >= 8) {
         const QString hintergrund = symbolbild_suchen(QStringLiteral("logo_hin"));
-        if (!QPixmap(hintergrund).isNull()) {
+        if (!symbolbild_laden(QStringLiteral("logo_hin")).isNull()) {
             hintergrund_ = true;
             setStyleSheet(QStringLiteral("ZELVO_Titelbild { background-image: url(%1); }").arg(hintergrund));
         }
@@ -112,7 +112,7 @@ Form19a::Form19a(QWidget* eltern) : QDialog(eltern) {
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     setWindowTitle(QStringLiteral("Info über ") + Programmname);
     Picture1 = namenslabel(this, QStringLiteral("Picture1"));
-    const QPixmap logo(symbolbild_suchen(QStringLiteral("logo_tit")));
+    const QPixmap logo = symbolbild_laden(QStringLiteral("logo_tit"));
     if (!logo.isNull()) Picture1->setPixmap(logo.scaled(64, 64, Qt::KeepAspectRatio));
     Picture1->setMinimumSize(64, 64);
     Picture1->installEventFilter(this);

@@ -50,7 +50,7 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
     auto* rechnen = new QPushButton(QStringLiteral("Steuer berechnen"), leiste);
     rechnen->setObjectName(QStringLiteral("Command3D2"));
     rechnen->setAutoDefault(false);
-    rechnen->setIcon(QIcon(symbolbild_suchen(QStringLiteral("i_nichts"))));
+    rechnen->setIcon(grundlage::symbolbild_icon(QStringLiteral("i_nichts")));
     knoepfe->addWidget(ok);
     knoepfe->addWidget(rechnen);
     knoepfe->addStretch(1);

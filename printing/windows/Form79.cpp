@@ -175,7 +175,7 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
     grundlage::knopf_einkleiden(knoepfe[1], QStringLiteral("i_zoom"), QStringLiteral("ZOOM"));
     grundlage::knopf_einkleiden(befehl3_, QStringLiteral("i_pfeill"), QStringLiteral("ZURÜCK"));
     grundlage::knopf_einkleiden(befehl4_, QStringLiteral("i_pfeilr"), QStringLiteral("WEITER"));
-    befehl5_->setIcon(QIcon(symbolbild_suchen(QStringLiteral("i_nichts"))));
+    befehl5_->setIcon(grundlage::symbolbild_icon(QStringLiteral("i_nichts")));
     druckeinstellungen_lesen(Abschnittsvorsatz());
     angezeigt_ = 0;
     option1_[0]->setChecked(true);

@@ -208,7 +208,7 @@ Projektstartmenue::Projektstartmenue(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QHBoxLayout(this);
     auto* bild = new QLabel(this);
     bild->setObjectName(QStringLiteral("Image1"));
-    bild->setPixmap(QPixmap(symbolbild_suchen(QStringLiteral("i_hinter"))));
+    bild->setPixmap(grundlage::symbolbild_laden(QStringLiteral("i_hinter")));
     bild->setScaledContents(true);
     aufbau->addWidget(bild);
     auto* spalte = new QVBoxLayout;

@@ -48,7 +48,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     Label2->setObjectName(QStringLiteral("Label2"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap bild(symbolbild_suchen(QStringLiteral("i_assist")));
+    const QPixmap bild = grundlage::symbolbild_laden(QStringLiteral("i_assist"));
     if (!bild.isNull()) Image1->setPixmap(bild.scaled(64, 64));
     auto* aufbau = new QVBoxLayout(this);
     aufbau->addWidget(Label2);

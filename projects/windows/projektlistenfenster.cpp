@@ -2,6 +2,7 @@
 
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/eingabebox.h"
 #include "projects/projektdatenbank.h"
 
@@ -81,8 +82,7 @@ Projektlistenfenster::Projektlistenfenster(QWidget* eltern, const QString& name,
 QPushButton* Projektlistenfenster::knopf_anlegen(const QString& name, const QString& text) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(name);
-    const QString bild = symbolbild_suchen(QStringLiteral("i_nichts"));
-    if (!bild.isEmpty()) k->setIcon(QIcon(bild));
+    k->setIcon(grundlage::symbolbild_icon(QStringLiteral("i_nichts")));
     leiste_->addWidget(k);
     return k;
 }

@@ -709,6 +709,35 @@ TEST_F(Rechnungsimport, VerknuepfungenAnDenUebergabedateienBleibenUnbeschrieben)
     }
 }
 
+// A FIFO under the name of one of the import's files (as a user or another program may
+// leave one) is not waited on: the import says which file it cannot work on and why, posts
+// nothing, and leaves the FIFO and the hand-over file as they are.
+TEST_F(Rechnungsimport, KeineGewoehnlicheDateiAnDenUebergabedateienWirdGesagt) {
+    int runde = 0;
+    for (const char* name : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU", "ZELVO_RU.SPR"}) {
+        SCOPED_TRACE(name);
+        const QString fifo = Mandantenkontext.Mandantenordner + QLatin1String(name);
+        const QString beleg = QStringLiteral("F%1").arg(runde++);
+        if (fifo != rechnungsuebergabe_pfad())
+            uebergabe({uebergabezeile(beleg.toLatin1().constData(), "05.03", "1400", "8400", 1, '0', "echt")});
+        const QByteArray liste = QFile::exists(rechnungsuebergabe_pfad()) ? datei_lesen(rechnungsuebergabe_pfad()) : "";
+        fifo_anlegen(fifo);
+        meldungen_.leeren();
+        const qsizetype vorher = journal().size();
+        EXPECT_TRUE(ohne_warten({fifo}, [] { rechnungsuebergabe_buchen(); }));
+        EXPECT_EQ(journal().size(), vorher);
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_TRUE(meldungen_.meldungen().last().text.endsWith(QStringLiteral("\r") + keine_datei_text(fifo)))
+            << meldungen_.meldungen().last().text.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        if (fifo != rechnungsuebergabe_pfad()) EXPECT_EQ(datei_lesen(rechnungsuebergabe_pfad()), liste);
+        for (const char* n : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU", "ZELVO_RU.SPR"})
+            QFile::remove(Mandantenkontext.Mandantenordner + QLatin1String(n));
+    }
+}
+
 // The hand-over file that the calculation program's window writes (its expected file, which
 // the calculation's tests compare byte for byte) is what the import posts: an invoice with
 // umlauts and a euro sign in its texts and the tax key 2 with its VAT booking, a credit note

@@ -478,6 +478,44 @@ TEST_F(RechnungsuebergabeTest, NummernMitFremdenZeichenWerdenBeimZweitenDruckGef
     }
 }
 
+// A FIFO under the name of the record of handed-over documents or of the hand-over file is
+// never waited on: the print asks as for a record that cannot be read, naming the file, and
+// the hand-over asked for says by the file's name that it cannot be made; the window stays,
+// and the FIFO is left as it is.
+TEST_F(RechnungsuebergabeTest, KeineGewoehnlicheDateiWirdGesagtStattAbgewartet) {
+    rechnung_anlegen({position(2, 50, 1)});
+    for (const QString& fifo : {uebergabevermerk_pfad(), rechnungsuebergabe_pfad()}) {
+        SCOPED_TRACE(fifo.toStdString());
+        for (const QString& p : {uebergabevermerk_pfad(), rechnungsuebergabe_pfad()}) wegraeumen(p);
+        fifo_anlegen(fifo);
+        const bool vermerke = fifo == uebergabevermerk_pfad();
+        meldungen_.leeren();
+        if (vermerke) meldungen_.antworten({ANTWORT_JA});
+        EXPECT_TRUE(ohne_warten({fifo}, [] { druckausgabe_zeigen(nullptr); }));
+        ASSERT_EQ(meldungen_.meldungen().size(), vermerke ? 1 : 0);
+        if (vermerke)
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral(":\r") + keine_datei_text(fifo) +
+                                                                QStringLiteral("\rOb RECHNUNG 2026021")))
+                << meldungen_.meldungen()[0].text.toStdString();
+        Form110* w = offene_uebergabe();
+        ASSERT_NE(w, nullptr);
+        meldungen_.antworten_verwerfen();
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        EXPECT_TRUE(ohne_warten({fifo}, [w] { w->befehl1->click(); }));
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        const QString gesagt = meldungen_.meldungen().last().text;
+        EXPECT_TRUE(gesagt.startsWith(QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r")))
+            << gesagt.toStdString();
+        EXPECT_TRUE(gesagt.contains(keine_datei_text(fifo))) << gesagt.toStdString();
+        EXPECT_EQ(offene_uebergabe(), w);
+        fenster_schliessen();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+}
+
 TEST_F(RechnungsuebergabeTest, OhneMwStZeileIstBruttoDasNetto) {
     dokument_fuellen({position(3, 10, 1)});
     Dokument.zeile(1).EP = 10;

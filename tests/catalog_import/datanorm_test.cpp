@@ -4,10 +4,12 @@
 #include "catalog_import/datanorm.h"
 #include "katalogtest.h"
 
+#include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -220,6 +222,27 @@ TEST_P(DatanormTest, NachDemDateiendezeichenWirdNichtsGelesen) {
     EXPECT_FALSE(b.letzte_zeile_ohne_ende);
     EXPECT_EQ(b.zeilen, 1);
     EXPECT_EQ(artikelzahl(), 1);
+}
+
+// A catalogue named that is a FIFO (or a folder) is not waited on: the run ends at once and
+// its report names the file, and nothing is read.
+TEST_P(DatanormTest, EinKatalogDerKeineDateiIstWirdGesagtStattAbgewartet) {
+    const QString fifo = programmordner() + QStringLiteral("KATALOG.DAT");
+    const QString ordner = programmordner() + QStringLiteral("KATALOG.001");
+    fifo_anlegen(fifo);
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    for (const QString& pfad : {fifo, ordner}) {
+        SCOPED_TRACE(pfad.toStdString());
+        Datanormformat f;
+        Katalogbericht b;
+        EXPECT_TRUE(ohne_warten({fifo}, [&] { b = einlesen(f, pfad, datanorm_einstellungen()); }));
+        EXPECT_TRUE(b.abgebrochen);
+        EXPECT_FALSE(b.bis_zum_ende);
+        EXPECT_EQ(b.fehler, keine_datei_text(pfad));
+        EXPECT_EQ(b.zeilen, 0);
+    }
+    EXPECT_EQ(artikelzahl(), 0);
+    EXPECT_TRUE(protokoll_.fragen.empty());
 }
 
 TEST_P(DatanormTest, RabattgruppenNachLieferantUndGruppeOhneDoppelte) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -181,6 +182,14 @@ TEST_F(DienstfensterTest, KnopfbilderUndTexte) {
     auto* befehl1 = mit.findChild<QPushButton*>(QStringLiteral("befehl1"));
     EXPECT_FALSE(befehl1->icon().isNull());
     EXPECT_EQ(befehl1->text(), QString());
+    // A FIFO as the picture that stands in for a missing one is not waited on: the button
+    // has no picture.
+    ASSERT_TRUE(QFile::remove(programmordner() + QStringLiteral("i_ok.bmp")));
+    const QString fifo = programmordner() + QStringLiteral("I_NICHTS.BMP");
+    fifo_anlegen(fifo);
+    std::unique_ptr<grundlage::Form70> ohne_bild;
+    EXPECT_TRUE(ohne_warten({fifo}, [&ohne_bild] { ohne_bild = std::make_unique<grundlage::Form70>(); }));
+    EXPECT_TRUE(ohne_bild->findChild<QPushButton*>(QStringLiteral("befehl1"))->icon().isNull());
 }
 
 TEST_F(DienstfensterTest, EingabetasteInTextfeldern) {

@@ -1,4 +1,5 @@
 #include "platform/dateien.h"
+#include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
@@ -16,6 +17,9 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <functional>
+#include <string>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -324,6 +328,112 @@ TEST_F(DateienTest, NeuKopierenNimmtInhaltUndRechteUndUeberschreibtNichts) {
     EXPECT_FALSE(datei_neu_kopieren(programmordner() + QStringLiteral("FEHLT.KON"),
                                     programmordner() + QStringLiteral("BAU/FEHLT.KON"), &fehler));
     EXPECT_FALSE(QFileInfo::exists(programmordner() + QStringLiteral("BAU/FEHLT.KON")));
+}
+
+// Every reader (and the record files, read and written under their locks) takes only a
+// regular file: a FIFO under the name is neither waited on (a writer may never come) nor
+// read, a folder is not taken either; each says so with the name, and nothing is made in
+// its place. A regular file beside them reads as before.
+TEST_F(DateienTest, NurGewoehnlicheDateienWerdenGenommen) {
+    struct Leser {
+        const char* name;
+        std::function<bool(const QString& pfad, QString& fehler)> lesen;
+    };
+    const auto satzdatei = [](const std::function<void(Satzdatei&)>& oeffnen, QString& fehler) {
+        try {
+            Satzdatei d;
+            oeffnen(d);
+            return true;
+        } catch (const Laufzeitfehler& e) {
+            fehler = e.nummer == 75 ? e.text : QStringLiteral("Fehler %1 statt 75").arg(e.nummer);
+            return false;
+        }
+    };
+    const std::vector<Leser> leser = {
+        {"textdatei_lesen",
+         [](const QString& p, QString& f) {
+             QStringList z;
+             return textdatei_lesen(p, z, &f);
+         }},
+        {"datei_lesen",
+         [](const QString& p, QString& f) {
+             QByteArray b;
+             return ::datei_lesen(p, b, &f);
+         }},
+        {"eigene_textdatei_lesen",
+         [](const QString& p, QString& f) {
+             QStringList z;
+             return eigene_textdatei_lesen(p, z, &f);
+         }},
+        {"datei_lesend_oeffnen",
+         [](const QString& p, QString& f) {
+             QFile d;
+             return datei_lesend_oeffnen(d, p, &f);
+         }},
+        {"textdatei_gesperrt_lesen",
+         [](const QString& p, QString& f) {
+             QStringList z;
+             return textdatei_gesperrt_lesen(p, z, &f, 200);
+         }},
+        {"textzeile_gesperrt_anhaengen",
+         [](const QString& p, QString& f) { return textzeile_gesperrt_anhaengen(p, QStringLiteral("neu"), &f, 200); }},
+        {"satzdatei_oeffnen",
+         [&](const QString& p, QString& f) { return satzdatei([&](Satzdatei& d) { d.oeffnen(p, 4, true); }, f); }},
+        {"satzdatei_lesend",
+         [&](const QString& p, QString& f) { return satzdatei([&](Satzdatei& d) { d.oeffnen_lesend(p, 4); }, f); }},
+        {"profil_schreiben",
+         [](const QString& p, QString& f) {
+             return profil_schreiben(p, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1"), &f);
+         }},
+        {"datei_atomar_kopieren",
+         [this](const QString& p, QString& f) {
+             return datei_atomar_kopieren(p, programmordner() + QStringLiteral("KOPIE.DAT"), &f);
+         }},
+    };
+    const QString fifo = programmordner() + QStringLiteral("ZELVO_RU.LAU");
+    const QString ordner = programmordner() + QStringLiteral("ZELVO.INI");
+    const QString datei = programmordner() + QStringLiteral("ZELVO_RU.DAT");
+    fifo_anlegen(fifo);
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    datei_anlegen(QStringLiteral("ZELVO_RU.DAT"), "[A]\r\nB=1\r\n");
+    KurzeSperrwartezeit kurz;
+    for (const Leser& l : leser) {
+        for (const QString& pfad : {fifo, ordner}) {
+            SCOPED_TRACE(std::string(l.name) + " " + QFileInfo(pfad).fileName().toStdString());
+            QString fehler;
+            bool ok = true;
+            EXPECT_TRUE(ohne_warten({fifo}, [&] { ok = l.lesen(pfad, fehler); }));
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(fehler, keine_datei_text(pfad));
+        }
+        QString fehler;
+        EXPECT_TRUE(l.lesen(datei, fehler)) << l.name << ": " << fehler.toStdString();
+    }
+    // What stands under the names is as it was, and nothing was copied from them.
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
+    EXPECT_TRUE(QDir(ordner).isEmpty());
+    EXPECT_EQ(datei_lesen(programmordner() + QStringLiteral("KOPIE.DAT")), datei_lesen(datei));
+    // The INI reader takes a FIFO or a folder for a missing file: the default, at once.
+    for (const QString& pfad : {fifo, ordner}) {
+        QString wert;
+        EXPECT_TRUE(ohne_warten({fifo}, [&] {
+            wert = profil_lesen(pfad, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("vorgabe"));
+        }));
+        EXPECT_EQ(wert, QStringLiteral("vorgabe"));
+    }
+    // A FIFO under the name of a whole-file write's rest is no such rest: it stays.
+    const QString rest = programmordner() + QStringLiteral(".ZELVO_RU.DAT.1f.tmp");
+    fifo_anlegen(rest);
+    int entfernt = -1;
+    EXPECT_TRUE(ohne_warten(
+        {rest}, [&] { entfernt = atomare_reste_entfernen(programmordner(), QStringLiteral("ZELVO_RU.DAT")); }));
+    EXPECT_EQ(entfernt, 0);
+    EXPECT_TRUE(name_vergeben(rest));
+    EXPECT_EQ(keine_datei_text(QStringLiteral("C:\\FIBU\\HILFE.HTM")),
+              QStringLiteral("Die Datei C:/FIBU/HILFE.HTM ist keine gewöhnliche Datei und wird nicht benutzt."));
 }
 
 TEST_F(DateienTest, OrdnerUndPfade) {

@@ -588,6 +588,25 @@ TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {
               QString(5, QLatin1Char('x')) + QString(10, QLatin1Char('y')) + QString(105, QLatin1Char('x')));
 }
 
+// A text the program puts into the work box of several lines (as a stored work is shown)
+// keeps its beginning, as a typed one does, and the box says that the rest was not taken;
+// the note goes with a text that fits.
+TEST_P(KundendienstfensterTest, EinGesetzterLangerTextBehaeltSeinenAnfangUndSagtDenRest) {
+    Form133 w;
+    w.show();
+    QApplication::processEvents();
+    auto* arbeiten = kind<QPlainTextEdit>(w, "Text1(4)");
+    const QString anfang = QStringLiteral("Brenner reinigen\nDüse tauschen\n") + QString(89, QLatin1Char('x'));
+    ASSERT_EQ(anfang.size(), 120);
+    arbeiten->setPlainText(anfang + QStringLiteral("\nAbgasmessung durchführen"));
+    EXPECT_EQ(arbeiten->toPlainText(), anfang);
+    ASSERT_NE(laengenhinweis_pruefen(&w, arbeiten, 120), nullptr);
+    EXPECT_TRUE(laengenhinweis_pruefen(&w, arbeiten, 120)->text().contains(QStringLiteral("nicht übernommen")));
+    arbeiten->setPlainText(QStringLiteral("Brenner reinigen"));
+    EXPECT_EQ(arbeiten->toPlainText(), QStringLiteral("Brenner reinigen"));
+    EXPECT_EQ(grundlage::laengenhinweis(arbeiten), nullptr);
+}
+
 // A description typed past the 40 characters its field keeps leaves a note beside its box,
 // in the object window as the program shows it; the text stored is the one the box shows.
 TEST_P(KundendienstfensterTest, ZuLangeBeschreibungHinterlaesstEinenHinweisNebenDemFeld) {

@@ -31,10 +31,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -187,6 +193,44 @@ void form87a_beantworten(std::function<void(grundlage::Form87a&)> aktion, int* g
 void form87a_helfer_beenden() {
     for (const QPointer<QTimer>& t : wartende_helfer()) delete t.data();
     wartende_helfer().clear();
+}
+
+void fifo_anlegen(const QString& pfad) {
+    if (::mkfifo(QFile::encodeName(pfad).constData(), 0600) != 0) ADD_FAILURE() << "mkfifo " << pfad.toStdString();
+}
+
+bool ohne_warten(const QStringList& fifos, const std::function<void()>& handlung, int sekunden) {
+    std::mutex m;
+    std::condition_variable fertig_geworden;
+    bool fertig = false, gewartet = false;
+    std::thread waechter([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (fertig_geworden.wait_for(l, std::chrono::seconds(sekunden), [&] { return fertig; })) return;
+        gewartet = true;
+        while (!fertig) {
+            for (const QString& f : fifos) {
+                const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) ::close(fd);
+            }
+            fertig_geworden.wait_for(l, std::chrono::milliseconds(50), [&] { return fertig; });
+        }
+    });
+    const auto beenden = [&] {
+        {
+            std::lock_guard<std::mutex> l(m);
+            fertig = true;
+        }
+        fertig_geworden.notify_all();
+        waechter.join();
+    };
+    try {
+        handlung();
+    } catch (...) {
+        beenden();
+        throw;
+    }
+    beenden();
+    return !gewartet;
 }
 
 void zeichen_tippen(QWidget* feld, const QString& text) {

@@ -189,6 +189,14 @@ private:
 // Types text into a widget key by key, as the user does (each character one key press).
 void zeichen_tippen(QWidget* feld, const QString& text);
 
+// Makes a FIFO at pfad (a failure of the test when it cannot).
+void fifo_anlegen(const QString& pfad);
+// Runs handlung, which must wait on none of the FIFOs named: when it has not returned after
+// sekunden, a reader that waits on one of them is let go (the FIFO is opened for writing and
+// closed again, so that the reader sees an empty file) until handlung returns, and false is
+// given. The test fails by a time limit of its own instead of hanging the suite.
+bool ohne_warten(const QStringList& fifos, const std::function<void()>& handlung, int sekunden = 5);
+
 class QLabel;
 // The note a box shows when text was typed past its limit, checked as the user must see it:
 // shown, naming the limit ("30 Zeichen"), right under the box (or right above it), across it,
