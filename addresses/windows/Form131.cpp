@@ -196,7 +196,6 @@ void Form131::infoliste_fuellen() {
 
 void Form131::auffrischen() {
     if (geaendert_ || !Inforecordset) return;
-    lesedurchgang_beginnen();
     infoliste_fuellen();
     Recordset& r = *Inforecordset;
     if ((r.eof() || r.bof()) && r.anzahl() > 0) {

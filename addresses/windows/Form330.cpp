@@ -369,7 +369,6 @@ void Form330::rechte_anwenden() {
 void Form330::auffrischen() {
     // The first showing shows what loading read.
     if (std::exchange(neu_geladen_, false) || !recordset_) return;
-    lesedurchgang_beginnen();
     warten_beginnen();
     try {
         modell_->setzen(adressschluessel_lesen(suche_, suche_.empty() ? adressliste_hoechstens() : -1));

@@ -503,7 +503,6 @@ void Jumbostammfenster::showEvent(QShowEvent* ereignis) {
 }
 
 void Jumbostammfenster::auffrischen() {
-    lesedurchgang_beginnen();
     warten_beginnen();
     const int64_t gezeigt = gezeigt_;
     if (suchfeld_.isEmpty())

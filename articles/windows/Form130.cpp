@@ -233,7 +233,6 @@ void Form130::showEvent(QShowEvent* ereignis) {
 
 void Form130::auffrischen() {
     if (!rs_) return;
-    lesedurchgang_beginnen();
     warten_beginnen();
     if (suchart == SUCHART_KOMPLETT)
         artikelliste_fuellen();

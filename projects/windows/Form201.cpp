@@ -356,7 +356,6 @@ void Form201::stammdatenliste_fuellen() {
 void Form201::auffrischen() {
     // The first showing shows what loading read.
     if (std::exchange(neu_geladen_, false) || !recordset_) return;
-    lesedurchgang_beginnen();
     warten_beginnen();
     if (suchfeld_.isEmpty())
         stammdatenliste_fuellen();

@@ -252,7 +252,6 @@ void Buchungsfenster::bewegen(int richtung) {
 void Buchungsfenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (std::exchange(neu_geladen_, false) || !zeilen_) return;
-    lesedurchgang_beginnen();
     try {
         projektliste_fuellen();
         if (zeile_gezeigt_ && !geaendert_) {

@@ -206,7 +206,6 @@ void Form93::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     // The first showing shows what loading read; every later one reads afresh.
     if (std::exchange(neu_geladen_, false) || !objekte_) return;
-    lesedurchgang_beginnen();
     anlagentypen_lesen();
     anlagentypen_zeigen();
     objektliste_fuellen();
