@@ -61,6 +61,9 @@ struct Verbindung {
     // SQLite: the connection keeps its file in WAL mode (its changes are seen in the
     // log's shared index).
     bool wal = false;
+    // SQLite: the first page of that index as the engine maps it (found once, kept while the
+    // connection lives: the connection keeps its log open until it is closed).
+    mutable const volatile char* wal_index = nullptr;
     // The server: the schema keeps its count of changes (the table "$stand", raised by
     // every transaction that changed a row of one of its tables).
     bool stand_gezaehlt = false;

@@ -226,6 +226,7 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
 // The first page of the shared index of the connection's log (the engine's own mapping of
 // it, which stays while the connection keeps its file in WAL mode); null when there is none.
 const volatile char* wal_index(const Verbindung& v) {
+    if (v.wal_index) return v.wal_index;
     sqlite3_file* datei = nullptr;
     if (sqlite3_file_control(v.sqlite, "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK || !datei ||
         !datei->pMethods || datei->pMethods->iVersion < 2 || !datei->pMethods->xShmMap)
@@ -233,7 +234,8 @@ const volatile char* wal_index(const Verbindung& v) {
     void volatile* seite = nullptr;
     constexpr int SEITE = 32768;  // the size of a page of the index
     if (datei->pMethods->xShmMap(datei, 0, SEITE, 0, &seite) != SQLITE_OK) return nullptr;
-    return static_cast<const volatile char*>(seite);
+    v.wal_index = static_cast<const volatile char*>(seite);
+    return v.wal_index;
 }
 
 // One number setting of the connection read and set (the name is ours, never input).
