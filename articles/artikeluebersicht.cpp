@@ -85,9 +85,10 @@ int Artikeluebersicht::columnCount(const QModelIndex& eltern) const {
 
 QVariant Artikeluebersicht::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid() || rolle != Qt::DisplayRole || index.row() >= rowCount()) return {};
-    if (const uint64_t jetzt = lesedurchgang(); durchgang_ != jetzt) {
+    // Rows read before another program (or this one) changed the database are read afresh.
+    if (const uint64_t jetzt = db_.datenstand(); stand_ != jetzt) {
         zeilen_.clear();
-        durchgang_ = jetzt;
+        stand_ = jetzt;
     }
     QStringList* zeile = zeilen_.object(index.row());
     if (!zeile) {

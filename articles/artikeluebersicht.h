@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the article overview list: every article in key order, its fields read
 // only when its row is shown, so that a catalogue of 100,000 articles and more opens and
-// scrolls to its end without reading them all; a row shown in a later pass of work (after a
-// key, a click) is read afresh, with what another program stored meanwhile.
+// scrolls to its end without reading them all; the rows read serve while the database is
+// unchanged, and a row shown after any program changed it is read afresh, as stored now.
 #include "platform/datenbank.h"
 
 #include <QAbstractTableModel>
@@ -45,8 +45,8 @@ public:
 private:
     const Datenbank& db_;
     std::vector<int64_t> nummern_;
-    // The rows read, for the pass they were read in (a later one reads them afresh).
+    // The rows read, at the database's stand they were read at (another reads them afresh).
     mutable QCache<int, QStringList> zeilen_;
-    mutable uint64_t durchgang_ = 0;
+    mutable uint64_t stand_ = 0;
     mutable int gelesen_ = 0;
 };

@@ -321,7 +321,8 @@ none):
   to one, at namespace scope or as a static member of a class (a constant is none);
 - every function that hands one out by reference or pointer (an accessor; a const one is none),
   and every function that takes one as its one parameter and gives back nothing, a flag or what
-  it replaced (a setter, with or without a default argument);
+  it replaced (a setter, with or without a default argument), or that takes two or more, each
+  holding a call, and gives back nothing or a flag (a setter of several calls);
 - every class with signals: the notifier of `foundation/benachrichtigung.h`, each of whose
   signals has the comment that says what it announces (also one written over several lines),
   and any other, which is a way of its own.
@@ -357,6 +358,18 @@ Which way to take:
   one of the suite's own modal windows answers it in the real window (`sobald_gezeigt`,
   `suchbegriff_vorgeben` in `tests/support/testhilfe.h`).
 - A window that only its program opens takes what it needs as a constructor parameter.
+
+How a change reaches the windows: a change of a database by another program, another connection
+or another workstation takes no way up, and nothing announces it. The database layer of
+`platform/` sees it itself: before a recordset serves a row it read earlier, and before a list
+serves a row of its store (the article overview's), the connection asks the engine for the
+database's stand (`Datenbank::datenstand`: on SQLite the header of the log's shared index and
+the connection's own changes, on the server the schema's count of changes that a trigger on
+every table raises when a transaction commits), and a row read before the stand moved is read
+afresh. A window therefore shows and hands over a row as stored now the next time it draws or
+uses it, whatever started the work (a key, a shortcut, a click, a timer, a call from code); no
+input event, timer or window decides it. What one program changes in its own files and windows
+goes the ways below: the notifier tells whoever shows it.
 
 ### News: the notifier (`foundation/benachrichtigung.h`, reached as `benachrichtigung()`)
 

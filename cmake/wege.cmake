@@ -14,7 +14,8 @@
 #   - every function that hands out such a variable by reference or pointer (an accessor; a
 #     const one hands out nothing to install into), and every function that takes one of them
 #     as its one parameter and gives back nothing, a flag or what it replaced (a setter, with
-#     or without a default argument);
+#     or without a default argument), and every function of two parameters or more, each of
+#     which holds a call, that gives back nothing or a flag (a setter of several calls);
 #   - every class with signals ("signals:", "Q_SIGNALS:" or "Q_SIGNAL"): the notifier of
 #     foundation/benachrichtigung.h, whose signals each need the comment that says what it
 #     announces (a signal over several lines too), and any other, a way of its own.
@@ -121,6 +122,33 @@ function(_zelvo_flach text ergebnis)
   endwhile()
   string(REPLACE "#T" "<>" text "${text}")
   set(${ergebnis} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The parameters of a declaration, split at the commas that separate them (not those inside
+# template arguments, parentheses or brackets).
+function(_zelvo_parameter_teilen text ergebnis)
+  set(_t_teile "")
+  set(_t_teil "")
+  set(_t_tiefe 0)
+  string(LENGTH "${text}" _t_laenge)
+  set(_t_i 0)
+  while(_t_i LESS _t_laenge)
+    string(SUBSTRING "${text}" ${_t_i} 1 _t_z)
+    if(_t_z MATCHES "[<([{]")
+      math(EXPR _t_tiefe "${_t_tiefe} + 1")
+    elseif(_t_z MATCHES "[])}>]")
+      math(EXPR _t_tiefe "${_t_tiefe} - 1")
+    endif()
+    if(_t_z STREQUAL "," AND _t_tiefe EQUAL 0)
+      list(APPEND _t_teile "${_t_teil}")
+      set(_t_teil "")
+    else()
+      string(APPEND _t_teil "${_t_z}")
+    endif()
+    math(EXPR _t_i "${_t_i} + 1")
+  endwhile()
+  list(APPEND _t_teile "${_t_teil}")
+  set(${ergebnis} "${_t_teile}" PARENT_SCOPE)
 endfunction()
 
 # What a declaration is. Sets in the caller's scope:
@@ -400,6 +428,48 @@ macro(_zelvo_deklaration_pruefen vorsatz)
     foreach(_p_i RANGE 3)
       string(REGEX REPLACE "\\([^()]*\\)" "" _p_flach "${_p_flach}")
     endforeach()
+    # A setter of several calls: two parameters or more, each of which holds a call (a call
+    # run at once beside another parameter is none).
+    set(_p_mehrere FALSE)
+    if(_p_flach MATCHES ",")
+      if(_d_parameter MATCHES "std::function|\\( ?\\*")
+        set(_p_mehrere TRUE)
+      elseif(_typen AND _d_parameter MATCHES "(^|[^A-Za-z0-9_])(${_typen})([^A-Za-z0-9_]|$)")
+        set(_p_mehrere TRUE)
+      endif()
+    endif()
+    if(_p_mehrere)
+      string(REGEX REPLACE "^(const )" "" _p_rueck "${_d_typ}")
+      string(REGEX REPLACE "( ?[&*])+ ?$" "" _p_rueck "${_p_rueck}")
+      _zelvo_parameter_teilen("${_d_parameter}" _p_teile)
+      set(_p_felder "")
+      set(_p_alle TRUE)
+      foreach(_p_teil IN LISTS _p_teile)
+        string(REGEX REPLACE " ?=.*$" "" _p_teil "${_p_teil}")
+        string(STRIP "${_p_teil}" _p_teil)
+        set(_p_name "")
+        if(_p_teil MATCHES "[^A-Za-z0-9_:<>]([A-Za-z_][A-Za-z0-9_]*)$" AND NOT _p_teil MATCHES ">$")
+          set(_p_name "${CMAKE_MATCH_1}")
+          string(REGEX REPLACE "[A-Za-z_][A-Za-z0-9_]*$" "" _p_teil "${_p_teil}")
+        endif()
+        string(REGEX REPLACE "( ?[&*])+ ?$" "" _p_teil "${_p_teil}")
+        string(STRIP "${_p_teil}" _p_teil)
+        _zelvo_ruft("${_p_teil}")
+        if(NOT _r_art STREQUAL "aufruf")
+          set(_p_alle FALSE)
+          break()
+        endif()
+        list(LENGTH _p_felder _p_zahl)
+        if(_p_name STREQUAL "")
+          set(_p_name "${_d_name}${_p_zahl}")
+        endif()
+        list(APPEND _p_felder "${_p_name}|${_r_sig}")
+      endforeach()
+      if(_p_alle AND _p_rueck MATCHES "^(void|bool)$")
+        _zelvo_weg_vermerken("${vorsatz}${_d_name}" "${vorsatz}${_d_name}(...)" "${_p_felder}"
+                             "a setter of calls")
+      endif()
+    endif()
     if(NOT _d_parameter STREQUAL "" AND NOT _p_flach MATCHES "," AND NOT _d_parameter MATCHES "^ ?void ?$")
       string(REGEX REPLACE " ?=.*$" "" _p_typ "${_d_parameter}")
       string(REGEX REPLACE "[A-Za-z_][A-Za-z0-9_]* ?$" "" _p_typ "${_p_typ}")

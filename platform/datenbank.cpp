@@ -70,6 +70,16 @@ void melden(const QString& art, const QString& datei, const QString& tabelle) {
     if (beobachter()) beobachter()(Datenbankvorgang{art, datei, tabelle});
 }
 
+void melden(const Verbindung& v, const QString& art, const QString& tabelle) {
+    v.eigene_aenderung();
+    melden(art, v.pfad, tabelle);
+}
+
+uint64_t datenstand(const Verbindung& v) {
+    if (v.dialekt->marke_geaendert(v)) ++v.stand;
+    return v.stand;
+}
+
 QString name_sql(const QString& name) {
     QString n = name;
     n.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -149,6 +159,8 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
     } catch (...) {
         if (v.transaktionstiefe > 0) --v.transaktionstiefe;
         QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
+        // Rows read with its changes are no longer as stored.
+        v.eigene_aenderung();
         // A schema change of the failed transaction is gone again.
         v.definitionen_vergessen();
         throw;
@@ -186,6 +198,7 @@ std::vector<const Felddefinition*> index_felder(const Tabellendefinition& t, con
 }
 
 void index_erzeugen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix, const QStringList& spalten) {
+    v.dialekt->tabelle_aendern_vorbereiten(v);
     ausfuehren(
         v, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                .arg(ix.eindeutig ? QStringLiteral("UNIQUE ") : QString(), name_sql(t.name + QLatin1Char('$') + ix.name),
@@ -193,6 +206,7 @@ void index_erzeugen(Verbindung& v, const Tabellendefinition& t, const Indexdefin
 }
 
 void index_entfernen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) {
+    v.dialekt->tabelle_aendern_vorbereiten(v);
     ausfuehren(v, QStringLiteral("DROP INDEX %1").arg(name_sql(t.name + QLatin1Char('$') + ix.name)));
 }
 

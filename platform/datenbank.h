@@ -197,6 +197,15 @@ public:
                        const std::function<void(int64_t schluessel, const QVariantList& werte)>& je_zeile,
                        int64_t hoechstens = -1) const;
 
+    // The stand of the database's rows as this connection sees them now: a number that is
+    // raised whenever a row of any table changed since it was last asked, whichever
+    // program or connection changed it (this one too, inside an open transaction as well),
+    // and stays the same while nothing changed. Several programs work on one database all
+    // day: a store of rows read earlier (a list's rows read as they are shown) serves them
+    // only while the stand is the one they were read at, and reads them afresh otherwise.
+    // Asked cheaply (SQLite: a look at its log's shared index; the server: one short query).
+    uint64_t datenstand() const;
+
     // Runs arbeit in one transaction: all of its changes or none. Nested calls join the
     // outer one.
     void transaktion(const std::function<void()>& arbeit);
@@ -231,26 +240,17 @@ Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(
 // each program's main. Recordsets and databases still alive afterwards are closed objects.
 void datenbanken_schliessen();
 
-// Rows read serve one pass: the work of one user action (a key pressed, a mouse button
-// pressed) or of what lesedurchgang_beginnen starts (a window shown again, a run). Several programs
-// work on one database at once: a row a recordset reaches in a later pass is read
-// afresh, so that every program shows and prices with the rows as they are stored now,
-// whichever program changed them. A list still reads its rows in blocks within its pass.
-// The passes of user actions are counted from the first recordset made on.
-void lesedurchgang_beginnen();
-// The current pass: a store of rows of its own (a list's rows read as they are shown)
-// forgets them when it has changed.
-uint64_t lesedurchgang();
-
 // A dynaset over a query: the keys of its rows in query order, read as they are needed
 // (the first block at once, the rest when the recordset moves past it), the current row
 // read when it is reached. Rows added through it come at the end; a find without a match
 // keeps the current row. It keeps its connection open as long as it lives.
 //
-// A move to a row by its key, a find, and a move to the first or last row start a new pass
-// of the recordset: the row reached is read afresh. A row another program added that meets
-// the query is reached by its key and by a find that no other row meets; it comes at the
-// end, as a row added through the recordset does.
+// The rows it read serve from memory only while the database's stand (Datenbank::datenstand)
+// is the one they were read at: once any program changed the database, the row a value is
+// asked of is read as stored now, whatever started the work (a key, a click, a timer, a
+// call from code), and a walk goes on in blocks from there. A row another program added
+// that meets the query is reached by its key and by a find that no other row meets; it
+// comes at the end, as a row added through the recordset does.
 //
 // Changes are checked the way Jet's optimistic locking checked them: Edit reads the row
 // anew (3167 when another program deleted it), and Update stores only when the row is

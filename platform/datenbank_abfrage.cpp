@@ -4,13 +4,7 @@
 
 #include "platform/datenbank_intern.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
-#include <QThread>
-
 #include <algorithm>
-#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,38 +12,6 @@
 using namespace datenbank_intern;
 
 namespace {
-
-std::atomic<uint64_t> laufender_lesedurchgang{1};
-
-// Begins a pass at every user action of the program's thread: a key or a mouse button
-// pressed. (A window shown is no user action of itself: the program shows windows while it
-// works, the wait window among them; a window shown again begins its pass itself.)
-class Durchgangsbeobachter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        switch (ereignis->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: lesedurchgang_beginnen(); break;
-        default: break;
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
-
-// Watches the user actions of the running application, once (again after a new
-// application object).
-void lesedurchgaenge_verfolgen() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || app->thread() != QThread::currentThread()) return;
-    static QPointer<Durchgangsbeobachter> beobachter;
-    if (beobachter) return;
-    beobachter = new Durchgangsbeobachter(app);
-    app->installEventFilter(beobachter);
-}
 
 // A text as bound: never the Null of an empty QString, which the drivers bind as Null.
 QString gebundener_text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -99,9 +61,7 @@ QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const s
 
 }  // namespace
 
-void lesedurchgang_beginnen() { laufender_lesedurchgang.fetch_add(1, std::memory_order_relaxed); }
-
-uint64_t lesedurchgang() { return laufender_lesedurchgang.load(std::memory_order_relaxed); }
+uint64_t Datenbank::datenstand() const { return datenbank_intern::datenstand(offen_pruefen(v_)); }
 
 int64_t Datenbank::anzahl(const Abfrage& a) const {
     const Verbindung& v = offen_pruefen(v_);
@@ -183,7 +143,7 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
-    mutable uint64_t durchgang = 0;                            // the pass vorrat and zeile were read in
+    mutable uint64_t stand = 0;                                // the database's stand vorrat and zeile were read at
     mutable bool einzeln = false;                              // reached by key or find: read it alone
     mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
     mutable QString frisch_sql, frisch_sql_gesperrt;           // one row read anew (zeile_frisch)
@@ -241,12 +201,9 @@ struct Recordset::Daten {
         }
         return erste;
     }
-    // A move to a chosen row: the rows read so far are read afresh; the row a pick or a
-    // find reaches is read alone (a walk from it reads its blocks again).
-    void neuer_durchgang(bool nur_die_zeile) {
-        vorrat.clear();
-        einzeln = nur_die_zeile;
-    }
+    // A move to a chosen row: the row a pick or a find reaches is read alone when it is not
+    // among the rows read ahead (a walk from it reads its blocks again).
+    void zeile_gewaehlt(bool nur_die_zeile) { einzeln = nur_die_zeile; }
     // The keys past the first block, once: those of the query that the recordset has not
     // yet, in query order, after the ones it has (rows another program deleted meanwhile
     // stay where they were and answer "deleted" when reached, as in a Jet dynaset).
@@ -309,7 +266,6 @@ Recordset Datenbank::recordset(const Abfrage& a) const {
     r.d_->abfrage.tabelle = r.d_->def.name;
     r.d_->schluessel_sql = schluesselspalte(*v_, r.d_->def);
     r.neu_abfragen();
-    lesedurchgaenge_verfolgen();
     return r;
 }
 
@@ -323,7 +279,7 @@ void Recordset::neu_abfragen() {
     d.geloescht.assign(d.schluessel.size(), 0);
     d.geloeschte = 0;
     d.vorrat.clear();
-    d.durchgang = lesedurchgang();
+    d.stand = datenbank_intern::datenstand(*d.v);
     d.einzeln = false;
     d.modus = Daten::Modus::Keiner;
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
@@ -345,7 +301,7 @@ int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos
 bool Recordset::kein_treffer() const { return d_->kein_treffer; }
 
 void Recordset::erster() {
-    d_->neuer_durchgang(false);
+    d_->zeile_gewaehlt(false);
     const int64_t p = d_->lebend(0, 1);
     const bool keine = p >= static_cast<int64_t>(d_->schluessel.size());
     d_->setze_pos(keine ? -1 : p);
@@ -353,7 +309,7 @@ void Recordset::erster() {
 }
 
 void Recordset::letzter() {
-    d_->neuer_durchgang(false);
+    d_->zeile_gewaehlt(false);
     d_->vervollstaendigen();
     const int64_t p = d_->lebend(static_cast<int64_t>(d_->schluessel.size()) - 1, -1);
     d_->setze_pos(p < 0 ? static_cast<int64_t>(d_->schluessel.size()) : p);
@@ -374,7 +330,7 @@ void Recordset::vorheriger() {
 
 bool Recordset::gehe_zu(int64_t s) {
     Daten& d = *d_;
-    d.neuer_durchgang(true);
+    d.zeile_gewaehlt(true);
     for (int runde = 0; runde < 2; ++runde) {
         for (size_t i = 0; i < d.schluessel.size(); ++i)
             if (d.schluessel[i] == s && !d.geloescht[i]) {
@@ -398,7 +354,7 @@ enum class Suchrichtung { Erste, Naechste, Letzte };
 
 bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     Daten& d = *d_;
-    d.neuer_durchgang(true);
+    d.zeile_gewaehlt(true);
     d.vervollstaendigen();
     const auto r = static_cast<Suchrichtung>(richtung);
     QVariantList werte;
@@ -464,12 +420,13 @@ void Recordset::pruefe_aktuell() const {
 void Recordset::laden() const {
     pruefe_aktuell();
     Daten& d = *d_;
-    // Rows read in an earlier pass are read afresh, the current one alone.
-    if (const uint64_t jetzt = lesedurchgang(); d.durchgang != jetzt) {
+    // Rows read before the database last changed (through any connection of any program)
+    // are read afresh, the current one alone; until then they serve from memory.
+    if (const uint64_t jetzt = datenbank_intern::datenstand(*d.v); d.stand != jetzt) {
         d.vorrat.clear();
         d.geladen = false;
         d.einzeln = true;
-        d.durchgang = jetzt;
+        d.stand = jetzt;
     }
     if (d.geladen) {
         if (d.fehlt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
@@ -611,7 +568,7 @@ void Recordset::speichern() {
         werte << d.puffer[static_cast<int>(i)];
     }
     if (d.modus == Daten::Modus::Neu) {
-        melden(QStringLiteral("einfuegen"), d.v->pfad, d.def.name);
+        melden(*d.v, QStringLiteral("einfuegen"), d.def.name);
         const QString sql =
             spalten.isEmpty()
                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name_sql(d.def.name))
@@ -625,7 +582,7 @@ void Recordset::speichern() {
         if (d.eof) d.pos = static_cast<int64_t>(d.schluessel.size());
     } else {
         pruefe_aktuell();
-        melden(QStringLiteral("aendern"), d.v->pfad, d.def.name);
+        melden(*d.v, QStringLiteral("aendern"), d.def.name);
         const int64_t k = d.schluessel[static_cast<size_t>(d.pos)];
         if (!spalten.isEmpty()) {
             QStringList zuweisungen;
@@ -666,7 +623,7 @@ void Recordset::loeschen() {
     pruefe_aktuell();
     Daten& d = *d_;
     if (d.v->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, d.v->pfad));
-    melden(QStringLiteral("loeschen"), d.v->pfad, d.def.name);
+    melden(*d.v, QStringLiteral("loeschen"), d.def.name);
     ausfuehren(*d.v, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name_sql(d.def.name), d.schluessel_sql),
                {QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)])});
     d.geloescht[static_cast<size_t>(d.pos)] = 1;

@@ -4,6 +4,7 @@
 // the one mapping of the engines' errors onto the old engine's numbers.
 #include "platform/datenbank_typen.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,6 +58,21 @@ struct Verbindung {
     int ladesperre = -1;
     // SQLite: the file this connection holds (device and file number), while it is open.
     std::optional<std::pair<uint64_t, uint64_t>> gehaltene_datei;
+    // SQLite: the connection keeps its file in WAL mode (its changes are seen in the
+    // log's shared index).
+    bool wal = false;
+    // SQLite: the first page of that index as the engine maps it (found once, kept while the
+    // connection lives: the connection keeps its log open until it is closed).
+    mutable const volatile char* wal_index = nullptr;
+    // The server: the schema keeps its count of changes (the table "$stand", raised by
+    // every transaction that changed a row of one of its tables).
+    bool stand_gezaehlt = false;
+    // The stand of the database's rows as this connection saw it last (datenstand): raised
+    // when the engine's mark of the last change differs from the one seen, and by every
+    // change this connection makes or takes back.
+    mutable uint64_t stand = 1;
+    mutable QByteArray stand_marke;
+    void eigene_aenderung() const { ++stand; }
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
     // Forgets the tables read, here and in the process's memory of this file.
@@ -104,8 +120,17 @@ struct Dialekt {
     // A number that every change of a table's definition by any program alters, for
     // keeping definitions beyond one connection; -1 when the engine gives none.
     virtual qlonglong schemastand(const Verbindung& v) const = 0;
+    // The engine's mark of the last change of the database that the connection can see
+    // (committed by any connection, this one included): whether it differs from
+    // v.stand_marke, which then takes it. Changes this connection has made and not yet
+    // committed are counted apart (Verbindung::eigene_aenderung). Asked before every row
+    // served from memory: costs no more than a look into shared memory or one short query.
+    virtual bool marke_geaendert(const Verbindung& v) const = 0;
 
     // --- making and changing tables (inside a transaction of the caller)
+    // Before a table's definition is changed in a transaction that may have changed its
+    // rows already (the server refuses it while work of those changes is still due).
+    virtual void tabelle_aendern_vorbereiten(Verbindung&) const {}
     // What a new database needs before its first table.
     virtual void datenbank_einrichten(Verbindung& v) const = 0;
     virtual void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) const = 0;
@@ -214,6 +239,10 @@ bool ist_sqlite_datei(const QString& pfad);
 // Runs arbeit in one transaction of the connection (joining one already open).
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);
 void melden(const QString& art, const QString& datei, const QString& tabelle);
+// The same for a change through the connection v, which counts it as its own.
+void melden(const Verbindung& v, const QString& art, const QString& tabelle);
+// The stand of the rows of v's database now (see Datenbank::datenstand).
+uint64_t datenstand(const Verbindung& v);
 
 // A new connection to the engine that holds pfad (no table read, no file check).
 // vertraulich: a database file made here is readable by its owner alone from its first byte.

@@ -255,6 +255,100 @@ public:
 
     qlonglong schemastand(const Verbindung&) const override { return -1; }
 
+    // The mark: the schema's count of changes, one row read; a schema without it (one of an
+    // earlier version that a user who may not add the count uses) gives the server's
+    // snapshot of its transactions instead, which every transaction that changed anything
+    // on the server alters when it ends (rows read are then read again more often).
+    bool marke_geaendert(const Verbindung& v) const override {
+        QByteArray marke;
+        zeilen_lesen(v,
+                     v.stand_gezaehlt ? QStringLiteral("SELECT CAST(stand AS text) FROM \"$stand\"")
+                                      : QStringLiteral("SELECT CAST(pg_current_snapshot() AS text)"),
+                     {}, [&marke](const Ergebniszeile& e) { marke = e.wert(0).toString().toLatin1(); });
+        if (marke == v.stand_marke) return false;
+        v.stand_marke = marke;
+        return true;
+    }
+
+    // The count of changes of a schema: the table "$stand" with its one row, raised once
+    // by every transaction that added, changed or deleted rows of a table, when it commits
+    // (a trigger deferred to the commit, so writers wait for one another only while they
+    // commit, and a transaction taken back raises nothing). The trigger raises it with the
+    // rights of the schema's maker, so every user who may change a table raises it, and
+    // everyone may read it. Made with a new schema; added to one of an earlier version
+    // when it is opened.
+    static QString stand_funktion_sql() {
+        return QStringLiteral(
+            "CREATE OR REPLACE FUNCTION \"$stand_erhoehen\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+            "SET search_path = pg_catalog AS $f$ "
+            "BEGIN "
+            "IF current_setting('zelvo.stand_erhoeht', true) IS DISTINCT FROM TG_TABLE_SCHEMA THEN "
+            "PERFORM set_config('zelvo.stand_erhoeht', TG_TABLE_SCHEMA, true); "
+            "EXECUTE format('UPDATE %I.\"$stand\" SET stand = stand + 1', TG_TABLE_SCHEMA); "
+            "END IF; "
+            "RETURN NULL; "
+            "END $f$");
+    }
+    static void stand_ausloeser_anlegen(Verbindung& v, const QString& tabelle) {
+        ausfuehren(v,
+                   QStringLiteral("CREATE CONSTRAINT TRIGGER \"$stand\" AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                                  "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION \"$stand_erhoehen\"()")
+                       .arg(name_sql(tabelle)));
+    }
+    static void stand_einrichten(Verbindung& v) {
+        ausfuehren(v, QStringLiteral("CREATE TABLE \"$stand\" (stand bigint NOT NULL)"));
+        ausfuehren(v, QStringLiteral("INSERT INTO \"$stand\" (stand) VALUES (1)"));
+        ausfuehren(v, QStringLiteral("GRANT SELECT ON \"$stand\" TO PUBLIC"));
+        ausfuehren(v, stand_funktion_sql());
+        v.stand_gezaehlt = true;
+    }
+    // An existing schema: the count with a trigger on every table, added where it is missing
+    // (in one transaction; a user without the right to add it, or another program adding it
+    // at the same moment, leaves the schema as it was and the snapshot serves).
+    static void stand_pruefen(Verbindung& v) {
+        const QString fehlende_sql = QStringLiteral(
+            "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND "
+            "c.relkind = 'r' AND c.relname NOT LIKE '$%' AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = "
+            "c.oid AND t.tgname = '$stand') ORDER BY c.oid");
+        const auto fehlende = [&v, &fehlende_sql] {
+            QStringList namen;
+            QSqlQuery q = ausfuehren(v, fehlende_sql, {v.schema});
+            while (q.next()) namen << q.value(0).toString();
+            return namen;
+        };
+        const bool zaehler_da =
+            ausfuehren(v,
+                       QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                      "c.relnamespace WHERE n.nspname = ? AND c.relname = '$stand'"),
+                       {v.schema})
+                .next();
+        if (zaehler_da && fehlende().isEmpty()) {
+            // Read by a user who may read the tables (the count is readable by everyone).
+            try {
+                ausfuehren(v, QStringLiteral("SELECT stand FROM \"$stand\""));
+                v.stand_gezaehlt = true;
+            } catch (const Datenbankfehler&) {
+                v.stand_gezaehlt = false;
+            }
+            return;
+        }
+        try {
+            transaktion_ausfuehren(v, [&] {
+                if (!zaehler_da) stand_einrichten(v);
+                for (const QString& t : fehlende()) stand_ausloeser_anlegen(v, t);
+            });
+            v.stand_gezaehlt = true;
+        } catch (const Datenbankfehler&) {
+            v.stand_gezaehlt = false;
+        }
+    }
+
+    // The count's triggers wait for the commit: the changes of rows made so far in the
+    // transaction raise it now (the count is then held until the commit, as by a change).
+    void tabelle_aendern_vorbereiten(Verbindung& v) const override {
+        if (v.stand_gezaehlt && v.transaktionstiefe > 0) ausfuehren(v, QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+    }
+
     void datenbank_einrichten(Verbindung& v) const override {
         ausfuehren(v, QStringLiteral("CREATE SCHEMA ") + name_sql(v.schema));
         suchpfad_setzen(v);
@@ -264,6 +358,7 @@ public:
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_byte AS smallint CHECK (VALUE BETWEEN 0 AND 255)"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_datum AS double precision"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_janein AS smallint"));
+        stand_einrichten(v);
     }
 
     void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) const override {
@@ -277,6 +372,7 @@ public:
                           .arg(name_sql(t.name + QLatin1String("$$schluessel")), name_sql(t.name),
                                name_sql(z ? z->name : QStringLiteral("$zeile"))));
         for (const Indexdefinition& ix : t.indexe) index_anlegen(v, t, ix);
+        if (v.stand_gezaehlt) stand_ausloeser_anlegen(v, t.name);
     }
 
     void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) const override {
@@ -292,6 +388,7 @@ public:
     }
 
     void tabelle_umbenennen(Verbindung& v, const Tabellendefinition& t, const QString& neu) const override {
+        tabelle_aendern_vorbereiten(v);
         ausfuehren(v, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(name_sql(t.name), name_sql(neu)));
         // The server keeps the indexes: they get the table's new name in front of theirs.
         QStringList alte;
@@ -461,6 +558,7 @@ public:
                                       "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
                        {v->schema});
         if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
+        stand_pruefen(*v);
         return v;
     }
 

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cerrno>
 #include <cstring>
@@ -94,7 +95,8 @@ void sqlite_einrichten(Verbindung& v) {
         // the log and the file than with 4 KB pages, and a row of 72 fields fits a page
         // many times. (Fixed by the first table; an existing file keeps its pages.)
         if (QFileInfo(v.pfad).size() == 0) ausfuehren(v, QStringLiteral("PRAGMA page_size=16384"));
-        ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
+        QSqlQuery modus = ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
+        v.wal = modus.next() && modus.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
         ausfuehren(v, QStringLiteral("PRAGMA synchronous=FULL"));
     }
     ausfuehren(v, QStringLiteral("PRAGMA foreign_keys=OFF"));
@@ -219,6 +221,21 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
             engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
         }
     }
+}
+
+// The first page of the shared index of the connection's log (the engine's own mapping of
+// it, which stays while the connection keeps its file in WAL mode); null when there is none.
+const volatile char* wal_index(const Verbindung& v) {
+    if (v.wal_index) return v.wal_index;
+    sqlite3_file* datei = nullptr;
+    if (sqlite3_file_control(v.sqlite, "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK || !datei ||
+        !datei->pMethods || datei->pMethods->iVersion < 2 || !datei->pMethods->xShmMap)
+        return nullptr;
+    void volatile* seite = nullptr;
+    constexpr int SEITE = 32768;  // the size of a page of the index
+    if (datei->pMethods->xShmMap(datei, 0, SEITE, 0, &seite) != SQLITE_OK) return nullptr;
+    v.wal_index = static_cast<const volatile char*>(seite);
+    return v.wal_index;
 }
 
 // One number setting of the connection read and set (the name is ours, never input).
@@ -437,6 +454,33 @@ public:
         sqlite_zeilen(v, QStringLiteral("PRAGMA schema_version"), {},
                       [&stand](sqlite3_stmt* st) { stand = sqlite3_column_int64(st, 0); });
         return stand;
+    }
+
+    // The mark: the changes this connection made (committed or not), and the header of the
+    // log's shared index, which every commit by any connection of any program rewrites (the
+    // WAL format of SQLite: its first 48 bytes hold the count of transactions, the last
+    // frame and the checksums). Read from shared memory, it costs no query; a connection
+    // without that index, or one amid a statement that still reads an earlier state, asks
+    // the engine's data version instead (a query).
+    bool marke_geaendert(const Verbindung& v) const override {
+        constexpr int KOPF = 48;
+        std::array<char, 8 + KOPF> marke{};
+        const sqlite3_int64 eigene = sqlite3_total_changes64(v.sqlite);
+        std::memcpy(marke.data(), &eigene, 8);
+        const volatile char* index =
+            v.wal && sqlite3_txn_state(v.sqlite, "main") != SQLITE_TXN_READ ? wal_index(v) : nullptr;
+        if (index) {
+            for (int i = 0; i < KOPF; ++i) marke[static_cast<size_t>(8 + i)] = index[i];
+        } else {
+            const int64_t version = sqlite_pragma_lesen(v, "data_version");
+            std::memcpy(marke.data() + 8, &version, 8);
+            marke[8 + 8] = 1;  // never the same as a header of the index
+        }
+        if (v.stand_marke.size() == static_cast<qsizetype>(marke.size()) &&
+            std::memcmp(v.stand_marke.constData(), marke.data(), marke.size()) == 0)
+            return false;
+        v.stand_marke = QByteArray(marke.data(), static_cast<qsizetype>(marke.size()));
+        return true;
     }
 
     void datenbank_einrichten(Verbindung&) const override {}  // the file is the database

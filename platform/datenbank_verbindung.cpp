@@ -356,7 +356,7 @@ void Datenbank::tabelle_anlegen(const Tabellendefinition& t) {
     offen_pruefen(v_);
     if (tabelle_vorhanden(t.name))
         werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(t.name));
-    melden(QStringLiteral("tabelle"), v_->pfad, t.name);
+    melden(*v_, QStringLiteral("tabelle"), t.name);
     v_->definitionen_vergessen();
     transaktion([&] { tabelle_erzeugen(*v_, t); });
 }
@@ -365,8 +365,9 @@ void Datenbank::feld_anfuegen(const QString& tabelle_name, const Felddefinition&
     const Tabellendefinition t = tabelle(tabelle_name);
     if (t.feld(f.name)) werfen(DB_FELD_VORHANDEN, QStringLiteral("Das Feld '%1' ist bereits vorhanden.").arg(f.name));
     if (f.zaehler) werfen(DB_ALLGEMEIN, QStringLiteral("Ein Zählerfeld kann nicht angefügt werden."));
-    melden(QStringLiteral("feld"), v_->pfad, t.name);
+    melden(*v_, QStringLiteral("feld"), t.name);
     v_->definitionen_vergessen();
+    v_->dialekt->tabelle_aendern_vorbereiten(*v_);
     ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                         .arg(name_sql(t.name), name_sql(f.name), v_->dialekt->spaltentyp(f)));
 }
@@ -375,7 +376,7 @@ void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
     const Tabellendefinition t = tabelle(alt);
     if (tabelle_vorhanden(neu))
         werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(neu));
-    melden(QStringLiteral("tabelle"), v_->pfad, t.name);
+    melden(*v_, QStringLiteral("tabelle"), t.name);
     v_->definitionen_vergessen();
     transaktion([&] { v_->dialekt->tabelle_umbenennen(*v_, t, neu); });
 }

@@ -214,7 +214,7 @@ Ladeplan laden_planen(const Datenbank& db, const QString& tabelle, const QString
                 werfen(DB_ALLGEMEIN,
                        QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(felder.size()));
     if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
-    melden(QStringLiteral("einfuegen"), db.pfad(), p.ganz.name);
+    melden(*db.verbindung(), QStringLiteral("einfuegen"), p.ganz.name);
     return p;
 }
 
@@ -263,6 +263,7 @@ void ganz_laden(Verbindung& v, const Ladeplan& p, size_t zeilen, const std::func
             } catch (...) {
                 QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK TO SAVEPOINT zeilen_laden"));
                 QSqlQuery(v.db()).exec(QStringLiteral("RELEASE SAVEPOINT zeilen_laden"));
+                v.eigene_aenderung();  // rows read meanwhile held what is taken back
                 throw;
             }
             ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT zeilen_laden"));
@@ -507,7 +508,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         const QStringList* vorige_felder = nullptr;
         for (size_t z = 0; z < aenderungen.size(); ++z) {
             const Zeilenaenderung& a = aenderungen[z];
-            melden(QStringLiteral("aendern"), v.pfad, p.ganz.name);
+            melden(v, QStringLiteral("aendern"), p.ganz.name);
             if (a.felder.isEmpty()) continue;
             if (!da.count(a.schluessel)) {
                 fehlend.push_back(a.schluessel);

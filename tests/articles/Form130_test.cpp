@@ -36,7 +36,11 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QAction>
+#include <QMenu>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -1076,7 +1080,12 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_EQ(m->index(2999, 1).data().toString(), QStringLiteral("Zeile 0"));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K0000"));
     EXPECT_LT(m->gelesene_zeilen(), 200);
-    // A row shown in a later pass of work is read as another program stored it.
+    // Shown again in an unchanged database, the rows serve from memory.
+    const int gelesen = m->gelesene_zeilen();
+    f.DBGrid1->viewport()->repaint();
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Zeile 2999"));
+    EXPECT_EQ(m->gelesene_zeilen(), gelesen);
+    // A row shown after another program changed the database is read as stored now.
     {
         Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
@@ -1085,8 +1094,6 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
         r.setzen(QStringLiteral("ersatz2"), QStringLiteral("geändert"));
         r.speichern();
     }
-    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Zeile 2999"));
-    lesedurchgang_beginnen();
     EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("geändert"));
     // Every article chosen: the list table takes the first 1500 in key order.
     const auto vorher = hostmodul().gitter_zelle_setzen;
@@ -1098,6 +1105,61 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_EQ(gitter->item(1, 0)->text(), QStringLiteral("K0000"));
     EXPECT_EQ(gitter->item(1500, 0)->text(), QStringLiteral("K1499"));
     hostmodul().gitter_zelle_setzen = vorher;
+}
+
+// The overview alone in its program while another program changes a price: the next repaint
+// shows it as stored now, and so does the work a timer or a plain key of a menu's action
+// starts, and the overview's own "Ablage" key; in an unchanged database a repaint reads no row.
+TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
+    anlegen({{"K001", "", "", "10"}, {"K002", "", "", "20"}});
+    Form131a f;
+    f.resize(800, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Artikeluebersicht* m = f.modell;
+    const auto material = [m] { return m->index(0, 4).data().toString(); };
+    const auto neuer_preis = [](const QString& preis) {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("K001"))}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("material"), preis);
+        r.speichern();
+    };
+    EXPECT_EQ(material(), QStringLiteral("10"));
+    const int gelesen = m->gelesene_zeilen();
+    f.DBGrid1->viewport()->repaint();
+    EXPECT_EQ(m->gelesene_zeilen(), gelesen);
+    // The next repaint.
+    neuer_preis(QStringLiteral("77.5"));
+    QString gezeichnet;
+    f.DBGrid1->viewport()->repaint();
+    EXPECT_GT(m->gelesene_zeilen(), gelesen);
+    EXPECT_EQ(material(), QStringLiteral("77.5"));
+    // Work a timer starts.
+    neuer_preis(QStringLiteral("80"));
+    QTimer::singleShot(0, &f, [&] { gezeichnet = material(); });
+    for (int i = 0; i < 100 && gezeichnet.isEmpty(); ++i) QApplication::processEvents();
+    EXPECT_EQ(gezeichnet, QStringLiteral("80"));
+    // Work a plain key of a menu's action starts, the key as the window system sends it.
+    neuer_preis(QStringLiteral("90"));
+    QMenu menue(&f);
+    QAction* aktion = menue.addAction(QStringLiteral("Preis"));
+    aktion->setShortcut(QKeySequence(Qt::Key_F11));
+    f.addAction(aktion);
+    QObject::connect(aktion, &QAction::triggered, &f, [&] { gezeichnet = material(); });
+    QTest::keyClick(f.windowHandle(), Qt::Key_F11);
+    EXPECT_EQ(gezeichnet, QStringLiteral("90"));
+    // The overview's own key for "Ablage" (F2) hands over the price as stored now.
+    neuer_preis(QStringLiteral("95"));
+    f.DBGrid1->selectRow(0);
+    const auto vorher = hostmodul().gitter_zelle_setzen;
+    hostmodul().gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
+    QTest::keyClick(f.windowHandle(), Qt::Key_F2);
+    hostmodul().gitter_zelle_setzen = vorher;
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nK001\t95.00\t")))
+        << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(material(), QStringLiteral("95"));
 }
 
 // "Ablage" fills the hidden list table from the chosen articles and puts it on the

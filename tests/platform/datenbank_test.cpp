@@ -2,17 +2,18 @@
 // the recordset operations, two writers at once, and taking over Jet files.
 #include "datenbanktest.h"
 #include "platform/datenbank.h"
+#include "platform/datenbank_intern.h"
 #include "platform/programmstart.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QDate>
 #include <QProcess>
 #include <QTime>
+
+#include <sqlite3.h>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -413,10 +414,11 @@ TEST_P(Datenbankschicht, ZweiVerbindungenAufEinerDatenbank) {
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("v8"));
 }
 
-// Rows read serve one pass of work: a row another program changed is read as stored now
-// once a user action or a new pass begins, and at once by a pick by its key and by a find;
-// a row it added is reached by its key and by a find, at the end, when the query holds it.
-TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenAbDemNaechstenDurchgang) {
+// Rows read serve from memory while the database is unchanged: a row another program
+// changed is read as stored now the next time a value of it is asked, whatever started the
+// work, whether the recordset moved to it or stands on it; a row it added is reached by its
+// key and by a find, at the end, when the query holds it.
+TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenSobaldEsSieAendert) {
     Datenbank a = neu();
     namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
     Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
@@ -438,21 +440,41 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenAbDemNaechstenDurchgan
     Recordset ra = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins"));
     const int64_t eins = ra.schluessel();
-    // Within a pass a walk takes the rows it read in one block.
-    in_b_aendern(QStringLiteral("zwei"), QStringLiteral("zwei neu"));
+    // Reading changes nothing: the stand stays, through a walk, a column read and the
+    // other connection's reads alike.
+    const uint64_t stand = a.datenstand();
     ra.naechster();
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei"));
-    // A user action begins the next pass: the row is read as stored now.
-    QObject ziel;
-    QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&ziel, &taste);
+    a.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {}}, {QStringLiteral("name")},
+                    [](int64_t, const QVariantList&) {});
+    EXPECT_EQ(b.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 3);
+    EXPECT_EQ(a.datenstand(), stand);
+    // Another program's change: the row the recordset stands on is read as stored now,
+    // without a move and without any event.
+    in_b_aendern(QStringLiteral("zwei"), QStringLiteral("zwei neu"));
+    EXPECT_NE(a.datenstand(), stand);
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neu"));
-    // So does lesedurchgang_beginnen, for work without a user action.
     in_b_aendern(QStringLiteral("zwei neu"), QStringLiteral("zwei neuer"));
-    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neu"));
-    lesedurchgang_beginnen();
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neuer"));
-    // A pick by key and a find read afresh within the pass.
+    // A row read ahead in the block is read afresh when the walk reaches it.
+    in_b_aendern(QStringLiteral("drei"), QStringLiteral("3 geändert"));
+    ra.naechster();
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("3 geändert"));
+    in_b_aendern(QStringLiteral("3 geändert"), QStringLiteral("drei"));
+    // Changes of this connection count as well, inside its transaction and taken back.
+    Recordset auch_a = a.recordset(QStringLiteral("PROBE"));
+    ASSERT_TRUE(auch_a.gehe_zu(eins));
+    EXPECT_THROW(a.transaktion([&] {
+        auch_a.bearbeiten();
+        auch_a.setzen(QStringLiteral("name"), QStringLiteral("eins vorl"));
+        auch_a.speichern();
+        ASSERT_TRUE(ra.gehe_zu(eins));
+        EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins vorl"));
+        throw Datenbankfehler(DB_ALLGEMEIN, QStringLiteral("zurück"));
+    }),
+                 Datenbankfehler);
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins"));
+    // A pick by key and a find reach the row as stored now.
     in_b_aendern(QStringLiteral("eins"), QStringLiteral("eins neu"));
     ASSERT_TRUE(ra.gehe_zu(eins));
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins neu"));
@@ -492,6 +514,125 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenAbDemNaechstenDurchgan
     EXPECT_FALSE(ra.vorhanden());
     ra.erster();
     EXPECT_TRUE(ra.vorhanden());
+}
+
+// How often the engine has reached into the table PROBE through the connection of db (on the
+// server: within the open transaction), by its own count: pages of the file SQLite looked up,
+// scans of the table the server began.
+int64_t tabellenzugriffe(const Datenbank& db) {
+    const Verbindung& v = *db.verbindung();
+    if (db.maschine() == Datenbankmaschine::SQLite) {
+        int64_t summe = 0;
+        for (int art : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+            int jetzt = 0, hoechst = 0;
+            sqlite3_db_status(v.sqlite, art, &jetzt, &hoechst, 0);
+            summe += jetzt;
+        }
+        return summe;
+    }
+    QSqlQuery q = datenbank_intern::ausfuehren(
+        v,
+        QStringLiteral("SELECT COALESCE(seq_scan, 0) + COALESCE(idx_scan, 0) FROM pg_stat_xact_user_tables "
+                       "WHERE schemaname = ? AND relname = 'PROBE'"),
+        {v.schema});
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// In an unchanged database the rows a recordset read serve from memory: a walk reads them in
+// blocks, and a second walk, a pick by key and the values asked again reach no row of the
+// table; once another connection changed the database, the row asked is read again.
+TEST_P(Datenbankschicht, UnveraenderteZeilenKommenAusDemSpeicher) {
+    Datenbank a = neu();
+    QStringList viele;
+    for (int i = 0; i < 40; ++i) viele << QStringLiteral("n%1").arg(i);
+    namen_einfuegen(a, viele);
+    Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+    a.transaktion([&] {
+        const auto alle_lesen = [&r] {
+            QStringList namen;
+            for (r.erster(); !r.eof(); r.naechster()) namen << r.text(QStringLiteral("name"));
+            return namen;
+        };
+        EXPECT_EQ(alle_lesen(), viele);
+        const int64_t nach_dem_ersten = tabellenzugriffe(a);
+        ASSERT_GE(nach_dem_ersten, 0);
+        EXPECT_EQ(alle_lesen(), viele);
+        r.letzter();
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n39"));
+        const int64_t n5 = [&r] {
+            r.erster();
+            for (int i = 0; i < 5; ++i) r.naechster();
+            return r.schluessel();
+        }();
+        ASSERT_TRUE(r.gehe_zu(n5));
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n5"));
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n5"));
+        EXPECT_EQ(tabellenzugriffe(a), nach_dem_ersten);
+    });
+    // Changed by another connection: read as stored now.
+    {
+        Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+        Recordset rb = b.recordset(
+            Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("n5")}}, {}});
+        rb.bearbeiten();
+        rb.setzen(QStringLiteral("name"), QStringLiteral("n5 neu"));
+        rb.speichern();
+    }
+    a.transaktion([&] {
+        const int64_t vorher = tabellenzugriffe(a);
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n5 neu"));
+        EXPECT_GT(tabellenzugriffe(a), vorher);
+    });
+}
+
+// A schema of an earlier version, without the count of its changes, gets it when it is
+// opened, with its trigger on every table (one added later too); the count rises once by a
+// transaction that changed rows, and not by one taken back.
+TEST_P(Datenbankschicht, AeltereServerdatenbankBekommtIhrenAenderungszaehler) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    {
+        Datenbank alt = neu();
+        const Verbindung& v = *alt.verbindung();
+        for (const char* weg : {"DROP TRIGGER \"$stand\" ON \"PROBE\"", "DROP TRIGGER \"$stand\" ON \"ZWEITE\"",
+                                "DROP TABLE \"$stand\"", "DROP FUNCTION \"$stand_erhoehen\"()"})
+            datenbank_intern::ausfuehren(v, QString::fromUtf8(weg));
+    }
+    Datenbank a = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    a.tabelle_anlegen(
+        {QStringLiteral("DRITTE"), {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 10)}, {}});
+    const Verbindung& v = *a.verbindung();
+    const auto zahl = [&v](const QString& sql) {
+        QSqlQuery q = datenbank_intern::ausfuehren(v, sql, {v.schema});
+        return q.next() ? q.value(0).toLongLong() : -1;
+    };
+    EXPECT_EQ(
+        zahl(QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN "
+                            "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND t.tgname = '$stand'")),
+        3);
+    const auto stand = [&zahl] {
+        return zahl(QStringLiteral("SELECT stand FROM \"$stand\" WHERE CAST(? AS text) IS NOT NULL"));
+    };
+    const int64_t vorher = stand();
+    ASSERT_GT(vorher, 0);
+    namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    EXPECT_EQ(stand(), vorher + 1);
+    EXPECT_THROW(a.transaktion([&] {
+        namen_einfuegen(a, {QStringLiteral("drei")});
+        throw Datenbankfehler(DB_ALLGEMEIN, QStringLiteral("zurück"));
+    }),
+                 Datenbankfehler);
+    EXPECT_EQ(stand(), vorher + 1);
+    // Another connection's change in the table added later is seen.
+    const uint64_t gelesen = a.datenstand();
+    {
+        Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+        Recordset rb = b.recordset(QStringLiteral("DRITTE"));
+        rb.neu();
+        rb.setzen(QStringLiteral("name"), QStringLiteral("neu"));
+        rb.speichern();
+    }
+    EXPECT_NE(a.datenstand(), gelesen);
+    EXPECT_EQ(stand(), vorher + 2);
 }
 
 // Jet's optimistic locking across two connections: a change over another's change is
