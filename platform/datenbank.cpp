@@ -76,6 +76,9 @@ void melden(const Verbindung& v, const QString& art, const QString& tabelle) {
 }
 
 uint64_t datenstand(const Verbindung& v) {
+    // A connection closed under its recordsets (all databases closed, the client changed)
+    // has no stand: what was read from it cannot be told current.
+    if (v.geschlossen) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
     if (v.dialekt->marke_geaendert(v)) ++v.stand;
     return v.stand;
 }
