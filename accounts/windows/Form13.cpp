@@ -215,7 +215,7 @@ void Form13::art_klick(int struktur, int zeile) {
 
 void Form13::adresse_holen() {
     // A cancelled pick leaves Text6 as it was.
-    if (const auto a = adresse_auswaehlen()) Text6->setText(a->Schluessel);
+    if (const auto a = adresse_auswaehlen()) grundlage::begrenzt_setzen(Text6, a->Schluessel);
 }
 
 namespace {

@@ -289,7 +289,7 @@ void Form24::adresse_holen() {
     adresse_[1]->setText(a.Strasse);
     adresse_[2]->setText(a.PLZ1);
     adresse_[3]->setText(a.Ort1);
-    Text5->setText(a.Schluessel);
+    grundlage::begrenzt_setzen(Text5, a.Schluessel);
 }
 
 namespace {

@@ -269,7 +269,7 @@ void Form130::aufbauen() {
     connect(command9, &QPushButton::clicked, this, [this] {
         SSPanel2->hide();
         if (const auto adresse = adresse_waehlen()) {
-            text1_[11]->setText(adresse->wert(QStringLiteral("Schluessel")));
+            grundlage::begrenzt_setzen(text1_[11], adresse->wert(QStringLiteral("Schluessel")));
             geaendert = true;
         }
     });

@@ -183,8 +183,9 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     Dokumentkopf& k = Dokument.Kopf;
     anschrift_anzeigen(kopfanschrift(k));
     Text5->setText(trimmen(k.Dokumentnummer));
-    Text13->setText(trimmen(k.Projektnummer));
-    Text14->setText(trimmen(k.Projektname));
+    // A stored header or a pick keeps what the project's columns hold, and the box says so.
+    grundlage::begrenzt_setzen(Text13, trimmen(k.Projektnummer));
+    grundlage::begrenzt_setzen(Text14, trimmen(k.Projektname));
     Text11->setText(trimmen(k.Forderungskonto));
     Text12->setText(trimmen(k.Erloeskonto));
     Text9->setText(trimmen(k.Objekt));
@@ -269,8 +270,8 @@ void form104::adresse_ergaenzen(const Adressuebergabe& a) {
 
 void form104::projekt_holen() {
     if (const auto p = projekte::projekt_waehlen()) {
-        Text13->setText(p->first);
-        Text14->setText(p->second);
+        grundlage::begrenzt_setzen(Text13, p->first);
+        grundlage::begrenzt_setzen(Text14, p->second);
     }
 }
 

@@ -669,6 +669,15 @@ QLabel* laengenhinweis(const QWidget* box) {
     return notiz && !notiz->isHidden() ? notiz : nullptr;
 }
 
+void begrenzt_setzen(QLineEdit* box, const QString& text) {
+    laengenhinweis_anbinden(box);
+    box->setText(text);
+    if (text.size() > box->maxLength())
+        laengenhinweis_zeigen(box, box->maxLength());
+    else
+        laengenhinweis_verbergen(box);
+}
+
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
                            const std::vector<std::pair<QString, QString>>& felder) {
     for (const auto& [box, name] : felder) {

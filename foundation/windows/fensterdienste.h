@@ -140,6 +140,10 @@ void laengenhinweis_zeigen(QWidget* box, int laenge);
 void laengenhinweis_verbergen(QWidget* box);
 // The note shown beside the box, nullptr while there is none.
 QLabel* laengenhinweis(const QWidget* box);
+// A text from outside the box (another program's hand-over, a pick, a stored text) put into
+// a line box with a limit: the box keeps its beginning, as it does with a typed one, and shows
+// the note when the rest was not taken; a text that fits takes an earlier note away.
+void begrenzt_setzen(QLineEdit* box, const QString& text);
 
 // Each text box of the window named in felder (box name, field name) takes only as many
 // characters as its field of the table stores, so nothing typed is cut on storing without

@@ -17,6 +17,7 @@
 #include "addresses/windows/Form131.h"
 #include "books/kontodienste.h"
 #include "foundation/benachrichtigung.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -489,6 +490,24 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
     EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("ALT'; DROP"));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Weg 1"));
 
+    // A key longer than the 40 characters the account keeps: its beginning is taken, as a typed
+    // one would be, and the box says that the rest was not; the key that fits below takes the
+    // note away.
+    f->show();
+    QApplication::processEvents();
+    auto* schluessel = kind<QLineEdit>(f, QStringLiteral("Text5"));
+    const QString anfang = QStringLiteral("MEIER-HANS-HAUPTSTRASSE-5-BAUUNTERNEHMEN");
+    ASSERT_EQ(anfang.size(), 40);
+    Kontenports.adressbuch_anzeigen = [ablage, abschnitt, anfang](int16_t, int16_t) {
+        profil_schreiben(ablage, abschnitt, QStringLiteral("Schluessel"), anfang + QStringLiteral("-GMBH"));
+        return true;
+    };
+    klicken(f, QStringLiteral("Command1"));
+    EXPECT_EQ(schluessel->text(), anfang);
+    QLabel* hinweis = laengenhinweis_pruefen(f, schluessel, 40);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("nicht übernommen")));
+
     // A real hand-over fills the panel and the key; Escape stores it like OK.
     Kontenports.adressbuch_anzeigen = [ablage, abschnitt](int16_t, int16_t) {
         profil_schreiben(ablage, abschnitt, QStringLiteral("Schluessel"), QStringLiteral("MEIER"));
@@ -499,6 +518,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
     };
     klicken(f, QStringLiteral("Command1"));
     EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("MEIER"));
+    EXPECT_EQ(grundlage::laengenhinweis(schluessel), nullptr);
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label16"))->text(), QStringLiteral("Meier Hans"));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Hauptstraße 5"));
     EXPECT_TRUE(profil_lesen(ablage, abschnitt, QStringLiteral("Schluessel"), QString()).isEmpty());

@@ -16,6 +16,7 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -497,24 +498,42 @@ TEST_P(Form130_Test, EinPickOhneUebergabeLiefertNichts) {
     EXPECT_EQ(artikelfenster(), nullptr);
 }
 
+// The supplier's box takes the 40 characters its column stores: a longer key handed over
+// keeps its beginning, as a typed one does, and the box says that the rest was not taken.
 TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
     anlegen({{"A"}});
     Adressen_Pfad = datenordner();
     Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     bool uebergeben = false;
-    Adressenfenster.adressbuch_zeigen = [&uebergeben](bool) {
+    QString schluessel = QStringLiteral("LIEF9");
+    Adressenfenster.adressbuch_zeigen = [&uebergeben, &schluessel](bool) {
         QStringList werte(adressuebergabe_schluessel().size());
-        werte[0] = QStringLiteral("LIEF9");
+        werte[0] = schluessel;
         if (uebergeben) adressuebergabe_schreiben(werte);
         return uebergeben;
     };
     Form130 f;
-    f.text1(11)->setText(QStringLiteral("ALT"));
+    f.show();
+    QApplication::processEvents();
+    QLineEdit* lieferant = f.text1(11);
+    ASSERT_EQ(lieferant->maxLength(), 40);
+    lieferant->setText(QStringLiteral("ALT"));
     knopf(f, "Command9")->click();
     EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("ALT"));
     uebergeben = true;
+    const QString anfang = QStringLiteral("GROSSHANDEL-MUELLER-UND-SOEHNE-ELEKTRO-1");
+    ASSERT_EQ(anfang.size(), 40);
+    schluessel = anfang + QStringLiteral("-NORD");
+    knopf(f, "Command9")->click();
+    EXPECT_EQ(lieferant->text(), anfang);
+    QLabel* hinweis = laengenhinweis_pruefen(&f, lieferant, 40);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("nicht übernommen")));
+    // A key that fits is taken whole, and the note goes.
+    schluessel = QStringLiteral("LIEF9");
     knopf(f, "Command9")->click();
     EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("LIEF9"));
+    EXPECT_EQ(grundlage::laengenhinweis(lieferant), nullptr);
     EXPECT_TRUE(f.geaendert);
     Adressenfenster.adressbuch_zeigen = {};
     adressdaten_entladen();

@@ -14,11 +14,13 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/fensterdienste.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -128,6 +130,35 @@ TEST_F(Projektwahl, DieWahlUebergibtWasDieSpaltenFassen) {
     kind<QPushButton>(d, "Command2")->click();
     EXPECT_EQ(kind<QLineEdit>(d, "Text13")->text(), QStringLiteral("P-12345678"));
     EXPECT_EQ(kind<QLineEdit>(d, "Text14")->text(), QString(40, QLatin1Char('n')));
+}
+
+// A stored header whose project name is longer than its box keeps the name's beginning, as a
+// typed one does, and the box says that the rest was not taken; a name that fits shows no note.
+TEST_F(Projektwahl, EinLangerGespeicherterProjektnameBehaeltSeinenAnfangUndSagtDenRest) {
+    const QString anfang = QStringLiteral("Neubau Mehrfamilienhaus Lindenstraße 12");
+    ASSERT_EQ(anfang.size(), 39);
+    for (const QString& rest : {QString(), QStringLiteral("a"), QStringLiteral("a, 2. Bauabschnitt")}) {
+        SCOPED_TRACE(rest.toStdString());
+        Dokument.Kopf.Projektnummer = QStringLiteral("P1");
+        Dokument.Kopf.Projektname = anfang + rest;
+        form104 d;
+        d.show();
+        QApplication::processEvents();
+        auto* name = kind<QLineEdit>(d, "Text14");
+        ASSERT_EQ(name->maxLength(), 40);
+        EXPECT_EQ(name->text(), (anfang + rest).left(40));
+        EXPECT_EQ(grundlage::laengenhinweis(kind<QLineEdit>(d, "Text13")), nullptr);
+        if (rest.size() <= 1) {
+            EXPECT_EQ(grundlage::laengenhinweis(name), nullptr);
+            continue;
+        }
+        QLabel* hinweis = laengenhinweis_pruefen(&d, name, 40);
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->text().contains(QStringLiteral("nicht übernommen")));
+        // Taken by OK as the box shows it.
+        kind<QPushButton>(d, "befehl1")->click();
+        EXPECT_EQ(Dokument.Kopf.Projektname, anfang + QStringLiteral("a"));
+    }
 }
 
 TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {
