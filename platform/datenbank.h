@@ -314,9 +314,6 @@ public:
 
     // Reads the query again (rows added elsewhere appear, deleted ones go).
     void neu_abfragen();
-    // Forgets the rows read ahead, so that every row is read anew when it is reached (a
-    // batch that starts its next transaction).
-    void gelesene_vergessen();
     const Tabellendefinition& definition() const;
 
 private:

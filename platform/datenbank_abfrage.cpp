@@ -285,11 +285,6 @@ void Recordset::neu_abfragen() {
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
 }
 
-void Recordset::gelesene_vergessen() {
-    d_->vorrat.clear();
-    if (d_->modus == Daten::Modus::Keiner) d_->geladen = false;
-}
-
 const Tabellendefinition& Recordset::definition() const { return d_->def; }
 bool Recordset::bof() const { return d_->bof; }
 bool Recordset::eof() const { return d_->eof; }

@@ -150,8 +150,7 @@ Zeilenstand Zeilenauffrischung::zeile_auffrischen(int64_t nr, int64_t platz) {
         return Zeilenstand::Eingegeben;
     }
     try {
-        // Every row read before is read anew, the shown one first.
-        r->gelesene_vergessen();
+        // The recordset reads the row anew when the database changed since it was read.
         const bool erreicht = r->gehe_zu(nr);
         if (erreicht && r->vorhanden()) {
             f_.anzeigen();
