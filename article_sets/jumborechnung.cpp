@@ -3,6 +3,7 @@
 #include "articles/artikelfelder.h"
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
+#include "foundation/schluesselsuche.h"
 #include "platform/laufzeit.h"
 
 #include <QDateTime>
@@ -252,10 +253,5 @@ void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz) {
 
 bool jumboschluessel_vorhanden(const Datenbank& db, const QString& tabelle, const QString& schluessel,
                                int64_t ausser_nr) {
-    bool gefunden = false;
-    db.spalten_lesen(Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}, {}},
-                     {QStringLiteral("nr")}, [&](int64_t nr, const QVariantList&) {
-                         if (nr != ausser_nr) gefunden = true;
-                     });
-    return gefunden;
+    return schluessel_gespeichert(db, tabelle, QStringLiteral("Schlüssel"), schluessel, ausser_nr);
 }

@@ -31,12 +31,16 @@ std::optional<Schluesseltreffer> schnellsuche_gespeichert(const Datenbank& db, c
     return treffer;
 }
 
-bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const QString& feld,
-                            const QString& schluessel) {
+bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const QString& feld, const QString& schluessel,
+                            int64_t ausser_nr) {
     bool gefunden = false;
+    // Two rows at most: one of them may be the row not counted.
     db.spalten_lesen(
         Abfrage{tabelle, {{feld, Vergleich::Gleich, schluessel}}, {}}, {feld},
-        [&gefunden](int64_t, const QVariantList&) { gefunden = true; }, 1);
+        [&gefunden, ausser_nr](int64_t nr, const QVariantList&) {
+            if (nr != ausser_nr) gefunden = true;
+        },
+        2);
     return gefunden;
 }
 

@@ -29,9 +29,10 @@ std::optional<Schluesseltreffer> schnellsuche_gespeichert(const Datenbank& db, c
                                                           const std::vector<Bedingung>& auch = {});
 
 // Whether a row of the table is stored under the key now (compared as the database compares
-// texts: without regard to case and trailing blanks). Errors of the database reach the caller.
-bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const QString& feld,
-                            const QString& schluessel);
+// texts: without regard to case and trailing blanks), the row ausser_nr not counted. Errors of
+// the database reach the caller.
+bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const QString& feld, const QString& schluessel,
+                            int64_t ausser_nr = -1);
 
 // What a data window says when its quick-find text finds no entry: that no entry begins with
 // it, or with a leading "*" that none holds the rest.
