@@ -4,6 +4,12 @@
 #include "foundation/feldtext.h"
 #include "platform/laufzeit.h"
 
+#include <QMetaObject>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
 namespace {
 const QString UEBERSICHTSTABELLE = QStringLiteral("Artikel");
 
@@ -85,30 +91,78 @@ int Artikeluebersicht::columnCount(const QModelIndex& eltern) const {
 
 QVariant Artikeluebersicht::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid() || rolle != Qt::DisplayRole || index.row() >= rowCount()) return {};
-    // Rows read before another program (or this one) changed the database are read afresh.
-    if (const uint64_t jetzt = db_.datenstand(); stand_ != jetzt) {
-        zeilen_.clear();
-        stand_ = jetzt;
+    const int z = index.row();
+    if (z != erreicht_ || !zeilen_.contains(z)) erreichen(z);
+    const Zeile* zeile = zeilen_.object(z);
+    return zeile ? zeile->werte.value(index.column()) : QVariant();
+}
+
+void Artikeluebersicht::erreichen(int z) const {
+    // The piece of work ends when the program waits for the next event: the next one reaches
+    // its rows anew.
+    if (erreicht_ < 0)
+        QMetaObject::invokeMethod(
+            const_cast<Artikeluebersicht*>(this),
+            [this] {
+                erreicht_ = -1;
+                ++arbeit_;
+            },
+            Qt::QueuedConnection);
+    erreicht_ = z;
+    if (const Zeile* da = zeilen_.object(z); da && da->arbeit == arbeit_) return;
+    uint64_t jetzt = 0;
+    try {
+        jetzt = db_.datenstand();
+    } catch (const Laufzeitfehler&) {
+        // The database cannot tell just now: the row stays as read (empty when never read),
+        // and the next time it is reached it is asked again.
+        if (!zeilen_.contains(z)) zeilen_.insert(z, new Zeile);
+        return;
     }
-    QStringList* zeile = zeilen_.object(index.row());
-    if (!zeile) {
-        // The row is read when it is first shown; an article deleted meanwhile shows empty.
-        auto neu = std::make_unique<QStringList>();
-        try {
-            db_.spalten_lesen(Abfrage{UEBERSICHTSTABELLE,
-                                      {{QStringLiteral("nr"), Vergleich::Gleich,
-                                        QVariant::fromValue<qlonglong>(nummern_[static_cast<size_t>(index.row())])}},
-                                      {}},
-                              felder(), [&neu](int64_t, const QVariantList& werte) {
-                                  for (const QVariant& w : werte) neu->append(feldtext_holen(w));
-                              });
-        } catch (const Laufzeitfehler&) {
+    if (const Zeile* da = zeilen_.object(z); da && da->stand == jetzt) return;
+    // The row and the rows after it that are not current, in one statement.
+    std::vector<int64_t> block;
+    std::vector<int> zeilen;
+    const int bis = std::min(rowCount(), z + Datenbank::ZEILENBLOCK);
+    for (int r = z; r < bis; ++r) {
+        const Zeile* da = zeilen_.object(r);
+        if (r == z || !da || da->stand != jetzt) {
+            block.push_back(nummern_[static_cast<size_t>(r)]);
+            zeilen.push_back(r);
         }
-        ++gelesen_;
-        zeile = neu.get();
-        zeilen_.insert(index.row(), neu.release());
     }
-    return zeile->value(index.column());
+    std::unordered_map<int64_t, QStringList> gelesen;
+    try {
+        db_.zeilen_lesen(UEBERSICHTSTABELLE, block, felder(), [&gelesen](int64_t nr, const QVariantList& werte) {
+            QStringList& w = gelesen[nr];
+            for (const QVariant& wert : werte) w.append(feldtext_holen(wert));
+        });
+    } catch (const Laufzeitfehler&) {
+        // Not readable just now: kept as read, asked again when reached again.
+        if (!zeilen_.contains(z)) zeilen_.insert(z, new Zeile);
+        return;
+    }
+    gelesen_ += static_cast<int>(zeilen.size());
+    for (const int r : zeilen) {
+        // An article deleted meanwhile shows empty.
+        auto neu = std::make_unique<Zeile>();
+        neu->stand = jetzt;
+        neu->arbeit = arbeit_;
+        if (const auto it = gelesen.find(nummern_[static_cast<size_t>(r)]); it != gelesen.end())
+            neu->werte = std::move(it->second);
+        // A row drawn before with other values is drawn whole again, so that no part of it
+        // keeps a value of the earlier read.
+        if (const Zeile* alt = zeilen_.object(r); alt && alt->werte != neu->werte)
+            QMetaObject::invokeMethod(
+                const_cast<Artikeluebersicht*>(this),
+                [this, r] {
+                    if (r < rowCount())
+                        emit const_cast<Artikeluebersicht*>(this)->dataChanged(index(r, 0),
+                                                                               index(r, columnCount() - 1));
+                },
+                Qt::QueuedConnection);
+        zeilen_.insert(r, neu.release());
+    }
 }
 
 QVariant Artikeluebersicht::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {

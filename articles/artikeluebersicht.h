@@ -1,8 +1,14 @@
 #pragma once
 // The rows of the article overview list: every article in key order, its fields read
 // only when its row is shown, so that a catalogue of 100,000 articles and more opens and
-// scrolls to its end without reading them all; the rows read serve while the database is
-// unchanged, and a row shown after any program changed it is read afresh, as stored now.
+// scrolls to its end without reading them all. A row is reached when it is asked for
+// first in a piece of work (a paint, a timer, a key: until the program waits for the next
+// event) or after another row: the database is then asked once whether it changed, and
+// every field of the row comes from one read (rows read together in one statement in the
+// same piece of work are reached together: they ask nothing more). Rows read serve while the database is
+// unchanged; a row reached after any program changed it is read afresh, as stored now,
+// with the rows after it that are not current (one statement for them all), and a row read
+// changed is drawn whole again. No row is shown with fields of two states of the database.
 #include "platform/datenbank.h"
 
 #include <QAbstractTableModel>
@@ -43,10 +49,21 @@ public:
     int gelesene_zeilen() const { return gelesen_; }
 
 private:
+    // A row as read, and the database's stand asked before it was read.
+    struct Zeile {
+        QStringList werte;
+        uint64_t stand = 0;
+        uint64_t arbeit = 0;  // the piece of work that read it
+    };
+    // The row z reached: asks the stand and reads what is not current.
+    void erreichen(int z) const;
+
     const Datenbank& db_;
     std::vector<int64_t> nummern_;
-    // The rows read, at the database's stand they were read at (another reads them afresh).
-    mutable QCache<int, QStringList> zeilen_;
-    mutable uint64_t stand_ = 0;
+    mutable QCache<int, Zeile> zeilen_;
+    // The row reached last in the current piece of work (-1: none).
+    mutable int erreicht_ = -1;
+    // The current piece of work (counted): rows read together in it were reached together.
+    mutable uint64_t arbeit_ = 1;
     mutable int gelesen_ = 0;
 };

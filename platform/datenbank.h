@@ -197,13 +197,22 @@ public:
                        const std::function<void(int64_t schluessel, const QVariantList& werte)>& je_zeile,
                        int64_t hoechstens = -1) const;
 
+    // Reads the chosen fields of the rows of the table with the given keys (the counter or
+    // the row's own number), up to ZEILENBLOCK of them in one statement, so that the rows
+    // of a block come from one state of the database: je_zeile gets each row found with its
+    // key (in no particular order); a key without a row gives none.
+    static constexpr int ZEILENBLOCK = 64;
+    void zeilen_lesen(const QString& tabelle, const std::vector<int64_t>& schluessel, const QStringList& felder,
+                      const std::function<void(int64_t schluessel, const QVariantList& werte)>& je_zeile) const;
+
     // The stand of the database's rows as this connection sees them now: a number that is
     // raised whenever a row of any table changed since it was last asked, whichever
     // program or connection changed it (this one too, inside an open transaction as well),
     // and stays the same while nothing changed. Several programs work on one database all
     // day: a store of rows read earlier (a list's rows read as they are shown) serves them
     // only while the stand is the one they were read at, and reads them afresh otherwise.
-    // Asked cheaply (SQLite: a look at its log's shared index; the server: one short query).
+    // Asked cheaply (SQLite: a look at its log's shared index; the server: one short query),
+    // once for each row reached, never for each field.
     uint64_t datenstand() const;
 
     // Runs arbeit in one transaction: all of its changes or none. Nested calls join the
@@ -245,12 +254,17 @@ void datenbanken_schliessen();
 // read when it is reached. Rows added through it come at the end; a find without a match
 // keeps the current row. It keeps its connection open as long as it lives.
 //
-// The rows it read serve from memory only while the database's stand (Datenbank::datenstand)
-// is the one they were read at: once any program changed the database, the row a value is
-// asked of is read as stored now, whatever started the work (a key, a click, a timer, a
-// call from code), and a walk goes on in blocks from there. A row another program added
-// that meets the query is reached by its key and by a find that no other row meets; it
-// comes at the end, as a row added through the recordset does.
+// A row is reached by a move (first, last, next, previous, by key, a find, a requery): the
+// first value then asked of it asks the database once for its stand (Datenbank::datenstand)
+// and every field of the row comes from that one read, however often and in whatever order
+// they are asked, until the next move reaches a row again (the same one too: a window shown
+// again or activated reaches its row by its key). Rows read ahead serve from memory only
+// while the stand is the one they were read at: once any program changed the database, the
+// row reached is read as stored now, whatever started the work (a key, a click, a timer, a
+// call from code), and a walk goes on in blocks from there. So no row is ever served with
+// fields of two states of the database. A row another program added that meets the query
+// is reached by its key and by a find that no other row meets; it comes at the end, as a
+// row added through the recordset does.
 //
 // Changes are checked the way Jet's optimistic locking checked them: Edit reads the row
 // anew (3167 when another program deleted it), and Update stores only when the row is

@@ -125,6 +125,43 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
     });
 }
 
+void Datenbank::zeilen_lesen(const QString& tabelle, const std::vector<int64_t>& schluessel, const QStringList& felder,
+                             const std::function<void(int64_t, const QVariantList&)>& je_zeile) const {
+    const Verbindung& v = offen_pruefen(v_);
+    const Tabellendefinition& t = tabelle_gemerkt(v, tabelle);
+    std::vector<Felddefinition> gewaehlt;
+    QStringList spalten{schluesselspalte(v, t)};
+    for (const QString& n : felder) {
+        const Felddefinition* f = t.feld(n);
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
+        gewaehlt.push_back(*f);
+        spalten << name_sql(f->name);
+    }
+    // One text for every block (the engine keeps it prepared): a short block repeats its last key.
+    QStringList platz;
+    for (int i = 0; i < ZEILENBLOCK; ++i) platz << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+            .arg(spalten.join(QLatin1String(", ")), name_sql(t.name), spalten.first(), platz.join(QLatin1String(", ")));
+    const auto n = static_cast<int>(gewaehlt.size());
+    for (size_t anfang = 0; anfang < schluessel.size(); anfang += ZEILENBLOCK) {
+        const size_t ende = std::min(schluessel.size(), anfang + ZEILENBLOCK);
+        QVariantList werte;
+        for (size_t i = 0; i < ZEILENBLOCK; ++i)
+            werte << QVariant::fromValue<qlonglong>(schluessel[std::min(anfang + i, ende - 1)]);
+        std::vector<std::pair<int64_t, QVariantList>> zeilen;
+        v.dialekt->zeilen_lesen(v, sql, werte, [&](const Ergebniszeile& e) {
+            QVariantList zeile;
+            zeile.reserve(n);
+            for (int i = 0; i < n; ++i) zeile << wert_lesen(gewaehlt[static_cast<size_t>(i)], e.wert(i + 1));
+            zeilen.emplace_back(e.ganzzahl(0), std::move(zeile));
+        });
+        // Handed on once the statement is done: je_zeile may read the database itself.
+        for (const auto& [k, zeile] : zeilen) je_zeile(k, zeile);
+    }
+}
+
 // --- Recordset ------------------------------------------------------------------------------------------
 
 struct Recordset::Daten {
@@ -143,8 +180,8 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
-    mutable uint64_t stand = 0;                                // the database's stand vorrat and zeile were read at
-    mutable bool einzeln = false;                              // reached by key or find: read it alone
+    mutable uint64_t stand = 0;    // the database's stand vorrat and zeile were read at (0: none yet)
+    mutable bool einzeln = false;  // reached by key or find: read it alone
     mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
     mutable QString frisch_sql, frisch_sql_gesperrt;           // one row read anew (zeile_frisch)
     std::unordered_map<QString, QString> aendern_sql;          // the UPDATE of each set of columns
@@ -279,7 +316,7 @@ void Recordset::neu_abfragen() {
     d.geloescht.assign(d.schluessel.size(), 0);
     d.geloeschte = 0;
     d.vorrat.clear();
-    d.stand = datenbank_intern::datenstand(*d.v);
+    d.stand = 0;  // nothing in memory: the first row reached asks
     d.einzeln = false;
     d.modus = Daten::Modus::Keiner;
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
@@ -415,17 +452,21 @@ void Recordset::pruefe_aktuell() const {
 void Recordset::laden() const {
     pruefe_aktuell();
     Daten& d = *d_;
-    // Rows read before the database last changed (through any connection of any program)
-    // are read afresh, the current one alone; until then they serve from memory.
-    if (const uint64_t jetzt = datenbank_intern::datenstand(*d.v); d.stand != jetzt) {
-        d.vorrat.clear();
-        d.geladen = false;
-        d.einzeln = true;
-        d.stand = jetzt;
-    }
+    // The row reached by the last move serves every field from its one read.
     if (d.geladen) {
         if (d.fehlt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
         return;
+    }
+    // A row reached: the database is asked once whether it changed since the rows in memory
+    // were read (through any connection of any program). When it did, they are read afresh,
+    // the current one alone. The stand is taken before the row is read: a change committed
+    // in between makes the row be read once more when it is reached again, never served stale.
+    if (const uint64_t jetzt = datenbank_intern::datenstand(*d.v); d.stand != jetzt) {
+        if (!d.vorrat.empty()) {
+            d.vorrat.clear();
+            d.einzeln = true;
+        }
+        d.stand = jetzt;
     }
     const int64_t schluessel = d.schluessel[static_cast<size_t>(d.pos)];
     auto gefunden = d.vorrat.find(schluessel);

@@ -123,8 +123,8 @@ struct Dialekt {
     // The engine's mark of the last change of the database that the connection can see
     // (committed by any connection, this one included): whether it differs from
     // v.stand_marke, which then takes it. Changes this connection has made and not yet
-    // committed are counted apart (Verbindung::eigene_aenderung). Asked before every row
-    // served from memory: costs no more than a look into shared memory or one short query.
+    // committed are counted apart (Verbindung::eigene_aenderung). Asked once for each row
+    // reached: costs no more than a look into shared memory or one short query.
     virtual bool marke_geaendert(const Verbindung& v) const = 0;
 
     // --- making and changing tables (inside a transaction of the caller)
@@ -243,6 +243,13 @@ void melden(const QString& art, const QString& datei, const QString& tabelle);
 void melden(const Verbindung& v, const QString& art, const QString& tabelle);
 // The stand of the rows of v's database now (see Datenbank::datenstand).
 uint64_t datenstand(const Verbindung& v);
+// SQLite: a page that every connection in WAL mode takes for the first page of its log's
+// shared index instead of the engine's own (for tests of a layout the layer does not know);
+// null gives the engine's back.
+void wal_index_vorgeben(const volatile char* seite);
+// The server: how many statements this program sent to a database server (each one round trip).
+uint64_t serveranweisungen();
+void serveranweisung_gezaehlt();
 
 // A new connection to the engine that holds pfad (no table read, no file check).
 // vertraulich: a database file made here is readable by its owner alone from its first byte.

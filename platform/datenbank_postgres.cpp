@@ -14,10 +14,18 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
 using namespace datenbank_intern;
+
+namespace {
+std::atomic<uint64_t> gesendete_anweisungen{0};
+}
+
+uint64_t datenbank_intern::serveranweisungen() { return gesendete_anweisungen.load(std::memory_order_relaxed); }
+void datenbank_intern::serveranweisung_gezaehlt() { gesendete_anweisungen.fetch_add(1, std::memory_order_relaxed); }
 
 bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
     QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {v.schema});
@@ -289,11 +297,17 @@ public:
             "RETURN NULL; "
             "END $f$");
     }
-    static void stand_ausloeser_anlegen(Verbindung& v, const QString& tabelle) {
-        ausfuehren(v,
-                   QStringLiteral("CREATE CONSTRAINT TRIGGER \"$stand\" AFTER INSERT OR UPDATE OR DELETE ON %1 "
-                                  "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION \"$stand_erhoehen\"()")
-                       .arg(name_sql(tabelle)));
+    // The triggers of one table: its rows' changes at the commit, and a TRUNCATE (which
+    // changes no row one by one) when it runs; the one that the table has already stays.
+    static void stand_ausloeser_anlegen(Verbindung& v, const QString& tabelle, bool zeilen = true) {
+        if (zeilen)
+            ausfuehren(v, QStringLiteral("CREATE CONSTRAINT TRIGGER \"$stand\" AFTER INSERT OR UPDATE OR DELETE ON %1 "
+                                         "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION "
+                                         "\"$stand_erhoehen\"()")
+                              .arg(name_sql(tabelle)));
+        ausfuehren(v, QStringLiteral("CREATE OR REPLACE TRIGGER \"$stand_leeren\" AFTER TRUNCATE ON %1 FOR EACH "
+                                     "STATEMENT EXECUTE FUNCTION \"$stand_erhoehen\"()")
+                          .arg(name_sql(tabelle)));
     }
     static void stand_einrichten(Verbindung& v) {
         ausfuehren(v, QStringLiteral("CREATE TABLE \"$stand\" (stand bigint NOT NULL)"));
@@ -306,14 +320,16 @@ public:
     // (in one transaction; a user without the right to add it, or another program adding it
     // at the same moment, leaves the schema as it was and the snapshot serves).
     static void stand_pruefen(Verbindung& v) {
+        // The tables that lack a trigger, each with whether it has the one of its rows.
         const QString fehlende_sql = QStringLiteral(
-            "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND "
-            "c.relkind = 'r' AND c.relname NOT LIKE '$%' AND NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = "
-            "c.oid AND t.tgname = '$stand') ORDER BY c.oid");
+            "SELECT c.relname, EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = c.oid AND t.tgname = '$stand') "
+            "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind = 'r' "
+            "AND c.relname NOT LIKE '$%' AND (SELECT count(*) FROM pg_trigger t WHERE t.tgrelid = c.oid AND "
+            "t.tgname IN ('$stand', '$stand_leeren')) < 2 ORDER BY c.oid");
         const auto fehlende = [&v, &fehlende_sql] {
-            QStringList namen;
+            std::vector<std::pair<QString, bool>> namen;
             QSqlQuery q = ausfuehren(v, fehlende_sql, {v.schema});
-            while (q.next()) namen << q.value(0).toString();
+            while (q.next()) namen.emplace_back(q.value(0).toString(), q.value(1).toBool());
             return namen;
         };
         const bool zaehler_da =
@@ -322,7 +338,7 @@ public:
                                       "c.relnamespace WHERE n.nspname = ? AND c.relname = '$stand'"),
                        {v.schema})
                 .next();
-        if (zaehler_da && fehlende().isEmpty()) {
+        if (zaehler_da && fehlende().empty()) {
             // Read by a user who may read the tables (the count is readable by everyone).
             try {
                 ausfuehren(v, QStringLiteral("SELECT stand FROM \"$stand\""));
@@ -335,7 +351,7 @@ public:
         try {
             transaktion_ausfuehren(v, [&] {
                 if (!zaehler_da) stand_einrichten(v);
-                for (const QString& t : fehlende()) stand_ausloeser_anlegen(v, t);
+                for (const auto& [t, zeilen_da] : fehlende()) stand_ausloeser_anlegen(v, t, !zeilen_da);
             });
             v.stand_gezaehlt = true;
         } catch (const Datenbankfehler&) {
@@ -433,6 +449,7 @@ public:
         } freigabe{q, eigene ? nullptr : &gemerkt};
         if (!eigene) gemerkt.in_arbeit = true;
         for (int i = 0; i < werte.size(); ++i) q->bindValue(i, werte[i]);
+        serveranweisung_gezaehlt();
         if (!q->exec()) sqlfehler(v, q->lastError());
         struct Zeile final : Ergebniszeile {
             QSqlQuery* q = nullptr;
@@ -465,6 +482,7 @@ public:
         for (size_t z = 0; z < anzahl; ++z) {
             for (int i = 0; i < n; ++i)
                 q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
+            serveranweisung_gezaehlt();
             if (!q.exec()) sqlfehler(v, q.lastError());
         }
     }

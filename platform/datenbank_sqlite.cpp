@@ -20,10 +20,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,9 +225,13 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
     }
 }
 
+// A page a test presents in place of the engine's mapping of the shared index (null: none).
+const volatile char* vorgegebener_wal_index = nullptr;
+
 // The first page of the shared index of the connection's log (the engine's own mapping of
 // it, which stays while the connection keeps its file in WAL mode); null when there is none.
 const volatile char* wal_index(const Verbindung& v) {
+    if (vorgegebener_wal_index) return vorgegebener_wal_index;
     if (v.wal_index) return v.wal_index;
     sqlite3_file* datei = nullptr;
     if (sqlite3_file_control(v.sqlite, "main", SQLITE_FCNTL_FILE_POINTER, &datei) != SQLITE_OK || !datei ||
@@ -237,6 +243,44 @@ const volatile char* wal_index(const Verbindung& v) {
     v.wal_index = static_cast<const volatile char*>(seite);
     return v.wal_index;
 }
+
+// The header of the shared index as the engine lays it out in the version this code knows
+// (the index version in its first field): 48 bytes, kept twice one after the other. The
+// engine writes the second copy first and the first after a memory barrier, and a reader takes
+// the first, then (after a barrier) the second: two equal copies are one whole header, two
+// different ones a commit writing it just now.
+constexpr uint32_t WAL_INDEX_VERSION = 3007000;
+constexpr int WAL_KOPF_WOERTER = 12;
+using Walkopf = std::array<uint32_t, WAL_KOPF_WOERTER>;
+
+// The header read whole from the index, or none when its layout is not the one known (another
+// version, not yet set up) or a commit kept rewriting it while it was read.
+std::optional<Walkopf> wal_kopf_lesen(const volatile char* index) {
+    const auto* woerter = reinterpret_cast<const volatile uint32_t*>(index);
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        Walkopf erste{}, zweite{};
+        for (int i = 0; i < WAL_KOPF_WOERTER; ++i)
+            erste[static_cast<size_t>(i)] = __atomic_load_n(woerter + i, __ATOMIC_RELAXED);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        for (int i = 0; i < WAL_KOPF_WOERTER; ++i)
+            zweite[static_cast<size_t>(i)] = __atomic_load_n(woerter + WAL_KOPF_WOERTER + i, __ATOMIC_RELAXED);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (erste != zweite) continue;
+        // The first field is the version; the byte after the count of changes says whether the
+        // header was set up at all.
+        unsigned char bytes[WAL_KOPF_WOERTER * 4];
+        std::memcpy(bytes, erste.data(), sizeof bytes);
+        if (erste[0] != WAL_INDEX_VERSION || bytes[12] == 0) return std::nullopt;
+        return erste;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void datenbank_intern::wal_index_vorgeben(const volatile char* seite) { vorgegebener_wal_index = seite; }
+
+namespace {
 
 // One number setting of the connection read and set (the name is ours, never input).
 int64_t sqlite_pragma_lesen(const Verbindung& v, const char* name) {
@@ -463,18 +507,21 @@ public:
     // without that index, or one amid a statement that still reads an earlier state, asks
     // the engine's data version instead (a query).
     bool marke_geaendert(const Verbindung& v) const override {
-        constexpr int KOPF = 48;
-        std::array<char, 8 + KOPF> marke{};
+        constexpr int KOPF = WAL_KOPF_WOERTER * 4;
+        // The connection's own changes, which of the two the rest is, and the header or version.
+        std::array<char, 8 + 1 + KOPF> marke{};
         const sqlite3_int64 eigene = sqlite3_total_changes64(v.sqlite);
         std::memcpy(marke.data(), &eigene, 8);
         const volatile char* index =
             v.wal && sqlite3_txn_state(v.sqlite, "main") != SQLITE_TXN_READ ? wal_index(v) : nullptr;
-        if (index) {
-            for (int i = 0; i < KOPF; ++i) marke[static_cast<size_t>(8 + i)] = index[i];
+        // The header only where it says it is the layout known; the engine's data version
+        // wherever it does not (or no index is mapped).
+        if (const std::optional<Walkopf> kopf = index ? wal_kopf_lesen(index) : std::nullopt) {
+            std::memcpy(marke.data() + 9, kopf->data(), KOPF);
         } else {
             const int64_t version = sqlite_pragma_lesen(v, "data_version");
-            std::memcpy(marke.data() + 8, &version, 8);
-            marke[8 + 8] = 1;  // never the same as a header of the index
+            marke[8] = 1;
+            std::memcpy(marke.data() + 9, &version, 8);
         }
         if (v.stand_marke.size() == static_cast<qsizetype>(marke.size()) &&
             std::memcmp(v.stand_marke.constData(), marke.data(), marke.size()) == 0)

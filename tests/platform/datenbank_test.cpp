@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTime>
 
 #include <sqlite3.h>
@@ -19,6 +21,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -449,12 +452,15 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenSobaldEsSieAendert) {
                     [](int64_t, const QVariantList&) {});
     EXPECT_EQ(b.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 3);
     EXPECT_EQ(a.datenstand(), stand);
-    // Another program's change: the row the recordset stands on is read as stored now,
-    // without a move and without any event.
+    // Another program's change: the row the recordset stands on serves its one read until it
+    // is reached again (as a window shown again reaches its row by its key), then as stored now.
     in_b_aendern(QStringLiteral("zwei"), QStringLiteral("zwei neu"));
     EXPECT_NE(a.datenstand(), stand);
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei"));
+    ASSERT_TRUE(ra.gehe_zu(ra.schluessel()));
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neu"));
     in_b_aendern(QStringLiteral("zwei neu"), QStringLiteral("zwei neuer"));
+    ASSERT_TRUE(ra.gehe_zu(ra.schluessel()));
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("zwei neuer"));
     // A row read ahead in the block is read afresh when the walk reaches it.
     in_b_aendern(QStringLiteral("drei"), QStringLiteral("3 geändert"));
@@ -473,6 +479,7 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenSobaldEsSieAendert) {
         throw Datenbankfehler(DB_ALLGEMEIN, QStringLiteral("zurück"));
     }),
                  Datenbankfehler);
+    ASSERT_TRUE(ra.gehe_zu(eins));
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins"));
     // A pick by key and a find reach the row as stored now.
     in_b_aendern(QStringLiteral("eins"), QStringLiteral("eins neu"));
@@ -580,9 +587,178 @@ TEST_P(Datenbankschicht, UnveraenderteZeilenKommenAusDemSpeicher) {
     }
     a.transaktion([&] {
         const int64_t vorher = tabellenzugriffe(a);
+        ASSERT_TRUE(r.gehe_zu(r.schluessel()));
         EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n5 neu"));
         EXPECT_GT(tabellenzugriffe(a), vorher);
     });
+}
+
+// Another program commits two fields of one row together, again and again, while this one
+// reads the row as a window does: reached by its key, by a walk through rows read ahead, with
+// each field asked several times. Every row read holds the two fields of one commit, and the
+// commits do arrive as the row is reached again.
+TEST_P(Datenbankschicht, EineZeileKommtGanzAusEinemStand) {
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("0"), QStringLiteral("x"), QStringLiteral("y")});
+    Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+    const int64_t k = r.schluessel();
+    r.bearbeiten();
+    r.setzen(QStringLiteral("straße"), QStringLiteral("0"));
+    r.speichern();
+    QProcess schreiber;
+    paarschreiber_starten(schreiber, db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("PROBE"),
+                          QStringLiteral("name"), QStringLiteral("straße"), k, 1500);
+    ASSERT_TRUE(schreiber.waitForStarted());
+    int64_t gelesen = 0, gemischt = 0;
+    std::set<QString> gesehen;
+    const auto pruefen = [&] {
+        const QString name = r.text(QStringLiteral("name"));
+        const QString strasse = r.text(QStringLiteral("straße"));
+        const QString nochmal = r.text(QStringLiteral("name"));
+        ++gelesen;
+        if (name != strasse || nochmal != name) ++gemischt;
+        gesehen.insert(name);
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; uhr.elapsed() < 1800; ++i) {
+        if (i % 2) {
+            ASSERT_TRUE(r.gehe_zu(k));
+        } else {
+            r.letzter();
+            r.erster();
+        }
+        pruefen();
+        if (i % 64 == 0 && schreiber.state() == QProcess::NotRunning) break;
+    }
+    if (schreiber.state() != QProcess::NotRunning) ASSERT_TRUE(schreiber.waitForFinished(30000));
+    EXPECT_EQ(schreiber.exitCode(), 0) << schreiber.readAllStandardError().toStdString();
+    EXPECT_EQ(gemischt, 0) << "von " << gelesen;
+    EXPECT_GT(gesehen.size(), 2u);
+}
+
+// A TRUNCATE on the server by another program raises the count of changes: a row read
+// before is said to be gone when it is reached. A schema made before it was counted gets its
+// trigger once, when it is opened.
+TEST_P(Datenbankschicht, GeleerteTabelleEinesAnderenProgrammsWirdGesehen) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    Datenbank a = neu();
+    const auto leeren_trigger = [&a] {
+        const Verbindung& v = *a.verbindung();
+        QSqlQuery q = datenbank_intern::ausfuehren(
+            v,
+            QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN pg_namespace n "
+                           "ON n.oid = c.relnamespace WHERE n.nspname = ? AND t.tgname = '$stand_leeren'"),
+            {v.schema});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const auto pruefen = [this, &a] {
+        namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei")});
+        Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+        const uint64_t stand = a.datenstand();
+        {
+            Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+            datenbank_intern::ausfuehren(*b.verbindung(), QStringLiteral("TRUNCATE \"PROBE\""));
+        }
+        EXPECT_NE(a.datenstand(), stand);
+        r.naechster();  // read ahead with the first
+        EXPECT_FALSE(r.vorhanden());
+        r.erster();
+        EXPECT_FALSE(r.vorhanden());
+    };
+    EXPECT_EQ(leeren_trigger(), 2);
+    pruefen();
+    datenbank_intern::ausfuehren(*a.verbindung(), QStringLiteral("DROP TRIGGER \"$stand_leeren\" ON \"PROBE\""));
+    a = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    EXPECT_EQ(leeren_trigger(), 2);
+    pruefen();
+}
+
+// The shared index of SQLite's log is read only where its header says it is the layout the
+// layer knows, and whole (its two copies equal); any other header, and two copies that
+// differ, leave the question to the engine's data version, which sees another's change.
+TEST_P(Datenbankschicht, LogindexUnbekannterFassungWirdNichtGelesen) {
+    if (auf_server()) GTEST_SKIP() << "betrifft nur SQLite";
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("0")});
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    int geaendert = 0;
+    const auto in_b_aendern = [&b, &geaendert] {
+        Recordset r = b.recordset(QStringLiteral("PROBE"));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("name"), QString::number(++geaendert));
+        r.speichern();
+    };
+    // A page of the index as a test presents it: the header (48 bytes) twice.
+    alignas(8) static std::array<uint32_t, 8192> seite{};
+    const auto kopf = [](uint32_t version, bool gleich) {
+        seite.fill(0);
+        for (int kopie = 0; kopie < 2; ++kopie) {
+            uint32_t* k = seite.data() + 12 * kopie;
+            k[0] = version;
+            k[2] = 7;                                            // the count of changes
+            std::memset(reinterpret_cast<char*>(k) + 12, 1, 1);  // set up
+            k[4] = gleich || kopie == 0 ? 100 : 101;             // the last frame
+        }
+    };
+    struct Zurueck {
+        ~Zurueck() { datenbank_intern::wal_index_vorgeben(nullptr); }
+    } zurueck;
+    // The layout known, a header that stays the same: the layer takes it at its word.
+    kopf(3007000, true);
+    datenbank_intern::wal_index_vorgeben(reinterpret_cast<const volatile char*>(seite.data()));
+    uint64_t stand = a.datenstand();
+    in_b_aendern();
+    EXPECT_EQ(a.datenstand(), stand);
+    for (const auto& [version, gleich] : {std::pair{3007001u, true}, std::pair{0u, true}, std::pair{3007000u, false}}) {
+        SCOPED_TRACE(version);
+        kopf(version, gleich);
+        stand = a.datenstand();
+        EXPECT_EQ(a.datenstand(), stand);
+        in_b_aendern();
+        EXPECT_NE(a.datenstand(), stand);
+    }
+    datenbank_intern::wal_index_vorgeben(nullptr);
+    stand = a.datenstand();
+    EXPECT_EQ(a.datenstand(), stand);
+    in_b_aendern();
+    EXPECT_NE(a.datenstand(), stand);
+}
+
+// On the server a row reached costs at most one question and its read, every field of it
+// none: a move to a row read ahead one statement, to one not read two; a field asked again
+// nothing. Counted by the server.
+TEST_P(Datenbankschicht, EineZeileKostetEineFrageNichtEineJeFeld) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    Serveranweisungen zaehler(*testserver());
+    Datenbank a = neu();
+    QStringList viele;
+    for (int i = 0; i < 100; ++i) viele << QStringLiteral("n%1").arg(i);
+    namen_einfuegen(a, viele);
+    Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+    const auto alle_felder = [&r] {
+        for (const Felddefinition& f : r.definition().felder) r.wert(f.name);
+    };
+    alle_felder();
+    EXPECT_LE(zaehler.von([&] {
+        r.naechster();
+        alle_felder();
+        alle_felder();
+    }),
+              1);
+    EXPECT_EQ(zaehler.von(alle_felder), 0);
+    const int64_t weit = [&r] {
+        for (int i = 0; i < 80; ++i) r.naechster();
+        return r.schluessel();
+    }();
+    r.erster();
+    alle_felder();
+    EXPECT_LE(zaehler.von([&] {
+        ASSERT_TRUE(r.gehe_zu(weit));
+        alle_felder();
+    }),
+              2);
 }
 
 // A schema of an earlier version, without the count of its changes, gets it when it is
@@ -593,8 +769,10 @@ TEST_P(Datenbankschicht, AeltereServerdatenbankBekommtIhrenAenderungszaehler) {
     {
         Datenbank alt = neu();
         const Verbindung& v = *alt.verbindung();
-        for (const char* weg : {"DROP TRIGGER \"$stand\" ON \"PROBE\"", "DROP TRIGGER \"$stand\" ON \"ZWEITE\"",
-                                "DROP TABLE \"$stand\"", "DROP FUNCTION \"$stand_erhoehen\"()"})
+        for (const char* weg :
+             {"DROP TRIGGER \"$stand\" ON \"PROBE\"", "DROP TRIGGER \"$stand\" ON \"ZWEITE\"",
+              "DROP TRIGGER \"$stand_leeren\" ON \"PROBE\"", "DROP TRIGGER \"$stand_leeren\" ON \"ZWEITE\"",
+              "DROP TABLE \"$stand\"", "DROP FUNCTION \"$stand_erhoehen\"()"})
             datenbank_intern::ausfuehren(v, QString::fromUtf8(weg));
     }
     Datenbank a = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
@@ -609,6 +787,10 @@ TEST_P(Datenbankschicht, AeltereServerdatenbankBekommtIhrenAenderungszaehler) {
         zahl(QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN "
                             "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND t.tgname = '$stand'")),
         3);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN "
+                                  "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND "
+                                  "t.tgname = '$stand_leeren'")),
+              3);
     const auto stand = [&zahl] {
         return zahl(QStringLiteral("SELECT stand FROM \"$stand\" WHERE CAST(? AS text) IS NOT NULL"));
     };

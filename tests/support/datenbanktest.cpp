@@ -3,7 +3,15 @@
 #include "platform/programmstart.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <algorithm>
+#include <limits>
 
 std::optional<Datenbankserver> testserver() {
     const QString host = qEnvironmentVariable("PGHOST");
@@ -92,4 +100,101 @@ void PrintTo(const Tabellendefinition& t, std::ostream* os) {
         PrintTo(i, os);
         *os << " ";
     }
+}
+
+void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
+                           const QString& feld2, int64_t schluessel, int dauer_ms) {
+    const Datenbankserver s = datenbankserver();
+    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("paarweise_schreiben"), pfad, tabelle,
+                                  feld1, feld2, QString::number(schluessel), QString::number(dauer_ms), s.server,
+                                  QString::number(s.port), s.datenbank, s.benutzer});
+}
+
+// The second program of paarschreiber_starten.
+KINDAUFGABE(paarweise_schreiben) {
+    Datenbankserver server;
+    server.server = argumente.value(6);
+    server.port = argumente.value(7).toInt();
+    server.datenbank = argumente.value(8);
+    server.benutzer = argumente.value(9);
+    datenbankserver_vorgeben(server);
+    try {
+        Datenbank db = Datenbank::oeffnen(argumente[0]);
+        Recordset r = db.recordset(argumente[1]);
+        if (!r.gehe_zu(argumente[4].toLongLong())) return 2;
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 1; uhr.elapsed() < argumente[5].toInt(); ++i) {
+            r.bearbeiten();
+            r.setzen(argumente[2], QString::number(i));
+            r.setzen(argumente[3], QString::number(i));
+            r.speichern();
+        }
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {}) {
+    QSqlQuery q(QSqlDatabase::database(verbindung));
+    if (werte.isEmpty()) {
+        if (!q.exec(sql)) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return q;
+    }
+    q.prepare(sql);
+    for (const QVariant& w : werte) q.addBindValue(w);
+    if (!q.exec()) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    return q;
+}
+
+}  // namespace
+
+Serveranweisungen::Serveranweisungen(const Datenbankserver& server)
+    : name_(QStringLiteral("zaehlung_") + QUuid::createUuid().toString(QUuid::Id128).left(12)),
+      leser_(QStringLiteral("statistik_") + name_) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), leser_);
+    db.setHostName(server.server);
+    db.setPort(server.port);
+    db.setDatabaseName(server.datenbank);
+    db.setUserName(server.benutzer);
+    if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
+    abfragen(leser_, QStringLiteral("CREATE DATABASE ") + name_);
+    Datenbankserver eigen = server;
+    eigen.datenbank = name_;
+    datenbankserver_vorgeben(eigen);
+}
+
+Serveranweisungen::~Serveranweisungen() {
+    datenbanken_schliessen();
+    abfragen(leser_, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+    QSqlDatabase::database(leser_).close();
+    QSqlDatabase::removeDatabase(leser_);
+}
+
+int64_t Serveranweisungen::zaehlen() {
+    for (const QString& n : QSqlDatabase::connectionNames()) {
+        if (n == leser_) continue;
+        const QSqlDatabase db = QSqlDatabase::database(n, false);
+        if (!db.isOpen() || db.driverName() != QLatin1String("QPSQL") || db.databaseName() != name_) continue;
+        abfragen(n, QStringLiteral("SELECT pg_stat_force_next_flush() FROM (SELECT 1 FROM pg_namespace LIMIT 1) AS x"));
+        ++eigene_;
+    }
+    abfragen(leser_, QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+    QSqlQuery q = abfragen(
+        leser_, QStringLiteral("SELECT xact_commit + xact_rollback FROM pg_stat_database WHERE datname = ?"), {name_});
+    return (q.next() ? q.value(0).toLongLong() : 0) - eigene_;
+}
+
+int64_t Serveranweisungen::von(const std::function<void()>& arbeit, int laeufe) {
+    int64_t wenigste = std::numeric_limits<int64_t>::max();
+    for (int i = 0; i < laeufe; ++i) {
+        const int64_t vorher = zaehlen();
+        arbeit();
+        wenigste = std::min(wenigste, zaehlen() - vorher);
+    }
+    return wenigste;
 }

@@ -6,6 +6,10 @@
 #include "platform/datenbank.h"
 #include "testhilfe.h"
 
+#include <QProcess>
+
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +28,38 @@ protected:
     QString datenordner() const;
     QString db_pfad(const QString& name) const { return datenordner() + name; }
     bool auf_server() const { return GetParam() == Testmaschine::PostgreSQL; }
+};
+
+// Starts a second program that commits two text fields of one row together, both set to
+// the same number (1, 2, 3, ...), one transaction a time, for about dauer_ms milliseconds:
+// the database at pfad (on the engine this test set), the table, its two fields and the row's
+// key. Whoever reads the row never sees the two fields differ when it reads the row whole.
+void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
+                           const QString& feld2, int64_t schluessel, int dauer_ms);
+
+// The statements the test's server executes for this program, by the server's own
+// statistics: the program's connections work in a database of their own on the server
+// (made here, dropped at the end), and the server's count of its transactions tells them
+// (pg_stat_database: each statement outside a transaction is one; a transaction counts once).
+class Serveranweisungen {
+public:
+    // Makes the database and points the layer's connections made from now on at it.
+    explicit Serveranweisungen(const Datenbankserver& server);
+    ~Serveranweisungen();
+    Serveranweisungen(const Serveranweisungen&) = delete;
+    Serveranweisungen& operator=(const Serveranweisungen&) = delete;
+
+    // The count so far: each of the program's connections to the database first hands the
+    // server what it counted (a statement itself, left out of the count).
+    int64_t zaehlen();
+    // The statements of arbeit: the least of a few runs of it (work of the server's own in
+    // the database, its automatic vacuum, comes in only now and then and never lowers one).
+    int64_t von(const std::function<void()>& arbeit, int laeufe = 3);
+
+private:
+    QString name_;        // the database's
+    QString leser_;       // the connection that reads the statistics (to another database)
+    int64_t eigene_ = 0;  // the statements of zaehlen itself
 };
 
 std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info);
