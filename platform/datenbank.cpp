@@ -134,7 +134,6 @@ void sqlfehler(const Verbindung& v, const QSqlError& e) {
 }
 
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte, bool vorwaerts) {
-    if (v.maschine == Datenbankmaschine::PostgreSQL) serveranweisung_gezaehlt();
     QSqlQuery q(v.db());
     q.setForwardOnly(vorwaerts);
     if (werte.isEmpty()) {  // statements such as SET cannot be prepared on the server
@@ -162,8 +161,7 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
         ausfuehren(v, QStringLiteral("COMMIT"));
     } catch (...) {
         if (v.transaktionstiefe > 0) --v.transaktionstiefe;
-        if (v.maschine == Datenbankmaschine::PostgreSQL) serveranweisung_gezaehlt();
-        QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
+            QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
         // Rows read with its changes are no longer as stored.
         v.eigene_aenderung();
         // A schema change of the failed transaction is gone again.

@@ -247,9 +247,6 @@ uint64_t datenstand(const Verbindung& v);
 // shared index instead of the engine's own (for tests of a layout the layer does not know);
 // null gives the engine's back.
 void wal_index_vorgeben(const volatile char* seite);
-// The server: how many statements this program sent to a database server (each one round trip).
-uint64_t serveranweisungen();
-void serveranweisung_gezaehlt();
 
 // A new connection to the engine that holds pfad (no table read, no file check).
 // vertraulich: a database file made here is readable by its owner alone from its first byte.

@@ -14,18 +14,10 @@
 #include <QStringList>
 #include <QThread>
 
-#include <atomic>
 #include <optional>
 #include <vector>
 
 using namespace datenbank_intern;
-
-namespace {
-std::atomic<uint64_t> gesendete_anweisungen{0};
-}
-
-uint64_t datenbank_intern::serveranweisungen() { return gesendete_anweisungen.load(std::memory_order_relaxed); }
-void datenbank_intern::serveranweisung_gezaehlt() { gesendete_anweisungen.fetch_add(1, std::memory_order_relaxed); }
 
 bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
     QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {v.schema});
@@ -449,7 +441,6 @@ public:
         } freigabe{q, eigene ? nullptr : &gemerkt};
         if (!eigene) gemerkt.in_arbeit = true;
         for (int i = 0; i < werte.size(); ++i) q->bindValue(i, werte[i]);
-        serveranweisung_gezaehlt();
         if (!q->exec()) sqlfehler(v, q->lastError());
         struct Zeile final : Ergebniszeile {
             QSqlQuery* q = nullptr;
@@ -482,7 +473,6 @@ public:
         for (size_t z = 0; z < anzahl; ++z) {
             for (int i = 0; i < n; ++i)
                 q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
-            serveranweisung_gezaehlt();
             if (!q.exec()) sqlfehler(v, q.lastError());
         }
     }

@@ -39,10 +39,16 @@
 #include <QPointer>
 #include <QAction>
 #include <QMenu>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTableWidget>
+
+#include <iostream>
+#include <memory>
+#include <set>
 #include <QTimer>
 
 using namespace artikel;
@@ -1113,6 +1119,9 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
         r.setzen(QStringLiteral("ersatz2"), QStringLiteral("geändert"));
         r.speichern();
     }
+    // Within one piece of work the row serves its one read; the next piece reaches it anew.
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Zeile 2999"));
+    QApplication::processEvents();
     EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("geändert"));
     // Every article chosen: the list table takes the first 1500 in key order.
     const auto vorher = hostmodul().gitter_zelle_setzen;
@@ -1144,6 +1153,8 @@ TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
         r.bearbeiten();
         r.setzen(QStringLiteral("material"), preis);
         r.speichern();
+        // Meanwhile this program waits for its next event.
+        QApplication::processEvents();
     };
     EXPECT_EQ(material(), QStringLiteral("10"));
     const int gelesen = m->gelesene_zeilen();
@@ -1231,6 +1242,86 @@ TEST_P(Form131a_Test, DruckenOeffnetDasDruckfensterDerPreisliste) {
         if (auto* d = qobject_cast<Form132*>(w); d && d->isVisible()) druck = d;
     ASSERT_NE(druck, nullptr);
     druck->close();
+}
+
+// Another program commits price and factor of one article together, again and again, while
+// the overview shows it: every piece of work (each a paint, a timer, a key would be) reads the
+// row as one, and asks its fields several times; no row ever shows the price of one commit with
+// the factor of another, and the commits do arrive.
+TEST_P(Form131a_Test, EineZeileZeigtNieFelderZweierStaende) {
+    anlegen({{"K001", "", "", "0"}, {"K002", "", "", "5"}, {"K003"}});
+    aendern(QStringLiteral("K001"), {{"f_material", "0"}});
+    Form131a f;
+    Artikeluebersicht* m = f.modell;
+    QProcess schreiber;
+    paarschreiber_starten(schreiber, Artikeldatenbank.pfad(), QStringLiteral("Artikel"), QStringLiteral("material"),
+                          QStringLiteral("f_material"), m->nummer(0), 1500);
+    ASSERT_TRUE(schreiber.waitForStarted());
+    int64_t gelesen = 0, gemischt = 0;
+    std::set<QString> gesehen;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; uhr.elapsed() < 1800; ++i) {
+        QApplication::processEvents();
+        // Now and then another row first: the row is then reached after it, within the piece.
+        if (i % 3 == 0) EXPECT_EQ(m->index(1, 4).data().toString(), QStringLiteral("5"));
+        const QString preis = m->index(0, 4).data().toString();
+        const QString faktor = m->index(0, 5).data().toString();
+        const QString nochmal = m->index(0, 4).data().toString();
+        ++gelesen;
+        if (preis != faktor || nochmal != preis) ++gemischt;
+        gesehen.insert(preis);
+    }
+    if (schreiber.state() != QProcess::NotRunning) ASSERT_TRUE(schreiber.waitForFinished(30000));
+    EXPECT_EQ(schreiber.exitCode(), 0) << schreiber.readAllStandardError().toStdString();
+    EXPECT_EQ(gemischt, 0) << "von " << gelesen;
+    EXPECT_GT(gesehen.size(), 2u);
+}
+
+// On the server an action costs the statements of the rows it reaches, not one for each field
+// shown: the article window opened over thousands of articles with its first article, a move
+// to the next, the overview's first screen and a repaint of it. Counted by the server.
+TEST_P(Form131a_Test, AnweisungenJeHandlungAufDemServer) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    artikeldatenbank_schliessen();
+    Serveranweisungen zaehler(*testserver());
+    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    QList<QStringList> viele;
+    for (int i = 0; i < 3000; ++i)
+        viele << QStringList{QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Artikel %1").arg(i),
+                             QString(), QString::number(i)};
+    Artikeldatenbank.transaktion([&] { anlegen(viele); });
+    std::unique_ptr<Form130> fenster;
+    const int64_t oeffnen = zaehler.von([&] {
+        fenster = std::make_unique<Form130>();
+        fenster->show();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(feld(*fenster, "Text1(0)"), QStringLiteral("K0000"));
+    const int64_t weiter = zaehler.von([&] {
+        blaetterknopf(*fenster, ">")->click();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(feld(*fenster, "Text1(0)"), QStringLiteral("K0003"));
+    fenster.reset();
+    std::unique_ptr<Form131a> uebersicht;
+    const int64_t schirm = zaehler.von([&] {
+        uebersicht = std::make_unique<Form131a>();
+        uebersicht->resize(900, 600);
+        uebersicht->show();
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(uebersicht->modell->index(0, 0).data().toString(), QStringLiteral("K0000"));
+    const int64_t neu_zeichnen = zaehler.von([&] {
+        QApplication::processEvents();
+        uebersicht->DBGrid1->viewport()->repaint();
+    });
+    std::cerr << "Anweisungen: Artikelfenster öffnen " << oeffnen << ", nächster Artikel " << weiter
+              << ", Übersicht erster Schirm " << schirm << ", neu gezeichnet " << neu_zeichnen << "\n";
+    EXPECT_LE(oeffnen, 10);
+    EXPECT_LE(weiter, 2);
+    EXPECT_LE(schirm, 60);
+    EXPECT_LE(neu_zeichnen, 60);
 }
 
 DATENBANK_MASCHINEN(Form131a_Test);
