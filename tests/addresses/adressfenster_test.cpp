@@ -46,6 +46,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <tuple>
 
@@ -301,12 +302,35 @@ TEST_P(Adressfenster, SchnellsucheNachAnfangUndIrgendwo) {
     EXPECT_EQ(gewaehlt(f), QStringLiteral("Mueller"));
 }
 
-// Keys typed into the quick-find box as the keyboard sends them: an address another program
-// added after the list was read is found and shown (in the list when it can hold it, alone
-// beyond its limit); a letter that finds nothing stays and the status line says so.
 // The cases decided by rows another program stores, on both engines.
 class AdressfensterZweiProgramme : public Adressfenster {};
 
+// On the server the address book opened with 301 keys listed costs the statements of its list
+// and of the one address it shows, not one for each field shown. Counted by the server.
+TEST_P(AdressfensterZweiProgramme, AdressbuchMitVollerListeKostetWenigeAnweisungen) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    Adressdatenbank = Datenbank();
+    Serveranweisungen zaehler(*testserver());
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    Adressdatenbank.transaktion([&] {
+        for (int i = 0; i < 400; ++i)
+            adresse(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(i));
+    });
+    int gelistet = 0;
+    const int64_t oeffnen = zaehler.von([&] {
+        Form330 f;
+        f.show();
+        QApplication::processEvents();
+        gelistet = kind<QListView>(&f, QStringLiteral("List1"))->model()->rowCount();
+    });
+    std::cerr << "Anweisungen: Adressbuch mit " << gelistet << " gelistet " << oeffnen << "\n";
+    EXPECT_EQ(gelistet, 301);
+    EXPECT_LE(oeffnen, 20);
+}
+
+// Keys typed into the quick-find box as the keyboard sends them: an address another program
+// added after the list was read is found and shown (in the list when it can hold it, alone
+// beyond its limit); a letter that finds nothing stays and the status line says so.
 TEST_P(AdressfensterZweiProgramme, SchnellsucheFindetEineVonAnderswoGespeicherteAdresse) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
     adresse(QStringLiteral("ZANDER"), QStringLiteral("Zander"));
