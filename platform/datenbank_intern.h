@@ -72,6 +72,10 @@ struct Verbindung {
     // change this connection makes or takes back.
     mutable uint64_t stand = 1;
     mutable QByteArray stand_marke;
+    // The server: the count of changes a notification of the server told since the connection
+    // last asked (empty: none told). The server sends one when a transaction that changed rows
+    // of the schema commits; it arrives while the program waits for events.
+    mutable QByteArray gemeldete_marke;
     void eigene_aenderung() const { ++stand; }
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }

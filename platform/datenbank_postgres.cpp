@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QThread>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace datenbank_intern;
@@ -29,6 +31,10 @@ void datenbank_intern::suchpfad_setzen(Verbindung& v) {
 }
 
 namespace {
+
+// The channel of the notifications of the counts of changes (the payload: the schema, a tab
+// and its count after the commit).
+#define STAND_KANAL "zelvo_stand"
 
 // A database file of this workstation that the server does not have yet is copied there
 // whole (tables, rows, indexes) in one transaction, and the file is kept under a name
@@ -258,8 +264,14 @@ public:
     // The mark: the schema's count of changes, one row read; a schema without it (one of an
     // earlier version that a user who may not add the count uses) gives the server's
     // snapshot of its transactions instead, which every transaction that changed anything
-    // on the server alters when it ends (rows read are then read again more often).
+    // on the server alters when it ends (rows read are then read again more often). A count
+    // the server told by its notification since is a change known without asking (no
+    // notification says nothing: the count is asked then).
     bool marke_geaendert(const Verbindung& v) const override {
+        if (!v.gemeldete_marke.isEmpty()) {
+            v.stand_marke = std::exchange(v.gemeldete_marke, QByteArray());
+            return true;
+        }
         QByteArray marke;
         zeilen_lesen(v,
                      v.stand_gezaehlt ? QStringLiteral("SELECT CAST(stand AS text) FROM \"$stand\"")
@@ -281,13 +293,32 @@ public:
         return QStringLiteral(
             "CREATE OR REPLACE FUNCTION \"$stand_erhoehen\"() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
             "SET search_path = pg_catalog AS $f$ "
+            "DECLARE neu bigint; "
             "BEGIN "
             "IF current_setting('zelvo.stand_erhoeht', true) IS DISTINCT FROM TG_TABLE_SCHEMA THEN "
             "PERFORM set_config('zelvo.stand_erhoeht', TG_TABLE_SCHEMA, true); "
-            "EXECUTE format('UPDATE %I.\"$stand\" SET stand = stand + 1', TG_TABLE_SCHEMA); "
+            "EXECUTE format('UPDATE %I.\"$stand\" SET stand = stand + 1 RETURNING stand', TG_TABLE_SCHEMA) INTO neu; "
+            "PERFORM pg_notify('" STAND_KANAL
+            "', TG_TABLE_SCHEMA || chr(9) || neu); "
             "END IF; "
             "RETURN NULL; "
             "END $f$");
+    }
+    // Listens to the notifications of the count: each one of the connection's schema is kept
+    // for the next question (the driver reads them from the connection while the program
+    // waits for events, without a statement).
+    static void stand_hoeren(Verbindung& v) {
+        QSqlDriver* treiber = v.db().driver();
+        if (!treiber->subscribeToNotification(QStringLiteral(STAND_KANAL))) return;
+        const QString vorsatz = v.schema + QLatin1Char('\t');
+        const Verbindung* verbindung = &v;
+        QObject::connect(
+            treiber, &QSqlDriver::notification, treiber,
+            [verbindung, vorsatz](const QString& kanal, QSqlDriver::NotificationSource, const QVariant& nachricht) {
+                const QString text = nachricht.toString();
+                if (kanal == QLatin1String(STAND_KANAL) && text.startsWith(vorsatz))
+                    verbindung->gemeldete_marke = text.mid(vorsatz.size()).toLatin1();
+            });
     }
     // The triggers of one table: its rows' changes at the commit, and a TRUNCATE (which
     // changes no row one by one) when it runs; the one that the table has already stays.
@@ -324,12 +355,24 @@ public:
             while (q.next()) namen.emplace_back(q.value(0).toString(), q.value(1).toBool());
             return namen;
         };
-        const bool zaehler_da =
-            ausfuehren(v,
-                       QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                                      "c.relnamespace WHERE n.nspname = ? AND c.relname = '$stand'"),
-                       {v.schema})
-                .next();
+        // Whether the count is there, and whether its function tells of a change (one of an
+        // earlier version does not).
+        QSqlQuery da = ausfuehren(
+            v,
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE n.nspname = ? AND c.relname = '$stand'), EXISTS (SELECT 1 FROM pg_proc p JOIN "
+                           "pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = ? AND p.proname = "
+                           "'$stand_erhoehen' AND p.prosrc LIKE '%pg_notify%')"),
+            {v.schema, v.schema});
+        const bool zaehler_da = da.next() && da.value(0).toBool();
+        const bool meldet = zaehler_da && da.value(1).toBool();
+        if (zaehler_da && !meldet) {
+            // A user who may not change the function leaves it as it is: the count is asked then.
+            try {
+                ausfuehren(v, stand_funktion_sql());
+            } catch (const Datenbankfehler&) {
+            }
+        }
         if (zaehler_da && fehlende().empty()) {
             // Read by a user who may read the tables (the count is readable by everyone).
             try {
@@ -567,6 +610,7 @@ public:
                        {v->schema});
         if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
         stand_pruefen(*v);
+        if (v->stand_gezaehlt) stand_hoeren(*v);
         return v;
     }
 
@@ -576,6 +620,7 @@ public:
         if (schema_vorhanden(*v))
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(v->schema));
         transaktion_ausfuehren(*v, [&] { tabellen_anlegen(*v, tabellen); });
+        if (v->stand_gezaehlt) stand_hoeren(*v);
         return v;
     }
 };

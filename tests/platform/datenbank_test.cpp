@@ -761,6 +761,38 @@ TEST_P(Datenbankschicht, EineZeileKostetEineFrageNichtEineJeFeld) {
               2);
 }
 
+// A change the server tells by its notification is known without asking: once the program
+// waited for events after another program's commit, the row it reaches next is read at once,
+// with no question before. Counted by the server.
+TEST_P(Datenbankschicht, EineGemeldeteAenderungKostetKeineFrage) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    Serveranweisungen zaehler(*testserver());
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+    EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+    const int64_t k = r.schluessel();
+    // Twice: the second time the statement that reads the row is prepared already.
+    for (const QString& name : {QStringLiteral("neu"), QStringLiteral("neuer")}) {
+        Recordset rb = b.recordset(QStringLiteral("PROBE"));
+        rb.bearbeiten();
+        rb.setzen(QStringLiteral("name"), name);
+        rb.speichern();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (a.verbindung()->gemeldete_marke.isEmpty() && uhr.elapsed() < 5000) QCoreApplication::processEvents();
+        ASSERT_FALSE(a.verbindung()->gemeldete_marke.isEmpty());
+        const int64_t anweisungen = zaehler.von(
+            [&] {
+                ASSERT_TRUE(r.gehe_zu(k));
+                EXPECT_EQ(r.text(QStringLiteral("name")), name);
+            },
+            1);
+        if (name == QLatin1String("neuer")) EXPECT_EQ(anweisungen, 1);
+    }
+}
+
 // A schema of an earlier version, without the count of its changes, gets it when it is
 // opened, with its trigger on every table (one added later too); the count rises once by a
 // transaction that changed rows, and not by one taken back.
