@@ -161,7 +161,7 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
         ausfuehren(v, QStringLiteral("COMMIT"));
     } catch (...) {
         if (v.transaktionstiefe > 0) --v.transaktionstiefe;
-            QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
+        QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
         // Rows read with its changes are no longer as stored.
         v.eigene_aenderung();
         // A schema change of the failed transaction is gone again.
