@@ -48,14 +48,20 @@ const QStringList& uebersicht_listenkoepfe() {
 
 std::vector<QStringList> uebersicht_listenzeilen(const Datenbank& db, const std::vector<int64_t>& nummern) {
     std::vector<QStringList> zeilen;
-    for (const int64_t nr : nummern) {
-        if (static_cast<int>(zeilen.size()) >= UEBERSICHT_LISTE_HOECHSTENS) break;
-        db.spalten_lesen(Abfrage{UEBERSICHTSTABELLE,
-                                 {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}},
-                                 {}},
-                         uebersicht_listenfelder(), [&zeilen](int64_t, const QVariantList& werte) {
-                             zeilen.push_back(uebersicht_listenzeile(werte));
-                         });
+    // A block of articles one statement, each row whole from it, in the order given.
+    for (size_t anfang = 0; anfang < nummern.size() && static_cast<int>(zeilen.size()) < UEBERSICHT_LISTE_HOECHSTENS;
+         anfang += Datenbank::ZEILENBLOCK) {
+        const std::vector<int64_t> block(
+            nummern.begin() + static_cast<std::ptrdiff_t>(anfang),
+            nummern.begin() + static_cast<std::ptrdiff_t>(std::min(nummern.size(), anfang + Datenbank::ZEILENBLOCK)));
+        std::unordered_map<int64_t, QStringList> gelesen;
+        db.zeilen_lesen(
+            UEBERSICHTSTABELLE, block, uebersicht_listenfelder(),
+            [&gelesen](int64_t nr, const QVariantList& werte) { gelesen[nr] = uebersicht_listenzeile(werte); });
+        for (const int64_t nr : block) {
+            if (static_cast<int>(zeilen.size()) >= UEBERSICHT_LISTE_HOECHSTENS) break;
+            if (const auto it = gelesen.find(nr); it != gelesen.end()) zeilen.push_back(std::move(it->second));
+        }
     }
     return zeilen;
 }
