@@ -111,11 +111,13 @@ void Artikeluebersicht::erreichen(int z) const {
             const_cast<Artikeluebersicht*>(this),
             [this] {
                 erreicht_ = -1;
-                ++arbeit_;
+                geprueft_.clear();
             },
             Qt::QueuedConnection);
     erreicht_ = z;
-    if (const Zeile* da = zeilen_.object(z); da && da->arbeit == arbeit_) return;
+    // Rows read together in one statement are reached together in a piece of work: the block's
+    // first row reached asked for them all.
+    if (const Zeile* da = zeilen_.object(z); da && geprueft_.count(da->block)) return;
     uint64_t jetzt = 0;
     try {
         jetzt = db_.datenstand();
@@ -125,7 +127,10 @@ void Artikeluebersicht::erreichen(int z) const {
         if (!zeilen_.contains(z)) zeilen_.insert(z, new Zeile);
         return;
     }
-    if (const Zeile* da = zeilen_.object(z); da && da->stand == jetzt) return;
+    if (const Zeile* da = zeilen_.object(z); da && da->stand == jetzt) {
+        geprueft_.insert(da->block);
+        return;
+    }
     // The row and the rows after it that are not current, in one statement.
     std::vector<int64_t> block;
     std::vector<int> zeilen;
@@ -153,7 +158,7 @@ void Artikeluebersicht::erreichen(int z) const {
         // An article deleted meanwhile shows empty.
         auto neu = std::make_unique<Zeile>();
         neu->stand = jetzt;
-        neu->arbeit = arbeit_;
+        neu->block = naechster_block_;
         if (const auto it = gelesen.find(nummern_[static_cast<size_t>(r)]); it != gelesen.end())
             neu->werte = std::move(it->second);
         // A row drawn before with other values is drawn whole again, so that no part of it
@@ -169,6 +174,7 @@ void Artikeluebersicht::erreichen(int z) const {
                 Qt::QueuedConnection);
         zeilen_.insert(r, neu.release());
     }
+    geprueft_.insert(naechster_block_++);
 }
 
 QVariant Artikeluebersicht::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {

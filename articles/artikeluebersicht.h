@@ -4,11 +4,12 @@
 // scrolls to its end without reading them all. A row is reached when it is asked for
 // first in a piece of work (a paint, a timer, a key: until the program waits for the next
 // event) or after another row: the database is then asked once whether it changed, and
-// every field of the row comes from one read (rows read together in one statement in the
-// same piece of work are reached together: they ask nothing more). Rows read serve while the database is
-// unchanged; a row reached after any program changed it is read afresh, as stored now,
-// with the rows after it that are not current (one statement for them all), and a row read
-// changed is drawn whole again. No row is shown with fields of two states of the database.
+// every field of the row comes from one read (rows read together in one statement are
+// reached together in a piece of work: the first of them reached asks for them all). Rows
+// read serve while the database is unchanged; a row reached after any program changed it is
+// read afresh, as stored now, with the rows after it that are not current (one statement
+// for them all), and a row read changed is drawn whole again. No row is shown with fields
+// of two states of the database.
 #include "platform/datenbank.h"
 
 #include <QAbstractTableModel>
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 // The hidden list table of the overview: its header row of 13 columns, and its rows for
@@ -53,7 +55,7 @@ private:
     struct Zeile {
         QStringList werte;
         uint64_t stand = 0;
-        uint64_t arbeit = 0;  // the piece of work that read it
+        uint64_t block = 0;  // the statement that read it (0: none)
     };
     // The row z reached: asks the stand and reads what is not current.
     void erreichen(int z) const;
@@ -63,7 +65,8 @@ private:
     mutable QCache<int, Zeile> zeilen_;
     // The row reached last in the current piece of work (-1: none).
     mutable int erreicht_ = -1;
-    // The current piece of work (counted): rows read together in it were reached together.
-    mutable uint64_t arbeit_ = 1;
+    // The blocks of rows (by the statement that read them) found current in the piece of work.
+    mutable std::unordered_set<uint64_t> geprueft_;
+    mutable uint64_t naechster_block_ = 1;
     mutable int gelesen_ = 0;
 };
