@@ -361,15 +361,22 @@ Which way to take:
 
 How a change reaches the windows: a change of a database by another program, another connection
 or another workstation takes no way up, and nothing announces it. The database layer of
-`platform/` sees it itself: before a recordset serves a row it read earlier, and before a list
-serves a row of its store (the article overview's), the connection asks the engine for the
-database's stand (`Datenbank::datenstand`: on SQLite the header of the log's shared index and
-the connection's own changes, on the server the schema's count of changes that a trigger on
-every table raises when a transaction commits), and a row read before the stand moved is read
-afresh. A window therefore shows and hands over a row as stored now the next time it draws or
-uses it, whatever started the work (a key, a shortcut, a click, a timer, a call from code); no
-input event, timer or window decides it. What one program changes in its own files and windows
-goes the ways below: the notifier tells whoever shows it.
+`platform/` sees it itself: when a recordset reaches a row (a move, a find, a requery, the move
+by key with which a window shown, activated or handing over reaches its shown row again), and
+when a list reaches a row of its store (the article overview's: a row first asked in a piece of
+work, a paint, a timer or a key, or after another row; rows read in one statement are reached
+together), the connection asks the engine once for the database's stand
+(`Datenbank::datenstand`: on SQLite the header of the log's shared index, read only in the
+layout the layer knows, else the engine's data version, and the connection's own changes; on
+the server the schema's count of changes that a trigger on every table raises when a
+transaction commits or a table is truncated, or the count the trigger's notification told
+meanwhile), and a row read before the stand moved is read afresh. Every field of the row then
+comes from that one read, however often the window asks for it, until the row is reached
+again: no row is served with fields of two states. A window therefore shows and hands over a
+row as stored now the next time it reaches it, whatever started the work (a key, a shortcut,
+a click, a timer, a call from code); no input event, timer or window decides it. What one
+program changes in its own files and windows goes the ways below: the notifier tells whoever
+shows it.
 
 ### News: the notifier (`foundation/benachrichtigung.h`, reached as `benachrichtigung()`)
 
