@@ -150,7 +150,9 @@ Zeilenstand Zeilenauffrischung::zeile_auffrischen(int64_t nr, int64_t platz) {
         return Zeilenstand::Eingegeben;
     }
     try {
-        // The recordset reads the row anew when the database changed since it was read.
+        // The move by key reaches the row again: the recordset asks once whether the database
+        // changed since the row was read, reads it anew when it did, and serves every field
+        // the window then shows from that one read.
         const bool erreicht = r->gehe_zu(nr);
         if (erreicht && r->vorhanden()) {
             f_.anzeigen();

@@ -768,6 +768,16 @@ TEST_P(Datenbankschicht, EineGemeldeteAenderungKostetKeineFrage) {
     if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
     Serveranweisungen zaehler(*testserver());
     Datenbank a = neu();
+    // A schema whose count tells nothing (of an earlier version) gets the count that tells
+    // when it is opened.
+    datenbank_intern::ausfuehren(
+        *a.verbindung(),
+        QStringLiteral("CREATE OR REPLACE FUNCTION \"$stand_erhoehen\"() RETURNS trigger LANGUAGE plpgsql SECURITY "
+                       "DEFINER SET search_path = pg_catalog AS $f$ BEGIN IF current_setting('zelvo.stand_erhoeht', "
+                       "true) IS DISTINCT FROM TG_TABLE_SCHEMA THEN PERFORM set_config('zelvo.stand_erhoeht', "
+                       "TG_TABLE_SCHEMA, true); EXECUTE format('UPDATE %I.\"$stand\" SET stand = stand + 1', "
+                       "TG_TABLE_SCHEMA); END IF; RETURN NULL; END $f$"));
+    a = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
     namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei")});
     Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
     Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
