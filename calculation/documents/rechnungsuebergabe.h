@@ -103,10 +103,10 @@ QString vermerkverzeichnis_sicherung(const QDate& am);
 // nothing is kept. False and the reason when anything failed; the record is then as it was.
 bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler = nullptr);
 
-// A line of the hand-over file the bookkeeping program has not taken yet whose document number
-// (Beleg, blanks around it left out) is one of belege: its number in the file from 1 and its
-// fields. A document whose line stands there is in the books once it is imported, whatever its
-// note says.
+// A line of the hand-over file whose document number (Beleg, blanks around it left out, as the
+// line carries it) is one of belege: its number in the file from 1 and its fields. A document
+// whose line stands there is posted when the bookkeeping program imports the file (or was, when
+// the file was kept after its import), whatever its note says.
 struct WartendeUebergabezeile {
     int Zeilennummer = 0;
     Uebergabezeile Zeile;

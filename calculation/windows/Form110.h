@@ -28,15 +28,15 @@ public:
     // The booking as the fields hold it now.
     RechnungsuebergabeSatz satz() const;
     // Names the line where the document's totals do not hold together and goes on only on
-    // the user's word (No is the default), asks, notes the hand-over and appends the line,
-    // and closes; an error is shown and the window stays open with nothing written; true
-    // when the line was appended.
+    // the user's word (No is the default), asks (uebergabe_bestaetigen), notes the hand-over
+    // and appends the line, and closes; an error is shown and the window stays open with
+    // nothing written; true when the line was appended.
     bool rechnung_uebergeben();
 
 private:
     void vorbelegen();
     // The question before the line is written: whether to hand the document over, or, when a
-    // line with its number still waits in the hand-over file (or the file cannot be read),
+    // line with its number still stands in the hand-over file (or the file cannot be read),
     // whether to hand it over once more (No is the default).
     bool uebergabe_bestaetigen() const;
     // The fields from the document's booking; with what they were filled with before, only
