@@ -706,7 +706,8 @@ TEST_P(Form130_Test, NeuNachEinemGezeigtenArtikelSpeichertNurDasGetippte) {
     EXPECT_EQ(trimmen(r.text(QStringLiteral("B_ME"))), f.Combo7->itemText(0));
     // The article shown before is as it was.
     Recordset alt = gespeichert(QStringLiteral("SW100"));
-    EXPECT_EQ(trimmen(alt.text(QStringLiteral("A_Bezeichnung2"))), QStringLiteral("für alle Einsätze der Serie reinweiß"));
+    EXPECT_EQ(trimmen(alt.text(QStringLiteral("A_Bezeichnung2"))),
+              QStringLiteral("für alle Einsätze der Serie reinweiß"));
     EXPECT_EQ(alt.zahl(QStringLiteral("B_Preiseinheit")), 2);
 }
 
@@ -1248,7 +1249,8 @@ TEST_P(Form131a_Test, ZeigtBeimAktivierenZeilenDieEinAnderesProgrammHinzufuegteU
     Artikeluebersicht* m = f.modell;
     const auto zeilen = [m] {
         QStringList z;
-        for (int i = 0; i < m->rowCount(); ++i) z << m->index(i, 0).data().toString() + "/" + m->index(i, 1).data().toString();
+        for (int i = 0; i < m->rowCount(); ++i)
+            z << m->index(i, 0).data().toString() + "/" + m->index(i, 1).data().toString();
         return z;
     };
     f.DBGrid1->setCurrentIndex(m->index(2, 1));
