@@ -507,9 +507,8 @@ void Form330::adresse_anzeigen() {
 void Form330::felder_leeren() {
     const bool vorher = fuellen_;
     fuellen_ = true;
-    for (QLineEdit* f : Text1) f->clear();
-    Text2->clear();
-    for (QCheckBox* h : Check1) h->setChecked(false);
+    // Every input of the address, its marks included.
+    auffrischung_.eingaben_leeren();
     fuellen_ = vorher;
 }
 

@@ -317,9 +317,9 @@ void Jumbostammfenster::anzeigen() {
 }
 
 void Jumbostammfenster::felder_leeren() {
+    // Every input for a new entry, the hidden "Liste" mark and the window's own ones too.
     gezeigt_ = -1;
-    for (QLineEdit* e : text1_) e->clear();
-    Text2->clear();
+    auffrischung_.eingaben_leeren();
     zusatz_leeren();
 }
 
@@ -451,11 +451,11 @@ void Jumbostammfenster::gezeigte_zeile_markieren() {
 }
 
 void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
-    if (liste_laeuft_ || text.isEmpty()) return;
-    const int treffer = schnellsuche(liste_, text);
-    if (treffer >= 0) {
-        if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
-        grundlage::schnellsuche_ergebnis_zeigen(text, true);
+    if (liste_laeuft_) return;
+    const int treffer = text.isEmpty() ? -1 : schnellsuche(liste_, text);
+    if (text.isEmpty() || treffer >= 0) {
+        if (treffer >= 0 && List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
         return;
     }
     // The list was read earlier: the key may be one another program added since. The rows
@@ -471,7 +471,7 @@ void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
         return;
     }
     if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
-    grundlage::schnellsuche_ergebnis_zeigen(text, gespeichert.has_value());
+    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gespeichert.has_value());
 }
 
 void Jumbostammfenster::gespeicherten_treffer_zeigen(int64_t nr) {

@@ -252,17 +252,22 @@ void Form130::gezeigten_eintrag_markieren() {
 grundlage::Zeilenstand Form130::auffrischen() { return auffrischung_.auffrischen(); }
 
 void Form130::neu_eingeben() {
+    // A new article: every input as the window was loaded (the price unit "1", the first
+    // quantity unit), so that no text, price or mark of the article shown before is stored
+    // with it unless typed again.
     eingaben_leeren(33);
+    auffrischung_.eingaben_leeren();
+    SSPanel2->hide();
     text1_[0]->setFocus();
     geaendert = false;
 }
 
 void Form130::schnellsuche_geaendert(const QString& text) {
-    if (schnellsuche_laeuft_ || text.isEmpty()) return;
-    const int treffer = schnellsuche(liste_, text);
-    if (treffer >= 0) {
-        if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
-        grundlage::schnellsuche_ergebnis_zeigen(text, true);
+    if (schnellsuche_laeuft_) return;
+    const int treffer = text.isEmpty() ? -1 : schnellsuche(liste_, text);
+    if (text.isEmpty() || treffer >= 0) {
+        if (treffer >= 0 && List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
         return;
     }
     // The list was read earlier: the key may be one another program added since, or one
@@ -280,7 +285,7 @@ void Form130::schnellsuche_geaendert(const QString& text) {
         return;
     }
     if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
-    grundlage::schnellsuche_ergebnis_zeigen(text, gespeichert.has_value());
+    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gespeichert.has_value());
 }
 
 void Form130::gespeicherten_treffer_zeigen(int64_t nr) {

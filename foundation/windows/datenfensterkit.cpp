@@ -144,16 +144,24 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
 namespace {
 // The status line holds the notice of a quick find that found nothing.
 bool schnellsuche_meldet = false;
+const QString SCHNELLSUCHHINWEIS = QStringLiteral("Schnellsuchhinweis");
 }  // namespace
 
-void schnellsuche_ergebnis_zeigen(const QString& text, bool gefunden) {
+void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden) {
     if (!gefunden) {
-        statuszeile_setzen(schnellsuche_ohne_treffer_text(text), QString());
+        const QString hinweis = schnellsuche_ohne_treffer_text(text);
+        statuszeile_setzen(hinweis, QString());
         schnellsuche_meldet = true;
-    } else if (std::exchange(schnellsuche_meldet, false)) {
-        statuszeile_setzen(QString(), QString());
+        // The main window's status line may lie behind the window the user types in: the
+        // note stands at the box as well.
+        boxhinweis_zeigen(box, SCHNELLSUCHHINWEIS, hinweis);
+        return;
     }
+    boxhinweis_verbergen(box, SCHNELLSUCHHINWEIS);
+    if (std::exchange(schnellsuche_meldet, false)) statuszeile_setzen(QString(), QString());
 }
+
+QLabel* schnellsuchhinweis(const QWidget* box) { return boxhinweis(box, SCHNELLSUCHHINWEIS); }
 
 bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
                                   const QString& schluessel) {

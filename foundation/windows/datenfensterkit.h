@@ -10,6 +10,7 @@
 
 class Datenbank;
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -59,10 +60,14 @@ void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite =
 // in the normal state also its place and size.
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 
-// What the quick-find box of a data window shows after its text was looked up: found, the
-// notice of an earlier miss leaves the status line; not found, the text stays in the box as
-// typed and the status line says that no entry begins with it (schnellsuche_ohne_treffer_text).
-void schnellsuche_ergebnis_zeigen(const QString& text, bool gefunden);
+// What the quick-find box of a data window shows after its text was looked up: found (an
+// empty text counts as found), the notice of an earlier miss leaves the status line and the
+// box; not found, the text stays in the box as typed, and the status line and a note at the
+// box (in the window the user types in, which may cover the main window's status line) say
+// that no entry begins with it (schnellsuche_ohne_treffer_text). schnellsuchhinweis: that
+// note while it is shown, else nullptr.
+void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden);
+QLabel* schnellsuchhinweis(const QWidget* box);
 
 // Before "Hinzufüg." stores a row under schluessel (the field feld of the table): true when
 // no row has that key now; otherwise says so and asks, No by default, and true only when the

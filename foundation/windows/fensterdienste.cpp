@@ -546,12 +546,13 @@ namespace {
 
 constexpr int OHNE_GRENZE = 32767;  // a line box's limit when none was set
 
-// Keeps the note of one box and lays it under the box (above it at the window's bottom edge)
-// while the box moves or changes its size; the note goes with the box.
+// Keeps one kind of note of one box (a holder named after the note, art + "halter") and lays
+// it under the box (above it at the window's bottom edge) while the box moves or changes its
+// size; the note goes with the box.
 class Hinweishalter : public QObject {
 public:
-    explicit Hinweishalter(QWidget* box) : QObject(box), box_(box) {
-        setObjectName(QStringLiteral("Laengenhinweishalter"));
+    Hinweishalter(QWidget* box, const QString& art) : QObject(box), box_(box), art_(art) {
+        setObjectName(art + QStringLiteral("halter"));
         box->installEventFilter(this);
     }
     ~Hinweishalter() override { delete notiz_.data(); }
@@ -561,7 +562,7 @@ public:
         if (!notiz_ || notiz_->parentWidget() != fenster) {
             delete notiz_.data();
             notiz_ = new QLabel(fenster);
-            notiz_->setObjectName(QStringLiteral("Laengenhinweis"));
+            notiz_->setObjectName(art_);
             notiz_->setAttribute(Qt::WA_TransparentForMouseEvents);
             notiz_->setAutoFillBackground(true);
             notiz_->setFrameShape(QFrame::Box);
@@ -599,13 +600,15 @@ private:
         notiz_->move(p);
     }
     QWidget* box_;
+    QString art_;
     QPointer<QLabel> notiz_;
 };
 
-Hinweishalter* hinweishalter(const QWidget* box) {
-    return box ? box->findChild<Hinweishalter*>(QStringLiteral("Laengenhinweishalter"), Qt::FindDirectChildrenOnly)
-               : nullptr;
+Hinweishalter* hinweishalter(const QWidget* box, const QString& art) {
+    return box ? box->findChild<Hinweishalter*>(art + QStringLiteral("halter"), Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+const QString LAENGENHINWEIS = QStringLiteral("Laengenhinweis");
 
 // Every line box with a limit of its own: a key or a paste past it shows the note, a text
 // shorter than the limit takes it away. One filter on the application binds each box the
@@ -654,17 +657,27 @@ void laengenhinweis_zeigen(QWidget* box, int laenge) {
     statuszeile_setzen(
         QStringLiteral("Hier sind höchstens %1 Zeichen möglich: der Rest wird nicht übernommen ...").arg(laenge),
         QString());
-    Hinweishalter* halter = hinweishalter(box);
-    if (!halter) halter = new Hinweishalter(box);
-    halter->zeigen(QStringLiteral("Höchstens %1 Zeichen: der Rest wird nicht übernommen").arg(laenge));
+    boxhinweis_zeigen(box, LAENGENHINWEIS,
+                      QStringLiteral("Höchstens %1 Zeichen: der Rest wird nicht übernommen").arg(laenge));
 }
 
-void laengenhinweis_verbergen(QWidget* box) {
-    if (Hinweishalter* halter = hinweishalter(box)) halter->verbergen();
+void laengenhinweis_verbergen(QWidget* box) { boxhinweis_verbergen(box, LAENGENHINWEIS); }
+
+QLabel* laengenhinweis(const QWidget* box) { return boxhinweis(box, LAENGENHINWEIS); }
+
+void boxhinweis_zeigen(QWidget* box, const QString& art, const QString& text) {
+    if (!box) return;
+    Hinweishalter* halter = hinweishalter(box, art);
+    if (!halter) halter = new Hinweishalter(box, art);
+    halter->zeigen(text);
 }
 
-QLabel* laengenhinweis(const QWidget* box) {
-    const Hinweishalter* halter = hinweishalter(box);
+void boxhinweis_verbergen(QWidget* box, const QString& art) {
+    if (Hinweishalter* halter = hinweishalter(box, art)) halter->verbergen();
+}
+
+QLabel* boxhinweis(const QWidget* box, const QString& art) {
+    const Hinweishalter* halter = hinweishalter(box, art);
     QLabel* notiz = halter ? halter->notiz() : nullptr;
     return notiz && !notiz->isHidden() ? notiz : nullptr;
 }

@@ -140,6 +140,13 @@ void laengenhinweis_zeigen(QWidget* box, int laenge);
 void laengenhinweis_verbergen(QWidget* box);
 // The note shown beside the box, nullptr while there is none.
 QLabel* laengenhinweis(const QWidget* box);
+// A note of its own kind (art, also the note's object name) beside a box, where the user who
+// types into it looks: under the box (above it at the window's bottom edge), inside the box's
+// window and above its other controls, moving with the box and hidden with it. One note of a
+// kind per box; boxhinweis gives it while it is shown, else nullptr.
+void boxhinweis_zeigen(QWidget* box, const QString& art, const QString& text);
+void boxhinweis_verbergen(QWidget* box, const QString& art);
+QLabel* boxhinweis(const QWidget* box, const QString& art);
 // A text from outside the box (another program's hand-over, a pick, a stored text) put into
 // a line box with a limit: the box keeps its beginning, as it does with a typed one, and shows
 // the note when the rest was not taken; a text that fits takes an earlier note away.

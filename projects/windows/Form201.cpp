@@ -365,8 +365,16 @@ bool Form201::zeile_aktuell() const { return recordset_ && !recordset_->eof() &&
 void Form201::felder_leeren() {
     const bool vorher = fuellen_;
     fuellen_ = true;
-    for (QLineEdit* f : Text1) f->clear();
-    Text2->clear();
+    // Every input and mark of the project shown before, its two addresses and the sums and
+    // date shown with it: nothing of it goes into a new entry or its hand-over.
+    auffrischung_.eingaben_leeren();
+    kunde_.clear();
+    objekt_.clear();
+    for (QLabel* l : std::as_const(kundenadresse)) l->clear();
+    for (QLabel* l : std::as_const(objektadresse)) l->clear();
+    Label8->clear();
+    Label9->clear();
+    Panel3D1->clear();
     fuellen_ = vorher;
     zeile_gezeigt_ = false;
 }
@@ -559,9 +567,6 @@ void Form201::projekt_loeschen() {
         recordset_->neu_abfragen();
         if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();
-            Label8->clear();
-            Label9->clear();
-            Panel3D1->clear();
             List1->clear();
             neuanlage_ = true;
             geaendert_ = false;

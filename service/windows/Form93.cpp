@@ -294,7 +294,17 @@ void Form93::liste_geklickt(QListWidgetItem* eintrag) {
     geaendert_ = 0;
 }
 
-void Form93::felder_leeren() { eingabefelder_leeren(Text1); }
+void Form93::felder_leeren() {
+    // Every input and option of the object shown before, and its two addresses: nothing of it
+    // goes into a new entry.
+    auffrischung_.eingaben_leeren();
+    objektschluessel_.clear();
+    rechnungsschluessel_.clear();
+    objektadressen_anzeigen();
+    List2->clear();
+    List3->clear();
+    Text1[0]->setFocus();
+}
 
 void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     if (neu_liste) liste_ = -1;

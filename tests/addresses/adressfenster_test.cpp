@@ -12,6 +12,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "booking/offene_posten_erfassen.h"
 #include "datenbanktest.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
@@ -340,6 +341,8 @@ TEST_P(AdressfensterZweiProgramme, SchnellsucheFindetEineVonAnderswoGespeicherte
     EXPECT_EQ(suche->text(), QStringLiteral("neu1X"));
     ASSERT_FALSE(status.texte.isEmpty());
     EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"neu1X\"."));
+    ASSERT_NE(grundlage::schnellsuchhinweis(suche), nullptr);
+    EXPECT_EQ(grundlage::schnellsuchhinweis(suche)->text(), status.texte.last());
     EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("NEU1"));
     // Anywhere in the key.
     suche->clear();

@@ -350,9 +350,15 @@ TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespe
         EXPECT_EQ(f->Text3->text(), QStringLiteral("NEU1X"));
         ASSERT_FALSE(status.texte.isEmpty());
         EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"NEU1X\"."));
+        // The window may lie over the main window's status line: the note stands at the box too.
+        const QLabel* hinweis = grundlage::schnellsuchhinweis(f->Text3);
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_EQ(hinweis->text(), status.texte.last());
+        EXPECT_EQ(hinweis->window(), f.get());
         EXPECT_EQ(f->text1(0)->text(), QStringLiteral("NEU1"));
         von_anderswo(QStringLiteral("ZANGE"), QStringLiteral("Zange"));
         f->Text3->clear();
+        EXPECT_EQ(grundlage::schnellsuchhinweis(f->Text3), nullptr);
         jumbofenster_tippen(f->Text3, QStringLiteral("*ang"));
         EXPECT_EQ(f->text1(0)->text(), QStringLiteral("ZANGE"));
 
@@ -533,6 +539,64 @@ TEST_P(JumboFensterTest, JumboLoeschenNenntSeinePostenUndNimmtSieMit) {
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("B")), 1);
     EXPECT_EQ(f.List1->count(), 1);
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("B"));
+}
+
+// "Neu" after a set was shown: key, short texts, long text and the hidden "Liste" mark start
+// empty, the item grid holds no item of the set shown before, and "Hinzufüg." stores only
+// what was typed. In the labour-times window the hidden mark of the time shown before does
+// not go into the next one typed after "Hinzufüg." either.
+TEST_P(JumboFensterTest, EinNeuerEintragNimmtNichtsVomGezeigtenMit) {
+    zeit(QStringLiteral("X"), QStringLiteral("60"), QStringLiteral("1"));
+    satz(QStringLiteral("A"), QStringLiteral("Bad"));
+    posten(QStringLiteral("A"), JUMBO_ART_ZEIT, QStringLiteral("X"), QStringLiteral(" 2"), {});
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"), QStringLiteral("Montage"));
+    const auto setzen = [](Datenbank& db, const QString& tabelle, const QString& schluessel) {
+        Recordset r = db.recordset(tabelle);
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("Bezeichnung2"), QStringLiteral("reinweiß"));
+        r.setzen(QStringLiteral("langtext"), QStringLiteral("für alle Einsätze"));
+        r.setzen(QStringLiteral("Liste"), -1);
+        r.speichern();
+    };
+    setzen(Jumbodatenbank, QStringLiteral("JUMBO_TEXTE"), QStringLiteral("A"));
+    setzen(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("MONTAGE"));
+    const auto gespeichert = [](Datenbank& db, const QString& tabelle, const QString& schluessel) {
+        Recordset r = db.recordset(tabelle);
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+        return QStringList{trimmen(r.text(QStringLiteral("Bezeichnung1"))),
+                           trimmen(r.text(QStringLiteral("Bezeichnung2"))), trimmen(r.text(QStringLiteral("langtext"))),
+                           QString::number(r.zahl(QStringLiteral("Liste")))};
+    };
+    {
+        Form139 f;
+        jumbofenster_waehlen(f.List1, QStringLiteral("A"));
+        ASSERT_TRUE(f.SSCheck1->isChecked());
+        ASSERT_EQ(f.Gitter[0]->item(1, 2)->text().trimmed(), QStringLiteral("X"));
+        f.findChild<QPushButton*>(QStringLiteral("Command3D4"))->click();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.text1(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+        EXPECT_FALSE(f.SSCheck1->isChecked());
+        EXPECT_EQ(f.Gitter[0]->rowCount(), 2);
+        EXPECT_TRUE(f.Gitter[0]->item(1, 2)->text().isEmpty());
+        jumbofenster_tippen(f.text1(0), QStringLiteral("NEU"));
+        jumbofenster_tippen(f.text1(1), QStringLiteral("Neuer Jumbo"));
+        f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+        EXPECT_EQ(gespeichert(Jumbodatenbank, QStringLiteral("JUMBO_TEXTE"), QStringLiteral("NEU")),
+                  (QStringList{"Neuer Jumbo", "", "", "0"}));
+        EXPECT_EQ(gespeichert(Jumbodatenbank, QStringLiteral("JUMBO_TEXTE"), QStringLiteral("A")),
+                  (QStringList{"Bad", "reinweiß", "für alle Einsätze", "-1"}));
+    }
+    Form140 z;
+    jumbofenster_waehlen(z.List1, QStringLiteral("MONTAGE"));
+    ASSERT_TRUE(z.SSCheck1->isChecked());
+    z.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    jumbofenster_tippen(z.text1(0), QStringLiteral("ABBAU"));
+    jumbofenster_tippen(z.Text4, QStringLiteral("30"));
+    z.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    EXPECT_EQ(gespeichert(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("ABBAU")),
+              (QStringList{"", "", "", "0"}));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {

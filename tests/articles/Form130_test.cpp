@@ -657,6 +657,60 @@ TEST_P(Form130_Test, NurEinGezeigterArtikelWirdGeaendertOderGeloescht) {
     EXPECT_FALSE(feld(f, "Text1(0)").isEmpty());
 }
 
+// "Neu" after an article was shown: every input starts as the window was loaded (the price
+// unit "1", the first quantity unit), and the new article stores only what was typed; no
+// text, price, discount, mark or catalogue value of the article shown before goes with it.
+TEST_P(Form130_Test, NeuNachEinemGezeigtenArtikelSpeichertNurDasGetippte) {
+    anlegen({{"SW100", "Schalter", "für alle Einsätze der Serie reinweiß", "8.5"}});
+    aendern(QStringLiteral("SW100"), {{"B_Preis", "12.50"},
+                                      {"B_Rabattsatz", "10"},
+                                      {"Liste", -1},
+                                      {"langtext", "Serie reinweiß"},
+                                      {"lieferant", "GROSS"},
+                                      {"ersatz1", "L-77"},
+                                      {"A_EAN", "4011234567890"},
+                                      {"B_Matchcode", "SCHALT"},
+                                      {"B_Gewicht", 3},
+                                      {"B_Preiseinheit", 2},
+                                      {"B_ME", "m"},
+                                      {"datum", 46000}});
+    Form130 f;
+    f.show();
+    ASSERT_EQ(feld(f, "Text1(34)"), QStringLiteral("für alle Einsätze der Serie reinweiß"));
+    ASSERT_EQ(feld(f, "Text1(60)"), QStringLiteral("12.50"));
+    ASSERT_TRUE(f.SSCheck1->isChecked());
+    ASSERT_EQ(f.Combo8->currentText(), QStringLiteral("100"));
+    ASSERT_FALSE(f.Panel3D1->text().isEmpty());
+    QTest::keyClick(f.text1(0), Qt::Key_F5);
+    for (int i = 0; i <= 65; ++i) EXPECT_TRUE(f.text1(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+    EXPECT_FALSE(f.SSCheck1->isChecked());
+    EXPECT_EQ(f.Combo8->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f.Combo7->currentIndex(), 0);
+    EXPECT_TRUE(f.Panel3D1->text().isEmpty());
+    EXPECT_EQ(trimmen(f.Text4->text()), QStringLiteral("0.00"));
+    EXPECT_FALSE(f.geaendert);
+    tippen(f.text1(0), QStringLiteral("NEU1"));
+    tippen(f.text1(13), QStringLiteral("Neuer Schalter"));
+    knopf(f, "neu")->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(f.anzahl(), 2);
+    Recordset r = gespeichert(QStringLiteral("NEU1"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("ersatz2"))), QStringLiteral("Neuer Schalter"));
+    for (const char* leer : {"A_Bezeichnung2", "B_Preis", "B_Rabattsatz", "langtext", "lieferant", "ersatz1", "A_EAN",
+                             "B_Matchcode", "material"})
+        EXPECT_TRUE(trimmen(r.text(QString::fromUtf8(leer))).isEmpty()) << leer;
+    EXPECT_EQ(r.zahl(QStringLiteral("Liste")), 0);
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Gewicht")), 0);
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Preiseinheit")), 0);
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("B_ME"))), f.Combo7->itemText(0));
+    // The article shown before is as it was.
+    Recordset alt = gespeichert(QStringLiteral("SW100"));
+    EXPECT_EQ(trimmen(alt.text(QStringLiteral("A_Bezeichnung2"))),
+              QStringLiteral("für alle Einsätze der Serie reinweiß"));
+    EXPECT_EQ(alt.zahl(QStringLiteral("B_Preiseinheit")), 2);
+}
+
 // A stored long text longer than the typing limit is shown and stored whole; typing stops
 // at the limit.
 TEST_P(Form130_Test, EinLangerLangtextBleibtGanz) {
@@ -1179,6 +1233,55 @@ TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nK001\t95.00\t")))
         << QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(material(), QStringLiteral("95"));
+}
+
+// Activated again after another program added one article and deleted another, the overview
+// shows the rows as stored now, the added one in its place by key; the chosen article stays
+// chosen, also after an activation with nothing changed.
+TEST_P(Form131a_Test, ZeigtBeimAktivierenZeilenDieEinAnderesProgrammHinzufuegteUndLoeschte) {
+    anlegen({{"A", "eins"}, {"C", "drei"}, {"E", "fünf"}});
+    Form131a f;
+    f.resize(800, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    QApplication::processEvents();
+    Artikeluebersicht* m = f.modell;
+    const auto zeilen = [m] {
+        QStringList z;
+        for (int i = 0; i < m->rowCount(); ++i)
+            z << m->index(i, 0).data().toString() + "/" + m->index(i, 1).data().toString();
+        return z;
+    };
+    f.DBGrid1->setCurrentIndex(m->index(2, 1));
+    {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("B"));
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("zwei"));
+        r.speichern();
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("C"))}));
+        r.loeschen();
+    }
+    QWidget anderes_fenster;
+    anderes_fenster.show();
+    anderes_fenster.activateWindow();
+    QApplication::processEvents();
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(zeilen(), (QStringList{"A/eins", "B/zwei", "E/fünf"}));
+    ASSERT_TRUE(f.DBGrid1->currentIndex().isValid());
+    EXPECT_EQ(f.DBGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(f.DBGrid1->currentIndex().column(), 1);
+    // Left and activated again with nothing changed: the same rows, the same choice.
+    anderes_fenster.activateWindow();
+    QApplication::processEvents();
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(zeilen(), (QStringList{"A/eins", "B/zwei", "E/fünf"}));
+    EXPECT_EQ(f.DBGrid1->currentIndex().row(), 2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 // "Ablage" fills the hidden list table from the chosen articles and puts it on the

@@ -10,6 +10,7 @@
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/katalogassistent.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -18,6 +19,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "platform/eingabebox.h"
 #include "platform/inidatei.h"
@@ -674,7 +676,54 @@ TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBil
     grundlage::fenstergroesse_einrichten(false);
 }
 
+// On a screen of 1280 x 1024, the article window at its stored place and size (1272 pixels
+// wide, over the main window and its status line): the quick find's note that nothing begins
+// with the typed text stands in the article window, which has the keyboard, at its box and
+// above its other controls; found again, the note goes.
+TEST_F(Artikelprogramm, DerSchnellsuchhinweisStehtImFensterMitDerTastatur) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    for (const auto& [schluessel, wert] : {std::pair{"Artikel_Width", " 19080"}, std::pair{"Artikel_Height", " 13500"},
+                                           std::pair{"Artikel_WindowState", " 0"}})
+        ini_schreiben(QStringLiteral("Fenster"), QString::fromUtf8(schluessel), QString::fromUtf8(wert),
+                      QStringLiteral("ZELVO_K.INI"));
+    grundlage::Begleithauptfenster& h = haupt();
+    h.ausloesen(QStringLiteral("Artikelverwaltung"));
+    artikel::Form130* artikel = artikel::artikelfenster();
+    ASSERT_NE(artikel, nullptr);
+    ASSERT_TRUE(artikel->isVisible());
+    ASSERT_EQ(artikel->width(), 1272);
+    // The main window's status line lies behind it.
+    ASSERT_TRUE(
+        artikel->frameGeometry().contains(QRect(h.StatusBar1->mapToGlobal(QPoint(0, 0)), h.StatusBar1->size())));
+    artikel->activateWindow();
+    artikel->Text3->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), artikel->Text3);
+    zeichen_tippen(artikel->Text3, QStringLiteral("QX"));
+    QLabel* hinweis = grundlage::schnellsuchhinweis(artikel->Text3);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Kein Eintrag beginnt mit \"QX\"."));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->window(), QApplication::activeWindow());
+    EXPECT_EQ(hinweis->window(), artikel);
+    EXPECT_EQ(artikel->children().constLast(), hinweis);  // above the window's other controls
+    const QRect box(artikel->Text3->mapTo(artikel, QPoint(0, 0)), artikel->Text3->size());
+    EXPECT_TRUE(hinweis->geometry().top() == box.bottom() + 1 || hinweis->geometry().bottom() + 1 == box.top());
+    EXPECT_TRUE(artikel->rect().contains(hinweis->geometry()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        QRect(hinweis->mapToGlobal(QPoint(0, 0)), hinweis->size())));
+    // The main window's status line says it too, behind the article window.
+    EXPECT_EQ(h.panel(8), QStringLiteral("Kein Eintrag beginnt mit \"QX\"."));
+    artikel->Text3->clear();
+    EXPECT_EQ(grundlage::schnellsuchhinweis(artikel->Text3), nullptr);
+    grundlage::fenstergroesse_einrichten(false);
+}
+
 TEST(Bildschirm1280x1024, BerichteDerArtikelBerechnungUndDasArtikelfenster) {
     mit_bildschirm_1280x1024(
-        QStringLiteral("Artikelprogramm.BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm"));
+        QStringLiteral("Artikelprogramm.BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm:"
+                       "Artikelprogramm.DerSchnellsuchhinweisStehtImFensterMitDerTastatur"));
 }
