@@ -741,3 +741,31 @@ TEST_F(Panelzeile, MengeNimmtKeineVerborgeneStelle) {
     EXPECT_EQ(panel_feld(f, 2)->text(), QStringLiteral("1.004"));
     Dokument_gespeichert = -1;
 }
+
+// "Einfügen" takes the panel whole, as "Hinzufüg." does: a labour line typed after a pick is
+// inserted without the costs the pick left in the insert template, and "neu berechnen"
+// keeps its 4 × 58,00.
+TEST_F(Panelzeile, EinfuegenNimmtNichtsAusDerVorlage) {
+    dokument_fuellen({});
+    Form73 f;
+    rahmen_waehlen_und_anklicken(f);
+    knopf(f, "command4")->click();
+    rahmen_waehlen_und_anklicken(f);
+    ASSERT_DOUBLE_EQ(Vorbereitete_Zeile.Material, 2.6);
+    f.zeilen_waehlen(1, 1, 1);
+    for (QWidget* box : sichtbare_boxen(f)) panel_leeren(box);
+    arbeitszeit_tippen(f);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    knopf(f, "command7")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_EQ(z.Langtext, Arbeitszeit);
+    EXPECT_TRUE(z.Artikelnummer.isEmpty());
+    EXPECT_DOUBLE_EQ(z.Material, 0);
+    neu_berechnen(f);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 232);
+    EXPECT_EQ(Dokument.zeile(2).Artikelnummer, QStringLiteral("R-4711"));
+    Dokument_gespeichert = -1;
+}
