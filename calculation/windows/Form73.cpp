@@ -365,6 +365,7 @@ void Form73::zeile_laden(int n) {
     }
     // Its costs and supplier's number belong to the article number shown.
     artikel_geladen_ = z.Artikelnummer.trimmed();
+    listen_aus_zeile_ = true;
     text1_setzen(1, QString(z.Position).remove(QRegularExpression(QStringLiteral("\\s+$"))));
     Text18->setText(QString(z.Lieferantenartikelnummer).remove(QRegularExpression(QStringLiteral("\\s+$"))));
     text1_setzen(0, z.Titel >= 1 ? zahl_text(z.Titel).trimmed() : QString());
@@ -744,9 +745,20 @@ void Form73::eingabefelder_leeren() {
     menge_geladen_stellen_ = 0;
     for (int i = 0; i < 16; ++i) text1_setzen(i, QString());
     // Nothing of the line taken stays behind the emptied boxes: its total and its supplier's
-    // number go too.
+    // number go too, and the unit and hourly rate a loaded line brought give way to the
+    // first of their lists (a unit the user chose for the lines he types stays).
     Text2->clear();
     Text18->clear();
+    if (listen_aus_zeile_) {
+        listen_aus_zeile_ = false;
+        lade_ = true;
+        if (Combo4->count() > 0) {
+            Combo4->setCurrentIndex(0);
+            Combo4->setEditText(Combo4->itemText(0));
+        }
+        Combo3->setCurrentIndex(0);
+        lade_ = false;
+    }
 }
 
 int Form73::mengenstellen() const { return std::max(mengen_dezimalen(), menge_geladen_stellen_); }

@@ -236,6 +236,8 @@ private:
     QString artikel_geladen_;
     // The decimals of the quantity a loaded line brought (0: none loaded).
     int menge_geladen_stellen_ = 0;
+    // The unit and hourly rate lists show those of a loaded line, not ones the user chose.
+    bool listen_aus_zeile_ = false;
     // The edit boxes the line's kind shows (eingabefelder_sichtbar_setzen); a hidden one
     // gives nothing to the line.
     std::array<bool, 16> feld_sichtbar_{};

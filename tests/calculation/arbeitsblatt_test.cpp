@@ -893,8 +893,9 @@ TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(Dokumentname.isEmpty());
     for (QLineEdit* box : f.Frame3D2->findChildren<QLineEdit*>())
-        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        if (box->parentWidget() != f.Combo4) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_TRUE(f.Text1_3->toPlainText().isEmpty());
+    EXPECT_EQ(f.Combo4->currentText(), f.Combo4->itemText(0));  // the unit a new window starts with
     EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
     // The first store of the new document asks for a name and overwrites nothing.
     f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();

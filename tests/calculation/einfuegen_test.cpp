@@ -624,8 +624,13 @@ TEST_F(Panelzeile, NachLoeschenDerArtikelzeileEineGetippteZeile) {
         dokument_fuellen({});
         Form73 f;
         rahmen_waehlen_und_anklicken(f);
+        // The frame sold by the metre: the panel shows its unit.
+        Dokument.zeile(1).Mengeneinheit = QStringLiteral("m");
+        tabellenzeile_klicken(f.Gitter0, 1);
+        EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("m"));
         knopf(f, "command4")->click();
         ASSERT_EQ(Dokument.Zeilenanzahl, 0) << leeren;
+        EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Stück"));
         for (QWidget* box : sichtbare_boxen(f)) {
             const auto* zeile = qobject_cast<QLineEdit*>(box);
             EXPECT_TRUE(zeile ? zeile->text().isEmpty() : panel_text(f)->toPlainText().isEmpty())
@@ -648,6 +653,7 @@ TEST_F(Panelzeile, NachLoeschenDerArtikelzeileEineGetippteZeile) {
         EXPECT_TRUE(z.Lieferantenartikelnummer.isEmpty());
         EXPECT_DOUBLE_EQ(z.Material, 0);
         EXPECT_EQ(z.Langtext, Arbeitszeit);
+        EXPECT_EQ(z.Mengeneinheit, QStringLiteral("Stück"));
         EXPECT_DOUBLE_EQ(z.Menge, 4);
         EXPECT_DOUBLE_EQ(z.EP, 58);
         EXPECT_DOUBLE_EQ(z.GP, 232);
