@@ -447,6 +447,47 @@ TEST_P(Form130_Test, HinzufuegenEinesGespeichertenSchluesselsFragtErst) {
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 4);
 }
 
+// A key is stored as typed. One an earlier version padded to the column's 50 places is
+// found by the quick find and the search and shown without its blanks, and stays as stored
+// while "Ändern" stores the article's other inputs, until the key itself is changed.
+TEST_P(Form130_Test, SchluesselOhneAuffuellenGespeichertUndGepolsterteBleibenFindbar) {
+    const QString gepolstert = text_fest(QStringLiteral("SWSW1000001"), 50);
+    anlegen({{"K001", "Kabel", "", "10"}, {gepolstert, "Schalter", "", "4"}});
+    const auto gespeicherter_schluessel = [](const char* ersatz2) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("ersatz2"), Vergleich::Gleich, QString::fromUtf8(ersatz2)}}));
+        return r.text(QStringLiteral("kurztext"));
+    };
+    Form130 f;
+    EXPECT_EQ(liste(f), (QStringList{"K001", "SWSW1000001"}));
+    tippen(f.Text3, QStringLiteral("swsw1"));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("SWSW1000001"));
+    suchen(f, 0, QStringLiteral("SWSW1000001"));
+    EXPECT_EQ(liste(f), QStringList{"SWSW1000001"});
+    // Another input changed: the key stays as stored.
+    f.text1(1)->setFocus();
+    f.text1(1)->selectAll();
+    tippen(f.text1(1), QStringLiteral("5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("SWSW1000001")).text(QStringLiteral("material"))), QStringLiteral("5"));
+    EXPECT_EQ(gespeicherter_schluessel("Schalter"), gepolstert);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    // The key changed: stored as typed.
+    f.text1(0)->setFocus();
+    f.text1(0)->end(false);
+    tippen(f.text1(0), QStringLiteral("-B"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeicherter_schluessel("Schalter"), QStringLiteral("SWSW1000001-B"));
+    // "Hinzufüg." stores the key as typed too, a blank typed at its end included.
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU 1 "));
+    tippen(f.text1(13), QStringLiteral("Dose"));
+    knopf(f, "neu")->click();
+    EXPECT_EQ(gespeicherter_schluessel("Dose"), QStringLiteral("NEU 1 "));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
 TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {
     anlegen({{"A", "Kabel", "grau", "250"}});
     Form130 f;
