@@ -114,8 +114,9 @@ bool Form130::artikel_speichern(bool als_neu) {
     } else if (als_neu) {
         // Keys are not unique among the stored articles: an article under a key stored already
         // is added only when the user says so, and the articles stored under it stay as they are.
-        const auto neu = grundlage::neuen_eintrag_speichern(*rs_, QStringLiteral("kurztext"), text1_[0]->text(),
-                                                            [this, &e] { return artikelzeile_speichern(*rs_, true, e); });
+        const auto neu =
+            grundlage::neuen_eintrag_speichern(*rs_, QStringLiteral("kurztext"), text1_[0]->text(),
+                                               [this, &e] { return artikelzeile_speichern(*rs_, true, e); });
         if (!neu) {
             text1_[0]->setFocus();
             return false;

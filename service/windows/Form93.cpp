@@ -340,7 +340,8 @@ bool Form93::objekt_speichern(int16_t modus) {
     if (modus == -1) {
         // Numbers are not unique among the stored objects: an object under a number stored
         // already is added only when the user says so.
-        const auto ergebnis = grundlage::neuen_eintrag_speichern(*objekte_, QStringLiteral("nummer"), z.nummer, speichern);
+        const auto ergebnis =
+            grundlage::neuen_eintrag_speichern(*objekte_, QStringLiteral("nummer"), z.nummer, speichern);
         if (!ergebnis) {
             Text1[0]->setFocus();
             return false;

@@ -470,7 +470,8 @@ TEST_P(Form130_Test, SchluesselOhneAuffuellenGespeichertUndGepolsterteBleibenFin
     f.text1(1)->selectAll();
     tippen(f.text1(1), QStringLiteral("5"));
     knopf(f, "Command3D3")->click();
-    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("SWSW1000001")).text(QStringLiteral("material"))), QStringLiteral("5"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("SWSW1000001")).text(QStringLiteral("material"))),
+              QStringLiteral("5"));
     EXPECT_EQ(gespeicherter_schluessel("Schalter"), gepolstert);
     EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
     // The key changed: stored as typed.

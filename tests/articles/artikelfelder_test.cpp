@@ -268,8 +268,8 @@ TEST_P(Artikelfelder_Test, SchnellsucheInDerListeUndInDerDatenbankFindenDasselbe
         const QString text = QString::fromUtf8(t);
         const int platz = schnellsuche(liste, text);
         const QString im_speicher = platz >= 0 ? liste[static_cast<size_t>(platz)].schluessel : QString();
-        const auto gespeichert = schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"),
-                                                          QStringLiteral("kurztext"), text);
+        const auto gespeichert =
+            schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"), QStringLiteral("kurztext"), text);
         const QString in_der_datenbank = gespeichert ? gespeichert->schluessel : QString();
         EXPECT_EQ(jet_vergleichen(im_speicher, QString::fromUtf8(s)), 0) << "'" << t << "' in der Liste";
         EXPECT_EQ(jet_vergleichen(in_der_datenbank, QString::fromUtf8(s)), 0) << "'" << t << "' in der Datenbank";

@@ -57,8 +57,9 @@ KINDAUFGABE(schluessel_speichern) {
         Recordset r = db.recordset(QStringLiteral("EINTRAG"));
         for (int i = 0; i < SCHLUESSEL_JE_LAUF; ++i) {
             const QString schluessel = QStringLiteral("K%1").arg(i);
-            const auto e = neuen_schluessel_speichern(r, QStringLiteral("schluessel"), schluessel,
-                                                      [&] { return eintrag_speichern(r, schluessel, argumente.at(1)); });
+            const auto e = neuen_schluessel_speichern(r, QStringLiteral("schluessel"), schluessel, [&] {
+                return eintrag_speichern(r, schluessel, argumente.at(1));
+            });
             if (!e) continue;
             if (!e->gespeichert) {
                 qWarning("%d %s", e->nummer, qPrintable(e->text));
@@ -141,14 +142,12 @@ TEST_P(Schluesselsuche_Test, ZweiProgrammeSpeichernDieselbenSchluesselEinmal) {
         server << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
     }
     QProcess a, b;
-    a.start(testprogramm_pfad(),
-            QStringList{QStringLiteral("--kindprozess"), QStringLiteral("schluessel_speichern"), pfad(),
-                        QStringLiteral("a")} +
-                server);
-    b.start(testprogramm_pfad(),
-            QStringList{QStringLiteral("--kindprozess"), QStringLiteral("schluessel_speichern"), pfad(),
-                        QStringLiteral("b")} +
-                server);
+    a.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("schluessel_speichern"),
+                                             pfad(), QStringLiteral("a")} +
+                                     server);
+    b.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("schluessel_speichern"),
+                                             pfad(), QStringLiteral("b")} +
+                                     server);
     ASSERT_TRUE(a.waitForFinished(120000));
     ASSERT_TRUE(b.waitForFinished(120000));
     ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
@@ -158,8 +157,7 @@ TEST_P(Schluesselsuche_Test, ZweiProgrammeSpeichernDieselbenSchluesselEinmal) {
     EXPECT_EQ(von_a + von_b, SCHLUESSEL_JE_LAUF);
     db_ = Datenbank::oeffnen(pfad());
     EXPECT_EQ(db_.anzahl(Abfrage{QStringLiteral("EINTRAG"), {}, {}}), SCHLUESSEL_JE_LAUF);
-    for (int i = 0; i < SCHLUESSEL_JE_LAUF; ++i)
-        EXPECT_EQ(zeilen_mit(db_, QStringLiteral("K%1").arg(i)), 1) << i;
+    for (int i = 0; i < SCHLUESSEL_JE_LAUF; ++i) EXPECT_EQ(zeilen_mit(db_, QStringLiteral("K%1").arg(i)), 1) << i;
 }
 
 DATENBANK_MASCHINEN(Schluesselsuche_Test);
