@@ -133,7 +133,8 @@ TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
 }
 
 TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhneEingabenZuVerlieren) {
-    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    // A key padded to its column by an earlier version.
+    zeit(text_fest(QStringLiteral("MONTAGE"), 50), QStringLiteral("90"), QStringLiteral("1.5"));
     Form140 f;
     auto* schluessel = f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
     auto* kurz = f.findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
@@ -205,6 +206,14 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
                                           {}});
     EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
+    // Shown without its blanks, the key stays as stored while it is not changed.
+    EXPECT_EQ(r.text(QStringLiteral("Schlüssel")), text_fest(QStringLiteral("MONTAGE"), 50));
+    // "Hinzufüg." stored the new key as typed.
+    const Recordset rohbau =
+        Zeitendatenbank.recordset(Abfrage{QStringLiteral("ZEITEN"),
+                                          {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ROHBAU")}},
+                                          {}});
+    EXPECT_EQ(rohbau.text(QStringLiteral("Schlüssel")), QStringLiteral("ROHBAU"));
 }
 
 // The short texts of a set and of a labour time, typed key by key, keep their commas in the
