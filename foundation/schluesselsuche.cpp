@@ -45,14 +45,15 @@ bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const Q
 }
 
 std::optional<Zeilenergebnis> neuen_schluessel_speichern(Recordset& r, const QString& feld, const QString& schluessel,
-                                                         const std::function<Zeilenergebnis()>& speichern) {
+                                                         const std::function<Zeilenergebnis()>& speichern,
+                                                         int64_t ausser_nr) {
     std::optional<Zeilenergebnis> ergebnis;
     try {
         Datenbank db = r.datenbank();
         const QString tabelle = r.definition().name;
         db.transaktion([&] {
             db.schreiber_sperren(tabelle);
-            if (schluessel_gespeichert(db, tabelle, feld, schluessel)) return;
+            if (schluessel_gespeichert(db, tabelle, feld, schluessel, ausser_nr)) return;
             ergebnis = speichern();
             // A refused row takes back whatever the transaction holds of it.
             if (!ergebnis->gespeichert) throw Datenbankfehler(ergebnis->nummer, ergebnis->text);

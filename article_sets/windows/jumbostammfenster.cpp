@@ -335,13 +335,6 @@ bool Jumbostammfenster::speichern(bool neu) {
     }
     try {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
-        // A changed key may not take another row's.
-        if (!neu && jumboschluessel_vorhanden(db_, tabelle_, schluessel, gezeigt_)) {
-            meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
-                           QStringLiteral("Problem"));
-            text1_[0]->setFocus();
-            return false;
-        }
         if (!neu) {
             // A change goes into the row the inputs came from, never into one not on screen.
             if (gezeigt_ < 0 || !rs_->gehe_zu(gezeigt_)) {
@@ -370,6 +363,17 @@ bool Jumbostammfenster::speichern(bool neu) {
             // stored under it stay as they are).
             const auto ergebnis = grundlage::neuen_eintrag_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern);
             if (!ergebnis) {
+                text1_[0]->setFocus();
+                return false;
+            }
+            e = *ergebnis;
+        } else if (schluessel_schreiben) {
+            // A changed key may not take another row's, one another program stored a moment ago
+            // included: looked up in the store's own transaction.
+            const auto ergebnis = neuen_schluessel_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern, gezeigt_);
+            if (!ergebnis) {
+                meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
+                               QStringLiteral("Problem"));
                 text1_[0]->setFocus();
                 return false;
             }
