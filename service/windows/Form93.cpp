@@ -351,8 +351,9 @@ bool Form93::objekt_speichern(int16_t modus) {
         e = speichern();
     }
     if (!e.gespeichert) {
+        // Nothing stored: the inputs stay for another try.
         fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
-        return true;
+        return false;
     }
     if (neu_ != 0) objekte_->letzter();
     objekt_anzeigen();
