@@ -12,10 +12,12 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
@@ -487,6 +489,43 @@ TEST_P(Form130_Test, SchluesselOhneAuffuellenGespeichertUndGepolsterteBleibenFin
     knopf(f, "neu")->click();
     EXPECT_EQ(gespeicherter_schluessel("Dose"), QStringLiteral("NEU 1 "));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Another program storing the same new key at the moment "Hinzufüg." stores it cannot come
+// between the window's look-up and its store: it waits for the store, and its own
+// "Hinzufüg." then finds the key and asks.
+TEST_P(Form130_Test, EinZugleichGespeicherterSchluesselKommtNichtDazwischen) {
+    anlegen({{"K001", "Kabel", "", "10"}});
+    Form130 f;
+    datenbank_wartezeit_setzen(300);
+    Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+    datenbank_wartezeit_setzen(10000);
+    Recordset dort = andere.recordset(QStringLiteral("Artikel"));
+    const auto dort_speichern = [&dort] {
+        return zeile_speichern(dort, true,
+                               [](Recordset& r) { r.setzen(QStringLiteral("kurztext"), QStringLiteral("neu2")); });
+    };
+    int dazwischen = 0;
+    datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
+        if (v.art != QLatin1String("einfuegen") || dazwischen != 0) return;
+        dazwischen = -1;  // the other program's own store comes here too
+        const Zeilenergebnis d = dort_speichern();
+        dazwischen = d.gespeichert ? 1 : d.nummer;
+    });
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU2"));
+    knopf(f, "neu")->click();
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(dazwischen, DB_GESPERRT);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
+              1);
+    EXPECT_FALSE(
+        grundlage::neuen_eintrag_speichern(dort, QStringLiteral("kurztext"), QStringLiteral("neu2"), dort_speichern));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, schluessel_doppelt_frage(QStringLiteral("neu2")));
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
+              1);
 }
 
 TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {
