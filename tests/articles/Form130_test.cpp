@@ -362,7 +362,7 @@ TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndBehaeltEinZeichenOhneT
 
 // The quick find looks among the articles as stored now when the list read earlier holds no
 // match: an article another program added since is found and shown, in the list when it can
-// hold it, and alone beyond the list's limit.
+// hold it, and alone beyond the list's limit; a search list only among what its search finds.
 TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
     anlegen({{"K001"}, {"K002"}, {"K003"}});
     Form130 f;
@@ -402,6 +402,26 @@ TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
     voll.List1->setCurrentRow(1);
     EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("K002"));
     EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty()) << status.texte.join('|').toStdString();
+
+    // A search list looks among the articles its search finds (either designation line):
+    // one added since that the search finds is found, one it does not find is not.
+    suchen(voll, 1, QStringLiteral("schuh"));
+    ASSERT_TRUE(liste(voll).isEmpty());
+    von_anderswo(QStringLiteral("Z-ANDERS"), QStringLiteral("1"));
+    Recordset r = andere.recordset(QStringLiteral("Artikel"));
+    r.neu();
+    r.setzen(QStringLiteral("kurztext"), QStringLiteral("Z-SCHUH"));
+    r.setzen(QStringLiteral("A_Bezeichnung2"), QStringLiteral("Kabelschuh"));
+    r.speichern();
+    voll.Text3->clear();
+    tippen(voll.Text3, QStringLiteral("z"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("Z-SCHUH"));
+    EXPECT_EQ(liste(voll), QStringList{"Z-SCHUH"});
+    voll.Text3->clear();
+    tippen(voll.Text3, QStringLiteral("z-a"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("Z-SCHUH"));
+    ASSERT_FALSE(status.texte.isEmpty());
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"z-a\"."));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
