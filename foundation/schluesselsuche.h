@@ -1,8 +1,8 @@
 #pragma once
 // The key of a data window's rows looked up among the rows as they are stored now, not in
 // the list the window read: the quick find of a key another program added since, whether a
-// key is stored already before "Hinzufüg." adds one more under it, and what the window says
-// when the quick find finds nothing.
+// key is stored already, the store of a row under a key in one step with that look-up, and
+// what the window says when the quick find finds nothing.
 #include "platform/datenbank.h"
 
 #include <QString>
