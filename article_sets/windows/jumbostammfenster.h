@@ -118,6 +118,7 @@ private:
     std::vector<Artikeleintrag> liste_;
     bool liste_laeuft_ = false;
     int64_t gezeigt_ = -1;
+    QString schluessel_gezeigt_;  // the key as the shown row's display showed it
     // The field and the term the list was searched with last (no field: the complete list).
     QString suchfeld_;
     QString suchbegriff_;

@@ -276,9 +276,15 @@ void Form130::schnellsuche_geaendert(const QString& text) {
     // the text stays as typed and the status line says so.
     std::optional<Schluesseltreffer> gespeichert;
     try {
-        gespeichert = rs_ ? schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"),
-                                                     QStringLiteral("kurztext"), text)
-                          : std::nullopt;
+        // A search list looks only among the articles its search finds, the first key of all
+        // its fields.
+        for (const std::vector<Bedingung>& auch :
+             rs_ ? suchart_bedingungen(suchart, suchbegriff_) : std::vector<std::vector<Bedingung>>{}) {
+            const auto gefunden = schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"),
+                                                           QStringLiteral("kurztext"), text, auch);
+            if (gefunden && (!gespeichert || jet_vergleichen(gefunden->schluessel, gespeichert->schluessel) < 0))
+                gespeichert = gefunden;
+        }
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
                         QStringLiteral("Artikel:Text3 ! ") + QString::number(f.nummer));

@@ -163,11 +163,22 @@ void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefund
 
 QLabel* schnellsuchhinweis(const QWidget* box) { return boxhinweis(box, SCHNELLSUCHHINWEIS); }
 
-bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
-                                  const QString& schluessel) {
-    return !schluessel_gespeichert(db, tabelle, feld, schluessel) ||
-           meldung_zeigen(schluessel_doppelt_frage(schluessel), MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD,
-                          QStringLiteral("FRAGE")) == ANTWORT_JA;
+std::optional<Zeilenergebnis> neuen_eintrag_speichern(Recordset& r, const QString& feld, const QString& schluessel,
+                                                      const std::function<Zeilenergebnis()>& speichern) {
+    // The question is asked outside the store's transaction, so no other program waits for
+    // the answer.
+    if (auto e = neuen_schluessel_speichern(r, feld, schluessel, speichern)) return e;
+    if (meldung_zeigen(schluessel_doppelt_frage(schluessel), MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD,
+                       QStringLiteral("FRAGE")) != ANTWORT_JA)
+        return std::nullopt;
+    try {
+        return speichern();
+    } catch (const Laufzeitfehler& f) {
+        Zeilenergebnis e;
+        e.nummer = f.nummer;
+        e.text = f.text;
+        return e;
+    }
 }
 
 }  // namespace grundlage

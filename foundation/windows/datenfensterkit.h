@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-class Datenbank;
+class Recordset;
+struct Zeilenergebnis;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -69,10 +71,13 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden);
 QLabel* schnellsuchhinweis(const QWidget* box);
 
-// Before "Hinzufüg." stores a row under schluessel (the field feld of the table): true when
-// no row has that key now; otherwise says so and asks, No by default, and true only when the
-// row is to be added all the same. Errors of the database reach the caller.
-bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
-                                  const QString& schluessel);
+// "Hinzufüg." of a row under schluessel (the field feld of the recordset's table): stores it by
+// speichern (a store of a new row through r) when no row has that key, looked up in the
+// store's own transaction (neuen_schluessel_speichern); a key stored already, by another
+// program a moment ago too, is said and asked about first, No by default, and the row is then
+// stored only on Yes. nullopt when the user said No (nothing stored); otherwise the outcome of
+// the store, an error of the database as a refused store.
+std::optional<Zeilenergebnis> neuen_eintrag_speichern(Recordset& r, const QString& feld, const QString& schluessel,
+                                                      const std::function<Zeilenergebnis()>& speichern);
 
 }  // namespace grundlage

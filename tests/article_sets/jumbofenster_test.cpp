@@ -133,7 +133,8 @@ TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
 }
 
 TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhneEingabenZuVerlieren) {
-    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    // A key padded to its column by an earlier version.
+    zeit(text_fest(QStringLiteral("MONTAGE"), 50), QStringLiteral("90"), QStringLiteral("1.5"));
     Form140 f;
     auto* schluessel = f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
     auto* kurz = f.findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
@@ -205,6 +206,14 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
                                           {}});
     EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
+    // Shown without its blanks, the key stays as stored while it is not changed.
+    EXPECT_EQ(r.text(QStringLiteral("Schlüssel")), text_fest(QStringLiteral("MONTAGE"), 50));
+    // "Hinzufüg." stored the new key as typed.
+    const Recordset rohbau =
+        Zeitendatenbank.recordset(Abfrage{QStringLiteral("ZEITEN"),
+                                          {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ROHBAU")}},
+                                          {}});
+    EXPECT_EQ(rohbau.text(QStringLiteral("Schlüssel")), QStringLiteral("ROHBAU"));
 }
 
 // The short texts of a set and of a labour time, typed key by key, keep their commas in the
@@ -314,7 +323,8 @@ const Stammfensterfall STAMMFENSTERFAELLE[] = {
 // The quick find finds a row another program added after the list was read (by the
 // beginning and anywhere); a letter that finds nothing stays in the box and the status line
 // says so. "Hinzufüg." of a key another program stored meanwhile asks; Yes adds the row.
-// "Ändern" keeps the changed row shown as stored.
+// "Ändern" keeps the changed row shown as stored; a key changed into one another program
+// stored meanwhile is refused, a key left as it was is not looked at.
 class JumboFensterZweiProgramme : public JumboFensterTest {};
 
 TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespeichertenZeilen) {
@@ -392,6 +402,32 @@ TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespe
             Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("K002")}}, {}});
         EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("zwei neu"));
         EXPECT_EQ(meldungen_.meldungen().size(), 2);
+
+        // A key changed into one another program stored a moment ago is refused; nothing stored.
+        von_anderswo(QStringLiteral("K003"), QStringLiteral("drei"));
+        f->text1(0)->clear();
+        jumbofenster_tippen(f->text1(0), QStringLiteral("k003"));
+        f->findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 3);
+        EXPECT_EQ(meldungen_.meldungen()[2].text, QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"));
+        EXPECT_EQ(anzahl(QStringLiteral("K002")), 1);
+        EXPECT_EQ(anzahl(QStringLiteral("K003")), 1);
+        EXPECT_EQ(f->text1(0)->text(), QStringLiteral("k003"));
+        // A row whose key another row has too (added after the question) is changed with its
+        // key left as it is (the refused input dropped first, the row kept).
+        f->findChild<QPushButton*>(QStringLiteral("löschen"))->click();
+        meldungen_.leeren();
+        jumbofenster_waehlen(f->List1, QStringLiteral("DOPPELT"));
+        f->text1(1)->clear();
+        jumbofenster_tippen(f->text1(1), QStringLiteral("geändert"));
+        f->findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(fall.datenbank().anzahl(
+                      Abfrage{tabelle,
+                              {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("DOPPELT")},
+                               {QStringLiteral("Bezeichnung1"), Vergleich::Gleich, QStringLiteral("geändert")}},
+                              {}}),
+                  1);
     }
 }
 

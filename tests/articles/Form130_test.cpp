@@ -12,10 +12,12 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
@@ -360,7 +362,7 @@ TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndBehaeltEinZeichenOhneT
 
 // The quick find looks among the articles as stored now when the list read earlier holds no
 // match: an article another program added since is found and shown, in the list when it can
-// hold it, and alone beyond the list's limit.
+// hold it, and alone beyond the list's limit; a search list only among what its search finds.
 TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
     anlegen({{"K001"}, {"K002"}, {"K003"}});
     Form130 f;
@@ -400,6 +402,26 @@ TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
     voll.List1->setCurrentRow(1);
     EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("K002"));
     EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty()) << status.texte.join('|').toStdString();
+
+    // A search list looks among the articles its search finds (either designation line):
+    // one added since that the search finds is found, one it does not find is not.
+    suchen(voll, 1, QStringLiteral("schuh"));
+    ASSERT_TRUE(liste(voll).isEmpty());
+    von_anderswo(QStringLiteral("Z-ANDERS"), QStringLiteral("1"));
+    Recordset r = andere.recordset(QStringLiteral("Artikel"));
+    r.neu();
+    r.setzen(QStringLiteral("kurztext"), QStringLiteral("Z-SCHUH"));
+    r.setzen(QStringLiteral("A_Bezeichnung2"), QStringLiteral("Kabelschuh"));
+    r.speichern();
+    voll.Text3->clear();
+    tippen(voll.Text3, QStringLiteral("z"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("Z-SCHUH"));
+    EXPECT_EQ(liste(voll), QStringList{"Z-SCHUH"});
+    voll.Text3->clear();
+    tippen(voll.Text3, QStringLiteral("z-a"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("Z-SCHUH"));
+    ASSERT_FALSE(status.texte.isEmpty());
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"z-a\"."));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
@@ -445,6 +467,85 @@ TEST_P(Form130_Test, HinzufuegenEinesGespeichertenSchluesselsFragtErst) {
     knopf(f, "neu")->click();
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 4);
+}
+
+// A key is stored as typed. One an earlier version padded to the column's 50 places is
+// found by the quick find and the search and shown without its blanks, and stays as stored
+// while "Ändern" stores the article's other inputs, until the key itself is changed.
+TEST_P(Form130_Test, SchluesselOhneAuffuellenGespeichertUndGepolsterteBleibenFindbar) {
+    const QString gepolstert = text_fest(QStringLiteral("SWSW1000001"), 50);
+    anlegen({{"K001", "Kabel", "", "10"}, {gepolstert, "Schalter", "", "4"}});
+    const auto gespeicherter_schluessel = [](const char* ersatz2) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("ersatz2"), Vergleich::Gleich, QString::fromUtf8(ersatz2)}}));
+        return r.text(QStringLiteral("kurztext"));
+    };
+    Form130 f;
+    EXPECT_EQ(liste(f), (QStringList{"K001", "SWSW1000001"}));
+    tippen(f.Text3, QStringLiteral("swsw1"));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("SWSW1000001"));
+    suchen(f, 0, QStringLiteral("SWSW1000001"));
+    EXPECT_EQ(liste(f), QStringList{"SWSW1000001"});
+    // Another input changed: the key stays as stored.
+    f.text1(1)->setFocus();
+    f.text1(1)->selectAll();
+    tippen(f.text1(1), QStringLiteral("5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("SWSW1000001")).text(QStringLiteral("material"))),
+              QStringLiteral("5"));
+    EXPECT_EQ(gespeicherter_schluessel("Schalter"), gepolstert);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    // The key changed: stored as typed.
+    f.text1(0)->setFocus();
+    f.text1(0)->end(false);
+    tippen(f.text1(0), QStringLiteral("-B"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeicherter_schluessel("Schalter"), QStringLiteral("SWSW1000001-B"));
+    // "Hinzufüg." stores the key as typed too, a blank typed at its end included.
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU 1 "));
+    tippen(f.text1(13), QStringLiteral("Dose"));
+    knopf(f, "neu")->click();
+    EXPECT_EQ(gespeicherter_schluessel("Dose"), QStringLiteral("NEU 1 "));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Another program storing the same new key at the moment "Hinzufüg." stores it cannot come
+// between the window's look-up and its store: it waits for the store, and its own
+// "Hinzufüg." then finds the key and asks.
+TEST_P(Form130_Test, EinZugleichGespeicherterSchluesselKommtNichtDazwischen) {
+    anlegen({{"K001", "Kabel", "", "10"}});
+    Form130 f;
+    datenbank_wartezeit_setzen(300);
+    Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+    datenbank_wartezeit_setzen(10000);
+    Recordset dort = andere.recordset(QStringLiteral("Artikel"));
+    const auto dort_speichern = [&dort] {
+        return zeile_speichern(dort, true,
+                               [](Recordset& r) { r.setzen(QStringLiteral("kurztext"), QStringLiteral("neu2")); });
+    };
+    int dazwischen = 0;
+    datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
+        if (v.art != QLatin1String("einfuegen") || dazwischen != 0) return;
+        dazwischen = -1;  // the other program's own store comes here too
+        const Zeilenergebnis d = dort_speichern();
+        dazwischen = d.gespeichert ? 1 : d.nummer;
+    });
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU2"));
+    knopf(f, "neu")->click();
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(dazwischen, DB_GESPERRT);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
+              1);
+    EXPECT_FALSE(
+        grundlage::neuen_eintrag_speichern(dort, QStringLiteral("kurztext"), QStringLiteral("neu2"), dort_speichern));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, schluessel_doppelt_frage(QStringLiteral("neu2")));
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
+              1);
 }
 
 TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {

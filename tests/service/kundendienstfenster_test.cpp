@@ -123,11 +123,26 @@ TEST_P(KundendienstfensterTest, HinzufuegenEinerGespeichertenNummerFragtErst) {
     klicken(f, "befehl2");
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
     EXPECT_TRUE(text1(f, 0)->text().isEmpty());
-    // A number stored nowhere is added without a question.
+    // A number stored nowhere is added without a question, as typed.
     text1(f, 0)->setText(QStringLiteral("B-2"));
     klicken(f, "befehl2");
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 3);
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    Recordset b2 = Kundendienstdatenbank.recordset(
+        Abfrage{QStringLiteral("KD"), {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("B-2")}}, {}});
+    EXPECT_EQ(b2.text(QStringLiteral("nummer")), QStringLiteral("B-2"));
+    // A store the database refuses is reported and keeps the inputs.
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("einfuegen")) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+    });
+    text1(f, 0)->setText(QStringLiteral("C-3"));
+    text1(f, 1)->setText(QStringLiteral("Dritter"));
+    klicken(f, "befehl2");
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 3);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Dritter"));
 }
 
 // "Neu" after an object was shown: its option marks, both address keys and their boxes leave
