@@ -20,6 +20,7 @@
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -187,6 +188,10 @@ void druckausgabe_zeigen(QWidget* fenster, const std::function<void()>& rechnung
         rechnungsuebergabe();
     else
         fibu_uebergabe_zeigen();
+    // The hand-over opened with it stands below it, not hidden under it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form110") && w->isVisible())
+            grundlage::neben_fenster_stellen(w, Offener_Druckdialog);
 }
 
 }  // namespace kalkulation

@@ -322,6 +322,22 @@ void fenster_ueber_bezug_zentrieren(QWidget* fenster) {
         im_bildschirm_halten(fenster, mittig_ueber(groesse, bezug.isValid() ? bezug : flaeche), groesse, flaeche));
 }
 
+void neben_fenster_stellen(QWidget* fenster, const QWidget* anderes) {
+    if (!fenster || !anderes || !anderes->isVisible()) return;
+    const QRect neben = anderes->frameGeometry();
+    const QSize groesse = erwartete_groesse(fenster);
+    const QRect flaeche = verfuegbare_flaeche(fenster, neben);
+    constexpr int ABSTAND = 8;
+    QPoint ziel = mittig_ueber(groesse, neben);
+    if (neben.bottom() + ABSTAND + groesse.height() <= flaeche.bottom())
+        ziel.setY(neben.bottom() + 1 + ABSTAND);
+    else if (neben.top() - ABSTAND - groesse.height() >= flaeche.top())
+        ziel.setY(neben.top() - ABSTAND - groesse.height());
+    else
+        return;
+    fenster->move(im_bildschirm_halten(fenster, ziel, groesse, flaeche));
+}
+
 void fenster_nach_vorn(QWidget* fenster) {
     if (!fenster) return;
     if (fenster->isMinimized()) fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);

@@ -51,6 +51,10 @@ void beim_ersten_zeigen(QWidget* fenster, std::function<void(QWidget*)> aktion);
 // for from which it leaves the main window's status line in sight: moved up to end above
 // it, or beside the main window when it is too tall for the room above the status line.
 QPoint fensterlage_ohne_statuszeile(const QWidget* fenster, QPoint lage);
+// A dialog that opens together with another one over the same window (the hand-over with the
+// print dialog) stands next to it rather than under it: centred across it, below it, or above
+// it where the screen has no room below, inside the screen. Where neither has room it stays.
+void neben_fenster_stellen(QWidget* fenster, const QWidget* anderes);
 // Keeps the window above all others without moving or sizing it.
 void fenster_obenhalten(QWidget* fenster);
 // A window that is shown only once, asked for again: shown (a minimised one in its former

@@ -184,6 +184,19 @@ TEST_F(DruckdialogTest, DruckdialogeStehenMittigUeberIhremFenster) {
     EXPECT_TRUE(auswahl[1].pdf.endsWith(QStringLiteral("x.pdf")));
     EXPECT_EQ(auswahl[1].tipp, QStringLiteral("PDF-Datei: ") + lang);
     EXPECT_EQ(drucker_.begonnen, 2);
+
+    // An invoice opens the hand-over with it: next to "Druckausgabe", not under it.
+    Kalk_Zelvo = -1;
+    blatt.menuepunkt(QStringLiteral("&Projekt/&Drucken .../&drucken"))->trigger();
+    QApplication::processEvents();
+    Form102* f = dialog();
+    QWidget* u = uebergabe();
+    ASSERT_TRUE(f && u);
+    mittig_darueber(f->frameGeometry(), blatt.frameGeometry());
+    EXPECT_FALSE(f->frameGeometry().intersects(u->frameGeometry()));
+    EXPECT_TRUE(blatt.frameGeometry().contains(u->frameGeometry().center()));
+    im_bildschirm(u, "mit der Druckausgabe");
+    EXPECT_TRUE(uebergabe_schliessen());
 }
 
 TEST(Bildschirm1280x1024, DruckdialogeDerKalkulation) {
