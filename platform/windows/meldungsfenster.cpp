@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace plattform {
 
@@ -127,6 +128,9 @@ protected:
     void showEvent(QShowEvent* ereignis) override {
         QMessageBox::showEvent(ereignis);
         zentrieren();
+        // Once more when the window system has shown it (and drawn its frame), so that the
+        // first box of a program stands where the later ones do.
+        QTimer::singleShot(0, this, [this] { zentrieren(); });
     }
     void resizeEvent(QResizeEvent* ereignis) override {
         QMessageBox::resizeEvent(ereignis);
