@@ -381,8 +381,7 @@ void Form330::frei_zeigen() {
     setWindowModality(Qt::NonModal);
     // Shown again, the window reads itself anew; one already shown is read anew here.
     if (isVisible()) auffrischung_.auffrischen();
-    show();
-    raise();
+    grundlage::fenster_nach_vorn(this);
     Text3->setFocus();
 }
 

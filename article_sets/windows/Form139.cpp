@@ -443,14 +443,14 @@ void jumbofenster_installieren() {
         if (!jumbo_geladen) jumbo_geladen = new Form139;
         Form139* f = jumbo_geladen.data();
         f->auswahl = auswahl;
+        f->uebergabe_anbieten(auswahl);
         if (auswahl) {
             Uebergabemerker = false;
             f->exec();
             Auswahlmodus = false;
             return Uebergabemerker;
         }
-        f->show();
-        f->raise();
+        grundlage::fenster_nach_vorn(f);
         return false;
     };
 }

@@ -9,6 +9,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -602,6 +603,11 @@ bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
         return true;
     }
     return QDialog::eventFilter(ziel, ereignis);
+}
+
+void Jumbostammfenster::uebergabe_anbieten(bool an) {
+    grundlage::uebergabeknoepfe_anbieten({knopf(QStringLiteral("Command4"))}, an,
+                                         QStringLiteral("Übergabe an Quotarix ..."));
 }
 
 }  // namespace jumbo

@@ -72,6 +72,9 @@ public:
     void abbrechen();
     virtual void loeschen();
     virtual bool uebergeben() = 0;
+    // Whether "Ablage" can hand the entry over: only while a window waits for the pick (see
+    // grundlage::uebergabeknoepfe_anbieten); a window made on its own offers it.
+    void uebergabe_anbieten(bool an);
 
 protected:
     // The window's own part, below the long text.

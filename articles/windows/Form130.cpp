@@ -333,6 +333,12 @@ bool Form130::artikel_uebergeben() {
     return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben())));
 }
 
+void Form130::uebergabe_anbieten(bool an) {
+    QList<QWidget*> knoepfe{steuer_.value(QStringLiteral("Befehl8_130"))};
+    for (int r = 3; r <= 7; ++r) knoepfe << steuer_.value(QStringLiteral("SSCommand%1").arg(r));
+    grundlage::uebergabeknoepfe_anbieten(knoepfe, an, QStringLiteral("Übergabe an Quotarix ..."));
+}
+
 bool Form130::lieferant_uebergeben(int zeile) {
     if (!auffrischung_.vor_der_uebergabe()) return false;
     warten_beginnen();
@@ -425,6 +431,8 @@ void artikelfenster_installieren() {
     Artikelfenster.artikelfenster_zeigen = [](bool auswahl) {
         if (!geladenes_fenster) geladenes_fenster = new Form130;
         Form130* f = geladenes_fenster.data();
+        // "Ablage" hands over only to the window that waits for the pick.
+        f->uebergabe_anbieten(auswahl);
         if (auswahl) {
             Uebergabemerker = false;
             Auswahlmodus = true;
@@ -433,8 +441,7 @@ void artikelfenster_installieren() {
             return Uebergabemerker;
         }
         Auswahlmodus = false;
-        f->show();
-        f->raise();
+        grundlage::fenster_nach_vorn(f);
         return false;
     };
 }

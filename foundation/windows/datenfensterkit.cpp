@@ -132,6 +132,22 @@ void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, 
         });
 }
 
+void uebergabeknoepfe_anbieten(const QList<QWidget*>& knoepfe, bool an, const QString& statustext) {
+    const QString warum =
+        an ? QString()
+           : QStringLiteral(
+                 "Keine Übergabe: es wartet kein Dokument auf einen Eintrag. Übergeben wird, wenn das "
+                 "Fenster zur Auswahl geöffnet wurde (z.B. mit \"Artikel\", \"Jumbo\" oder \"Zeit\" "
+                 "im Arbeitsblatt).");
+    for (QWidget* knopf : knoepfe) {
+        if (!knopf) continue;
+        knopf->setEnabled(an);
+        knopf->setToolTip(warum);
+    }
+    if (!knoepfe.isEmpty() && knoepfe.constFirst())
+        statushilfe_ersetzen(knoepfe.constFirst(), an ? statustext : warum, QStringLiteral("Übergabe"));
+}
+
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
     if (!fenster->isMaximized() && !fenster->isMinimized()) {
         fenstergeometrie_sichern(fenster, name);

@@ -58,6 +58,11 @@ Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QStr
 // centred on the screen whatever place is stored.
 void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite = 0, int hoehe = 0, bool mittig = true);
 
+// "Ablage" of a data window hands an entry over only while a document or window waits for it
+// (the window shown for a pick). an: the buttons can be pressed, the first with the status
+// text statustext; off, they cannot, and their tooltip and status text say why.
+void uebergabeknoepfe_anbieten(const QList<QWidget*>& knoepfe, bool an, const QString& statustext);
+
 // Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
 // in the normal state also its place and size.
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);

@@ -322,6 +322,47 @@ void fenster_ueber_bezug_zentrieren(QWidget* fenster) {
         im_bildschirm_halten(fenster, mittig_ueber(groesse, bezug.isValid() ? bezug : flaeche), groesse, flaeche));
 }
 
+void neben_fenster_stellen(QWidget* fenster, const QWidget* anderes) {
+    if (!fenster || !anderes || !anderes->isVisible()) return;
+    const QRect neben = anderes->frameGeometry();
+    const QSize groesse = erwartete_groesse(fenster);
+    const QRect flaeche = verfuegbare_flaeche(fenster, neben);
+    constexpr int ABSTAND = 8;
+    QPoint ziel = mittig_ueber(groesse, neben);
+    if (neben.bottom() + ABSTAND + groesse.height() <= flaeche.bottom())
+        ziel.setY(neben.bottom() + 1 + ABSTAND);
+    else if (neben.top() - ABSTAND - groesse.height() >= flaeche.top())
+        ziel.setY(neben.top() - ABSTAND - groesse.height());
+    else
+        return;
+    fenster->move(im_bildschirm_halten(fenster, ziel, groesse, flaeche));
+}
+
+void fenster_nach_vorn(QWidget* fenster) {
+    if (!fenster) return;
+    if (fenster->isMinimized()) fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    fenster->show();
+    if (auto* innen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget())) {
+        if (innen->isMinimized()) innen->showNormal();
+        innen->show();
+        if (QMdiArea* bereich = innen->mdiArea()) bereich->setActiveSubWindow(innen);
+    }
+    QWidget* rahmen = fenster->window();
+    rahmen->raise();
+    rahmen->activateWindow();
+    if (fenster->isAncestorOf(QApplication::focusWidget())) return;
+    QWidget* ziel = fenster->focusWidget();
+    if (!ziel || !ziel->isVisible() || !ziel->isEnabled()) {
+        ziel = fenster;
+        for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+            if (fenster->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                ziel = w;
+                break;
+            }
+    }
+    ziel->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void fenster_obenhalten(QWidget* fenster) {
     if (!fenster) return;
     const bool sichtbar = fenster->isVisible();

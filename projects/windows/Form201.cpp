@@ -347,9 +347,7 @@ bool Form201::zeigen(bool modal) {
         return selbst && Uebergabemerker;
     }
     setWindowModality(Qt::NonModal);
-    show();
-    raise();
-    activateWindow();
+    grundlage::fenster_nach_vorn(this);
     return false;
 }
 

@@ -626,8 +626,9 @@ void ueber_dem_fenster(const GezeigteMeldung& m, const QWidget* fenster) {
 
 // On a screen of 1280 x 1024, in the program as it starts (its windows placed and fitted by
 // its frame): the reports of the discount calculation and of the recalculation stand over
-// the window whose button started them, not over the main window in the screen's corner; the
-// article window opens whole inside the screen, centred with the size its controls need.
+// the window whose button started them, not over the main window in the screen's corner, and
+// no frame of the run's progress stays behind them; the article window opens whole inside
+// the screen, centred with the size its controls need.
 TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm) {
     if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
     grundlage::fenstergroesse_einrichten(true);
@@ -644,9 +645,10 @@ TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBil
     rabatte->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Rabatt-Berechnung ist beendet.")));
-    for (const GezeigteMeldung& m : meldungen_.meldungen())
-        if (m.fenstername != QLatin1String("Fortschritt")) ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, rabatte));
-    EXPECT_TRUE(rabatte->frameGeometry().contains(meldungen_.meldungen()[1].platz.center()));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, rabatte));
+        EXPECT_FALSE(m.sichtbar.contains(QStringLiteral("Fortschritt"))) << m.sichtbar.join(u' ').toStdString();
+    }
 
     meldungen_.leeren();
     h.ausloesen(QStringLiteral("Datensätze neu berechnen"));
@@ -660,9 +662,10 @@ TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBil
     neu->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Neu-Berechnung ist beendet.")));
-    EXPECT_TRUE(neu->frameGeometry().contains(meldungen_.meldungen()[0].platz.center()));
-    EXPECT_TRUE(neu->frameGeometry().contains(meldungen_.meldungen()[1].platz.center()));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(meldungen_.meldungen()[1].platz));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, neu));
+        EXPECT_FALSE(m.sichtbar.contains(QStringLiteral("Fortschritt"))) << m.sichtbar.join(u' ').toStdString();
+    }
     meldungen_.echte_boxen(false);
 
     h.ausloesen(QStringLiteral("Artikelverwaltung"));

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -408,14 +409,42 @@ TEST_F(Einfuegen, ZeitUndJumboMitDenWertenEinesAnderenProgramms) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 24);
 }
 
-// A pick window already open as a normal window cannot be shown for a pick as well.
+// The window holds the keyboard: it is the active one and a control of it has the focus.
+void einfuegen_vorn(QWidget* fenster) {
+    ASSERT_NE(fenster, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), fenster);
+    EXPECT_TRUE(fenster->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == fenster);
+}
+
+// The worksheet in front of every other window, as the user works in it.
+void einfuegen_blatt_vorn(Form73& f) {
+    f.show();
+    f.raise();
+    f.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+}
+
+// A pick window already open as a normal window cannot be shown for a pick as well: said,
+// and the open window comes to the front with the keyboard, wherever it was hidden; asked for
+// again as a normal window, it comes to the front the same way, and stays the one window.
 TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
     artikel(QStringLiteral("KAB"), QString());
     dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
     Form73 f;
     Aktuelle_Zeile = 1;
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
-    ASSERT_TRUE(artikel::artikelfenster() && artikel::artikelfenster()->isVisible());
+    QWidget* offen = artikel::artikelfenster();
+    ASSERT_TRUE(offen && offen->isVisible());
+    einfuegen_blatt_vorn(f);
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
+    EXPECT_EQ(artikel::artikelfenster(), offen);
+    einfuegen_vorn(offen);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    einfuegen_blatt_vorn(f);
     Uebergabemerker = true;  // an earlier hand-over does not count for this one
     knopf(f, "Befehl_Einfügen_Itemora")->click();
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);
@@ -424,14 +453,74 @@ TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann die Artikelverwaltung nur einmal anzeigen !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Artikelverwaltung"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil & MB_KRITISCH, MB_KRITISCH);
+    einfuegen_vorn(offen);
 
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Zeitenverwaltung"))->trigger();
+    einfuegen_blatt_vorn(f);
     knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Kann die Zeitenverwaltung nur einmal anzeigen !"));
+    einfuegen_vorn(jumbo::zeitenfenster());
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Jumboverwaltung"))->trigger();
+    einfuegen_blatt_vorn(f);
     knopf(f, "Befehl_Einfügen_Setrano")->click();
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Jumboverwaltung"));
+    einfuegen_vorn(jumbo::jumbofenster());
+    einfuegen_blatt_vorn(f);
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Jumboverwaltung"))->trigger();
+    einfuegen_vorn(jumbo::jumbofenster());
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+}
+
+// "Ablage" of a window opened from the menu, where no line of a document waits for an
+// article, set or time: the button is off and says why, F8 hands nothing over and the window
+// stays; shown for a pick, the same window hands over again.
+TEST_F(Einfuegen, AblageOhneWartendeZeileUebergibtNichts) {
+    artikel(QStringLiteral("KAB"), QString());
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    const struct {
+        const char* menue;
+        std::function<QWidget*()> fenster;
+        const char* ablage;
+        const char* einfuegen;
+    } faelle[] = {
+        {"&Projekt/&Stammdaten/&Artikelverwaltung", einfuegen_artikelfenster, "Befehl8_130", "Befehl_Einfügen_Itemora"},
+        {"&Projekt/&Stammdaten/&Jumboverwaltung", einfuegen_jumbofenster, "Command4", "Befehl_Einfügen_Setrano"},
+        {"&Projekt/&Stammdaten/&Zeitenverwaltung", einfuegen_zeitenfenster, "Command4", "Befehl_Einfügen_Artikel_Zeit"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.menue);
+        f.menuepunkt(QString::fromUtf8(fall.menue))->trigger();
+        QWidget* w = fall.fenster();
+        ASSERT_TRUE(w && w->isVisible());
+        auto* ablage = w->findChild<QPushButton*>(QString::fromLatin1(fall.ablage));
+        ASSERT_NE(ablage, nullptr);
+        EXPECT_FALSE(ablage->isEnabled());
+        EXPECT_TRUE(ablage->toolTip().startsWith(QStringLiteral("Keine Übergabe"))) << ablage->toolTip().toStdString();
+        if (auto* artikelfenster = qobject_cast<artikel::Form130*>(w)) {
+            for (int r = 3; r <= 6; ++r)
+                EXPECT_FALSE(artikelfenster->steuerelement(QStringLiteral("SSCommand%1").arg(r))->isEnabled()) << r;
+            einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        }
+        Uebergabemerker = false;
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(w, &f8);
+        EXPECT_FALSE(Uebergabemerker);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(warenuebergabe_lesen(QStringLiteral("Schluessel")).isEmpty());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        w->close();
+    }
+    // Shown for the worksheet's pick, "Ablage" hands the article over into a new line.
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("Befehl8_130"))->isEnabled());
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+    });
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Schluessel")), QStringLiteral("KAB"));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 2);
 }
 
 TEST_F(Einfuegen, TextbausteinAusDerGewaehltenDatei) {
