@@ -20,7 +20,7 @@ std::vector<Artikelfeld> tabelle_bauen() {
     auto add = [&f](const QString& st, const char* feld, A a, S s, QStringList ziel = {}) {
         f.push_back({st, QString::fromUtf8(feld), a, s, std::move(ziel)});
     };
-    add(t1(0), "kurztext", A::Text, S::Text);
+    add(t1(0), "kurztext", A::Text, S::Schluessel);
     const char* werte[] = {"material", "lager", "fremd", "maschinen", "lohn"};
     const char* faktoren[] = {"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"};
     for (int i = 0; i < 5; ++i) add(t1(2 * i + 1), werte[i], A::Dez2, S::Text);
@@ -151,6 +151,7 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
         QVariant wert;
         switch (f.speicherung) {
         case S::Text:
+        case S::Schluessel:
             if (eingabe.isEmpty()) continue;
             break;
         case S::Memo:
@@ -175,11 +176,13 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
         case S::Keine: continue;
         }
         for (const QString& ziel : ziele) {
-            if (f.speicherung == S::Text) {
-                // Each text keeps what its column holds: padded and cut to the column's size.
+            if (f.speicherung == S::Text || f.speicherung == S::Schluessel) {
+                // Each text keeps what its column holds: cut to the column's size, and padded
+                // to it but for the key, which is stored as typed, so that it reads the same
+                // however it is looked up.
                 const Felddefinition* fd = def.feld(ziel);
                 const int breite = fd && fd->groesse > 0 ? fd->groesse : static_cast<int>(eingabe.size());
-                rs.setzen(ziel, text_fest(eingabe, breite));
+                rs.setzen(ziel, f.speicherung == S::Schluessel ? eingabe.left(breite) : text_fest(eingabe, breite));
             } else {
                 rs.setzen(ziel, wert);
             }
@@ -191,13 +194,13 @@ Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleing
     return zeile_speichern(rs, neu, [&eingaben](Recordset& r) { artikeleingaben_setzen(r, eingaben); });
 }
 
-Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt) {
+Artikeleingaben artikeleingaben_ohne_unveraenderte(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt) {
     Artikeleingaben e = eingaben;
     for (const Artikelfeld& f : artikelfelder()) {
-        const bool gerundet = f.anzeige == A::Dez2 || f.anzeige == A::Dez4;
+        const bool anders_gezeigt = f.anzeige == A::Dez2 || f.anzeige == A::Dez4 || f.speicherung == S::Schluessel;
         // Only an input stored into the field it shows: the others take their value anew.
         const bool eigenes_feld = f.speicherfelder.isEmpty() && f.speicherung != S::Keine;
-        if (gerundet && eigenes_feld && angezeigt.contains(f.steuerelement) &&
+        if (anders_gezeigt && eigenes_feld && angezeigt.contains(f.steuerelement) &&
             e.value(f.steuerelement) == angezeigt.value(f.steuerelement))
             e[f.steuerelement] = QString();
     }

@@ -25,7 +25,8 @@ enum class Artikelanzeige {
 };
 
 enum class Artikelspeicherung {
-    Text,         // the input cut to the column's size, only when not empty
+    Text,         // the input padded and cut to the column's size, only when not empty
+    Schluessel,   // the input as typed, cut to the column's size (never padded), only when not empty
     Memo,         // the input unchanged, only when not empty
     Zahl,         // the input read as a number, only when not empty
     ZahlImmer,    // the input read as a number, 0 when empty
@@ -59,17 +60,19 @@ Artikeleingaben artikel_anzeigetexte(const Recordset& rs);
 QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld = nullptr);
 
 // Writes the inputs into the buffer of the recordset (after neu() or bearbeiten()): each
-// text up to its column's size, an empty input leaves its field as it was. A value the
-// column refuses throws the layer's error.
+// text up to its column's size, the key as typed, an empty input leaves its field as it was.
+// A value the column refuses throws the layer's error.
 void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben);
 // Stores the inputs as a new row or into the current row of rs (artikeleingaben_setzen
 // between AddNew or Edit and Update); a refused row leaves nothing stored.
 Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben);
 
 // The inputs to store into the row they were shown from: an amount or factor that the
-// display rounded (two or four decimals) and that still reads as shown is left out, so that
-// the stored value keeps every decimal it had (an imported price of 12.345 stays 12.345).
-Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt);
+// display rounded (two or four decimals), and the key that the display showed without its
+// blanks, left out while they still read as shown, so that the stored value stays as it was
+// (an imported price of 12.345 stays 12.345, a key padded by an earlier version stays padded
+// until the user changes it).
+Artikeleingaben artikeleingaben_ohne_unveraenderte(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt);
 
 // The stored texts behind the inputs that the display rounds (two or four decimals), by
 // control name.

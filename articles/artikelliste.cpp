@@ -102,6 +102,16 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
     return liste;
 }
 
+std::vector<std::vector<Bedingung>> suchart_bedingungen(int suchart, const QString& begriff) {
+    const QString feld = suchart_feld(suchart);
+    if (feld.isEmpty()) return {{}};
+    // As the list is read: the term without its trailing blanks, taken literally, anywhere.
+    const QString muster = suchbegriff_muster(rechts_trimmen(begriff));
+    std::vector<std::vector<Bedingung>> b = {{{feld, Vergleich::Wie, muster}}};
+    if (suchart == 1) b.push_back({{QStringLiteral("A_Bezeichnung2"), Vergleich::Wie, muster}});
+    return b;
+}
+
 int schnellsuche(const std::vector<Artikeleintrag>& liste, const QString& text) {
     const bool irgendwo = text.startsWith(QLatin1Char('*'));
     const QString gesucht = irgendwo ? text.mid(1) : text;

@@ -25,6 +25,11 @@ QString suchart_feld(int suchart);
 std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart, const QString& begriff,
                                                int64_t hoechstens);
 
+// What a row meets to be in the list of a search kind and term: one set of conditions for
+// each field the kind looks in (kind 1 two), a row of the list meets one of them. One empty
+// set for kind 8 and any other number (every article).
+std::vector<std::vector<Bedingung>> suchart_bedingungen(int suchart, const QString& begriff);
+
 // The place of the first entry that the quick-find text finds: its start, or with a
 // leading "*" anywhere in the key, letters without regard to case; -1 for none.
 int schnellsuche(const std::vector<Artikeleintrag>& liste, const QString& text);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 const QString UEBERSICHTSTABELLE = QStringLiteral("Artikel");
@@ -68,8 +69,35 @@ std::vector<QStringList> uebersicht_listenzeilen(const Datenbank& db, const std:
 
 Artikeluebersicht::Artikeluebersicht(const Datenbank& db, QObject* eltern)
     : QAbstractTableModel(eltern), db_(db), zeilen_(2000) {
+    nummernstand_ = db_.datenstand();
+    nummern_ = nummern_lesen();
+}
+
+std::vector<int64_t> Artikeluebersicht::nummern_lesen() const {
+    std::vector<int64_t> nummern;
     db_.spalten_lesen(Abfrage{UEBERSICHTSTABELLE, {}, {{QStringLiteral("kurztext")}}}, {QStringLiteral("kurztext")},
-                      [this](int64_t nr, const QVariantList&) { nummern_.push_back(nr); });
+                      [&nummern](int64_t nr, const QVariantList&) { nummern.push_back(nr); });
+    return nummern;
+}
+
+void Artikeluebersicht::zeilen_neu_lesen() {
+    // The stand is taken before the read: a change made while reading is read next time.
+    const uint64_t stand = db_.datenstand();
+    if (stand == nummernstand_) return;
+    std::vector<int64_t> nummern = nummern_lesen();
+    nummernstand_ = stand;
+    if (nummern == nummern_) return;
+    beginResetModel();
+    nummern_ = std::move(nummern);
+    // The rows read belong to the places they were read at.
+    zeilen_.clear();
+    erreicht_ = -1;
+    endResetModel();
+}
+
+int Artikeluebersicht::zeile_von(int64_t nr) const {
+    const auto it = std::find(nummern_.begin(), nummern_.end(), nr);
+    return it == nummern_.end() ? -1 : static_cast<int>(it - nummern_.begin());
 }
 
 const QStringList& Artikeluebersicht::felder() {

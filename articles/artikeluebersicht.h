@@ -44,8 +44,15 @@ public:
     QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
 
-    // The article number (nr) of a row.
+    // The article number (nr) of a row; the row of an article number, -1 when none has it.
     int64_t nummer(int zeile) const { return nummern_.at(static_cast<size_t>(zeile)); }
+    int zeile_von(int64_t nr) const;
+
+    // The rows as stored now: when any program changed the database since the keys were
+    // read, they are read anew in key order, so that articles added or deleted meanwhile are
+    // rows or gone (the model is reset, when the rows changed). Errors of the database reach
+    // the caller; the rows then stay as they were.
+    void zeilen_neu_lesen();
 
     // How many rows were read from the database so far (for the tests of reading as shown).
     int gelesene_zeilen() const { return gelesen_; }
@@ -59,9 +66,13 @@ private:
     };
     // The row z reached: asks the stand and reads what is not current.
     void erreichen(int z) const;
+    // The article numbers in key order, as stored now.
+    std::vector<int64_t> nummern_lesen() const;
 
     const Datenbank& db_;
     std::vector<int64_t> nummern_;
+    // The database's stand the numbers were read at.
+    uint64_t nummernstand_ = 0;
     mutable QCache<int, Zeile> zeilen_;
     // The row reached last in the current piece of work (-1: none).
     mutable int erreicht_ = -1;

@@ -25,6 +25,27 @@ bool postenbetrag_lesen(const QString& text, double& wert) {
     return true;
 }
 
+// An item of the same debtor or creditor (both name lines) with the same document number is
+// the same invoice: a second one doubles what the list says is open, so it goes in only on the
+// user's word (No is the default). Items without a document number are not compared.
+bool doppelten_posten_zulassen(const std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int letzter,
+                               const OffenerPostenEingabe& e, const QString& titel) {
+    const QString beleg = trimmen(text_fest(e.Beleg, 20)), name1 = trimmen(e.Name1), name2 = trimmen(e.Name2);
+    if (beleg.isEmpty()) return true;
+    for (int i = 1; i <= letzter; ++i) {
+        const OffenerPostenSatz& p = liste[size_t(i)];
+        if (trimmen(p.Beleg) != beleg || trimmen(p.Name1) != name1 || trimmen(p.Name2) != name2) continue;
+        const QString name = trimmen(name1 + QLatin1Char(' ') + name2);
+        return meldung_zeigen(QStringLiteral("Für ") +
+                                  (name.isEmpty() ? QStringLiteral("den Posten ohne Namen") : name) +
+                                  QStringLiteral(" steht der Beleg \"") + beleg +
+                                  QStringLiteral("\" schon in der Liste der offenen Posten !\rSoll ein zweiter "
+                                                 "Posten mit diesem Beleg aufgenommen werden ?"),
+                              MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, titel) == ANTWORT_JA;
+    }
+    return true;
+}
+
 bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t& letzter,
                       OffenerPostenEingabe& e, const QString& titel) {
     if (letzter >= OFFENE_POSTEN_MAX) {
@@ -54,6 +75,7 @@ bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& list
         }
         termin = double(tagnummer(d));
     }
+    if (!doppelten_posten_zulassen(liste, letzter, e, titel)) return false;
     datum_pruefen(e.Forderungsdatum, 0);
     const QDate forderungsdatum = datum_lesen(e.Forderungsdatum);
 

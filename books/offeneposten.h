@@ -25,7 +25,10 @@ struct OffenerPostenEingabe {
 // character codes). A full list (last index 100) is refused with "Das Maximum ist
 // erreicht !"; an amount, payment or due date that is no number or date, and an item with
 // neither a name (name 1 or 2) nor an amount (claim or payment), are refused with a message
-// and the list stays as it was. True when the item was inserted.
+// and the list stays as it was. An item with the same name lines and document number as one
+// in the list (blanks around them left out; a blank document number compares with none) asks
+// first whether a second one is to go in, No the default: on No the list stays as it was.
+// True when the item was inserted.
 bool debitor_einfuegen(OffenerPostenEingabe& eingabe);
 bool kreditor_einfuegen(OffenerPostenEingabe& eingabe);
 

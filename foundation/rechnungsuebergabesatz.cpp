@@ -14,8 +14,8 @@ struct Uebergabespalte {
     int anfang;
     int breite;
 };
-constexpr Uebergabespalte UE_BELEG{0, 9}, UE_DATUM{9, 5}, UE_SOLL{14, 5}, UE_HABEN{19, 5}, UE_BETRAG{24, 15},
-    UE_STEUER{39, 1}, UE_ZWEITBETRAG{40, 15}, UE_SPLITT{175, 1};
+constexpr Uebergabespalte UE_BELEG{0, UEBERGABE_BELEG_BREITE}, UE_DATUM{9, 5}, UE_SOLL{14, 5}, UE_HABEN{19, 5},
+    UE_BETRAG{24, 15}, UE_STEUER{39, 1}, UE_ZWEITBETRAG{40, 15}, UE_SPLITT{175, 1};
 constexpr std::array<Uebergabespalte, 3> UE_TEXT{{{55, 40}, {95, 40}, {135, 40}}};
 static_assert(UE_ZWEITBETRAG.anfang + UE_ZWEITBETRAG.breite == UE_TEXT[0].anfang);
 static_assert(UE_SPLITT.anfang + UE_SPLITT.breite == UEBERGABEZEILE_LAENGE);

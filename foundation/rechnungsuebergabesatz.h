@@ -32,6 +32,8 @@ struct RechnungsuebergabeSatz {
 };
 
 inline constexpr int UEBERGABEZEILE_LAENGE = 176;
+// The columns of the document number (Beleg): a longer one is cut to its first 9.
+inline constexpr int UEBERGABE_BELEG_BREITE = 9;
 // The tax keys a line can carry: one digit.
 inline constexpr int UEBERGABE_STEUERSCHLUESSEL_LETZTER = 9;
 

@@ -44,6 +44,29 @@ bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const Q
     return gefunden;
 }
 
+std::optional<Zeilenergebnis> neuen_schluessel_speichern(Recordset& r, const QString& feld, const QString& schluessel,
+                                                         const std::function<Zeilenergebnis()>& speichern,
+                                                         int64_t ausser_nr) {
+    std::optional<Zeilenergebnis> ergebnis;
+    try {
+        Datenbank db = r.datenbank();
+        const QString tabelle = r.definition().name;
+        db.transaktion([&] {
+            db.schreiber_sperren(tabelle);
+            if (schluessel_gespeichert(db, tabelle, feld, schluessel, ausser_nr)) return;
+            ergebnis = speichern();
+            // A refused row takes back whatever the transaction holds of it.
+            if (!ergebnis->gespeichert) throw Datenbankfehler(ergebnis->nummer, ergebnis->text);
+        });
+    } catch (const Laufzeitfehler& f) {
+        Zeilenergebnis e;
+        e.nummer = f.nummer;
+        e.text = f.text;
+        ergebnis = e;
+    }
+    return ergebnis;
+}
+
 QString schnellsuche_ohne_treffer_text(const QString& text) {
     if (irgendwo_gesucht(text)) return QStringLiteral("Kein Eintrag enthält \"") + text.mid(1) + QStringLiteral("\".");
     return QStringLiteral("Kein Eintrag beginnt mit \"") + text + QStringLiteral("\".");

@@ -53,7 +53,8 @@ QList<int> posten_des_schuldners(Postenart art, int stelle);
 void postensatz_leeren(OffenerPostenSatz& satz);
 // Removes the item at the position; the later items move down one.
 void posten_entfernen(Postenart art, int stelle);
-// Inserts the item (debitor_einfuegen or kreditor_einfuegen).
+// Inserts the item (debitor_einfuegen or kreditor_einfuegen, which ask before a second item of
+// one debtor or creditor with one document number).
 bool posten_einfuegen(Postenart art, OffenerPostenEingabe& eingabe);
 // Replaces the item at the position by the input. When the input is refused the list is
 // as it was, the old item in its place.

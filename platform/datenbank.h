@@ -329,6 +329,9 @@ public:
     // Reads the query again (rows added elsewhere appear, deleted ones go).
     void neu_abfragen();
     const Tabellendefinition& definition() const;
+    // The database the recordset works through, on its own connection: a look-up that must be
+    // one transaction with a store through the recordset runs on it.
+    Datenbank datenbank() const;
 
 private:
     struct Daten;

@@ -670,6 +670,12 @@ void Recordset::loeschen() {
 
 int64_t Recordset::letzte_aenderung() const { return d_->letzte; }
 
+Datenbank Recordset::datenbank() const {
+    Datenbank db;
+    db.v_ = d_->v;
+    return db;
+}
+
 Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen) {
     Zeilenergebnis e;
     try {

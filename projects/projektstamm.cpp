@@ -3,6 +3,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/schluesselsuche.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
@@ -44,13 +45,6 @@ std::vector<Projekteintrag> projekte_suchen_lesen(const Datenbank& db, const QSt
             liste.push_back({nr, trimmen(feldtext_holen(w.value(0))) + trimmen(feldtext_holen(w.value(1)))});
         });
     return liste;
-}
-
-bool projektnummer_vergeben(const Datenbank& db, const QString& nummer, int64_t ausser_nr) {
-    std::vector<Bedingung> b = {{STAMM_NUMMER, Vergleich::Gleich, trimmen(nummer)}};
-    if (ausser_nr >= 0)
-        b.push_back({QStringLiteral("nr"), Vergleich::Ungleich, QVariant::fromValue<qlonglong>(ausser_nr)});
-    return db.anzahl(Abfrage{STAMM_PROJEKT, b, {}}) > 0;
 }
 
 Projektzeilenzahl projektzeilen_zaehlen(const Datenbank& db, const QString& nummer) {
@@ -134,6 +128,13 @@ Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& 
         text("ersatz1", e.kunde, 40);
         text("ersatz2", e.objekt, 40);
     });
+}
+
+std::optional<Zeilenergebnis> projekt_mit_freier_nummer_schreiben(Recordset& r, bool neu, const Projekteingaben& e,
+                                                                  const Projektbetraege* betraege, double jetzt,
+                                                                  int64_t ausser_nr) {
+    return neuen_schluessel_speichern(
+        r, STAMM_NUMMER, trimmen(e.text1[0]), [&] { return projekt_schreiben(r, neu, e, betraege, jetzt); }, ausser_nr);
 }
 
 const QStringList& projektuebergabe_schluessel() {

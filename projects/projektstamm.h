@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One entry of the project list: the row's nr and the text shown.
@@ -20,10 +21,6 @@ std::vector<Projekteintrag> projektliste_lesen(const Datenbank& db);
 // holds the term anywhere, every character of it taken literally and letters without
 // regard to case; each as nummer and kurztext run together.
 std::vector<Projekteintrag> projekte_suchen_lesen(const Datenbank& db, const QString& feld, const QString& begriff);
-
-// Whether another row than ausser_nr (-1: any row) carries the project number (compared
-// as the database compares text: without regard to case and trailing blanks).
-bool projektnummer_vergeben(const Datenbank& db, const QString& nummer, int64_t ausser_nr);
 
 // The cost and service rows booked on a project number.
 struct Projektzeilenzahl {
@@ -73,6 +70,13 @@ struct Projekteingaben {
 // number with the time of day for datum.
 Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& e, const Projektbetraege* betraege,
                                  double jetzt);
+// The same, unless another row than ausser_nr (-1: any row) carries the project number
+// (compared as the database compares text: without regard to case and trailing blanks),
+// looked up in the store's own transaction, so that a number another program stores at the
+// same moment is seen: nullopt when the number is taken (nothing stored).
+std::optional<Zeilenergebnis> projekt_mit_freier_nummer_schreiben(Recordset& r, bool neu, const Projekteingaben& e,
+                                                                  const Projektbetraege* betraege, double jetzt,
+                                                                  int64_t ausser_nr);
 // The current date and time as a day number with its fraction.
 double projekt_jetzt();
 

@@ -196,7 +196,7 @@ QTime uhrzeit_aus_seriell(double wert) {
 
 Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt) {
     return zeile_speichern(r, neu, [&](Recordset& s) {
-        s.setzen(QStringLiteral("nummer"), text_fest(z.nummer, 40));
+        if (!z.nummer_behalten) s.setzen(QStringLiteral("nummer"), z.nummer.left(40));
         s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
         for (int i = 0; i < 4; ++i) {
             s.setzen(QStringLiteral("Bereich%1").arg(i + 1), text_fest(z.bereiche[i], 40));

@@ -75,9 +75,11 @@ struct Objektzeile {
     std::array<QString, 4> bereiche;
     std::array<bool, 4> optionen = {};
     QString objektadresse, rechnungsadresse;
+    bool nummer_behalten = false;  // into the current row: its number stays as stored
 };
 // Stores the object row into KD (a new row or the current one of r), each text to its 40
-// places, the options as -1 or 0 and the time of storing as its date.
+// places (the number as typed, the others padded), the options as -1 or 0 and the time of
+// storing as its date.
 Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt);
 
 // A piece of work (WARTUNG_ANLAGEN) as its window collected it: the five costs in the order

@@ -123,10 +123,6 @@ Kontenplananzeige& kontenplananzeige() {
     return anzeige;
 }
 
-void nach_vorn(QWidget* fenster) {
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-}
+void nach_vorn(QWidget* fenster) { grundlage::fenster_nach_vorn(fenster); }
 
 }  // namespace konten

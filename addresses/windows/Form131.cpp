@@ -426,6 +426,8 @@ void adressfenster_einrichten() {
                                           "Adressenverwaltung schließen, damit er für eine Adressenübernahme geöffnet "
                                           "werden kann ..."),
                            MB_KRITISCH, QStringLiteral("NEXARO"));
+            // The open book comes to the front, so that the user can close it.
+            grundlage::fenster_nach_vorn(adressbuch);
             return false;
         }
         return adressbuch->auswaehlen();
@@ -450,8 +452,7 @@ void adressfenster_einrichten() {
             ModalerDialog = 0;
         } else {
             if (infofenster->isVisible()) infofenster->auffrischen();
-            infofenster->show();
-            infofenster->raise();
+            grundlage::fenster_nach_vorn(infofenster);
         }
     };
 }

@@ -381,8 +381,7 @@ void Form330::frei_zeigen() {
     setWindowModality(Qt::NonModal);
     // Shown again, the window reads itself anew; one already shown is read anew here.
     if (isVisible()) auffrischung_.auffrischen();
-    show();
-    raise();
+    grundlage::fenster_nach_vorn(this);
     Text3->setFocus();
 }
 
@@ -507,9 +506,8 @@ void Form330::adresse_anzeigen() {
 void Form330::felder_leeren() {
     const bool vorher = fuellen_;
     fuellen_ = true;
-    for (QLineEdit* f : Text1) f->clear();
-    Text2->clear();
-    for (QCheckBox* h : Check1) h->setChecked(false);
+    // Every input of the address, its marks included.
+    auffrischung_.eingaben_leeren();
     fuellen_ = vorher;
 }
 
@@ -542,32 +540,36 @@ bool Form330::adresse_speichern(bool neu) {
                        MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
         return false;
     if (!recordset_) return false;
-    // Keys are not unique among the stored addresses: an address under a key stored already
-    // is added only when the user says so, and the addresses stored under it stay as they are.
-    if (neu) {
-        const QString schluessel = Text1[0]->text().left(ADRESSFELDER[0].breite);
-        try {
-            if (!grundlage::neuen_schluessel_bestaetigen(Adressdatenbank, NEXARO, QStringLiteral("schluessel"),
-                                                         schluessel)) {
-                Text1[0]->setFocus();
-                return false;
-            }
-        } catch (const Datenbankfehler& f) {
-            datenfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
-            return false;
-        }
-    }
+    const bool als_neu = neu || !aktueller_satz;
     Adresszeile zeile;
-    for (int i = 0; i < FELDER; ++i)
-        if (i != GEBURTSTAG)
-            zeile.texte.emplace_back(u(ADRESSFELDER[i].spalte), Text1[i]->text().left(ADRESSFELDER[i].breite));
+    for (int i = 0; i < FELDER; ++i) {
+        if (i == GEBURTSTAG) continue;
+        // Into the shown address its key goes only when it was changed: a key stored with
+        // blanks by an earlier version stays as stored until then.
+        if (i == 0 && !als_neu && Text1[0]->text() == aktueller_schluessel_) continue;
+        zeile.texte.emplace_back(u(ADRESSFELDER[i].spalte), Text1[i]->text().left(ADRESSFELDER[i].breite));
+    }
     zeile.geburtstag = geburtstag;
     zeile.bemerkung = Text2->toPlainText();
     int16_t merkmale = 0;
     for (int i = 0; i < Check1.size(); ++i)
         if (Check1[i]->isChecked()) merkmale = static_cast<int16_t>(merkmale | (1 << i));
     zeile.merkmale = merkmale;
-    const Zeilenergebnis e = adresszeile_speichern(*recordset_, neu || !aktueller_satz, zeile);
+    const auto speichern = [this, &zeile, als_neu] { return adresszeile_speichern(*recordset_, als_neu, zeile); };
+    Zeilenergebnis e;
+    if (neu) {
+        // Keys are not unique among the stored addresses: an address under a key stored already
+        // is added only when the user says so, and the addresses stored under it stay as they are.
+        const auto ergebnis = grundlage::neuen_eintrag_speichern(
+            *recordset_, QStringLiteral("schluessel"), Text1[0]->text().left(ADRESSFELDER[0].breite), speichern);
+        if (!ergebnis) {
+            Text1[0]->setFocus();
+            return false;
+        }
+        e = *ergebnis;
+    } else {
+        e = speichern();
+    }
     if (!e.gespeichert) {
         datenfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
         return false;

@@ -114,12 +114,12 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
 void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
                            std::function<void(int platz)> waehlen, std::function<bool(const QString& text)> nachlesen) {
     QObject::connect(suche, &QLineEdit::textEdited, suche,
-                     [finden = std::move(finden), waehlen = std::move(waehlen),
+                     [suche, finden = std::move(finden), waehlen = std::move(waehlen),
                       nachlesen = std::move(nachlesen)](const QString& text) {
                          const int platz = finden(text);
                          if (platz >= 0) waehlen(platz);
                          grundlage::schnellsuche_ergebnis_zeigen(
-                             text, platz >= 0 || text.isEmpty() || (nachlesen && nachlesen(text)));
+                             suche, text, platz >= 0 || text.isEmpty() || (nachlesen && nachlesen(text)));
                      });
 }
 

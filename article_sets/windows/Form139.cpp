@@ -68,8 +68,9 @@ Form139::Form139(QWidget* eltern)
     setWindowTitle(QStringLiteral("Jumboverwaltung"));
     // A change of client unloads the program's window: it reads the old client's database.
     connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { delete jumbofenster(); });
+    // "Neu": the inputs empty for a new set; nothing of the set shown before stays in them.
     connect(knopf(QStringLiteral("Command3D4")), &QPushButton::clicked, this, [this] {
-        Text2->clear();
+        felder_leeren();
         text1(0)->setFocus();
         geaendert = false;
     });
@@ -243,8 +244,14 @@ void Form139::nach_anzeigen() {
     jumbo_berechnen(text1(0)->text());
 }
 
-void Form139::jumbo_berechnen(const QString& schluessel) {
-    warten_beginnen();
+void Form139::zusatz_leeren() {
+    // No set shown: no items and no sums, and no item open for a change.
+    posten_leeren();
+    SSPanel2->hide();
+    knopf(QStringLiteral("Command8"))->setEnabled(false);
+}
+
+void Form139::posten_leeren() {
     ausgewaehlt_ = -1;
     zeilen_nr_.clear();
     auflistung_ = {};
@@ -253,6 +260,11 @@ void Form139::jumbo_berechnen(const QString& schluessel) {
             for (int s = 0; s < 25; ++s)
                 if (QTableWidgetItem* i = Gitter[g]->item(z, s)) i->setText(QString());
     Gitter[0]->setRowCount(2);
+}
+
+void Form139::jumbo_berechnen(const QString& schluessel) {
+    warten_beginnen();
+    posten_leeren();
     try {
         // The items refer to the client's article and time databases.
         artikeldatenbank_oeffnen(0, 0);
@@ -431,14 +443,14 @@ void jumbofenster_installieren() {
         if (!jumbo_geladen) jumbo_geladen = new Form139;
         Form139* f = jumbo_geladen.data();
         f->auswahl = auswahl;
+        f->uebergabe_anbieten(auswahl);
         if (auswahl) {
             Uebergabemerker = false;
             f->exec();
             Auswahlmodus = false;
             return Uebergabemerker;
         }
-        f->show();
-        f->raise();
+        grundlage::fenster_nach_vorn(f);
         return false;
     };
 }

@@ -44,11 +44,14 @@ public:
 
 protected:
     void nach_anzeigen() override;
+    void zusatz_leeren() override;
     void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     bool zeile_entfernen() override;
 
 private:
+    // The item grid and the sums emptied, no item selected.
+    void posten_leeren();
     void posten_hinzufuegen(int art);
     void zelle(int gitter, int zeile, int spalte, const QString& text);
 

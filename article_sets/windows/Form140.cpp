@@ -135,14 +135,14 @@ bool zeitenfenster_zeigen(bool auswahl) {
     if (!zeiten_geladen) zeiten_geladen = new Form140;
     Form140* f = zeiten_geladen.data();
     f->auswahl = auswahl;
+    f->uebergabe_anbieten(auswahl);
     if (auswahl) {
         Uebergabemerker = false;
         f->exec();
         Zeitenauswahlmodus = 0;
         return Uebergabemerker;
     }
-    f->show();
-    f->raise();
+    grundlage::fenster_nach_vorn(f);
     return false;
 }
 

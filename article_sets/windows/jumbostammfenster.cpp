@@ -9,6 +9,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -300,7 +301,8 @@ void Jumbostammfenster::anzeigen() {
     const bool war_geaendert = geaendert;
     try {
         if (aktuelle_nr() >= 0) {
-            text1_[0]->setText(feldtext_holen(rs_->wert(STAMM_SCHLUESSEL)));
+            schluessel_gezeigt_ = feldtext_holen(rs_->wert(STAMM_SCHLUESSEL));
+            text1_[0]->setText(schluessel_gezeigt_);
             text1_[1]->setText(feldtext_holen(rs_->wert(QStringLiteral("Bezeichnung1"))));
             text1_[2]->setText(feldtext_holen(rs_->wert(QStringLiteral("Bezeichnung2"))));
             Text2->setPlainText(feldtext_holen(rs_->wert(QStringLiteral("langtext"))));
@@ -317,9 +319,10 @@ void Jumbostammfenster::anzeigen() {
 }
 
 void Jumbostammfenster::felder_leeren() {
+    // Every input for a new entry, the hidden "Liste" mark and the window's own ones too.
     gezeigt_ = -1;
-    for (QLineEdit* e : text1_) e->clear();
-    Text2->clear();
+    schluessel_gezeigt_.clear();
+    auffrischung_.eingaben_leeren();
     zusatz_leeren();
 }
 
@@ -333,19 +336,6 @@ bool Jumbostammfenster::speichern(bool neu) {
     }
     try {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
-        // A new row under a key stored already is added only when the user says so (the rows
-        // stored under it stay as they are); a changed key may not take another row's.
-        if (neu) {
-            if (!grundlage::neuen_schluessel_bestaetigen(db_, tabelle_, STAMM_SCHLUESSEL, schluessel)) {
-                text1_[0]->setFocus();
-                return false;
-            }
-        } else if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, gezeigt_)) {
-            meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
-                           QStringLiteral("Problem"));
-            text1_[0]->setFocus();
-            return false;
-        }
         if (!neu) {
             // A change goes into the row the inputs came from, never into one not on screen.
             if (gezeigt_ < 0 || !rs_->gehe_zu(gezeigt_)) {
@@ -354,14 +344,44 @@ bool Jumbostammfenster::speichern(bool neu) {
                 return false;
             }
         }
-        const Zeilenergebnis e = zeile_speichern(*rs_, neu, [this, &schluessel](Recordset& r) {
-            r.setzen(STAMM_SCHLUESSEL, schluessel.left(50));
-            if (!text1_[1]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung1"), text1_[1]->text().left(40));
-            if (!text1_[2]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung2"), text1_[2]->text().left(40));
-            if (!Text2->toPlainText().isEmpty()) r.setzen(QStringLiteral("langtext"), Text2->toPlainText().left(2600));
-            r.setzen(QStringLiteral("Liste"), SSCheck1->isChecked() ? -1 : 0);
-            zusatz_setzen(r);
-        });
+        // The key as typed, never padded; into the shown row only when it was changed, so that a
+        // key stored padded by an earlier version stays as stored until then.
+        const bool schluessel_schreiben = neu || schluessel != schluessel_gezeigt_;
+        const auto speichern = [this, &schluessel, neu, schluessel_schreiben] {
+            return zeile_speichern(*rs_, neu, [this, &schluessel, schluessel_schreiben](Recordset& r) {
+                if (schluessel_schreiben) r.setzen(STAMM_SCHLUESSEL, schluessel.left(50));
+                if (!text1_[1]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung1"), text1_[1]->text().left(40));
+                if (!text1_[2]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung2"), text1_[2]->text().left(40));
+                if (!Text2->toPlainText().isEmpty())
+                    r.setzen(QStringLiteral("langtext"), Text2->toPlainText().left(2600));
+                r.setzen(QStringLiteral("Liste"), SSCheck1->isChecked() ? -1 : 0);
+                zusatz_setzen(r);
+            });
+        };
+        Zeilenergebnis e;
+        if (neu) {
+            // A new row under a key stored already is added only when the user says so (the rows
+            // stored under it stay as they are).
+            const auto ergebnis = grundlage::neuen_eintrag_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern);
+            if (!ergebnis) {
+                text1_[0]->setFocus();
+                return false;
+            }
+            e = *ergebnis;
+        } else if (schluessel_schreiben) {
+            // A changed key may not take another row's, one another program stored a moment ago
+            // included: looked up in the store's own transaction.
+            const auto ergebnis = neuen_schluessel_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern, gezeigt_);
+            if (!ergebnis) {
+                meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
+                               QStringLiteral("Problem"));
+                text1_[0]->setFocus();
+                return false;
+            }
+            e = *ergebnis;
+        } else {
+            e = speichern();
+        }
         if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
         if (neu) rs_->gehe_zu(e.schluessel);
     } catch (const Laufzeitfehler& f) {
@@ -451,11 +471,11 @@ void Jumbostammfenster::gezeigte_zeile_markieren() {
 }
 
 void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
-    if (liste_laeuft_ || text.isEmpty()) return;
-    const int treffer = schnellsuche(liste_, text);
-    if (treffer >= 0) {
-        if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
-        grundlage::schnellsuche_ergebnis_zeigen(text, true);
+    if (liste_laeuft_) return;
+    const int treffer = text.isEmpty() ? -1 : schnellsuche(liste_, text);
+    if (text.isEmpty() || treffer >= 0) {
+        if (treffer >= 0 && List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
         return;
     }
     // The list was read earlier: the key may be one another program added since. The rows
@@ -471,7 +491,7 @@ void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
         return;
     }
     if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
-    grundlage::schnellsuche_ergebnis_zeigen(text, gespeichert.has_value());
+    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gespeichert.has_value());
 }
 
 void Jumbostammfenster::gespeicherten_treffer_zeigen(int64_t nr) {
@@ -583,6 +603,11 @@ bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
         return true;
     }
     return QDialog::eventFilter(ziel, ereignis);
+}
+
+void Jumbostammfenster::uebergabe_anbieten(bool an) {
+    grundlage::uebergabeknoepfe_anbieten({knopf(QStringLiteral("Command4"))}, an,
+                                         QStringLiteral("Übergabe an Quotarix ..."));
 }
 
 }  // namespace jumbo

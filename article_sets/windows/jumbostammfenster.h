@@ -72,6 +72,9 @@ public:
     void abbrechen();
     virtual void loeschen();
     virtual bool uebergeben() = 0;
+    // Whether "Ablage" can hand the entry over: only while a window waits for the pick (see
+    // grundlage::uebergabeknoepfe_anbieten); a window made on its own offers it.
+    void uebergabe_anbieten(bool an);
 
 protected:
     // The window's own part, below the long text.
@@ -118,6 +121,7 @@ private:
     std::vector<Artikeleintrag> liste_;
     bool liste_laeuft_ = false;
     int64_t gezeigt_ = -1;
+    QString schluessel_gezeigt_;  // the key as the shown row's display showed it
     // The field and the term the list was searched with last (no field: the complete list).
     QString suchfeld_;
     QString suchbegriff_;

@@ -252,17 +252,22 @@ void Form130::gezeigten_eintrag_markieren() {
 grundlage::Zeilenstand Form130::auffrischen() { return auffrischung_.auffrischen(); }
 
 void Form130::neu_eingeben() {
+    // A new article: every input as the window was loaded (the price unit "1", the first
+    // quantity unit), so that no text, price or mark of the article shown before is stored
+    // with it unless typed again.
     eingaben_leeren(33);
+    auffrischung_.eingaben_leeren();
+    SSPanel2->hide();
     text1_[0]->setFocus();
     geaendert = false;
 }
 
 void Form130::schnellsuche_geaendert(const QString& text) {
-    if (schnellsuche_laeuft_ || text.isEmpty()) return;
-    const int treffer = schnellsuche(liste_, text);
-    if (treffer >= 0) {
-        if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
-        grundlage::schnellsuche_ergebnis_zeigen(text, true);
+    if (schnellsuche_laeuft_) return;
+    const int treffer = text.isEmpty() ? -1 : schnellsuche(liste_, text);
+    if (text.isEmpty() || treffer >= 0) {
+        if (treffer >= 0 && List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
         return;
     }
     // The list was read earlier: the key may be one another program added since, or one
@@ -271,16 +276,22 @@ void Form130::schnellsuche_geaendert(const QString& text) {
     // the text stays as typed and the status line says so.
     std::optional<Schluesseltreffer> gespeichert;
     try {
-        gespeichert = rs_ ? schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"),
-                                                     QStringLiteral("kurztext"), text)
-                          : std::nullopt;
+        // A search list looks only among the articles its search finds, the first key of all
+        // its fields.
+        for (const std::vector<Bedingung>& auch :
+             rs_ ? suchart_bedingungen(suchart, suchbegriff_) : std::vector<std::vector<Bedingung>>{}) {
+            const auto gefunden = schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"),
+                                                           QStringLiteral("kurztext"), text, auch);
+            if (gefunden && (!gespeichert || jet_vergleichen(gefunden->schluessel, gespeichert->schluessel) < 0))
+                gespeichert = gefunden;
+        }
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
                         QStringLiteral("Artikel:Text3 ! ") + QString::number(f.nummer));
         return;
     }
     if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
-    grundlage::schnellsuche_ergebnis_zeigen(text, gespeichert.has_value());
+    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gespeichert.has_value());
 }
 
 void Form130::gespeicherten_treffer_zeigen(int64_t nr) {
@@ -320,6 +331,12 @@ bool Form130::artikel_uebergeben() {
     // An article another program changed is handed over as stored, unless the user typed.
     if (!auffrischung_.vor_der_uebergabe()) return false;
     return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben())));
+}
+
+void Form130::uebergabe_anbieten(bool an) {
+    QList<QWidget*> knoepfe{steuer_.value(QStringLiteral("Befehl8_130"))};
+    for (int r = 3; r <= 7; ++r) knoepfe << steuer_.value(QStringLiteral("SSCommand%1").arg(r));
+    grundlage::uebergabeknoepfe_anbieten(knoepfe, an, QStringLiteral("Übergabe an Quotarix ..."));
 }
 
 bool Form130::lieferant_uebergeben(int zeile) {
@@ -414,6 +431,8 @@ void artikelfenster_installieren() {
     Artikelfenster.artikelfenster_zeigen = [](bool auswahl) {
         if (!geladenes_fenster) geladenes_fenster = new Form130;
         Form130* f = geladenes_fenster.data();
+        // "Ablage" hands over only to the window that waits for the pick.
+        f->uebergabe_anbieten(auswahl);
         if (auswahl) {
             Uebergabemerker = false;
             Auswahlmodus = true;
@@ -422,8 +441,7 @@ void artikelfenster_installieren() {
             return Uebergabemerker;
         }
         Auswahlmodus = false;
-        f->show();
-        f->raise();
+        grundlage::fenster_nach_vorn(f);
         return false;
     };
 }

@@ -72,6 +72,10 @@ public:
     bool artikel_speichern(bool als_neu);
     void artikelsatz_loeschen();
     bool artikel_uebergeben();
+    // Whether "Ablage" (the bar's and the supplier rows') can hand an article over: only while
+    // a document or window waits for one (the window shown for a pick). Off, the buttons say
+    // why in their tooltip and status text; a window made on its own offers it.
+    void uebergabe_anbieten(bool an);
     // The hand-over with the supplier row 1 to 5 of the page "Kalk-Werte 2" (the buttons
     // SSCommand3 to SSCommand7).
     bool lieferant_uebergeben(int zeile);

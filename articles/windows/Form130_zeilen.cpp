@@ -98,33 +98,33 @@ void Form130::artikel_anzeigen() {
 
 bool Form130::artikel_speichern(bool als_neu) {
     if (!eingabe_leer && !geaendert) return true;
-    // Into the shown article, an amount left as the display rounded it keeps its decimals.
-    const Artikeleingaben e = als_neu ? eingaben() : artikeleingaben_ohne_gerundete(eingaben(), angezeigt_);
     QString feld;
-    const QString problem = artikeleingaben_pruefen(e, &feld);
+    const QString problem = artikeleingaben_pruefen(eingaben(), &feld);
     if (!problem.isEmpty()) {
         meldung_zeigen(problem, MB_KRITISCH, QStringLiteral("Problem"));
         if (QWidget* w = steuer_.value(feld)) w->setFocus();
         return false;
     }
-    // Keys are not unique among the stored articles: an article under a key stored already
-    // is added only when the user says so, and the articles stored under it stay as they are.
+    // Into the shown article, an amount left as the display rounded it keeps its decimals and
+    // a key left as shown stays as stored.
+    const Artikeleingaben e = als_neu ? eingaben() : artikeleingaben_ohne_unveraenderte(eingaben(), angezeigt_);
     Zeilenergebnis z;
-    try {
-        if (als_neu && rs_ &&
-            !grundlage::neuen_schluessel_bestaetigen(Artikeldatenbank, QStringLiteral("Artikel"),
-                                                     QStringLiteral("kurztext"), text1_[0]->text())) {
+    if (!rs_) {
+        z.nummer = DB_KEIN_AKTUELLER_SATZ;
+    } else if (als_neu) {
+        // Keys are not unique among the stored articles: an article under a key stored already
+        // is added only when the user says so, and the articles stored under it stay as they are.
+        const auto neu =
+            grundlage::neuen_eintrag_speichern(*rs_, QStringLiteral("kurztext"), text1_[0]->text(),
+                                               [this, &e] { return artikelzeile_speichern(*rs_, true, e); });
+        if (!neu) {
             text1_[0]->setFocus();
             return false;
         }
-    } catch (const Laufzeitfehler& f) {
-        z.nummer = f.nummer;  // reported below as a failed store
-        z.text = f.text;
+        z = *neu;
+    } else {
+        z = artikelzeile_speichern(*rs_, false, e);
     }
-    if (!rs_)
-        z.nummer = DB_KEIN_AKTUELLER_SATZ;
-    else if (z.nummer == 0)
-        z = artikelzeile_speichern(*rs_, als_neu, e);
     if (!z.gespeichert) {
         fehler_anzeigen(
             QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + fehlertext_von(z.nummer, z.text),

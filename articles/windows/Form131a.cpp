@@ -9,6 +9,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zeilenauffrischung.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -92,6 +93,11 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     }
     // The price list's print window comes with the price list.
     connect(SSCommand2, &QPushButton::clicked, this, [this] { preisliste_zeigen(this); });
+    // Shown again or activated after another program or window, the rows as stored now.
+    auto* auffrischung = new grundlage::Zeilenauffrischung(this);
+    auffrischung->einrichten({[this] { zeilen_auffrischen(); }, [] { return static_cast<Recordset*>(nullptr); },
+                              [] { return int64_t{-1}; }, [] {}, [] {}},
+                             {});
     uebersichtsfenster().append(this);
     connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { artikeluebersichten_entladen(); });
 }
@@ -128,6 +134,24 @@ void Form131a::gitter_fuellen() {
             grundlage::gitter_zelle_schreiben(0, this, z + 1, s, inhalt[static_cast<size_t>(z)].value(s));
         }
     }
+}
+
+void Form131a::zeilen_auffrischen() {
+    // The chosen article and the place scrolled to, by article: rows before them may come or go.
+    const QModelIndex aktuell = DBGrid1->currentIndex();
+    const int64_t gewaehlt = aktuell.isValid() ? modell->nummer(aktuell.row()) : -1;
+    const int oben_zeile = DBGrid1->rowAt(0);
+    const int64_t oben = oben_zeile >= 0 ? modell->nummer(oben_zeile) : -1;
+    try {
+        modell->zeilen_neu_lesen();
+    } catch (const Laufzeitfehler& f) {
+        statuszeile_setzen(QStringLiteral("Die Artikel konnten nicht neu gelesen werden: ") + f.text, QString());
+        return;
+    }
+    if (const int z = gewaehlt >= 0 ? modell->zeile_von(gewaehlt) : -1; z >= 0 && !DBGrid1->currentIndex().isValid())
+        DBGrid1->setCurrentIndex(modell->index(z, aktuell.column()));
+    if (const int z = oben >= 0 ? modell->zeile_von(oben) : -1; z >= 0 && DBGrid1->rowAt(0) != z)
+        DBGrid1->scrollTo(modell->index(z, 0), QAbstractItemView::PositionAtTop);
 }
 
 void Form131a::ablage() {

@@ -1,7 +1,8 @@
 #pragma once
 // "Artikel-Übersichtsliste": every article in one table with its texts and the value and
-// factor of each cost kind, read as the rows are shown; beside it the hidden list table
-// that "Ablage" fills from the chosen articles and puts on the clipboard.
+// factor of each cost kind, read as the rows are shown (the rows themselves read anew when
+// the window is shown again or activated); beside it the hidden list table that "Ablage"
+// fills from the chosen articles and puts on the clipboard.
 #include <QWidget>
 
 class Artikeluebersicht;
@@ -29,6 +30,10 @@ public:
     // "Ablage": the list table filled anew and its text on the clipboard, one line a row
     // (cells separated by tabs); empty when no article is chosen.
     void ablage();
+    // Shown again or activated (the window's refresh), the table holds the articles as stored
+    // now: rows another program added or deleted come or go, the chosen article and the
+    // place scrolled to stay.
+    void zeilen_auffrischen();
 };
 
 // Unloads every open overview list (as a change of client does, the notifier's

@@ -2,6 +2,7 @@
 
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
+#include "platform/windows/meldungsfenster.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +15,9 @@ Laufanzeige::Laufanzeige(QWidget* eltern, const QString& titel, QLabel* zeile)
       zeile_(zeile),
       modal_vorher_(ModalerDialog) {
     dialog_->setObjectName(QStringLiteral("Fortschritt"));
+    // The report at the end of the run stands over the window of the run, not over its
+    // progress: the progress gives way to every box.
+    plattform::wartefenster_kennzeichnen(dialog_);
     dialog_->setWindowTitle(titel);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoClose(false);

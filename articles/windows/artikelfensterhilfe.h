@@ -3,6 +3,7 @@
 // progress display of a batch run, and one window of each kind a program run (each window
 // keeps its own and unloads it).
 #include "articles/artikellauf.h"
+#include "foundation/windows/fensterdienste.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,9 +40,7 @@ Fenster* einzelfenster_zeigen(QPointer<Fenster>& fenster, QWidget* eltern) {
         fenster->setAttribute(Qt::WA_DeleteOnClose);
         fenster->setWindowFlag(Qt::Window);
     }
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+    grundlage::fenster_nach_vorn(fenster);
     return fenster;
 }
 

@@ -50,11 +50,7 @@ F* saldenfenster_einzeln(QPointer<F>& offen, QWidget* eltern) {
     return offen;
 }
 
-void saldenfenster_vorn(QWidget* f) {
-    f->show();
-    f->raise();
-    f->activateWindow();
-}
+void saldenfenster_vorn(QWidget* f) { grundlage::fenster_nach_vorn(f); }
 }  // namespace
 
 Form22::Form22(QWidget* eltern) : QDialog(eltern) {

@@ -329,8 +329,7 @@ void datensicherung_zeigen() {
         offen = new Form46a;
         offen->setAttribute(Qt::WA_DeleteOnClose);
     }
-    offen->show();
-    offen->raise();
+    grundlage::fenster_nach_vorn(offen);
 }
 
 }  // namespace buecher

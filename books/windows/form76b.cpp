@@ -283,8 +283,7 @@ void fehlersuche_fenster_zeigen() {
         offen = new form76b;
         offen->setAttribute(Qt::WA_DeleteOnClose);
     }
-    offen->show();
-    offen->raise();
+    grundlage::fenster_nach_vorn(offen);
 }
 
 }  // namespace buecher

@@ -82,13 +82,13 @@ QString dokdruck_betrag(double wert, bool umrechnen) {
 }
 QString dokdruck_faktor(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 4)); }
 
-int dokdruck_mengenstellen() { return std::clamp<int>(Kalk_KommaStellen, 0, 4); }
-
 void dokdruck_texte_vorbereiten(int16_t art, const Dokumentzeile& z) {
     dokdruck_texte.einzelpreis = dokdruck_betrag(z.EP, true);
     dokdruck_texte.gesamtpreis = dokdruck_betrag(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, true);
-    dokdruck_texte.menge = betrag_mit_vornull(betrag_formatieren(z.Menge, 0, 0, 0, dokdruck_mengenstellen()));
-    const double p = std::pow(10.0, dokdruck_mengenstellen());
+    // The quantity with every decimal it has: the one that prices the line.
+    const int stellen = mengen_dezimalen(z.Menge);
+    dokdruck_texte.menge = betrag_mit_vornull(betrag_formatieren(z.Menge, 0, 0, 0, stellen));
+    const double p = std::pow(10.0, stellen);
     dokdruck_texte.gerundete_menge = std::floor(z.Menge * p + 0.5) / p;
 }
 

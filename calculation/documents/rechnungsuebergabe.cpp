@@ -285,8 +285,14 @@ Uebergabestand uebergeben_am(const Uebergabedokument& dokument) {
         stand.grund = verzeichnis_unlesbar(fehler);
         return stand;
     }
+    // Emptied outside the program (its own writes never leave it so): every note is lost.
     if (inhalt.isEmpty()) {
-        stand.art = Uebergabestand::Art::leer;
+        stand.art = Uebergabestand::Art::unbekannt;
+        stand.grund = verzeichnis_unlesbar(
+            QStringLiteral("Die Datei ist leer (0 Byte), auch ihre erste Zeile \"") + UEBERGABEVERMERK_KENNZEILE +
+            QStringLiteral("\" fehlt. Sie wurde außerhalb des Programms geleert, ihre Vermerke sind verloren."));
+        stand.erneuerbar = true;
+        stand.leer = true;
         return stand;
     }
     const Verzeichnis v = verzeichnis_lesen(inhalt);
@@ -338,7 +344,7 @@ bool vermerkverzeichnis_vorbereiten(QString* fehler) {
             const Verzeichnis v = verzeichnis_lesen(inhalt);
             bool vollstaendig = false;
             const QByteArray neu = verzeichnis_erneuert(v, vollstaendig);
-            if (inhalt.isEmpty() || (v.fassung < 3 && vollstaendig)) inhalt = neu;
+            if (!inhalt.isEmpty() && v.fassung < 3 && vollstaendig) inhalt = neu;
             return true;
         },
         fehler, 2000, Dateirechte::nur_besitzer);
@@ -376,4 +382,29 @@ bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler) {
         *fehler = QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + uebergabevermerk_pfad() +
                   QStringLiteral(" kann nicht erneuert werden:\r") + grund;
     return ok;
+}
+
+bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
+                                    QString* fehler) {
+    gefunden.reset();
+    QStringList gesucht;
+    for (const QString& b : belege)
+        if (const QString beleg = uebergabetext(b.left(UEBERGABE_BELEG_BREITE)).trimmed(); !beleg.isEmpty())
+            gesucht << beleg;
+    QByteArray inhalt;
+    QString grund;
+    if (!eigene_datei_lesen(rechnungsuebergabe_pfad(), inhalt, &grund)) {
+        // A missing file: the bookkeeping program took every line.
+        if (grund.isEmpty()) return true;
+        if (fehler) *fehler = grund;
+        return false;
+    }
+    const QStringList zeilen = textzeilen_zerlegen(inhalt);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const Uebergabezeile z = uebergabezeile_lesen(zeilen[i]);
+        if (!gesucht.contains(z.satz.Beleg.trimmed())) continue;
+        gefunden = WartendeUebergabezeile{int(i + 1), z};
+        return true;
+    }
+    return true;
 }

@@ -7,6 +7,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // Appends the line to the hand-over file; false and the reason when it could not be
 // opened, locked or written, or when the amount does not fit its columns (then nothing of
@@ -35,11 +38,12 @@ struct Uebergabedokument {
 // Records of earlier versions are read as they stand, their notes without a check: one marked
 // "ZELVO_RU.UEB 2", and one made before the mark existed, which begins with a note without
 // state, "<kind> <day> <date> <number>" (such notes count as done). Such a record that reads
-// whole, or one that holds nothing (0 bytes, as an earlier version left it when its first note
-// failed), is given the present form under its lock before the next note: its notes with their
-// state and check behind the mark. A program that knows only the notes without a check reads
-// the present mark as a record cut at its start and asks about every document; it never takes
-// a note with its check for that of another number.
+// whole is given the present form under its lock before the next note: its notes with their
+// state and check behind the mark. A record that holds nothing (0 bytes) was emptied outside
+// the program (a file server's crash, a restore, a tool): its notes are lost, so it is a record
+// that cannot be read, kept as it is until the user has it renewed. A program that knows only
+// the notes without a check reads the present mark as a record cut at its start and asks about
+// every document; it never takes a note with its check for that of another number.
 QString uebergabevermerk_pfad();
 inline const QString UEBERGABEVERMERK_KENNZEILE = QStringLiteral("ZELVO_RU.UEB 3");
 // The number of a document as its note holds it.
@@ -64,12 +68,12 @@ struct Uebergabestand {
         uebergeben,  // handed over on the day am (invalid when its note names none that reads)
         begonnen,    // a hand-over begun on the day am whose line was never confirmed
         unbekannt,   // the notes cannot be read, or one of them: it may have been handed over
-        leer,        // the record holds nothing (0 bytes): no note of any document
     };
     Art art = Art::nie;
     QDate am;
     QString grund;            // unbekannt: what could not be read, in the words of a message
     bool erneuerbar = false;  // unbekannt: the record was read, and vermerkverzeichnis_erneuern helps
+    bool leer = false;        // unbekannt: the record holds nothing, renewed every document reads "nie"
 };
 // Reads the notes as their writers leave them, never through a symbolic link; CR alone ends
 // a line as CR LF does. A record that does not begin with its mark (nor with a note of a record
@@ -82,9 +86,9 @@ struct Uebergabestand {
 Uebergabestand uebergeben_am(const Uebergabedokument& dokument);
 
 // Gives the record its present form under its lock before a note is appended: made with its
-// mark when there is none; one that holds nothing given its mark; one of an earlier version
-// that reads whole rewritten with its notes checked. One that does not read whole is left as it
-// is. False and the reason when the record could not be made, read or written.
+// mark when there is none; one of an earlier version that reads whole rewritten with its notes
+// checked. One that does not read whole, or holds nothing, is left as it is: a note appended to
+// it keeps every other document asked about. False and the reason when the record could not be made, read or written.
 bool vermerkverzeichnis_vorbereiten(QString* fehler = nullptr);
 // The name under which a record that cannot be read is kept when it is renewed on the day am:
 // "ZELVO_RU_<yyyymmdd>.UEB" in the client folder, "_2", "_3" ... behind the date when taken.
@@ -92,8 +96,22 @@ QString vermerkverzeichnis_sicherung(const QDate& am);
 // Renews a record that cannot be read, under its lock: its content is kept whole under the name
 // sicherung (taken already: refused), and only then is it replaced by a record in its present
 // form that holds every note of it that reads (a cut or garbled note and one of a document
-// whose note is lost is left out: such a document then reads as never handed over). A kill at
+// whose note is lost is left out: such a document then reads as never handed over; renewed
+// from a record that holds nothing, every document does). A kill at
 // any step leaves the old record under one of the two names and the record whole. A record in
 // its present form that reads whole (renewed meanwhile by another program) is left as it is, and
 // nothing is kept. False and the reason when anything failed; the record is then as it was.
 bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler = nullptr);
+
+// A line of the hand-over file whose document number (Beleg, blanks around it left out, as the
+// line carries it) is one of belege: its number in the file from 1 and its fields. A document
+// whose line stands there is posted when the bookkeeping program imports the file (or was, when
+// the file was kept after its import), whatever its note says.
+struct WartendeUebergabezeile {
+    int Zeilennummer = 0;
+    Uebergabezeile Zeile;
+};
+// The first such line, none when the file is missing or holds none; false and the reason when
+// the file cannot be read (then nothing is known of its lines).
+bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
+                                    QString* fehler = nullptr);

@@ -175,8 +175,7 @@ bool Form101::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void kalkulationsuebersicht_zeigen(QWidget* eltern) {
     if (!Offene_Uebersicht) Offene_Uebersicht = new Form101(eltern);
-    Offene_Uebersicht->show();
-    Offene_Uebersicht->raise();
+    grundlage::fenster_nach_vorn(Offene_Uebersicht);
     kostensummen_berechnen();
     kostenanteile_berechnen();
     Offene_Uebersicht->auffrischen();

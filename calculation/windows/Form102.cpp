@@ -20,16 +20,15 @@
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,7 +38,6 @@ namespace kalkulation {
 
 namespace {
 
-constexpr int FORM102_TWIPS_JE_PIXEL = 15;
 constexpr int FORM102_KOPIEN_HOECHSTENS = 999;
 QPointer<Form102> Offener_Druckdialog;
 
@@ -110,15 +108,12 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
     connect(befehl1, &QPushButton::clicked, this, &Form102::drucken);
     connect(befehl2, &QPushButton::clicked, this, &QDialog::close);
 
-    // Loading: the other dialogs closed, the window at the right edge of the screen, the
-    // print settings read, the kinds listed with the document's kind chosen.
+    // Loading: the other dialogs closed, the window centred over the window it was opened
+    // from (as every dialog of the suite, where the user's eyes are), the print settings read,
+    // the kinds listed with the document's kind chosen.
     kalkulationsdialoge_schliessen(102);
     adjustSize();
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = schirm->availableGeometry();
-        move(flaeche.right() - width() - 100 / FORM102_TWIPS_JE_PIXEL,
-             flaeche.top() + (flaeche.height() - height()) / 2);
-    }
+    grundlage::fenster_positionieren(this, 1, -1);
     grundlage::fenster_obenhalten(this);
     druckeinstellungen_lesen(Abschnittsvorsatz());
     dokumentarten_auffrischen();
@@ -193,6 +188,10 @@ void druckausgabe_zeigen(QWidget* fenster, const std::function<void()>& rechnung
         rechnungsuebergabe();
     else
         fibu_uebergabe_zeigen();
+    // The hand-over opened with it stands below it, not hidden under it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form110") && w->isVisible())
+            grundlage::neben_fenster_stellen(w, Offener_Druckdialog);
 }
 
 }  // namespace kalkulation

@@ -172,6 +172,37 @@ RechnungsuebergabeSatz Form110::satz() const {
     return s;
 }
 
+bool Form110::uebergabe_bestaetigen() const {
+    // A line of this document the bookkeeping program has not taken yet is posted when it is
+    // imported, whatever the record of handed-over documents says (emptied, renewed, never
+    // written): a second line is a second posting, appended only on the user's word.
+    const RechnungsuebergabeSatz s = satz();
+    std::optional<WartendeUebergabezeile> wartend;
+    QString fehler;
+    const bool gelesen = wartende_uebergabezeile_suchen({s.Beleg, dokument_.Nummer}, wartend, &fehler);
+    if (gelesen && !wartend)
+        return meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"),
+                              MB_JANEIN + MB_FRAGE, QStringLiteral("Übernahme")) == ANTWORT_JA;
+    const QString name = dokument_bezeichnung(dokument_.Dokumentart, dokument_.Nummer);
+    QString text;
+    if (!gelesen) {
+        text = QStringLiteral("Ob eine Buchungszeile von ") + name + QStringLiteral(" schon in ") +
+               rechnungsuebergabe_pfad() + QStringLiteral(" steht, kann nicht geprüft werden:\r") + fehler +
+               QStringLiteral("\rSoll das Dokument trotzdem übergeben werden ?");
+    } else {
+        const RechnungsuebergabeSatz& z = wartend->Zeile.satz;
+        text =
+            QStringLiteral("In ") + rechnungsuebergabe_pfad() +
+            QStringLiteral(" steht in Zeile %1 schon eine Buchungszeile mit dem Beleg \"").arg(wartend->Zeilennummer) +
+            z.Beleg.trimmed() + QStringLiteral("\":\rDatum:") + z.Datum + QStringLiteral(", Buchung: ") +
+            z.Sollkonto.trimmed() + QLatin1Char('/') + z.Habenkonto.trimmed() + QStringLiteral("  ") +
+            z.Betrag.trimmed() + QLatin1Char('\r') + z.Buchungstext[0].trimmed() +
+            QStringLiteral("\rNoch einmal übergeben, wird ") + name +
+            QStringLiteral(" zweimal gebucht.\rSoll das Dokument trotzdem noch einmal übergeben werden ?");
+    }
+    return meldung_zeigen(text, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Übernahme")) == ANTWORT_JA;
+}
+
 bool Form110::rechnung_uebergeben() {
     // The window stays open beside the worksheet: the document it was filled from, mended
     // meanwhile (printed again after its totals were put right), is handed over as it stands
@@ -183,9 +214,7 @@ bool Form110::rechnung_uebergeben() {
     // Whichever way the window was opened: totals that do not hold together are named here,
     // where the line is written, and nothing goes over unless the user says so.
     if (!summenfehler_fragen(summenfehler_, Summenanlass::Uebergeben)) return false;
-    if (meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Übernahme")) != ANTWORT_JA)
-        return false;
+    if (!uebergabe_bestaetigen()) return false;
     QString fehler;
     if (!rechnung_uebergeben_und_vermerken(satz(), dokument_, QDate::currentDate(), &fehler)) {
         meldung_zeigen(QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r") + fehler, MB_KRITISCH,
@@ -199,19 +228,6 @@ bool Form110::rechnung_uebergeben() {
 
 namespace {
 
-// A record that holds nothing (as an earlier version left it) is said once, as one that held no
-// note: it is given its mark now, and the document counts as never handed over.
-void leeres_verzeichnis_sagen(const QString& dokument) {
-    QString fehler;
-    const bool gekennzeichnet = vermerkverzeichnis_vorbereiten(&fehler);
-    meldung_zeigen(QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + uebergabevermerk_pfad() +
-                       QStringLiteral(" war leer: Es enthielt keinen Vermerk einer Übergabe, also auch keinen von ") +
-                       dokument + QLatin1Char('.') +
-                       (gekennzeichnet ? QStringLiteral("\rJede Übergabe wird von jetzt an darin vermerkt.")
-                                       : QStringLiteral("\rEs kann nicht gekennzeichnet werden: ") + fehler),
-                   MB_OK | MB_INFORMATION, QStringLiteral("Übergabe an Zelvora"));
-}
-
 enum class Verzeichniswahl { erneuert, trotzdem, nichts };
 
 // A record that cannot be read offers its way out beside the question: renewed, the document is
@@ -219,16 +235,25 @@ enum class Verzeichniswahl { erneuert, trotzdem, nichts };
 // the same; by default nothing happens.
 Verzeichniswahl verzeichnis_erneuern_fragen(const Uebergabestand& stand, const QString& dokument) {
     const QString sicherung = vermerkverzeichnis_sicherung(QDate::currentDate());
+    // What renewal means: an emptied record has no note left to take over.
+    const QString erneuerung =
+        stand.leer ? QStringLiteral("Die leere Datei wird unter dem Namen ") + sicherung +
+                         QStringLiteral(
+                             " aufbewahrt, an ihre Stelle tritt ein neues Verzeichnis ohne Vermerk. Jedes "
+                             "Dokument gilt danach als nie übergeben, auch ein schon übergebenes; steht "
+                             "seine Buchungszeile noch in ") +
+                         rechnungsuebergabe_pfad() + QStringLiteral(", wird vor seiner Übergabe gefragt.")
+                   : QStringLiteral("Die Datei wird unter dem Namen ") + sicherung +
+                         QStringLiteral(
+                             " aufbewahrt, ihre lesbaren Vermerke gehen in ein neues Verzeichnis über. Ein "
+                             "Dokument, dessen Vermerk nicht lesbar ist, gilt danach als nie übergeben.");
     const int antwort = meldung_zeigen(
         stand.grund + QStringLiteral("\rOb ") + dokument +
             QStringLiteral(" schon an Zelvora übergeben wurde, ist daher nicht bekannt.\rDas Verzeichnis kann "
-                           "erneuert werden: Die Datei wird unter dem Namen ") +
-            sicherung +
-            QStringLiteral(
-                " aufbewahrt, ihre lesbaren Vermerke gehen in ein neues Verzeichnis über. Ein Dokument, dessen "
-                "Vermerk nicht lesbar ist, gilt danach als nie übergeben.\rSoll das Verzeichnis jetzt erneuert "
-                "werden ? Mit \"Nein\" bleibt es, wie es ist, und das Dokument wird trotzdem noch einmal "
-                "übergeben; mit \"Abbrechen\" geschieht nichts."),
+                           "erneuert werden: ") +
+            erneuerung +
+            QStringLiteral("\rSoll das Verzeichnis jetzt erneuert werden ? Mit \"Nein\" bleibt es, wie es ist, und "
+                           "das Dokument wird trotzdem noch einmal übergeben; mit \"Abbrechen\" geschieht nichts."),
         MB_JANEINABBRECHEN | MB_FRAGE | MB_DRITTER_STANDARD, QStringLiteral("Übergabe an Zelvora"));
     if (antwort == ANTWORT_NEIN) return Verzeichniswahl::trotzdem;
     if (antwort != ANTWORT_JA) return Verzeichniswahl::nichts;
@@ -246,10 +271,6 @@ void fibu_uebergabe_zeigen() {
     // be read): said, and opened only on the user's word (No is the default).
     const QString dokument = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer);
     Uebergabestand stand = uebergeben_am(dokument_der_uebergabe());
-    if (stand.art == Uebergabestand::Art::leer) {
-        leeres_verzeichnis_sagen(dokument);
-        stand = {};
-    }
     if (stand.art == Uebergabestand::Art::unbekannt && stand.erneuerbar) {
         switch (verzeichnis_erneuern_fragen(stand, dokument)) {
         case Verzeichniswahl::nichts: return;

@@ -28,13 +28,17 @@ public:
     // The booking as the fields hold it now.
     RechnungsuebergabeSatz satz() const;
     // Names the line where the document's totals do not hold together and goes on only on
-    // the user's word (No is the default), asks, notes the hand-over and appends the line,
-    // and closes; an error is shown and the window stays open with nothing written; true
-    // when the line was appended.
+    // the user's word (No is the default), asks (uebergabe_bestaetigen), notes the hand-over
+    // and appends the line, and closes; an error is shown and the window stays open with
+    // nothing written; true when the line was appended.
     bool rechnung_uebergeben();
 
 private:
     void vorbelegen();
+    // The question before the line is written: whether to hand the document over, or, when a
+    // line with its number still stands in the hand-over file (or the file cannot be read),
+    // whether to hand it over once more (No is the default).
+    bool uebergabe_bestaetigen() const;
     // The fields from the document's booking; with what they were filled with before, only
     // the fields that still hold it (the others the user changed).
     void felder_fuellen(const RechnungsuebergabeSatz& s, const RechnungsuebergabeSatz* bisher);
@@ -48,8 +52,9 @@ private:
 // Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one
 // window, prefilled afresh); otherwise nothing. A document handed over before is named
 // first with the day it was, one whose hand-over was begun and never confirmed with what the
-// user can look at to learn whether it reached the books, one whose notes cannot be read with
-// what could not be read, and the window opens only when the user asks for it again (No is
+// user can look at to learn whether it reached the books, one whose notes cannot be read (an
+// emptied record among them) with what could not be read and the offer to renew the record
+// once, and the window opens only when the user asks for it again (No is
 // the default).
 void fibu_uebergabe_zeigen();
 // The menu entry "Übergabe an Zelvora": the hand-over window, or, while Kalk_Zelvo is off,

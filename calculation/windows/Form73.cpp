@@ -47,6 +47,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kalkulation {
 
@@ -212,7 +213,27 @@ void Form73::regeln_verbinden() {
             connect(Text1[static_cast<size_t>(j)], &QLineEdit::textChanged, this,
                     [this, i] { kostenzeile_rechnen(i); });
     }
-    connect(Text2, &QLineEdit::textChanged, this, [this] { verkaufswert_summe(); });
+    // A price typed into the EP box stays the user's: the cost rules write their proposal
+    // there only while the box holds none. Typing into the total box changes no unit price.
+    connect(Text1[4], &QLineEdit::textEdited, this,
+            [this](const QString& text) { ep_getippt_ = !text.trimmed().isEmpty(); });
+    connect(Text1[15], &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!artikel_geladen_.isEmpty() && text.trimmed() != artikel_geladen_) artikelwerte_leeren();
+    });
+    // A key refused for a decimal too many says why in the status line.
+    const auto stellen_melden = [this](QLineEdit* feld, std::function<QString()> text, const QString& hilfewort) {
+        connect(feld, &QLineEdit::inputRejected, this, [feld, text = std::move(text), hilfewort] {
+            if (feld->text().size() < feld->maxLength()) statuszeile_setzen(text(), hilfewort);
+        });
+    };
+    stellen_melden(
+        Text1[2],
+        [this] { return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(mengenstellen()); },
+        QStringLiteral("Menge"));
+    for (QLineEdit* preis : {Text1[4], Text2})
+        stellen_melden(
+            preis, [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); },
+            QStringLiteral("Preis"));
     connect(Combo3, &QComboBox::currentIndexChanged, this, [this] {
         if (!lade_) kostenzeile_rechnen(4);
     });
@@ -252,6 +273,7 @@ void Form73::kostenzeile_rechnen(int i) {
 }
 
 void Form73::verkaufswert_summe() {
+    if (ep_getippt_) return;
     std::array<QString, 5> gezeigt;
     for (size_t i = 0; i < gezeigt.size(); ++i) gezeigt[i] = Verkaufswert[i]->text();
     Text1[4]->setText(vorschlagspreis_text(gezeigt));
@@ -277,6 +299,7 @@ void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
     case ZA_TITELZUSAMMENSTELLUNG: sichtbar[0] = sichtbar[3] = true; break;
     default: break;
     }
+    feld_sichtbar_ = sichtbar;
     for (int i = 0; i < 16; ++i) {
         QWidget* w = i == 3 ? static_cast<QWidget*>(Text1_3) : Text1[static_cast<size_t>(i)];
         w->setVisible(sichtbar[static_cast<size_t>(i)]);
@@ -287,7 +310,9 @@ void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
 
 Eingabefelder Form73::eingabefelder() const {
     Eingabefelder f;
-    for (int i = 0; i < 16; ++i) f.Text1[static_cast<size_t>(i)] = text1(i);
+    // A box the line's kind hides gives nothing: the line stores only what the panel shows.
+    for (int i = 0; i < 16; ++i)
+        if (feld_sichtbar_[static_cast<size_t>(i)]) f.Text1[static_cast<size_t>(i)] = text1(i);
     f.Text18 = Text18->text();
     f.Combo4 = Combo4->currentText();
     f.Combo3 = static_cast<int16_t>(std::max(0, Combo3->currentIndex()));
@@ -313,17 +338,34 @@ void Form73::zeile_laden(int n) {
     }
     Titelzusammenstellung->hide();
     Zeile_geladen = -1;
-    const int mengenstellen = std::clamp<int>(Kalk_KommaStellen, 1, 4);
+    // The wage of the boxes is priced at the line's own rate.
+    if (z.Satzindex >= 0 && z.Satzindex <= 2) {
+        lade_ = true;
+        Combo3->setCurrentIndex(z.Satzindex);
+        lade_ = false;
+    }
+    ep_getippt_ = false;
     text1_setzen(15, z.Artikelnummer.trimmed());
     Combo4->setCurrentText(QString(z.Mengeneinheit).remove(QRegularExpression(QStringLiteral("\\s+$"))));
-    text1_setzen(2, betrag_formatieren(z.Menge, 1, 0, 0, mengenstellen).trimmed());
+    // The quantity with every decimal it has, so that what is shown is what prices the line.
+    menge_geladen_stellen_ = dezimalstellen(z.Menge);
+    text1_setzen(2, betrag_formatieren(z.Menge, 1, 0, 0, mengen_dezimalen(z.Menge)).trimmed());
     QString text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
     text.remove(QRegularExpression(QStringLiteral("\\s+$")));
     text1_setzen(3, text);
-    text1_setzen(4, positionsfeld_text(z.EP, 2));
     Text2->setText(positionsfeld_text(z.GP, 2));
     const Positionsfelder kosten = positionsfelder_fuellen(z);
     for (int i = 0; i < 10; ++i) text1_setzen(5 + i, kosten[static_cast<size_t>(i)]);
+    for (int i = 0; i < 5; ++i) kostenzeile_rechnen(i);
+    // The unit price as stored: one other than the price of its costs stays as the user's
+    // typed price (asked about when the line is stored), never replaced by showing it.
+    if (std::fabs(zahl_lesen(Text1[4]->text()) - z.EP) >= 0.005) {
+        text1_setzen(4, positionsfeld_text(z.EP, 2));
+        ep_getippt_ = true;
+    }
+    // Its costs and supplier's number belong to the article number shown.
+    artikel_geladen_ = z.Artikelnummer.trimmed();
+    listen_aus_zeile_ = true;
     text1_setzen(1, QString(z.Position).remove(QRegularExpression(QStringLiteral("\\s+$"))));
     Text18->setText(QString(z.Lieferantenartikelnummer).remove(QRegularExpression(QStringLiteral("\\s+$"))));
     text1_setzen(0, z.Titel >= 1 ? zahl_text(z.Titel).trimmed() : QString());
@@ -335,7 +377,6 @@ void Form73::zeile_laden(int n) {
         lade_ = false;
         Neue_Zeilenart = z.Zeilenart;
     }
-    if (z.Satzindex >= 0 && z.Satzindex <= 2) Combo3->setCurrentIndex(z.Satzindex);
     Label52->setText(zahl_text(Aktuelle_Zeile));
     const int wahl = z.Textwahl != 0 ? 1 : 0;
     if (!SSOption1[static_cast<size_t>(wahl)]->isChecked()) {
@@ -552,6 +593,9 @@ void Form73::zeilen_loeschen_befehl(bool leiste) {
     dokumentsummen_berechnen();
     arbeitsblatt_auffrischen(-1, vorher + 1);
     zeilen_waehlen(Aktuelle_Zeile, Aktuelle_Zeile, Aktuelle_Zeile);
+    // The panel showed a line that is gone now: it is empty for the next line, as after
+    // every other command that changed the lines, with nothing of the deleted line behind it.
+    eingabefelder_leeren();
 }
 
 void Form73::leerzeile_befehl(bool leiste) {
@@ -696,7 +740,38 @@ void Form73::summenhinweis_zeigen() {
 }
 
 void Form73::eingabefelder_leeren() {
+    ep_getippt_ = false;
+    artikel_geladen_.clear();
+    menge_geladen_stellen_ = 0;
     for (int i = 0; i < 16; ++i) text1_setzen(i, QString());
+    // Nothing of the line taken stays behind the emptied boxes: its total and its supplier's
+    // number go too, and the unit and hourly rate a loaded line brought give way to the
+    // first of their lists (a unit the user chose for the lines he types stays).
+    Text2->clear();
+    Text18->clear();
+    if (listen_aus_zeile_) {
+        listen_aus_zeile_ = false;
+        lade_ = true;
+        if (Combo4->count() > 0) {
+            Combo4->setCurrentIndex(0);
+            Combo4->setEditText(Combo4->itemText(0));
+        }
+        Combo3->setCurrentIndex(0);
+        lade_ = false;
+    }
+}
+
+int Form73::mengenstellen() const { return std::max(mengen_dezimalen(), menge_geladen_stellen_); }
+
+void Form73::artikelwerte_leeren() {
+    const QString nummer = artikel_geladen_;
+    artikel_geladen_.clear();
+    for (int i = 5; i <= 14; ++i) text1_setzen(i, QString());
+    Text18->clear();
+    statuszeile_setzen(QStringLiteral("Die Kosten und die Lieferanten-Nr. des Artikels %1 sind aus der Eingabe "
+                                      "genommen: die Zeile trägt nur, was die Eingabe zeigt ...")
+                           .arg(nummer),
+                       QStringLiteral("Artikel-Nr."));
 }
 
 void Form73::verrechnungssaetze_auflisten() {

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QValidator>
 #include <QWidget>
 
 #include <array>
@@ -35,6 +36,17 @@ class QTableWidget;
 namespace kalkulation {
 
 class Arbeitsblattmodell;
+
+// A number box of the edit panel that takes no more decimals than `stellen`: a key or a
+// paste that would give its number more is refused. Anything else may stand in the box (it
+// is read by its leading number).
+class Dezimalpruefung : public QValidator {
+public:
+    Dezimalpruefung(std::function<int()> stellen_, QObject* eltern)
+        : QValidator(eltern), stellen(std::move(stellen_)) {}
+    State validate(QString& text, int& stelle) const override;
+    std::function<int()> stellen;
+};
 
 // -1: the view "Dokument + Kalkulation", 0: the view "Adresse + Dokument".
 inline int16_t Kalkulationsansicht = 0;
@@ -209,7 +221,26 @@ private:
 
     QAction* punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion);
 
+    // The decimals the quantity box takes: the document's, or those of the loaded quantity.
+    int mengenstellen() const;
+    // The costs, factors and supplier's number that came with the article of a loaded line
+    // leave the panel (its number was changed or emptied).
+    void artikelwerte_leeren();
+
     bool lade_ = false;
+    // The unit price box holds a price the user typed, or a loaded line's price that is not
+    // its cost price: no cost or total rule writes over it (the store asks about it).
+    bool ep_getippt_ = false;
+    // The article number whose costs and supplier's number the panel holds since a line was
+    // loaded (empty: none); they go when the user changes or empties that number.
+    QString artikel_geladen_;
+    // The decimals of the quantity a loaded line brought (0: none loaded).
+    int menge_geladen_stellen_ = 0;
+    // The unit and hourly rate lists show those of a loaded line, not ones the user chose.
+    bool listen_aus_zeile_ = false;
+    // The edit boxes the line's kind shows (eingabefelder_sichtbar_setzen); a hidden one
+    // gives nothing to the line.
+    std::array<bool, 16> feld_sichtbar_{};
     // The line "Hinzufügen" appended and chose (0: none, or another row chosen since).
     int angehaengt_ = 0;
     // The control the mouse was over when a command said why it could not act.

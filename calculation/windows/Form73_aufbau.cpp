@@ -168,6 +168,10 @@ void zuschlag_befehl() {
 
 }  // namespace
 
+QValidator::State Dezimalpruefung::validate(QString& text, int&) const {
+    return dezimalstellen(zahl_lesen(text)) <= stellen() ? Acceptable : Invalid;
+}
+
 std::optional<double> zuschlag_prozent_fragen(const QString& vorschlag) {
     return eingabezahl_lesen(eingabebox_zeigen(
         QStringLiteral("Es wird ein %-Wert auf die v. g. Position eingegeben. Bitte den Zu-/Abschlag in % eingeben:"),
@@ -331,8 +335,11 @@ void Form73::aufbauen() {
     panel->addWidget(Summenhinweis);
 
     auto* zeile = new QGridLayout;
-    const std::array<const char*, 6> ueberschriften = {"Titel", "Position", "Menge", "Bezeichnung", "EP", "GP"};
-    for (int i = 0; i < 6; ++i)
+    // The article number stands beside the line's text in both views: a line taken from an
+    // article shows whose costs the panel holds.
+    const std::array<const char*, 7> ueberschriften = {"Titel", "Position", "Menge",      "Bezeichnung",
+                                                       "EP",    "GP",       "Artikel-Nr."};
+    for (int i = 0; i < 7; ++i)
         zeile->addWidget(new QLabel(QString::fromLatin1(ueberschriften[static_cast<size_t>(i)]), Frame3D2), 0, i);
     for (int i = 0; i < 16; ++i) {
         if (i == 3) continue;
@@ -346,10 +353,14 @@ void Form73::aufbauen() {
     Text1_3->setFixedHeight(41);
     Text1[2]->setMaxLength(16);
     Text1[4]->setMaxLength(16);
+    // A quantity or price takes no more decimals than the grid and the printout show.
+    Text1[2]->setValidator(new Dezimalpruefung([this] { return mengenstellen(); }, Text1[2]));
+    Text1[4]->setValidator(new Dezimalpruefung([] { return 2; }, Text1[4]));
     Text1[15]->setMaxLength(30);
     Text2 = new QLineEdit(Frame3D2);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMaxLength(16);
+    Text2->setValidator(new Dezimalpruefung([] { return 2; }, Text2));
     Text1[0]->setMaximumWidth(50);
     Text1[1]->setMaximumWidth(70);
     Text1[2]->setMaximumWidth(90);
@@ -359,11 +370,13 @@ void Form73::aufbauen() {
     zeile->addWidget(Text1_3, 1, 3);
     zeile->addWidget(Text1[4], 1, 4);
     zeile->addWidget(Text2, 1, 5);
+    Text1[15]->setMaximumWidth(130);
+    zeile->addWidget(Text1[15], 1, 6);
     SSCommand1 = arbeitsblatt_knopf(Frame3D2, QStringLiteral("SSCommand1"), QStringLiteral("⇕"));
     SSCommand1->hide();
     Command3D1 = arbeitsblatt_knopf(Frame3D2, QStringLiteral("Command3D1"), QStringLiteral("▲"));
-    zeile->addWidget(SSCommand1, 1, 6);
-    zeile->addWidget(Command3D1, 1, 7);
+    zeile->addWidget(SSCommand1, 1, 7);
+    zeile->addWidget(Command3D1, 1, 8);
     zeile->setColumnStretch(3, 1);
     panel->addLayout(zeile);
 
@@ -400,8 +413,6 @@ void Form73::aufbauen() {
         rechts->addWidget(SSOption1[i]);
     }
     SSOption1[0]->setChecked(true);
-    rechts->addWidget(new QLabel(QStringLiteral("Artikel-Nr."), Kostenbereich));
-    rechts->addWidget(Text1[15]);
     rechts->addWidget(new QLabel(QStringLiteral("Artikel-Nr. Lieferant:"), Kostenbereich));
     Text18 = new QLineEdit(Kostenbereich);
     Text18->setObjectName(QStringLiteral("Text18"));

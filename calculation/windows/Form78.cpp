@@ -454,9 +454,7 @@ bool Form78::speichern() {
 
 void formulargenerator_zeigen(QWidget* eltern) {
     if (!Offener_Formulargenerator) Offener_Formulargenerator = new Form78(eltern);
-    Offener_Formulargenerator->show();
-    Offener_Formulargenerator->raise();
-    Offener_Formulargenerator->activateWindow();
+    grundlage::fenster_nach_vorn(Offener_Formulargenerator);
 }
 
 }  // namespace kalkulation

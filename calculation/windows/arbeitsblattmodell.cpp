@@ -24,8 +24,6 @@ const std::array<QString, GITTER_SPALTEN> Spaltenkoepfe = {QString(),
 
 QString betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
 
-int mengenstellen() { return std::clamp<int>(Kalk_KommaStellen, 0, 4); }
-
 }  // namespace
 
 QString zeilenzelle(int n, int spalte) {
@@ -35,7 +33,7 @@ QString zeilenzelle(int n, int spalte) {
     case 1: return z.Titel >= 1 ? zahl_text(z.Titel) : QString();
     case 2: return z.Position + QStringLiteral("  ");
     case 3: return z.Artikelnummer;
-    case 4: return betrag_formatieren(z.Menge, 0, 0, 0, mengenstellen());
+    case 4: return betrag_formatieren(z.Menge, 0, 0, 0, mengen_dezimalen(z.Menge));
     case 5:
         return (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) && z.Menge != 0 ? z.Mengeneinheit
                                                                                             : QString();

@@ -341,8 +341,7 @@ void kopfdialog_zeigen(QWidget* eltern) {
         Offener_Kopfdialog = new form104(eltern);
         Offener_Kopfdialog->setAttribute(Qt::WA_DeleteOnClose);
     }
-    Offener_Kopfdialog->show();
-    Offener_Kopfdialog->raise();
+    grundlage::fenster_nach_vorn(Offener_Kopfdialog);
 }
 
 void grundsaetze_dialog_zeigen(QWidget* eltern) {

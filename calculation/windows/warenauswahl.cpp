@@ -8,6 +8,7 @@
 #include "articles/windows/Form130.h"
 #include "articles/windows/Form136.h"
 #include "foundation/hostmodul.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/meldung.h"
 
 namespace kalkulation {
@@ -15,17 +16,20 @@ namespace kalkulation {
 bool ware_waehlen(Uebernahmeart art) {
     // Cleared first: only a hand-over of this pick counts.
     Uebergabemerker = false;
-    // A window open as a normal window cannot be shown for a pick as well.
+    // A window open as a normal window cannot be shown for a pick as well: said, and the
+    // open window brought to the front with the keyboard, wherever it was hidden, so that the
+    // user reaches it (and can close it to pick).
     const bool zeit = art == Uebernahmeart::Zeit, jumbo = art == Uebernahmeart::Jumbo;
-    const QWidget* offen = zeit    ? static_cast<QWidget*>(jumbo::zeitenfenster())
-                           : jumbo ? static_cast<QWidget*>(jumbo::jumbofenster())
-                                   : static_cast<QWidget*>(artikel::artikelfenster());
+    QWidget* offen = zeit    ? static_cast<QWidget*>(jumbo::zeitenfenster())
+                     : jumbo ? static_cast<QWidget*>(jumbo::jumbofenster())
+                             : static_cast<QWidget*>(artikel::artikelfenster());
     if (offen && offen->isVisible()) {
         const QString name = zeit    ? QStringLiteral("Zeitenverwaltung")
                              : jumbo ? QStringLiteral("Jumboverwaltung")
                                      : QStringLiteral("Artikelverwaltung");
         meldung_zeigen(QStringLiteral("Kann die ") + name + QStringLiteral(" nur einmal anzeigen !"), MB_KRITISCH,
                        name);
+        grundlage::fenster_nach_vorn(offen);
         return false;
     }
     if (art == Uebernahmeart::Zeit)

@@ -50,13 +50,12 @@ QList<QStringList> gesamtuebersicht_zeilen(const Kalkulationsdokument& d) {
         case ZA_DOPPELSTRICH: gp = QStringLiteral("=========="); break;
         default: break;
         }
-        r << z.Langtext << betrag_formatieren(z.Menge, 0, 0, 0, std::clamp<int>(Kalk_KommaStellen, 1, 4))
-          << z.Artikelnummer << ep << gp << gesamtuebersicht_betrag(z.Material)
-          << gesamtuebersicht_faktor(z.Faktor_Material) << gesamtuebersicht_betrag(z.Lager)
-          << gesamtuebersicht_faktor(z.Faktor_Lager) << gesamtuebersicht_betrag(z.Fremd)
-          << gesamtuebersicht_faktor(z.Faktor_Fremd) << gesamtuebersicht_betrag(z.Maschinen)
-          << gesamtuebersicht_faktor(z.Faktor_Maschinen) << gesamtuebersicht_minuten(z.Lohn)
-          << gesamtuebersicht_faktor(z.Faktor_Lohn);
+        r << z.Langtext << betrag_formatieren(z.Menge, 0, 0, 0, mengen_dezimalen(z.Menge)) << z.Artikelnummer << ep
+          << gp << gesamtuebersicht_betrag(z.Material) << gesamtuebersicht_faktor(z.Faktor_Material)
+          << gesamtuebersicht_betrag(z.Lager) << gesamtuebersicht_faktor(z.Faktor_Lager)
+          << gesamtuebersicht_betrag(z.Fremd) << gesamtuebersicht_faktor(z.Faktor_Fremd)
+          << gesamtuebersicht_betrag(z.Maschinen) << gesamtuebersicht_faktor(z.Faktor_Maschinen)
+          << gesamtuebersicht_minuten(z.Lohn) << gesamtuebersicht_faktor(z.Faktor_Lohn);
         zeilen << r;
     }
     return zeilen;

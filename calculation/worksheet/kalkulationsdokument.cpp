@@ -1,5 +1,6 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 
+#include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
@@ -151,13 +152,17 @@ bool zeile_einfuegen(int n) {
     return true;
 }
 
-void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder) {
-    Dokumentzeile& v = Vorbereitete_Zeile;
-    v.Artikelnummer = felder.Text1[15];
-    v.Menge = zahl_lesen(felder.Text1[2]);
-    v.Langtext = felder.Text1[3];
-    v.EP = zahl_lesen(felder.Text1[4]);
-    v.GP = v.Menge * v.EP;
-    v.Zeilenart = Neue_Zeilenart;
-    if (v.Zeilenart == ZA_ZUSCHLAG) v.Zuschlag_Prozent = felder.Zuschlag_Prozent;
+int dezimalstellen(double wert) {
+    if (!std::isfinite(wert)) return 0;
+    const QString text = zahl_text(wert).trimmed();
+    const qsizetype exponent = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    const QString mantisse = exponent < 0 ? text : text.left(exponent);
+    const qsizetype punkt = mantisse.indexOf(QLatin1Char('.'));
+    int stellen = punkt < 0 ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
+    if (exponent >= 0) stellen -= text.mid(exponent + 1).toInt();
+    return std::max(stellen, 0);
 }
+
+int mengen_dezimalen() { return Kalk_KommaStellen >= 1 && Kalk_KommaStellen <= 4 ? Kalk_KommaStellen : 2; }
+
+int mengen_dezimalen(double menge) { return std::clamp(dezimalstellen(menge), mengen_dezimalen(), 15); }

@@ -193,11 +193,16 @@ int einfuegezeile(const Kalkulationsdokument& d, int n);
 // at the end are cleared. Gives the number of lines removed (0: nothing changed).
 int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis);
 
-// Vorbereitete_Zeile from the edit panel, to be inserted: article number, quantity, text
-// (as long text) and unit price as typed, GP = quantity × unit price, the kind of a new
-// line (Neue_Zeilenart) and a surcharge line's percentage; its other fields stay as they
-// were.
-void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder);
+// The decimals of a number as its number text gives them (15 significant digits: what a
+// document file stores).
+int dezimalstellen(double wert);
+// The decimals quantities are typed and shown with: Kalk_KommaStellen (1 to 4; 2 while the
+// setting holds none of these).
+int mengen_dezimalen();
+// The decimals that show this quantity whole: mengen_dezimalen(), or as many as the quantity
+// has beyond them (a file written with more), so that the quantity shown is the one that
+// prices the line.
+int mengen_dezimalen(double menge);
 
 // "Es ist leider das Maximum erreicht ! : 5000 Zeilen !"
 void zeilenmaximum_melden();

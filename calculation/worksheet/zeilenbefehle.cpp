@@ -94,20 +94,27 @@ void getippten_preis_klaeren(Dokumentzeile& z, const QString& ep_text) {
 
 }  // namespace
 
+Dokumentzeile zeile_aus_eingabe(const Eingabefelder& felder) {
+    Dokumentzeile z;
+    eingabe_uebernehmen(z, felder);
+    getippten_preis_klaeren(z, felder.Text1[4]);
+    z.EP = felder.Text1[4].trimmed().isEmpty() ? einheitspreis(Dokument, z) : zahl_lesen(felder.Text1[4]);
+    z.GP = z.Menge * z.EP;
+    return z;
+}
+
+void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder) { Vorbereitete_Zeile = zeile_aus_eingabe(felder); }
+
 bool zeile_anhaengen(const Eingabefelder& felder) {
     if (Dokument.Zeilenanzahl > ZEILEN_HOECHSTZAHL - 1) {
         zeilenmaximum_melden();
         return false;
     }
+    const Dokumentzeile neu = zeile_aus_eingabe(felder);
     zeilenanzahl_erhoehen();
     const int n = Dokument.Zeilenanzahl;
-    Dokumentzeile& z = Dokument.zeile(n);
-    zeile_ganz_leeren(z);
-    eingabe_uebernehmen(z, felder);
-    getippten_preis_klaeren(z, felder.Text1[4]);
-    z.EP = felder.Text1[4].isEmpty() ? einheitspreis(Dokument, z) : zahl_lesen(felder.Text1[4]);
-    z.GP = z.Menge * z.EP;
-    if (z.Zeilenart == ZA_ZUSCHLAG) zeile_berechnen(n);
+    Dokument.zeile(n) = neu;
+    if (neu.Zeilenart == ZA_ZUSCHLAG) zeile_berechnen(n);
     Anzeige.eingabefelder_leeren();
     dokumentsummen_berechnen();
     Anzeige.zeile_zeigen(n);

@@ -25,3 +25,11 @@ bool sonderzeile_einfuegen(int16_t art, const QString& text);
 // priced from its costs and differs from the cost price is asked about first.
 bool zeile_anhaengen(const Eingabefelder& felder);
 bool zeile_aendern(int n, const Eingabefelder& felder);
+
+// The edit panel as a new line: every field from the panel as typed (what the panel leaves
+// empty is empty or 0, nothing of an earlier line or pick), a surcharge line's percentage,
+// the typed unit price after its question (an empty EP box: the price from the costs) and
+// GP = quantity × unit price.
+Dokumentzeile zeile_aus_eingabe(const Eingabefelder& felder);
+// Vorbereitete_Zeile from the edit panel, to be inserted: the line of zeile_aus_eingabe.
+void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder);

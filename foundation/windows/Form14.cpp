@@ -2,6 +2,7 @@
 
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/windows/meldungsfenster.h"
 
 #include <QFont>
 #include <QFrame>
@@ -13,6 +14,8 @@ namespace grundlage {
 
 Form14::Form14(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Form14"));
+    // It only says that the program works: a box of that work hides it while it stands.
+    plattform::wartefenster_kennzeichnen(this);
     try {
         QFont schrift(QStringLiteral("MS Sans Serif"));
         schrift.setPointSizeF(8.25);

@@ -132,6 +132,22 @@ void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, 
         });
 }
 
+void uebergabeknoepfe_anbieten(const QList<QWidget*>& knoepfe, bool an, const QString& statustext) {
+    const QString warum =
+        an ? QString()
+           : QStringLiteral(
+                 "Keine Übergabe: es wartet kein Dokument auf einen Eintrag. Übergeben wird, wenn das "
+                 "Fenster zur Auswahl geöffnet wurde (z.B. mit \"Artikel\", \"Jumbo\" oder \"Zeit\" "
+                 "im Arbeitsblatt).");
+    for (QWidget* knopf : knoepfe) {
+        if (!knopf) continue;
+        knopf->setEnabled(an);
+        knopf->setToolTip(warum);
+    }
+    if (!knoepfe.isEmpty() && knoepfe.constFirst())
+        statushilfe_ersetzen(knoepfe.constFirst(), an ? statustext : warum, QStringLiteral("Übergabe"));
+}
+
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
     if (!fenster->isMaximized() && !fenster->isMinimized()) {
         fenstergeometrie_sichern(fenster, name);
@@ -144,22 +160,41 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
 namespace {
 // The status line holds the notice of a quick find that found nothing.
 bool schnellsuche_meldet = false;
+const QString SCHNELLSUCHHINWEIS = QStringLiteral("Schnellsuchhinweis");
 }  // namespace
 
-void schnellsuche_ergebnis_zeigen(const QString& text, bool gefunden) {
+void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden) {
     if (!gefunden) {
-        statuszeile_setzen(schnellsuche_ohne_treffer_text(text), QString());
+        const QString hinweis = schnellsuche_ohne_treffer_text(text);
+        statuszeile_setzen(hinweis, QString());
         schnellsuche_meldet = true;
-    } else if (std::exchange(schnellsuche_meldet, false)) {
-        statuszeile_setzen(QString(), QString());
+        // The main window's status line may lie behind the window the user types in: the
+        // note stands at the box as well.
+        boxhinweis_zeigen(box, SCHNELLSUCHHINWEIS, hinweis);
+        return;
     }
+    boxhinweis_verbergen(box, SCHNELLSUCHHINWEIS);
+    if (std::exchange(schnellsuche_meldet, false)) statuszeile_setzen(QString(), QString());
 }
 
-bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
-                                  const QString& schluessel) {
-    return !schluessel_gespeichert(db, tabelle, feld, schluessel) ||
-           meldung_zeigen(schluessel_doppelt_frage(schluessel), MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD,
-                          QStringLiteral("FRAGE")) == ANTWORT_JA;
+QLabel* schnellsuchhinweis(const QWidget* box) { return boxhinweis(box, SCHNELLSUCHHINWEIS); }
+
+std::optional<Zeilenergebnis> neuen_eintrag_speichern(Recordset& r, const QString& feld, const QString& schluessel,
+                                                      const std::function<Zeilenergebnis()>& speichern) {
+    // The question is asked outside the store's transaction, so no other program waits for
+    // the answer.
+    if (auto e = neuen_schluessel_speichern(r, feld, schluessel, speichern)) return e;
+    if (meldung_zeigen(schluessel_doppelt_frage(schluessel), MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD,
+                       QStringLiteral("FRAGE")) != ANTWORT_JA)
+        return std::nullopt;
+    try {
+        return speichern();
+    } catch (const Laufzeitfehler& f) {
+        Zeilenergebnis e;
+        e.nummer = f.nummer;
+        e.text = f.text;
+        return e;
+    }
 }
 
 }  // namespace grundlage

@@ -7,9 +7,12 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-class Datenbank;
+class Recordset;
+struct Zeilenergebnis;
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -55,19 +58,31 @@ Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QStr
 // centred on the screen whatever place is stored.
 void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite = 0, int hoehe = 0, bool mittig = true);
 
+// "Ablage" of a data window hands an entry over only while a document or window waits for it
+// (the window shown for a pick). an: the buttons can be pressed, the first with the status
+// text statustext; off, they cannot, and their tooltip and status text say why.
+void uebergabeknoepfe_anbieten(const QList<QWidget*>& knoepfe, bool an, const QString& statustext);
+
 // Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
 // in the normal state also its place and size.
 void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 
-// What the quick-find box of a data window shows after its text was looked up: found, the
-// notice of an earlier miss leaves the status line; not found, the text stays in the box as
-// typed and the status line says that no entry begins with it (schnellsuche_ohne_treffer_text).
-void schnellsuche_ergebnis_zeigen(const QString& text, bool gefunden);
+// What the quick-find box of a data window shows after its text was looked up: found (an
+// empty text counts as found), the notice of an earlier miss leaves the status line and the
+// box; not found, the text stays in the box as typed, and the status line and a note at the
+// box (in the window the user types in, which may cover the main window's status line) say
+// that no entry begins with it (schnellsuche_ohne_treffer_text). schnellsuchhinweis: that
+// note while it is shown, else nullptr.
+void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden);
+QLabel* schnellsuchhinweis(const QWidget* box);
 
-// Before "Hinzufüg." stores a row under schluessel (the field feld of the table): true when
-// no row has that key now; otherwise says so and asks, No by default, and true only when the
-// row is to be added all the same. Errors of the database reach the caller.
-bool neuen_schluessel_bestaetigen(const Datenbank& db, const QString& tabelle, const QString& feld,
-                                  const QString& schluessel);
+// "Hinzufüg." of a row under schluessel (the field feld of the recordset's table): stores it by
+// speichern (a store of a new row through r) when no row has that key, looked up in the
+// store's own transaction (neuen_schluessel_speichern); a key stored already, by another
+// program a moment ago too, is said and asked about first, No by default, and the row is then
+// stored only on Yes. nullopt when the user said No (nothing stored); otherwise the outcome of
+// the store, an error of the database as a refused store.
+std::optional<Zeilenergebnis> neuen_eintrag_speichern(Recordset& r, const QString& feld, const QString& schluessel,
+                                                      const std::function<Zeilenergebnis()>& speichern);
 
 }  // namespace grundlage

@@ -6,8 +6,8 @@
 #include "foundation/windows/Form63.h"
 #include "foundation/windows/Form70.h"
 #include "platform/dateien.h"
+#include "platform/windows/meldungsfenster.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,7 +42,9 @@ QStringList namensfilter(const QString& filtertext) {
 
 Dateiauswahlergebnis dateidialog_zeigen(QObject* fenster, const QString& filtertext, int filterindex, int aktion,
                                         const QString& startordner) {
-    QFileDialog dialog(qobject_cast<QWidget*>(fenster));
+    // Over the window that asked, else over the window the program works in.
+    auto* eltern = qobject_cast<QWidget*>(fenster);
+    QFileDialog dialog(eltern ? eltern : plattform::meldungsbezug());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filter = namensfilter(filtertext);
     dialog.setNameFilters(filter);
@@ -86,11 +88,11 @@ void dienstfenster_einrichten() {
         f->repaint();
     };
     d.kein_zugriff_zeigen = [] {
-        Form70 f(QApplication::activeWindow());
+        Form70 f(plattform::meldungsbezug());
         f.exec();
     };
     d.funktion_fehlt_zeigen = [] {
-        Form63 f(QApplication::activeWindow());
+        Form63 f(plattform::meldungsbezug());
         f.exec();
     };
     dienstfenster_setzen(std::move(d));

@@ -322,6 +322,47 @@ void fenster_ueber_bezug_zentrieren(QWidget* fenster) {
         im_bildschirm_halten(fenster, mittig_ueber(groesse, bezug.isValid() ? bezug : flaeche), groesse, flaeche));
 }
 
+void neben_fenster_stellen(QWidget* fenster, const QWidget* anderes) {
+    if (!fenster || !anderes || !anderes->isVisible()) return;
+    const QRect neben = anderes->frameGeometry();
+    const QSize groesse = erwartete_groesse(fenster);
+    const QRect flaeche = verfuegbare_flaeche(fenster, neben);
+    constexpr int ABSTAND = 8;
+    QPoint ziel = mittig_ueber(groesse, neben);
+    if (neben.bottom() + ABSTAND + groesse.height() <= flaeche.bottom())
+        ziel.setY(neben.bottom() + 1 + ABSTAND);
+    else if (neben.top() - ABSTAND - groesse.height() >= flaeche.top())
+        ziel.setY(neben.top() - ABSTAND - groesse.height());
+    else
+        return;
+    fenster->move(im_bildschirm_halten(fenster, ziel, groesse, flaeche));
+}
+
+void fenster_nach_vorn(QWidget* fenster) {
+    if (!fenster) return;
+    if (fenster->isMinimized()) fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    fenster->show();
+    if (auto* innen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget())) {
+        if (innen->isMinimized()) innen->showNormal();
+        innen->show();
+        if (QMdiArea* bereich = innen->mdiArea()) bereich->setActiveSubWindow(innen);
+    }
+    QWidget* rahmen = fenster->window();
+    rahmen->raise();
+    rahmen->activateWindow();
+    if (fenster->isAncestorOf(QApplication::focusWidget())) return;
+    QWidget* ziel = fenster->focusWidget();
+    if (!ziel || !ziel->isVisible() || !ziel->isEnabled()) {
+        ziel = fenster;
+        for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+            if (fenster->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                ziel = w;
+                break;
+            }
+    }
+    ziel->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void fenster_obenhalten(QWidget* fenster) {
     if (!fenster) return;
     const bool sichtbar = fenster->isVisible();
@@ -546,12 +587,13 @@ namespace {
 
 constexpr int OHNE_GRENZE = 32767;  // a line box's limit when none was set
 
-// Keeps the note of one box and lays it under the box (above it at the window's bottom edge)
-// while the box moves or changes its size; the note goes with the box.
+// Keeps one kind of note of one box (a holder named after the note, art + "halter") and lays
+// it under the box (above it at the window's bottom edge) while the box moves or changes its
+// size; the note goes with the box.
 class Hinweishalter : public QObject {
 public:
-    explicit Hinweishalter(QWidget* box) : QObject(box), box_(box) {
-        setObjectName(QStringLiteral("Laengenhinweishalter"));
+    Hinweishalter(QWidget* box, const QString& art) : QObject(box), box_(box), art_(art) {
+        setObjectName(art + QStringLiteral("halter"));
         box->installEventFilter(this);
     }
     ~Hinweishalter() override { delete notiz_.data(); }
@@ -561,7 +603,7 @@ public:
         if (!notiz_ || notiz_->parentWidget() != fenster) {
             delete notiz_.data();
             notiz_ = new QLabel(fenster);
-            notiz_->setObjectName(QStringLiteral("Laengenhinweis"));
+            notiz_->setObjectName(art_);
             notiz_->setAttribute(Qt::WA_TransparentForMouseEvents);
             notiz_->setAutoFillBackground(true);
             notiz_->setFrameShape(QFrame::Box);
@@ -599,13 +641,15 @@ private:
         notiz_->move(p);
     }
     QWidget* box_;
+    QString art_;
     QPointer<QLabel> notiz_;
 };
 
-Hinweishalter* hinweishalter(const QWidget* box) {
-    return box ? box->findChild<Hinweishalter*>(QStringLiteral("Laengenhinweishalter"), Qt::FindDirectChildrenOnly)
-               : nullptr;
+Hinweishalter* hinweishalter(const QWidget* box, const QString& art) {
+    return box ? box->findChild<Hinweishalter*>(art + QStringLiteral("halter"), Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+const QString LAENGENHINWEIS = QStringLiteral("Laengenhinweis");
 
 // Every line box with a limit of its own: a key or a paste past it shows the note, a text
 // shorter than the limit takes it away. One filter on the application binds each box the
@@ -654,17 +698,27 @@ void laengenhinweis_zeigen(QWidget* box, int laenge) {
     statuszeile_setzen(
         QStringLiteral("Hier sind höchstens %1 Zeichen möglich: der Rest wird nicht übernommen ...").arg(laenge),
         QString());
-    Hinweishalter* halter = hinweishalter(box);
-    if (!halter) halter = new Hinweishalter(box);
-    halter->zeigen(QStringLiteral("Höchstens %1 Zeichen: der Rest wird nicht übernommen").arg(laenge));
+    boxhinweis_zeigen(box, LAENGENHINWEIS,
+                      QStringLiteral("Höchstens %1 Zeichen: der Rest wird nicht übernommen").arg(laenge));
 }
 
-void laengenhinweis_verbergen(QWidget* box) {
-    if (Hinweishalter* halter = hinweishalter(box)) halter->verbergen();
+void laengenhinweis_verbergen(QWidget* box) { boxhinweis_verbergen(box, LAENGENHINWEIS); }
+
+QLabel* laengenhinweis(const QWidget* box) { return boxhinweis(box, LAENGENHINWEIS); }
+
+void boxhinweis_zeigen(QWidget* box, const QString& art, const QString& text) {
+    if (!box) return;
+    Hinweishalter* halter = hinweishalter(box, art);
+    if (!halter) halter = new Hinweishalter(box, art);
+    halter->zeigen(text);
 }
 
-QLabel* laengenhinweis(const QWidget* box) {
-    const Hinweishalter* halter = hinweishalter(box);
+void boxhinweis_verbergen(QWidget* box, const QString& art) {
+    if (Hinweishalter* halter = hinweishalter(box, art)) halter->verbergen();
+}
+
+QLabel* boxhinweis(const QWidget* box, const QString& art) {
+    const Hinweishalter* halter = hinweishalter(box, art);
     QLabel* notiz = halter ? halter->notiz() : nullptr;
     return notiz && !notiz->isHidden() ? notiz : nullptr;
 }

@@ -51,8 +51,17 @@ void beim_ersten_zeigen(QWidget* fenster, std::function<void(QWidget*)> aktion);
 // for from which it leaves the main window's status line in sight: moved up to end above
 // it, or beside the main window when it is too tall for the room above the status line.
 QPoint fensterlage_ohne_statuszeile(const QWidget* fenster, QPoint lage);
+// A dialog that opens together with another one over the same window (the hand-over with the
+// print dialog) stands next to it rather than under it: centred across it, below it, or above
+// it where the screen has no room below, inside the screen. Where neither has room it stays.
+void neben_fenster_stellen(QWidget* fenster, const QWidget* anderes);
 // Keeps the window above all others without moving or sizing it.
 void fenster_obenhalten(QWidget* fenster);
+// A window that is shown only once, asked for again: shown (a minimised one in its former
+// size), brought in front of the program's other windows and given the keyboard, on the
+// control that had it last (else its first), so that the user can reach it wherever it was
+// hidden. A window inside a main window's work area becomes its active one.
+void fenster_nach_vorn(QWidget* fenster);
 // Closes windows by name: every visible top-level window whose object name is in namen and
 // every child window of the running main window's (MDIForm1's) MDI area whose window is so named.
 void fenster_schliessen(const QStringList& namen);
@@ -140,6 +149,13 @@ void laengenhinweis_zeigen(QWidget* box, int laenge);
 void laengenhinweis_verbergen(QWidget* box);
 // The note shown beside the box, nullptr while there is none.
 QLabel* laengenhinweis(const QWidget* box);
+// A note of its own kind (art, also the note's object name) beside a box, where the user who
+// types into it looks: under the box (above it at the window's bottom edge), inside the box's
+// window and above its other controls, moving with the box and hidden with it. One note of a
+// kind per box; boxhinweis gives it while it is shown, else nullptr.
+void boxhinweis_zeigen(QWidget* box, const QString& art, const QString& text);
+void boxhinweis_verbergen(QWidget* box, const QString& art);
+QLabel* boxhinweis(const QWidget* box, const QString& art);
 // A text from outside the box (another program's hand-over, a pick, a stored text) put into
 // a line box with a limit: the box keeps its beginning, as it does with a typed one, and shows
 // the note when the rest was not taken; a text that fits takes an earlier note away.

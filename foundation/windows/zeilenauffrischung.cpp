@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -49,7 +50,11 @@ void Zeilenauffrischung::einrichten(Zeilenfenster fenster, const QList<QWidget*>
 }
 
 void Zeilenauffrischung::eingaben_hinzufuegen(const QList<QWidget*>& eingaben) {
-    for (QWidget* w : eingaben) eingaben_ << QPointer<QWidget>(w);
+    for (QWidget* w : eingaben) {
+        eingaben_ << QPointer<QWidget>(w);
+        // Before any row was shown an input holds what the window's loading put in.
+        if (!werte_gemerkt_) leerwerte_.insert(w, eingabewerte({QPointer<QWidget>(w)}).value(0));
+    }
     // A row shown before these inputs came counts them as shown.
     if (werte_gemerkt_) gezeigt();
 }
@@ -57,6 +62,27 @@ void Zeilenauffrischung::eingaben_hinzufuegen(const QList<QWidget*>& eingaben) {
 void Zeilenauffrischung::gezeigt() {
     gezeigte_werte_ = eingabewerte(eingaben_);
     werte_gemerkt_ = true;
+}
+
+void Zeilenauffrischung::eingaben_leeren() {
+    for (const QPointer<QWidget>& w : std::as_const(eingaben_)) {
+        const QString wert = leerwerte_.value(w.data());
+        if (auto* l = qobject_cast<QLineEdit*>(w.data())) {
+            l->setText(wert);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w.data())) {
+            p->setPlainText(wert);
+        } else if (auto* t = qobject_cast<QTextEdit*>(w.data())) {
+            t->setPlainText(wert);
+        } else if (auto* c = qobject_cast<QComboBox*>(w.data())) {
+            const int eintrag = leerwerte_.contains(w.data()) ? c->findText(wert) : 0;
+            c->setCurrentIndex(eintrag < c->count() ? eintrag : -1);
+            if (c->isEditable() && c->currentText() != wert && leerwerte_.contains(w.data())) c->setEditText(wert);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w.data()); b && b->isCheckable()) {
+            b->setChecked(wert == QLatin1String("1"));
+        } else if (auto* a = qobject_cast<QLabel*>(w.data())) {
+            a->setText(wert);  // a value of the row the window only shows (a date of change)
+        }
+    }
 }
 
 bool Zeilenauffrischung::nichts_eingegeben() const {

@@ -15,6 +15,7 @@
 // The window names what it shows by the calls of Zeilenfenster and tells, after each
 // display of a row, that its inputs show that row as stored (gezeigt); from then on the
 // refresh knows whether the user typed anything into them.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -76,6 +77,11 @@ public:
     // Called by the window after it showed a row: its inputs as they stand now are the row
     // as stored.
     void gezeigt();
+    // A new entry: every input that shows a row back as the window's loading left it (empty
+    // boxes, a combo box on its first entry, check boxes as loaded), so that nothing of the
+    // entry shown before is stored with the new one. An input added after a row was shown
+    // is emptied (a combo box on its first entry, a check box not ticked).
+    void eingaben_leeren();
     // Whether the user typed nothing into the inputs since the row was shown (and the
     // window marks no change of its own).
     bool nichts_eingegeben() const;
@@ -103,6 +109,8 @@ private:
     QWidget* fenster_;
     Zeilenfenster f_;
     QList<QPointer<QWidget>> eingaben_;
+    // The value of each input as the window's loading left it (empty: for nothing shown).
+    QHash<QWidget*, QString> leerwerte_;
     QStringList gezeigte_werte_;
     bool werte_gemerkt_ = false;
     // Loaded and not yet shown: the first showing reads nothing anew.

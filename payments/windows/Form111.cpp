@@ -411,7 +411,10 @@ void Form111::eintrag_waehlen(QTreeWidgetItem* eintrag) {
 }
 
 void Form111::suchen(const QString& text) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) {
+        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
+        return;
+    }
     const auto waehlen = [this, &text] {
         const bool irgendwo = text.startsWith(QLatin1Char('*'));
         const QString begriff = irgendwo ? text.mid(1) : text;
@@ -448,7 +451,7 @@ void Form111::suchen(const QString& text) {
             }
     }
     // Nothing found: the text stays as typed and the status line says so.
-    grundlage::schnellsuche_ergebnis_zeigen(text, gefunden);
+    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gefunden);
 }
 
 bool Form111::taste_verarbeiten(int taste) {

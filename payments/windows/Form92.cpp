@@ -163,8 +163,7 @@ void payments_fenster_einrichten() {
             f->setAttribute(Qt::WA_DeleteOnClose);
         }
         if (modal) f->setWindowModality(Qt::ApplicationModal);
-        f->show();
-        f->raise();
+        grundlage::fenster_nach_vorn(f);
     };
     Zahlungsports.ueberweisungsdatenbank_erweitert = [] {
         if (Form111* f = Form111::offen()) f->liste_fuellen();

@@ -14,13 +14,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace plattform {
 
 namespace {
 
+const char* const WARTEFENSTER = "zelvo_wartefenster";
+
 bool bezugsfaehig(const QWidget* w) {
-    if (!w || !w->isWindow() || !w->isVisible() || w->isMinimized()) return false;
+    if (!w || !w->isWindow() || !w->isVisible() || w->isMinimized() || ist_wartefenster(w)) return false;
     const Qt::WindowType art = w->windowType();
     return art != Qt::Popup && art != Qt::ToolTip && art != Qt::SplashScreen && art != Qt::Desktop &&
            !qobject_cast<const QMessageBox*>(w);
@@ -64,14 +67,21 @@ void fensterfolge_einrichten() {
 // From the start of the program on, whichever function shows the first window.
 Q_COREAPP_STARTUP_FUNCTION(fensterfolge_einrichten)
 
+void wartefenster_kennzeichnen(QWidget* fenster) {
+    if (fenster) fenster->setProperty(WARTEFENSTER, true);
+}
+
+bool ist_wartefenster(const QWidget* fenster) { return fenster && fenster->property(WARTEFENSTER).toBool(); }
+
 QWidget* meldungsbezug(const QWidget* ausser) {
     fensterfolge_einrichten();
     if (QWidget* w = QApplication::activeModalWidget(); w && w != ausser && bezugsfaehig(w)) return w;
     const QList<QPointer<QWidget>>& folge = fensterfolge()->folge;
     for (qsizetype i = folge.size() - 1; i >= 0; --i)
         if (QWidget* w = folge[i]; w && w != ausser && bezugsfaehig(w)) return w;
-    if (QWidget* w = QApplication::activeWindow(); w && w != ausser) return w;
-    if (QWidget* w = QApplication::focusWidget(); w && w->window() != ausser) return w->window();
+    if (QWidget* w = QApplication::activeWindow(); w && w != ausser && !ist_wartefenster(w)) return w;
+    if (QWidget* w = QApplication::focusWidget(); w && w->window() != ausser && !ist_wartefenster(w->window()))
+        return w->window();
     QWidget* einziges = nullptr;
     int sichtbar = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -108,7 +118,8 @@ QPoint meldungsplatz(const QSize& groesse, const QRect& fenster, const QRect& bi
 
 namespace {
 
-// The box centred on its window once it has its size, whatever the window system would do.
+// The box centred on its window once it has its size, whatever the window system would do,
+// and again when its size changes while it stands (its frame drawn, its text laid out anew).
 class Meldungsbox : public QMessageBox {
 public:
     explicit Meldungsbox(QWidget* bezug) : QMessageBox(bezug), bezug_(bezug) {}
@@ -116,18 +127,52 @@ public:
 protected:
     void showEvent(QShowEvent* ereignis) override {
         QMessageBox::showEvent(ereignis);
-        const QScreen* schirm = bezug_ ? bezug_->screen() : screen();
-        const QRect bildschirm = schirm ? schirm->availableGeometry() : QRect();
-        move(meldungsplatz(frameGeometry().size(), meldungsrahmen(bezug_), bildschirm));
+        zentrieren();
+        // Once more when the window system has shown it (and drawn its frame), so that the
+        // first box of a program stands where the later ones do.
+        QTimer::singleShot(0, this, [this] { zentrieren(); });
+    }
+    void resizeEvent(QResizeEvent* ereignis) override {
+        QMessageBox::resizeEvent(ereignis);
+        if (isVisible()) zentrieren();
     }
 
 private:
+    void zentrieren() {
+        const QScreen* schirm = bezug_ ? bezug_->screen() : screen();
+        const QRect bildschirm = schirm ? schirm->availableGeometry() : QRect();
+        const QPoint platz = meldungsplatz(frameGeometry().size(), meldungsrahmen(bezug_), bildschirm);
+        if (platz != frameGeometry().topLeft()) move(platz);
+    }
+
     QPointer<QWidget> bezug_;
+};
+
+// The busy windows hidden while a box stands, shown again afterwards (those still there).
+class Wartefensterpause {
+public:
+    Wartefensterpause() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && ist_wartefenster(w)) {
+                verborgen_ << w;
+                w->hide();
+            }
+    }
+    ~Wartefensterpause() {
+        for (const QPointer<QWidget>& w : verborgen_)
+            if (w) w->show();
+    }
+    Wartefensterpause(const Wartefensterpause&) = delete;
+    Wartefensterpause& operator=(const Wartefensterpause&) = delete;
+
+private:
+    QList<QPointer<QWidget>> verborgen_;
 };
 
 }  // namespace
 
 int meldungsfenster_zeigen(const QString& text, int stil, const QString& titel) {
+    const Wartefensterpause pause;
     Meldungsbox box(meldungsbezug());
     box.setWindowTitle(titel);
     QString t = text;

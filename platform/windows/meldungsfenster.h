@@ -21,8 +21,16 @@ QRect meldungsrahmen(const QWidget* fenster);
 // screen where it would leave it; centred on the screen when there is no window.
 QPoint meldungsplatz(const QSize& groesse, const QRect& fenster, const QRect& bildschirm);
 
+// A window that only shows that the program is busy (the wait window, the progress of a
+// run) is marked so: no box or dialog stands over it as its window, and while a box is shown
+// it is hidden, so that no empty frame stands behind the box; it comes back when the box is
+// answered and the work goes on.
+void wartefenster_kennzeichnen(QWidget* fenster);
+bool ist_wartefenster(const QWidget* fenster);
+
 // The message box drawn with the widgets of the running program: shows it modally over
-// the window it belongs to and returns the answer.
+// the window it belongs to (centred once its size is known, and again when its size
+// changes while it stands, inside the screen) and returns the answer.
 int meldungsfenster_zeigen(const QString& text, int stil, const QString& titel);
 // Installs it as the display of meldung_zeigen(), and the input box and the file dialog
 // for storing an output with it.

@@ -17,12 +17,28 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace druck {
 
 namespace {
 QString indexname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+// The characters of a printer's or PDF file's name the window shows across: a longer name is
+// shortened in its middle (the whole name in the tooltip), so that the window keeps its width
+// whatever name was remembered.
+constexpr int FORM94_NAMENSZEICHEN = 48;
+
+int form94_namensbreite(const QWidget* w) { return w->fontMetrics().averageCharWidth() * FORM94_NAMENSZEICHEN; }
+
+// The text shortened to the width the window gives names; the whole text as the tooltip.
+template <class Element>
+void form94_name_setzen(Element* element, const QString& text) {
+    const QString gekuerzt = element->fontMetrics().elidedText(text, Qt::ElideMiddle, form94_namensbreite(element));
+    element->setText(gekuerzt);
+    element->setToolTip(gekuerzt == text ? QString() : text);
+}
 
 QRadioButton* option_anlegen(const QString& name, QWidget* eltern) {
     auto* o = new QRadioButton(eltern);
@@ -82,6 +98,14 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
     label2_ = new QLabel(frame3d2);
     label2_->setObjectName(QStringLiteral("Label2"));
     druckeraufbau->addWidget(label2_);
+    // The names take the frame's width, not the other way round: the frame is as wide as a
+    // name of FORM94_NAMENSZEICHEN characters beside its option button.
+    for (QWidget* name : frame3d2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        name->setSizePolicy(QSizePolicy::Ignored, name->sizePolicy().verticalPolicy());
+    const int knopf = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, pdf_option_) +
+                      style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, pdf_option_);
+    const QMargins innen = druckeraufbau->contentsMargins();
+    frame3d2->setMinimumWidth(knopf + form94_namensbreite(pdf_option_) + innen.left() + innen.right() + 16);
     druckerzeile->addWidget(option1_1, 0, Qt::AlignTop);
     druckerzeile->addWidget(frame3d2, 1);
     aufbau->addLayout(druckerzeile);
@@ -119,11 +143,11 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
     const DruckerwahlSatz& wahl = aktueller_drucker();
     for (int i = 0; i < installiert.size() && i < DRUCKERPLAETZE; ++i) {
         QAbstractButton* o = drucker->button(i);
-        o->setText(installiert[i].Name + QStringLiteral(": ") + installiert[i].Ort);
+        form94_name_setzen(o, installiert[i].Name + QStringLiteral(": ") + installiert[i].Ort);
         o->setVisible(true);
         if (wahl.Pdf == 0 && installiert[i].Name == label2_->text()) o->setChecked(true);
     }
-    pdf_option_->setText(PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
+    form94_name_setzen(pdf_option_, PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
     pdf_option_->setChecked(wahl.Pdf != 0);
     Druckzustand.Druckwahl = 0;
     option1_0->setChecked(true);
@@ -148,7 +172,7 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
     grundlage::statuszeile_leeren_anbinden(leiste);
 }
 
-void Form94::druckername_zeigen() { label2_->setText(druckername_anzeigen()); }
+void Form94::druckername_zeigen() { form94_name_setzen(label2_, druckername_anzeigen()); }
 
 void Form94::befehl1_klick() { accept(); }
 
@@ -164,7 +188,7 @@ void Form94::pdf_klick() {
     if (!datei.isEmpty()) {
         wahl.Pdf = -1;
         pdf_datei_merken(datei);
-        pdf_option_->setText(PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
+        form94_name_setzen(pdf_option_, PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
     }
     if (wahl.Pdf == 0 && pdf_option_->group()) {
         // Cancelled: the printer chosen before stays the choice.
@@ -173,7 +197,8 @@ void Form94::pdf_klick() {
         pdf_option_->setChecked(false);
         for (QAbstractButton* o : gruppe->buttons())
             if (o != pdf_option_ && !o->isHidden() &&
-                o->text().startsWith(druckername_anzeigen() + QStringLiteral(": ")))
+                (o->toolTip().isEmpty() ? o->text() : o->toolTip())
+                    .startsWith(druckername_anzeigen() + QStringLiteral(": ")))
                 o->setChecked(true);
         gruppe->setExclusive(true);
     }

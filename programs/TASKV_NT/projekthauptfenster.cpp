@@ -259,8 +259,7 @@ void projektstartmenue_zeigen() {
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->setWindowFlag(Qt::Window);
     }
-    f->show();
-    f->raise();
+    grundlage::fenster_nach_vorn(f);
 }
 
 Form209::Form209(QWidget* eltern) : QDialog(eltern) {

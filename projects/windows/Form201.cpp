@@ -347,9 +347,7 @@ bool Form201::zeigen(bool modal) {
         return selbst && Uebergabemerker;
     }
     setWindowModality(Qt::NonModal);
-    show();
-    raise();
-    activateWindow();
+    grundlage::fenster_nach_vorn(this);
     return false;
 }
 
@@ -365,8 +363,16 @@ bool Form201::zeile_aktuell() const { return recordset_ && !recordset_->eof() &&
 void Form201::felder_leeren() {
     const bool vorher = fuellen_;
     fuellen_ = true;
-    for (QLineEdit* f : Text1) f->clear();
-    Text2->clear();
+    // Every input and mark of the project shown before, its two addresses and the sums and
+    // date shown with it: nothing of it goes into a new entry or its hand-over.
+    auffrischung_.eingaben_leeren();
+    kunde_.clear();
+    objekt_.clear();
+    for (QLabel* l : std::as_const(kundenadresse)) l->clear();
+    for (QLabel* l : std::as_const(objektadresse)) l->clear();
+    Label8->clear();
+    Label9->clear();
+    Panel3D1->clear();
     fuellen_ = vorher;
     zeile_gezeigt_ = false;
 }
@@ -471,26 +477,31 @@ bool Form201::projekt_speichern(bool neu_) {
             QStringLiteral("Es ist kein Projekt zum Ändern angezeigt. Bitte ein Projekt aus der Liste wählen "
                            "oder die Eingabe mit \"Hinzufüg.\" als neues Projekt speichern."),
             Text1[0]);
+    int64_t eigene = -1;
     try {
-        const int64_t eigene = ueber_zeile ? recordset_->schluessel() : -1;
-        if (projektnummer_vergeben(Projektdatenbank, nummer, eigene))
-            return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"),
-                            Text1[0]);
+        if (ueber_zeile) eigene = recordset_->schluessel();
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
         return false;
     }
     Projekteingaben e = eingaben();
-    if (trimmen(e.kunde).isEmpty()) kunde_ = e.kunde = QStringLiteral(" ");
-    if (trimmen(e.objekt).isEmpty()) objekt_ = e.objekt = QStringLiteral(" ");
-    const Zeilenergebnis z =
-        projekt_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr, projekt_jetzt());
-    if (!z.gespeichert) {
-        stammfenster_fehler(z.text, z.nummer, QStringLiteral("Fehler !"));
+    if (trimmen(e.kunde).isEmpty()) e.kunde = QStringLiteral(" ");
+    if (trimmen(e.objekt).isEmpty()) e.objekt = QStringLiteral(" ");
+    // A number another project has, one another program stored a moment ago included, is
+    // refused: looked up in the store's own transaction.
+    const auto z = projekt_mit_freier_nummer_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr,
+                                                       projekt_jetzt(), eigene);
+    if (!z)
+        return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"),
+                        Text1[0]);
+    if (!z->gespeichert) {
+        stammfenster_fehler(z->text, z->nummer, QStringLiteral("Fehler !"));
         return false;
     }
+    kunde_ = e.kunde;
+    objekt_ = e.objekt;
     try {
-        if (neu_) recordset_->gehe_zu(z.schluessel);
+        if (neu_) recordset_->gehe_zu(z->schluessel);
         projekt_anzeigen();
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
@@ -559,9 +570,6 @@ void Form201::projekt_loeschen() {
         recordset_->neu_abfragen();
         if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();
-            Label8->clear();
-            Label9->clear();
-            Panel3D1->clear();
             List1->clear();
             neuanlage_ = true;
             geaendert_ = false;

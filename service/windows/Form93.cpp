@@ -249,7 +249,8 @@ void Form93::objektliste_fuellen() {
 void Form93::objekt_anzeigen() {
     if (!aktuell()) return;
     try {
-        Text1[0]->setText(trimmen(feldtext_holen(objekte_->wert(QStringLiteral("nummer")))));
+        nummer_gezeigt_ = trimmen(feldtext_holen(objekte_->wert(QStringLiteral("nummer"))));
+        Text1[0]->setText(nummer_gezeigt_);
         Text1[1]->setText(trimmen(feldtext_holen(objekte_->wert(QStringLiteral("kurztext")))));
         for (int i = 0; i < 4; ++i) {
             Text1[2 + i]->setText(trimmen(feldtext_holen(objekte_->wert(QStringLiteral("Bereich%1").arg(i + 1)))));
@@ -294,7 +295,18 @@ void Form93::liste_geklickt(QListWidgetItem* eintrag) {
     geaendert_ = 0;
 }
 
-void Form93::felder_leeren() { eingabefelder_leeren(Text1); }
+void Form93::felder_leeren() {
+    // Every input and option of the object shown before, and its two addresses: nothing of it
+    // goes into a new entry.
+    auffrischung_.eingaben_leeren();
+    nummer_gezeigt_.clear();
+    objektschluessel_.clear();
+    rechnungsschluessel_.clear();
+    objektadressen_anzeigen();
+    List2->clear();
+    List3->clear();
+    Text1[0]->setFocus();
+}
 
 void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     if (neu_liste) liste_ = -1;
@@ -317,20 +329,11 @@ bool Form93::objekt_speichern(int16_t modus) {
         return true;
     }
     if (!objekte_) return true;
-    // Numbers are not unique among the stored objects: an object under a number stored
-    // already is added only when the user says so.
-    try {
-        if (modus == -1 && !grundlage::neuen_schluessel_bestaetigen(Kundendienstdatenbank, QStringLiteral("KD"),
-                                                                    QStringLiteral("nummer"), Text1[0]->text())) {
-            Text1[0]->setFocus();
-            return false;
-        }
-    } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
-        return false;
-    }
     Objektzeile z;
     z.nummer = Text1[0]->text();
+    // Into the shown object its number goes only when it was changed: a number stored with
+    // blanks by an earlier version stays as stored until then.
+    z.nummer_behalten = modus != -1 && z.nummer == nummer_gezeigt_;
     z.kurztext = Text1[1]->text();
     for (int i = 0; i < 4; ++i) {
         z.bereiche[i] = Text1[2 + i]->text();
@@ -338,10 +341,27 @@ bool Form93::objekt_speichern(int16_t modus) {
     }
     z.objektadresse = objektschluessel_;
     z.rechnungsadresse = rechnungsschluessel_;
-    const Zeilenergebnis e = objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime());
+    const auto speichern = [this, &z, modus] {
+        return objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime());
+    };
+    Zeilenergebnis e;
+    if (modus == -1) {
+        // Numbers are not unique among the stored objects: an object under a number stored
+        // already is added only when the user says so.
+        const auto ergebnis =
+            grundlage::neuen_eintrag_speichern(*objekte_, QStringLiteral("nummer"), z.nummer, speichern);
+        if (!ergebnis) {
+            Text1[0]->setFocus();
+            return false;
+        }
+        e = *ergebnis;
+    } else {
+        e = speichern();
+    }
     if (!e.gespeichert) {
+        // Nothing stored: the inputs stay for another try.
         fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
-        return true;
+        return false;
     }
     if (neu_ != 0) objekte_->letzter();
     objekt_anzeigen();

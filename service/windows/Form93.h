@@ -75,6 +75,7 @@ private:
 
     std::optional<Recordset> objekte_;
     QString objektschluessel_;
+    QString nummer_gezeigt_;  // the number as the shown object's display showed it
     QString rechnungsschluessel_;
     int16_t geaendert_ = 0;
     int16_t neu_ = 0;

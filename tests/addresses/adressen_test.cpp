@@ -9,6 +9,8 @@
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/schluesselsuche.h"
+#include "schnellsuchefaelle.h"
 #include "foundation/startschritte.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
@@ -245,6 +247,28 @@ TEST_P(Adressen, SchluessellisteBisZurGrenzePlusEins) {
                            "Straße", "Weber", "Zander"}));
     EXPECT_EQ(gelistet({{QStringLiteral("schluessel"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("_"))}}, -1),
               QStringList{"x_y"});
+}
+
+// The quick find in the address book's list and its look-up among the addresses as stored
+// give the same address for every text, trailing blanks included.
+TEST_P(Adressen, SchnellsucheInDerListeUndInDerDatenbankFindenDasselbe) {
+    adressbuch_oeffnen(0, 0);
+    Adressdatenbank.transaktion([&] {
+        for (const QString& k : schnellsuche_schluessel(40)) adresse_anlegen(k, QStringLiteral("X"));
+    });
+    Adressliste liste;
+    liste.setzen(adressschluessel_lesen({}, -1));
+    for (const auto& [t, s] : schnellsuche_faelle()) {
+        const QString text = QString::fromUtf8(t);
+        const int platz = liste.finden(text);
+        const QString im_speicher = platz >= 0 ? liste.eintrag(platz).schluessel : QString();
+        const auto gespeichert =
+            schnellsuche_gespeichert(Adressdatenbank, QStringLiteral("NEXARO"), QStringLiteral("schluessel"), text);
+        const QString in_der_datenbank = gespeichert ? gespeichert->schluessel : QString();
+        EXPECT_EQ(jet_vergleichen(im_speicher, QString::fromUtf8(s)), 0) << "'" << t << "' in der Liste";
+        EXPECT_EQ(jet_vergleichen(in_der_datenbank, QString::fromUtf8(s)), 0) << "'" << t << "' in der Datenbank";
+        if (gespeichert && platz >= 0) EXPECT_EQ(gespeichert->nr, liste.eintrag(platz).nr) << t;
+    }
 }
 
 TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {

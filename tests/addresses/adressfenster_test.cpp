@@ -12,6 +12,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "booking/offene_posten_erfassen.h"
 #include "datenbanktest.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
@@ -364,6 +365,8 @@ TEST_P(AdressfensterZweiProgramme, SchnellsucheFindetEineVonAnderswoGespeicherte
     EXPECT_EQ(suche->text(), QStringLiteral("neu1X"));
     ASSERT_FALSE(status.texte.isEmpty());
     EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"neu1X\"."));
+    ASSERT_NE(grundlage::schnellsuchhinweis(suche), nullptr);
+    EXPECT_EQ(grundlage::schnellsuchhinweis(suche)->text(), status.texte.last());
     EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("NEU1"));
     // Anywhere in the key.
     suche->clear();
@@ -439,6 +442,31 @@ TEST_P(AdressfensterZweiProgramme, HinzufuegenEinesGespeichertenSchluesselsFragt
     EXPECT_EQ(unter(QStringLiteral("MAIER")), 1);
     EXPECT_EQ(unter(QStringLiteral("MEIER")), 0);
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
+}
+
+// An address key stored with trailing blanks by an earlier version is shown without them and
+// stays as stored while "Ändern" stores the other fields; a changed key is stored as typed.
+TEST_P(Adressfenster, EinSchluesselMitBlanksBleibtWieGespeichertBisErGeaendertWird) {
+    const int64_t nr = adresse(text_fest(QStringLiteral("ALT"), 40), QStringLiteral("Alt"));
+    const auto gespeichert = [nr](const char* feld) {
+        Recordset r = Adressdatenbank.recordset(
+            Abfrage{QStringLiteral("NEXARO"),
+                    {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}},
+                    {}});
+        return r.text(QString::fromUtf8(feld));
+    };
+    Form330* f = adressbuch();
+    EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("ALT")});
+    listenklick(f, 0);
+    ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("ALT"));
+    tippen(f, QStringLiteral("Text1(7)"), QStringLiteral("Bonn"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(gespeichert("ort1"), QStringLiteral("Bonn"));
+    EXPECT_EQ(gespeichert("schluessel"), text_fest(QStringLiteral("ALT"), 40));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("ALT 2"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(gespeichert("schluessel"), QStringLiteral("ALT 2"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_P(Adressfenster, SucheNimmtApostrophUndPlatzhalterWoertlich) {

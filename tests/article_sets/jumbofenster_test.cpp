@@ -133,7 +133,8 @@ TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
 }
 
 TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhneEingabenZuVerlieren) {
-    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    // A key padded to its column by an earlier version.
+    zeit(text_fest(QStringLiteral("MONTAGE"), 50), QStringLiteral("90"), QStringLiteral("1.5"));
     Form140 f;
     auto* schluessel = f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
     auto* kurz = f.findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
@@ -205,6 +206,14 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
                                           {}});
     EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
+    // Shown without its blanks, the key stays as stored while it is not changed.
+    EXPECT_EQ(r.text(QStringLiteral("Schlüssel")), text_fest(QStringLiteral("MONTAGE"), 50));
+    // "Hinzufüg." stored the new key as typed.
+    const Recordset rohbau =
+        Zeitendatenbank.recordset(Abfrage{QStringLiteral("ZEITEN"),
+                                          {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ROHBAU")}},
+                                          {}});
+    EXPECT_EQ(rohbau.text(QStringLiteral("Schlüssel")), QStringLiteral("ROHBAU"));
 }
 
 // The short texts of a set and of a labour time, typed key by key, keep their commas in the
@@ -314,7 +323,8 @@ const Stammfensterfall STAMMFENSTERFAELLE[] = {
 // The quick find finds a row another program added after the list was read (by the
 // beginning and anywhere); a letter that finds nothing stays in the box and the status line
 // says so. "Hinzufüg." of a key another program stored meanwhile asks; Yes adds the row.
-// "Ändern" keeps the changed row shown as stored.
+// "Ändern" keeps the changed row shown as stored; a key changed into one another program
+// stored meanwhile is refused, a key left as it was is not looked at.
 class JumboFensterZweiProgramme : public JumboFensterTest {};
 
 TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespeichertenZeilen) {
@@ -350,9 +360,15 @@ TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespe
         EXPECT_EQ(f->Text3->text(), QStringLiteral("NEU1X"));
         ASSERT_FALSE(status.texte.isEmpty());
         EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"NEU1X\"."));
+        // The window may lie over the main window's status line: the note stands at the box too.
+        const QLabel* hinweis = grundlage::schnellsuchhinweis(f->Text3);
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_EQ(hinweis->text(), status.texte.last());
+        EXPECT_EQ(hinweis->window(), f.get());
         EXPECT_EQ(f->text1(0)->text(), QStringLiteral("NEU1"));
         von_anderswo(QStringLiteral("ZANGE"), QStringLiteral("Zange"));
         f->Text3->clear();
+        EXPECT_EQ(grundlage::schnellsuchhinweis(f->Text3), nullptr);
         jumbofenster_tippen(f->Text3, QStringLiteral("*ang"));
         EXPECT_EQ(f->text1(0)->text(), QStringLiteral("ZANGE"));
 
@@ -386,6 +402,32 @@ TEST_P(JumboFensterZweiProgramme, SchnellsucheHinzufuegenUndAendernSehenDieGespe
             Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("K002")}}, {}});
         EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("zwei neu"));
         EXPECT_EQ(meldungen_.meldungen().size(), 2);
+
+        // A key changed into one another program stored a moment ago is refused; nothing stored.
+        von_anderswo(QStringLiteral("K003"), QStringLiteral("drei"));
+        f->text1(0)->clear();
+        jumbofenster_tippen(f->text1(0), QStringLiteral("k003"));
+        f->findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 3);
+        EXPECT_EQ(meldungen_.meldungen()[2].text, QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"));
+        EXPECT_EQ(anzahl(QStringLiteral("K002")), 1);
+        EXPECT_EQ(anzahl(QStringLiteral("K003")), 1);
+        EXPECT_EQ(f->text1(0)->text(), QStringLiteral("k003"));
+        // A row whose key another row has too (added after the question) is changed with its
+        // key left as it is (the refused input dropped first, the row kept).
+        f->findChild<QPushButton*>(QStringLiteral("löschen"))->click();
+        meldungen_.leeren();
+        jumbofenster_waehlen(f->List1, QStringLiteral("DOPPELT"));
+        f->text1(1)->clear();
+        jumbofenster_tippen(f->text1(1), QStringLiteral("geändert"));
+        f->findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(fall.datenbank().anzahl(
+                      Abfrage{tabelle,
+                              {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("DOPPELT")},
+                               {QStringLiteral("Bezeichnung1"), Vergleich::Gleich, QStringLiteral("geändert")}},
+                              {}}),
+                  1);
     }
 }
 
@@ -533,6 +575,64 @@ TEST_P(JumboFensterTest, JumboLoeschenNenntSeinePostenUndNimmtSieMit) {
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("B")), 1);
     EXPECT_EQ(f.List1->count(), 1);
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("B"));
+}
+
+// "Neu" after a set was shown: key, short texts, long text and the hidden "Liste" mark start
+// empty, the item grid holds no item of the set shown before, and "Hinzufüg." stores only
+// what was typed. In the labour-times window the hidden mark of the time shown before does
+// not go into the next one typed after "Hinzufüg." either.
+TEST_P(JumboFensterTest, EinNeuerEintragNimmtNichtsVomGezeigtenMit) {
+    zeit(QStringLiteral("X"), QStringLiteral("60"), QStringLiteral("1"));
+    satz(QStringLiteral("A"), QStringLiteral("Bad"));
+    posten(QStringLiteral("A"), JUMBO_ART_ZEIT, QStringLiteral("X"), QStringLiteral(" 2"), {});
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"), QStringLiteral("Montage"));
+    const auto setzen = [](Datenbank& db, const QString& tabelle, const QString& schluessel) {
+        Recordset r = db.recordset(tabelle);
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("Bezeichnung2"), QStringLiteral("reinweiß"));
+        r.setzen(QStringLiteral("langtext"), QStringLiteral("für alle Einsätze"));
+        r.setzen(QStringLiteral("Liste"), -1);
+        r.speichern();
+    };
+    setzen(Jumbodatenbank, QStringLiteral("JUMBO_TEXTE"), QStringLiteral("A"));
+    setzen(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("MONTAGE"));
+    const auto gespeichert = [](Datenbank& db, const QString& tabelle, const QString& schluessel) {
+        Recordset r = db.recordset(tabelle);
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+        return QStringList{trimmen(r.text(QStringLiteral("Bezeichnung1"))),
+                           trimmen(r.text(QStringLiteral("Bezeichnung2"))), trimmen(r.text(QStringLiteral("langtext"))),
+                           QString::number(r.zahl(QStringLiteral("Liste")))};
+    };
+    {
+        Form139 f;
+        jumbofenster_waehlen(f.List1, QStringLiteral("A"));
+        ASSERT_TRUE(f.SSCheck1->isChecked());
+        ASSERT_EQ(f.Gitter[0]->item(1, 2)->text().trimmed(), QStringLiteral("X"));
+        f.findChild<QPushButton*>(QStringLiteral("Command3D4"))->click();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.text1(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+        EXPECT_FALSE(f.SSCheck1->isChecked());
+        EXPECT_EQ(f.Gitter[0]->rowCount(), 2);
+        EXPECT_TRUE(f.Gitter[0]->item(1, 2)->text().isEmpty());
+        jumbofenster_tippen(f.text1(0), QStringLiteral("NEU"));
+        jumbofenster_tippen(f.text1(1), QStringLiteral("Neuer Jumbo"));
+        f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+        EXPECT_EQ(gespeichert(Jumbodatenbank, QStringLiteral("JUMBO_TEXTE"), QStringLiteral("NEU")),
+                  (QStringList{"Neuer Jumbo", "", "", "0"}));
+        EXPECT_EQ(gespeichert(Jumbodatenbank, QStringLiteral("JUMBO_TEXTE"), QStringLiteral("A")),
+                  (QStringList{"Bad", "reinweiß", "für alle Einsätze", "-1"}));
+    }
+    Form140 z;
+    jumbofenster_waehlen(z.List1, QStringLiteral("MONTAGE"));
+    ASSERT_TRUE(z.SSCheck1->isChecked());
+    z.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    jumbofenster_tippen(z.text1(0), QStringLiteral("ABBAU"));
+    jumbofenster_tippen(z.Text4, QStringLiteral("30"));
+    z.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    EXPECT_EQ(gespeichert(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("ABBAU")),
+              (QStringList{"", "", "", "0"}));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {

@@ -12,10 +12,12 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
@@ -366,7 +368,7 @@ TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndBehaeltEinZeichenOhneT
 
 // The quick find looks among the articles as stored now when the list read earlier holds no
 // match: an article another program added since is found and shown, in the list when it can
-// hold it, and alone beyond the list's limit.
+// hold it, and alone beyond the list's limit; a search list only among what its search finds.
 TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
     anlegen({{"K001"}, {"K002"}, {"K003"}});
     Form130 f;
@@ -406,6 +408,26 @@ TEST_P(Form130_Test, SchnellsucheFindetEinenVonAnderswoGespeichertenArtikel) {
     voll.List1->setCurrentRow(1);
     EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("K002"));
     EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty()) << status.texte.join('|').toStdString();
+
+    // A search list looks among the articles its search finds (either designation line):
+    // one added since that the search finds is found, one it does not find is not.
+    suchen(voll, 1, QStringLiteral("schuh"));
+    ASSERT_TRUE(liste(voll).isEmpty());
+    von_anderswo(QStringLiteral("Z-ANDERS"), QStringLiteral("1"));
+    Recordset r = andere.recordset(QStringLiteral("Artikel"));
+    r.neu();
+    r.setzen(QStringLiteral("kurztext"), QStringLiteral("Z-SCHUH"));
+    r.setzen(QStringLiteral("A_Bezeichnung2"), QStringLiteral("Kabelschuh"));
+    r.speichern();
+    voll.Text3->clear();
+    tippen(voll.Text3, QStringLiteral("z"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("Z-SCHUH"));
+    EXPECT_EQ(liste(voll), QStringList{"Z-SCHUH"});
+    voll.Text3->clear();
+    tippen(voll.Text3, QStringLiteral("z-a"));
+    EXPECT_EQ(feld(voll, "Text1(0)"), QStringLiteral("Z-SCHUH"));
+    ASSERT_FALSE(status.texte.isEmpty());
+    EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag beginnt mit \"z-a\"."));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
@@ -451,6 +473,85 @@ TEST_P(Form130_Test, HinzufuegenEinesGespeichertenSchluesselsFragtErst) {
     knopf(f, "neu")->click();
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 4);
+}
+
+// A key is stored as typed. One an earlier version padded to the column's 50 places is
+// found by the quick find and the search and shown without its blanks, and stays as stored
+// while "Ändern" stores the article's other inputs, until the key itself is changed.
+TEST_P(Form130_Test, SchluesselOhneAuffuellenGespeichertUndGepolsterteBleibenFindbar) {
+    const QString gepolstert = text_fest(QStringLiteral("SWSW1000001"), 50);
+    anlegen({{"K001", "Kabel", "", "10"}, {gepolstert, "Schalter", "", "4"}});
+    const auto gespeicherter_schluessel = [](const char* ersatz2) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("ersatz2"), Vergleich::Gleich, QString::fromUtf8(ersatz2)}}));
+        return r.text(QStringLiteral("kurztext"));
+    };
+    Form130 f;
+    EXPECT_EQ(liste(f), (QStringList{"K001", "SWSW1000001"}));
+    tippen(f.Text3, QStringLiteral("swsw1"));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("SWSW1000001"));
+    suchen(f, 0, QStringLiteral("SWSW1000001"));
+    EXPECT_EQ(liste(f), QStringList{"SWSW1000001"});
+    // Another input changed: the key stays as stored.
+    f.text1(1)->setFocus();
+    f.text1(1)->selectAll();
+    tippen(f.text1(1), QStringLiteral("5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("SWSW1000001")).text(QStringLiteral("material"))),
+              QStringLiteral("5"));
+    EXPECT_EQ(gespeicherter_schluessel("Schalter"), gepolstert);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    // The key changed: stored as typed.
+    f.text1(0)->setFocus();
+    f.text1(0)->end(false);
+    tippen(f.text1(0), QStringLiteral("-B"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeicherter_schluessel("Schalter"), QStringLiteral("SWSW1000001-B"));
+    // "Hinzufüg." stores the key as typed too, a blank typed at its end included.
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU 1 "));
+    tippen(f.text1(13), QStringLiteral("Dose"));
+    knopf(f, "neu")->click();
+    EXPECT_EQ(gespeicherter_schluessel("Dose"), QStringLiteral("NEU 1 "));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Another program storing the same new key at the moment "Hinzufüg." stores it cannot come
+// between the window's look-up and its store: it waits for the store, and its own
+// "Hinzufüg." then finds the key and asks.
+TEST_P(Form130_Test, EinZugleichGespeicherterSchluesselKommtNichtDazwischen) {
+    anlegen({{"K001", "Kabel", "", "10"}});
+    Form130 f;
+    datenbank_wartezeit_setzen(300);
+    Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+    datenbank_wartezeit_setzen(10000);
+    Recordset dort = andere.recordset(QStringLiteral("Artikel"));
+    const auto dort_speichern = [&dort] {
+        return zeile_speichern(dort, true,
+                               [](Recordset& r) { r.setzen(QStringLiteral("kurztext"), QStringLiteral("neu2")); });
+    };
+    int dazwischen = 0;
+    datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
+        if (v.art != QLatin1String("einfuegen") || dazwischen != 0) return;
+        dazwischen = -1;  // the other program's own store comes here too
+        const Zeilenergebnis d = dort_speichern();
+        dazwischen = d.gespeichert ? 1 : d.nummer;
+    });
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU2"));
+    knopf(f, "neu")->click();
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(dazwischen, DB_GESPERRT);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
+              1);
+    EXPECT_FALSE(
+        grundlage::neuen_eintrag_speichern(dort, QStringLiteral("kurztext"), QStringLiteral("neu2"), dort_speichern));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, schluessel_doppelt_frage(QStringLiteral("neu2")));
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
+              1);
 }
 
 TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {
@@ -661,6 +762,60 @@ TEST_P(Form130_Test, NurEinGezeigterArtikelWirdGeaendertOderGeloescht) {
     EXPECT_EQ(meldungen_.meldungen().size(), 2);  // no question: nothing to delete
     EXPECT_EQ(f.anzahl(), 3);
     EXPECT_FALSE(feld(f, "Text1(0)").isEmpty());
+}
+
+// "Neu" after an article was shown: every input starts as the window was loaded (the price
+// unit "1", the first quantity unit), and the new article stores only what was typed; no
+// text, price, discount, mark or catalogue value of the article shown before goes with it.
+TEST_P(Form130_Test, NeuNachEinemGezeigtenArtikelSpeichertNurDasGetippte) {
+    anlegen({{"SW100", "Schalter", "für alle Einsätze der Serie reinweiß", "8.5"}});
+    aendern(QStringLiteral("SW100"), {{"B_Preis", "12.50"},
+                                      {"B_Rabattsatz", "10"},
+                                      {"Liste", -1},
+                                      {"langtext", "Serie reinweiß"},
+                                      {"lieferant", "GROSS"},
+                                      {"ersatz1", "L-77"},
+                                      {"A_EAN", "4011234567890"},
+                                      {"B_Matchcode", "SCHALT"},
+                                      {"B_Gewicht", 3},
+                                      {"B_Preiseinheit", 2},
+                                      {"B_ME", "m"},
+                                      {"datum", 46000}});
+    Form130 f;
+    f.show();
+    ASSERT_EQ(feld(f, "Text1(34)"), QStringLiteral("für alle Einsätze der Serie reinweiß"));
+    ASSERT_EQ(feld(f, "Text1(60)"), QStringLiteral("12.50"));
+    ASSERT_TRUE(f.SSCheck1->isChecked());
+    ASSERT_EQ(f.Combo8->currentText(), QStringLiteral("100"));
+    ASSERT_FALSE(f.Panel3D1->text().isEmpty());
+    QTest::keyClick(f.text1(0), Qt::Key_F5);
+    for (int i = 0; i <= 65; ++i) EXPECT_TRUE(f.text1(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+    EXPECT_FALSE(f.SSCheck1->isChecked());
+    EXPECT_EQ(f.Combo8->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f.Combo7->currentIndex(), 0);
+    EXPECT_TRUE(f.Panel3D1->text().isEmpty());
+    EXPECT_EQ(trimmen(f.Text4->text()), QStringLiteral("0.00"));
+    EXPECT_FALSE(f.geaendert);
+    tippen(f.text1(0), QStringLiteral("NEU1"));
+    tippen(f.text1(13), QStringLiteral("Neuer Schalter"));
+    knopf(f, "neu")->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(f.anzahl(), 2);
+    Recordset r = gespeichert(QStringLiteral("NEU1"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("ersatz2"))), QStringLiteral("Neuer Schalter"));
+    for (const char* leer : {"A_Bezeichnung2", "B_Preis", "B_Rabattsatz", "langtext", "lieferant", "ersatz1", "A_EAN",
+                             "B_Matchcode", "material"})
+        EXPECT_TRUE(trimmen(r.text(QString::fromUtf8(leer))).isEmpty()) << leer;
+    EXPECT_EQ(r.zahl(QStringLiteral("Liste")), 0);
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Gewicht")), 0);
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Preiseinheit")), 0);
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("B_ME"))), f.Combo7->itemText(0));
+    // The article shown before is as it was.
+    Recordset alt = gespeichert(QStringLiteral("SW100"));
+    EXPECT_EQ(trimmen(alt.text(QStringLiteral("A_Bezeichnung2"))),
+              QStringLiteral("für alle Einsätze der Serie reinweiß"));
+    EXPECT_EQ(alt.zahl(QStringLiteral("B_Preiseinheit")), 2);
 }
 
 // A stored long text longer than the typing limit is shown and stored whole; typing stops
@@ -1190,6 +1345,55 @@ TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nK001\t95.00\t")))
         << QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(material(), QStringLiteral("95"));
+}
+
+// Activated again after another program added one article and deleted another, the overview
+// shows the rows as stored now, the added one in its place by key; the chosen article stays
+// chosen, also after an activation with nothing changed.
+TEST_P(Form131a_Test, ZeigtBeimAktivierenZeilenDieEinAnderesProgrammHinzufuegteUndLoeschte) {
+    anlegen({{"A", "eins"}, {"C", "drei"}, {"E", "fünf"}});
+    Form131a f;
+    f.resize(800, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    QApplication::processEvents();
+    Artikeluebersicht* m = f.modell;
+    const auto zeilen = [m] {
+        QStringList z;
+        for (int i = 0; i < m->rowCount(); ++i)
+            z << m->index(i, 0).data().toString() + "/" + m->index(i, 1).data().toString();
+        return z;
+    };
+    f.DBGrid1->setCurrentIndex(m->index(2, 1));
+    {
+        Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
+        Recordset r = andere.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("B"));
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("zwei"));
+        r.speichern();
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("C"))}));
+        r.loeschen();
+    }
+    QWidget anderes_fenster;
+    anderes_fenster.show();
+    anderes_fenster.activateWindow();
+    QApplication::processEvents();
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(zeilen(), (QStringList{"A/eins", "B/zwei", "E/fünf"}));
+    ASSERT_TRUE(f.DBGrid1->currentIndex().isValid());
+    EXPECT_EQ(f.DBGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(f.DBGrid1->currentIndex().column(), 1);
+    // Left and activated again with nothing changed: the same rows, the same choice.
+    anderes_fenster.activateWindow();
+    QApplication::processEvents();
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(zeilen(), (QStringList{"A/eins", "B/zwei", "E/fünf"}));
+    EXPECT_EQ(f.DBGrid1->currentIndex().row(), 2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 // "Ablage" fills the hidden list table from the chosen articles and puts it on the

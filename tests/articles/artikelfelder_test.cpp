@@ -9,6 +9,8 @@
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/schluesselsuche.h"
+#include "schnellsuchefaelle.h"
 #include "foundation/startschritte.h"
 #include "platform/codepage.h"
 #include "foundation/uebergabetexte.h"
@@ -249,6 +251,30 @@ TEST_P(Artikelfelder_Test, DieSucheFindetWasEinGangUeberAlleZeilenFindet) {
                 EXPECT_EQ(ist[i].schluessel, soll[i].schluessel) << art << " " << begriff << " " << i;
             }
         }
+    }
+}
+
+// The quick find in the list the window read and its look-up among the articles as stored
+// give the same article for every text, trailing blanks included.
+TEST_P(Artikelfelder_Test, SchnellsucheInDerListeUndInDerDatenbankFindenDasselbe) {
+    Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+    for (const QString& k : schnellsuche_schluessel(50)) {
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), k);
+        r.speichern();
+    }
+    const auto liste = artikelliste_lesen(Artikeldatenbank, SUCHART_KOMPLETT, QString(), -1);
+    for (const auto& [t, s] : schnellsuche_faelle()) {
+        const QString text = QString::fromUtf8(t);
+        const int platz = schnellsuche(liste, text);
+        const QString im_speicher = platz >= 0 ? liste[static_cast<size_t>(platz)].schluessel : QString();
+        const auto gespeichert =
+            schnellsuche_gespeichert(Artikeldatenbank, QStringLiteral("Artikel"), QStringLiteral("kurztext"), text);
+        const QString in_der_datenbank = gespeichert ? gespeichert->schluessel : QString();
+        EXPECT_EQ(jet_vergleichen(im_speicher, QString::fromUtf8(s)), 0) << "'" << t << "' in der Liste";
+        EXPECT_EQ(jet_vergleichen(in_der_datenbank, QString::fromUtf8(s)), 0) << "'" << t << "' in der Datenbank";
+        // Found in the list too, it is the article the list marks.
+        if (gespeichert && platz >= 0) EXPECT_EQ(gespeichert->nr, liste[static_cast<size_t>(platz)].nr) << t;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/katalogassistent.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -18,6 +19,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "platform/eingabebox.h"
 #include "platform/inidatei.h"
@@ -624,8 +626,9 @@ void ueber_dem_fenster(const GezeigteMeldung& m, const QWidget* fenster) {
 
 // On a screen of 1280 x 1024, in the program as it starts (its windows placed and fitted by
 // its frame): the reports of the discount calculation and of the recalculation stand over
-// the window whose button started them, not over the main window in the screen's corner; the
-// article window opens whole inside the screen, centred with the size its controls need.
+// the window whose button started them, not over the main window in the screen's corner, and
+// no frame of the run's progress stays behind them; the article window opens whole inside
+// the screen, centred with the size its controls need.
 TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm) {
     if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
     grundlage::fenstergroesse_einrichten(true);
@@ -642,9 +645,10 @@ TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBil
     rabatte->findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Rabatt-Berechnung ist beendet.")));
-    for (const GezeigteMeldung& m : meldungen_.meldungen())
-        if (m.fenstername != QLatin1String("Fortschritt")) ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, rabatte));
-    EXPECT_TRUE(rabatte->frameGeometry().contains(meldungen_.meldungen()[1].platz.center()));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, rabatte));
+        EXPECT_FALSE(m.sichtbar.contains(QStringLiteral("Fortschritt"))) << m.sichtbar.join(u' ').toStdString();
+    }
 
     meldungen_.leeren();
     h.ausloesen(QStringLiteral("Datensätze neu berechnen"));
@@ -658,9 +662,10 @@ TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBil
     neu->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Neu-Berechnung ist beendet.")));
-    EXPECT_TRUE(neu->frameGeometry().contains(meldungen_.meldungen()[0].platz.center()));
-    EXPECT_TRUE(neu->frameGeometry().contains(meldungen_.meldungen()[1].platz.center()));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(meldungen_.meldungen()[1].platz));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        ASSERT_NO_FATAL_FAILURE(ueber_dem_fenster(m, neu));
+        EXPECT_FALSE(m.sichtbar.contains(QStringLiteral("Fortschritt"))) << m.sichtbar.join(u' ').toStdString();
+    }
     meldungen_.echte_boxen(false);
 
     h.ausloesen(QStringLiteral("Artikelverwaltung"));
@@ -674,7 +679,54 @@ TEST_F(Artikelprogramm, BerichteStehenUeberIhremFensterUndDasArtikelfensterImBil
     grundlage::fenstergroesse_einrichten(false);
 }
 
+// On a screen of 1280 x 1024, the article window at its stored place and size (1272 pixels
+// wide, over the main window and its status line): the quick find's note that nothing begins
+// with the typed text stands in the article window, which has the keyboard, at its box and
+// above its other controls; found again, the note goes.
+TEST_F(Artikelprogramm, DerSchnellsuchhinweisStehtImFensterMitDerTastatur) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    for (const auto& [schluessel, wert] : {std::pair{"Artikel_Width", " 19080"}, std::pair{"Artikel_Height", " 13500"},
+                                           std::pair{"Artikel_WindowState", " 0"}})
+        ini_schreiben(QStringLiteral("Fenster"), QString::fromUtf8(schluessel), QString::fromUtf8(wert),
+                      QStringLiteral("ZELVO_K.INI"));
+    grundlage::Begleithauptfenster& h = haupt();
+    h.ausloesen(QStringLiteral("Artikelverwaltung"));
+    artikel::Form130* artikel = artikel::artikelfenster();
+    ASSERT_NE(artikel, nullptr);
+    ASSERT_TRUE(artikel->isVisible());
+    ASSERT_EQ(artikel->width(), 1272);
+    // The main window's status line lies behind it.
+    ASSERT_TRUE(
+        artikel->frameGeometry().contains(QRect(h.StatusBar1->mapToGlobal(QPoint(0, 0)), h.StatusBar1->size())));
+    artikel->activateWindow();
+    artikel->Text3->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), artikel->Text3);
+    zeichen_tippen(artikel->Text3, QStringLiteral("QX"));
+    QLabel* hinweis = grundlage::schnellsuchhinweis(artikel->Text3);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Kein Eintrag beginnt mit \"QX\"."));
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->window(), QApplication::activeWindow());
+    EXPECT_EQ(hinweis->window(), artikel);
+    EXPECT_EQ(artikel->children().constLast(), hinweis);  // above the window's other controls
+    const QRect box(artikel->Text3->mapTo(artikel, QPoint(0, 0)), artikel->Text3->size());
+    EXPECT_TRUE(hinweis->geometry().top() == box.bottom() + 1 || hinweis->geometry().bottom() + 1 == box.top());
+    EXPECT_TRUE(artikel->rect().contains(hinweis->geometry()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        QRect(hinweis->mapToGlobal(QPoint(0, 0)), hinweis->size())));
+    // The main window's status line says it too, behind the article window.
+    EXPECT_EQ(h.panel(8), QStringLiteral("Kein Eintrag beginnt mit \"QX\"."));
+    artikel->Text3->clear();
+    EXPECT_EQ(grundlage::schnellsuchhinweis(artikel->Text3), nullptr);
+    grundlage::fenstergroesse_einrichten(false);
+}
+
 TEST(Bildschirm1280x1024, BerichteDerArtikelBerechnungUndDasArtikelfenster) {
     mit_bildschirm_1280x1024(
-        QStringLiteral("Artikelprogramm.BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm"));
+        QStringLiteral("Artikelprogramm.BerichteStehenUeberIhremFensterUndDasArtikelfensterImBildschirm:"
+                       "Artikelprogramm.DerSchnellsuchhinweisStehtImFensterMitDerTastatur"));
 }

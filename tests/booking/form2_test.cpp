@@ -9,6 +9,7 @@
 #include "accounts/nachbardienste.h"
 #include "books/dauerbuchungen.h"
 #include "books/nebendateien.h"
+#include "books/offeneposten.h"
 #include "books/rechnungsimport.h"
 #include "books/termine.h"
 #include "foundation/windows/gitter.h"
@@ -678,6 +679,48 @@ TEST_F(Buchungsfenster, OffenerPostenOhneBuchungWirdBeimSchliessenGemeldet) {
     EXPECT_EQ(meldungen_.meldungen()[0].text,
               QStringLiteral("Der Offene Posten ist gespeichert, die Buchung dazu wurde aber nicht ausgeführt !"));
     nichts_gebucht();
+}
+
+// The open item of a booking whose debtor has an item with that document number in the list
+// already (typed in the open-item window, say) is asked about first, No the default: No puts no
+// second item in and leaves the list as it was, and the booking posts without it; Yes puts the
+// second one in.
+TEST_F(Buchungsfenster, OffenerPostenMitVorhandenemBelegFragtErst) {
+    OffenerPostenEingabe vorhanden;
+    vorhanden.Name1 = QStringLiteral("Meier");
+    vorhanden.Beleg = QStringLiteral("RE-17");
+    vorhanden.Forderung = QStringLiteral("119");
+    ASSERT_TRUE(debitor_einfuegen(vorhanden));
+    for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+        SCOPED_TRACE(antwort);
+        oeffnen();
+        einzelbuchung_eingeben("1400", "8000", "119", 8);
+        ASSERT_TRUE(feld("SSPanel1")->isVisible());
+        text("Text9", "Meier");
+        text("Text10", "");
+        text("Text15", "RE-17");
+        meldungen_.leeren();
+        meldungen_.antworten({antwort});
+        feld<QPushButton>("Befehl7")->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.text, QStringLiteral("Für Meier steht der Beleg \"RE-17\" schon in der Liste der offenen Posten !"
+                                         "\rSoll ein zweiter Posten mit diesem Beleg aufgenommen werden ?"));
+        EXPECT_EQ(m.titel, QStringLiteral("Debitoren-Eingabe"));
+        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+        ASSERT_EQ(Debitoren_Letzter, antwort == ANTWORT_JA ? 2 : 1);
+        for (int i = 1; i <= Debitoren_Letzter; ++i) {
+            EXPECT_EQ(rechts_trimmen(Debitorenliste[size_t(i)].Beleg), QStringLiteral("RE-17"));
+            EXPECT_EQ(Debitorenliste[size_t(i)].Forderung, 119);
+        }
+        if (antwort == ANTWORT_JA) break;
+        // The booking goes on, without a second item and without asking about one.
+        meldungen_.leeren();
+        taste(Qt::Key_F2);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(Debitoren_Letzter, 1);
+        EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
+    }
 }
 
 // "OP" shows the open items of the debtors, only with the right of the open-item lists.

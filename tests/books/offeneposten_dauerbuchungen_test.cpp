@@ -44,6 +44,8 @@ protected:
 TEST_F(OffenePosten, EinfuegenNachNamenInZeichenfolge) {
     for (const char* name : {"Bauer", "Adler", "Bauer", "Zeller", "adler"}) {
         OffenerPostenEingabe e = eingabe(QString::fromLatin1(name));
+        // Each its own invoice: the two Bauer items differ in their document numbers.
+        e.Beleg = QStringLiteral("R-%1").arg(Debitoren_Letzter + 1);
         e.Bemerkungen = QString::fromLatin1(name) + QString::number(Debitoren_Letzter);
         ASSERT_TRUE(debitor_einfuegen(e));
     }
@@ -53,7 +55,7 @@ TEST_F(OffenePosten, EinfuegenNachNamenInZeichenfolge) {
     // The first Bauer stays before the second.
     EXPECT_EQ(rechts_trimmen(Debitorenliste[2].Bemerkungen), QStringLiteral("Bauer0"));
     EXPECT_EQ(rechts_trimmen(Debitorenliste[3].Bemerkungen), QStringLiteral("Bauer2"));
-    EXPECT_EQ(Debitorenliste[1].Beleg, text_fest(QStringLiteral("R-Adler"), 20));
+    EXPECT_EQ(Debitorenliste[1].Beleg, text_fest(QStringLiteral("R-2"), 20));
     EXPECT_DOUBLE_EQ(Debitorenliste[1].Forderungsdatum, double(tagnummer(QDate(2024, 2, 3))));
     EXPECT_DOUBLE_EQ(Debitorenliste[1].Termin, double(tagnummer(QDate(2024, 3, 3))));
 }

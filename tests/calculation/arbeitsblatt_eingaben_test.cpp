@@ -1,6 +1,7 @@
 // The worksheet's menus that add sum lines, ask for surcharges and factors and update the
 // prices, driven through the window's own menu items.
 #include "kalkulationstest.h"
+#include "steuerelemente.h"
 
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
@@ -207,17 +208,7 @@ TEST_F(Arbeitsblatt_Eingaben, ArtikelknopfFuegtNurNachUebergabeEin) {
 
 namespace {
 
-void zeile_klicken(Form73& f, int zeile) {
-    QTableView* g = f.Gitter0;
-    const QModelIndex i = g->model()->index(zeile - 1, 6);
-    g->scrollTo(i);
-    const QPoint mitte = g->visualRect(i).center();
-    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent klick(art, mitte, g->viewport()->mapToGlobal(mitte), Qt::LeftButton,
-                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(g->viewport(), &klick);
-    }
-}
+void zeile_klicken(Form73& f, int zeile) { tabellenzeile_klicken(f.Gitter0, zeile); }
 
 void eingabetaste(QWidget* w, int k) {
     QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier);

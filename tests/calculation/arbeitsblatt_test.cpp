@@ -263,13 +263,21 @@ TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
     EXPECT_EQ(label(f, "Label30"), QStringLiteral(" 12.00"));
     EXPECT_EQ(label(f, "Label34"), QStringLiteral(" 30.00"));  // rate 60 of "Meister"
     EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 42.00"));
-    // Another hourly rate prices the wage anew; a typed EP gives way to the next cost change.
+    // Another hourly rate prices the wage anew. A typed EP stays the user's through cost
+    // changes (the store asks about it); emptied, the next cost change proposes again.
     kind<QComboBox>(f, "Combo3")->setCurrentIndex(1);
     EXPECT_EQ(label(f, "Label34"), QStringLiteral(" 40.00"));
     EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 52.00"));
-    feld(f, 4)->setText(QStringLiteral("50"));
+    feld(f, 4)->selectAll();
+    tippen(feld(f, 4), QStringLiteral("50"));
     tippen(feld(f, 7), QStringLiteral("1"));
-    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 52.00"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("50"));
+    EXPECT_EQ(label(f, "Label31"), QString());  // no storage factor yet
+    feld(f, 4)->selectAll();
+    taste(feld(f, 4), Qt::Key_Backspace);
+    tippen(feld(f, 8), QStringLiteral("1"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 53.00"));
+    feld(f, 8)->clear();
     // A negative cost shows its minus sign in place of the blank; zero shows nothing.
     feld(f, 7)->clear();
     tippen(feld(f, 7), QStringLiteral("-3"));
@@ -885,8 +893,9 @@ TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(Dokumentname.isEmpty());
     for (QLineEdit* box : f.Frame3D2->findChildren<QLineEdit*>())
-        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        if (box->parentWidget() != f.Combo4) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
     EXPECT_TRUE(f.Text1_3->toPlainText().isEmpty());
+    EXPECT_EQ(f.Combo4->currentText(), f.Combo4->itemText(0));  // the unit a new window starts with
     EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
     // The first store of the new document asks for a name and overwrites nothing.
     f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();

@@ -579,6 +579,24 @@ TEST_F(DokumentdruckTest, DruckoptionenMengenUndKopfzeileAus) {
     EXPECT_NEAR(erste->y1, 10.2 * DRUCKTEST_CM + zeilenhoehe(DruckLayout.RE_TAB), 0.01);
 }
 
+// A quantity stored with more decimals than the setting shows (a file written elsewhere)
+// prints with all of them: the printed quantity times the printed unit price is the printed
+// total, to the cent.
+TEST_F(DokumentdruckTest, MengeMitAllenGespeichertenStellen) {
+    Dokumentzeile z = position(1.004, 2.6, 1.2);
+    z.Langtext = QStringLiteral("Rahmen");
+    z.EP = 3.12;
+    z.GP = z.Menge * z.EP;
+    dokument_fuellen({z});
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    dokument_drucken(ZIEL_DRUCKER, DA_RECHNUNG, 1);
+    const auto ops = seiten()[0];
+    EXPECT_NE(text_suchen(ops, QStringLiteral("1,004")), nullptr);
+    EXPECT_EQ(text_suchen(ops, QStringLiteral("1,00")), nullptr);
+    EXPECT_NE(text_suchen(ops, QStringLiteral("3,12")), nullptr);
+    EXPECT_NE(text_suchen(ops, QStringLiteral("3,13")), nullptr);
+}
+
 TEST_F(DokumentdruckTest, KopienAufDemDruckerUndVorschauMitAllenSeiten) {
     rechnung_fuellen();
     dokument_drucken(ZIEL_DRUCKER, DA_RECHNUNG, 3);

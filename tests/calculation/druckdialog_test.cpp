@@ -15,7 +15,9 @@
 #include "programs/QUOTR_NT/MDIForm1.h"
 #include "foundation/dokumentarten.h"
 #include "platform/laufzeit.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "platform/meldung.h"
+#include "printing/windows/Form94.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -122,6 +126,81 @@ TEST_F(DruckdialogTest, DruckbefehleZeigenDenDialogMitDenSchalternDerArt) {
     EXPECT_EQ(offen, 1);
     EXPECT_TRUE(uebergabe_schliessen());
     EXPECT_TRUE(drucker_.operationen.isEmpty());  // nothing printed before OK
+}
+
+// On a screen of 1280 x 1024, as the program's frame sets its windows up: "Druckausgabe" and
+// the print dialog its OK opens stand centred over the worksheet they were opened from, and
+// the print dialog keeps its width and place whatever PDF file name was remembered (a long
+// one shortened in its middle, whole in the tooltip), so that "Drucker" is where it was.
+TEST_F(DruckdialogTest, DruckdialogeStehenMittigUeberIhremFenster) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    const auto aus = qScopeGuard([] { grundlage::fenstergroesse_einrichten(false); });
+    Kalk_Zelvo = 0;
+    Form73 blatt;
+    blatt.setGeometry(90, 120, 760, 600);
+    blatt.show();
+    QApplication::processEvents();
+    struct Gesehen {
+        QRect platz;
+        QRect drucker;
+        QString pdf;
+        QString tipp;
+    };
+    QList<Gesehen> auswahl;
+    druckbeobachter().druckerauswahl_zeigen = [&auswahl](const QString& titel) {
+        druck::Form94 fenster;
+        fenster.setWindowTitle(titel);
+        fenster.show();
+        QApplication::processEvents();
+        const auto* pdf = fenster.findChild<QRadioButton*>(QStringLiteral("pdf_datei"));
+        const auto* drucker = fenster.findChild<QWidget*>(QStringLiteral("Option1(1)"));
+        auswahl.append({fenster.frameGeometry(), QRect(drucker->mapToGlobal(QPoint(0, 0)), drucker->size()),
+                        pdf->text(), pdf->toolTip()});
+        fenster.close();
+        Druckzustand.Druckwahl = 1;
+    };
+    const QString kurz = programmordner() + QStringLiteral("a.pdf");
+    const QString lang = programmordner() + QString(200, QLatin1Char('x')) + QStringLiteral(".pdf");
+    for (const QString& datei : {kurz, lang}) {
+        SCOPED_TRACE(datei.size());
+        aktueller_drucker().Pdf = -1;
+        aktueller_drucker().Pdfdatei = datei;
+        blatt.menuepunkt(QStringLiteral("&Projekt/&Drucken .../&drucken"))->trigger();
+        Form102* f = dialog();
+        ASSERT_NE(f, nullptr);
+        QApplication::processEvents();
+        mittig_darueber(f->frameGeometry(), blatt.frameGeometry());
+        kind<QPushButton>(*f, "befehl1")->click();
+    }
+    ASSERT_EQ(auswahl.size(), 2);
+    for (const Gesehen& g : auswahl) mittig_darueber(g.platz, blatt.frameGeometry());
+    EXPECT_EQ(auswahl[0].platz, auswahl[1].platz);
+    EXPECT_EQ(auswahl[0].drucker, auswahl[1].drucker);
+    EXPECT_EQ(auswahl[0].pdf, QStringLiteral("PDF-Datei: ") + kurz);
+    EXPECT_TRUE(auswahl[0].tipp.isEmpty());
+    EXPECT_LT(auswahl[1].pdf.size(), lang.size());
+    EXPECT_TRUE(auswahl[1].pdf.startsWith(QStringLiteral("PDF-Datei: ")));
+    EXPECT_TRUE(auswahl[1].pdf.endsWith(QStringLiteral("x.pdf")));
+    EXPECT_EQ(auswahl[1].tipp, QStringLiteral("PDF-Datei: ") + lang);
+    EXPECT_EQ(drucker_.begonnen, 2);
+
+    // An invoice opens the hand-over with it: next to "Druckausgabe", not under it.
+    Kalk_Zelvo = -1;
+    blatt.menuepunkt(QStringLiteral("&Projekt/&Drucken .../&drucken"))->trigger();
+    QApplication::processEvents();
+    Form102* f = dialog();
+    QWidget* u = uebergabe();
+    ASSERT_TRUE(f && u);
+    mittig_darueber(f->frameGeometry(), blatt.frameGeometry());
+    EXPECT_FALSE(f->frameGeometry().intersects(u->frameGeometry()));
+    EXPECT_TRUE(blatt.frameGeometry().contains(u->frameGeometry().center()));
+    im_bildschirm(u, "mit der Druckausgabe");
+    EXPECT_TRUE(uebergabe_schliessen());
+}
+
+TEST(Bildschirm1280x1024, DruckdialogeDerKalkulation) {
+    mit_bildschirm_1280x1024(QStringLiteral("DruckdialogTest.DruckdialogeStehenMittigUeberIhremFenster"));
 }
 
 TEST_F(DruckdialogTest, EineAndereArtGiltAuchOhneDruck) {

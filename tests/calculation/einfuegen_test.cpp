@@ -26,9 +26,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -404,14 +409,42 @@ TEST_F(Einfuegen, ZeitUndJumboMitDenWertenEinesAnderenProgramms) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 24);
 }
 
-// A pick window already open as a normal window cannot be shown for a pick as well.
+// The window holds the keyboard: it is the active one and a control of it has the focus.
+void einfuegen_vorn(QWidget* fenster) {
+    ASSERT_NE(fenster, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), fenster);
+    EXPECT_TRUE(fenster->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == fenster);
+}
+
+// The worksheet in front of every other window, as the user works in it.
+void einfuegen_blatt_vorn(Form73& f) {
+    f.show();
+    f.raise();
+    f.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+}
+
+// A pick window already open as a normal window cannot be shown for a pick as well: said,
+// and the open window comes to the front with the keyboard, wherever it was hidden; asked for
+// again as a normal window, it comes to the front the same way, and stays the one window.
 TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
     artikel(QStringLiteral("KAB"), QString());
     dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
     Form73 f;
     Aktuelle_Zeile = 1;
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
-    ASSERT_TRUE(artikel::artikelfenster() && artikel::artikelfenster()->isVisible());
+    QWidget* offen = artikel::artikelfenster();
+    ASSERT_TRUE(offen && offen->isVisible());
+    einfuegen_blatt_vorn(f);
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
+    EXPECT_EQ(artikel::artikelfenster(), offen);
+    einfuegen_vorn(offen);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    einfuegen_blatt_vorn(f);
     Uebergabemerker = true;  // an earlier hand-over does not count for this one
     knopf(f, "Befehl_Einfügen_Itemora")->click();
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);
@@ -420,14 +453,74 @@ TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann die Artikelverwaltung nur einmal anzeigen !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Artikelverwaltung"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil & MB_KRITISCH, MB_KRITISCH);
+    einfuegen_vorn(offen);
 
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Zeitenverwaltung"))->trigger();
+    einfuegen_blatt_vorn(f);
     knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Kann die Zeitenverwaltung nur einmal anzeigen !"));
+    einfuegen_vorn(jumbo::zeitenfenster());
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Jumboverwaltung"))->trigger();
+    einfuegen_blatt_vorn(f);
     knopf(f, "Befehl_Einfügen_Setrano")->click();
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Jumboverwaltung"));
+    einfuegen_vorn(jumbo::jumbofenster());
+    einfuegen_blatt_vorn(f);
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Jumboverwaltung"))->trigger();
+    einfuegen_vorn(jumbo::jumbofenster());
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+}
+
+// "Ablage" of a window opened from the menu, where no line of a document waits for an
+// article, set or time: the button is off and says why, F8 hands nothing over and the window
+// stays; shown for a pick, the same window hands over again.
+TEST_F(Einfuegen, AblageOhneWartendeZeileUebergibtNichts) {
+    artikel(QStringLiteral("KAB"), QString());
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    const struct {
+        const char* menue;
+        std::function<QWidget*()> fenster;
+        const char* ablage;
+        const char* einfuegen;
+    } faelle[] = {
+        {"&Projekt/&Stammdaten/&Artikelverwaltung", einfuegen_artikelfenster, "Befehl8_130", "Befehl_Einfügen_Itemora"},
+        {"&Projekt/&Stammdaten/&Jumboverwaltung", einfuegen_jumbofenster, "Command4", "Befehl_Einfügen_Setrano"},
+        {"&Projekt/&Stammdaten/&Zeitenverwaltung", einfuegen_zeitenfenster, "Command4", "Befehl_Einfügen_Artikel_Zeit"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.menue);
+        f.menuepunkt(QString::fromUtf8(fall.menue))->trigger();
+        QWidget* w = fall.fenster();
+        ASSERT_TRUE(w && w->isVisible());
+        auto* ablage = w->findChild<QPushButton*>(QString::fromLatin1(fall.ablage));
+        ASSERT_NE(ablage, nullptr);
+        EXPECT_FALSE(ablage->isEnabled());
+        EXPECT_TRUE(ablage->toolTip().startsWith(QStringLiteral("Keine Übergabe"))) << ablage->toolTip().toStdString();
+        if (auto* artikelfenster = qobject_cast<artikel::Form130*>(w)) {
+            for (int r = 3; r <= 6; ++r)
+                EXPECT_FALSE(artikelfenster->steuerelement(QStringLiteral("SSCommand%1").arg(r))->isEnabled()) << r;
+            einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        }
+        Uebergabemerker = false;
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(w, &f8);
+        EXPECT_FALSE(Uebergabemerker);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(warenuebergabe_lesen(QStringLiteral("Schluessel")).isEmpty());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        w->close();
+    }
+    // Shown for the worksheet's pick, "Ablage" hands the article over into a new line.
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("Befehl8_130"))->isEnabled());
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+    });
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Schluessel")), QStringLiteral("KAB"));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 2);
 }
 
 TEST_F(Einfuegen, TextbausteinAusDerGewaehltenDatei) {
@@ -513,4 +606,261 @@ TEST_F(Einfuegen, MandantenwechselSchliesstDieWarenfensterDesAltenMandanten) {
     emit benachrichtigung().mandant_gewechselt();
     QApplication::processEvents();
     EXPECT_EQ(offen(), 0);
+}
+
+namespace {
+
+// Keys as the window system sends them to a box: each character, or a key with its modifiers.
+void panel_taste(QWidget* w, int code, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent druck(QEvent::KeyPress, code, mod, text);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, code, mod, text);
+    QApplication::sendEvent(w, &los);
+}
+
+// Typed behind what the box holds (the cursor at its end).
+void panel_schreiben(QWidget* w, const QString& text) {
+    w->setFocus();
+    panel_taste(w, Qt::Key_End);
+    for (QChar c : text)
+        panel_taste(w,
+                    c == QLatin1Char(',')   ? Qt::Key_Comma
+                    : c == QLatin1Char('.') ? Qt::Key_Period
+                    : c == QLatin1Char(' ') ? Qt::Key_Space
+                                            : c.toUpper().unicode(),
+                    Qt::NoModifier, QString(c));
+}
+
+// Emptied as the user does it: everything selected, then deleted.
+void panel_leeren(QWidget* w) {
+    w->setFocus();
+    panel_taste(w, Qt::Key_A, Qt::ControlModifier);
+    panel_taste(w, Qt::Key_Backspace);
+}
+
+QLineEdit* panel_feld(Form73& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
+QPlainTextEdit* panel_text(Form73& f) { return f.findChild<QPlainTextEdit*>(QStringLiteral("Text1(3)")); }
+QLineEdit* panel_gp(Form73& f) { return f.findChild<QLineEdit*>(QStringLiteral("Text2")); }
+QString panel_zelle(Form73& f, int zeile, int spalte) {
+    return f.Gitter0->model()->index(zeile - 1, spalte).data().toString();
+}
+
+// The boxes of the panel that the address view shows for a position.
+std::vector<QWidget*> sichtbare_boxen(Form73& f) {
+    std::vector<QWidget*> boxen;
+    for (int i : {0, 1, 2, 3, 4, 15}) boxen.push_back(i == 3 ? static_cast<QWidget*>(panel_text(f)) : panel_feld(f, i));
+    boxen.push_back(panel_gp(f));
+    return boxen;
+}
+
+const QString Arbeitszeit = QStringLiteral("Arbeitszeit Elektroinstallateur, Stunden");
+
+}  // namespace
+
+class Panelzeile : public Einfuegen {
+protected:
+    void SetUp() override {
+        Einfuegen::SetUp();
+        Kalkulationsansicht = 0;  // the address view: the cost rows are not shown
+        menge_ = 1;
+        // A frame: material 2.60 at factor 1.2, unit price 3.12 from its costs.
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("R-4711"));
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("Rahmen 1fach"));
+        r.setzen(QStringLiteral("langtext"), QStringLiteral("Rahmen 1fach reinweiß"));
+        r.setzen(QStringLiteral("material"), QStringLiteral("2.6"));
+        r.setzen(QStringLiteral("f_material"), QStringLiteral("1.2"));
+        r.speichern();
+    }
+    // The worksheet shown, the frame picked in the article window and taken as a line, the
+    // line selected.
+    void rahmen_waehlen_und_anklicken(Form73& f) {
+        f.show();
+        QApplication::processEvents();
+        sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+            einfuegen_listenwahl(w, QStringLiteral("R-4711"));
+            einfuegen_klick(w, "Befehl8_130");
+        });
+        knopf(f, "Befehl_Einfügen_Itemora")->click();
+        ASSERT_GE(Dokument.Zeilenanzahl, 1);
+        const int n = Dokument.Zeilenanzahl;
+        ASSERT_EQ(Dokument.zeile(n).Artikelnummer, QStringLiteral("R-4711"));
+        ASSERT_DOUBLE_EQ(Dokument.zeile(n).EP, 3.12);
+        tabellenzeile_klicken(f.Gitter0, n);
+        // The panel holds the frame: its number stands in view.
+        ASSERT_EQ(Aktuelle_Zeile, n);
+        EXPECT_EQ(panel_feld(f, 15)->text(), QStringLiteral("R-4711"));
+        EXPECT_TRUE(panel_feld(f, 15)->isVisible());
+        EXPECT_EQ(panel_feld(f, 2)->text(), QStringLiteral("1.00"));
+    }
+    // Quantity 4, the labour text and the unit price 58 typed behind what the boxes hold.
+    static void arbeitszeit_tippen(Form73& f) {
+        panel_schreiben(panel_feld(f, 2), QStringLiteral("4"));
+        panel_schreiben(panel_text(f), Arbeitszeit);
+        panel_schreiben(panel_feld(f, 4), QStringLiteral("58"));
+    }
+    void neu_berechnen(Form73& f) { f.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger(); }
+};
+
+// "Löschen" of the frame's line leaves the panel empty, the frame's hidden costs and numbers
+// with it: the labour line typed next, into the boxes as they stand or after emptying each
+// box in view, is 4 × 58,00 = 232,00 without the frame's number or costs, on the sheet as in
+// the line. Its typed price is asked about (no cost price stands behind it) and the answer
+// holds after "neu berechnen".
+TEST_F(Panelzeile, NachLoeschenDerArtikelzeileEineGetippteZeile) {
+    for (const bool leeren : {false, true}) {
+        dokument_fuellen({});
+        Form73 f;
+        rahmen_waehlen_und_anklicken(f);
+        // The frame sold by the metre: the panel shows its unit.
+        Dokument.zeile(1).Mengeneinheit = QStringLiteral("m");
+        tabellenzeile_klicken(f.Gitter0, 1);
+        EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("m"));
+        knopf(f, "command4")->click();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 0) << leeren;
+        EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Stück"));
+        for (QWidget* box : sichtbare_boxen(f)) {
+            const auto* zeile = qobject_cast<QLineEdit*>(box);
+            EXPECT_TRUE(zeile ? zeile->text().isEmpty() : panel_text(f)->toPlainText().isEmpty())
+                << box->objectName().toStdString();
+        }
+        EXPECT_TRUE(f.findChild<QLineEdit*>(QStringLiteral("Text18"))->text().isEmpty());
+        if (leeren)
+            for (QWidget* box : sichtbare_boxen(f)) panel_leeren(box);
+        arbeitszeit_tippen(f);
+        meldungen_.leeren();
+        meldungen_.antworten({leeren ? ANTWORT_NEIN : ANTWORT_JA});
+        knopf(f, "command2")->click();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Einzelpreis"));
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("(0,00)")))
+            << meldungen_.meldungen()[0].text.toStdString();
+        const Dokumentzeile& z = Dokument.zeile(1);
+        EXPECT_TRUE(z.Artikelnummer.isEmpty());
+        EXPECT_TRUE(z.Lieferantenartikelnummer.isEmpty());
+        EXPECT_DOUBLE_EQ(z.Material, 0);
+        EXPECT_EQ(z.Langtext, Arbeitszeit);
+        EXPECT_EQ(z.Mengeneinheit, QStringLiteral("Stück"));
+        EXPECT_DOUBLE_EQ(z.Menge, 4);
+        EXPECT_DOUBLE_EQ(z.EP, 58);
+        EXPECT_DOUBLE_EQ(z.GP, 232);
+        EXPECT_EQ(panel_zelle(f, 1, 3), QString());
+        EXPECT_EQ(panel_zelle(f, 1, 4), QStringLiteral("4,00"));
+        EXPECT_EQ(panel_zelle(f, 1, 7), QStringLiteral("58,00"));
+        EXPECT_EQ(panel_zelle(f, 1, 8), QStringLiteral("232,00"));
+        // Yes put the price into the costs; No leaves the price of the (empty) costs.
+        neu_berechnen(f);
+        EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, leeren ? 0 : 232) << leeren;
+        Dokument_gespeichert = -1;
+    }
+}
+
+// A panel that shows a line taken from an article: emptied or overtyped number, text,
+// quantity and price make a typed line without the article's costs; the article's number left
+// standing keeps the article line, whose typed price is asked about against the article's
+// cost price. The total box never puts the cost price back over a typed price.
+TEST_F(Panelzeile, UeberschriebeneArtikelzeile) {
+    Statuszeilenaufnahme status;
+    dokument_fuellen({});
+    Form73 f;
+    rahmen_waehlen_und_anklicken(f);
+    for (QWidget* box : sichtbare_boxen(f)) panel_leeren(box);
+    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("R-4711")));
+    arbeitszeit_tippen(f);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    knopf(f, "command2")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("(0,00)")));
+    EXPECT_TRUE(Dokument.zeile(2).Artikelnummer.isEmpty());
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Material, 0);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 232);
+
+    // The number left standing: the frame with 4 × 58 typed, asked against its 3,12; typing
+    // into the total box and emptying it leave the typed 58.
+    for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+        tabellenzeile_klicken(f.Gitter0, 1);
+        for (QWidget* box : {static_cast<QWidget*>(panel_feld(f, 2)), static_cast<QWidget*>(panel_text(f)),
+                             static_cast<QWidget*>(panel_feld(f, 4))})
+            panel_leeren(box);
+        arbeitszeit_tippen(f);
+        panel_schreiben(panel_gp(f), QStringLiteral("7"));
+        EXPECT_EQ(panel_feld(f, 4)->text(), QStringLiteral("58"));
+        panel_leeren(panel_gp(f));
+        EXPECT_EQ(panel_feld(f, 4)->text(), QStringLiteral("58"));
+        meldungen_.leeren();
+        meldungen_.antworten({antwort});
+        knopf(f, "command2")->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("(3,12)")))
+            << meldungen_.meldungen()[0].text.toStdString();
+        const Dokumentzeile& z = Dokument.zeile(Dokument.Zeilenanzahl);
+        EXPECT_EQ(z.Artikelnummer, QStringLiteral("R-4711"));
+        EXPECT_EQ(z.Langtext, Arbeitszeit);
+        EXPECT_DOUBLE_EQ(z.GP, 232);
+    }
+    neu_berechnen(f);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 4 * 3.12);  // No: the price of the costs
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 232);       // Yes: 58 from the costs
+    Dokument_gespeichert = -1;
+}
+
+// A quantity box takes no more decimals than the grid and the printout show: a 4 typed
+// behind "1.00" is refused with a word in the status line, and the line keeps 1,00 × 3,12 =
+// 3,12. A quantity stored with more decimals (a file written elsewhere) is shown with all of
+// them, in the panel as in the grid.
+TEST_F(Panelzeile, MengeNimmtKeineVerborgeneStelle) {
+    Statuszeilenaufnahme status;
+    dokument_fuellen({});
+    Form73 f;
+    rahmen_waehlen_und_anklicken(f);
+    panel_schreiben(panel_feld(f, 2), QStringLiteral("4"));
+    EXPECT_EQ(panel_feld(f, 2)->text(), QStringLiteral("1.00"));
+    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("höchstens 2 Nachkommastellen")));
+    panel_schreiben(panel_feld(f, 4), QStringLiteral("5"));
+    EXPECT_EQ(panel_feld(f, 4)->text(), QStringLiteral(" 3.12"));
+    knopf(f, "command3")->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 1);
+    EXPECT_EQ(panel_zelle(f, 1, 4), QStringLiteral("1,00"));
+    EXPECT_EQ(panel_zelle(f, 1, 8), QStringLiteral("3,12"));
+
+    Dokument.zeile(1).Menge = 1.004;
+    dokumentsummen_berechnen();
+    f.arbeitsblatt_auffrischen();
+    EXPECT_EQ(panel_zelle(f, 1, 4), QStringLiteral("1,004"));
+    EXPECT_EQ(panel_zelle(f, 1, 8), QStringLiteral("3,13"));
+    tabellenzeile_klicken(f.Gitter0, 1);
+    EXPECT_EQ(panel_feld(f, 2)->text(), QStringLiteral("1.004"));
+    Dokument_gespeichert = -1;
+}
+
+// "Einfügen" takes the panel whole, as "Hinzufüg." does: a labour line typed after a pick is
+// inserted without the costs the pick left in the insert template, and "neu berechnen"
+// keeps its 4 × 58,00.
+TEST_F(Panelzeile, EinfuegenNimmtNichtsAusDerVorlage) {
+    dokument_fuellen({});
+    Form73 f;
+    rahmen_waehlen_und_anklicken(f);
+    knopf(f, "command4")->click();
+    rahmen_waehlen_und_anklicken(f);
+    ASSERT_DOUBLE_EQ(Vorbereitete_Zeile.Material, 2.6);
+    f.zeilen_waehlen(1, 1, 1);
+    for (QWidget* box : sichtbare_boxen(f)) panel_leeren(box);
+    arbeitszeit_tippen(f);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    knopf(f, "command7")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_EQ(z.Langtext, Arbeitszeit);
+    EXPECT_TRUE(z.Artikelnummer.isEmpty());
+    EXPECT_DOUBLE_EQ(z.Material, 0);
+    neu_berechnen(f);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 232);
+    EXPECT_EQ(Dokument.zeile(2).Artikelnummer, QStringLiteral("R-4711"));
+    Dokument_gespeichert = -1;
 }

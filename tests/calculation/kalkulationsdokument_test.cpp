@@ -216,32 +216,39 @@ TEST_F(DokumentTest, SonderzeilenUndHoechstens999Titel) {
     EXPECT_EQ(Dokument.zeile(2).Zeilen_Reserve1, 0);
 }
 
+// The line an insert takes is the panel, whole: nothing of the line an earlier pick or copy
+// left in the template (its costs, unit, supplier's number) comes with it.
 TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {
     Vorbereitete_Zeile = position(9, 9, 3);
+    Vorbereitete_Zeile.Artikelnummer = QStringLiteral("RAHMEN");
     Vorbereitete_Zeile.Material = 7;
     Vorbereitete_Zeile.Mengeneinheit = QStringLiteral("Std");
+    Vorbereitete_Zeile.Lieferantenartikelnummer = QStringLiteral("L-1");
     Eingabefelder f;
     f.Text1[15] = QStringLiteral("ART-2");
     f.Text1[2] = QStringLiteral("2.5");
     f.Text1[3] = QStringLiteral("Rohr\r\nverzinkt");
-    f.Text1[4] = QStringLiteral("4.1");
-    f.Text1[5] = QStringLiteral("100");  // costs are not read for an insert
+    f.Text1[5] = QStringLiteral("4.1");
+    f.Text1[6] = QStringLiteral("1");
+    f.Combo4 = QStringLiteral("m");
     Neue_Zeilenart = ZA_ALTERNATIV;
     zeile_aus_eingabe_vorbereiten(f);
     const Dokumentzeile& v = Vorbereitete_Zeile;
     EXPECT_EQ(v.Artikelnummer, QStringLiteral("ART-2"));
     EXPECT_EQ(v.Langtext, QStringLiteral("Rohr\r\nverzinkt"));
     EXPECT_DOUBLE_EQ(v.Menge, 2.5);
-    EXPECT_DOUBLE_EQ(v.EP, 4.1);
+    EXPECT_DOUBLE_EQ(v.Material, 4.1);
+    EXPECT_DOUBLE_EQ(v.EP, 4.1);  // the empty EP box: the price of the panel's costs
     EXPECT_DOUBLE_EQ(v.GP, 10.25);
     EXPECT_EQ(v.Zeilenart, ZA_ALTERNATIV);
-    // What the panel does not give stays as the line had it.
-    EXPECT_DOUBLE_EQ(v.Material, 7);
-    EXPECT_EQ(v.Mengeneinheit, QStringLiteral("Std"));
+    EXPECT_EQ(v.Mengeneinheit, QStringLiteral("m"));
+    EXPECT_TRUE(v.Lieferantenartikelnummer.isEmpty());
 
-    // An empty panel is an empty line of no value.
+    // An empty panel is an empty line of no value, whatever the template held.
+    Neue_Zeilenart = ZA_POSITION;
     zeile_aus_eingabe_vorbereiten(Eingabefelder{});
     EXPECT_TRUE(v.Artikelnummer.isEmpty());
     EXPECT_TRUE(v.Langtext.isEmpty());
+    EXPECT_DOUBLE_EQ(v.Material, 0);
     EXPECT_DOUBLE_EQ(v.GP, 0);
 }

@@ -479,7 +479,8 @@ TEST_F(RechnungsuebergabeTest, NummernMitFremdenZeichenWerdenBeimZweitenDruckGef
 }
 
 // A FIFO under the name of the record of handed-over documents or of the hand-over file is
-// never waited on: the print asks as for a record that cannot be read, naming the file, and
+// never waited on: the print asks as for a record that cannot be read, naming the file, the
+// hand-over asks whether to go on without knowing the lines the hand-over file holds, and
 // the hand-over asked for says by the file's name that it cannot be made; the window stays,
 // and the FIFO is left as it is.
 TEST_F(RechnungsuebergabeTest, KeineGewoehnlicheDateiWirdGesagtStattAbgewartet) {
@@ -503,7 +504,16 @@ TEST_F(RechnungsuebergabeTest, KeineGewoehnlicheDateiWirdGesagtStattAbgewartet) 
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
         EXPECT_TRUE(ohne_warten({fifo}, [w] { w->befehl1->click(); }));
-        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        ASSERT_EQ(meldungen_.meldungen().size(), 2);
+        // Whether a line of the invoice stands in a hand-over file that cannot be read is not
+        // known: asked, No the default.
+        if (!vermerke) {
+            const GezeigteMeldung& frage = meldungen_.meldungen()[0];
+            EXPECT_EQ(frage.text, QStringLiteral("Ob eine Buchungszeile von RECHNUNG 2026021 schon in ") + fifo +
+                                      QStringLiteral(" steht, kann nicht geprüft werden:\r") + keine_datei_text(fifo) +
+                                      QStringLiteral("\rSoll das Dokument trotzdem übergeben werden ?"));
+            EXPECT_EQ(standardantwort(frage.stil), ANTWORT_NEIN);
+        }
         const QString gesagt = meldungen_.meldungen().last().text;
         EXPECT_TRUE(gesagt.startsWith(QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r")))
             << gesagt.toStdString();
@@ -1025,58 +1035,142 @@ KINDAUFGABE(uebergabe_bis_zum_tod) {
                : 1;
 }
 
-// A record that holds nothing, as the version before left it when its first note failed: the
-// first print says once that it held no note, gives it its mark and opens the hand-over; a
-// hand-over into it gives it its mark before its note. Either way a document never handed over
-// reads "never" from then on and opens without a word, and one handed over is asked about.
-TEST_F(RechnungsuebergabeTest, LeeresVerzeichnisDerVorigenVersionBekommtSeineKennzeile) {
+// A record emptied after a hand-over (0 bytes, as a file server's crash, a restore or a tool
+// leaves it; the program's own writes never do) is a record that cannot be read: printed again,
+// the invoice is asked about with the renewal offered, nothing happening by default. A hand-over
+// of another document into it on the user's word leaves every earlier document asked about,
+// never "never handed over". Renewed, the invoice reads as never handed over, but its line still
+// stands in ZELVO_RU.DAT: the hand-over asks before a second one (No the default), and appends it
+// on Yes. A renewal of the empty record itself keeps the empty file under its dated name.
+TEST_F(RechnungsuebergabeTest, GeleertesVerzeichnisWirdErfragtUndErneuert) {
     rechnung_anlegen({position(2, 50, 1)});
     const QString pfad = uebergabevermerk_pfad();
+    const QString tag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString sicherung = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral(".UEB");
+    const QString zweite = mandantenordner() + QStringLiteral("ZELVO_RU_") + tag + QStringLiteral("_2.UEB");
     const Uebergabedokument andere{DA_RECHNUNG, QStringLiteral("2026022"), rechnung_2026021().Datum};
-    for (const bool erst_gedruckt : {true, false}) {
-        SCOPED_TRACE(erst_gedruckt ? "erst gedruckt" : "erst übergeben");
-        for (const QString& p : {pfad, rechnungsuebergabe_pfad()}) QFile::remove(p);
-        {
-            QFile leer(pfad);
-            ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
-        }
-        EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::leer);
-        if (erst_gedruckt) {
-            meldungen_.leeren();
-            druckausgabe_zeigen(nullptr);
-            ASSERT_EQ(meldungen_.meldungen().size(), 1);
-            const GezeigteMeldung m = meldungen_.meldungen()[0];
-            EXPECT_EQ(m.text, QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
-                                  QStringLiteral(" war leer: Es enthielt keinen Vermerk einer Übergabe, also auch "
-                                                 "keinen von RECHNUNG 2026021.\rJede Übergabe wird von jetzt an "
-                                                 "darin vermerkt."));
-            EXPECT_EQ(m.stil, MB_OK | MB_INFORMATION);
-            EXPECT_NE(offene_uebergabe(), nullptr);
-            fenster_schliessen();
-            EXPECT_EQ(datei_lesen(pfad), kennzeile());
-            meldungen_.leeren();
-            druckausgabe_zeigen(nullptr);
-            EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // said once
-            fenster_schliessen();
-        }
-        ASSERT_TRUE(rechnung_uebergeben_und_vermerken(uebergabe_satz(QStringLiteral("100"), 0), rechnung_2026021(),
-                                                      QDate::currentDate()));
-        EXPECT_EQ(datei_lesen(pfad), kennzeile() + vermerk_von_heute() + "\r\n");
-        EXPECT_EQ(uebergeben_am(andere).art, Uebergabestand::Art::nie);
-        EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::uebergeben);
-        Dokument.Kopf.Dokumentnummer = andere.Nummer;
-        meldungen_.leeren();
-        druckausgabe_zeigen(nullptr);
-        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-        EXPECT_NE(offene_uebergabe(), nullptr);
-        fenster_schliessen();
-        Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
-        meldungen_.leeren();
-        druckausgabe_zeigen(nullptr);
-        ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("RECHNUNG 2026021 wurde am ")));
-        fenster_schliessen();
+    const auto leeren = [&pfad] {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    };
+    const QString leer_grund =
+        QStringLiteral("Das Verzeichnis der übergebenen Dokumente ") + pfad +
+        QStringLiteral(
+            " kann nicht gelesen werden:\rDie Datei ist leer (0 Byte), auch ihre erste Zeile \"ZELVO_RU.UEB "
+            "3\" fehlt. Sie wurde außerhalb des Programms geleert, ihre Vermerke sind verloren.\rOb ");
+    const auto leer_erneuern = [&](const QString& name) {
+        return QStringLiteral("Das Verzeichnis kann erneuert werden: Die leere Datei wird unter dem Namen ") + name +
+               QStringLiteral(
+                   " aufbewahrt, an ihre Stelle tritt ein neues Verzeichnis ohne Vermerk. Jedes Dokument "
+                   "gilt danach als nie übergeben, auch ein schon übergebenes; steht seine Buchungszeile "
+                   "noch in ") +
+               rechnungsuebergabe_pfad() + QStringLiteral(", wird vor seiner Übergabe gefragt.") + erneuern_frage;
+    };
+    ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
+    const QByteArray eine_zeile = uebergabedatei();
+    ASSERT_EQ(eine_zeile.size(), 178);
+    ASSERT_NO_FATAL_FAILURE(leeren());
+    for (const Uebergabedokument& d : {rechnung_2026021(), andere}) {
+        const Uebergabestand stand = uebergeben_am(d);
+        EXPECT_EQ(stand.art, Uebergabestand::Art::unbekannt);
+        EXPECT_TRUE(stand.erneuerbar);
+        EXPECT_TRUE(stand.leer);
     }
+
+    // Printed again: asked, with what renewal means; by default nothing happens.
+    meldungen_.leeren();
+    druckausgabe_zeigen(nullptr);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    GezeigteMeldung m = meldungen_.meldungen()[0];
+    EXPECT_EQ(m.text, leer_grund +
+                          QStringLiteral("RECHNUNG 2026021 schon an Zelvora übergeben wurde, ist daher nicht "
+                                         "bekannt.\r") +
+                          leer_erneuern(sicherung));
+    EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
+    EXPECT_EQ(standardantwort(m.stil), ANTWORT_ABBRECHEN);
+    EXPECT_EQ(offene_uebergabe(), nullptr);
+    fenster_schliessen();
+    EXPECT_EQ(datei_lesen(pfad), QByteArray());
+    EXPECT_FALSE(QFile::exists(sicherung));
+    EXPECT_EQ(uebergabedatei(), eine_zeile);
+
+    // Another invoice handed over all the same ("Nein"): its note goes into the record as it
+    // stands, and the first invoice is still asked about.
+    Dokument.Kopf.Dokumentnummer = andere.Nummer;
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
+    ASSERT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"));
+    const QByteArray zwei_zeilen = uebergabedatei();
+    ASSERT_EQ(zwei_zeilen.size(), 2 * 178);
+    const QByteArray vermerk_andere = vermerk_von_heute("E ", "2026022") + "\r\n";
+    EXPECT_EQ(datei_lesen(pfad), vermerk_andere);
+    EXPECT_EQ(uebergeben_am(andere).art, Uebergabestand::Art::uebergeben);
+    EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::unbekannt);
+    Dokument.Kopf.Dokumentnummer = rechnung_2026021().Nummer;
+
+    // Renewed on the user's word: the hand-over window opens, and its line still waiting in the
+    // file is named before a second one; No appends nothing and the window stays.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    druckausgabe_zeigen(nullptr);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(erneuern_frage));
+    EXPECT_EQ(datei_lesen(sicherung), vermerk_andere);
+    EXPECT_EQ(datei_lesen(pfad), kennzeile() + vermerk_andere);
+    EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::nie);
+    Form110* w = offene_uebergabe();
+    ASSERT_NE(w, nullptr);
+    const Uebergabezeile erste = uebergabezeile_lesen(QString::fromLatin1(eine_zeile.left(176)));
+    // The question before a second line of the invoice, whose first stands in the file's line 1.
+    const QString frage = QStringLiteral("In ") + rechnungsuebergabe_pfad() +
+                          QStringLiteral(
+                              " steht in Zeile 1 schon eine Buchungszeile mit dem Beleg \"2026021\":\r"
+                              "Datum:14.12, Buchung: 1400/8400  ") +
+                          erste.satz.Betrag.trimmed() +
+                          QStringLiteral(
+                              "\rAusgangsrechnung 2026021\rNoch einmal übergeben, wird RECHNUNG 2026021 "
+                              "zweimal gebucht.\rSoll das Dokument trotzdem noch einmal übergeben werden ?");
+    meldungen_.leeren();
+    w->befehl1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    m = meldungen_.meldungen()[0];
+    EXPECT_EQ(m.text, frage);
+    EXPECT_EQ(m.titel, QStringLiteral("Übernahme"));
+    EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+    EXPECT_EQ(offene_uebergabe(), w);
+    EXPECT_EQ(uebergabedatei(), zwei_zeilen);
+    // Yes: the second line, and its note.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    w->befehl1->click();
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(uebergabedatei(), zwei_zeilen + eine_zeile);
+    EXPECT_EQ(uebergeben_am(rechnung_2026021()).art, Uebergabestand::Art::uebergeben);
+    fenster_schliessen();
+
+    // The empty record renewed: kept under the next dated name, a record with its mark alone in
+    // its place; the hand-over asks again before a third line.
+    ASSERT_NO_FATAL_FAILURE(leeren());
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    druckausgabe_zeigen(nullptr);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(leer_erneuern(zweite)))
+        << meldungen_.meldungen()[0].text.toStdString();
+    ASSERT_TRUE(QFile::exists(zweite));
+    EXPECT_EQ(datei_lesen(zweite), QByteArray());
+    EXPECT_EQ(datei_lesen(pfad), kennzeile());
+    EXPECT_EQ(uebergeben_am(andere).art, Uebergabestand::Art::nie);
+    w = offene_uebergabe();
+    ASSERT_NE(w, nullptr);
+    meldungen_.leeren();
+    w->befehl1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, frage);
+    EXPECT_EQ(uebergabedatei(), zwei_zeilen + eine_zeile);
+    fenster_schliessen();
 }
 
 // A record that cannot be read, of this version or of the one before, renewed as the question
@@ -1230,11 +1324,12 @@ TEST_F(RechnungsuebergabeTest, AbgerissenerVermerkWirdNieZumVermerkEinesAnderen)
     }
 }
 
-// Killed at each write of the record's rewrites (its renewal: the old record kept under its
-// dated name, then the new one put in its place; the present form given to a record of the
-// version before and the mark to an empty one): the record stands whole under its name, as it
-// was or as it is to be, the old one is never lost, and the rewrite done again afterwards ends
-// as one never stopped would.
+// Killed at each write of the record's rewrites (its renewal, of a damaged or an emptied
+// record: the old record kept under its dated name, then the new one put in its place; the
+// present form given to a record of the version before): the record stands whole under its
+// name, as it was or as it is to be, the old one is never lost, and the rewrite done again
+// afterwards ends as one never stopped would. An emptied record is never given its mark
+// without its renewal.
 TEST_F(RechnungsuebergabeTest, AbbruchBeimUmschreibenDesVerzeichnissesVerliertNichts) {
     const QString pfad = uebergabevermerk_pfad();
     const QString tag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -1254,7 +1349,8 @@ TEST_F(RechnungsuebergabeTest, AbbruchBeimUmschreibenDesVerzeichnissesVerliertNi
     const Tod tode[] = {
         {"erneuern", defekt, 1, defekt, false, neu}, {"erneuern", defekt, 2, defekt, true, neu},
         {"erneuern", defekt, 0, neu, true, neu},     {"vorbereiten", alt, 1, alt, false, neu},
-        {"vorbereiten", alt, 0, neu, false, neu},    {"vorbereiten", "", 1, "", false, kennzeile()},
+        {"vorbereiten", alt, 0, neu, false, neu},    {"erneuern", "", 1, "", false, kennzeile()},
+        {"erneuern", "", 2, "", true, kennzeile()},  {"vorbereiten", "", 0, "", false, ""},
     };
     for (const Tod& t : tode) {
         SCOPED_TRACE(std::string(t.aufgabe) + " " + std::to_string(t.pruefpunkt) + " " +
@@ -1281,7 +1377,7 @@ TEST_F(RechnungsuebergabeTest, AbbruchBeimUmschreibenDesVerzeichnissesVerliertNi
         EXPECT_EQ(uebergeben_am(
                       {DA_RECHNUNG, QStringLiteral("2026001"), double(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14)))})
                       .art,
-                  t.vorher.isEmpty() ? Uebergabestand::Art::leer : Uebergabestand::Art::uebergeben);
+                  t.vorher.isEmpty() ? Uebergabestand::Art::unbekannt : Uebergabestand::Art::uebergeben);
 
         QString fehler;
         const QString naechste = vermerkverzeichnis_sicherung(QDate::currentDate());

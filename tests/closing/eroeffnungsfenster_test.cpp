@@ -20,6 +20,9 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/windows/dienstfenster.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -535,6 +539,59 @@ TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
         return x.text == QStringLiteral("Aus Sicherheitsgründen, müssen Sie die Zugriffscodes neu aktivieren ...");
     }));
     zugriffsrechte_leeren();
+}
+
+// On a screen of 1280 x 1024, as the program's frame sets its windows up, the wait window on:
+// each message of the booking stands centred over the takeover window, the first as the
+// second, wherever the window stands, and no wait window stays behind them.
+TEST_F(Uebernahmefenster, BuchungsmeldungenStehenMittigUeberDemFenster) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    grundlage::dienstfenster_einrichten();
+    Bitte_Warten = -1;
+    const auto aus = qScopeGuard([] {
+        grundlage::fenstergroesse_einrichten(false);
+        dienstfenster_setzen({});
+        Bitte_Warten = 0;
+    });
+    jahr_buchen();
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    abschluss::Form69 f;
+    f.show();
+    QApplication::processEvents();
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(Jahresstatus, 2);
+    f.move(700, 380);  // half off the screen's lower right
+    QApplication::processEvents();
+    meldungen_.leeren();
+    meldungen_.echte_boxen(true);
+    meldungen_.antworten({ANTWORT_OK, ANTWORT_OK});
+    const QRect fenster = f.frameGeometry();
+    // The access-code prompt that may follow closes through its button.
+    QTimer zugangscode;
+    QObject::connect(&zugangscode, &QTimer::timeout, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->objectName() == QLatin1String("Form15")) kind<QPushButton>(*w, "befehl1")->click();
+    });
+    zugangscode.start(10);
+    kind<QPushButton>(f, "befehl3")->click();
+    zugangscode.stop();
+    meldungen_.echte_boxen(false);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Eröffnungsbilanz wurde aus der SBK übernommen und abgeschlossen !"));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        SCOPED_TRACE(m.text.toStdString());
+        EXPECT_EQ(m.fenstername, QStringLiteral("Form69"));
+        mittig_darueber(m.platz, fenster);
+        EXPECT_FALSE(m.sichtbar.contains(QStringLiteral("Form14"))) << m.sichtbar.join(u' ').toStdString();
+    }
+    EXPECT_EQ(meldungen_.meldungen()[0].platz, meldungen_.meldungen()[1].platz);
+    EXPECT_EQ(Jahresstatus, 0);
+}
+
+TEST(Bildschirm1280x1024, BuchungsmeldungenDerUebernahme) {
+    mit_bildschirm_1280x1024(QStringLiteral("Uebernahmefenster.BuchungsmeldungenStehenMittigUeberDemFenster"));
 }
 
 TEST_F(Uebernahmefenster, JahrAnlegenInDerAuswahlIstKeineUebernahme) {

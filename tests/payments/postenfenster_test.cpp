@@ -287,9 +287,9 @@ TEST_F(Postenfenster59, HinzugefuegterPostenOeffnetSichBeimKlickInsWiederAktiveF
 
 // An item loaded into the fields and "Hinzufüg." held down with its key (Enter, keypad
 // Enter, Space, or F2 over it), in every form the window system sends the repeats in: the
-// item is added once, and once into the file. A press of its own 300 ms later acts again, on
-// the emptied fields: an item without name and amount is refused with the reason, nothing
-// is added or written.
+// item, in the list already, is asked about once and added once, and once into the file. A press of its own 300 ms
+// later acts again, on the emptied fields: an item without name and amount is refused with the reason, nothing is added
+// or written.
 TEST_F(Postenfenster59, GehaltenesHinzufuegenFuegtEinmalHinzuLeeresNie) {
     struct Taste {
         int code;
@@ -315,11 +315,15 @@ TEST_F(Postenfenster59, GehaltenesHinzufuegenFuegtEinmalHinzuLeeresNie) {
             EXPECT_EQ(hinzufuegen->text(), QStringLiteral("Hinzufüg."));
             hinzufuegen->setFocus();
             Tastenhand hand{t.code, QString::fromLatin1(t.text), w, hinzufuegen};
+            // The item is in the list already: asked once, and added once on Yes.
+            meldungen_.antworten({ANTWORT_JA});
             hand.halten();
             EXPECT_EQ(Debitoren_Letzter, 2);
             EXPECT_DOUBLE_EQ(f.summe(), 894.26);
-            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Für Meier Hans steht der Beleg")));
 
+            meldungen_.leeren();
             hinzufuegen->setFocus();
             hand.warten(300);
             hand.halten(0);
@@ -851,6 +855,106 @@ TEST_F(Postenfenster60, AendernBehaeltNameUndAnschriftTerminAlsVerbindlichkeit) 
     EXPECT_TRUE(text(f, 1)->text().isEmpty());
     EXPECT_TRUE(kind<QLabel>(f, QStringLiteral("bezeichnung17"))->text().isEmpty());
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung15"))->text(), QStringLiteral("Summe"));
+}
+
+// An item whose name lines and document number an item of the list holds already is the same
+// invoice once more: "Hinzufüg." asks first, in either window, naming both (No the default).
+// No keeps the list, its total and the typed fields as they were; Yes adds the second item.
+// "Ändern" of another item to that number asks the same; the number of another name, and a
+// second item without a number, go in without a word.
+TEST_F(Postenfenster60, DoppelterBelegEinesNamensFragtErst) {
+    struct Fenster {
+        Postenart art;
+        int name1, name2, beleg, betrag;  // the fields' numbers
+        const char* liste;
+        QString titel;
+    };
+    const Fenster fenster[] = {{Postenart::Debitoren, 1, 2, 3, 8, "Outline2", QStringLiteral("Debitoren-Eingabe")},
+                               {Postenart::Kreditoren, 1, 7, 2, 4, "List1", QStringLiteral("Kreditoren-Eingabe")}};
+    for (const Fenster& w : fenster) {
+        SCOPED_TRACE(w.titel.toStdString());
+        const bool debitoren = w.art == Postenart::Debitoren;
+        for (const auto& [name1, name2, beleg, betrag] : {std::array<const char*, 4>{"Meier", "Hans", "R-1", "10"},
+                                                          std::array<const char*, 4>{"Zander", "Ute", "R-2", "30"}}) {
+            if (debitoren)
+                debitor(QLatin1String(name1), QLatin1String(name2), QLatin1String(beleg), QLatin1String(betrag));
+            else
+                kreditor(QLatin1String(name1), QLatin1String(name2), QLatin1String(beleg), QLatin1String(betrag));
+        }
+        std::unique_ptr<Postenfenster> f;
+        if (debitoren)
+            f = std::make_unique<Form59>();
+        else
+            f = std::make_unique<Form60>();
+        const auto belege = [&w] {
+            QStringList r;
+            for (int i = 1; i <= postenanzahl(w.art); ++i)
+                r << postenliste(w.art)[size_t(i)].Name1 + QLatin1Char('/') +
+                         rechts_trimmen(postenliste(w.art)[size_t(i)].Beleg);
+            return r;
+        };
+        const QStringList vorher = belege();
+        const auto eingeben = [&](const char* name1, const char* name2, const char* beleg, const char* betrag) {
+            text(*f, w.name1)->setText(QLatin1String(name1));
+            text(*f, w.name2)->setText(QLatin1String(name2));
+            text(*f, w.beleg)->setText(QLatin1String(beleg));
+            text(*f, w.betrag)->setText(QLatin1String(betrag));
+        };
+        const QString frage = QStringLiteral(
+            "Für Meier Hans steht der Beleg \"R-1\" schon in der Liste der offenen Posten !\rSoll ein zweiter "
+            "Posten mit diesem Beleg aufgenommen werden ?");
+
+        // The same invoice typed again, the document number with blanks around it: No.
+        meldungen_.leeren();
+        eingeben("Meier", "Hans", " R-1 ", "10");
+        meldungen_.antworten({ANTWORT_NEIN});
+        taste(f.get(), Qt::Key_F2);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, frage);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, w.titel);
+        EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
+        EXPECT_EQ(belege(), vorher);
+        EXPECT_DOUBLE_EQ(f->summe(), 40);
+        EXPECT_EQ(text(*f, w.beleg)->text(), QStringLiteral(" R-1 "));
+        EXPECT_TRUE(f->gespeichert());
+
+        // "Ändern" of the other item to that number: No keeps it as it was.
+        waehlen(*f, w.liste, QStringLiteral("30,00"));
+        ASSERT_EQ(text(*f, w.beleg)->text(), QStringLiteral("R-2"));
+        text(*f, w.name1)->setText(QStringLiteral("Meier"));
+        text(*f, w.name2)->setText(QStringLiteral("Hans"));
+        text(*f, w.beleg)->setText(QStringLiteral("R-1"));
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_NEIN});
+        taste(f.get(), Qt::Key_F3);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, frage);
+        EXPECT_EQ(belege(), vorher);
+        EXPECT_DOUBLE_EQ(f->summe(), 40);
+
+        // Asked again and Yes: the second item, and the total with it.
+        meldungen_.leeren();
+        eingeben("Meier", "Hans", "R-1", "10");
+        meldungen_.antworten({ANTWORT_JA});
+        klicken(*f, "befehl2");
+        EXPECT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(belege(), (QStringList{QStringLiteral("Meier/R-1"), QStringLiteral("Meier/R-1"),
+                                         QStringLiteral("Zander/R-2")}));
+        EXPECT_DOUBLE_EQ(f->summe(), 50);
+
+        // Another name with the number, and two items without one: no question.
+        meldungen_.leeren();
+        eingeben("Meier", "Anna", "R-1", "5");
+        klicken(*f, "befehl2");
+        for (int i = 0; i < 2; ++i) {
+            eingeben("Meier", "Hans", "", "1");
+            klicken(*f, "befehl2");
+        }
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(postenanzahl(w.art), 6);
+        EXPECT_DOUBLE_EQ(f->summe(), 57);
+        f->close();
+    }
 }
 
 TEST_F(Postenfenster60, GroesseBleibtNachDemSchliessen) {

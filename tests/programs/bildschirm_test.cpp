@@ -725,13 +725,31 @@ INSTANTIATE_TEST_SUITE_P(Programme, Bildschirmfenster, ::testing::ValuesIn(PROGR
 
 // The calculation program on the next day: its main window stands where the user left it
 // the day before, whatever frame the desktop draws around it, and its start menu opens where
-// it opened that day, over the main window.
+// it opened that day, over the main window, and its article window where it opened that day.
 TEST_F(Schirmtest, KalkulationAmZweitenTagWieAmErsten) {
     const auto starten = [this] {
         programmkonstanten_setzen(QStringLiteral("QUOTRIX NT"), QStringLiteral("5.06-17.231"));
         kalkulation_starten(begleitkontext(programmordner()));
         QApplication::processEvents();
         return kalkulationsprogramm::kalkulationshauptfenster();
+    };
+    // The article window, opened from the worksheet's master-data menu and closed.
+    const auto artikelfenster = [](kalkulationsprogramm::MDIForm1* haupt) {
+        QAction* eintrag = nullptr;
+        for (const auto& [pfad, aktion] : menueeintraege(haupt->arbeitsblatt->Menueleiste))
+            if (schirmpfad(pfad) == QStringLiteral("Projekt/Stammdaten/Artikelverwaltung")) eintrag = aktion;
+        EXPECT_NE(eintrag, nullptr);
+        if (!eintrag) return QRect();
+        eintrag->trigger();
+        QApplication::processEvents();
+        QWidget* artikel = schirmfenster(QStringLiteral("Form130"));
+        EXPECT_NE(artikel, nullptr);
+        if (!artikel) return QRect();
+        im_bildschirm(artikel, "geöffnet");
+        const QRect platz = artikel->frameGeometry();
+        artikel->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return platz;
     };
     const auto startmenue = [](kalkulationsprogramm::MDIForm1* haupt) {
         haupt->startmenue_zeigen();
@@ -744,7 +762,7 @@ TEST_F(Schirmtest, KalkulationAmZweitenTagWieAmErsten) {
         menue->close();
         return platz;
     };
-    QRect haupt_erster, menue_erster;
+    QRect haupt_erster, menue_erster, artikel_erster;
     {
         kalkulationsprogramm::MDIForm1* haupt = starten();
         ASSERT_NE(haupt, nullptr);
@@ -752,6 +770,7 @@ TEST_F(Schirmtest, KalkulationAmZweitenTagWieAmErsten) {
         QApplication::processEvents();
         haupt_erster = haupt->frameGeometry();
         menue_erster = startmenue(haupt);
+        artikel_erster = artikelfenster(haupt);
         meldungen_.antworten({ANTWORT_JA});
         haupt->close();
     }
@@ -762,6 +781,7 @@ TEST_F(Schirmtest, KalkulationAmZweitenTagWieAmErsten) {
         ASSERT_NE(haupt, nullptr);
         EXPECT_EQ(haupt->frameGeometry(), haupt_erster);
         EXPECT_EQ(startmenue(haupt), menue_erster);
+        EXPECT_EQ(artikelfenster(haupt), artikel_erster);
         meldungen_.antworten({ANTWORT_JA});
         haupt->close();
     }

@@ -580,8 +580,10 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     const PdfDokument gutschriftdruck = pdf_pruefen(pdf.vorschlaege[1]);
     zeilen_pruefen(gutschriftdruck, {{"GUTSCHRIFT", "GUTSCHRIFT Datum :16.12.26"},
                                      {"Nummer:", "Neubau Garage Nummer: 2026001"},
-                                     {"Steckdose", "2,00 Steckdose Schuko, weiß, zurückgenommen 8,45 16,90"},
-                                     {"Abdeckrahmen,", "2,00 Abdeckrahmen, zurückgenommen 0,85 1,70"},
+                                     // Typed into a new document's panel: the first unit of
+                                     // the list, nothing of a line clicked on the invoice.
+                                     {"Steckdose", "2,00 Stück Steckdose Schuko, weiß, zurückgenommen 8,45 16,90"},
+                                     {"Abdeckrahmen,", "2,00 Stück Abdeckrahmen, zurückgenommen 0,85 1,70"},
                                      {"18,60", "Summe 18,60"},
                                      {"Mehrwertsteuer", "Mehrwertsteuer 3,53"},
                                      {"22,13", "Summe 22,13"}});

@@ -317,6 +317,45 @@ TEST_F(Projektstammfenster, AdressenNurAusEinerUebergabe) {
     EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("ersatz2")), QStringLiteral("MEIER"));
 }
 
+// "Neu" after a project was shown: its "abgerechnet" mark, both addresses, amounts, sums,
+// date and text leave the window, and the new project stores only what was typed (and is
+// handed over without the date of the one shown before).
+TEST_F(Projektstammfenster, NeuNachEinemGezeigtenProjektSpeichertNurDasGetippte) {
+    projekttest_adresse_meier();
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100")}, QStringLiteral("250"));
+    {
+        Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
+        ASSERT_TRUE(r.finde_erste({{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("P1")}}));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("ersatz1"), QStringLiteral("MEIER"));
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("MEIER"));
+        r.setzen(QStringLiteral("abgerechnet"), -1);
+        r.setzen(QStringLiteral("langtext"), QStringLiteral("Dachstuhl"));
+        r.speichern();
+    }
+    Form201& f = oeffnen();
+    auto* abgerechnet = f.findChild<QCheckBox*>(QStringLiteral("Check3D1"));
+    ASSERT_TRUE(abgerechnet->isChecked());
+    ASSERT_EQ(label("Label13"), QStringLiteral("Meier Jörg"));
+    ASSERT_FALSE(label("Panel3D1").isEmpty());
+    taste(Qt::Key_F5);
+    for (int i = 0; i < 13; ++i) EXPECT_TRUE(feld(i)->text().isEmpty()) << i;
+    EXPECT_FALSE(abgerechnet->isChecked());
+    for (const char* l : {"Label13", "Label16", "Label21", "Label18", "Label8", "Label9", "Panel3D1"})
+        EXPECT_TRUE(label(l).isEmpty()) << l;
+    EXPECT_TRUE(f.kundenschluessel().isEmpty());
+    EXPECT_TRUE(f.objektschluessel().isEmpty());
+    feld(0)->setText(QStringLiteral("P2"));
+    feld(1)->setText(QStringLiteral("Neubau"));
+    knopf("neu")->click();
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 2);
+    for (const char* leer : {"ersatz1", "ersatz2", "VOR_material", "langtext"})
+        EXPECT_TRUE(trimmen(projekttest_feld(QStringLiteral("P2"), leer)).isEmpty()) << leer;
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P2"), QStringLiteral("abgerechnet")).toDouble(), 0);
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("ersatz1")), QStringLiteral("MEIER"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
 TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")});
     projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Altbau"));

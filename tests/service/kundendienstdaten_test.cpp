@@ -151,8 +151,9 @@ TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
     const Zeilenergebnis neu = objektzeile_speichern(kd, true, o, jetzt);
     ASSERT_TRUE(neu.gespeichert) << neu.text.toStdString();
     ASSERT_TRUE(kd.gehe_zu(neu.schluessel));
+    // The number, the object's key, as typed; the other texts padded to their places.
     const QList<QPair<const char*, QVariant>> objekt = {
-        {"nummer", text_fest(QStringLiteral("H-1"), 40)},
+        {"nummer", QStringLiteral("H-1")},
         {"kurztext", text_fest(QStringLiteral("Heizung"), 40)},
         {"Bereich1", text_fest(QStringLiteral("Keller"), 40)},
         {"Bereich3", QString(40, QLatin1Char(' '))},
@@ -165,10 +166,16 @@ TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
         {"Rechnungs_Adresse", text_fest(QStringLiteral("RECHNUNG1"), 40)}};
     for (const auto& [feld, wert] : objekt) EXPECT_EQ(kd.wert(QString::fromUtf8(feld)), wert) << feld;
 
+    // A number stored padded by an earlier version stays as stored while the window keeps it.
+    kd.bearbeiten();
+    kd.setzen(QStringLiteral("nummer"), text_fest(QStringLiteral("H-1"), 40));
+    kd.speichern();
     o.kurztext = QStringLiteral("Heizung Halle 2");
     o.optionen = {};
+    o.nummer_behalten = true;
     ASSERT_TRUE(objektzeile_speichern(kd, false, o, jetzt).gespeichert);
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(kd.text(QStringLiteral("nummer")), text_fest(QStringLiteral("H-1"), 40));
     EXPECT_EQ(rechts_trimmen(kd.text(QStringLiteral("kurztext"))), QStringLiteral("Heizung Halle 2"));
     EXPECT_EQ(kd.wert(QStringLiteral("KD1_Option")).toInt(), 0);
 

@@ -123,11 +123,73 @@ TEST_P(KundendienstfensterTest, HinzufuegenEinerGespeichertenNummerFragtErst) {
     klicken(f, "befehl2");
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
     EXPECT_TRUE(text1(f, 0)->text().isEmpty());
-    // A number stored nowhere is added without a question.
+    // A number stored nowhere is added without a question, as typed.
     text1(f, 0)->setText(QStringLiteral("B-2"));
     klicken(f, "befehl2");
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 3);
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    Recordset b2 = Kundendienstdatenbank.recordset(
+        Abfrage{QStringLiteral("KD"), {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("B-2")}}, {}});
+    EXPECT_EQ(b2.text(QStringLiteral("nummer")), QStringLiteral("B-2"));
+    // A store the database refuses is reported and keeps the inputs.
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("einfuegen")) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+    });
+    text1(f, 0)->setText(QStringLiteral("C-3"));
+    text1(f, 1)->setText(QStringLiteral("Dritter"));
+    klicken(f, "befehl2");
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 3);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("C-3"));
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Dritter"));
+}
+
+// "Neu" after an object was shown: its option marks, both address keys and their boxes leave
+// the window with its texts, and the new object stores only what was typed.
+TEST_P(KundendienstfensterTest, NeuNachEinemGezeigtenObjektSpeichertNurDasGetippte) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    {
+        Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        for (const char* schluessel : {"MEIER", "HUBER"}) {
+            Adresszeile zeile;
+            zeile.texte = {{QStringLiteral("schluessel"), QString::fromUtf8(schluessel)},
+                           {QStringLiteral("nachname"), QString::fromUtf8(schluessel)}};
+            ASSERT_TRUE(adresszeile_speichern(a, true, zeile).gespeichert);
+        }
+        Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+        ASSERT_TRUE(kd.finde_erste({{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("A-1")}}));
+        kd.bearbeiten();
+        kd.setzen(QStringLiteral("Bereich1"), QStringLiteral("Kessel"));
+        kd.setzen(QStringLiteral("KD1_Option"), -1);
+        kd.setzen(QStringLiteral("KD3_Option"), -1);
+        kd.setzen(QStringLiteral("Objekt_Adresse"), QStringLiteral("MEIER"));
+        kd.setzen(QStringLiteral("Rechnungs_Adresse"), QStringLiteral("HUBER"));
+        kd.speichern();
+    }
+    Form93 f;
+    ASSERT_EQ(text1(f, 2)->text(), QStringLiteral("Kessel"));
+    ASSERT_TRUE(f.SSCheck1[0]->isChecked());
+    ASSERT_EQ(f.Text22->text(), QStringLiteral("MEIER"));
+    ASSERT_EQ(f.Text29->text(), QStringLiteral("HUBER"));
+    meldungen_.leeren();  // the notices that the databases were created
+    klicken(f, "befehl5");
+    for (int i = 0; i <= 5; ++i) EXPECT_TRUE(text1(f, i)->text().isEmpty()) << i;
+    for (QCheckBox* h : std::as_const(f.SSCheck1)) EXPECT_FALSE(h->isChecked()) << h->objectName().toStdString();
+    EXPECT_TRUE(f.Text22->text().isEmpty());
+    EXPECT_TRUE(f.Text29->text().isEmpty());
+    EXPECT_EQ(f.geaendert(), 0);
+    text1(f, 0)->setText(QStringLiteral("B-2"));
+    text1(f, 1)->setText(QStringLiteral("Brenner"));
+    klicken(f, "befehl2");
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << texte().join('|').toStdString();
+    ASSERT_EQ(zeilen(QStringLiteral("KD")), 2);
+    Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+    ASSERT_TRUE(kd.finde_erste({{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("B-2")}}));
+    for (const char* leer : {"Bereich1", "Objekt_Adresse", "Rechnungs_Adresse"})
+        EXPECT_TRUE(trimmen(kd.text(QString::fromUtf8(leer))).isEmpty()) << leer;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(kd.zahl(QStringLiteral("KD%1_Option").arg(i)), 0) << i;
 }
 
 TEST_P(KundendienstfensterTest, LoeschenEinesObjektsNenntDieZahlSeinerArbeitenUndLoeschtSieMit) {

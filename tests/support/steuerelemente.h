@@ -1,9 +1,12 @@
 #pragma once
-// A control of a window found by its object name, as the window tests drive it; a missing
-// control is a test failure (and a null pointer).
+// A control of a window found by its object name, as the window tests drive it (a missing
+// control is a test failure and a null pointer); a row of a table clicked.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QString>
+#include <QTableView>
 #include <QWidget>
 
 template <class T>
@@ -11,4 +14,17 @@ T* kind(QWidget& fenster, const char* name) {
     T* k = fenster.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(k, nullptr) << name;
     return k;
+}
+
+// A click on row `zeile` (1 for the first) of a table view, in column `spalte`, as the mouse
+// gives it: pressed and released over the cell, brought into view first.
+inline void tabellenzeile_klicken(QTableView* tabelle, int zeile, int spalte = 6) {
+    const QModelIndex i = tabelle->model()->index(zeile - 1, spalte);
+    tabelle->scrollTo(i);
+    const QPoint mitte = tabelle->visualRect(i).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent klick(art, mitte, tabelle->viewport()->mapToGlobal(mitte), Qt::LeftButton,
+                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tabelle->viewport(), &klick);
+    }
 }

@@ -77,6 +77,8 @@ int Meldungsrecorder::echt_zeigen(const QString& text, int stil, const QString& 
             m.fenster = eltern->window()->frameGeometry();
             m.fenstername = eltern->window()->objectName();
         }
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != box && w->isVisible()) m.sichtbar << w->objectName();
         static const std::map<int, QString> knopftexte = {{ANTWORT_OK, QStringLiteral("OK")},
                                                           {ANTWORT_ABBRECHEN, QStringLiteral("Abbrechen")},
                                                           {ANTWORT_ABBRUCH, QStringLiteral("&Abbrechen")},

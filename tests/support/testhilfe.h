@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -27,6 +28,8 @@ struct GezeigteMeldung {
     QRect platz;
     QRect fenster;
     QString fenstername;
+    // The object names of the program's other windows on the screen while the box stood.
+    QStringList sichtbar;
 };
 
 // Records every box; answers with the queued answers, then with the default button.
