@@ -115,14 +115,25 @@ Bestand& bestand() {
     return *bestand_halter();
 }
 
-// Runs the action once an iteration and gives the statements of one as the counter.
+// Runs the action once an iteration, and gives as the counter the statements of one: the
+// least of three runs counted after the timed ones (the server's own work in the database, its
+// automatic vacuum after the articles were loaded, comes in now and then and never lowers one),
+// and beside it the mean over the timed runs.
 template <class Handlung>
 void zaehlen(benchmark::State& state, Handlung handlung) {
     Serverzaehlung& z = bestand().zaehlung;
     const int64_t vorher = z.stand();
     for (auto _ : state) handlung();
-    const double anweisungen = static_cast<double>(z.stand() - vorher) / static_cast<double>(state.iterations());
-    state.counters["Anweisungen"] = anweisungen;
+    state.counters["Anweisungen_Mittel"] =
+        static_cast<double>(z.stand() - vorher) / static_cast<double>(state.iterations());
+    int64_t wenigste = -1;
+    for (int i = 0; i < 3; ++i) {
+        const int64_t davor = z.stand();
+        handlung();
+        const int64_t anzahl = z.stand() - davor;
+        if (wenigste < 0 || anzahl < wenigste) wenigste = anzahl;
+    }
+    state.counters["Anweisungen"] = static_cast<double>(wenigste);
 }
 
 void artikelfenster_oeffnen(benchmark::State& state) {
