@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
