@@ -86,6 +86,22 @@ std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, c
     return z;
 }
 
+// The key column and the chosen fields of t, as SQL names; gewaehlt takes their definitions. A
+// name the table does not have is refused.
+QStringList felder_waehlen(const Verbindung& v, const Tabellendefinition& t, const QStringList& felder,
+                           std::vector<Felddefinition>& gewaehlt) {
+    gewaehlt.reserve(static_cast<size_t>(felder.size()));
+    QStringList spalten{schluesselspalte(v, t)};
+    for (const QString& n : felder) {
+        const Felddefinition* f = t.feld(n);
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
+        gewaehlt.push_back(*f);
+        spalten << name_sql(f->name);
+    }
+    return spalten;
+}
+
 }  // namespace
 
 void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
@@ -96,15 +112,7 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
     // (je_zeile may change what the connection remembers).
     const Tabellendefinition& t = tabelle_gemerkt(v, a.tabelle);
     std::vector<Felddefinition> gewaehlt;
-    gewaehlt.reserve(static_cast<size_t>(felder.size()));
-    QStringList spalten{schluesselspalte(v, t)};
-    for (const QString& n : felder) {
-        const Felddefinition* f = t.feld(n);
-        if (!f)
-            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
-        gewaehlt.push_back(*f);
-        spalten << name_sql(f->name);
-    }
+    const QStringList spalten = felder_waehlen(v, t, felder, gewaehlt);
     QVariantList werte;
     const QString wo = bedingungen_sql(v, t, a.bedingungen, werte);
     QString sql =
@@ -130,14 +138,7 @@ void Datenbank::zeilen_lesen(const QString& tabelle, const std::vector<int64_t>&
     const Verbindung& v = offen_pruefen(v_);
     const Tabellendefinition& t = tabelle_gemerkt(v, tabelle);
     std::vector<Felddefinition> gewaehlt;
-    QStringList spalten{schluesselspalte(v, t)};
-    for (const QString& n : felder) {
-        const Felddefinition* f = t.feld(n);
-        if (!f)
-            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
-        gewaehlt.push_back(*f);
-        spalten << name_sql(f->name);
-    }
+    const QStringList spalten = felder_waehlen(v, t, felder, gewaehlt);
     // One text for every block (the engine keeps it prepared): a short block repeats its last key.
     QStringList platz;
     for (int i = 0; i < ZEILENBLOCK; ++i) platz << QStringLiteral("?");
