@@ -556,20 +556,13 @@ bool Form330::adresse_speichern(bool neu) {
         if (Check1[i]->isChecked()) merkmale = static_cast<int16_t>(merkmale | (1 << i));
     zeile.merkmale = merkmale;
     const auto speichern = [this, &zeile, als_neu] { return adresszeile_speichern(*recordset_, als_neu, zeile); };
-    Zeilenergebnis e;
-    if (neu) {
-        // Keys are not unique among the stored addresses: an address under a key stored already
-        // is added only when the user says so, and the addresses stored under it stay as they are.
-        const auto ergebnis = grundlage::neuen_eintrag_speichern(
-            *recordset_, QStringLiteral("schluessel"), Text1[0]->text().left(ADRESSFELDER[0].breite), speichern);
-        if (!ergebnis) {
-            Text1[0]->setFocus();
-            return false;
-        }
-        e = *ergebnis;
-    } else {
-        e = speichern();
-    }
+    // Keys are not unique among the stored addresses: an address under a key stored already is
+    // added only when the user says so, and the addresses stored under it stay as they are.
+    const auto ergebnis =
+        grundlage::eintrag_speichern(*recordset_, neu, QStringLiteral("schluessel"),
+                                     Text1[0]->text().left(ADRESSFELDER[0].breite), speichern, Text1[0]);
+    if (!ergebnis) return false;
+    const Zeilenergebnis& e = *ergebnis;
     if (!e.gespeichert) {
         datenfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
         return false;

@@ -359,16 +359,14 @@ bool Jumbostammfenster::speichern(bool neu) {
             });
         };
         Zeilenergebnis e;
-        if (neu) {
+        if (neu || !schluessel_schreiben) {
             // A new row under a key stored already is added only when the user says so (the rows
             // stored under it stay as they are).
-            const auto ergebnis = grundlage::neuen_eintrag_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern);
-            if (!ergebnis) {
-                text1_[0]->setFocus();
-                return false;
-            }
+            const auto ergebnis =
+                grundlage::eintrag_speichern(*rs_, neu, STAMM_SCHLUESSEL, schluessel, speichern, text1_[0]);
+            if (!ergebnis) return false;
             e = *ergebnis;
-        } else if (schluessel_schreiben) {
+        } else {
             // A changed key may not take another row's, one another program stored a moment ago
             // included: looked up in the store's own transaction.
             const auto ergebnis = neuen_schluessel_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern, gezeigt_);
@@ -379,8 +377,6 @@ bool Jumbostammfenster::speichern(bool neu) {
                 return false;
             }
             e = *ergebnis;
-        } else {
-            e = speichern();
         }
         if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
         if (neu) rs_->gehe_zu(e.schluessel);

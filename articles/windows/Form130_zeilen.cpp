@@ -111,19 +111,14 @@ bool Form130::artikel_speichern(bool als_neu) {
     Zeilenergebnis z;
     if (!rs_) {
         z.nummer = DB_KEIN_AKTUELLER_SATZ;
-    } else if (als_neu) {
+    } else {
         // Keys are not unique among the stored articles: an article under a key stored already
         // is added only when the user says so, and the articles stored under it stay as they are.
-        const auto neu =
-            grundlage::neuen_eintrag_speichern(*rs_, QStringLiteral("kurztext"), text1_[0]->text(),
-                                               [this, &e] { return artikelzeile_speichern(*rs_, true, e); });
-        if (!neu) {
-            text1_[0]->setFocus();
-            return false;
-        }
-        z = *neu;
-    } else {
-        z = artikelzeile_speichern(*rs_, false, e);
+        const auto gespeichert = grundlage::eintrag_speichern(
+            *rs_, als_neu, QStringLiteral("kurztext"), text1_[0]->text(),
+            [this, &e, als_neu] { return artikelzeile_speichern(*rs_, als_neu, e); }, text1_[0]);
+        if (!gespeichert) return false;
+        z = *gespeichert;
     }
     if (!z.gespeichert) {
         fehler_anzeigen(

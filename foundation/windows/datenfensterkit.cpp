@@ -179,14 +179,18 @@ void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefund
 
 QLabel* schnellsuchhinweis(const QWidget* box) { return boxhinweis(box, SCHNELLSUCHHINWEIS); }
 
-std::optional<Zeilenergebnis> neuen_eintrag_speichern(Recordset& r, const QString& feld, const QString& schluessel,
-                                                      const std::function<Zeilenergebnis()>& speichern) {
+std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QString& feld, const QString& schluessel,
+                                                const std::function<Zeilenergebnis()>& speichern,
+                                                QWidget* schluesselbox) {
+    if (!neu) return speichern();
     // The question is asked outside the store's transaction, so no other program waits for
     // the answer.
     if (auto e = neuen_schluessel_speichern(r, feld, schluessel, speichern)) return e;
     if (meldung_zeigen(schluessel_doppelt_frage(schluessel), MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD,
-                       QStringLiteral("FRAGE")) != ANTWORT_JA)
+                       QStringLiteral("FRAGE")) != ANTWORT_JA) {
+        if (schluesselbox) schluesselbox->setFocus();
         return std::nullopt;
+    }
     try {
         return speichern();
     } catch (const Laufzeitfehler& f) {

@@ -76,13 +76,15 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden);
 QLabel* schnellsuchhinweis(const QWidget* box);
 
-// "Hinzufüg." of a row under schluessel (the field feld of the recordset's table): stores it by
+// "Hinzufüg." (neu) of a row under schluessel (the field feld of the recordset's table): stores it by
 // speichern (a store of a new row through r) when no row has that key, looked up in the
 // store's own transaction (neuen_schluessel_speichern); a key stored already, by another
 // program a moment ago too, is said and asked about first, No by default, and the row is then
 // stored only on Yes. nullopt when the user said No (nothing stored); otherwise the outcome of
-// the store, an error of the database as a refused store.
-std::optional<Zeilenergebnis> neuen_eintrag_speichern(Recordset& r, const QString& feld, const QString& schluessel,
-                                                      const std::function<Zeilenergebnis()>& speichern);
+// the store, an error of the database as a refused store. On No the keyboard goes to the key's
+// box schluesselbox. Not neu: a change of the shown row, stored by speichern alone.
+std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QString& feld, const QString& schluessel,
+                                                const std::function<Zeilenergebnis()>& speichern,
+                                                QWidget* schluesselbox);
 
 }  // namespace grundlage

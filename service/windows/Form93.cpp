@@ -344,20 +344,12 @@ bool Form93::objekt_speichern(int16_t modus) {
     const auto speichern = [this, &z, modus] {
         return objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime());
     };
-    Zeilenergebnis e;
-    if (modus == -1) {
-        // Numbers are not unique among the stored objects: an object under a number stored
-        // already is added only when the user says so.
-        const auto ergebnis =
-            grundlage::neuen_eintrag_speichern(*objekte_, QStringLiteral("nummer"), z.nummer, speichern);
-        if (!ergebnis) {
-            Text1[0]->setFocus();
-            return false;
-        }
-        e = *ergebnis;
-    } else {
-        e = speichern();
-    }
+    // Numbers are not unique among the stored objects: an object under a number stored already
+    // is added only when the user says so.
+    const auto ergebnis =
+        grundlage::eintrag_speichern(*objekte_, modus == -1, QStringLiteral("nummer"), z.nummer, speichern, Text1[0]);
+    if (!ergebnis) return false;
+    const Zeilenergebnis& e = *ergebnis;
     if (!e.gespeichert) {
         // Nothing stored: the inputs stay for another try.
         fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);

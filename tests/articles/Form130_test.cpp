@@ -546,8 +546,8 @@ TEST_P(Form130_Test, EinZugleichGespeicherterSchluesselKommtNichtDazwischen) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
               1);
-    EXPECT_FALSE(
-        grundlage::neuen_eintrag_speichern(dort, QStringLiteral("kurztext"), QStringLiteral("neu2"), dort_speichern));
+    EXPECT_FALSE(grundlage::eintrag_speichern(dort, true, QStringLiteral("kurztext"), QStringLiteral("neu2"),
+                                              dort_speichern, nullptr));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, schluessel_doppelt_frage(QStringLiteral("neu2")));
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
