@@ -265,11 +265,13 @@ public:
     // earlier version that a user who may not add the count uses) gives the server's
     // snapshot of its transactions instead, which every transaction that changed anything
     // on the server alters when it ends (rows read are then read again more often). A count
-    // the server told by its notification since is a change known without asking (no
-    // notification says nothing: the count is asked then).
+    // the server told by its notification since, other than the one known, is a change known
+    // without asking (no notification, or one of the count known, says nothing: the count is
+    // asked then).
     bool marke_geaendert(const Verbindung& v) const override {
-        if (!v.gemeldete_marke.isEmpty()) {
-            v.stand_marke = std::exchange(v.gemeldete_marke, QByteArray());
+        if (QByteArray gemeldet = std::exchange(v.gemeldete_marke, QByteArray());
+            !gemeldet.isEmpty() && gemeldet != v.stand_marke) {
+            v.stand_marke = std::move(gemeldet);
             return true;
         }
         QByteArray marke;

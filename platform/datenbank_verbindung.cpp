@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 
 #include <sys/stat.h>
 
@@ -47,6 +48,8 @@ void verbindung_schliessen(Verbindung& v) {
     if (v.dialekt) v.dialekt->anweisungen_freigeben(v);
     {
         QSqlDatabase d = v.db();
+        // The connection's notifications reach it no more (the driver may outlive it).
+        if (QSqlDriver* treiber = d.driver()) QObject::disconnect(treiber, &QSqlDriver::notification, nullptr, nullptr);
         if (d.isOpen()) d.close();
     }
     QSqlDatabase::removeDatabase(v.name);
