@@ -141,11 +141,13 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
     druckername_zeigen();
     ausrichtung->button(aktueller_drucker().Ausrichtung == 2 ? 1 : 0)->setChecked(true);
     const DruckerwahlSatz& wahl = aktueller_drucker();
+    // The printer chosen by its whole name: the label may show it shortened.
+    const QString gewaehlt = druckername_anzeigen();
     for (int i = 0; i < installiert.size() && i < DRUCKERPLAETZE; ++i) {
         QAbstractButton* o = drucker->button(i);
         form94_name_setzen(o, installiert[i].Name + QStringLiteral(": ") + installiert[i].Ort);
         o->setVisible(true);
-        if (wahl.Pdf == 0 && installiert[i].Name == label2_->text()) o->setChecked(true);
+        if (wahl.Pdf == 0 && installiert[i].Name == gewaehlt) o->setChecked(true);
     }
     form94_name_setzen(pdf_option_, PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
     pdf_option_->setChecked(wahl.Pdf != 0);
