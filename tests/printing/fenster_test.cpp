@@ -148,6 +148,23 @@ TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
     EXPECT_TRUE(kind<QRadioButton>(&leer, "Option3(1)")->isChecked());
 }
 
+// A printer whose name is longer than the window shows is still marked as the chosen one, and
+// a click on it chooses it by its whole name.
+TEST_F(FensterTest, Form94MarkiertEinenLangenDruckernamen) {
+    const QString lang = QStringLiteral("Kyocera ECOSYS M2540dn KX Buchhaltung Erdgeschoss links neben der Tür");
+    QList<Druckerangabe> zwei = {{QStringLiteral("Kurz"), QStringLiteral("Raum 1")}, {lang, QStringLiteral("Raum 2")}};
+    druckerliste_vorgeben(&zwei);
+    aktueller_drucker().Pdf = 0;
+    aktueller_drucker().Druckername = lang;
+    druck::Form94 f;
+    EXPECT_NE(kind<QLabel>(&f, "Label2")->text(), lang);
+    EXPECT_TRUE(kind<QRadioButton>(&f, "Option2(1)")->isChecked());
+    EXPECT_FALSE(kind<QRadioButton>(&f, "Option2(0)")->isChecked());
+    kind<QRadioButton>(&f, "Option2(0)")->click();
+    kind<QRadioButton>(&f, "Option2(1)")->click();
+    EXPECT_EQ(aktueller_drucker().Druckername, lang);
+}
+
 class VorschauTest : public FensterTest {
 protected:
     void SetUp() override {
