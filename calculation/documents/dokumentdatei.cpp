@@ -12,6 +12,7 @@
 #include "foundation/textdateien.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "platform/sperrdatei.h"
 
 #include <QDir>
@@ -154,6 +155,27 @@ QString erste_zeile(const QString& t) {
     return cr >= 0 ? t.left(cr) : t;
 }
 
+// The quantities with more decimals than a document keeps, rounded half up to that many; a
+// position's total follows its quantity.
+QList<Mengenrundung> mengen_runden(Kalkulationsdokument& d) {
+    QList<Mengenrundung> gerundet;
+    const double p = std::pow(10.0, MENGEN_DEZIMALEN_HOECHSTENS);
+    for (int n = 1; n <= d.Zeilenanzahl; ++n) {
+        Dokumentzeile& z = d.zeile(n);
+        if (dezimalstellen(z.Menge) <= MENGEN_DEZIMALEN_HOECHSTENS) continue;
+        const double vorher = z.Menge;
+        z.Menge = std::floor(z.Menge * p + 0.5) / p;
+        if (z.Zeilenart == ZA_POSITION) z.GP = gesamtpreis(z.Menge, z.EP);
+        gerundet.append({n, vorher, z.Menge});
+    }
+    return gerundet;
+}
+
+// A quantity in the note: with every decimal it has, decimal comma, a zero before it.
+QString menge_in_meldung(double wert) {
+    return betrag_mit_vornull(zahl_text(wert).trimmed().replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
 QString zeichen_erlaubt(const QString& t) {
     QString r = trimmen(t);
     for (QChar& c : r)
@@ -290,7 +312,7 @@ QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
 }
 
 std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inhalt, Kalkulationsdokument& ziel,
-                                                           bool& erkannt) {
+                                                           bool& erkannt, QList<Mengenrundung>* gerundet) {
     erkannt = false;
     Zeilenleser l(inhalt);
     const QString art = kopffeld(l);
@@ -317,15 +339,34 @@ std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inh
     }
     // The spare slot is never part of the document, whatever the file holds there.
     zeile_ganz_leeren(d.zeile(0));
+    const QList<Mengenrundung> mengen = mengen_runden(d);
+    if (gerundet) *gerundet = mengen;
     ziel = std::move(d);
     return std::nullopt;
 }
 
+QString mengenrundung_text(const QString& datei, const QList<Mengenrundung>& gerundet) {
+    constexpr int GENANNT = 20;
+    QString t = QStringLiteral(
+                    "Die Datei %1 hält Mengen mit mehr als %2 Nachkommastellen. Sie werden auf %2 Stellen "
+                    "gerundet, wie die Mengenspalte sie zeigt und druckt, und die Gesamtpreise dieser "
+                    "Zeilen mit den gerundeten Mengen berechnet:")
+                    .arg(datei)
+                    .arg(MENGEN_DEZIMALEN_HOECHSTENS);
+    for (qsizetype i = 0; i < gerundet.size() && i < GENANNT; ++i) {
+        const Mengenrundung& r = gerundet[i];
+        t += QStringLiteral("\rZeile %1: %2 wird %3")
+                 .arg(r.zeile)
+                 .arg(menge_in_meldung(r.gespeichert), menge_in_meldung(r.gerundet));
+    }
+    if (gerundet.size() > GENANNT) t += QStringLiteral("\r... und %1 weitere Zeilen").arg(gerundet.size() - GENANNT);
+    return t + QStringLiteral("\rIn der Datei bleiben die Mengen, bis das Dokument gespeichert wird.");
+}
+
 QString dokumentuebersicht(const Kalkulationsdokument& d) {
-    const int stellen = Kalk_KommaStellen >= 1 && Kalk_KommaStellen <= 4 ? Kalk_KommaStellen : 2;
     const QString b15(15, QLatin1Char(' ')), b40(40, QLatin1Char(' '));
-    auto menge = [&](double w) { return rechts(betrag_formatieren(w, 1, 0, 0, stellen), 15); };
-    auto preis = [](double w) { return rechts(betrag_formatieren(w, 1, 0, 0, 2), 15); };
+    auto menge = [](double w) { return rechts(betrag_formatieren(w, 1, 0, 0, mengen_dezimalen()), 15); };
+    auto preis = [](double w) { return rechts(betrag_formatieren(w, 1, 0, 0, preis_dezimalen()), 15); };
     QString u;
     for (int n = 1; n <= 50; ++n) {
         const Dokumentzeile& z = d.zeile(n);
@@ -399,12 +440,19 @@ bool dokumentdatei_lesen(QString& name) {
         return false;
     }
     bool erkannt = false;
-    if (const auto f = dokumentdatei_auswerten(inhalt, Dokument, erkannt)) {
+    QList<Mengenrundung> gerundet;
+    if (const auto f = dokumentdatei_auswerten(inhalt, Dokument, erkannt, &gerundet)) {
         datentraegerfehler_melden(f->nummer, f->text);
         return false;
     }
-    if (erkannt) Anzeige.dokumenttitel_anzeigen();
+    if (erkannt) {
+        Dokument_gespeichert = gerundet.isEmpty() ? int16_t(-1) : int16_t(0);
+        Anzeige.dokumenttitel_anzeigen();
+    }
     warten_beenden();
+    if (erkannt && !gerundet.isEmpty())
+        meldung_zeigen(mengenrundung_text(QFileInfo(pfad).fileName(), gerundet), MB_INFORMATION,
+                       QStringLiteral("Menge"));
     return erkannt;
 }
 

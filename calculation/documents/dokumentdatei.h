@@ -10,6 +10,7 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -66,12 +67,30 @@ struct Dokumentdateifehler {
     QString text;
 };
 
+// A quantity a file held with more decimals than a document keeps (MENGEN_DEZIMALEN_HOECHSTENS),
+// and what it became.
+struct Mengenrundung {
+    int zeile = 0;
+    double gespeichert = 0;
+    double gerundet = 0;
+
+    bool operator==(const Mengenrundung&) const = default;
+};
+
 // Reads a file's content into ziel, which holds the emptied document: fields the file's
 // version does not hold keep its values. Returns nothing when the content was read whole
 // or is no document file (first line or version not known: ziel is unchanged and erkannt
 // false); an error when the content ends early or holds a count or index outside its range.
+// A quantity with more decimals than the quantity column holds (written by another program)
+// is rounded half up to that many, and a position's total priced from it, so that the line
+// shown and printed holds together; those lines are added to gerundet. Everything else
+// stands as stored: totals of an earlier version, kept unrounded, stay until the document is
+// priced again.
 std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inhalt, Kalkulationsdokument& ziel,
-                                                           bool& erkannt);
+                                                           bool& erkannt, QList<Mengenrundung>* gerundet = nullptr);
+
+// The note that names the quantities of the file datei (its name) rounded on reading.
+QString mengenrundung_text(const QString& datei, const QList<Mengenrundung>& gerundet);
 
 // The plain-text summary of lines 1 to 50 that the info database keeps (50 rows, CR LF).
 QString dokumentuebersicht(const Kalkulationsdokument& d);
@@ -90,7 +109,8 @@ bool dokumentdatei_schreiben(QString& name, int16_t nachbereiten);
 // Reads <name>.REC (name in/out as above) into Dokument, which the caller has emptied. A
 // missing folder is reported, a missing file is not; a file that is no document file is
 // passed over without a word; a damaged file is reported. True only when the document was
-// taken from the file.
+// taken from the file; it then counts as stored (Dokument_gespeichert -1), or as changed (0)
+// after the note that names the quantities the reading rounded.
 bool dokumentdatei_lesen(QString& name);
 
 // The box of a document or letter file that could not be read or written: "Ein Fehler auf

@@ -78,7 +78,7 @@ void dokdruck_rechts(int16_t ziel, double x_cm, const QString& text) {
 // Amounts: two decimals, zero empty, with or without the Euro display conversion; below 1
 // with the zero before the comma.
 QString dokdruck_betrag(double wert, bool umrechnen) {
-    return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, umrechnen ? -1 : 0, 2));
+    return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, umrechnen ? -1 : 0, preis_dezimalen()));
 }
 QString dokdruck_faktor(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 4)); }
 
@@ -211,7 +211,8 @@ void dokdruck_summenblock_drucken(int16_t ziel, int16_t art, int n) {
     druckzeile_nachfuehren(ziel);
     const auto betrag = [art](const Dokumentzeile& z) {
         // The point form, without the blank it has before a positive number.
-        return betrag_mit_vornull(betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 1, -1, -1, 2).trimmed());
+        return betrag_mit_vornull(
+            betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 1, -1, -1, preis_dezimalen()).trimmed());
     };
     dokdruck_links(ziel, 2, betrag(Dokument.zeile(n + 1)));
     dokdruck_links(ziel, 9, betrag(Dokument.zeile(n + 2)));

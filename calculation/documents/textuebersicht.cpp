@@ -14,7 +14,7 @@ const QString TEXTUEBERSICHT_ZEILENENDE = QStringLiteral("\r\n");
 
 // An amount in 11 columns, right-aligned; empty columns for zero.
 QString textuebersicht_zahl(double wert) {
-    return (QString(11, QLatin1Char(' ')) + betrag_formatieren(wert, 0, 0, 0, 2)).right(11);
+    return (QString(11, QLatin1Char(' ')) + betrag_formatieren(wert, 0, 0, 0, preis_dezimalen())).right(11);
 }
 
 bool textuebersicht_mit_gp(int16_t art) {

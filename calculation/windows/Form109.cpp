@@ -32,7 +32,7 @@ namespace {
 constexpr int FORM109_TWIPS_JE_PIXEL = 15;
 QPointer<Form109> Offene_Titelkalkulation;
 
-QString form109_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString form109_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, preis_dezimalen()); }
 QString form109_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
 
 void form109_zelle(QTableWidget* g, int zeile, int spalte, const QString& text) {

@@ -112,7 +112,7 @@ RechnungsuebergabeSatz dokument_als_buchung() {
     if (k.Datum != 0)
         s.Datum = QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy"));
     const double betrag = mindert ? std::abs(Bruttosumme) : Bruttosumme;
-    s.Betrag = betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, 2);
+    s.Betrag = betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, preis_dezimalen());
     const QString art = mindert ? dokument_bezeichnung(Dokument.Dokumentart_Index, QString()) + QLatin1Char(' ')
                                 : QStringLiteral("Ausgangsrechnung ");
     s.Buchungstext = {art + k.Dokumentnummer, QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer,

@@ -22,7 +22,7 @@ const std::array<QString, GITTER_SPALTEN> Spaltenkoepfe = {QString(),
                                                            QStringLiteral("GP"),
                                                            QStringLiteral("K")};
 
-QString betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, preis_dezimalen()); }
 
 }  // namespace
 

@@ -163,16 +163,17 @@ bool dokument_laden(QString& name, QWidget* fenster) {
     // The file is read into a copy first: a damaged file leaves the document on the sheet.
     const Kalkulationsdokument vorher = Dokument;
     dokument_leeren();
+    // A document read counts as stored, or as changed where the reading had to round it.
     const bool gelesen = dokumentdatei_lesen(name);
     if (!gelesen) Dokument = vorher;
-    // The totals shown are those of the document on the sheet, never of the one before.
-    dokumentsummen_berechnen(Dokument);
+    // The totals shown are those of the document on the sheet, never of the one before; a
+    // document read is shown with the totals it was stored with until it is priced again.
+    dokumentsummen_addieren(Dokument);
     kostensummen_berechnen();
     kostenanteile_berechnen();
     Anzeige.geladene_zeile_vergessen();
     Anzeige.arbeitsblatt_auffrischen();
     if (gelesen) {
-        Dokument_gespeichert = -1;
         Anzeige.hauptfenster_titel(name);
         // An opened document is one the user asked to see.
         Anzeige.arbeitsblatt_zeigen();

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString gesamtuebersicht_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString gesamtuebersicht_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, preis_dezimalen()); }
 QString gesamtuebersicht_minuten(double wert) { return betrag_formatieren(wert, 0, 0, 0, 2); }
 QString gesamtuebersicht_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
 

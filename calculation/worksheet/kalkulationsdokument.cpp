@@ -163,6 +163,10 @@ int dezimalstellen(double wert) {
     return std::max(stellen, 0);
 }
 
-int mengen_dezimalen() { return Kalk_KommaStellen >= 1 && Kalk_KommaStellen <= 4 ? Kalk_KommaStellen : 2; }
+int mengen_dezimalen() {
+    return Kalk_KommaStellen >= 1 && Kalk_KommaStellen <= MENGEN_DEZIMALEN_HOECHSTENS ? Kalk_KommaStellen : 2;
+}
+
+int preis_dezimalen() { return 2; }
 
 int mengen_dezimalen(double menge) { return std::clamp(dezimalstellen(menge), mengen_dezimalen(), 15); }

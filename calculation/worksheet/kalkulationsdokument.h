@@ -196,9 +196,14 @@ int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis);
 // The decimals of a number as its number text gives them (15 significant digits: what a
 // document file stores).
 int dezimalstellen(double wert);
+// The most decimals a quantity of a document has: what the quantity column shows and prints.
+// A file that holds more (written by another program) is read with its quantities rounded.
+inline constexpr int MENGEN_DEZIMALEN_HOECHSTENS = 4;
 // The decimals quantities are typed and shown with: Kalk_KommaStellen (1 to 4; 2 while the
 // setting holds none of these).
 int mengen_dezimalen();
+// The decimals unit prices and totals are shown, printed and rounded with: cents.
+int preis_dezimalen();
 // The decimals that show this quantity whole: mengen_dezimalen(), or as many as the quantity
 // has beyond them (a file written with more), so that the quantity shown is the one that
 // prices the line.

@@ -9,13 +9,14 @@ QString positionsfeld_text(double wert, int dezimalen) {
 }
 
 QString verkaufswert_text(int kostenart, const QString& kosten, const QString& faktor, double stundensatz) {
-    return betrag_formatieren(verkaufswert(kostenart, zahl_lesen(kosten), zahl_lesen(faktor), stundensatz), 1, 0, 0, 2);
+    return betrag_formatieren(verkaufswert(kostenart, zahl_lesen(kosten), zahl_lesen(faktor), stundensatz), 1, 0, 0,
+                              preis_dezimalen());
 }
 
 QString vorschlagspreis_text(const std::array<QString, 5>& verkaufswerte) {
     double summe = 0;
     for (const QString& wert : verkaufswerte) summe += zahl_lesen(wert);
-    return betrag_formatieren(summe, 1, 0, 0, 2);
+    return betrag_formatieren(summe, 1, 0, 0, preis_dezimalen());
 }
 
 bool position_kalkulierbar(const Dokumentzeile& z) {

@@ -31,7 +31,7 @@ const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
 
 void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
     Dokumentzeile& z = d.zeile(n);
-    double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0, g = 0;
+    double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0, g = 0, ek = 0;
     for (int j = n - 1; j >= 1; --j) {
         const Dokumentzeile& p = d.zeile(j);
         if (p.Zeilenart == ZA_TITELKOPF || p.Zeilenart == ZA_TITELSUMME) break;
@@ -48,6 +48,7 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
         bma += q * p.Maschinen * p.Faktor_Maschinen;
         blo += lohn_geld(d, p) * p.Faktor_Lohn * q;
         g += p.GP;
+        ek += cent_runden(q * p.Material);
     }
     z.Material = sm;
     z.Lager = sl;
@@ -59,9 +60,9 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
     z.Faktor_Fremd = quotient(bf, sf);
     z.Faktor_Maschinen = quotient(bma, sma);
     z.Faktor_Lohn = quotient(blo, slo);
-    z.GP = g;
-    z.EK_Summe = sm;
-    z.EP = g;
+    // The title's totals add the positions' rounded totals; its costs stay the cost sums.
+    z.GP = z.EP = cent_runden(g);
+    z.EK_Summe = cent_runden(ek);
 }
 
 void titelsumme_addieren(double& summe, double& bewertet, double& faktor, double wert, double wertfaktor) {
@@ -75,7 +76,7 @@ void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
     Dokumentzeile& z = d.zeile(n);
     const Titelsumme& t = Titelliste[static_cast<size_t>(titel_pruefen(z.Titel))];
     z.Langtext = t.Titeltext;
-    z.EP = z.GP = z.EK_Summe = t.GP;
+    z.EP = z.GP = z.EK_Summe = cent_runden(t.GP);
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
 
 namespace {
 
-QString betrag(double wert, bool euro) { return betrag_formatieren(wert, 0, 0, euro ? -1 : 0, 2); }
+QString betrag(double wert, bool euro) { return betrag_formatieren(wert, 0, 0, euro ? -1 : 0, preis_dezimalen()); }
 QString faktor_text(double wert) { return betrag_formatieren(wert, 1, 0, 0, 2); }
 QString prozent_text(const std::optional<double>& wert) {
     return wert ? betrag_formatieren(*wert, 0, 0, 0, 2) : QString();
@@ -121,7 +122,7 @@ QString prozent_text(const std::optional<double>& wert) {
 
 QString betrag_in_meldung(double wert, bool euro) {
     if (euro && EURO_WAEHRUNG == -1) wert *= EURO_FAKTOR;
-    return QString::number(std::floor(wert * 100 + 0.5) / 100, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(cent_runden(wert), 'f', preis_dezimalen()).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double lohn_als_geld(double stundensatz, double minuten) { return stundensatz * minuten / 60.0; }
@@ -138,9 +139,9 @@ double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
            verkaufswert(KOSTENART_LOHN, z.Lohn, z.Faktor_Lohn, satz);
 }
 
-double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
-    return std::floor(kostenpreis(d, z) * 100.0 + 0.5) / 100.0;
-}
+double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) { return cent_runden(kostenpreis(d, z)); }
+
+double gesamtpreis(double menge, double ep) { return cent_runden(menge * ep); }
 
 void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, double ep) {
     const double k = kostenpreis(d, z);
@@ -160,8 +161,8 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
     switch (z.Zeilenart) {
     case ZA_POSITION:
         z.EP = einheitspreis(d, z);
-        z.GP = z.Menge * z.EP;
-        z.EK_Summe = z.Menge * z.Material;
+        z.GP = gesamtpreis(z.Menge, z.EP);
+        z.EK_Summe = cent_runden(z.Menge * z.Material);
         break;
     case ZA_ALTERNATIV: z.EP = einheitspreis(d, z); break;
     case ZA_ZWISCHENSUMME: {
@@ -172,23 +173,23 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
             gp += p.GP;
             ek += p.EK_Summe;
         }
-        z.GP = gp;
-        z.EK_Summe = ek;
+        z.GP = cent_runden(gp);
+        z.EK_Summe = cent_runden(ek);
         break;
     }
     case ZA_MWST: {
         const Dokumentzeile* v = vorige_zeile(d, n);
         // A VAT line marked as taken out of the gross amount keeps that basis.
         const double teil = z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? quotient(MWST_1, 100.0 + MWST_1) : MWST_1 / 100.0;
-        z.EP = z.GP = v ? v->GP * teil : 0.0;
-        z.EK_Summe = v ? v->EK_Summe * teil : 0.0;
+        z.EP = z.GP = v ? cent_runden(v->GP * teil) : 0.0;
+        z.EK_Summe = v ? cent_runden(v->EK_Summe * teil) : 0.0;
         break;
     }
     case ZA_ZUSCHLAG: {
         const Dokumentzeile* v = vorige_zeile(d, n);
         const double p = zahl_lesen(z.Zuschlag_Prozent);
-        z.GP = v ? v->GP * p / 100.0 : 0.0;
-        z.EK_Summe = v ? v->EK_Summe * p / 100.0 : 0.0;
+        z.GP = v ? cent_runden(v->GP * p / 100.0) : 0.0;
+        z.EK_Summe = v ? cent_runden(v->EK_Summe * p / 100.0) : 0.0;
         break;
     }
     case ZA_SUMME: {
@@ -199,8 +200,8 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
             gp += p.GP;
             ek += p.EK_Summe;
         }
-        z.EP = z.GP = gp;
-        z.EK_Summe = ek;
+        z.EP = z.GP = cent_runden(gp);
+        z.EK_Summe = cent_runden(ek);
         break;
     }
     case ZA_TITELSUMME: titelsumme_berechnen(d, n); break;
@@ -215,25 +216,33 @@ void position_berechnen(Kalkulationsdokument& d, int n, const QString& ep_text, 
     if (n < 1 || n > ZEILEN_HOECHSTZAHL) return;
     Dokumentzeile& z = d.zeile(n);
     z.EP = ep_text.isEmpty() ? einheitspreis(d, z) : zahl_lesen(ep_text);
-    if (art == ZA_TEXT || art == ZA_POSITION) z.GP = z.Menge * z.EP;
+    if (art == ZA_TEXT || art == ZA_POSITION) z.GP = gesamtpreis(z.Menge, z.EP);
 }
 
 void position_berechnen(int n, const QString& ep_text, int16_t art) { position_berechnen(Dokument, n, ep_text, art); }
 
 void dokumentsummen_berechnen(Kalkulationsdokument& d) {
-    Nettosumme = 0;
+    for (int j = 1; j <= d.Zeilenanzahl; ++j) {
+        Dokumentzeile& z = d.zeile(j);
+        if (z.Zeilenart == ZA_POSITION) z.GP = gesamtpreis(z.Menge, z.EP);
+    }
+    dokumentsummen_addieren(d);
+}
+
+void dokumentsummen_addieren(const Kalkulationsdokument& d) {
+    double netto = 0;
     bool mwst_zeile = false;
     double brutto = 0;
     for (int j = 1; j <= d.Zeilenanzahl; ++j) {
-        Dokumentzeile& z = d.zeile(j);
+        const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart == ZA_POSITION) {
-            z.GP = z.Menge * z.EP;
-            Nettosumme += z.GP;
+            netto += z.GP;
         } else if (z.Zeilenart == ZA_MWST) {
-            brutto = Nettosumme + z.GP;
+            brutto = cent_runden(netto + z.GP);
             mwst_zeile = true;
         }
     }
+    Nettosumme = cent_runden(netto);
     // Without a VAT line the gross total is the net total, never a value of an earlier document.
     Bruttosumme = mwst_zeile ? brutto : Nettosumme;
 }
@@ -318,8 +327,8 @@ void dokument_berechnen() {
 }
 
 Anzeigetexte dokumentsummen_texte() {
-    return {{QStringLiteral("Label14"), betrag_formatieren(Nettosumme, 0, -1, -1, 2)},
-            {QStringLiteral("Label17"), betrag_formatieren(Bruttosumme, 0, -1, -1, 2)}};
+    return {{QStringLiteral("Label14"), betrag_formatieren(Nettosumme, 0, -1, -1, preis_dezimalen())},
+            {QStringLiteral("Label17"), betrag_formatieren(Bruttosumme, 0, -1, -1, preis_dezimalen())}};
 }
 
 Anzeigetexte kostensummen_texte() {

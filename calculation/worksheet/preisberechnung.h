@@ -5,6 +5,10 @@
 // totals; the document-wide cost sums and the contribution margins of the calculation
 // overview. Money totals count a labour line's minutes at its hourly rate; cells that
 // show labour alone stay in minutes. A percentage whose divisor is 0 is an empty cell.
+// Every amount a line shows is rounded half up to cents where it is computed (the unit
+// price, the total, the purchase sum, a VAT, a surcharge and every sum), and the sums add
+// those rounded amounts: the lines shown or printed add up to the sums shown or printed.
+// The cost sums of the overview are sums of costs, not of line totals, and stay unrounded.
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QList>
@@ -75,6 +79,8 @@ double verkaufswert(int kostenart, double kosten, double faktor, double stundens
 // rate × wage minutes / 60 × wage factor; rounded to cents by Int(x × 100 + 0.5) / 100.
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
+// A line's total: quantity × unit price, rounded to cents by Int(x × 100 + 0.5) / 100.
+double gesamtpreis(double menge, double ep);
 // Carries a unit price into the line's costs so that the engine gives it back: a line with
 // a cost price has every factor scaled by ep / cost price; a line without one gets ep as
 // bought-in cost (Fremd) at factor 1.
@@ -83,13 +89,19 @@ void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, do
 // One line by its kind, with the lines above already priced.
 void zeile_berechnen(Kalkulationsdokument& d, int n);
 void zeile_berechnen(int n);
-// EP from the typed price (its number) or, when empty, from the costs; GP for kinds 0 and 1.
+// EP from the typed price (its number) or, when empty, from the costs; GP (rounded to cents)
+// for kinds 0 and 1.
 void position_berechnen(Kalkulationsdokument& d, int n, const QString& ep_text, int16_t art);
 void position_berechnen(int n, const QString& ep_text, int16_t art);
 // Nettosumme and Bruttosumme (the net of the positions above the last VAT line plus that
-// VAT; without a VAT line the net total).
+// VAT; without a VAT line the net total); every position's GP is priced again first from its
+// quantity and unit price.
 void dokumentsummen_berechnen(Kalkulationsdokument& d);
 void dokumentsummen_berechnen();
+// Nettosumme and Bruttosumme from the totals the lines hold, changing no line: a document
+// just read is shown as it was stored (an earlier version kept its totals unrounded) until
+// it is priced again.
+void dokumentsummen_addieren(const Kalkulationsdokument& d);
 void kostensummen_berechnen(const Kalkulationsdokument& d);
 void kostensummen_berechnen();
 void kostenanteile_berechnen(const Kalkulationsdokument& d);

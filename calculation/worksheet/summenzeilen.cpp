@@ -40,7 +40,7 @@ bool gesamtsumme_anhaengen() {
     if (!z) return false;
     z->Zeilenart = ZA_SUMME;
     z->Langtext = QStringLiteral("Summe");
-    z->GP = summe;
+    z->GP = cent_runden(summe);
     summenzeile_zeigen();
     return true;
 }
@@ -53,7 +53,7 @@ bool zwischensumme_anhaengen() {
         if (Dokument.zeile(j).Zeilenart == ZA_POSITION) summe += Dokument.zeile(j).GP;
     z->Zeilenart = ZA_ZWISCHENSUMME;
     z->Langtext = QStringLiteral("Zwischen-Summe");
-    z->GP = summe;
+    z->GP = cent_runden(summe);
     summenzeile_zeigen();
     return true;
 }
@@ -64,7 +64,7 @@ bool mehrwertsteuer_anhaengen(bool aus_brutto) {
     const double basis = summenzeile_vorgaenger_gp();
     z->Zeilenart = ZA_MWST;
     z->Langtext = QStringLiteral("Mehrwertsteuer");
-    z->GP = aus_brutto ? basis * MWST_1 / (100 + MWST_1) : basis * MWST_1 / 100;
+    z->GP = cent_runden(aus_brutto ? basis * MWST_1 / (100 + MWST_1) : basis * MWST_1 / 100);
     z->Zeilen_Reserve1 = aus_brutto ? MWST_AUS_BRUTTO : int16_t(0);
     summenzeile_zeigen();
     return true;
@@ -75,7 +75,7 @@ bool zuschlag_anhaengen(const QString& text, double prozent) {
     if (!z) return false;
     z->Zeilenart = ZA_ZUSCHLAG;
     z->Langtext = text;
-    z->GP = summenzeile_vorgaenger_gp() * prozent / 100;
+    z->GP = cent_runden(summenzeile_vorgaenger_gp() * prozent / 100);
     z->Zuschlag_Prozent = zahl_text(prozent);
     summenzeile_zeigen();
     return true;
@@ -137,7 +137,7 @@ bool titelzusammenstellung_anhaengen() {
         Dokumentzeile* z = summenzeile_neu();
         z->Zeilenart = ZA_TITELZUSAMMENSTELLUNG;
         z->Langtext = Titelliste[static_cast<size_t>(i)].Titeltext;
-        z->GP = Titelliste[static_cast<size_t>(i)].GP;
+        z->GP = cent_runden(Titelliste[static_cast<size_t>(i)].GP);
         z->Titel = static_cast<int16_t>(i);
         summenzeile_zeigen();
     }

@@ -2,7 +2,8 @@
 // The lines that structure an offer or invoice, added at the end of Dokument: totals,
 // subtotals, VAT lines, surcharges, rules, page breaks, title heads and sums, the title
 // summary and the macros that chain them. Each shows its new lines and leaves the document
-// changed; at 5000 lines each refuses with zeilenmaximum_melden and adds nothing.
+// changed; at 5000 lines each refuses with zeilenmaximum_melden and adds nothing. Every
+// amount a new line gets is rounded to cents, as the pricing rounds it.
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QString>

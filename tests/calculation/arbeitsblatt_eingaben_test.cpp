@@ -330,9 +330,9 @@ TEST_F(Arbeitsblatt_Eingaben, EinfacherZuschlagMitNegativemProzentsatz) {
     ausloesen(f, QStringLiteral("&Eingaben/&Hinzufügen/&Berechnen/&Zuschlag"));
     ASSERT_EQ(Dokument.Zeilenanzahl, 2);
     EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_ZUSCHLAG);
-    EXPECT_NEAR(Dokument.zeile(2).GP, -29.016, 1e-9);
+    EXPECT_NEAR(Dokument.zeile(2).GP, -29.02, 1e-9);  // -29,016 to the cent
     dokument_berechnen();
-    EXPECT_NEAR(Dokument.zeile(2).GP, -29.016, 1e-9);
+    EXPECT_NEAR(Dokument.zeile(2).GP, -29.02, 1e-9);
 
     dokument_fuellen({eingaben_position(200)});
     f.arbeitsblatt_auffrischen();

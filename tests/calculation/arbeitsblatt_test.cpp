@@ -921,6 +921,54 @@ TEST_F(Arbeitsblatt, BeschaedigteDateiLaesstDokumentUndNamen) {
     EXPECT_TRUE(Dokumentname.isEmpty());
 }
 
+// A document stored by an earlier version, which kept its totals unrounded (12,5 × 0,37 =
+// 4,625; the net 14,06), opens as it was stored: nothing read is changed, and the worksheet
+// shows the stored totals and net. "neu berechnen" rounds each line's total to cents, and
+// the rows then add up to the sum line and the net shown.
+TEST_F(Arbeitsblatt, FruehereVersionWieGespeichertBisZumNeuBerechnen) {
+    std::vector<Dokumentzeile> zeilen;
+    for (double menge : {12.5, 12.5, 12.5, 0.5}) {
+        Dokumentzeile z = position(menge, 0.37, 1);
+        z.Langtext = QStringLiteral("Dübel");
+        z.EP = 0.37;
+        z.GP = menge * 0.37;  // 4,625 and 0,185
+        zeilen.push_back(z);
+    }
+    Dokumentzeile summe = zeile_der_art(ZA_SUMME, QStringLiteral("Summe"));
+    summe.GP = summe.EP = 3 * 12.5 * 0.37 + 0.5 * 0.37;  // 14,06
+    zeilen.push_back(summe);
+    dokument_fuellen(zeilen);
+    const QString pfad = datei_anlegen(QStringLiteral("FIRMA/FRUEHER.REC"), dokumentdatei_inhalt(Dokument));
+    const QByteArray datei = datei_lesen(pfad);
+    ASSERT_TRUE(datei.contains("\r\n 4.625\r\n"));
+    const Kalkulationsdokument gespeichert = Dokument;
+    Dokument = Kalkulationsdokument{};
+    Form73 f;
+    dialogantwort_ = pfad;
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
+    for (int n = 1; n <= 5; ++n) {
+        const Dokumentzeile& a = Dokument.zeile(n);
+        const Dokumentzeile& b = gespeichert.zeile(n);
+        EXPECT_EQ(a, b) << n << unterschiede(a, b);
+    }
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    EXPECT_EQ(zelle(f, 1, 8), QStringLiteral("4,63"));
+    EXPECT_EQ(zelle(f, 5, 8), QStringLiteral("14,06"));
+    EXPECT_EQ(label(f, "Label14"), QStringLiteral("14,06"));
+    EXPECT_EQ(datei_lesen(pfad), datei);
+
+    f.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 4.63);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 0.19);
+    qint64 reihen = 0;
+    for (int n = 1; n <= 4; ++n) reihen += zelle(f, n, 8).remove(QLatin1Char(',')).toLongLong();
+    EXPECT_EQ(reihen, 1408);
+    EXPECT_EQ(zelle(f, 5, 8), QStringLiteral("14,08"));
+    EXPECT_EQ(label(f, "Label14"), QStringLiteral("14,08"));
+}
+
 TEST_F(Arbeitsblatt, PositionskalkulationOhneZeileZeigtKeinenHinweis) {
     int hinweise = 0;
     Dienstfenster dienste;

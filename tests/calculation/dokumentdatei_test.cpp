@@ -783,6 +783,7 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     for (double w : werte) {
         Dokumentzeile z;
         z.Menge = w;
+        z.Material = w;
         zeilen.push_back(z);
     }
     dokument_fuellen(zeilen);
@@ -790,13 +791,18 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     const int kopf = 3 + 24, block = 29;
     for (size_t i = 0; i < werte.size(); ++i)
         ASSERT_EQ(datei[kopf + block * qsizetype(i + 1) + 1], zahl_text(werte[i])) << werte[i];
-    // And they read back as the value they stand for.
+    // And they read back as the value they stand for; a quantity with more decimals than the
+    // quantity column holds comes back rounded half up to them.
     QString name = pfad(QStringLiteral("ZAHLEN"));
     ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
     dokument_leeren(Dokument);
     ASSERT_TRUE(dokumentdatei_lesen(name));
-    for (size_t i = 0; i < werte.size(); ++i)
-        ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, zahl_lesen(zahl_text(werte[i]))) << werte[i];
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const double wert = zahl_lesen(zahl_text(werte[i]));
+        ASSERT_EQ(Dokument.zeile(int(i) + 1).Material, wert) << werte[i];
+        const double menge = dezimalstellen(wert) > 4 ? std::floor(wert * 1e4 + 0.5) / 1e4 : wert;
+        ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, menge) << werte[i];
+    }
 }
 
 // Under the usual umask 022 a document is its owner's alone from its first byte, through

@@ -1,24 +1,31 @@
 // The printout of calculation documents: the first-page head with the kind's name, the
 // column headings and their frame, the columns of each line kind and document kind, the
 // closing sum block, page breaks under the following-page head, the calculation printout
-// with its cost sums, copies, a preview longer than eleven pages, and the PDF read back.
+// with its cost sums, copies, a preview longer than eleven pages, and the PDF read back: an
+// offer's printed line totals add up to its printed net, and a quantity read with more
+// decimals than its column holds prints rounded inside it.
 #include "kalkulationstest.h"
 
 #include "druckhilfe.h"
 #include "pdfseite.h"
+#include "steuerelemente.h"
 
 #include "articles/artikelbefehle.h"
 #include "articles/artikeluebergabe.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/worksheet/summenzeilen.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSet>
+#include <QTableView>
 
 #include <cmath>
 
@@ -663,6 +670,136 @@ TEST_F(DokumentdruckTest, RechnungAlsPdfGelesen) {
     EXPECT_TRUE(summe);
     EXPECT_NE(w.wort(2, QStringLiteral("Bezeichnung")), nullptr);
     EXPECT_NE(w.wort(letzte_seite, QStringLiteral("Nettosumme")), nullptr);
+}
+
+// A printed or shown amount in cents: every amount has two decimals ("4,63", "1.234,56",
+// the closing block's "14.63").
+qint64 cent_gedruckt(const QString& text) {
+    QString ziffern;
+    for (QChar c : text)
+        if (c.isDigit()) ziffern += c;
+    return (text.trimmed().startsWith(QLatin1Char('-')) ? -1 : 1) * ziffern.toLongLong();
+}
+
+// An offer whose lines come to half cents (12,5 × 0,37 = 4,625): the line totals printed add
+// up to the printed "Summe netto", and net and VAT to the gross sum; the worksheet shows the
+// same totals in its rows, its sum lines and its net and gross labels.
+TEST_F(DokumentdruckTest, GedruckteZeilensummenErgebenDieGedruckteNettosumme) {
+    const QString pdf = pdf_drucken_nach(QStringLiteral("angebot.pdf"));
+    Summe_als_Einzeiler = -1;
+    const std::pair<double, const char*> posten[] = {{12.5, "Dübel"},
+                                                     {12.5, "Haken"},
+                                                     {12.5, "Winkel"},
+                                                     {0.5, "Schelle"}};
+    std::vector<Dokumentzeile> zeilen;
+    for (const auto& [menge, text] : posten) {
+        Dokumentzeile z = position(menge, 0.37, 1);  // the unit price 0,37 from its costs
+        z.Langtext = QString::fromUtf8(text);
+        z.Mengeneinheit = QStringLiteral("Stück");
+        zeilen.push_back(z);
+    }
+    dokument_fuellen(zeilen);
+    Dokument.Dokumentart_Index = DA_ANGEBOT;
+    dokument_berechnen();
+    makro_summe_mwst_summe();  // rule, net sum, VAT, rule, gross sum, double rule
+    dokument_berechnen();      // as the print command prices the document first
+    ASSERT_EQ(Dokument.Zeilenanzahl, 10);
+    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+    const PdfDokument w = pdf_lesen(pdf);
+    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+    ASSERT_EQ(w.seiten.size(), 1);
+
+    // Each position's total is the last word of its printed line.
+    QStringList gesamtpreise;
+    qint64 zeilensumme = 0;
+    for (const auto& [menge, text] : posten) {
+        const QString gesamtpreis = w.druckzeile(QString::fromUtf8(text)).split(QLatin1Char(' ')).last();
+        gesamtpreise << gesamtpreis;
+        zeilensumme += cent_gedruckt(gesamtpreis);
+    }
+    EXPECT_EQ(gesamtpreise, (QStringList{"4,63", "4,63", "4,63", "0,19"}));
+    // The closing block: net, VAT and gross on the line below their labels.
+    const PdfWort* netto = w.wort(1, QStringLiteral("netto:"));
+    ASSERT_NE(netto, nullptr);
+    QList<PdfWort> betraege;
+    for (const PdfWort& x : w.seiten[0].woerter)
+        if (x.box.top() >= netto->box.bottom() - 1 && x.box.top() < netto->box.bottom() + netto->box.height())
+            betraege << x;
+    std::sort(betraege.begin(), betraege.end(),
+              [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
+    ASSERT_EQ(betraege.size(), 3);
+    EXPECT_EQ(betraege[0].text, QStringLiteral("14.08"));
+    EXPECT_EQ(betraege[1].text, QStringLiteral("2.11"));  // 15 % of 14,08 = 2,112
+    EXPECT_EQ(betraege[2].text, QStringLiteral("16.19"));
+    EXPECT_EQ(zeilensumme, cent_gedruckt(betraege[0].text));
+    EXPECT_EQ(cent_gedruckt(betraege[0].text) + cent_gedruckt(betraege[1].text), cent_gedruckt(betraege[2].text));
+
+    // The worksheet: its rows add up to its sum line and to the net total it shows.
+    kalkulation::Form73 blatt;
+    const auto zelle = [&blatt](int n) {
+        return kind<QTableView>(blatt, "Gitter(0)")->model()->index(n - 1, 8).data().toString();
+    };
+    qint64 reihen = 0;
+    for (int n = 1; n <= 4; ++n) reihen += cent_gedruckt(zelle(n));
+    EXPECT_EQ(reihen, cent_gedruckt(zelle(6)));
+    EXPECT_EQ(zelle(6), QStringLiteral("14,08"));
+    EXPECT_EQ(zelle(7), QStringLiteral("2,11"));
+    EXPECT_EQ(zelle(9), QStringLiteral("16,19"));
+    EXPECT_EQ(kind<QLabel>(blatt, "Label14")->text(), QStringLiteral("14,08"));
+    EXPECT_EQ(kind<QLabel>(blatt, "Label17")->text(), QStringLiteral("16,19"));
+}
+
+// A quantity that a file of another program holds with every decimal of a third
+// (0,333333333333333) is read rounded half up to the 4 decimals the quantity column holds,
+// with a note, and the line's total follows it (0,3333 × 300,00 = 99,99); everything else
+// stays as stored. It prints inside its column, clear of the position number.
+TEST_F(DokumentdruckTest, MengeMitMehrStellenAlsDieSpalteWirdBeimLesenGerundet) {
+    const QString pdf = pdf_drucken_nach(QStringLiteral("drittel.pdf"));
+    Dokumentzeile z = position(1.0 / 3, 250, 1.2);
+    z.Position = QStringLiteral("1.)");
+    z.Langtext = QStringLiteral("Drittelanteil");
+    z.Mengeneinheit = QStringLiteral("Psch");
+    z.EP = 300;
+    z.GP = z.Menge * z.EP;  // as the other program stored it: 100
+    dokument_fuellen({z, zeile_der_art(ZA_TEXT, QStringLiteral("Hinweis"))});
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    const QString datei = datei_anlegen(QStringLiteral("FIRMA/DRITTEL.REC"), dokumentdatei_inhalt(Dokument));
+    ASSERT_TRUE(datei_lesen(datei).contains("\r\n .333333333333333\r\n"));
+    const Kalkulationsdokument gespeichert = Dokument;
+    dokument_leeren(Dokument);
+    QString name = mandantenordner() + QStringLiteral("DRITTEL");
+    ASSERT_TRUE(dokumentdatei_lesen(name));
+    const Dokumentzeile& gelesen = Dokument.zeile(1);
+    EXPECT_DOUBLE_EQ(gelesen.Menge, 0.3333);
+    EXPECT_DOUBLE_EQ(gelesen.GP, 99.99);
+    Dokumentzeile sonst = gelesen;
+    sonst.Menge = z.Menge;
+    sonst.GP = z.GP;
+    EXPECT_EQ(sonst, gespeichert.zeile(1));
+    EXPECT_EQ(Dokument.zeile(2), gespeichert.zeile(2));
+    EXPECT_EQ(Dokument_gespeichert, 0);  // it differs from its file now
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Menge"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_INFORMATION);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Datei DRITTEL.REC hält Mengen mit mehr als 4 Nachkommastellen. Sie werden auf 4 "
+                             "Stellen gerundet, wie die Mengenspalte sie zeigt und druckt, und die Gesamtpreise "
+                             "dieser Zeilen mit den gerundeten Mengen berechnet:\rZeile 1: 0,333333333333333 wird "
+                             "0,3333\rIn der Datei bleiben die Mengen, bis das Dokument gespeichert wird."));
+
+    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+    const PdfDokument w = pdf_lesen(pdf);
+    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+    EXPECT_EQ(ueberlappungen(w.seiten[0]), QStringList());
+    EXPECT_EQ(w.druckzeile(QStringLiteral("Drittelanteil")),
+              QStringLiteral("1.) 0,3333 Psch Drittelanteil 300,00 99,99"));
+    const PdfWort* menge = w.wort(1, QStringLiteral("0,3333"));
+    const PdfWort* nummer = w.wort(1, QStringLiteral("1.)"));
+    ASSERT_NE(menge, nullptr);
+    ASSERT_NE(nummer, nullptr);
+    EXPECT_GT(menge->box.left(), nummer->box.right());
+    // The quantity column ends at 5 cm from the printable corner.
+    EXPECT_NEAR(menge->box.right(), twips_zu_pt(5 * DRUCKTEST_CM) + PDF_RAND_MM / 25.4 * 72, 0.6);
 }
 
 TEST(Druckzeilen, ZeilenumbruecheTeilenDenText) {

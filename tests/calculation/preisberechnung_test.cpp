@@ -282,3 +282,47 @@ TEST_F(PreisTest, PositionBerechnenNimmtDenGetipptenPreis) {
     EXPECT_EQ(Dokument.zeile(1).EP, 0);
     EXPECT_EQ(Dokument.zeile(1).GP, 0);
 }
+
+// Lines that come to half cents (12,5 × 0,37 = 4,625; 0,5 × 0,37 = 0,185): each line's total
+// and purchase sum is rounded half up to cents where it is priced, as its unit price is, and
+// every sum adds the rounded amounts: the title's sum and its summary, the subtotal, the VAT,
+// "Summe", the surcharge, the net and the gross total. The totals a document holds are
+// added as they stand until it is priced again.
+TEST_F(PreisTest, ZeilensummenAufCentUndSummenAusDenGerundeten) {
+    Dokumentzeile zuschlag = zeile_der_art(ZA_ZUSCHLAG);
+    zuschlag.Zuschlag_Prozent = QStringLiteral("2.5");
+    Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
+    zusammen.Titel = 1;
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Befestigung")),                // 1
+                      position(12.5, 0.37, 1), position(12.5, 0.37, 1), position(0.5, 0.37, 1),  // 2..4
+                      zeile_der_art(ZA_TITELSUMME), zeile_der_art(ZA_ZWISCHENSUMME),             // 5, 6
+                      zeile_der_art(ZA_MWST), zeile_der_art(ZA_SUMME), zuschlag, zusammen});     // 7..10
+    dokument_berechnen();
+    const auto gp = [](int n) { return Dokument.zeile(n).GP; };
+    for (int n : {2, 3}) {
+        EXPECT_DOUBLE_EQ(Dokument.zeile(n).EP, 0.37);
+        EXPECT_DOUBLE_EQ(gp(n), 4.63) << n;
+        EXPECT_DOUBLE_EQ(Dokument.zeile(n).EK_Summe, 4.63) << n;
+    }
+    EXPECT_DOUBLE_EQ(gp(4), 0.19);
+    EXPECT_DOUBLE_EQ(gp(5), 9.45);  // the title: 4,63 + 4,63 + 0,19, not 9,435
+    EXPECT_DOUBLE_EQ(Dokument.zeile(5).EK_Summe, 9.45);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(5).Material, 12.5 * 0.37 * 2 + 0.5 * 0.37);  // its costs stay the cost sums
+    EXPECT_DOUBLE_EQ(gp(6), 9.45);
+    EXPECT_DOUBLE_EQ(gp(7), 1.42);   // 15 % of 9,45 = 1,4175
+    EXPECT_DOUBLE_EQ(gp(8), 10.87);  // 9,45 + 1,42
+    EXPECT_DOUBLE_EQ(gp(9), 0.27);   // 2,5 % of 10,87 = 0,27175
+    EXPECT_DOUBLE_EQ(gp(10), 9.45);
+    EXPECT_DOUBLE_EQ(Nettosumme, 9.45);
+    EXPECT_DOUBLE_EQ(Bruttosumme, 10.87);
+
+    // A document's totals as they stand (an earlier version kept them unrounded): added as
+    // they are, no line changed; priced again, each is rounded.
+    Dokument.zeile(2).GP = Dokument.zeile(3).GP = 4.625;
+    dokumentsummen_addieren(Dokument);
+    EXPECT_DOUBLE_EQ(gp(2), 4.625);
+    EXPECT_DOUBLE_EQ(Nettosumme, 9.44);  // 4,625 + 4,625 + 0,19
+    dokumentsummen_berechnen();
+    EXPECT_DOUBLE_EQ(gp(2), 4.63);
+    EXPECT_DOUBLE_EQ(Nettosumme, 9.45);
+}

@@ -698,7 +698,7 @@ TEST_F(RechnungsuebergabeTest, SummenDieNichtStimmenNenntDasOkAufJedemWeg) {
                           position(1, -28.63, 1), zeile_der_art(ZA_ZWISCHENSUMME), zeile_der_art(ZA_MWST),
                           zeile_der_art(ZA_SUMME)});
         EXPECT_NEAR(Nettosumme, 543.93, 1e-9);
-        EXPECT_NEAR(Dokument.zeile(6).GP, -5.4397, 1e-9);
+        EXPECT_NEAR(Dokument.zeile(6).GP, -5.44, 1e-9);  // -5,4397 to the cent
         QByteArray vorher;
         if (weg.vorher_uebergeben) {
             RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("538.49"), 0);

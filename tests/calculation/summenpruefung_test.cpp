@@ -162,7 +162,7 @@ TEST_F(Summenpruefung, JedeMwstDecktAlleNettopositionenDarueber) {
 TEST_F(Summenpruefung, DieBruttosummeUnterDerNettosummeWirdMitIhrerZeileGenannt) {
     berechnet(rabatt_unter_zwischensumme());
     EXPECT_NEAR(Nettosumme, 551.30, 1e-9);
-    EXPECT_NEAR(Dokument.zeile(6).GP, -5.5138, 1e-9);
+    EXPECT_NEAR(Dokument.zeile(6).GP, -5.51, 1e-9);  // -5,5138 to the cent
     EXPECT_LT(Bruttosumme, Nettosumme);
     const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
     ASSERT_TRUE(fehler);

@@ -23,9 +23,9 @@
 //      5  Nachlass 5 %                    1 x -26,44 =  -26,44   (5 % of 528,80)
 //      6  Strich -
 //      7  Summe (net)                                   502,36
-//      8  MwSt. 19 %                     502,36 x 0,19 = 95,4484 -> 95,45
+//      8  MwSt. 19 %                     502,36 x 0,19 = 95,4484, to the cent 95,45
 //      9  Strich -
-//     10  Summe (gross)                  502,36 + 95,4484 = 597,8084 -> 597,81
+//     10  Summe (gross)                  502,36 + 95,45 = 597,81
 //     11  Strich =
 //   The user's first try put the discount as "einfacher Zuschlag" -5 % (also -26,44) on the
 //   subtotal, the VAT straight under it and a sum: a surcharge is in no total. Made a
@@ -35,7 +35,7 @@
 //   Credit note 2026001 of 16.12.2026, same customer, accounts 8400 / 1400
 //      1  Steckdose Schuko, weiß, zurückgenommen  2 x 8,45 = 16,90
 //      2  Abdeckrahmen, zurückgenommen            2 x 0,85 =  1,70
-//         net 18,60, VAT 18,60 x 0,19 = 3,534 -> 3,53, gross 22,134 -> 22,13
+//         net 18,60, VAT 18,60 x 0,19 = 3,534, to the cent 3,53, gross 18,60 + 3,53 = 22,13
 //
 //   Posted (the import takes the VAT out of the gross amount to the cent), then the payment:
 //     2026018 15.12  1400 / 8400  597,81
@@ -473,9 +473,9 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
                                                            {ZA_POSITION, -26.44},
                                                            {ZA_STRICH, 0},
                                                            {ZA_SUMME, 502.36},
-                                                           {ZA_MWST, 95.4484},
+                                                           {ZA_MWST, 95.45},
                                                            {ZA_STRICH, 0},
-                                                           {ZA_SUMME, 597.8084},
+                                                           {ZA_SUMME, 597.81},
                                                            {ZA_DOPPELSTRICH, 0}}));
         EXPECT_DOUBLE_EQ(d.zeile(3).EP, 0.15);
         EXPECT_DOUBLE_EQ(d.zeile(5).EP, -26.44);
@@ -487,7 +487,7 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_NO_FATAL_FAILURE(rechnung_pruefen(Dokument));
     dokumentsummen_berechnen(Dokument);
     EXPECT_NEAR(Nettosumme, 502.36, 1e-9);
-    EXPECT_NEAR(Bruttosumme, 597.8084, 1e-9);
+    EXPECT_NEAR(Bruttosumme, 597.81, 1e-9);
 
     // The invoice's PDF: every line with its figures to the cent, amounts below 1 with
     // their zero.
@@ -552,9 +552,9 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
                                                            {ZA_POSITION, 1.70},
                                                            {ZA_STRICH, 0},
                                                            {ZA_SUMME, 18.60},
-                                                           {ZA_MWST, 3.534},
+                                                           {ZA_MWST, 3.53},
                                                            {ZA_STRICH, 0},
-                                                           {ZA_SUMME, 22.134},
+                                                           {ZA_SUMME, 22.13},
                                                            {ZA_DOPPELSTRICH, 0}}));
         EXPECT_DOUBLE_EQ(d.zeile(2).EP, 0.85);
         EXPECT_EQ(d.Dokumentart_Index, DA_GUTSCHRIFT);
@@ -872,12 +872,12 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_NO_FATAL_FAILURE(rechnung_pruefen(Dokument));
     dokumentsummen_berechnen(Dokument);
     EXPECT_NEAR(Nettosumme, 502.36, 1e-9);
-    EXPECT_NEAR(Bruttosumme, 597.8084, 1e-9);
+    EXPECT_NEAR(Bruttosumme, 597.81, 1e-9);
     menue(wieder, "&Projekt/Öffn&en");
     ASSERT_NO_FATAL_FAILURE(gutschrift_pruefen(Dokument));
     dokumentsummen_berechnen(Dokument);
     EXPECT_NEAR(Nettosumme, 18.60, 1e-9);
-    EXPECT_NEAR(Bruttosumme, 22.134, 1e-9);
+    EXPECT_NEAR(Bruttosumme, 22.13, 1e-9);
     dateiauswahlanzeige_setzen({});
     // Reading changed nothing of what the day wrote.
     for (size_t i = 0; i < vorher.size(); ++i)
