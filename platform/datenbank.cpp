@@ -51,6 +51,8 @@ Datenbankserver datenbankserver() {
 
 void datenbankserver_vorgeben(std::optional<Datenbankserver> server) { servervorgabe() = std::move(server); }
 
+int datenbank_wartezeit() { return wartezeit(); }
+
 void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) { beobachter() = std::move(b); }
 
 // --- errors and statements ------------------------------------------------------------------------

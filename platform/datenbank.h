@@ -78,6 +78,7 @@ void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> prue
 // How long a statement waits for a lock another program holds before it answers 3260
 // (10 seconds; tests shorten it). Taken by connections opened afterwards.
 void datenbank_wartezeit_setzen(int millisekunden);
+int datenbank_wartezeit();
 
 // --- conditions and queries -----------------------------------------------------------------
 

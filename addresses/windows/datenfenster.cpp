@@ -165,7 +165,7 @@ Loeschergebnis datensatz_loeschen(Recordset& r) {
         ANTWORT_JA)
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
-    r.loeschen();
+    sperrwartend([&r] { r.loeschen(); });
     return loeschplatz_einnehmen(r, platz);
 }
 

@@ -531,7 +531,7 @@ bool Jumbostammfenster::zeile_entfernen() {
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return false;
-    rs_->loeschen();
+    sperrwartend([this] { rs_->loeschen(); });
     return true;
 }
 

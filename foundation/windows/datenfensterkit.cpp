@@ -182,7 +182,7 @@ QLabel* schnellsuchhinweis(const QWidget* box) { return boxhinweis(box, SCHNELLS
 std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QString& feld, const QString& schluessel,
                                                 const std::function<Zeilenergebnis()>& speichern,
                                                 QWidget* schluesselbox) {
-    if (!neu) return speichern();
+    if (!neu) return sperrwartend(speichern);
     // The question is asked outside the store's transaction, so no other program waits for
     // the answer.
     if (auto e = neuen_schluessel_speichern(r, feld, schluessel, speichern)) return e;
@@ -192,7 +192,7 @@ std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QS
         return std::nullopt;
     }
     try {
-        return speichern();
+        return sperrwartend(speichern);
     } catch (const Laufzeitfehler& f) {
         Zeilenergebnis e;
         e.nummer = f.nummer;

@@ -271,7 +271,7 @@ bool Form111::datensatz_speichern(bool neu) {
     datum_pruefen(datum, 0);
     z.DATUM = double(tagnummer(datum_lesen(datum)));
     // The row is stored whole or not at all.
-    const Zeilenergebnis e = ueberweisungszeile_speichern(*dynaset_, neue_zeile, z);
+    const Zeilenergebnis e = sperrwartend([&] { return ueberweisungszeile_speichern(*dynaset_, neue_zeile, z); });
     if (!e.gespeichert) {
         datenbankfenster_fehler(Laufzeitfehler(e.nummer, e.text));
         return false;
@@ -331,7 +331,7 @@ void Form111::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        dynaset_->loeschen();
+        sperrwartend([this] { dynaset_->loeschen(); });
         dynaset_->naechster();
         if (dynaset_->eof()) dynaset_->letzter();
     } catch (const Laufzeitfehler& f) {
