@@ -411,10 +411,12 @@ void Form111::eintrag_waehlen(QTreeWidgetItem* eintrag) {
 }
 
 void Form111::suchen(const QString& text) {
-    if (text.isEmpty()) {
-        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
-        return;
-    }
+    grundlage::schnellsuche_ausfuehren(Text3, text,
+                                       [this](const QString& t) -> std::optional<bool> { return eintrag_suchen(t); });
+}
+
+bool Form111::eintrag_suchen(const QString& text) {
+    if (text.isEmpty()) return true;
     const auto waehlen = [this, &text] {
         const bool irgendwo = text.startsWith(QLatin1Char('*'));
         const QString begriff = irgendwo ? text.mid(1) : text;
@@ -450,8 +452,7 @@ void Form111::suchen(const QString& text) {
                 break;
             }
     }
-    // Nothing found: the text stays as typed and the status line says so.
-    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gefunden);
+    return gefunden;
 }
 
 bool Form111::taste_verarbeiten(int taste) {

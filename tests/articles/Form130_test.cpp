@@ -13,6 +13,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
+#include "schnellsuchefaelle.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
@@ -364,6 +365,47 @@ TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndBehaeltEinZeichenOhneT
     tippen(f.Text3, QStringLiteral("x"));
     EXPECT_EQ(f.Text3->text(), QStringLiteral("*BELx"));
     EXPECT_EQ(status.texte.last(), QStringLiteral("Kein Eintrag enthält \"BELx\"."));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A quick-find text with blanks at its end that finds an article shows it and says nothing of
+// "Kein Eintrag": an article's key counts without its own blanks at its end, so the text
+// without them names it. Only a text that finds no article says so; the text stays as typed.
+TEST_P(Form130_Test, SchnellsucheMitLeerzeichenAmEndeZeigtDenArtikel) {
+    QList<QStringList> zeilen;
+    for (const QString& k : schnellsuche_leerzeichenschluessel()) zeilen << QStringList{k};
+    anlegen(zeilen);
+    Form130 f;
+    for (const auto& [text, zeigt, kein_eintrag] : schnellsuche_leerzeichenfaelle()) {
+        SCOPED_TRACE(text);
+        f.Text3->clear();
+        Statuszeilenaufnahme status;
+        tippen(f.Text3, QString::fromUtf8(text));
+        EXPECT_EQ(f.Text3->text(), QString::fromUtf8(text));
+        EXPECT_EQ(jet_vergleichen(feld(f, "Text1(0)"), QString::fromUtf8(zeigt)), 0)
+            << feld(f, "Text1(0)").toStdString();
+        if (kein_eintrag) {
+            ASSERT_FALSE(status.texte.isEmpty());
+            EXPECT_EQ(status.texte.last(), schnellsuche_ohne_treffer_text(QString::fromUtf8(text)));
+        } else {
+            EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty())
+                << status.texte.join('|').toStdString();
+            EXPECT_EQ(grundlage::schnellsuchhinweis(f.Text3), nullptr);
+        }
+    }
+    // Pasted at once while another article is shown.
+    f.Text3->clear();
+    tippen(f.Text3, QStringLiteral("ende"));
+    ASSERT_EQ(feld(f, "Text1(0)"), QStringLiteral("Ende"));
+    Statuszeilenaufnahme status;
+    QApplication::clipboard()->setText(QStringLiteral("meier "));
+    f.Text3->selectAll();
+    QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(f.Text3, &einfuegen);
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("meier "));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("Meier"));
+    EXPECT_EQ(f.List1->currentItem() ? f.List1->currentItem()->text() : QString(), QStringLiteral("Meier"));
+    EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty()) << status.texte.join('|').toStdString();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
