@@ -14,8 +14,11 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -2240,6 +2243,60 @@ TEST_P(Serverschema, BeideNamenDa) {
         EXPECT_TRUE(wieder.uebernahmebericht().isEmpty()) << wieder.uebernahmebericht().toStdString();
         EXPECT_EQ(namen(wieder), f.frueher_gilt ? f.frueher : f.neu);
     }
+}
+
+// A user who may not rename the schema of the earlier naming (not its owner) is told so, and
+// nothing changes: no schema under the new name, the earlier one whole.
+TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
+    frueher_anlegen(QStringLiteral("a/BIN"), datei(), {QStringLiteral("eins")});
+    const Datenbankserver eigentuemer = datenbankserver();
+    const QString verbindung = QStringLiteral("rechte_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString rolle = QStringLiteral("ohne_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), verbindung);
+        db.setHostName(eigentuemer.server);
+        db.setPort(eigentuemer.port);
+        db.setDatabaseName(eigentuemer.datenbank);
+        db.setUserName(eigentuemer.benutzer);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(rolle, qEnvironmentVariable("PGPASSWORD"))))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("GRANT CREATE, CONNECT ON DATABASE %1 TO %2").arg(eigentuemer.datenbank, rolle)))
+            << q.lastError().text().toStdString();
+    }
+    Datenbankserver ohne = eigentuemer;
+    ohne.benutzer = rolle;
+    datenbankserver_vorgeben(ohne);
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    try {
+        Datenbank::oeffnen(bin + datei());
+        ADD_FAILURE() << "geöffnet ohne das Recht, die Datenbank umzubenennen";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_SCHREIBGESCHUETZT);
+        EXPECT_TRUE(f.text.startsWith(
+            QStringLiteral("Die Datenbank 'BIN/%1' des Datenbankservers konnte nicht unter den Namen '%1' gebracht "
+                           "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert.")
+                .arg(datei().toUpper())))
+            << f.text.toStdString();
+    }
+    datenbanken_schliessen();
+    datenbankserver_vorgeben(eigentuemer);
+    {
+        QSqlQuery q(QSqlDatabase::database(verbindung));
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?")));
+        q.addBindValue(datei().toUpper());
+        ASSERT_TRUE(q.exec() && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        for (const QString& sql : {QStringLiteral("DROP OWNED BY %1"), QStringLiteral("DROP ROLE %1")})
+            EXPECT_TRUE(q.exec(sql.arg(rolle))) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(verbindung);
+    ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+    Datenbank frueher = Datenbank::oeffnen(bin + datei());
+    EXPECT_EQ(namen(frueher), QStringList{QStringLiteral("eins")});
 }
 
 }  // namespace
