@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -257,7 +258,7 @@ bool beim_sperrwarten(const QString& pfad, const QString& tabelle, const std::fu
                     beim_warten();
                     break;
                 }
-                std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
         if (server) QSqlDatabase::removeDatabase(name);
