@@ -2,6 +2,7 @@
 
 #include "foundation/globale.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
@@ -10,6 +11,11 @@
 namespace {
 struct Dienstzustand {
     bool beschaeftigt = false;
+    // What the status line shows (its text and help text as last set), and how deep stores
+    // that may wait for a lock are nested.
+    QString statustext;
+    QString hilfetext;
+    int sperrwarten = 0;
     Dienstfenster fenster;
     Hauptfensterzugang hauptfenster;
 };
@@ -68,6 +74,8 @@ bool warten_aktiv() { return dienste().beschaeftigt; }
 
 void statuszeile_setzen(QString& statustext, const QString& hilfetext) {
     if (statustext.isEmpty()) statustext = Programmname + QLatin1Char(' ') + Programmversion;
+    dienste().statustext = statustext;
+    dienste().hilfetext = hilfetext;
     const Hauptfensterzugang& h = dienste().hauptfenster;
     if (h.statustext_setzen) fehlerfrei([&] { h.statustext_setzen(statustext); });
     if (!hilfetext.isEmpty()) {
@@ -81,6 +89,32 @@ void statuszeile_setzen(QString& statustext, const QString& hilfetext) {
 void statuszeile_setzen(const QString& statustext, const QString& hilfetext) {
     QString kopie = statustext;
     statuszeile_setzen(kopie, hilfetext);
+}
+
+QString sperrwartetext() {
+    const int sekunden = (datenbank_wartezeit() + 999) / 1000;
+    return QStringLiteral(
+               "Es wird gespeichert ... Hält ein anderes Programm die Daten gesperrt, wird bis zu %1 %2 auf die "
+               "Freigabe gewartet.")
+        .arg(sekunden)
+        .arg(sekunden == 1 ? QStringLiteral("Sekunde") : QStringLiteral("Sekunden"));
+}
+
+Sperrwartehinweis::Sperrwartehinweis() {
+    if (dienste().sperrwarten++ > 0) return;
+    aussen_ = true;
+    zeiger_ = mauszeiger_aktuell();
+    status_ = dienste().statustext;
+    hilfe_ = dienste().hilfetext;
+    mauszeiger_setzen(ZEIGER_SANDUHR);
+    statuszeile_setzen(sperrwartetext(), QString());
+}
+
+Sperrwartehinweis::~Sperrwartehinweis() {
+    --dienste().sperrwarten;
+    if (!aussen_) return;
+    mauszeiger_setzen(zeiger_);
+    statuszeile_setzen(status_, hilfe_);
 }
 
 void fensterlage_berechnen(Fensterlage& lage, int modus, int halten, int hauptfensterbreite) {

@@ -28,6 +28,33 @@ void warten_beginnen();
 void warten_beenden();
 bool warten_aktiv();
 
+// A store that may wait for another program's lock (a database waits up to
+// datenbank_wartezeit for a table or row another program holds): from its first moment to
+// its end the hourglass, and the note of the wait (sperrwartetext) in the status line, so that
+// no wait passes without a word; at its end the pointer and the status line as they were.
+// Only the outermost of nested ones shows; the outcome of the store is the caller's.
+class Sperrwartehinweis {
+public:
+    Sperrwartehinweis();
+    ~Sperrwartehinweis();
+    Sperrwartehinweis(const Sperrwartehinweis&) = delete;
+    Sperrwartehinweis& operator=(const Sperrwartehinweis&) = delete;
+
+private:
+    bool aussen_ = false;
+    int zeiger_ = 0;
+    QString status_;
+    QString hilfe_;
+};
+QString sperrwartetext();
+// Runs speichern (a store that may wait for another program's lock) under a Sperrwartehinweis
+// and returns what it returns.
+template <typename F>
+auto sperrwartend(F&& speichern) {
+    const Sperrwartehinweis hinweis;
+    return speichern();
+}
+
 // The status text goes to the status-text panel of the main window; an empty one is
 // replaced by Programmname, a blank and Programmversion (the caller's text receives
 // it). A non-empty help text is shown in the help line, an empty one hides it.

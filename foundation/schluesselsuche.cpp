@@ -1,6 +1,7 @@
 #include "foundation/schluesselsuche.h"
 
 #include "foundation/feldtext.h"
+#include "foundation/meldungen.h"
 #include "platform/datenbank_zusatz.h"
 
 namespace {
@@ -47,6 +48,8 @@ bool schluessel_gespeichert(const Datenbank& db, const QString& tabelle, const Q
 std::optional<Zeilenergebnis> neuen_schluessel_speichern(Recordset& r, const QString& feld, const QString& schluessel,
                                                          const std::function<Zeilenergebnis()>& speichern,
                                                          int64_t ausser_nr) {
+    // The transaction waits for another program that holds the table: not without a word.
+    const Sperrwartehinweis hinweis;
     std::optional<Zeilenergebnis> ergebnis;
     try {
         Datenbank db = r.datenbank();

@@ -8,7 +8,6 @@
 #include "platform/inidatei.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSqlError>
 
 #include <cmath>
@@ -46,17 +45,13 @@ Datenbankserver datenbankserver() {
     if (ok && port > 0 && port < 65536) s.port = port;
     s.datenbank = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Datenbank"), QString()).trimmed();
     s.benutzer = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Benutzer"), QString()).trimmed();
+    s.programmordner = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Programmordner"), QString()).trimmed();
     return s;
 }
 
 void datenbankserver_vorgeben(std::optional<Datenbankserver> server) { servervorgabe() = std::move(server); }
 
-QString server_schema(const QString& pfad) {
-    const QFileInfo fi(QDir::cleanPath(QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/'))));
-    QString name = (fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper();
-    while (name.toUtf8().size() > 63) name.chop(1);  // the server's names hold 63 bytes
-    return name;
-}
+int datenbank_wartezeit() { return wartezeit(); }
 
 void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) { beobachter() = std::move(b); }
 

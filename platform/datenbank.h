@@ -24,13 +24,16 @@
 // --- where a database lives -----------------------------------------------------------------
 
 // The server of an office (ZELVO_S.INI, section [Datenbankserver]: Server, Port,
-// Datenbank, Benutzer). No password is kept there: the server's own password file
-// (~/.pgpass) or its other ways of authentication serve.
+// Datenbank, Benutzer, Programmordner). No password is kept there: the server's own password
+// file (~/.pgpass) or its other ways of authentication serve.
 struct Datenbankserver {
     QString server;
     int port = 5432;
     QString datenbank;
     QString benutzer;
+    // The name the databases of the program folder go by on the server ("BUERO":
+    // "BUERO/ARTIKEL.MDB"); empty: their file name alone ("ARTIKEL.MDB").
+    QString programmordner;
     bool gesetzt() const { return !server.trimmed().isEmpty(); }
 };
 // The server named by the workstation settings (read anew on each call), or the one a
@@ -38,10 +41,18 @@ struct Datenbankserver {
 Datenbankserver datenbankserver();
 void datenbankserver_vorgeben(std::optional<Datenbankserver> server);
 
-// The schema on the server that takes the place of the file at pfad: the name of its
-// folder and its file name ("FIRMA/ARTIKEL.MDB"), so every workstation finds the same
-// one however it mounts the folder.
+// The schema on the server that takes the place of the file at pfad, named by what is the
+// same on every workstation of the office, whatever its folders are called and wherever they
+// are mounted: a database of the program folder by its file name alone ("ARTIKEL.MDB"), or
+// under the name the settings give (Datenbankserver::programmordner, "BUERO/ARTIKEL.MDB");
+// any other by the name of its folder and its file name ("FIRMA/KUNDENDI.MDB", a client's
+// folder being named by the client's key). Upper case, at most 63 bytes (the server's names).
 QString server_schema(const QString& pfad);
+// The name the schema of the file at pfad had before the databases of the program folder were
+// named so: its folder's name and its file name ("BIN/ARTIKEL.MDB" for a program folder
+// ".../BIN"); the same as server_schema for a database outside the program folder. A schema of
+// that name is taken over when the database is opened (see Datenbank::oeffnen).
+QString server_schema_frueher(const QString& pfad);
 
 // Copies a database file whole through the engine, as its programs see it (a backup): what
 // another program has committed into its log is in the copy, and no program's hold of the
@@ -67,6 +78,7 @@ void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> prue
 // How long a statement waits for a lock another program holds before it answers 3260
 // (10 seconds; tests shorten it). Taken by connections opened afterwards.
 void datenbank_wartezeit_setzen(int millisekunden);
+int datenbank_wartezeit();
 
 // --- conditions and queries -----------------------------------------------------------------
 
@@ -141,11 +153,17 @@ public:
     Datenbank(Datenbank&&) noexcept;
     Datenbank& operator=(Datenbank&&) noexcept;
 
-    // Whether the database of pfad exists (the file, or its schema on the server).
+    // Whether the database of pfad exists (the file, or its schema on the server, under its
+    // name or under the name of the earlier naming).
     static bool vorhanden(const QString& pfad);
     // Opens an existing database, shared and writable. A Jet file found there is taken
-    // over first (see datenbank_jet_import.h). Errors: 3024 missing, 3343 not a database,
-    // 3051 a file on a network file system, 3146 the server refused.
+    // over first (see datenbank_jet_import.h). On the server, a schema of the earlier naming
+    // (server_schema_frueher) is taken over once, under a lock of the name, so that two
+    // workstations starting at once find the same one: renamed when the schema of the
+    // name is missing, or when that one holds no row and it does; otherwise it is put aside
+    // under a name of its own and the schema of the name serves. The report says which.
+    // Errors: 3024 missing, 3343 not a database, 3051 a file on a network file system, 3146
+    // the server refused.
     static Datenbank oeffnen(const QString& pfad);
     // Creates the database with its tables (each with fields, counters and indexes) and
     // opens it; an existing one is an error (3051).
@@ -155,7 +173,8 @@ public:
     // The one open-or-create of every database module: opens the database of
     // definition.pfad (taking a Jet file there over first), or creates it with the
     // definition's tables when it is missing, after calling vor_dem_anlegen; a creation
-    // that fails leaves nothing under the name. Tables of the definition that an existing
+    // that fails leaves nothing under the name, and one that finds the database made
+    // meanwhile (by another workstation of the server) opens it. Tables of the definition that an existing
     // database lacks are added (unless fehlende_tabellen_anlegen is false). A file that cannot be
     // written (a read-only medium or file) is opened for reading: nur_lesen() says so and
     // every change answers 3027. Throws a Datenbankfehler when nothing could be opened.

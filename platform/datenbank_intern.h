@@ -300,6 +300,16 @@ QString jet_muster_similar(const QString& muster);
 // The server: whether the database's schema exists, and the schema as the place of its names.
 bool schema_vorhanden(const Verbindung& v);
 void suchpfad_setzen(Verbindung& v);
+// The server: the name under which the database of v is there, its own (v.schema) or that of
+// the earlier naming (server_schema_frueher); empty when neither is (datenbank_schemaname.cpp).
+QString vorhandenes_schema(const Verbindung& v);
+// The server: a schema of the earlier naming taken over under v.schema, in one transaction
+// under a lock of the name (see Datenbank::oeffnen); what was done is added to bericht. A
+// failure (a user who may not rename it) changes nothing and is thrown with what it was.
+void frueheres_schema_uebernehmen(Verbindung& v, QString& bericht);
+// The server, in the transaction that makes the schema of v: takes the lock of its name (held
+// to the transaction's end), and 3051 when the database is there by then under either name.
+void neues_schema_pruefen(Verbindung& v);
 // A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
 QString alter_dateiname(const QString& pfad, const QString& zusatz);
 // Creates an empty file readable and writable by its owner alone (nothing when it exists).

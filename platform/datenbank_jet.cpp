@@ -320,13 +320,13 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
     melden(QStringLiteral("import"), pfad, QString());
     if (server) {
         auto v = verbinden(pfad, true);
-        if (schema_vorhanden(*v))
+        if (const QString da = vorhandenes_schema(*v); !da.isEmpty())
             werfen(DB_DATEI_NICHT_OEFFNEN,
                    QStringLiteral(
                        "Die Jet-Datei %1 wurde nicht übernommen: der Datenbankserver hat die Datenbank '%2' "
                        "schon. Die Datei bleibt unverändert; bitte die Datei beiseite legen, wenn die Datenbank "
                        "des Servers gelten soll.")
-                       .arg(QDir::toNativeSeparators(pfad), v->schema));
+                       .arg(QDir::toNativeSeparators(pfad), da));
     }
     const QString datei = QDir::toNativeSeparators(pfad);
     auto abweisen = [&](const QString& grund) {

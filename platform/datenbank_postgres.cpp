@@ -568,7 +568,7 @@ public:
         return q.next();
     }
     bool vorhanden(const QString& pfad) const override {
-        return schema_vorhanden(*datenbank_intern::verbinden(pfad, true));
+        return !vorhandenes_schema(*datenbank_intern::verbinden(pfad, true)).isEmpty();
     }
 
     void ablage_pruefen(const QString&) const override {}  // the server keeps its own files
@@ -596,6 +596,7 @@ public:
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
+        frueheres_schema_uebernehmen(*v, bericht);
         if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad))
             bericht = sqlite_auf_server_uebernehmen(pfad, *v);
         if (!schema_vorhanden(*v))
@@ -619,9 +620,10 @@ public:
     std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
                                         bool) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
-        if (schema_vorhanden(*v))
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(v->schema));
-        transaktion_ausfuehren(*v, [&] { tabellen_anlegen(*v, tabellen); });
+        transaktion_ausfuehren(*v, [&] {
+            neues_schema_pruefen(*v);
+            tabellen_anlegen(*v, tabellen);
+        });
         if (v->stand_gezaehlt) stand_hoeren(*v);
         return v;
     }

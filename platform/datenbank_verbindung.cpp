@@ -236,9 +236,15 @@ Datenbank Datenbank::oeffnen_oder_anlegen(const Datenbankdefinition& def) {
     auto zugang = [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; };
     if (!vorhanden(def.pfad)) {
         if (def.vor_dem_anlegen) def.vor_dem_anlegen();
-        Datenbank d = datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich, zugang);
-        d.angelegt_ = true;
-        return d;
+        try {
+            Datenbank d = datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich, zugang);
+            d.angelegt_ = true;
+            return d;
+        } catch (const Datenbankfehler&) {
+            // Made meanwhile by another workstation of the server (or taken over under its
+            // name): opened as it is. A creation that failed left nothing.
+            if (!vorhanden(def.pfad)) throw;
+        }
     }
     QString bericht;
     Datenbank d = datenbank_oeffnen(def.pfad, def.vertraulich, bericht, zugang);

@@ -293,7 +293,7 @@ bool Form131::infosatz_speichern(bool neu) {
     }
     zeile.datum2 = static_cast<double>(tagnummer(heute));
     zeile.langtext = Text2->toPlainText();
-    const Zeilenergebnis e = infozeile_speichern(r, neu || !aktueller_satz, zeile);
+    const Zeilenergebnis e = sperrwartend([&] { return infozeile_speichern(r, neu || !aktueller_satz, zeile); });
     if (!e.gespeichert) {
         datenfehler_zeigen(e.text, e.nummer, QStringLiteral("Info:Sichern !"));
         return false;

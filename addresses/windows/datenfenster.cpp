@@ -116,10 +116,11 @@ void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& te
     QObject::connect(suche, &QLineEdit::textEdited, suche,
                      [suche, finden = std::move(finden), waehlen = std::move(waehlen),
                       nachlesen = std::move(nachlesen)](const QString& text) {
-                         const int platz = finden(text);
-                         if (platz >= 0) waehlen(platz);
-                         grundlage::schnellsuche_ergebnis_zeigen(
-                             suche, text, platz >= 0 || text.isEmpty() || (nachlesen && nachlesen(text)));
+                         grundlage::schnellsuche_ausfuehren(suche, text, [&](const QString& t) -> std::optional<bool> {
+                             const int platz = finden(t);
+                             if (platz >= 0) waehlen(platz);
+                             return platz >= 0 || t.isEmpty() || (nachlesen && nachlesen(t));
+                         });
                      });
 }
 
@@ -165,7 +166,7 @@ Loeschergebnis datensatz_loeschen(Recordset& r) {
         ANTWORT_JA)
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
-    r.loeschen();
+    sperrwartend([&r] { r.loeschen(); });
     return loeschplatz_einnehmen(r, platz);
 }
 

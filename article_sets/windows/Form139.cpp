@@ -318,7 +318,7 @@ void Form139::posten_hinzufuegen(int art) {
     mengenabfrage_zeigen();
     z.anzahl = zahl_text(Eingabemenge);
     try {
-        jumbozeile_anlegen(Jumbodatenbank, z);
+        sperrwartend([&z] { jumbozeile_anlegen(Jumbodatenbank, z); });
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
                         QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
@@ -365,7 +365,7 @@ void Form139::jumbozeile_speichern() {
     z.kurztext = Label24->text();
     for (int k = 0; k < 5; ++k) z.faktoren[k] = Text5[k]->text();
     try {
-        if (!jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z))
+        if (!sperrwartend([this, &z] { return jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z); }))
             meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH,
                            QStringLiteral("Hinweis"));
     } catch (const Laufzeitfehler& f) {
@@ -385,7 +385,7 @@ void Form139::jumbozeile_loeschen() {
         return;
     warten_beginnen();
     try {
-        ::jumbozeile_loeschen(Jumbodatenbank, ausgewaehlt_);
+        sperrwartend([this] { ::jumbozeile_loeschen(Jumbodatenbank, ausgewaehlt_); });
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Löschen !"), f.nummer, f.text);
     }
@@ -410,7 +410,7 @@ bool Form139::zeile_entfernen() {
     if (posten > 0)
         frage += QStringLiteral("\r\nMit dem Jumbo werden auch seine %1 Artikel und Zeiten gelöscht.").arg(posten);
     if (meldung_zeigen(frage, MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return false;
-    jumbo_mit_posten_loeschen(db_, *rs_);
+    sperrwartend([this] { jumbo_mit_posten_loeschen(db_, *rs_); });
     return true;
 }
 

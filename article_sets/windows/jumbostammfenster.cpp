@@ -468,11 +468,14 @@ void Jumbostammfenster::gezeigte_zeile_markieren() {
 
 void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
     if (liste_laeuft_) return;
+    grundlage::schnellsuche_ausfuehren(Text3, text, [this](const QString& t) { return schnellsuche_finden(t); });
+}
+
+std::optional<bool> Jumbostammfenster::schnellsuche_finden(const QString& text) {
     const int treffer = text.isEmpty() ? -1 : schnellsuche(liste_, text);
     if (text.isEmpty() || treffer >= 0) {
         if (treffer >= 0 && List1->currentRow() != treffer) List1->setCurrentRow(treffer);
-        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
-        return;
+        return true;
     }
     // The list was read earlier: the key may be one another program added since. The rows
     // of the list's search as stored now are asked; what the text finds there is shown.
@@ -484,10 +487,10 @@ void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
         gespeichert = schnellsuche_gespeichert(db_, tabelle_, STAMM_SCHLUESSEL, text, suche);
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, stamm_fehlertext(f));
-        return;
+        return std::nullopt;
     }
     if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
-    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gespeichert.has_value());
+    return gespeichert.has_value();
 }
 
 void Jumbostammfenster::gespeicherten_treffer_zeigen(int64_t nr) {
@@ -531,7 +534,7 @@ bool Jumbostammfenster::zeile_entfernen() {
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return false;
-    rs_->loeschen();
+    sperrwartend([this] { rs_->loeschen(); });
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -111,6 +112,8 @@ private:
     // After "Hinzufüg." or "Ändern" stored the inputs.
     void nach_dem_speichern();
     void schnellsuche_geaendert(const QString& text);
+    // The quick find's look-up of one text (grundlage::schnellsuche_ausfuehren).
+    std::optional<bool> schnellsuche_finden(const QString& text);
     // Shows the row with the key nr that the quick find found among the stored ones.
     void gespeicherten_treffer_zeigen(int64_t nr);
     int64_t listengrenze() const;

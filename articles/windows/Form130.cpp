@@ -264,11 +264,14 @@ void Form130::neu_eingeben() {
 
 void Form130::schnellsuche_geaendert(const QString& text) {
     if (schnellsuche_laeuft_) return;
+    grundlage::schnellsuche_ausfuehren(Text3, text, [this](const QString& t) { return schnellsuche_finden(t); });
+}
+
+std::optional<bool> Form130::schnellsuche_finden(const QString& text) {
     const int treffer = text.isEmpty() ? -1 : schnellsuche(liste_, text);
     if (text.isEmpty() || treffer >= 0) {
         if (treffer >= 0 && List1->currentRow() != treffer) List1->setCurrentRow(treffer);
-        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
-        return;
+        return true;
     }
     // The list was read earlier: the key may be one another program added since, or one
     // beyond the list's limit. The articles as stored now are asked; what the text finds
@@ -288,10 +291,10 @@ void Form130::schnellsuche_geaendert(const QString& text) {
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
                         QStringLiteral("Artikel:Text3 ! ") + QString::number(f.nummer));
-        return;
+        return std::nullopt;
     }
     if (gespeichert) gespeicherten_treffer_zeigen(gespeichert->nr);
-    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gespeichert.has_value());
+    return gespeichert.has_value();
 }
 
 void Form130::gespeicherten_treffer_zeigen(int64_t nr) {

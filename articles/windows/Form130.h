@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -108,6 +109,8 @@ private:
     void preise_berechnen();
     void eingaben_leeren(int bis);
     void schnellsuche_geaendert(const QString& text);
+    // The quick find's look-up of one text (grundlage::schnellsuche_ausfuehren).
+    std::optional<bool> schnellsuche_finden(const QString& text);
     // Shows the article with the key nr that the quick find found among the stored ones.
     void gespeicherten_treffer_zeigen(int64_t nr);
     void liste_zeigen(std::vector<Artikeleintrag> liste);

@@ -158,7 +158,7 @@ void Form130::artikelsatz_loeschen() {
         return;
     }
     try {
-        rs_->loeschen();
+        sperrwartend([this] { rs_->loeschen(); });
         rs_->naechster();
         if (rs_->eof()) rs_->vorheriger();
     } catch (const Laufzeitfehler& f) {

@@ -259,7 +259,8 @@ bool Form141::rabattsatz_speichern(bool als_neu) {
     }
     if (!rs_) return false;
     const Rabatteingaben e = eingaben();
-    const Zeilenergebnis z = zeile_speichern(*rs_, als_neu, [&e](Recordset& r) { rabatteingaben_setzen(r, e); });
+    const Zeilenergebnis z = sperrwartend(
+        [&] { return zeile_speichern(*rs_, als_neu, [&e](Recordset& r) { rabatteingaben_setzen(r, e); }); });
     if (!z.gespeichert) {
         fehlerbox_zeigen(QStringLiteral("Nexaro:Sichern !"), z.nummer, z.text);
         return false;
@@ -310,7 +311,7 @@ void Form141::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        rs_->loeschen();
+        sperrwartend([this] { rs_->loeschen(); });
         rs_->naechster();
         if (rs_->eof()) rs_->letzter();
     } catch (const Laufzeitfehler& f) {

@@ -188,9 +188,11 @@ bool Form135::lieferant_speichern(bool als_neue_zeile) {
     const bool war_neu = neu_;
     // Changing the current row needs one.
     const bool neu = als_neue_zeile || !zeile_da();
-    const Zeilenergebnis z = zeile_speichern(*zeilen_, neu, [this](Recordset& r) {
-        if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
-        r.setzen(LIEFERANTENLISTE_KENNUNG, Text2->text().left(40));
+    const Zeilenergebnis z = sperrwartend([&] {
+        return zeile_speichern(*zeilen_, neu, [this](Recordset& r) {
+            if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
+            r.setzen(LIEFERANTENLISTE_KENNUNG, Text2->text().left(40));
+        });
     });
     if (!z.gespeichert) {
         lieferantenliste_fehler(Laufzeitfehler(z.nummer, z.text), QStringLiteral("Nexaro:Sichern !"));
@@ -230,7 +232,7 @@ void Form135::lieferant_loeschen() {
         ANTWORT_JA)
         return;
     try {
-        zeilen_->loeschen();
+        sperrwartend([this] { zeilen_->loeschen(); });
         zeilen_->naechster();
         if (zeilen_->eof()) zeilen_->vorheriger();
     } catch (const Laufzeitfehler&) {

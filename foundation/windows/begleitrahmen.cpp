@@ -120,7 +120,12 @@ Begleithauptfenster::Begleithauptfenster(const QString& titel, const QString& en
     takt->start(10000);
 
     Hauptfensterzugang zugang;
-    zugang.statustext_setzen = [this](const QString& t) { Panels[7]->setText(t); };
+    // Painted at once: a store that waits for another program's lock keeps the program from
+    // painting until it ends, and its note must show meanwhile.
+    zugang.statustext_setzen = [this](const QString& t) {
+        Panels[7]->setText(t);
+        Panels[7]->repaint();
+    };
     zugang.hilfetext_setzen = [this](const QString& t) { Label1->setText(t); };
     zugang.hilfezeile_zeigen = [this](bool sichtbar) {
         Label1->setVisible(sichtbar);

@@ -179,10 +179,22 @@ void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefund
 
 QLabel* schnellsuchhinweis(const QWidget* box) { return boxhinweis(box, SCHNELLSUCHHINWEIS); }
 
+void schnellsuche_ausfuehren(QWidget* box, const QString& text,
+                             const std::function<std::optional<bool>(const QString& text)>& suchen) {
+    std::optional<bool> gefunden = suchen(text);
+    if (!gefunden) return;
+    if (const QString ohne = rechts_trimmen(text);
+        !*gefunden && ohne != text && !ohne.isEmpty() && ohne != QLatin1String("*")) {
+        gefunden = suchen(ohne);
+        if (!gefunden) return;
+    }
+    schnellsuche_ergebnis_zeigen(box, text, *gefunden);
+}
+
 std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QString& feld, const QString& schluessel,
                                                 const std::function<Zeilenergebnis()>& speichern,
                                                 QWidget* schluesselbox) {
-    if (!neu) return speichern();
+    if (!neu) return sperrwartend(speichern);
     // The question is asked outside the store's transaction, so no other program waits for
     // the answer.
     if (auto e = neuen_schluessel_speichern(r, feld, schluessel, speichern)) return e;
@@ -192,7 +204,7 @@ std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QS
         return std::nullopt;
     }
     try {
-        return speichern();
+        return sperrwartend(speichern);
     } catch (const Laufzeitfehler& f) {
         Zeilenergebnis e;
         e.nummer = f.nummer;

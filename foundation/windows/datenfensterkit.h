@@ -76,6 +76,16 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 void schnellsuche_ergebnis_zeigen(QWidget* box, const QString& text, bool gefunden);
 QLabel* schnellsuchhinweis(const QWidget* box);
 
+// The quick find of a data window for the text typed into its box: suchen looks a text up (the
+// window's list, then the rows as stored) and shows the entry it finds; true when it found one
+// (an empty text counts as found), false when not, nullopt after an error it reported (then
+// nothing more is shown). A text that finds nothing with blanks at its end is looked up once
+// more without them, as a key's own blanks at its end never count: "Meier " finds and shows
+// "Meier", the text staying as typed. What was found is then shown by schnellsuche_ergebnis_zeigen,
+// so "Kein Eintrag ..." is said only when no entry was found.
+void schnellsuche_ausfuehren(QWidget* box, const QString& text,
+                             const std::function<std::optional<bool>(const QString& text)>& suchen);
+
 // "Hinzufüg." (neu) of a row under schluessel (the field feld of the recordset's table): stores it by
 // speichern (a store of a new row through r) when no row has that key, looked up in the
 // store's own transaction (neuen_schluessel_speichern); a key stored already, by another

@@ -271,7 +271,7 @@ bool Form111::datensatz_speichern(bool neu) {
     datum_pruefen(datum, 0);
     z.DATUM = double(tagnummer(datum_lesen(datum)));
     // The row is stored whole or not at all.
-    const Zeilenergebnis e = ueberweisungszeile_speichern(*dynaset_, neue_zeile, z);
+    const Zeilenergebnis e = sperrwartend([&] { return ueberweisungszeile_speichern(*dynaset_, neue_zeile, z); });
     if (!e.gespeichert) {
         datenbankfenster_fehler(Laufzeitfehler(e.nummer, e.text));
         return false;
@@ -331,7 +331,7 @@ void Form111::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        dynaset_->loeschen();
+        sperrwartend([this] { dynaset_->loeschen(); });
         dynaset_->naechster();
         if (dynaset_->eof()) dynaset_->letzter();
     } catch (const Laufzeitfehler& f) {
@@ -411,10 +411,12 @@ void Form111::eintrag_waehlen(QTreeWidgetItem* eintrag) {
 }
 
 void Form111::suchen(const QString& text) {
-    if (text.isEmpty()) {
-        grundlage::schnellsuche_ergebnis_zeigen(Text3, text, true);
-        return;
-    }
+    grundlage::schnellsuche_ausfuehren(Text3, text,
+                                       [this](const QString& t) -> std::optional<bool> { return eintrag_suchen(t); });
+}
+
+bool Form111::eintrag_suchen(const QString& text) {
+    if (text.isEmpty()) return true;
     const auto waehlen = [this, &text] {
         const bool irgendwo = text.startsWith(QLatin1Char('*'));
         const QString begriff = irgendwo ? text.mid(1) : text;
@@ -450,8 +452,7 @@ void Form111::suchen(const QString& text) {
                 break;
             }
     }
-    // Nothing found: the text stays as typed and the status line says so.
-    grundlage::schnellsuche_ergebnis_zeigen(Text3, text, gefunden);
+    return gefunden;
 }
 
 bool Form111::taste_verarbeiten(int taste) {

@@ -59,6 +59,9 @@ private:
     bool aenderungen_sichern();
     void felder_leeren();
     void suchen(const QString& text);
+    // The quick find's look-up of one text (grundlage::schnellsuche_ausfuehren): whether an
+    // entry was found and marked.
+    bool eintrag_suchen(const QString& text);
     void blaettern(int richtung);
     // The fields over the given row (the columns the window does not show stay).
     UeberweisungsdatenbankSatz felder_lesen(UeberweisungsdatenbankSatz z) const;

@@ -112,7 +112,12 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     Zeit2->start();
 
     Hauptfensterzugang zugang;
-    zugang.statustext_setzen = [this](const QString& t) { Panels[7]->setText(t); };
+    // Painted at once: a store that waits for another program's lock keeps the program from
+    // painting until it ends, and its note must show meanwhile.
+    zugang.statustext_setzen = [this](const QString& t) {
+        Panels[7]->setText(t);
+        Panels[7]->repaint();
+    };
     zugang.hilfetext_setzen = [this](const QString& t) { Label1->setText(t); };
     zugang.hilfezeile_zeigen = [this](bool sichtbar) {
         Label1->setVisible(sichtbar);

@@ -566,7 +566,7 @@ void Form201::projekt_loeschen() {
         const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, nummer);
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
             return;
-        projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
+        sperrwartend([&] { projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer); });
         recordset_->neu_abfragen();
         if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();

@@ -226,7 +226,7 @@ bool Buchungsfenster::speichern(bool neu) {
     fuellen_ = true;
     vor_dem_schreiben();
     fuellen_ = false;
-    const Zeilenergebnis z = schreiben(*zeilen_, neu, zeile_gezeigt_);
+    const Zeilenergebnis z = sperrwartend([&] { return schreiben(*zeilen_, neu, zeile_gezeigt_); });
     if (!z.gespeichert) {
         fehler_melden(z.text, z.nummer);
         return false;

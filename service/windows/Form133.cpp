@@ -270,7 +270,7 @@ void Form133::wartung_speichern(int16_t modus) {
     z.materialtext = Text1[6]->text();
     z.objektadresse = objektschluessel_;
     z.rechnungsadresse = rechnungsschluessel_;
-    const Zeilenergebnis e = wartungszeile_speichern(*arbeiten_, modus == -1, z);
+    const Zeilenergebnis e = sperrwartend([&] { return wartungszeile_speichern(*arbeiten_, modus == -1, z); });
     if (!e.gespeichert) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
         return;
@@ -319,7 +319,7 @@ void Form133::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        arbeiten_->loeschen();
+        sperrwartend([this] { arbeiten_->loeschen(); });
         arbeiten_->naechster();
         if (arbeiten_->eof()) arbeiten_->vorheriger();
     } catch (const Laufzeitfehler& f) {

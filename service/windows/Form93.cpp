@@ -386,7 +386,7 @@ void Form93::loeschen() {
         frage += QStringLiteral("\r\nMit dem Objekt werden seine %1 Wartungsarbeiten gelöscht.").arg(arbeiten);
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
     try {
-        objekt_loeschen(nr);
+        sperrwartend([nr] { objekt_loeschen(nr); });
         objekte_->neu_abfragen();
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);

@@ -12,6 +12,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "booking/offene_posten_erfassen.h"
 #include "datenbanktest.h"
+#include "schnellsuchefaelle.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
@@ -19,6 +20,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/schluesselsuche.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
@@ -391,6 +393,42 @@ TEST_P(AdressfensterZweiProgramme, SchnellsucheFindetEineVonAnderswoGespeicherte
     von_anderswo(QStringLiteral("CAESAR"), QStringLiteral("Cäsar"));
     tasten(QStringLiteral("ca"));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("CAESAR"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A quick-find text with blanks at its end that finds an address shows it and says nothing of
+// "Kein Eintrag", one another program stored after the list was read too: an address's key
+// counts without its own blanks at its end. Only a text that finds none says so.
+TEST_P(AdressfensterZweiProgramme, SchnellsucheMitLeerzeichenAmEndeZeigtDieAdresse) {
+    for (const QString& k : schnellsuche_leerzeichenschluessel()) adresse(k, QStringLiteral("X"));
+    Form330* f = adressbuch();
+    auto* suche = kind<QLineEdit>(f, QStringLiteral("Text3"));
+    const auto pruefen = [&](const QString& text, const QString& zeigt, bool kein_eintrag) {
+        SCOPED_TRACE(text.toStdString());
+        suche->clear();
+        Statuszeilenaufnahme status;
+        zeichen_tippen(suche, text);
+        EXPECT_EQ(suche->text(), text);
+        EXPECT_EQ(jet_vergleichen(feld(f, 0)->text(), zeigt), 0) << feld(f, 0)->text().toStdString();
+        if (kein_eintrag) {
+            ASSERT_FALSE(status.texte.isEmpty());
+            EXPECT_EQ(status.texte.last(), schnellsuche_ohne_treffer_text(text));
+        } else {
+            EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty())
+                << status.texte.join('|').toStdString();
+            EXPECT_EQ(grundlage::schnellsuchhinweis(suche), nullptr);
+        }
+    };
+    for (const auto& [text, zeigt, kein_eintrag] : schnellsuche_leerzeichenfaelle())
+        pruefen(QString::fromUtf8(text), QString::fromUtf8(zeigt), kein_eintrag);
+    // Stored by another program after the list was read.
+    Datenbank andere = Datenbank::oeffnen(Adressdatenbank.pfad());
+    Recordset r = andere.recordset(QStringLiteral("NEXARO"));
+    r.neu();
+    r.setzen(QStringLiteral("schluessel"), QStringLiteral("NEU1"));
+    r.speichern();
+    pruefen(QStringLiteral("neu1 "), QStringLiteral("NEU1"), false);
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("NEU1"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 

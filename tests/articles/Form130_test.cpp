@@ -13,6 +13,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
+#include "schnellsuchefaelle.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
@@ -22,6 +23,7 @@
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
+#include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 
 #include <QCheckBox>
@@ -366,6 +368,47 @@ TEST_P(Form130_Test, SchnellsucheWaehltDenErstenTrefferUndBehaeltEinZeichenOhneT
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// A quick-find text with blanks at its end that finds an article shows it and says nothing of
+// "Kein Eintrag": an article's key counts without its own blanks at its end, so the text
+// without them names it. Only a text that finds no article says so; the text stays as typed.
+TEST_P(Form130_Test, SchnellsucheMitLeerzeichenAmEndeZeigtDenArtikel) {
+    QList<QStringList> zeilen;
+    for (const QString& k : schnellsuche_leerzeichenschluessel()) zeilen << QStringList{k};
+    anlegen(zeilen);
+    Form130 f;
+    for (const auto& [text, zeigt, kein_eintrag] : schnellsuche_leerzeichenfaelle()) {
+        SCOPED_TRACE(text);
+        f.Text3->clear();
+        Statuszeilenaufnahme status;
+        tippen(f.Text3, QString::fromUtf8(text));
+        EXPECT_EQ(f.Text3->text(), QString::fromUtf8(text));
+        EXPECT_EQ(jet_vergleichen(feld(f, "Text1(0)"), QString::fromUtf8(zeigt)), 0)
+            << feld(f, "Text1(0)").toStdString();
+        if (kein_eintrag) {
+            ASSERT_FALSE(status.texte.isEmpty());
+            EXPECT_EQ(status.texte.last(), schnellsuche_ohne_treffer_text(QString::fromUtf8(text)));
+        } else {
+            EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty())
+                << status.texte.join('|').toStdString();
+            EXPECT_EQ(grundlage::schnellsuchhinweis(f.Text3), nullptr);
+        }
+    }
+    // Pasted at once while another article is shown.
+    f.Text3->clear();
+    tippen(f.Text3, QStringLiteral("ende"));
+    ASSERT_EQ(feld(f, "Text1(0)"), QStringLiteral("Ende"));
+    Statuszeilenaufnahme status;
+    QApplication::clipboard()->setText(QStringLiteral("meier "));
+    f.Text3->selectAll();
+    QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(f.Text3, &einfuegen);
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("meier "));
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("Meier"));
+    EXPECT_EQ(f.List1->currentItem() ? f.List1->currentItem()->text() : QString(), QStringLiteral("Meier"));
+    EXPECT_TRUE(status.texte.filter(QStringLiteral("Kein Eintrag")).isEmpty()) << status.texte.join('|').toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
 // The quick find looks among the articles as stored now when the list read earlier holds no
 // match: an article another program added since is found and shown, in the list when it can
 // hold it, and alone beyond the list's limit; a search list only among what its search finds.
@@ -552,6 +595,88 @@ TEST_P(Form130_Test, EinZugleichGespeicherterSchluesselKommtNichtDazwischen) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, schluessel_doppelt_frage(QStringLiteral("neu2")));
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU2"))}, {}}),
               1);
+}
+
+// Another program holds the article table: "Hinzufüg." and "Ändern" wait for it with the
+// hourglass and the note of the wait in the status line, both from the store's first moment
+// and seen while it waits; let go, the store goes through, and the pointer and the status line
+// are as before.
+TEST_P(Form130_Test, DasWartenAufEineSperreZeigtSanduhrUndHinweis) {
+    anlegen({{"K001", "Kabel", "", "10"}});
+    Form130 f;
+    const QString programm = Programmname + QLatin1Char(' ') + Programmversion;
+    for (const char* befehl : {"Command3D3", "neu"}) {
+        SCOPED_TRACE(befehl);
+        const bool neu = QLatin1String(befehl) == QLatin1String("neu");
+        if (neu) {
+            knopf(f, "Command3D4")->click();
+            tippen(f.text1(0), QStringLiteral("NEU1"));
+        }
+        tippen(f.text1(13), QStringLiteral("Dose"));
+        statuszeile_setzen(QString(), QString());
+        Anzeigeaufnahme anzeige;
+        Fremdsperre sperre(Artikeldatenbank.pfad(), QStringLiteral("Artikel"));
+        int zeiger = -1;
+        QString status;
+        EXPECT_TRUE(beim_sperrwarten(
+            Artikeldatenbank.pfad(), QStringLiteral("Artikel"), [&] { knopf(f, befehl)->click(); },
+            [&] {
+                zeiger = anzeige.zeiger();
+                status = anzeige.status();
+                sperre.freigeben();
+            }));
+        EXPECT_EQ(zeiger, ZEIGER_SANDUHR);
+        EXPECT_EQ(status, sperrwartetext());
+        EXPECT_EQ(status, QStringLiteral("Es wird gespeichert ... Hält ein anderes Programm die Daten gesperrt, wird "
+                                         "bis zu 10 Sekunden auf die Freigabe gewartet."));
+        const QStringList verlauf = anzeige.verlauf();
+        ASSERT_GE(verlauf.size(), 4) << verlauf.join('|').toStdString();
+        EXPECT_EQ(verlauf.mid(0, 2), (QStringList{QStringLiteral("Zeiger 11"), QStringLiteral("Status ") + status}));
+        EXPECT_EQ(verlauf.mid(2, 2), (QStringList{QStringLiteral("Zeiger 0"), QStringLiteral("Status ") + programm}));
+        EXPECT_EQ(anzeige.zeiger(), ZEIGER_STANDARD);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        const QString schluessel = neu ? QStringLiteral("NEU1") : QStringLiteral("K001");
+        EXPECT_EQ(trimmen(gespeichert(schluessel).text(QStringLiteral("ersatz2"))), neu ? "Dose" : "KabelDose");
+    }
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 2);
+}
+
+// After the wait another program's lock is refused as before: the message says the database
+// is locked, nothing is stored, and the hourglass and the note go before the message shows.
+TEST_P(Form130_Test, NachDemWartenAufEineSperreWirdNichtsGespeichert) {
+    anlegen({{"K001", "Kabel", "", "10"}});
+    // A shorter wait than the ten seconds: the outcome is what counts here.
+    artikeldatenbank_schliessen();
+    datenbank_wartezeit_setzen(1000);
+    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    {
+        Form130 f;
+        knopf(f, "Command3D4")->click();
+        tippen(f.text1(0), QStringLiteral("NEU1"));
+        statuszeile_setzen(QString(), QString());
+        Anzeigeaufnahme anzeige;
+        Fremdsperre sperre(Artikeldatenbank.pfad(), QStringLiteral("Artikel"));
+        QStringList bis_zur_meldung;
+        meldungsanzeige_setzen([&](const QString& text, int, const QString&) {
+            bis_zur_meldung = anzeige.verlauf();
+            bis_zur_meldung << text;
+            return ANTWORT_OK;
+        });
+        knopf(f, "neu")->click();
+        meldungsanzeige_setzen({});
+        ASSERT_GE(bis_zur_meldung.size(), 5) << bis_zur_meldung.join('|').toStdString();
+        EXPECT_EQ(bis_zur_meldung.mid(0, 4),
+                  (QStringList{QStringLiteral("Zeiger 11"), QStringLiteral("Status ") + sperrwartetext(),
+                               QStringLiteral("Zeiger 0"),
+                               QStringLiteral("Status ") + Programmname + QLatin1Char(' ') + Programmversion}));
+        EXPECT_TRUE(bis_zur_meldung.last().contains(QStringLiteral("gesperrt")))
+            << bis_zur_meldung.last().toStdString();
+        EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("NEU1"));
+    }
+    datenbank_wartezeit_setzen(10000);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {schluessel_ist(QStringLiteral("NEU1"))}, {}}),
+              0);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 1);
 }
 
 TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {

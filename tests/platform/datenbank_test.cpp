@@ -2,7 +2,9 @@
 // the recordset operations, two writers at once, and taking over Jet files.
 #include "datenbanktest.h"
 #include "platform/datenbank.h"
+#include "platform/dateien.h"
 #include "platform/datenbank_intern.h"
+#include "platform/inidatei.h"
 #include "platform/programmstart.h"
 
 #include <QCoreApplication>
@@ -12,8 +14,11 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -2038,5 +2043,339 @@ TEST_P(Datenbankdateien, VollerUndSchreibgeschuetzterDatentraeger) {
 }
 
 DATENBANK_MASCHINEN(Datenbankdateien);
+
+// The schemas of the server named by what every workstation of an office shares.
+class Serverschema : public DatenbankTest {
+protected:
+    void SetUp() override {
+        DatenbankTest::SetUp();
+        if (IsSkipped()) return;
+        if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver: eine Datenbankdatei liegt, wo sie liegt";
+    }
+    // A file name of this test alone: the databases of the program folder go by their file
+    // name on the server.
+    QString datei() const { return QFileInfo(wurzel_.path()).fileName() + QStringLiteral(".MDB"); }
+    QString datei_alt() const { return QFileInfo(wurzel_.path()).fileName() + QStringLiteral("_ALT.MDB"); }
+    // The program folder of a workstation, a folder below the test's (made): the program runs
+    // from there from now on.
+    QString arbeitsplatz(const QString& ordner) const {
+        const QString p = wurzel_.path() + QLatin1Char('/') + ordner + QLatin1Char('/');
+        EXPECT_TRUE(QDir().mkpath(p));
+        ordner_umlenken(p, windowsordner());
+        return p;
+    }
+    // The line of the process that begins so (empty, and a failure, when it ends first or
+    // stays silent for a minute).
+    static QString zeile_holen(QProcess& p, const QByteArray& anfang) {
+        for (;;) {
+            while (p.canReadLine()) {
+                const QByteArray zeile = p.readLine().trimmed();
+                if (zeile.startsWith(anfang)) return QString::fromUtf8(zeile);
+            }
+            if (!p.waitForReadyRead(60000)) {
+                ADD_FAILURE() << "keine Zeile " << anfang.constData() << ": " << p.readAllStandardError().toStdString();
+                return {};
+            }
+        }
+    }
+    static void einfuegen(Datenbank& db, const QStringList& namen) {
+        Recordset r = db.recordset(QStringLiteral("ZWEITE"));
+        for (const QString& n : namen) {
+            r.neu();
+            r.setzen(QStringLiteral("name"), n);
+            r.speichern();
+        }
+    }
+    static QStringList namen(const Datenbank& db) {
+        QStringList n;
+        for (Recordset r = db.recordset(QStringLiteral("ZWEITE")); !r.eof(); r.naechster())
+            n << r.text(QStringLiteral("name"));
+        return n;
+    }
+    // A database made under the earlier naming: while another folder was the program folder,
+    // the schema of a file of the folder ordner is named by that folder's name.
+    void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
+        const QString programm = QDir::cleanPath(programmordner_ermitteln());
+        const QString pfad = wurzel_.path() + QLatin1Char('/') + ordner + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+        {
+            Datenbank db = Datenbank::anlegen(pfad, {zweite_tabelle()});
+            einfuegen(db, zeilen);
+        }
+        ordner_umlenken(programm, windowsordner());
+    }
+    // Whether the server holds the database under the earlier naming (the file of ordner while
+    // another folder is the program folder).
+    bool frueher_vorhanden(const QString& ordner, const QString& name) {
+        const QString programm = QDir::cleanPath(programmordner_ermitteln());
+        ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+        const bool da = Datenbank::vorhanden(wurzel_.path() + QLatin1Char('/') + ordner + QLatin1Char('/') + name);
+        ordner_umlenken(programm, windowsordner());
+        return da;
+    }
+};
+
+// Two workstations whose program folders have different names find the same database of the
+// program folder: by its file name alone, or under the name the settings give; a client's
+// database keeps the name of the client's folder, wherever that is mounted.
+TEST_P(Serverschema, ZweiProgrammordnerFindenDieselbeDatenbank) {
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    EXPECT_EQ(server_schema(bin + datei()), datei().toUpper());
+    {
+        Datenbank db = Datenbank::anlegen(bin + datei(), {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    }
+    const QString release = arbeitsplatz(QStringLiteral("b/release"));
+    EXPECT_TRUE(Datenbank::vorhanden(release + datei()));
+    Datenbank db = Datenbank::oeffnen(release + datei());
+    EXPECT_TRUE(db.uebernahmebericht().isEmpty()) << db.uebernahmebericht().toStdString();
+    EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    db.schliessen();
+
+    EXPECT_EQ(server_schema(QStringLiteral("/srv/buero/FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
+    EXPECT_EQ(server_schema(QStringLiteral("/mnt/daten/FIRMA/KundenDi.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
+
+    // The name of the settings, read from the workstation's ZELVO_S.INI.
+    const Datenbankserver s = datenbankserver();
+    const QString ini = QStringLiteral("ZELVO_S.INI");
+    const QString abschnitt = QStringLiteral("Datenbankserver");
+    const QString eigen = QFileInfo(wurzel_.path()).fileName();
+    for (const auto& [schluessel, wert] :
+         std::vector<std::pair<QString, QString>>{{QStringLiteral("Server"), s.server},
+                                                  {QStringLiteral("Port"), QString::number(s.port)},
+                                                  {QStringLiteral("Datenbank"), s.datenbank},
+                                                  {QStringLiteral("Benutzer"), s.benutzer},
+                                                  {QStringLiteral("Programmordner"), eigen}})
+        ASSERT_TRUE(profil_schreiben(ini, abschnitt, schluessel, wert));
+    datenbankserver_vorgeben(std::nullopt);
+    EXPECT_EQ(server_schema(release + QStringLiteral("Artikel.mdb")), eigen.toUpper() + QStringLiteral("/ARTIKEL.MDB"));
+    EXPECT_FALSE(Datenbank::vorhanden(release + datei()));  // under the name: another database
+    {
+        Datenbank dort = Datenbank::anlegen(release + datei().toLower(), {zweite_tabelle()});
+        einfuegen(dort, {QStringLiteral("drei")});
+    }
+    arbeitsplatz(QStringLiteral("a/BIN"));
+    Datenbank hier = Datenbank::oeffnen(bin + datei());
+    EXPECT_EQ(namen(hier), QStringList{QStringLiteral("drei")});
+}
+
+// A database whose schema the earlier naming named by the program folder ("BIN/...") is
+// found: taken over under the name every workstation finds, once and with a message, its rows
+// as they were; the earlier name is gone.
+TEST_P(Serverschema, DerFruehereNameWirdEinmalUebernommen) {
+    frueher_anlegen(QStringLiteral("a/BIN"), datei(), {QStringLiteral("eins"), QStringLiteral("zwei")});
+    ASSERT_TRUE(frueher_vorhanden(QStringLiteral("a/BIN"), datei()));
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    EXPECT_EQ(server_schema_frueher(bin + datei()), QStringLiteral("BIN/") + datei().toUpper());
+    EXPECT_TRUE(Datenbank::vorhanden(bin + datei()));
+    Datenbankdefinition def;
+    def.pfad = bin + datei();
+    def.tabellen = {zweite_tabelle()};
+    def.vor_dem_anlegen = [] { ADD_FAILURE() << "als fehlend angelegt"; };
+    {
+        Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
+        EXPECT_FALSE(db.angelegt());
+        EXPECT_EQ(db.uebernahmebericht(),
+                  QStringLiteral("Die Datenbank 'BIN/%1' des Datenbankservers heißt jetzt '%1': unter diesem Namen "
+                                 "findet jeder Arbeitsplatz sie, wie auch immer sein Programmordner heißt. Ihre Daten "
+                                 "sind unverändert. Programme älterer Versionen finden sie unter dem alten Namen nicht "
+                                 "mehr; bitte alle Arbeitsplätze auf diesen Stand bringen.")
+                      .arg(datei().toUpper()));
+        EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+        einfuegen(db, {QStringLiteral("drei")});
+    }
+    EXPECT_FALSE(frueher_vorhanden(QStringLiteral("a/BIN"), datei()));
+    Datenbank wieder = Datenbank::oeffnen_oder_anlegen(def);
+    EXPECT_TRUE(wieder.uebernahmebericht().isEmpty()) << wieder.uebernahmebericht().toStdString();
+    const QString release = arbeitsplatz(QStringLiteral("b/release"));
+    Datenbank dort = Datenbank::oeffnen(release + datei());
+    EXPECT_TRUE(dort.uebernahmebericht().isEmpty());
+    EXPECT_EQ(namen(dort), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}));
+}
+
+// The earlier name beside the database of the name (made by another workstation before this
+// one took its own over): an empty one gives way to the one with rows; otherwise the one of
+// the earlier name is put aside, whole, and said once. Nothing is lost either way.
+TEST_P(Serverschema, BeideNamenDa) {
+    struct Fall {
+        QStringList neu;         // rows of the schema of the name
+        QStringList frueher;     // rows of the schema of the earlier name
+        bool frueher_gilt;       // the earlier one's rows come under the name
+        const char* im_bericht;  // a part of the report
+    };
+    const std::vector<Fall> faelle = {
+        {{}, {QStringLiteral("alt1"), QStringLiteral("alt2")}, true, "Die leere Datenbank"},
+        {{QStringLiteral("neu1")}, {QStringLiteral("alt1")}, false, "wird nicht mehr benutzt"},
+    };
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Fall& f = faelle[i];
+        const QString name = QStringLiteral("F%1").arg(i) + datei();
+        const QString beiseite = QStringLiteral("F%1").arg(i) + datei_alt();
+        const QString ordner = QStringLiteral("a%1/BIN").arg(i);
+        frueher_anlegen(ordner, name, f.frueher);
+        const QString release = arbeitsplatz(QStringLiteral("b/release"));
+        {
+            Datenbank db = Datenbank::anlegen(release + name, {zweite_tabelle()});
+            einfuegen(db, f.neu);
+        }
+        const QString bin = arbeitsplatz(ordner);
+        Datenbank db = Datenbank::oeffnen(bin + name);
+        EXPECT_TRUE(db.uebernahmebericht().contains(QString::fromUtf8(f.im_bericht)))
+            << db.uebernahmebericht().toStdString();
+        EXPECT_EQ(namen(db), f.frueher_gilt ? f.frueher : f.neu);
+        EXPECT_FALSE(frueher_vorhanden(ordner, name));
+        // The other one, under its name aside: the empty one as the program folder's, the
+        // earlier one under its folder's name.
+        Datenbank andere = f.frueher_gilt ? Datenbank::oeffnen(bin + beiseite) : [&] {
+            ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+            Datenbank d = Datenbank::oeffnen(bin + beiseite);
+            arbeitsplatz(ordner);
+            return d;
+        }();
+        const QString beiseite_schema = (f.frueher_gilt ? QString() : QStringLiteral("BIN/")) + beiseite.toUpper();
+        EXPECT_TRUE(db.uebernahmebericht().contains(QLatin1Char('\'') + beiseite_schema + QLatin1Char('\'')))
+            << db.uebernahmebericht().toStdString();
+        EXPECT_EQ(namen(andere), f.frueher_gilt ? f.neu : f.frueher);
+        db.schliessen();
+        Datenbank wieder = Datenbank::oeffnen(arbeitsplatz(QStringLiteral("b/release")) + name);
+        EXPECT_TRUE(wieder.uebernahmebericht().isEmpty()) << wieder.uebernahmebericht().toStdString();
+        EXPECT_EQ(namen(wieder), f.frueher_gilt ? f.frueher : f.neu);
+    }
+}
+
+// A user who may not rename the schema of the earlier naming (not its owner) is told so, and
+// nothing changes: no schema under the new name, the earlier one whole.
+TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
+    frueher_anlegen(QStringLiteral("a/BIN"), datei(), {QStringLiteral("eins")});
+    const Datenbankserver eigentuemer = datenbankserver();
+    const QString verbindung = QStringLiteral("rechte_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString rolle = QStringLiteral("ohne_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), verbindung);
+        db.setHostName(eigentuemer.server);
+        db.setPort(eigentuemer.port);
+        db.setDatabaseName(eigentuemer.datenbank);
+        db.setUserName(eigentuemer.benutzer);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(rolle, qEnvironmentVariable("PGPASSWORD"))))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("GRANT CREATE, CONNECT ON DATABASE %1 TO %2").arg(eigentuemer.datenbank, rolle)))
+            << q.lastError().text().toStdString();
+    }
+    Datenbankserver ohne = eigentuemer;
+    ohne.benutzer = rolle;
+    datenbankserver_vorgeben(ohne);
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    try {
+        Datenbank::oeffnen(bin + datei());
+        ADD_FAILURE() << "geöffnet ohne das Recht, die Datenbank umzubenennen";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_SCHREIBGESCHUETZT);
+        EXPECT_TRUE(f.text.startsWith(
+            QStringLiteral("Die Datenbank 'BIN/%1' des Datenbankservers konnte nicht unter den Namen '%1' gebracht "
+                           "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert.")
+                .arg(datei().toUpper())))
+            << f.text.toStdString();
+    }
+    datenbanken_schliessen();
+    datenbankserver_vorgeben(eigentuemer);
+    {
+        QSqlQuery q(QSqlDatabase::database(verbindung));
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?")));
+        q.addBindValue(datei().toUpper());
+        ASSERT_TRUE(q.exec() && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        for (const QString& sql : {QStringLiteral("DROP OWNED BY %1"), QStringLiteral("DROP ROLE %1")})
+            EXPECT_TRUE(q.exec(sql.arg(rolle))) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(verbindung);
+    ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+    Datenbank frueher = Datenbank::oeffnen(bin + datei());
+    EXPECT_EQ(namen(frueher), QStringList{QStringLiteral("eins")});
+}
+
+}  // namespace
+
+// A workstation of the server started at the same time as another: the database and its
+// program folder, the server (maschine_aus_argumenten) and the windows folder given. Says
+// "bereit", opens (or makes) the database on the line "los" and says "offen" and whether it
+// reported a take-over; on the line "zaehlen" it says how many rows the database holds as it
+// sees them.
+KINDAUFGABE(arbeitsplatz_oeffnen) {
+    maschine_aus_argumenten(argumente);
+    ordner_umlenken(argumente[1], argumente.value(6));
+    const auto warten = [] {
+        char zeile[16];
+        return fgets(zeile, sizeof zeile, stdin) != nullptr;
+    };
+    printf("bereit\n");
+    fflush(stdout);
+    if (!warten()) return 2;
+    try {
+        Datenbankdefinition def;
+        def.pfad = argumente[0];
+        def.tabellen = {zweite_tabelle()};
+        Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
+        printf("offen %s\n", db.uebernahmebericht().isEmpty() ? "still" : "gemeldet");
+        fflush(stdout);
+        if (!warten()) return 3;
+        printf("anzahl %d\n", static_cast<int>(db.anzahl(Abfrage{QStringLiteral("ZWEITE"), {}, {}})));
+        fflush(stdout);
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Two workstations start at once while the database lies under the earlier name of one of
+// them: programs under program folders of the same name, and under names that differ (the
+// other finds no schema of its own and may make an empty one). Whichever comes first, both
+// work on the one database with its rows, one of them said so, and nothing lies beside it.
+TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
+    const std::vector<std::pair<QString, QString>> paare = {{QStringLiteral("a/BIN"), QStringLiteral("b/BIN")},
+                                                            {QStringLiteral("c/BIN"), QStringLiteral("d/release")}};
+    for (size_t i = 0; i < paare.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("Z%1").arg(i) + datei();
+        const auto& [erster, zweiter] = paare[i];
+        frueher_anlegen(erster, name, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+        std::array<QProcess, 2> p;
+        std::array<QString, 2> ordner = {erster, zweiter};
+        for (size_t k = 0; k < 2; ++k) {
+            const QString programm = arbeitsplatz(ordner[k]);
+            const Datenbankserver s = datenbankserver();
+            p[k].start(testprogramm_pfad(),
+                       {QStringLiteral("--kindprozess"), QStringLiteral("arbeitsplatz_oeffnen"), programm + name,
+                        programm, s.server, QString::number(s.port), s.datenbank, s.benutzer, windowsordner()});
+        }
+        for (QProcess& k : p) ASSERT_TRUE(zeile_abwarten(k, "bereit")) << k.readAllStandardError().toStdString();
+        for (QProcess& k : p) k.write("los\n");
+        QStringList offen;
+        for (QProcess& k : p) offen << zeile_holen(k, "offen");
+        ASSERT_EQ(offen.filter(QStringLiteral("offen")).size(), 2) << offen.join('|').toStdString();
+        EXPECT_EQ(offen.filter(QStringLiteral("gemeldet")).size(), 1) << offen.join('|').toStdString();
+        for (QProcess& k : p) k.write("zaehlen\n");
+        for (QProcess& k : p) {
+            EXPECT_EQ(zeile_holen(k, "anzahl"), QStringLiteral("anzahl 3"));
+            ASSERT_TRUE(k.waitForFinished(60000));
+            EXPECT_EQ(k.exitCode(), 0) << k.readAllStandardError().toStdString();
+        }
+        Datenbank db = Datenbank::oeffnen(arbeitsplatz(erster) + name);
+        EXPECT_TRUE(db.uebernahmebericht().isEmpty()) << db.uebernahmebericht().toStdString();
+        EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}));
+        EXPECT_FALSE(frueher_vorhanden(erster, name));
+        EXPECT_FALSE(frueher_vorhanden(zweiter, name));
+    }
+}
+
+DATENBANK_MASCHINEN(Serverschema);
 
 }  // namespace

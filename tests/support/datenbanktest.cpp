@@ -1,5 +1,7 @@
 #include "datenbanktest.h"
 
+#include "foundation/meldungen.h"
+#include "platform/mauszeiger.h"
 #include "platform/programmstart.h"
 
 #include <QDir>
@@ -8,10 +10,18 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 std::optional<Datenbankserver> testserver() {
     const QString host = qEnvironmentVariable("PGHOST");
@@ -102,22 +112,36 @@ void PrintTo(const Tabellendefinition& t, std::ostream* os) {
     }
 }
 
+namespace {
+
+// The server of this test as four arguments of a second program (server, port, database, user;
+// an empty server for the files), and the second program's setting from them.
+QStringList serverargumente() {
+    const Datenbankserver s = datenbankserver();
+    return {s.server, QString::number(s.port), s.datenbank, s.benutzer};
+}
+void server_aus_argumenten(const QStringList& argumente, int ab) {
+    Datenbankserver server;
+    server.server = argumente.value(ab);
+    server.port = argumente.value(ab + 1).toInt();
+    server.datenbank = argumente.value(ab + 2);
+    server.benutzer = argumente.value(ab + 3);
+    datenbankserver_vorgeben(server);
+}
+
+}  // namespace
+
 void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
                            const QString& feld2, int64_t schluessel, int dauer_ms) {
-    const Datenbankserver s = datenbankserver();
-    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("paarweise_schreiben"), pfad, tabelle,
-                                  feld1, feld2, QString::number(schluessel), QString::number(dauer_ms), s.server,
-                                  QString::number(s.port), s.datenbank, s.benutzer});
+    p.start(testprogramm_pfad(),
+            QStringList{QStringLiteral("--kindprozess"), QStringLiteral("paarweise_schreiben"), pfad, tabelle, feld1,
+                        feld2, QString::number(schluessel), QString::number(dauer_ms)}
+                << serverargumente());
 }
 
 // The second program of paarschreiber_starten.
 KINDAUFGABE(paarweise_schreiben) {
-    Datenbankserver server;
-    server.server = argumente.value(6);
-    server.port = argumente.value(7).toInt();
-    server.datenbank = argumente.value(8);
-    server.benutzer = argumente.value(9);
-    datenbankserver_vorgeben(server);
+    server_aus_argumenten(argumente, 6);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         Recordset r = db.recordset(argumente[1]);
@@ -135,6 +159,157 @@ KINDAUFGABE(paarweise_schreiben) {
         return 1;
     }
     return 0;
+}
+
+Fremdsperre::Fremdsperre(const QString& pfad, const QString& tabelle)
+    : frei_(QFileInfo(pfad).absolutePath() + QStringLiteral("/fremdsperre_frei_") +
+            QUuid::createUuid().toString(QUuid::Id128).left(12)) {
+    p_.start(testprogramm_pfad(),
+             QStringList{QStringLiteral("--kindprozess"), QStringLiteral("fremdsperre_halten"), pfad, tabelle, frei_}
+                 << serverargumente());
+    QByteArray gelesen;
+    while (!gelesen.contains("gesperrt")) {
+        if (!p_.waitForReadyRead(60000)) {
+            ADD_FAILURE() << "die Sperre des anderen Programms fehlt: " << p_.readAllStandardError().toStdString();
+            return;
+        }
+        gelesen += p_.readAllStandardOutput();
+    }
+}
+
+Fremdsperre::~Fremdsperre() {
+    freigeben();
+    if (!p_.waitForFinished(60000)) ADD_FAILURE() << "das Programm mit der Sperre endet nicht";
+    if (p_.exitCode() != 0) ADD_FAILURE() << p_.readAllStandardError().toStdString();
+    QFile::remove(frei_);
+}
+
+void Fremdsperre::freigeben() const {
+    QFile f(frei_);
+    if (!f.exists() && !f.open(QIODevice::WriteOnly)) ADD_FAILURE() << "nicht angelegt: " << frei_.toStdString();
+}
+
+// The other program of Fremdsperre: takes the lock, says "gesperrt" and holds it until the file
+// named appears.
+KINDAUFGABE(fremdsperre_halten) {
+    server_aus_argumenten(argumente, 3);
+    try {
+        Datenbank db = Datenbank::oeffnen(argumente[0]);
+        db.transaktion([&] {
+            db.schreiber_sperren(argumente[1]);
+            printf("gesperrt\n");
+            fflush(stdout);
+            // Only against a hang: a test that never lets go ends here after ten minutes.
+            for (int i = 0; i < 120000 && !QFileInfo::exists(argumente[2]); ++i) QThread::msleep(5);
+        });
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Whether the thread tid sleeps in a system call that waits a time (nanosleep, clock_nanosleep):
+// SQLite's wait for a lock.
+bool schlaeft(pid_t tid) {
+    QFile f(QStringLiteral("/proc/self/task/%1/syscall").arg(tid));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray nummer = f.readAll().split(' ').value(0).trimmed();
+    return nummer == "35" || nummer == "230";
+}
+
+}  // namespace
+
+bool beim_sperrwarten(const QString& pfad, const QString& tabelle, const std::function<void()>& arbeit,
+                      const std::function<void()>& beim_warten) {
+    const pid_t tid = static_cast<pid_t>(::syscall(SYS_gettid));
+    const std::optional<Datenbankserver> server =
+        datenbankserver().gesetzt() ? std::optional(datenbankserver()) : std::nullopt;
+    const QString schema = server ? server_schema(pfad) : QString();
+    std::atomic<bool> fertig = false;
+    std::atomic<bool> gesehen = false;
+    std::thread wache([&] {
+        const QString name = QStringLiteral("sperrwache_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        {
+            std::optional<QSqlQuery> frage;
+            if (server) {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+                db.setHostName(server->server);
+                db.setPort(server->port);
+                db.setDatabaseName(server->datenbank);
+                db.setUserName(server->benutzer);
+                if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
+                frage.emplace(db);
+                frage->prepare(QStringLiteral(
+                    "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation JOIN pg_namespace n "
+                    "ON n.oid = c.relnamespace WHERE NOT l.granted AND n.nspname = ? AND c.relname = ?"));
+            }
+            const auto wartet = [&] {
+                if (!frage) return schlaeft(tid);
+                frage->addBindValue(schema);
+                frage->addBindValue(tabelle);
+                return frage->exec() && frage->next() && frage->value(0).toInt() > 0;
+            };
+            while (!fertig) {
+                if (wartet()) {
+                    gesehen = true;
+                    beim_warten();
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        if (server) QSqlDatabase::removeDatabase(name);
+    });
+    arbeit();
+    fertig = true;
+    wache.join();
+    return gesehen;
+}
+
+struct Anzeigeaufnahme::Daten {
+    mutable std::mutex m;
+    int zeiger = ZEIGER_STANDARD;
+    QString status;
+    QStringList verlauf;
+};
+
+Anzeigeaufnahme::Anzeigeaufnahme() : d_(std::make_shared<Daten>()) {
+    d_->zeiger = mauszeiger_aktuell();
+    mauszeigeranzeige_setzen([d = d_](int zeiger) {
+        std::lock_guard<std::mutex> l(d->m);
+        d->zeiger = zeiger;
+        d->verlauf << QStringLiteral("Zeiger %1").arg(zeiger);
+    });
+    Hauptfensterzugang z;
+    z.statustext_setzen = [d = d_](const QString& t) {
+        std::lock_guard<std::mutex> l(d->m);
+        d->status = t;
+        d->verlauf << QStringLiteral("Status ") + t;
+    };
+    hauptfensterzugang_setzen(z);
+}
+
+Anzeigeaufnahme::~Anzeigeaufnahme() {
+    mauszeigeranzeige_setzen({});
+    hauptfensterzugang_setzen({});
+}
+
+int Anzeigeaufnahme::zeiger() const {
+    std::lock_guard<std::mutex> l(d_->m);
+    return d_->zeiger;
+}
+
+QString Anzeigeaufnahme::status() const {
+    std::lock_guard<std::mutex> l(d_->m);
+    return d_->status;
+}
+
+QStringList Anzeigeaufnahme::verlauf() const {
+    std::lock_guard<std::mutex> l(d_->m);
+    return d_->verlauf;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,6 +37,49 @@ protected:
 // key. Whoever reads the row never sees the two fields differ when it reads the row whole.
 void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
                            const QString& feld2, int64_t schluessel, int dauer_ms);
+
+// Another program that holds the writers' lock of a table (Datenbank::schreiber_sperren) of
+// the database at pfad, on the engine this test set: the test executable started again, holding
+// the lock when the constructor returns (a failure of the test when it cannot), and letting it
+// go on freigeben (from any thread) or at its end.
+class Fremdsperre {
+public:
+    Fremdsperre(const QString& pfad, const QString& tabelle);
+    ~Fremdsperre();
+    Fremdsperre(const Fremdsperre&) = delete;
+    Fremdsperre& operator=(const Fremdsperre&) = delete;
+    void freigeben() const;
+
+private:
+    QProcess p_;
+    QString frei_;  // the file the other program waits for
+};
+
+// Runs arbeit in this thread, a store that waits for the lock of a Fremdsperre on the
+// database at pfad (its table tabelle), and, in a thread of its own, beim_warten once the store
+// waits for it: on SQLite this thread then sleeps in the engine's wait, on the server the server
+// shows the lock asked for and not yet granted. Whether that wait was seen (false when arbeit
+// ended first). beim_warten may let the lock go; the watcher ends when arbeit does.
+bool beim_sperrwarten(const QString& pfad, const QString& tabelle, const std::function<void()>& arbeit,
+                      const std::function<void()>& beim_warten);
+
+// What the busy pointer and the main window's status line show, kept so that another thread can
+// read it while this one waits in a store: for the life of the object, the pointer's display and
+// the main window's access are its own; verlauf() lists each change ("Zeiger 11", "Status ...").
+class Anzeigeaufnahme {
+public:
+    Anzeigeaufnahme();
+    ~Anzeigeaufnahme();
+    Anzeigeaufnahme(const Anzeigeaufnahme&) = delete;
+    Anzeigeaufnahme& operator=(const Anzeigeaufnahme&) = delete;
+    int zeiger() const;
+    QString status() const;
+    QStringList verlauf() const;
+
+private:
+    struct Daten;
+    std::shared_ptr<Daten> d_;
+};
 
 // The statements the test's server executes for this program, by the server's own
 // statistics: the program's connections work in a database of their own on the server

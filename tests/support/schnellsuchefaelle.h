@@ -64,3 +64,22 @@ inline const std::vector<Schnellsuchefall>& schnellsuche_faelle() {
                                                     {"*ß", "Endemaß"}};
     return f;
 }
+
+// Texts with blanks at their end, typed key by key into a window's quick find over the keys of
+// schnellsuche_leerzeichenschluessel: the key the window shows afterwards, and whether it says
+// "Kein Eintrag" (only when the text finds no entry; found without its blanks, it finds one).
+inline QStringList schnellsuche_leerzeichenschluessel() {
+    return {QStringLiteral("Meier"), QStringLiteral("Ende"), QStringLiteral("Ende  x"), QStringLiteral("Zange  ")};
+}
+struct Leerzeichenfall {
+    const char* text;
+    const char* zeigt;
+    bool kein_eintrag;
+};
+inline const std::vector<Leerzeichenfall>& schnellsuche_leerzeichenfaelle() {
+    static const std::vector<Leerzeichenfall> f = {{"meier ", "Meier", false},  {"zange ", "Zange", false},
+                                                   {"zange  ", "Zange", false}, {"ende ", "Ende  x", false},
+                                                   {"ende   ", "Ende", false},  {"*nge ", "Zange", false},
+                                                   {"meierx ", "Meier", true}};
+    return f;
+}
