@@ -183,18 +183,52 @@ void preisliste_zeilen_drucken(int16_t ziel, double x, double y, const QStringLi
         druck_text_ausgeben(ziel, x, (y + double(i) * zeile) / 567, druck_text_bis_rand(ziel, x * 567, zeilen[i]));
 }
 
-// One article: a new page when its line would start below the bottom margin or its lines
-// would reach past the end of the articles' room (ende, twips), then its short text, its key
-// when chosen, its price ending at the price column and its second designation line under it.
+// The columns of an article's line, left to right: each text that may wrap (short text, key)
+// wraps within the room up to a gap before the next column that holds a text (the last up to
+// the right margin) and begins a gap after the end of the one before it; the price is
+// printed whole on the first line.
+struct Preislistenspalte {
+    double x = 0;
+    QStringList zeilen;
+};
+std::vector<Preislistenspalte> preisliste_spalten(int16_t ziel, std::vector<Druckzeilentext> texte) {
+    std::stable_sort(texte.begin(), texte.end(),
+                     [](const Druckzeilentext& a, const Druckzeilentext& b) { return a.x < b.x; });
+    const Druckschrift schrift = druck_schrift_lesen(ziel);
+    const Schriftmetrik& m = schriftmetrik();
+    const double rand = seiten_rechter_rand(druck_breite_lesen(ziel));
+    std::vector<Preislistenspalte> spalten;
+    double ende_vorher = -1e9;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const Druckzeilentext& t = texte[i];
+        if (t.text.isEmpty()) continue;
+        Preislistenspalte s{t.x, {t.text}};
+        if (!t.ganz) {
+            s.x = std::max(t.x, ende_vorher + DRUCK_SPALTENABSTAND);
+            double bis = rand + DRUCK_SPALTENABSTAND;
+            for (size_t j = i + 1; j < texte.size(); ++j)
+                if (!texte[j].text.isEmpty()) {
+                    bis = texte[j].x;
+                    break;
+                }
+            const double breite = std::min(bis - DRUCK_SPALTENABSTAND, rand) - s.x;
+            s.zeilen = druck_text_umbrechen(t.text, schrift, breite);
+            // A column narrower than a centimetre: its lines end there all the same.
+            for (QString& z : s.zeilen) z = druck_text_bis(ziel, s.x, bis, z);
+        }
+        for (const QString& z : s.zeilen) ende_vorher = std::max(ende_vorher, s.x + m.textbreite(schrift, z));
+        spalten.push_back(s);
+    }
+    return spalten;
+}
+
+// One article: its short text and, when chosen, its key, each wrapped within its column, its
+// price ending at the price column, and its second designation line under them, wrapped at
+// the right margin; so that every text of it is printed whole. A new page first when its
+// line would start below the bottom margin or its lines would reach past the end of the
+// articles' room (ende, twips).
 void preisliste_zeile(int16_t ziel, const QVariantList& w, double ende) {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    const double zeilen = w.at(2).toString().isEmpty() ? 1 : 2;
-    const double bedarf = zeilen * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
-    if (druck_y_lesen(ziel) > Druckzustand.Seitenhoehe - 567 * l.AR_RAND_UNTEN || druck_y_lesen(ziel) + bedarf > ende) {
-        druck_seite_neu(ziel, 0);
-        preisliste_kopf_drucken(ziel);
-    }
-    double y = druck_y_lesen(ziel);
     std::array<QString, 5> werte, faktoren;
     for (size_t i = 0; i < 5; ++i) {
         werte[i] = w.at(static_cast<qsizetype>(3 + i)).toString();
@@ -203,17 +237,31 @@ void preisliste_zeile(int16_t ziel, const QVariantList& w, double ende) {
     const QVariant einheit = w.at(13);
     const QString preis = preisliste_preistext(preisliste_preis(werte, faktoren),
                                                preisliste_preiseinheit(einheit.isValid() ? einheit.toLongLong() : 0));
-    // Each column ends before the next begins; the price is printed whole.
-    std::vector<Druckzeilentext> spalten{{l.AR_BEZ_LINKS * 567, w.at(1).toString()}};
-    if (l.AR_ARTIKEL_DRUCKEN == -1) spalten.push_back({l.AR_ARTIKEL_LINKS * 567, w.at(0).toString()});
-    spalten.push_back({druck_rechtsbuendig_berechnen(ziel, preisliste_preis_rechts(ziel), preis), preis, true});
-    druck_zeile_einpassen(ziel, y, spalten);
+    std::vector<Druckzeilentext> texte{{l.AR_BEZ_LINKS * 567, w.at(1).toString()}};
+    if (l.AR_ARTIKEL_DRUCKEN == -1) texte.push_back({l.AR_ARTIKEL_LINKS * 567, w.at(0).toString()});
+    texte.push_back({druck_rechtsbuendig_berechnen(ziel, preisliste_preis_rechts(ziel), preis), preis, true});
+    const std::vector<Preislistenspalte> spalten = preisliste_spalten(ziel, texte);
+    qsizetype reihen = 1;
+    for (const Preislistenspalte& s : spalten) reihen = std::max(reihen, s.zeilen.size());
     const QString zweite = w.at(2).toString();
-    if (!zweite.isEmpty()) {
-        y = druck_y_lesen(ziel);
-        druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, y,
-                                  druck_text_bis_rand(ziel, l.AR_BEZ_LINKS * 567, zweite));
+    const QStringList zweite_zeilen =
+        zweite.isEmpty() ? QStringList()
+                         : druck_text_umbrechen(zweite, druck_schrift_lesen(ziel),
+                                                seiten_rechter_rand(druck_breite_lesen(ziel)) - l.AR_BEZ_LINKS * 567);
+    const double zeile = schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
+    const double bedarf = double(reihen + zweite_zeilen.size()) * zeile;
+    if (druck_y_lesen(ziel) > Druckzustand.Seitenhoehe - 567 * l.AR_RAND_UNTEN || druck_y_lesen(ziel) + bedarf > ende) {
+        druck_seite_neu(ziel, 0);
+        preisliste_kopf_drucken(ziel);
     }
+    const double y = druck_y_lesen(ziel);
+    for (const Preislistenspalte& s : spalten)
+        for (qsizetype r = 0; r < s.zeilen.size(); ++r)
+            druck_text_twips_ausgeben(ziel, s.x, y + double(r) * zeile, s.zeilen[r]);
+    druck_position_setzen(ziel, 0, y + double(reihen) * zeile);
+    for (const QString& z : zweite_zeilen)
+        druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, druck_y_lesen(ziel),
+                                  druck_text_bis_rand(ziel, l.AR_BEZ_LINKS * 567, z));
 }
 
 }  // namespace

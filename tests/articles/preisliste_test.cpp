@@ -366,9 +366,12 @@ TEST_F(PreislisteTest, DasDruckfensterZeigtDieTexteUndDrucktMitDenGewaehltenKost
 // What is typed into the print window is printed whole: a "Text vor" of 66 characters, which
 // a line at 22 points cannot hold, goes on on the line below it, and so do a long title, a long
 // second head line and a long foot line; the column heads stand below the head lines, nothing
-// overlaps or leaves the page, and each text stands on the page word for word.
+// overlaps or leaves the page, and each text stands on the page word for word. So does an
+// article's short text that its column before the article numbers cannot hold.
 TEST_F(PreislisteTest, LangeTexteDesDruckfenstersStehenGanzAufDerSeite) {
     drei_artikel();
+    const QString kurz = QStringLiteral("WÄRMEPUMPE LUFT/WASSER MONOBLOCK GRÖSSE");
+    artikel(QStringLiteral("WP-12"), kurz, QString(), {{"material", "4999"}, {"f_material", "1"}});
     const QString pdf = pdf_drucken_nach(QStringLiteral("preisliste.pdf"));
     const QString titel_text = QStringLiteral("Sonderpreisliste Sanitär und Heizung für Großabnehmer");
     const QString vor = QStringLiteral("Alle Preise gelten ab Lager Bonn und verstehen sich je Stück netto");
@@ -383,6 +386,7 @@ TEST_F(PreislisteTest, LangeTexteDesDruckfenstersStehenGanzAufDerSeite) {
     f.Text1->setText(vor);
     f.Text5->setText(vor2);
     f.Text4->setText(nach);
+    PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
     DruckLayout.STAMM_DRUCKEN = 0;  // no letterhead
     Druckzustand.Druckwahl = 1;     // the printer
     EXPECT_TRUE(f.drucken());
@@ -404,6 +408,14 @@ TEST_F(PreislisteTest, LangeTexteDesDruckfenstersStehenGanzAufDerSeite) {
     ASSERT_TRUE(anfang && ende && spalte);
     EXPECT_GT(ende->box.top(), anfang->box.bottom() - 1);
     EXPECT_GT(spalte->box.top(), s.wort(QStringLiteral("Euro"))->box.bottom());
+    // The short text on two lines, beside the article number.
+    for (const QString& wort : kurz.split(QLatin1Char(' '))) EXPECT_NE(s.wort(wort), nullptr) << wort.toStdString();
+    const PdfWort* pumpe = s.wort(QStringLiteral("WÄRMEPUMPE"));
+    const PdfWort* groesse = s.wort(QStringLiteral("GRÖSSE"));
+    const PdfWort* nummer = s.wort(QStringLiteral("WP-12"));
+    ASSERT_TRUE(pumpe && groesse && nummer);
+    EXPECT_GT(groesse->box.top(), pumpe->box.bottom() - 1);
+    EXPECT_NEAR(nummer->box.top(), pumpe->box.top(), 0.5);
 }
 
 // Texts that would leave a page no room for the articles (every text as long as its box
