@@ -16,6 +16,7 @@
 #include "printing/briefkopf.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckeinpassung.h"
+#include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/seitenkopf.h"
 #include "printing/textumbruch.h"
@@ -130,7 +131,7 @@ double preisliste_breiteste(const QStringList& zeilen) {
     return breite;
 }
 
-// The page of the list on the target (twips): the title, the head lines and the foot lines
+// The page of the list on a page of that size (twips): the title, the head lines and the foot lines
 // wrapped within the room from their places to the right margin, so that every text typed is
 // printed whole; the title, the head lines and the row of column heads each moved below a
 // block above it that they would meet, and below the letterhead's lines where the letterhead
@@ -143,9 +144,8 @@ struct Preislistenseite {
     double artikel_unten = 0;  // the lowest y an article line may reach
 };
 
-Preislistenseite preisliste_seite_planen(int16_t ziel) {
+Preislistenseite preisliste_seite_planen(double breite, double hoehe) {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    const double breite = druck_breite_lesen(ziel), hoehe = druck_hoehe_lesen(ziel);
     const double rechts = seiten_rechter_rand(breite);
     const double zeile = schriftmetrik().zeilenhoehe(preisliste_kopfschrift_satz());
     Preislistenseite p;
@@ -343,13 +343,17 @@ QString preisliste_preistext(double preis, int64_t preiseinheit) {
     return text;
 }
 
-bool preisliste_seite_hat_platz(int16_t ziel) {
+bool preisliste_seite_hat_platz() {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    const Preislistenseite seite = preisliste_seite_planen(ziel);
+    // The chosen printer's sheet, which the preview takes too, less the edge a printer leaves
+    // blank: no print is begun for it.
+    const double rand = 2 * PDF_RAND_MM / 10 * 567;
+    const QSizeF blatt = drucker_seitengroesse();
+    const double breite = blatt.width() - rand, hoehe = blatt.height() - rand;
+    const Preislistenseite seite = preisliste_seite_planen(breite, hoehe);
     const double zeile = schriftmetrik().zeilenhoehe(
         preisliste_druckschrift(l.AR_LISTE_TAB_FONT, l.AR_LISTE_TAB_SIZE, l.AR_LISTE_TAB_BOLD, l.AR_LISTE_TAB_ITALIC));
-    return seite.artikel_oben + zeile <= seite.artikel_unten &&
-           seite.artikel_oben <= druck_hoehe_lesen(ziel) - 567 * l.AR_RAND_UNTEN;
+    return seite.artikel_oben + zeile <= seite.artikel_unten && seite.artikel_oben <= hoehe - 567 * l.AR_RAND_UNTEN;
 }
 
 void preisliste_kopf_drucken(int16_t ziel) {
@@ -357,7 +361,7 @@ void preisliste_kopf_drucken(int16_t ziel) {
     druck_seitenzahl_ausgeben(ziel, -1);
     druck_seite_einrichten(0, DruckLayout.STAMM_DRUCKEN, ziel, 12, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     preisliste_kopfschrift(ziel);
-    const Preislistenseite seite = preisliste_seite_planen(ziel);
+    const Preislistenseite seite = preisliste_seite_planen(druck_breite_lesen(ziel), druck_hoehe_lesen(ziel));
     preisliste_zeilen_drucken(ziel, l.AR_TITEL_OBEN, seite.titel_y, seite.titel);
     preisliste_zeilen_drucken(ziel, l.AR_KOPF_OBEN, seite.kopf_y, seite.kopf);
     preisliste_zeilen_drucken(ziel, l.AR_FUSS_OBEN, seite.fuss_y, seite.fuss);
@@ -386,7 +390,7 @@ void preisliste_drucken(int16_t ziel) {
     QStringList felder;
     for (const char* f : PREISLISTE_FELDER) felder << QString::fromUtf8(f);
     QString fehler;
-    const double ende = preisliste_seite_planen(ziel).artikel_unten;
+    const double ende = preisliste_seite_planen(druck_breite_lesen(ziel), druck_hoehe_lesen(ziel)).artikel_unten;
     // Row by row as the database gives them: a list of any length in the memory of one line.
     try {
         Artikeldatenbank.spalten_lesen(

@@ -78,6 +78,6 @@ QString preisliste_preistext(double preis, int64_t preiseinheit);
 void preisliste_drucken(int16_t ziel);
 // The head of one page: page number, page set-up, title, head and foot lines, column heads.
 void preisliste_kopf_drucken(int16_t ziel);
-// Whether a page of the list on the target holds its title, head and foot lines as they are
-// printed and still one article line.
-bool preisliste_seite_hat_platz(int16_t ziel);
+// Whether a page of the list on the chosen printer's paper (the preview's too) holds its
+// title, head and foot lines as they are printed and still one article line.
+bool preisliste_seite_hat_platz();

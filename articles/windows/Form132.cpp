@@ -130,7 +130,7 @@ bool Form132::drucken() {
     l.AR_LISTE_FUSS_TEXT2 = Text4->text();
     // The texts are printed whole, wrapped where a line cannot hold them; texts that would
     // leave no room for the articles are refused, and nothing is stored or printed.
-    if (!preisliste_seite_hat_platz(ZIEL_DRUCKER)) {
+    if (!preisliste_seite_hat_platz()) {
         l = vorher;
         meldung_zeigen(QStringLiteral("Titel und Texte vor und nach der Artikel-Liste füllen in ihrer Schrift (%1, %2 "
                                       "Punkt) die ganze Seite: für die Artikel bleibt kein Platz.\rBitte kürzen Sie "
