@@ -16,8 +16,10 @@
 #include "printing/briefkopf.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckeinpassung.h"
+#include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/seitenkopf.h"
+#include "printing/textumbruch.h"
 
 #include <QDate>
 
@@ -89,83 +91,144 @@ double preisliste_preis_rechts(int16_t ziel) {
     return std::min(PreislistenLayout.AR_PREIS_LINKS * 567, seiten_rechter_rand(druck_breite_lesen(ziel)));
 }
 
-// A text at (x, y) in cm, cut at the right margin.
-void preisliste_text(int16_t ziel, double x, double y, const QString& text) {
-    druck_text_ausgeben(ziel, x, y, druck_text_bis_rand(ziel, x * 567, text));
-}
-
-// A text and the one under it, a line of the current font lower (both at x, y in cm).
-void preisliste_zwei_zeilen(int16_t ziel, double x, double y, const QString& erste, const QString& zweite) {
-    preisliste_text(ziel, x, y, erste);
-    preisliste_text(ziel, x, y + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567, zweite);
-}
-
-// One article: a new page when its line would start below the bottom margin, then its
-// short text, its key when chosen, its price ending at the price column and its second
-// designation line under it.
-// The end of the printable room: the sheet's end, above the letterhead's lines at the foot
-// when the letterhead is printed.
-double preisliste_fuss_ende() {
-    if (DruckLayout.STAMM_DRUCKEN != -1) return Druckzustand.Seitenhoehe;
-    return briefkopf_fuss_oben(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe);
-}
-
-// The y (cm) of the first foot line: its place, higher where the two foot lines in the head
-// font would not end above the end of the printable room.
-double preisliste_fuss_y() {
-    const PreislistenLayoutSatz& l = PreislistenLayout;
+// A font of the layout as the print sets it (druck_schrift_setzen).
+Druckschrift preisliste_druckschrift(const QString& name, double groesse, int16_t fett, int16_t kursiv) {
     Druckschrift s;
-    s.Name = l.AR_LISTE_KOPF_FONT.trimmed().size() < 3 ? QStringLiteral("Arial") : l.AR_LISTE_KOPF_FONT;
-    s.Groesse = l.AR_LISTE_KOPF_SIZE <= 0 ? 9 : l.AR_LISTE_KOPF_SIZE;
-    s.Fett = l.AR_LISTE_KOPF_BOLD != 0;
-    s.Kursiv = l.AR_LISTE_KOPF_ITALIC != 0;
-    const double hoehe = 2 * schriftmetrik().zeilenhoehe(s);
-    return std::min(l.AR_FUSS_LINKS, (preisliste_fuss_ende() - hoehe) / 567);
+    s.Name = name.trimmed().size() < 3 ? QStringLiteral("Arial") : name;
+    s.Groesse = groesse <= 0 ? 9 : groesse;
+    s.Fett = fett != 0;
+    s.Kursiv = kursiv != 0;
+    return s;
 }
 
-// The lowest y an article line may reach: the end of the printable room, and the foot lines
-// where they stand below the column heads.
-double preisliste_ende() {
+// The least distance of a line from the printable area's edge (twips): 1 mm.
+constexpr double PREISLISTE_RANDABSTAND = 0.1 * 567;
+
+// The head font (title, head and foot lines, column heads).
+Druckschrift preisliste_kopfschrift_satz() {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    double ende = preisliste_fuss_ende();
+    return preisliste_druckschrift(l.AR_LISTE_KOPF_FONT, l.AR_LISTE_KOPF_SIZE, l.AR_LISTE_KOPF_BOLD,
+                                   l.AR_LISTE_KOPF_ITALIC);
+}
+
+QString preisliste_titel() {
+    return PreislistenLayout.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
+           QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+}
+
+// The lines of texts printed one under the other from x (cm) in the head font: each text
+// wrapped within the room up to the right margin (rechts, twips), an empty one an empty line.
+QStringList preisliste_umbrechen(double rechts, double x, std::initializer_list<QString> texte) {
+    QStringList zeilen;
+    for (const QString& t : texte) zeilen += druck_text_umbrechen(t, preisliste_kopfschrift_satz(), rechts - x * 567);
+    return zeilen;
+}
+
+double preisliste_breiteste(const QStringList& zeilen) {
+    double breite = 0;
+    for (const QString& z : zeilen)
+        breite = std::max(breite, schriftmetrik().textbreite(preisliste_kopfschrift_satz(), z));
+    return breite;
+}
+
+// The page of the list on a page of that size (twips): the title, the head lines and the foot lines
+// wrapped within the room from their places to the right margin, so that every text typed is
+// printed whole; the title, the head lines and the row of column heads each moved below a
+// block above it that they would meet, and below the letterhead's lines where the letterhead
+// is printed; the foot lines higher where they would not end above the end of the printable
+// room (the sheet's end, or the letterhead's lines at the foot); and the room of the articles.
+struct Preislistenseite {
+    QStringList titel, kopf, fuss;
+    double titel_y = 0, kopf_y = 0, spalten_y = 0, fuss_y = 0;
+    double artikel_oben = 0;   // below the column heads and their rule
+    double artikel_unten = 0;  // the lowest y an article line may reach
+};
+
+Preislistenseite preisliste_seite_planen(double breite, double hoehe) {
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    const double rechts = seiten_rechter_rand(breite);
+    const double zeile = schriftmetrik().zeilenhoehe(preisliste_kopfschrift_satz());
+    Preislistenseite p;
+    p.titel = preisliste_umbrechen(rechts, l.AR_TITEL_OBEN, {preisliste_titel()});
+    p.kopf = preisliste_umbrechen(rechts, l.AR_KOPF_OBEN, {l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2});
+    p.fuss = preisliste_umbrechen(rechts, l.AR_FUSS_OBEN, {l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2});
+    QList<Kopfblock> kopf{
+        {l.AR_TITEL_OBEN * 567, l.AR_TITEL_LINKS * 567, preisliste_breiteste(p.titel), double(p.titel.size()) * zeile},
+        {l.AR_KOPF_OBEN * 567, l.AR_KOPF_LINKS * 567, preisliste_breiteste(p.kopf), double(p.kopf.size()) * zeile},
+        {0, l.AR_BEZ_OBEN * 567, breite, zeile},
+    };
+    kopfbloecke_trennen(kopf, {seitenzahl_block()});
+    if (DruckLayout.STAMM_DRUCKEN == -1) kopfbloecke_unter_briefkopf(breite, hoehe, kopf, {seitenzahl_block()});
+    p.titel_y = kopf[0].y;
+    p.kopf_y = kopf[1].y;
+    p.spalten_y = kopf[2].y;
+    // The end of the printable room: a millimetre above the printable area's end, so that no
+    // line reaches the sheet's 5 mm edge, which many printers leave blank; above the
+    // letterhead's lines at the foot where the letterhead is printed.
+    const double ende =
+        DruckLayout.STAMM_DRUCKEN != -1 ? hoehe - PREISLISTE_RANDABSTAND : briefkopf_fuss_oben(breite, hoehe);
+    p.fuss_y = std::min(l.AR_FUSS_LINKS * 567, ende - double(p.fuss.size()) * zeile);
+    // The row of column heads, then an empty line under its rule.
+    p.artikel_oben = p.spalten_y + 2 * zeile;
+    p.artikel_unten = ende;
     if (l.AR_FUSS_LINKS > l.AR_BEZ_OBEN && !(l.AR_LISTE_FUSS_TEXT1.isEmpty() && l.AR_LISTE_FUSS_TEXT2.isEmpty()))
-        ende = std::min(ende, preisliste_fuss_y() * 567);
-    return ende;
+        p.artikel_unten = std::min(ende, p.fuss_y);
+    return p;
 }
 
-// The title, the two head lines and the row of column heads as blocks at their places (in
-// the head font, each cut at the right margin as it is printed), moved below the
-// letterhead's lines where the letterhead is printed and in their way.
-QList<Kopfblock> preisliste_kopf_setzen(int16_t ziel, const QString& titel) {
-    const PreislistenLayoutSatz& l = PreislistenLayout;
+// Lines one under the other from (x cm, y twips) in the current font.
+void preisliste_zeilen_drucken(int16_t ziel, double x, double y, const QStringList& zeilen) {
+    const double zeile = schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        druck_text_ausgeben(ziel, x, (y + double(i) * zeile) / 567, druck_text_bis_rand(ziel, x * 567, zeilen[i]));
+}
+
+// The columns of an article's line, left to right: each text that may wrap (short text, key)
+// wraps within the room up to a gap before the next column that holds a text (the last up to
+// the right margin) and begins a gap after the end of the one before it; the price is
+// printed whole on the first line.
+struct Preislistenspalte {
+    double x = 0;
+    QStringList zeilen;
+};
+std::vector<Preislistenspalte> preisliste_spalten(int16_t ziel, std::vector<Druckzeilentext> texte) {
+    std::stable_sort(texte.begin(), texte.end(),
+                     [](const Druckzeilentext& a, const Druckzeilentext& b) { return a.x < b.x; });
     const Druckschrift schrift = druck_schrift_lesen(ziel);
     const Schriftmetrik& m = schriftmetrik();
-    const double zeile = m.zeilenhoehe(schrift);
-    auto breite = [&](double x, const QString& text) {
-        return m.textbreite(schrift, druck_text_bis_rand(ziel, x * 567, text));
-    };
-    QList<Kopfblock> kopf{
-        {l.AR_TITEL_OBEN * 567, l.AR_TITEL_LINKS * 567, breite(l.AR_TITEL_OBEN, titel), zeile},
-        {l.AR_KOPF_OBEN * 567, l.AR_KOPF_LINKS * 567,
-         std::max(breite(l.AR_KOPF_OBEN, l.AR_LISTE_KOPF_TEXT1), breite(l.AR_KOPF_OBEN, l.AR_LISTE_KOPF_TEXT2)),
-         2 * zeile},
-        {0, l.AR_BEZ_OBEN * 567, Druckzustand.Seitenbreite, zeile},
-    };
-    if (DruckLayout.STAMM_DRUCKEN == -1)
-        kopfbloecke_unter_briefkopf(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, kopf, {seitenzahl_block()});
-    return kopf;
+    const double rand = seiten_rechter_rand(druck_breite_lesen(ziel));
+    std::vector<Preislistenspalte> spalten;
+    double ende_vorher = -1e9;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const Druckzeilentext& t = texte[i];
+        if (t.text.isEmpty()) continue;
+        Preislistenspalte s{t.x, {t.text}};
+        if (!t.ganz) {
+            s.x = std::max(t.x, ende_vorher + DRUCK_SPALTENABSTAND);
+            double bis = rand + DRUCK_SPALTENABSTAND;
+            for (size_t j = i + 1; j < texte.size(); ++j)
+                if (!texte[j].text.isEmpty()) {
+                    bis = texte[j].x;
+                    break;
+                }
+            const double breite = std::min(bis - DRUCK_SPALTENABSTAND, rand) - s.x;
+            s.zeilen = druck_text_umbrechen(t.text, schrift, breite);
+            // A column narrower than a centimetre: its lines end there all the same.
+            for (QString& z : s.zeilen) z = druck_text_bis(ziel, s.x, bis, z);
+        }
+        for (const QString& z : s.zeilen) ende_vorher = std::max(ende_vorher, s.x + m.textbreite(schrift, z));
+        spalten.push_back(s);
+    }
+    return spalten;
 }
 
-void preisliste_zeile(int16_t ziel, const QVariantList& w) {
+// One article: its short text and, when chosen, its key, each wrapped within its column, its
+// price ending at the price column, and its second designation line under them, wrapped at
+// the right margin; so that every text of it is printed whole. A new page first when its
+// line would start below the bottom margin or its lines would reach past the end of the
+// articles' room (ende, twips).
+void preisliste_zeile(int16_t ziel, const QVariantList& w, double ende) {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    const double zeilen = w.at(2).toString().isEmpty() ? 1 : 2;
-    const double bedarf = zeilen * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
-    if (druck_y_lesen(ziel) > Druckzustand.Seitenhoehe - 567 * l.AR_RAND_UNTEN ||
-        druck_y_lesen(ziel) + bedarf > preisliste_ende()) {
-        druck_seite_neu(ziel, 0);
-        preisliste_kopf_drucken(ziel);
-    }
-    double y = druck_y_lesen(ziel);
     std::array<QString, 5> werte, faktoren;
     for (size_t i = 0; i < 5; ++i) {
         werte[i] = w.at(static_cast<qsizetype>(3 + i)).toString();
@@ -174,17 +237,31 @@ void preisliste_zeile(int16_t ziel, const QVariantList& w) {
     const QVariant einheit = w.at(13);
     const QString preis = preisliste_preistext(preisliste_preis(werte, faktoren),
                                                preisliste_preiseinheit(einheit.isValid() ? einheit.toLongLong() : 0));
-    // Each column ends before the next begins; the price is printed whole.
-    std::vector<Druckzeilentext> spalten{{l.AR_BEZ_LINKS * 567, w.at(1).toString()}};
-    if (l.AR_ARTIKEL_DRUCKEN == -1) spalten.push_back({l.AR_ARTIKEL_LINKS * 567, w.at(0).toString()});
-    spalten.push_back({druck_rechtsbuendig_berechnen(ziel, preisliste_preis_rechts(ziel), preis), preis, true});
-    druck_zeile_einpassen(ziel, y, spalten);
+    std::vector<Druckzeilentext> texte{{l.AR_BEZ_LINKS * 567, w.at(1).toString()}};
+    if (l.AR_ARTIKEL_DRUCKEN == -1) texte.push_back({l.AR_ARTIKEL_LINKS * 567, w.at(0).toString()});
+    texte.push_back({druck_rechtsbuendig_berechnen(ziel, preisliste_preis_rechts(ziel), preis), preis, true});
+    const std::vector<Preislistenspalte> spalten = preisliste_spalten(ziel, texte);
+    qsizetype reihen = 1;
+    for (const Preislistenspalte& s : spalten) reihen = std::max(reihen, s.zeilen.size());
     const QString zweite = w.at(2).toString();
-    if (!zweite.isEmpty()) {
-        y = druck_y_lesen(ziel);
-        druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, y,
-                                  druck_text_bis_rand(ziel, l.AR_BEZ_LINKS * 567, zweite));
+    const QStringList zweite_zeilen =
+        zweite.isEmpty() ? QStringList()
+                         : druck_text_umbrechen(zweite, druck_schrift_lesen(ziel),
+                                                seiten_rechter_rand(druck_breite_lesen(ziel)) - l.AR_BEZ_LINKS * 567);
+    const double zeile = schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
+    const double bedarf = double(reihen + zweite_zeilen.size()) * zeile;
+    if (druck_y_lesen(ziel) > Druckzustand.Seitenhoehe - 567 * l.AR_RAND_UNTEN || druck_y_lesen(ziel) + bedarf > ende) {
+        druck_seite_neu(ziel, 0);
+        preisliste_kopf_drucken(ziel);
     }
+    const double y = druck_y_lesen(ziel);
+    for (const Preislistenspalte& s : spalten)
+        for (qsizetype r = 0; r < s.zeilen.size(); ++r)
+            druck_text_twips_ausgeben(ziel, s.x, y + double(r) * zeile, s.zeilen[r]);
+    druck_position_setzen(ziel, 0, y + double(reihen) * zeile);
+    for (const QString& z : zweite_zeilen)
+        druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, druck_y_lesen(ziel),
+                                  druck_text_bis_rand(ziel, l.AR_BEZ_LINKS * 567, z));
 }
 
 }  // namespace
@@ -266,27 +343,38 @@ QString preisliste_preistext(double preis, int64_t preiseinheit) {
     return text;
 }
 
+bool preisliste_seite_hat_platz() {
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    // The chosen printer's sheet, which the preview takes too, less the edge a printer leaves
+    // blank: no print is begun for it.
+    const double rand = 2 * PDF_RAND_MM / 10 * 567;
+    const QSizeF blatt = drucker_seitengroesse();
+    const double breite = blatt.width() - rand, hoehe = blatt.height() - rand;
+    const Preislistenseite seite = preisliste_seite_planen(breite, hoehe);
+    const double zeile = schriftmetrik().zeilenhoehe(
+        preisliste_druckschrift(l.AR_LISTE_TAB_FONT, l.AR_LISTE_TAB_SIZE, l.AR_LISTE_TAB_BOLD, l.AR_LISTE_TAB_ITALIC));
+    return seite.artikel_oben + zeile <= seite.artikel_unten && seite.artikel_oben <= hoehe - 567 * l.AR_RAND_UNTEN;
+}
+
 void preisliste_kopf_drucken(int16_t ziel) {
     PreislistenLayoutSatz& l = PreislistenLayout;
     druck_seitenzahl_ausgeben(ziel, -1);
     druck_seite_einrichten(0, DruckLayout.STAMM_DRUCKEN, ziel, 12, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     preisliste_kopfschrift(ziel);
-    const QString titel = l.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
-                          QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
-    const QList<Kopfblock> kopf = preisliste_kopf_setzen(ziel, titel);
-    preisliste_text(ziel, l.AR_TITEL_OBEN, kopf[0].y / 567, titel);
-    preisliste_zwei_zeilen(ziel, l.AR_KOPF_OBEN, kopf[1].y / 567, l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2);
-    preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, preisliste_fuss_y(), l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
+    const Preislistenseite seite = preisliste_seite_planen(druck_breite_lesen(ziel), druck_hoehe_lesen(ziel));
+    preisliste_zeilen_drucken(ziel, l.AR_TITEL_OBEN, seite.titel_y, seite.titel);
+    preisliste_zeilen_drucken(ziel, l.AR_KOPF_OBEN, seite.kopf_y, seite.kopf);
+    preisliste_zeilen_drucken(ziel, l.AR_FUSS_OBEN, seite.fuss_y, seite.fuss);
     const QString preis = QStringLiteral("Preis");
     const double preis_x =
         (preisliste_preis_rechts(ziel) - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis)) / 567;
     if (l.AR_ARTIKEL_DRUCKEN == -1)
-        druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
+        druck_tabellenzeile_einpassen(ziel, seite.spalten_y / 567,
                                       {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")},
                                        {preis_x, preis, true},
                                        {l.AR_ARTIKEL_LINKS, QStringLiteral("Artikel-Nr.")}});
     else
-        druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
+        druck_tabellenzeile_einpassen(ziel, seite.spalten_y / 567,
                                       {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis, true}});
     const double y = druck_y_lesen(ziel);
     druck_hilfslinie_ziehen(ziel, 0, y, Druckzustand.Seitenbreite, y, 0);
@@ -302,10 +390,12 @@ void preisliste_drucken(int16_t ziel) {
     QStringList felder;
     for (const char* f : PREISLISTE_FELDER) felder << QString::fromUtf8(f);
     QString fehler;
+    const double ende = preisliste_seite_planen(druck_breite_lesen(ziel), druck_hoehe_lesen(ziel)).artikel_unten;
     // Row by row as the database gives them: a list of any length in the memory of one line.
     try {
-        Artikeldatenbank.spalten_lesen(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext"), false}}},
-                                       felder, [ziel](int64_t, const QVariantList& w) { preisliste_zeile(ziel, w); });
+        Artikeldatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext"), false}}}, felder,
+            [ziel, ende](int64_t, const QVariantList& w) { preisliste_zeile(ziel, w, ende); });
     } catch (const Laufzeitfehler& f) {
         fehler =
             fehlernr_text(QStringLiteral("Die Artikel konnten nicht vollständig gelesen werden; die Preisliste ist "

@@ -71,7 +71,13 @@ int64_t preisliste_preiseinheit(int64_t position);
 // " / " with the price unit when that is not 1; empty for a price of 0.
 QString preisliste_preistext(double preis, int64_t preiseinheit);
 
-// Prints the list of every article in key order on the target (-1 printer, 0 preview).
+// Prints the list of every article in key order on the target (-1 printer, 0 preview). The
+// title, the head lines and the foot lines are printed whole: a text its line cannot hold up
+// to the right margin wraps onto the lines below it, and what would then meet the title, the
+// head lines or the column heads below it moves down.
 void preisliste_drucken(int16_t ziel);
 // The head of one page: page number, page set-up, title, head and foot lines, column heads.
 void preisliste_kopf_drucken(int16_t ziel);
+// Whether a page of the list on the chosen printer's paper (the preview's too) holds its
+// title, head and foot lines as they are printed and still one article line.
+bool preisliste_seite_hat_platz();

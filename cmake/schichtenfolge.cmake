@@ -229,3 +229,5 @@ zelvo_weg(Standarddialog::pdf_datei_ersatz ART ersatz
   ZWECK "the file dialog for a PDF output of a window's common dialog: the platform's dialog while empty, an answer in tests")
 zelvo_weg(schreibpruefpunkt ART pruefpunkt
   ZWECK "the look at a write before it takes effect, with the file's path (every file written whole, the books' header file, the DTAUS file: schreibpruefpunkt_erlaubt asks it): empty in the programs, set by tests that stop a store in its middle or make it fail")
+zelvo_weg(lesepruefpunkt ART pruefpunkt
+  ZWECK "the look at a read in one pass after each block, with the file's path (eigene_textzeilen_durchgehen: the search of the hand-over file): empty in the programs, set by tests that watch a program while it reads")

@@ -53,6 +53,12 @@ QString uebergabetext(const QString& text) {
     return t;
 }
 
+QString uebergabe_beleg(const QString& nummer) {
+    return uebergabetext(nummer.trimmed()).left(UE_BELEG.breite).trimmed();
+}
+
+bool uebergabe_beleg_ganz(const QString& nummer) { return uebergabetext(nummer.trimmed()).size() <= UE_BELEG.breite; }
+
 qsizetype uebergabe_fremdes_zeichen(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (uebergabe_steuerzeichen(text[i]) || uebergabe_ohne_ansi(text[i])) return i;

@@ -54,6 +54,12 @@ bool uebergabe_betrag_passt(double wert);
 // characters become blanks, characters outside code page 1252 "?" (one for each half of a
 // character beyond 16 bits, such as an emoji).
 QString uebergabetext(const QString& text);
+// A document number as the line's Beleg holds it: blanks around it left out, as the line
+// carries it, its first 9 characters (blanks at the end of the cut left out too). A longer
+// number is cut: the bookkeeping receives only this.
+QString uebergabe_beleg(const QString& nummer);
+// Whether the Beleg holds the number whole.
+bool uebergabe_beleg_ganz(const QString& nummer);
 // Where a text holds the first character the line cannot carry as it is (the start of a
 // character beyond 16 bits); -1 when it holds none.
 qsizetype uebergabe_fremdes_zeichen(const QString& text);

@@ -558,6 +558,56 @@ bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler
     return lesen_mit(pfad, O_RDONLY | O_NOFOLLOW, inhalt, fehler);
 }
 
+bool eigene_textzeilen_durchgehen(const QString& pfad, const std::function<bool(QByteArrayView zeile)>& zeile,
+                                  QString* fehler) {
+    const QString gefunden = datei_finden(pfad);
+    const int fd = gewoehnliche_datei_oeffnen(gefunden, O_RDONLY | O_NOFOLLOW, fehler);
+    if (fd < 0) return false;
+    const auto abgeben = [&zeile](const char* anfang, qsizetype laenge) {
+        if (laenge > 0 && anfang[laenge - 1] == '\r') --laenge;
+        return zeile(QByteArrayView(anfang, laenge));
+    };
+    QByteArray puffer(1 << 16, Qt::Uninitialized);
+    QByteArray begonnen;  // a line the block before ended in
+    bool weiter = true;
+    while (weiter) {
+        const ssize_t n = ::read(fd, puffer.data(), size_t(puffer.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            if (fehler) *fehler = errno_text(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        if (lesepruefpunkt()) lesepruefpunkt()(gefunden);
+        const char* p = puffer.constData();
+        const char* const ende = p + n;
+        while (weiter) {
+            const auto* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(ende - p)));
+            if (!lf) {
+                begonnen.append(p, ende - p);
+                break;
+            }
+            if (begonnen.isEmpty()) {
+                weiter = abgeben(p, lf - p);
+            } else {
+                begonnen.append(p, lf - p);
+                weiter = abgeben(begonnen.constData(), begonnen.size());
+                begonnen.clear();
+            }
+            p = lf + 1;
+        }
+    }
+    if (weiter && !begonnen.isEmpty()) abgeben(begonnen.constData(), begonnen.size());
+    ::close(fd);
+    return true;
+}
+
+std::function<void(const QString& pfad)>& lesepruefpunkt() {
+    static std::function<void(const QString& pfad)> pruefpunkt;
+    return pruefpunkt;
+}
+
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler, Dateirechte rechte) {
     return datei_atomar_schreiben(pfad, textzeilen_verbinden(zeilen), fehler, rechte);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Folders, path rules and whole-file writes.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -157,6 +158,16 @@ bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* f
 bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr);
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                          Dateirechte rechte = Dateirechte::wie_bisher);
+// Goes through the lines of a file the suite reads as its own (refused and reported as
+// eigene_datei_lesen does) in one pass, a block at a time, never holding more of it than a
+// block and the line being read: each line as textzeilen_zerlegen gives it, still in the code
+// page's bytes, to zeile, which returns false to stop. False and the reason when the file could
+// not be read (a missing file: false and no reason); the lines handed on before stand.
+bool eigene_textzeilen_durchgehen(const QString& pfad, const std::function<bool(QByteArrayView zeile)>& zeile,
+                                  QString* fehler = nullptr);
+// A look at those reads for tests that watch a program while it reads: called with the file's
+// path after each block is read, before its lines are handed on.
+std::function<void(const QString& pfad)>& lesepruefpunkt();
 // The lines of such a file's content, and the content of lines.
 QStringList textzeilen_zerlegen(const QByteArray& inhalt);
 QByteArray textzeilen_verbinden(const QStringList& zeilen);

@@ -261,6 +261,18 @@ void kopfbloecke_unter_briefkopf(double breite, double hoehe, QList<Kopfblock>& 
     }
 }
 
+void kopfbloecke_trennen(QList<Kopfblock>& bloecke, const QList<Kopfblock>& feste) {
+    QList<qsizetype> folge;
+    for (qsizetype i = 0; i < bloecke.size(); ++i) folge.append(i);
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&bloecke](qsizetype a, qsizetype b) { return bloecke[a].y < bloecke[b].y; });
+    QList<Kopfblock> gesetzt = feste;
+    for (qsizetype i : folge) {
+        unter_die_anderen(bloecke[i], gesetzt);
+        gesetzt.append(bloecke[i]);
+    }
+}
+
 Kopfblock seitenzahl_block() {
     const SchriftSatz& s = DruckLayout.FO_SEITENZAHL;
     Druckschrift schrift = druckschrift_aus(s);

@@ -68,6 +68,10 @@ struct Kopfblock {
 // width stays.
 void kopfbloecke_unter_briefkopf(double breite, double hoehe, QList<Kopfblock>& bloecke,
                                  const QList<Kopfblock>& feste = {});
+// The blocks of a page head taken from the top, with the letterhead or without: a block that
+// would meet a text printed at a place of its own (feste: the page number) or a block above it
+// moves down to just below it. A block without width stays.
+void kopfbloecke_trennen(QList<Kopfblock>& bloecke, const QList<Kopfblock>& feste = {});
 // The room of the page number (druck_seitenzahl_ausgeben): its line at its place in its
 // font, as wide as "Seite: 9999".
 Kopfblock seitenzahl_block();

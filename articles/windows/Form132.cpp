@@ -5,6 +5,8 @@
 #include "articles/windows/artikelfensterhilfe.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/druckmodul.h"
 
 #include <QCheckBox>
@@ -118,18 +120,37 @@ Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     connect(SSCommand2, &QPushButton::clicked, this, &Form132::drucken);
 }
 
-void Form132::drucken() {
-    for (size_t i = 0; i < Check.size(); ++i) Preisanteile[i] = Check[i]->isChecked();
+bool Form132::drucken() {
     PreislistenLayoutSatz& l = PreislistenLayout;
+    const PreislistenLayoutSatz vorher = l;
     l.AR_LISTE_BEZEICHNUNG = Text3->text();
     l.AR_LISTE_KOPF_TEXT1 = Text1->text();
     l.AR_LISTE_KOPF_TEXT2 = Text5->text();
     l.AR_LISTE_FUSS_TEXT1 = Text2->text();
     l.AR_LISTE_FUSS_TEXT2 = Text4->text();
+    // The texts are printed whole, wrapped where a line cannot hold them; texts that would
+    // leave no room for the articles are refused, and nothing is stored or printed.
+    if (!preisliste_seite_hat_platz()) {
+        l = vorher;
+        meldung_zeigen(QStringLiteral("Titel und Texte vor und nach der Artikel-Liste füllen in ihrer Schrift (%1, %2 "
+                                      "Punkt) die ganze Seite: für die Artikel bleibt kein Platz.\rBitte kürzen Sie "
+                                      "die Texte oder wählen Sie unter \"Formular-Einstellungen\" eine kleinere "
+                                      "Schrift.")
+                           .arg(l.AR_LISTE_KOPF_FONT, zahl_text_ohne_blank(l.AR_LISTE_KOPF_SIZE)),
+                       MB_OK + MB_AUSRUF, QStringLiteral("Artikelliste drucken"));
+        QLineEdit* laengster = Text3;
+        for (QLineEdit* t : {Text1, Text5, Text2, Text4})
+            if (t->text().size() > laengster->text().size()) laengster = t;
+        laengster->setFocus();
+        laengster->selectAll();
+        return false;
+    }
+    for (size_t i = 0; i < Check.size(); ++i) Preisanteile[i] = Check[i]->isChecked();
     // A layout that could not be stored has been reported; the list prints with it all the same.
     preisliste_layout_schreiben();
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Artikelliste ..."));
     preisliste_drucken(ziel);
+    return true;
 }
 
 void preisliste_zeigen(QWidget* eltern) {

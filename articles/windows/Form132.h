@@ -31,7 +31,10 @@ public:
     QLineEdit* Text2 = nullptr;  // foot lines
     QLineEdit* Text4 = nullptr;
 
-    void drucken();
+    // "OK": the texts and price parts taken, the layout stored and the list printed; false
+    // (nothing stored or printed, the focus in the longest text) when the texts would leave
+    // no room for the articles on a page.
+    bool drucken();
 };
 
 // Shows the program's price-list window (the article database opened first).

@@ -389,22 +389,27 @@ bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<War
     gefunden.reset();
     QStringList gesucht;
     for (const QString& b : belege)
-        if (const QString beleg = uebergabetext(b.left(UEBERGABE_BELEG_BREITE)).trimmed(); !beleg.isEmpty())
-            gesucht << beleg;
-    QByteArray inhalt;
+        if (const QString beleg = uebergabe_beleg(b); !beleg.isEmpty()) gesucht << beleg;
+    // In one pass, line by line: a file the bookkeeping has not taken for months is read
+    // whole without being held whole, and only the columns of the Beleg of each line are
+    // looked at.
+    int nummer = 0;
     QString grund;
-    if (!eigene_datei_lesen(rechnungsuebergabe_pfad(), inhalt, &grund)) {
-        // A missing file: the bookkeeping program took every line.
-        if (grund.isEmpty()) return true;
-        if (fehler) *fehler = grund;
-        return false;
-    }
-    const QStringList zeilen = textzeilen_zerlegen(inhalt);
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const Uebergabezeile z = uebergabezeile_lesen(zeilen[i]);
-        if (!gesucht.contains(z.satz.Beleg.trimmed())) continue;
-        gefunden = WartendeUebergabezeile{int(i + 1), z};
-        return true;
-    }
-    return true;
+    const bool gelesen = eigene_textzeilen_durchgehen(
+        rechnungsuebergabe_pfad(),
+        [&](QByteArrayView zeile) {
+            ++nummer;
+            const QString beleg =
+                ansi_nach_text(zeile.constData(), std::min<qsizetype>(zeile.size(), UEBERGABE_BELEG_BREITE)).trimmed();
+            if (!gesucht.contains(beleg)) return true;
+            gefunden =
+                WartendeUebergabezeile{nummer, uebergabezeile_lesen(ansi_nach_text(zeile.constData(), zeile.size()))};
+            return false;
+        },
+        &grund);
+    // A missing file: the bookkeeping program took every line.
+    if (gelesen || grund.isEmpty()) return true;
+    gefunden.reset();
+    if (fehler) *fehler = grund;
+    return false;
 }

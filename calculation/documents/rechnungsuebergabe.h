@@ -103,15 +103,17 @@ QString vermerkverzeichnis_sicherung(const QDate& am);
 // nothing is kept. False and the reason when anything failed; the record is then as it was.
 bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler = nullptr);
 
-// A line of the hand-over file whose document number (Beleg, blanks around it left out, as the
-// line carries it) is one of belege: its number in the file from 1 and its fields. A document
-// whose line stands there is posted when the bookkeeping program imports the file (or was, when
-// the file was kept after its import), whatever its note says.
+// A line of the hand-over file whose Beleg (blanks around it left out) is what the line holds of
+// one of belege (uebergabe_beleg: a number longer than the column is compared by the beginning
+// the line holds of it): its number in the file from 1 and its fields. A document whose line
+// stands there is posted when the bookkeeping program imports the file (or was, when the file
+// was kept after its import), whatever its note says.
 struct WartendeUebergabezeile {
     int Zeilennummer = 0;
     Uebergabezeile Zeile;
 };
 // The first such line, none when the file is missing or holds none; false and the reason when
-// the file cannot be read (then nothing is known of its lines).
+// the file cannot be read (then nothing is known of its lines). The file is read in one pass up
+// to that line, never held whole.
 bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
                                     QString* fehler = nullptr);

@@ -84,6 +84,11 @@ Form110::Form110(QWidget* eltern) : QDialog(eltern) {
         felder->addWidget(feld, z, 1);
     };
     zeile(0, QStringLiteral("Beleg"), Text1);
+    beleg_hinweis = new QLabel(this);
+    beleg_hinweis->setObjectName(QStringLiteral("beleg_hinweis"));
+    beleg_hinweis->setWordWrap(true);
+    beleg_hinweis->hide();
+    felder->addWidget(beleg_hinweis, 0, 2, 4, 1);
     zeile(1, QStringLiteral("Datum"), Text2);
     zeile(2, QStringLiteral("Soll-Konto"), Text7);
     zeile(3, QStringLiteral("Haben-Konto"), Text8);
@@ -108,14 +113,16 @@ RechnungsuebergabeSatz dokument_als_buchung() {
     // A credit note lowers the customer's debt: revenue on the debit side, the receivable on
     // the credit side, the amount without its sign, and the kind named in the text.
     const bool mindert = dokumentart_mindert_forderung(Dokument.Dokumentart_Index);
-    s.Beleg = k.Dokumentnummer;
+    // The number as typed; an earlier version stored a proposed one with a leading blank.
+    const QString nummer = k.Dokumentnummer.trimmed();
+    s.Beleg = nummer;
     if (k.Datum != 0)
         s.Datum = QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy"));
     const double betrag = mindert ? std::abs(Bruttosumme) : Bruttosumme;
     s.Betrag = betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, preis_dezimalen());
     const QString art = mindert ? dokument_bezeichnung(Dokument.Dokumentart_Index, QString()) + QLatin1Char(' ')
                                 : QStringLiteral("Ausgangsrechnung ");
-    s.Buchungstext = {art + k.Dokumentnummer, QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer,
+    s.Buchungstext = {art + nummer, QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer,
                       k.Objekt.trimmed()};
     s.Sollkonto = (mindert ? k.Erloeskonto : k.Forderungskonto).trimmed();
     s.Habenkonto = (mindert ? k.Forderungskonto : k.Erloeskonto).trimmed();
@@ -142,6 +149,15 @@ void Form110::felder_fuellen(const RechnungsuebergabeSatz& s, const Rechnungsueb
         setzen(texte[i], s.Buchungstext[i], bisher ? &bisher->Buchungstext[i] : nullptr, gezeigt.Buchungstext[i]);
     vorbelegt_ = gezeigt;
     dokument_ = dokument_der_uebergabe();
+    // A number the Beleg cannot hold whole: what the bookkeeping receives of it.
+    const bool ganz = uebergabe_beleg_ganz(dokument_.Nummer);
+    if (!ganz)
+        beleg_hinweis->setText(
+            QStringLiteral("Die Dokumentnummer \"%1\" hat mehr als %2 Zeichen: die Buchhaltung erhält nur den Beleg "
+                           "\"%3\".")
+                .arg(vermerknummer(dokument_.Nummer), QString::number(UEBERGABE_BELEG_BREITE),
+                     uebergabe_beleg(dokument_.Nummer)));
+    beleg_hinweis->setVisible(!ganz);
     summenfehler_ = summen_pruefen(Dokument);
 }
 
@@ -172,34 +188,70 @@ RechnungsuebergabeSatz Form110::satz() const {
     return s;
 }
 
+namespace {
+
+// The question before a line whose Beleg a line still waiting in the hand-over file holds too.
+// Only a number that stands whole in a Beleg with room to spare names its own line for certain;
+// a Beleg that fills its columns (a longer number cut to it among them) may be that of another
+// document, and the question says so instead of claiming a second posting.
+QString wartende_zeile_frage(const WartendeUebergabezeile& wartend, const QString& beleg,
+                             const Uebergabedokument& dokument) {
+    const RechnungsuebergabeSatz& z = wartend.Zeile.satz;
+    const QString steht = z.Beleg.trimmed();
+    const QString name = dokument_bezeichnung(dokument.Dokumentart, dokument.Nummer);
+    const QString nummer = vermerknummer(dokument.Nummer);
+    QString text =
+        QStringLiteral("In ") + rechnungsuebergabe_pfad() +
+        QStringLiteral(" steht in Zeile %1 schon eine Buchungszeile mit dem Beleg \"").arg(wartend.Zeilennummer) +
+        steht + QStringLiteral("\":\rDatum:") + z.Datum + QStringLiteral(", Buchung: ") + z.Sollkonto.trimmed() +
+        QLatin1Char('/') + z.Habenkonto.trimmed() + QStringLiteral("  ") + z.Betrag.trimmed() + QLatin1Char('\r') +
+        z.Buchungstext[0].trimmed();
+    if (steht == nummer && nummer.size() < UEBERGABE_BELEG_BREITE)
+        return text + QStringLiteral("\rNoch einmal übergeben, wird ") + name +
+               QStringLiteral(" zweimal gebucht.\rSoll das Dokument trotzdem noch einmal übergeben werden ?");
+    const QString breite = QString::number(UEBERGABE_BELEG_BREITE);
+    if (!uebergabe_beleg_ganz(dokument.Nummer) && steht == uebergabe_beleg(dokument.Nummer))
+        text += QStringLiteral(
+                    "\rDie Buchungszeile nimmt vom Beleg nur %1 Zeichen auf: von der Dokumentnummer \"%2\" "
+                    "erhält die Buchhaltung \"%3\".")
+                    .arg(breite, nummer, steht);
+    else if (steht.size() >= UEBERGABE_BELEG_BREITE)
+        text += QStringLiteral(
+                    "\rDer Beleg füllt alle %1 Zeichen der Buchungszeile: von einer längeren Dokumentnummer "
+                    "stehen dort ebenso nur die ersten %1.")
+                    .arg(breite);
+    text += QStringLiteral("\rOb diese Zeile von ") + name +
+            QStringLiteral(
+                " stammt oder von einem anderen Dokument mit demselben Beleg, ist in der Übergabedatei nicht "
+                "zu erkennen.");
+    if (steht == uebergabe_beleg(beleg))
+        text += QStringLiteral("\rIn der Buchhaltung trügen beide Buchungen den Beleg \"") + steht +
+                QStringLiteral("\"; mit einem anderen Beleg im Feld \"Beleg\" bleiben sie dort zu unterscheiden.");
+    return text + QStringLiteral("\rSoll das Dokument trotzdem übergeben werden ?");
+}
+
+}  // namespace
+
 bool Form110::uebergabe_bestaetigen() const {
     // A line of this document the bookkeeping program has not taken yet is posted when it is
     // imported, whatever the record of handed-over documents says (emptied, renewed, never
-    // written): a second line is a second posting, appended only on the user's word.
+    // written): a second line is a second posting, appended only on the user's word. The file
+    // may hold the lines of months: the busy pointer shows from the first moment of its search.
     const RechnungsuebergabeSatz s = satz();
     std::optional<WartendeUebergabezeile> wartend;
     QString fehler;
+    warten_beginnen();
     const bool gelesen = wartende_uebergabezeile_suchen({s.Beleg, dokument_.Nummer}, wartend, &fehler);
+    warten_beenden();
     if (gelesen && !wartend)
         return meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"),
                               MB_JANEIN + MB_FRAGE, QStringLiteral("Übernahme")) == ANTWORT_JA;
-    const QString name = dokument_bezeichnung(dokument_.Dokumentart, dokument_.Nummer);
-    QString text;
-    if (!gelesen) {
-        text = QStringLiteral("Ob eine Buchungszeile von ") + name + QStringLiteral(" schon in ") +
-               rechnungsuebergabe_pfad() + QStringLiteral(" steht, kann nicht geprüft werden:\r") + fehler +
-               QStringLiteral("\rSoll das Dokument trotzdem übergeben werden ?");
-    } else {
-        const RechnungsuebergabeSatz& z = wartend->Zeile.satz;
-        text =
-            QStringLiteral("In ") + rechnungsuebergabe_pfad() +
-            QStringLiteral(" steht in Zeile %1 schon eine Buchungszeile mit dem Beleg \"").arg(wartend->Zeilennummer) +
-            z.Beleg.trimmed() + QStringLiteral("\":\rDatum:") + z.Datum + QStringLiteral(", Buchung: ") +
-            z.Sollkonto.trimmed() + QLatin1Char('/') + z.Habenkonto.trimmed() + QStringLiteral("  ") +
-            z.Betrag.trimmed() + QLatin1Char('\r') + z.Buchungstext[0].trimmed() +
-            QStringLiteral("\rNoch einmal übergeben, wird ") + name +
-            QStringLiteral(" zweimal gebucht.\rSoll das Dokument trotzdem noch einmal übergeben werden ?");
-    }
+    const QString text = gelesen ? wartende_zeile_frage(*wartend, s.Beleg, dokument_)
+                                 : QStringLiteral("Ob eine Buchungszeile von ") +
+                                       dokument_bezeichnung(dokument_.Dokumentart, dokument_.Nummer) +
+                                       QStringLiteral(" schon in ") + rechnungsuebergabe_pfad() +
+                                       QStringLiteral(" steht, kann nicht geprüft werden:\r") + fehler +
+                                       QStringLiteral("\rSoll das Dokument trotzdem übergeben werden ?");
     return meldung_zeigen(text, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Übernahme")) == ANTWORT_JA;
 }
 
@@ -287,7 +339,7 @@ void fibu_uebergabe_zeigen() {
             text = dokument + QStringLiteral(" wurde ") + tag + QStringLiteral("schon an Zelvora übergeben.");
         } else if (stand.art == Uebergabestand::Art::begonnen) {
             // The booking's document number as the window proposes it.
-            const QString beleg = uebergabetext(Dokument.Kopf.Dokumentnummer.left(9)).trimmed();
+            const QString beleg = uebergabe_beleg(Dokument.Kopf.Dokumentnummer);
             text = QStringLiteral("Die Übergabe von ") + dokument + QStringLiteral(" an Zelvora wurde ") + tag +
                    QStringLiteral(
                        "begonnen, aber nicht als erfolgt vermerkt. Ob das Dokument die Buchhaltung "

@@ -24,6 +24,9 @@ public:
               *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr;
     QListWidget* List1 = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr;
+    // Beside the Beleg: shown while the document's number is longer than the line holds, with
+    // what the bookkeeping receives of it.
+    QLabel* beleg_hinweis = nullptr;
 
     // The booking as the fields hold it now.
     RechnungsuebergabeSatz satz() const;
@@ -36,8 +39,9 @@ public:
 private:
     void vorbelegen();
     // The question before the line is written: whether to hand the document over, or, when a
-    // line with its number still stands in the hand-over file (or the file cannot be read),
-    // whether to hand it over once more (No is the default).
+    // line with its Beleg (as the line holds it) still stands in the hand-over file (or the file
+    // cannot be read), whether to hand it over all the same (No is the default). The file is
+    // searched in the busy state, its pointer shown from the first moment of the search.
     bool uebergabe_bestaetigen() const;
     // The fields from the document's booking; with what they were filled with before, only
     // the fields that still hold it (the others the user changed).

@@ -1,6 +1,7 @@
 #include "calculation/windows/form104.h"
 
 #include "addresses/adressuebergabe.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
@@ -8,6 +9,7 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -66,8 +68,9 @@ double kopfdialog_satz_lesen(const QLineEdit* feld) {
     return zahl_lesen(t.replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-// The number shown for a kind: with a leading blank when not negative.
-QString kopfdialog_nummer_text(int32_t nummer) { return zahl_text(nummer); }
+// The number shown for a kind, and stored when it is taken: its digits, without the blank a
+// number text carries before a number that is not negative.
+QString kopfdialog_nummer_text(int32_t nummer) { return QString::number(nummer); }
 
 // The number reaches the books through the hand-over line: a character the line cannot carry
 // (a tab or another control character, a character outside code page 1252) is said and
@@ -91,6 +94,26 @@ bool kopfdialog_nummer_pruefen(QLineEdit* feld) {
                    MB_OK + MB_AUSRUF, QStringLiteral("Dokumentnummer"));
     feld->setFocus();
     feld->setSelection(int(i), int(laenge));
+    return false;
+}
+
+// A number longer than the Beleg of the hand-over line reaches the books cut: said, with what
+// the books receive, when it is typed for an invoice or a credit note while the hand-over is
+// on; "Nein" keeps the dialog open with the part the line loses marked.
+bool kopfdialog_nummer_fuer_uebergabe(QLineEdit* feld, int art) {
+    if (Kalk_Zelvo != -1 || (art != DA_RECHNUNG && art != DA_GUTSCHRIFT)) return true;
+    const QString nummer = feld->text();
+    if (uebergabe_beleg_ganz(nummer)) return true;
+    const QString getragen = uebergabetext(nummer.trimmed());
+    const QString text = QStringLiteral(
+                             "Die Dokumentnummer \"%1\" hat %2 Zeichen, die Buchungszeile der Übergabe an "
+                             "Zelvora nimmt nur %3 auf: die Buchhaltung erhält den Beleg \"%4\".\r"
+                             "Soll die Nummer so übernommen werden ?")
+                             .arg(getragen, QString::number(getragen.size()), QString::number(UEBERGABE_BELEG_BREITE),
+                                  uebergabe_beleg(nummer));
+    if (meldung_zeigen(text, MB_JANEIN + MB_FRAGE, QStringLiteral("Dokumentnummer")) == ANTWORT_JA) return true;
+    feld->setFocus();
+    feld->setSelection(UEBERGABE_BELEG_BREITE, int(nummer.size()) - UEBERGABE_BELEG_BREITE);
     return false;
 }
 
@@ -229,10 +252,16 @@ void form104::art_waehlen(int index) {
 bool form104::uebernehmen() {
     if (!kopfdialog_nummer_pruefen(Text5)) return false;
     Dokumentkopf& k = Dokument.Kopf;
+    // The number as typed, without blanks around it.
+    Text5->setText(Text5->text().trimmed());
+    // Said once, when the number or the kind is new.
+    if ((gewaehlte_art_ >= 0 || Text5->text() != k.Dokumentnummer.trimmed()) &&
+        !kopfdialog_nummer_fuer_uebergabe(Text5, gewaehlte_art_ >= 0 ? gewaehlte_art_ : Dokument.Dokumentart_Index))
+        return false;
     if (gewaehlte_art_ >= 0) {
         // The counter is drawn only for the number it proposed; a number typed over the
         // proposal is the document's number and leaves the counter as it is.
-        if (trimmen(Text5->text()) == trimmen(vorgeschlagene_nummer_)) {
+        if (Text5->text() == vorgeschlagene_nummer_) {
             const std::optional<int32_t> nummer = dokumentnummer_ziehen(gewaehlte_art_);
             if (!nummer) return false;
             Text5->setText(kopfdialog_nummer_text(*nummer));

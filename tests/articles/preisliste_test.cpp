@@ -363,6 +363,89 @@ TEST_F(PreislisteTest, DasDruckfensterZeigtDieTexteUndDrucktMitDenGewaehltenKost
     EXPECT_EQ(g.Text1->text(), QStringLiteral("Gültig ab Januar"));
 }
 
+// What is typed into the print window is printed whole: a "Text vor" of 66 characters, which
+// a line at 22 points cannot hold, goes on on the line below it, and so do a long title, a long
+// second head line and a long foot line; the column heads stand below the head lines, nothing
+// overlaps or leaves the page, and each text stands on the page word for word. So does an
+// article's short text that its column before the article numbers cannot hold.
+TEST_F(PreislisteTest, LangeTexteDesDruckfenstersStehenGanzAufDerSeite) {
+    drei_artikel();
+    const QString kurz = QStringLiteral("WÄRMEPUMPE LUFT/WASSER MONOBLOCK GRÖSSE");
+    artikel(QStringLiteral("WP-12"), kurz, QString(), {{"material", "4999"}, {"f_material", "1"}});
+    const QString pdf = pdf_drucken_nach(QStringLiteral("preisliste.pdf"));
+    const QString titel_text = QStringLiteral("Sonderpreisliste Sanitär und Heizung für Großabnehmer");
+    const QString vor = QStringLiteral("Alle Preise gelten ab Lager Bonn und verstehen sich je Stück netto");
+    ASSERT_EQ(vor.size(), 66);
+    const QString vor2 =
+        QStringLiteral("Lieferung frei Baustelle ab 500 Euro Warenwert, sonst Versandkostenpauschale von 25 Euro");
+    const QString nach =
+        QStringLiteral("Es gelten unsere Allgemeinen Geschäftsbedingungen; Irrtümer und Preisänderungen vorbehalten.");
+    Form132 f;
+    f.show();
+    f.Text3->setText(titel_text);
+    f.Text1->setText(vor);
+    f.Text5->setText(vor2);
+    f.Text4->setText(nach);
+    PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
+    DruckLayout.STAMM_DRUCKEN = 0;  // no letterhead
+    Druckzustand.Druckwahl = 1;     // the printer
+    EXPECT_TRUE(f.drucken());
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+    const PdfDokument d = pdf_blaetter_pruefen(pdf, false);
+    ASSERT_FALSE(d.seiten.isEmpty());
+    const PdfSeite& s = d.seiten.first();
+    const QString seite = s.text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString titel =
+        titel_text + QStringLiteral(", Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+    for (const QString& text : {titel, vor, vor2, QStringLiteral("Preise zuzügl. Mehrwertsteuer"), nach}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(seite.contains(text)) << seite.toStdString();
+    }
+    // "Text vor" on two lines, the column heads below the head lines.
+    const PdfWort* anfang = s.wort(QStringLiteral("Alle"));
+    const PdfWort* ende = s.wort(QStringLiteral("netto"));
+    const PdfWort* spalte = s.wort(QStringLiteral("Artikel"));
+    ASSERT_TRUE(anfang && ende && spalte);
+    EXPECT_GT(ende->box.top(), anfang->box.bottom() - 1);
+    EXPECT_GT(spalte->box.top(), s.wort(QStringLiteral("Euro"))->box.bottom());
+    // The short text on two lines, beside the article number.
+    for (const QString& wort : kurz.split(QLatin1Char(' '))) EXPECT_NE(s.wort(wort), nullptr) << wort.toStdString();
+    const PdfWort* pumpe = s.wort(QStringLiteral("WÄRMEPUMPE"));
+    const PdfWort* groesse = s.wort(QStringLiteral("GRÖSSE"));
+    const PdfWort* nummer = s.wort(QStringLiteral("WP-12"));
+    ASSERT_TRUE(pumpe && groesse && nummer);
+    EXPECT_GT(groesse->box.top(), pumpe->box.bottom() - 1);
+    EXPECT_NEAR(nummer->box.top(), pumpe->box.top(), 0.5);
+}
+
+// Texts that would leave a page no room for the articles (every text as long as its box
+// takes) are refused: said, the focus in the longest text, nothing stored or printed.
+TEST_F(PreislisteTest, TexteOhnePlatzFuerDieArtikelWerdenAbgewiesen) {
+    drei_artikel();
+    const QString pdf = pdf_drucken_nach(QStringLiteral("preisliste.pdf"));
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    Form132 f;
+    f.show();
+    QString lang;
+    while (lang.size() < 240) lang += QStringLiteral("Wort ");
+    for (QLineEdit* t : {f.Text3, f.Text1, f.Text5, f.Text2}) t->setText(lang);
+    f.Text4->setText(lang + QStringLiteral("Ende"));
+    Druckzustand.Druckwahl = 1;
+    EXPECT_FALSE(f.drucken());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Titel und Texte vor und nach der Artikel-Liste füllen in ihrer Schrift (Arial, 22 Punkt) "
+                             "die ganze Seite: für die Artikel bleibt kein Platz.\rBitte kürzen Sie die Texte oder "
+                             "wählen Sie unter \"Formular-Einstellungen\" eine kleinere Schrift."));
+    EXPECT_EQ(f.focusWidget(), f.Text4);
+    EXPECT_EQ(f.Text4->selectedText(), f.Text4->text());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(PreislistenLayout.AR_LISTE_KOPF_TEXT1, QString());
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_LISTE_KOPF_TEXT1"),
+                           QStringLiteral("-")),
+              QStringLiteral("-"));
+}
+
 TEST_F(PreislisteTest, DasFormularfensterZeigtNullLeerUndSpeichertDieStellen) {
     const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
     ASSERT_TRUE(profil_schreiben(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_KOPF_OBEN"),

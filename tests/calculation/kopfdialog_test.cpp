@@ -79,8 +79,8 @@ TEST_F(KopfdialogTest, EineArtZuWaehlenZeigtDieNummerNurUndOkZiehtSie) {
         form104 d;
         kopfdialog_art_waehlen(d, 5);
         kopfdialog_art_waehlen(d, 5);
-        // Shown with its leading blank; nothing drawn yet.
-        EXPECT_EQ(kind<QLineEdit>(d, "Text5")->text(), QStringLiteral(" 100"));
+        // Shown as its digits, without the blank of a number text; nothing drawn yet.
+        EXPECT_EQ(kind<QLineEdit>(d, "Text5")->text(), QStringLiteral("100"));
         EXPECT_EQ(gespeichert(5), QStringLiteral("100"));
         // Closed without OK: no gap, the kind unchanged.
     }
@@ -90,7 +90,7 @@ TEST_F(KopfdialogTest, EineArtZuWaehlenZeigtDieNummerNurUndOkZiehtSie) {
     form104 d;
     kopfdialog_art_waehlen(d, 5);
     kind<QPushButton>(d, "befehl1")->click();
-    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 100"));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("100"));
     EXPECT_EQ(Dokument.Dokumentart_Index, 5);
     EXPECT_EQ(Dokument_gespeichert, 0);
     EXPECT_EQ(gespeichert(5), QStringLiteral("101"));
@@ -118,14 +118,14 @@ TEST_F(KopfdialogTest, EineGetippteNummerGiltAlsVergebenUndDerVorschlagFolgtIhr)
     EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("1001"));
     EXPECT_EQ(Dokument.Dokumentart_Index, 5);
     EXPECT_EQ(gespeichert(5), QStringLiteral("1002"));
-    EXPECT_EQ(vorschlag(), QStringLiteral(" 1002"));
+    EXPECT_EQ(vorschlag(), QStringLiteral("1002"));
     // An older number typed again, and a number that is no running number, change nothing.
     ASSERT_TRUE(mit_nummer(QStringLiteral("100")));
     ASSERT_TRUE(mit_nummer(QStringLiteral("RE-2024/3")));
     EXPECT_EQ(gespeichert(5), QStringLiteral("1002"));
     // The proposal taken draws it; the range goes on after it.
     ASSERT_TRUE(mit_nummer(QString()));
-    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 1002"));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("1002"));
     EXPECT_EQ(gespeichert(5), QStringLiteral("1003"));
     // A number typed for the document's own kind, with no kind chosen, counts as well.
     {
@@ -228,7 +228,7 @@ TEST_F(KopfdialogTest, GutschriftenHabenIhrenEigenenKreisUndBehaltenIhnZwischenL
     form104 d;
     kopfdialog_art_waehlen(d, 9);
     ASSERT_TRUE(d.uebernehmen());
-    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 20"));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("20"));
     EXPECT_EQ(gespeichert(9), QStringLiteral("21"));
 }
 

@@ -10,21 +10,31 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/form104.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/nummernkreise.h"
 #include "foundation/steuerarten.h"
 #include "foundation/globale.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
+#include "platform/inidatei.h"
+#include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 #include "platform/sperrdatei.h"
+#include "platform/windows/zeigeranzeige.h"
 
 #include <QAction>
 #include <QCryptographicHash>
 #include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -93,6 +103,11 @@ protected:
         KalkulationsTest::TearDown();
     }
     QByteArray uebergabedatei() const { return datei_lesen(rechnungsuebergabe_pfad()); }
+    // The next number of a kind as the client settings hold it.
+    static QString gespeicherte_nummer(const QString& abschnitt, int art) {
+        profil_puffer_leeren();
+        return profil_lesen(mandantendatei_pfad(), abschnitt, rechnungsschluessel(art), QStringLiteral("?"));
+    }
     // The document's kind and number, dated 14.12.2026, to the customer Maier with the
     // accounts 1400 and 8400.
     static void kopf_setzen(Dokumentartindex art, const QString& nummer) {
@@ -476,6 +491,284 @@ TEST_F(RechnungsuebergabeTest, NummernMitFremdenZeichenWerdenBeimZweitenDruckGef
         Dokument.Kopf.Dokumentnummer = f.nummer;
         ASSERT_NO_FATAL_FAILURE(zweiter_druck_fragt(QByteArray()));
     }
+}
+
+// A number longer than the Beleg's 9 columns beside a line still waiting with its first 9
+// ("RE2026-012" beside "RE2026-01"): the window says what the bookkeeping receives of it, and
+// the question before a second line with that Beleg names the cut and says that the lines
+// cannot be told apart, instead of claiming that the document would be booked twice; No
+// appends nothing, and Yes with another Beleg typed appends the line with it. The other way round
+// ("RE2026-01" beside a line whose Beleg fills its columns) is not claimed either.
+TEST_F(RechnungsuebergabeTest, LangeNummerNebenWartenderZeileIhresAnfangsIstNichtDieselbe) {
+    rechnung_anlegen({position(2, 50, 1)});
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("RE2026-01");
+    ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
+    const QByteArray erste = uebergabedatei();
+    ASSERT_EQ(erste.size(), 178);
+    const QString betrag = QString::fromLatin1(erste.mid(24, 15)).trimmed();
+
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("RE2026-012");
+    meldungen_.leeren();
+    druckausgabe_zeigen(nullptr);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // its notes tell the two numbers apart
+    Form110* w = offene_uebergabe();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("RE2026-01"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("Ausgangsrechnung RE2026-012"));
+    const auto* hinweis = w->findChild<QLabel*>(QStringLiteral("beleg_hinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(),
+              QStringLiteral("Die Dokumentnummer \"RE2026-012\" hat mehr als 9 Zeichen: die Buchhaltung "
+                             "erhält nur den Beleg \"RE2026-01\"."));
+    // The waiting line as the question shows it, with its first text.
+    const auto wartende_zeile = [&betrag](const QString& text1) {
+        return QStringLiteral("In ") + rechnungsuebergabe_pfad() +
+               QStringLiteral(
+                   " steht in Zeile 1 schon eine Buchungszeile mit dem Beleg \"RE2026-01\":\r"
+                   "Datum:14.12, Buchung: 1400/8400  ") +
+               betrag + QLatin1Char('\r') + text1 + QLatin1Char('\r');
+    };
+    const QString kopf = wartende_zeile(QStringLiteral("Ausgangsrechnung RE2026-01"));
+    meldungen_.leeren();
+    w->befehl1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    GezeigteMeldung m = meldungen_.meldungen()[0];
+    const QString abgeschnitten = QStringLiteral(
+        "Die Buchungszeile nimmt vom Beleg nur 9 Zeichen auf: von der Dokumentnummer \"RE2026-012\" erhält die "
+        "Buchhaltung \"RE2026-01\".\rOb diese Zeile von RECHNUNG RE2026-012 stammt oder von einem anderen Dokument "
+        "mit demselben Beleg, ist in der Übergabedatei nicht zu erkennen.\r");
+    const QString frage = QStringLiteral("Soll das Dokument trotzdem übergeben werden ?");
+    EXPECT_EQ(m.text, kopf + abgeschnitten +
+                          QStringLiteral("In der Buchhaltung trügen beide Buchungen den Beleg \"RE2026-01\"; mit einem "
+                                         "anderen Beleg im Feld \"Beleg\" bleiben sie dort zu unterscheiden.\r") +
+                          frage);
+    EXPECT_FALSE(m.text.contains(QStringLiteral("zweimal")));
+    EXPECT_EQ(m.titel, QStringLiteral("Übernahme"));
+    EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+    EXPECT_EQ(offene_uebergabe(), w);
+    EXPECT_EQ(uebergabedatei(), erste);
+
+    // Another Beleg: the books tell the two apart; whether the waiting line is this document's
+    // is still not known, and asked so.
+    w->Text1->clear();
+    zeichen_tippen(w->Text1, QStringLiteral("RE26-012"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    w->befehl1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, kopf + abgeschnitten + frage);
+    const QByteArray zweite = uebergabe_erwartet("RE26-012", "14.12", "1400", "8400", erste.mid(24, 15).constData(),
+                                                 '0', "Ausgangsrechnung RE2026-012", "Com.:Maier/", "") +
+                              "\r\n";
+    EXPECT_EQ(uebergabedatei(), erste + zweite);
+    fenster_schliessen();
+
+    // "RE2026-01" again, beside its Beleg, which fills the columns a longer number is cut to.
+    QFile::remove(rechnungsuebergabe_pfad());
+    QFile lang(rechnungsuebergabe_pfad());
+    ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+    lang.write(erste.left(55) + QByteArray("Ausgangsrechnung RE2026-019").leftJustified(40, ' ') + erste.mid(95));
+    lang.close();
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("RE2026-01");
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    druckausgabe_zeigen(nullptr);
+    w = offene_uebergabe();
+    ASSERT_NE(w, nullptr);
+    const auto* ohne_hinweis = w->findChild<QLabel*>(QStringLiteral("beleg_hinweis"));
+    ASSERT_NE(ohne_hinweis, nullptr);
+    EXPECT_FALSE(ohne_hinweis->isVisible());
+    meldungen_.leeren();
+    w->befehl1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    m = meldungen_.meldungen()[0];
+    EXPECT_TRUE(m.text.startsWith(wartende_zeile(QStringLiteral("Ausgangsrechnung RE2026-019")) +
+                                  QStringLiteral("Der Beleg füllt alle 9 Zeichen der Buchungszeile: von einer längeren "
+                                                 "Dokumentnummer stehen dort ebenso nur die ersten 9.\rOb diese Zeile "
+                                                 "von RECHNUNG RE2026-01 stammt")))
+        << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("zweimal")));
+    EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+    fenster_schliessen();
+}
+
+// A number longer than the Beleg typed in the header dialog for an invoice or a credit note
+// while the hand-over is on: said with what the bookkeeping will receive; No keeps the dialog
+// open with the part the line loses marked, Yes takes the number (without the blanks around
+// it). Without the hand-over, for another kind, or for a number the Beleg holds whole, nothing
+// is said.
+TEST_F(RechnungsuebergabeTest, KopfdialogSagtWasDieBuchhaltungVonEinerLangenNummerErhaelt) {
+    struct Fall {
+        const char* name;
+        int16_t zelvo;
+        Dokumentartindex art;
+        const char* nummer;
+        bool gesagt;
+    };
+    const Fall faelle[] = {
+        {"Rechnung", -1, DA_RECHNUNG, "RE2026-012", true},
+        {"Gutschrift", -1, DA_GUTSCHRIFT, " GU-2026-0007 ", true},
+        {"neun Zeichen", -1, DA_RECHNUNG, "RE2026-01", false},
+        {"Angebot", -1, DA_ANGEBOT, "AN2026-012", false},
+        {"Übergabe aus", 0, DA_RECHNUNG, "RE2026-012", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Kalk_Zelvo = f.zelvo;
+        Dokument.Dokumentart_Index = int16_t(f.art);
+        Dokument.Kopf.Dokumentnummer = QStringLiteral("7");
+        const QString nummer = QString::fromUtf8(f.nummer).trimmed();
+        form104 d;
+        d.Text5->clear();
+        zeichen_tippen(d.Text5, QString::fromUtf8(f.nummer));
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_NEIN});
+        if (!f.gesagt) {
+            EXPECT_TRUE(d.uebernehmen());
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_EQ(Dokument.Kopf.Dokumentnummer, nummer);
+            continue;
+        }
+        EXPECT_FALSE(d.uebernehmen());
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.text, QStringLiteral("Die Dokumentnummer \"%1\" hat %2 Zeichen, die Buchungszeile der Übergabe an "
+                                         "Zelvora nimmt nur 9 auf: die Buchhaltung erhält den Beleg \"%3\".\rSoll "
+                                         "die Nummer so übernommen werden ?")
+                              .arg(nummer, QString::number(nummer.size()), nummer.left(9)));
+        EXPECT_EQ(m.titel, QStringLiteral("Dokumentnummer"));
+        EXPECT_EQ(standardantwort(m.stil), ANTWORT_JA);
+        EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("7"));
+        EXPECT_EQ(d.Text5->selectedText(), nummer.mid(9));
+        meldungen_.antworten({ANTWORT_JA});
+        EXPECT_TRUE(d.uebernehmen());
+        EXPECT_EQ(Dokument.Kopf.Dokumentnummer, nummer);
+    }
+}
+
+// A number is stored as typed, without blanks around it, and a proposed one without the blank
+// of a number text: "1002" typed over the proposal of the invoices, and the proposal "1" of the
+// credit notes taken as it stands, are stored and handed over so, in the Beleg and in the
+// booking text. A number an earlier version stored with its blank (" 1002") is still found:
+// its note, and its line waiting in the hand-over file.
+TEST_F(RechnungsuebergabeTest, NummernOhneLeerzeichenGespeichertUndUebergeben) {
+    dokumentarten_vorbelegen();
+    const QString nummern = Abschnittsvorsatz() + QStringLiteral("Nummern");
+    ASSERT_TRUE(
+        profil_schreiben(mandantendatei_pfad(), nummern, rechnungsschluessel(DA_RECHNUNG), QStringLiteral("1002")));
+    ASSERT_TRUE(
+        profil_schreiben(mandantendatei_pfad(), nummern, rechnungsschluessel(DA_GUTSCHRIFT), QStringLiteral("1")));
+    struct Fall {
+        Dokumentartindex art;
+        const char* getippt;  // over the proposal; nullptr: the proposal taken
+        const char *nummer, *soll, *haben, *text1;
+    };
+    const Fall faelle[] = {{DA_RECHNUNG, "1002", "1002", "1400", "8400", "Ausgangsrechnung 1002"},
+                           {DA_GUTSCHRIFT, nullptr, "1", "8400", "1400", "GUTSCHRIFT 1"}};
+    QByteArray erwartet;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        dokument_fuellen({position(2, 50, 1)});
+        kopf_setzen(DA_ANGEBOT, QString());
+        {
+            form104 d;
+            d.Combo1->setCurrentIndex(f.art);
+            emit d.Combo1->activated(f.art);
+            EXPECT_EQ(d.Text5->text(), QString::fromLatin1(f.nummer));
+            if (f.getippt) {
+                d.Text5->selectAll();
+                zeichen_tippen(d.Text5, QString::fromLatin1(f.getippt));
+            }
+            ASSERT_TRUE(d.uebernehmen());
+        }
+        EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QString::fromLatin1(f.nummer));
+        meldungen_.leeren();
+        fibu_uebergabe_zeigen();
+        Form110* w = offene_uebergabe();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Text1->text(), QString::fromLatin1(f.nummer));
+        EXPECT_EQ(w->Text4->text(), QString::fromLatin1(f.text1));
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        w->befehl1->click();
+        erwartet +=
+            uebergabe_erwartet(f.nummer, "14.12", f.soll, f.haben, "         100.00", '0', f.text1, "Com.:Maier/", "") +
+            "\r\n";
+        EXPECT_EQ(uebergabedatei(), erwartet);
+        fenster_schliessen();
+    }
+    EXPECT_EQ(gespeicherte_nummer(nummern, DA_RECHNUNG), QStringLiteral("1003"));
+
+    // The invoice as an earlier version stored it: handed over, and its line still waiting.
+    dokument_fuellen({position(2, 50, 1)});
+    kopf_setzen(DA_RECHNUNG, QStringLiteral(" 1002"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    fibu_uebergabe_zeigen();
+    ASSERT_GE(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("RECHNUNG 1002 wurde am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                  QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?"));
+    Form110* w = offene_uebergabe();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1002"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("Ausgangsrechnung 1002"));
+    meldungen_.leeren();
+    w->befehl1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(
+        QStringLiteral("In ") + rechnungsuebergabe_pfad() +
+        QStringLiteral(" steht in Zeile 1 schon eine Buchungszeile mit dem Beleg \"1002\":")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(
+        QStringLiteral("\rNoch einmal übergeben, wird RECHNUNG 1002 zweimal gebucht.\rSoll das Dokument trotzdem "
+                       "noch einmal übergeben werden ?")));
+    EXPECT_EQ(uebergabedatei(), erwartet);
+    fenster_schliessen();
+}
+
+// The search of a hand-over file of many lines for a line with the document's Beleg shows the
+// busy pointer while it reads, from the first block of the file to its last, and the question
+// after it comes with the normal pointer again.
+TEST_F(RechnungsuebergabeTest, SucheInDerUebergabedateiZeigtDieSanduhr) {
+    rechnung_anlegen({position(2, 50, 1)});
+    // Lines of other documents, a few blocks of the read.
+    QByteArray andere;
+    RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("10"), 0);
+    for (int i = 0; i < 2000; ++i) {
+        s.Beleg = QStringLiteral("A%1").arg(i);
+        andere += text_nach_ansi(uebergabezeile_bilden(s)) + "\r\n";
+    }
+    QFile datei(rechnungsuebergabe_pfad());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(andere);
+    datei.close();
+    plattform::zeigeranzeige_einrichten();
+    const auto zurueck = qScopeGuard([] {
+        lesepruefpunkt() = {};
+        mauszeigeranzeige_setzen({});
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    });
+    int bloecke = 0, ohne_sanduhr = 0, nach_frage = 0;
+    lesepruefpunkt() = [&](const QString& pfad) {
+        if (QFileInfo(pfad).fileName() != QLatin1String("ZELVO_RU.DAT")) return;
+        ++bloecke;
+        const QCursor* zeiger = QApplication::overrideCursor();
+        if (!zeiger || zeiger->shape() != Qt::WaitCursor) ++ohne_sanduhr;
+        if (!meldungen_.meldungen().isEmpty()) ++nach_frage;
+    };
+    std::unique_ptr<Form110> f(new Form110);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    f->befehl1->click();
+    EXPECT_GE(bloecke, 5);
+    EXPECT_EQ(ohne_sanduhr, 0);
+    EXPECT_EQ(nach_frage, 0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(mauszeiger_aktuell(), ZEIGER_STANDARD);
+    EXPECT_EQ(uebergabedatei(), andere);
 }
 
 // A FIFO under the name of the record of handed-over documents or of the hand-over file is

@@ -1,3 +1,4 @@
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
@@ -370,6 +371,11 @@ TEST_F(DateienTest, NurGewoehnlicheDateienWerdenGenommen) {
              QFile d;
              return datei_lesend_oeffnen(d, p, &f);
          }},
+        {"eigene_textzeilen_durchgehen",
+         [](const QString& p, QString& f) {
+             return eigene_textzeilen_durchgehen(
+                 p, [](QByteArrayView) { return true; }, &f);
+         }},
         {"textdatei_gesperrt_lesen",
          [](const QString& p, QString& f) {
              QStringList z;
@@ -434,6 +440,41 @@ TEST_F(DateienTest, NurGewoehnlicheDateienWerdenGenommen) {
     EXPECT_TRUE(name_vergeben(rest));
     EXPECT_EQ(keine_datei_text(QStringLiteral("C:\\FIBU\\HILFE.HTM")),
               QStringLiteral("Die Datei C:/FIBU/HILFE.HTM ist keine gewöhnliche Datei und wird nicht benutzt."));
+}
+
+// A file gone through line by line in blocks gives the lines a whole read gives, whatever
+// block boundary a line or its CR LF falls on, a line longer than a block among them, and the
+// last line without its end; the reader stops where it is told, and takes a missing file and
+// a link as eigene_datei_lesen does.
+TEST_F(DateienTest, ZeilenweiseDurchgegangenWieGanzGelesen) {
+    QByteArray inhalt;
+    for (int i = 0; inhalt.size() < 300000; ++i)
+        inhalt += QByteArray(i % 97, char('a' + i % 26)) + (i % 3 ? "\r\n" : "\n") + (i == 500 ? "\n" : "");
+    inhalt += QByteArray(70000, '\xE4') + "\r\n\r\n" + "ohne Ende\r";
+    datei_anlegen(QStringLiteral("LANG.DAT"), inhalt);
+    const QString pfad = programmordner() + QStringLiteral("lang.dat");
+    QStringList zeilen;
+    int bloecke = 0;
+    lesepruefpunkt() = [&bloecke](const QString&) { ++bloecke; };
+    ASSERT_TRUE(eigene_textzeilen_durchgehen(pfad, [&zeilen](QByteArrayView z) {
+        zeilen << ansi_nach_text(z.constData(), z.size());
+        return true;
+    }));
+    lesepruefpunkt() = {};
+    EXPECT_EQ(zeilen, textzeilen_zerlegen(inhalt));
+    EXPECT_GT(bloecke, 4);
+    int gegeben = 0;
+    ASSERT_TRUE(eigene_textzeilen_durchgehen(pfad, [&gegeben](QByteArrayView) { return ++gegeben < 3; }));
+    EXPECT_EQ(gegeben, 3);
+    QString fehler = QStringLiteral("?");
+    EXPECT_FALSE(eigene_textzeilen_durchgehen(
+        programmordner() + QStringLiteral("fehlt.dat"), [](QByteArrayView) { return true; }, &fehler));
+    EXPECT_TRUE(fehler.isEmpty());
+    const QString link = programmordner() + QStringLiteral("LINK.DAT");
+    ASSERT_TRUE(QFile::link(programmordner() + QStringLiteral("LANG.DAT"), link));
+    EXPECT_FALSE(eigene_textzeilen_durchgehen(
+        link, [](QByteArrayView) { return true; }, &fehler));
+    EXPECT_EQ(fehler, verknuepfung_text(link));
 }
 
 TEST_F(DateienTest, OrdnerUndPfade) {

@@ -351,8 +351,8 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     druck->befehl1->click();
     ASSERT_TRUE(QFile::exists(pdf));
     const PdfDokument woerter = pdf_lesen(pdf);
-    for (const char* wort : {"RECHNUNG", "Müller", "2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00", "60,00",
-                             "120,00", "165,00", "31,35", "196,35"})
+    for (const char* wort : {"RECHNUNG", "Müller", "Nummer:2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00",
+                             "60,00", "120,00", "165,00", "31,35", "196,35"})
         EXPECT_NE(woerter.wort(1, QString::fromUtf8(wort)), nullptr) << wort;
     // The quantity with its unit right behind it.
     bool menge = false;
@@ -369,10 +369,10 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     const QByteArray zeile = datei_lesen(rechnungsuebergabe_pfad());
     ASSERT_EQ(zeile.size(), 178);
     EXPECT_TRUE(zeile.endsWith("0\r\n"));
-    // The number as the header holds it, with the leading blank of its number text.
-    EXPECT_EQ(zeile.left(39), QByteArray(" 2026017 14.121400 8400          196.35"));
+    // The number as the header holds it: the drawn number, without the blank of a number text.
+    EXPECT_EQ(zeile.left(39), QByteArray("2026017  14.121400 8400          196.35"));
     EXPECT_EQ(zeile.mid(39, 16), QByteArray("2           0.00"));
-    EXPECT_EQ(ansi_nach_text(zeile.mid(55, 40)).trimmed(), QStringLiteral("Ausgangsrechnung  2026017"));
+    EXPECT_EQ(ansi_nach_text(zeile.mid(55, 40)).trimmed(), QStringLiteral("Ausgangsrechnung 2026017"));
     EXPECT_EQ(ansi_nach_text(zeile.mid(95, 40)).trimmed(), QStringLiteral("Com.:Jürgen Müller/"));
     EXPECT_EQ(ansi_nach_text(zeile.mid(135, 40)).trimmed(), QStringLiteral("Neubau Garage"));
 
@@ -391,7 +391,7 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     EXPECT_EQ(j[1].Soll, QStringLiteral("8400 "));
     EXPECT_EQ(j[1].Haben, QStringLiteral("1776 "));
     EXPECT_DOUBLE_EQ(j[1].Betrag, 31.35);
-    EXPECT_EQ(j[1].Text1.trimmed(), QStringLiteral("USt:Ausgangsrechnung  2026017"));
+    EXPECT_EQ(j[1].Text1.trimmed(), QStringLiteral("USt:Ausgangsrechnung 2026017"));
     // The customer's claim stays open on the receivables; revenue net 165, VAT 31.35 owed.
     EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 196.35);
     EXPECT_DOUBLE_EQ(saldo(1, 0).SaldoSoll, 196.35);

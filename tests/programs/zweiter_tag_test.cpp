@@ -502,7 +502,7 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
             EXPECT_EQ(d.druckzeile(QString::fromUtf8(wort)).toStdString(), zeile) << d.text().toStdString();
     };
     zeilen_pruefen(rechnungsdruck, {{"RECHNUNG", "RECHNUNG Datum :15.12.26"},
-                                    {"Nummer:", "Neubau Garage Nummer: 2026018"},
+                                    {"Nummer:2026018", "Neubau Garage Nummer:2026018"},
                                     {"Unterverteilung", "1,00 Stück Unterverteilung 2-reihig 412,40 412,40"},
                                     {"Steckdose", "12,00 Stück Steckdose Schuko, weiß 8,45 101,40"},
                                     {"Kabelbinder", "100,00 Stück Kabelbinder 0,15 15,00"},
@@ -579,7 +579,7 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
         << pdf.vorschlaege[1].toStdString();
     const PdfDokument gutschriftdruck = pdf_pruefen(pdf.vorschlaege[1]);
     zeilen_pruefen(gutschriftdruck, {{"GUTSCHRIFT", "GUTSCHRIFT Datum :16.12.26"},
-                                     {"Nummer:", "Neubau Garage Nummer: 2026001"},
+                                     {"Nummer:2026001", "Neubau Garage Nummer:2026001"},
                                      // Typed into a new document's panel: the first unit of
                                      // the list, nothing of a line clicked on the invoice.
                                      {"Steckdose", "2,00 Stück Steckdose Schuko, weiß, zurückgenommen 8,45 16,90"},
@@ -616,15 +616,15 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
                            ansi_nach_text(z.mid(175))};
     };
     EXPECT_EQ(liste(spalten(uebergabezeilen[0])),
-              liste(QStringList{QStringLiteral(" 2026018 "), QStringLiteral("15.12"), QStringLiteral("1400 "),
+              liste(QStringList{QStringLiteral("2026018  "), QStringLiteral("15.12"), QStringLiteral("1400 "),
                                 QStringLiteral("8400 "), QStringLiteral("         597.81"), QStringLiteral("2"),
-                                QStringLiteral("           0.00"), QStringLiteral("Ausgangsrechnung  2026018"),
+                                QStringLiteral("           0.00"), QStringLiteral("Ausgangsrechnung 2026018"),
                                 QStringLiteral("Com.:Jürgen Müller/"), QStringLiteral("Neubau Garage"),
                                 QStringLiteral("0\r")}));
     EXPECT_EQ(liste(spalten(uebergabezeilen[1])),
-              liste(QStringList{QStringLiteral(" 2026001 "), QStringLiteral("16.12"), QStringLiteral("8400 "),
+              liste(QStringList{QStringLiteral("2026001  "), QStringLiteral("16.12"), QStringLiteral("8400 "),
                                 QStringLiteral("1400 "), QStringLiteral("          22.13"), QStringLiteral("2"),
-                                QStringLiteral("           0.00"), QStringLiteral("GUTSCHRIFT  2026001"),
+                                QStringLiteral("           0.00"), QStringLiteral("GUTSCHRIFT 2026001"),
                                 QStringLiteral("Com.:Jürgen Müller/"), QStringLiteral("Neubau Garage"),
                                 QStringLiteral("0\r")}));
 
@@ -642,16 +642,16 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
         EXPECT_EQ(texte[0],
                   QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"));
         EXPECT_TRUE(
-            texte[1].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg: 2026018 , "
+            texte[1].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg:2026018  , "
                                                "Datum:15.12\rBuchung: 1400 /8400 "
                                                "  "
-                                               "         597.81\rAusgangsrechnung  2026018")))
+                                               "         597.81\rAusgangsrechnung 2026018")))
             << texte[1].toStdString();
         EXPECT_TRUE(
-            texte[2].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg: 2026001 , "
+            texte[2].startsWith(QStringLiteral("Wollen Sie folgende Buchung durchführen ?\rBeleg:2026001  , "
                                                "Datum:16.12\rBuchung: 8400 /1400 "
                                                "  "
-                                               "          22.13\rGUTSCHRIFT  2026001")))
+                                               "          22.13\rGUTSCHRIFT 2026001")))
             << texte[2].toStdString();
         EXPECT_EQ(texte[3], QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"));
     }
@@ -669,10 +669,10 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
                            .arg(b.Betrag, 0, 'f', 2)
                            .arg(b.Text1.trimmed());
         EXPECT_EQ(liste(journal),
-                  liste(QStringList{QStringLiteral("2026018 15.12 1400 8400 597.81 Ausgangsrechnung  2026018"),
-                                    QStringLiteral("2026018 15.12 8400 1776 95.45 USt:Ausgangsrechnung  2026018"),
-                                    QStringLiteral("2026001 16.12 8400 1400 22.13 GUTSCHRIFT  2026001"),
-                                    QStringLiteral("2026001 16.12 1776 8400 3.53 USt:GUTSCHRIFT  2026001")} +
+                  liste(QStringList{QStringLiteral("2026018 15.12 1400 8400 597.81 Ausgangsrechnung 2026018"),
+                                    QStringLiteral("2026018 15.12 8400 1776 95.45 USt:Ausgangsrechnung 2026018"),
+                                    QStringLiteral("2026001 16.12 8400 1400 22.13 GUTSCHRIFT 2026001"),
+                                    QStringLiteral("2026001 16.12 1776 8400 3.53 USt:GUTSCHRIFT 2026001")} +
                         (zahlung ? QStringList{QStringLiteral("BA-52 28.12 1200 1400 575.00 Zahlung Müller 2026018")}
                                  : QStringList{})));
         for (const JournalSatz& b : j) EXPECT_EQ(b.Betrag, cent_runden(b.Betrag));
