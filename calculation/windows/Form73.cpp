@@ -416,7 +416,10 @@ void Form73::zeile_zeigen_und_waehlen(int n) {
     modell->zeilen_abgleichen();
     zeilen_waehlen(n, n, n);
     Gitter0->scrollTo(modell->index(n - 1, 0));
+    // A unit chosen for the lines the user types stays chosen for the next one.
+    const bool listen = listen_aus_zeile_;
     panel_laden(n);
+    listen_aus_zeile_ = listen;
 }
 
 void Form73::aktuelle_zeile_zeigen() {

@@ -131,8 +131,8 @@ public:
     QAction* Position_einfuegen = nullptr;
     std::array<QAction*, 9> datei1{};
 
-    // -1 while the panel shows a grid row's line (loaded by a click or shown after "Hinzufüg."
-    // or "Ändern"); 0 while it holds a new line.
+    // -1 after a click put a grid row's line into the panel (a kind chosen then goes into that
+    // line at once); the line commands reset it.
     int16_t Zeile_geladen = 0;
 
     // A menu item by its caption path ("&Projekt/&Speichern"), nullptr when there is none.
