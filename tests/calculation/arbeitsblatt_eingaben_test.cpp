@@ -378,14 +378,6 @@ TEST_F(Arbeitsblatt_Eingaben, EinfacherZuschlagMitNegativemProzentsatz) {
 
 namespace {
 
-// A key as the window system sends it to a box: pressed and released, with its text.
-void druecken(QWidget* w, int code, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
-    QKeyEvent druck(QEvent::KeyPress, code, mod, text);
-    QApplication::sendEvent(w, &druck);
-    QKeyEvent los(QEvent::KeyRelease, code, mod, text);
-    QApplication::sendEvent(w, &los);
-}
-
 int tastencode(QChar c) {
     if (c == QLatin1Char(',')) return Qt::Key_Comma;
     if (c == QLatin1Char('.')) return Qt::Key_Period;
@@ -397,17 +389,17 @@ int tastencode(QChar c) {
 // What a box holds selected (Ctrl+A) and typed over key by key; an empty text empties it.
 void schreiben(QWidget* box, const QString& text) {
     box->setFocus();
-    druecken(box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) druecken(box, Qt::Key_Backspace);
-    for (QChar c : text) druecken(box, tastencode(c), Qt::NoModifier, QString(c));
+    taste_druecken(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) taste_druecken(box, Qt::Key_Backspace);
+    for (QChar c : text) taste_druecken(box, tastencode(c), Qt::NoModifier, QString(c));
 }
 
 // What a box holds selected and replaced by the clipboard's text (Ctrl+V).
 void einfuegen(QWidget* box, const QString& text) {
     QApplication::clipboard()->setText(text);
     box->setFocus();
-    druecken(box, Qt::Key_A, Qt::ControlModifier);
-    druecken(box, Qt::Key_V, Qt::ControlModifier);
+    taste_druecken(box, Qt::Key_A, Qt::ControlModifier);
+    taste_druecken(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 // An amount as the grid shows it ("1.234,56"), as a number.
