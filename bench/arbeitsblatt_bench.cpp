@@ -1,6 +1,6 @@
 // The worksheet with a document of 5,000 lines: opening the stored document into the
-// worksheet (file read, grid filled and drawn), and one changed line priced again with the
-// whole document and shown.
+// worksheet (file read, grid filled and drawn), and one line changed in the panel, stored with
+// the document's totals priced again, and shown.
 #include "benchkalkulation.h"
 #include "benchlauf.h"
 #include "calculation/documents/dokumentdatei.h"

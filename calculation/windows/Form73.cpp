@@ -107,6 +107,7 @@ Form73::Form73(QWidget* eltern, std::function<void()> startmenue_zeigen)
     lade_ = false;
     verrechnungssaetze_auflisten();
     eingabefelder_sichtbar_setzen(Neue_Zeilenart);
+    eingabefelder_leeren();
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) Combo2->addItem(Dokumentarten[static_cast<size_t>(i)].Name);
     Combo2->setCurrentIndex(std::clamp<int>(Dokument.Dokumentart_Index, 0, DOKUMENTARTEN_LETZTE));
     dokumentart_zeigen();
@@ -166,16 +167,16 @@ void Form73::anzeige_einrichten() {
         Label51->setText(zahl_text(Dokument.Zeilenanzahl));
     };
     Anzeige.kopfdaten_anzeigen = [this] { kopfdaten_anzeigen(); };
-    Anzeige.eingabefelder_leeren = [this] { eingabefelder_leeren(); };
+    Anzeige.eingabefelder_leeren = [this] {
+        eingabefelder_leeren();
+        keine_zeile_waehlen();
+    };
     Anzeige.arbeitsblatt_auffrischen = [this] { arbeitsblatt_auffrischen(); };
     Anzeige.summen_zeigen = [this] { summen_zeigen(); };
     Anzeige.verrechnungssaetze_auflisten = [this] { verrechnungssaetze_auflisten(); };
     Anzeige.aktuelle_zeile_zeigen = [this] { aktuelle_zeile_zeigen(); };
     Anzeige.zeilenart_vorgeben = [this] { zeilenart_vorgeben(); };
-    Anzeige.geladene_zeile_vergessen = [this] {
-        Zeile_geladen = 0;
-        angehaengt_ = 0;
-    };
+    Anzeige.geladene_zeile_vergessen = [this] { keine_zeile_waehlen(); };
     Anzeige.dokumenttitel_anzeigen = [this] {
         Anzeige.hauptfenster_titel(Dokumentname);
         dokumentart_zeigen();
@@ -192,51 +193,8 @@ void Form73::anzeige_einrichten() {
 
 // --- The edit panel's rules -------------------------------------------------------
 
-QString Form73::text1(int i) const {
-    // The document keeps the line breaks of a text as CR LF, as its file does.
-    if (i == 3) return Text1_3->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return i >= 0 && i < 16 && Text1[static_cast<size_t>(i)] ? Text1[static_cast<size_t>(i)]->text() : QString();
-}
-
-void Form73::text1_setzen(int i, const QString& text) {
-    if (i == 3) {
-        const QString zeilen = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (Text1_3->toPlainText() != zeilen) Text1_3->setPlainText(zeilen);
-        return;
-    }
-    if (i >= 0 && i < 16 && Text1[static_cast<size_t>(i)]) Text1[static_cast<size_t>(i)]->setText(text);
-}
-
 void Form73::regeln_verbinden() {
-    for (int i = 0; i < 5; ++i) {
-        for (int j : {5 + 2 * i, 6 + 2 * i})
-            connect(Text1[static_cast<size_t>(j)], &QLineEdit::textChanged, this,
-                    [this, i] { kostenzeile_rechnen(i); });
-    }
-    // A price typed into the EP box stays the user's: the cost rules write their proposal
-    // there only while the box holds none. Typing into the total box changes no unit price.
-    connect(Text1[4], &QLineEdit::textEdited, this,
-            [this](const QString& text) { ep_getippt_ = !text.trimmed().isEmpty(); });
-    connect(Text1[15], &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!artikel_geladen_.isEmpty() && text.trimmed() != artikel_geladen_) artikelwerte_leeren();
-    });
-    // A key refused for a decimal too many says why in the status line.
-    const auto stellen_melden = [this](QLineEdit* feld, std::function<QString()> text, const QString& hilfewort) {
-        connect(feld, &QLineEdit::inputRejected, this, [feld, text = std::move(text), hilfewort] {
-            if (feld->text().size() < feld->maxLength()) statuszeile_setzen(text(), hilfewort);
-        });
-    };
-    stellen_melden(
-        Text1[2],
-        [this] { return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(mengenstellen()); },
-        QStringLiteral("Menge"));
-    for (QLineEdit* preis : {Text1[4], Text2})
-        stellen_melden(
-            preis, [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); },
-            QStringLiteral("Preis"));
-    connect(Combo3, &QComboBox::currentIndexChanged, this, [this] {
-        if (!lade_) kostenzeile_rechnen(4);
-    });
+    eingabe_regeln_verbinden();
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         zeilenart_hinweis();
         if (index == ZA_ZUSCHLAG && !lade_)
@@ -245,11 +203,13 @@ void Form73::regeln_verbinden() {
                                QStringLiteral("Zuschlag"));
         if (lade_ || index < 0) return;
         Neue_Zeilenart = static_cast<int16_t>(index);
-        if (Zeile_geladen == -1 && Aktuelle_Zeile >= 1 && Aktuelle_Zeile <= Dokument.Zeilenanzahl) {
-            Dokument.zeile(Aktuelle_Zeile).Zeilenart = Neue_Zeilenart;
-            position_berechnen(Aktuelle_Zeile, text1(4), Neue_Zeilenart);
-            Dokument_gespeichert = 0;
-            zeile_anzeigen(Aktuelle_Zeile);
+        // Chosen for the line the panel shows, the kind goes into that line at once; for a new
+        // line it is the new line's.
+        if (Zeile_geladen == -1 && panel_zeigt_zeile(gewaehlte_zeile())) {
+            zeilenart_in_zeile(Neue_Zeilenart);
+        } else {
+            wert_.zeile.Zeilenart = Neue_Zeilenart;
+            bearbeitet_ = true;
         }
     });
     for (int i = 0; i < 2; ++i)
@@ -263,20 +223,6 @@ void Form73::regeln_verbinden() {
         Dokument_gespeichert = 0;
         dokumentart_zeigen();
     });
-}
-
-void Form73::kostenzeile_rechnen(int i) {
-    // The wage is priced at the rate chosen in the list (the first while none is chosen).
-    const double satz = Dokument.Stundensaetze[static_cast<size_t>(std::clamp(Combo3->currentIndex(), 0, 2))];
-    Verkaufswert[static_cast<size_t>(i)]->setText(verkaufswert_text(i, text1(5 + 2 * i), text1(6 + 2 * i), satz));
-    verkaufswert_summe();
-}
-
-void Form73::verkaufswert_summe() {
-    if (ep_getippt_) return;
-    std::array<QString, 5> gezeigt;
-    for (size_t i = 0; i < gezeigt.size(); ++i) gezeigt[i] = Verkaufswert[i]->text();
-    Text1[4]->setText(vorschlagspreis_text(gezeigt));
 }
 
 void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
@@ -308,80 +254,31 @@ void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
     Combo4->setVisible(listen);
 }
 
-Eingabefelder Form73::eingabefelder() const {
-    Eingabefelder f;
-    // A box the line's kind hides gives nothing: the line stores only what the panel shows.
-    for (int i = 0; i < 16; ++i)
-        if (feld_sichtbar_[static_cast<size_t>(i)]) f.Text1[static_cast<size_t>(i)] = text1(i);
-    f.Text18 = Text18->text();
-    f.Combo4 = Combo4->currentText();
-    f.Combo3 = static_cast<int16_t>(std::max(0, Combo3->currentIndex()));
-    return f;
-}
-
 void Form73::zeile_laden(int n) {
     if (n < 1) return;
+    n = std::min(n, ZEILEN_HOECHSTZAHL);
+    // The row clicked is the chosen one (a range chosen with it stays).
+    if (n <= modell->rowCount() && !Gitter0->selectionModel()->isRowSelected(n - 1, QModelIndex()))
+        zeilen_waehlen(n, n, n);
     angehaengt_ = 0;
-    Aktuelle_Zeile = static_cast<int16_t>(std::min(n, ZEILEN_HOECHSTZAHL));
+    Aktuelle_Zeile = static_cast<int16_t>(n);
     Label52->setText(zahl_text(Aktuelle_Zeile));
     if (Aktuelle_Zeile > Dokument.Zeilenanzahl) {
         // The empty row after the document holds no line: it only says where the next line
-        // goes. The panel, with what is typed there and the kind chosen, stays as it is.
+        // goes. A line the panel showed unchanged leaves it; what is typed there and the kind
+        // chosen stay.
         Titelzusammenstellung->hide();
-        Zeile_geladen = 0;
+        panel_freigeben();
         return;
     }
-    const Dokumentzeile z = Dokument.zeile(Aktuelle_Zeile);
-    if (z.Zeilenart == ZA_TITELZUSAMMENSTELLUNG && Aktuelle_Zeile <= Dokument.Zeilenanzahl) {
+    if (Dokument.zeile(Aktuelle_Zeile).Zeilenart == ZA_TITELZUSAMMENSTELLUNG) {
+        // The title summary shows its table; the boxes stay as they were, and show no line.
+        panel_loesen();
         titelzusammenstellung_zeigen();
         return;
     }
-    Titelzusammenstellung->hide();
+    panel_laden(Aktuelle_Zeile);
     Zeile_geladen = -1;
-    // The wage of the boxes is priced at the line's own rate.
-    if (z.Satzindex >= 0 && z.Satzindex <= 2) {
-        lade_ = true;
-        Combo3->setCurrentIndex(z.Satzindex);
-        lade_ = false;
-    }
-    ep_getippt_ = false;
-    text1_setzen(15, z.Artikelnummer.trimmed());
-    Combo4->setCurrentText(QString(z.Mengeneinheit).remove(QRegularExpression(QStringLiteral("\\s+$"))));
-    // The quantity with every decimal it has, so that what is shown is what prices the line.
-    menge_geladen_stellen_ = dezimalstellen(z.Menge);
-    text1_setzen(2, betrag_formatieren(z.Menge, 1, 0, 0, mengen_dezimalen(z.Menge)).trimmed());
-    QString text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
-    text.remove(QRegularExpression(QStringLiteral("\\s+$")));
-    text1_setzen(3, text);
-    Text2->setText(positionsfeld_text(z.GP, 2));
-    const Positionsfelder kosten = positionsfelder_fuellen(z);
-    for (int i = 0; i < 10; ++i) text1_setzen(5 + i, kosten[static_cast<size_t>(i)]);
-    for (int i = 0; i < 5; ++i) kostenzeile_rechnen(i);
-    // The unit price as stored: one other than the price of its costs stays as the user's
-    // typed price (asked about when the line is stored), never replaced by showing it.
-    if (std::fabs(zahl_lesen(Text1[4]->text()) - z.EP) >= 0.005) {
-        text1_setzen(4, positionsfeld_text(z.EP, 2));
-        ep_getippt_ = true;
-    }
-    // Its costs and supplier's number belong to the article number shown.
-    artikel_geladen_ = z.Artikelnummer.trimmed();
-    listen_aus_zeile_ = true;
-    text1_setzen(1, QString(z.Position).remove(QRegularExpression(QStringLiteral("\\s+$"))));
-    Text18->setText(QString(z.Lieferantenartikelnummer).remove(QRegularExpression(QStringLiteral("\\s+$"))));
-    text1_setzen(0, z.Titel >= 1 ? zahl_text(z.Titel).trimmed() : QString());
-    // The list shows the line's kind: showing it changes nothing in the line (no kind
-    // written back, no price taken from the boxes); a change by the user afterwards does.
-    if (z.Zeilenart >= 0 && z.Zeilenart <= ZEILENART_LETZTE) {
-        lade_ = true;
-        Combo1->setCurrentIndex(z.Zeilenart);
-        lade_ = false;
-        Neue_Zeilenart = z.Zeilenart;
-    }
-    Label52->setText(zahl_text(Aktuelle_Zeile));
-    const int wahl = z.Textwahl != 0 ? 1 : 0;
-    if (!SSOption1[static_cast<size_t>(wahl)]->isChecked()) {
-        SSOption1[static_cast<size_t>(wahl)]->setChecked(true);
-    }
 }
 
 void Form73::titelzusammenstellung_zeigen() {
@@ -421,19 +318,21 @@ void Form73::normal_alternativ() {
         Neue_Zeilenart = ZA_ALTERNATIV;
     else if (Neue_Zeilenart == ZA_ALTERNATIV)
         Neue_Zeilenart = ZA_POSITION;
-    if (Aktuelle_Zeile < 1 || Aktuelle_Zeile > Dokument.Zeilenanzahl) return;
-    Dokument.zeile(Aktuelle_Zeile).Zeilenart = Neue_Zeilenart;
-    position_berechnen(Aktuelle_Zeile, text1(4), Neue_Zeilenart);
-    Dokument_gespeichert = 0;
-    zeile_anzeigen(Aktuelle_Zeile);
-    dokumentsummen_berechnen();
+    // Into the line the panel shows, which it then shows with its new kind.
+    if (!panel_zeigt_zeile(gewaehlte_zeile())) return;
+    zeilenart_in_zeile(Neue_Zeilenart);
 }
 
 void Form73::textwahl_setzen(int wahl) {
-    const int n = Gitter0->currentIndex().isValid() ? Gitter0->currentIndex().row() + 1 : Aktuelle_Zeile;
-    if (!zeile_gewaehlt(n, n, QStringLiteral("Lang-/Kurztext"), QStringLiteral("umgestellt"))) return;
-    Aktuelle_Zeile = static_cast<int16_t>(n);
+    const int n = gewaehlte_zeile();
+    if (!zeile_gewaehlt(n, n, QStringLiteral("Lang-/Kurztext"), QStringLiteral("umgestellt"))) {
+        // The options show the choice of the line being edited, which stays.
+        SSOption1[wert_.zeile.Textwahl != 0 ? 1 : 0]->setChecked(true);
+        return;
+    }
     Dokument.zeile(n).Textwahl = static_cast<int16_t>(wahl);
+    // The line is loaded again, so that the panel shows the chosen text.
+    panel_loesen();
     zeile_anzeigen(n);
     zeile_laden(n);
     Dokument_gespeichert = 0;
@@ -459,10 +358,7 @@ std::pair<int, int> Form73::auswahl() const {
         von = von == 0 ? n : std::min(von, n);
         bis = std::max(bis, n);
     }
-    if (von == 0) {
-        const int n = Gitter0->currentIndex().isValid() ? Gitter0->currentIndex().row() + 1 : Aktuelle_Zeile;
-        von = bis = n;
-    }
+    // No row selected: no line is chosen (the current row only says where the next line goes).
     return {von, bis};
 }
 
@@ -480,12 +376,12 @@ void Form73::zeilen_waehlen(int von, int bis, int aktuell) {
     Label52->setText(zahl_text(Aktuelle_Zeile));
 }
 
-bool Form73::zuschlag_erfragen(Eingabefelder& felder, const QString& bisher) {
-    if (Neue_Zeilenart != ZA_ZUSCHLAG) return true;
+bool Form73::zuschlag_erfragen(Eingabezeile& felder, const QString& bisher) {
+    if (felder.zeile.Zeilenart != ZA_ZUSCHLAG) return true;
     const std::optional<double> prozent =
         zuschlag_prozent_fragen(bisher.trimmed().isEmpty() ? QStringLiteral("1") : bisher.trimmed());
     if (!prozent) return false;
-    felder.Zuschlag_Prozent = zahl_text(*prozent);
+    felder.zeile.Zuschlag_Prozent = zahl_text(*prozent);
     return true;
 }
 
@@ -500,25 +396,37 @@ void Form73::zeilenart_hinweis() {
 
 void Form73::zeile_hinzufuegen(bool leiste) {
     if (leiste) Zeile_geladen = 0;
-    Eingabefelder felder = eingabefelder();
+    Eingabezeile felder = neue_zeile();
     if (!zuschlag_erfragen(felder, QString())) return;
+    if (!eingabe_speicherbar(felder, QStringLiteral("Hinzufügen"))) return;
+    const Preisantwort antwort = preis_erfragen(felder);
     Dokument_gespeichert = 0;
-    if (zeile_anhaengen(felder)) {
-        // The added line is the chosen one: "Ändern", "Löschen" and "Position kopieren" act
-        // on it. A line inserted or picked next still follows it at the end.
+    if (zeile_anhaengen(felder, antwort)) {
+        // The added line is the chosen one, shown in the panel as stored: "Ändern", "Löschen"
+        // and "Position kopieren" act on it. A line inserted or picked next still follows it at
+        // the end.
         Aktuelle_Zeile = Dokument.Zeilenanzahl;
-        aktuelle_zeile_zeigen();
+        zeile_zeigen_und_waehlen(Aktuelle_Zeile);
         angehaengt_ = Aktuelle_Zeile;
     }
     Gitter0->setFocus();
 }
 
-void Form73::aktuelle_zeile_zeigen() {
-    Zeile_geladen = 0;
+void Form73::zeile_zeigen_und_waehlen(int n) {
     modell->zeilen_abgleichen();
-    const int n = std::clamp<int>(Aktuelle_Zeile, 1, modell->rowCount());
     zeilen_waehlen(n, n, n);
     Gitter0->scrollTo(modell->index(n - 1, 0));
+    // A unit chosen for the lines the user types stays chosen for the next one.
+    const bool listen = listen_aus_zeile_;
+    panel_laden(n);
+    listen_aus_zeile_ = listen;
+}
+
+void Form73::aktuelle_zeile_zeigen() {
+    modell->zeilen_abgleichen();
+    keine_zeile_waehlen();
+    if (modell->rowCount() > 0)
+        Gitter0->scrollTo(modell->index(std::clamp<int>(Aktuelle_Zeile, 1, modell->rowCount()) - 1, 0));
 }
 
 void Form73::einfuegestelle_bestimmen() {
@@ -547,14 +455,36 @@ void Form73::begruendung_zeigen(const QString& text, const QString& hilfewort) {
 
 void Form73::zeile_aendern_befehl(bool leiste) {
     if (leiste) Zeile_geladen = 0;
-    if (!zeile_gewaehlt(Aktuelle_Zeile, Aktuelle_Zeile, QStringLiteral("Ändern"), QStringLiteral("geändert"))) return;
-    Eingabefelder felder = eingabefelder();
-    if (!zuschlag_erfragen(felder, Dokument.zeile(Aktuelle_Zeile).Zeilenart == ZA_ZUSCHLAG
-                                       ? Dokument.zeile(Aktuelle_Zeile).Zuschlag_Prozent
-                                       : QString()))
+    const auto [von, bis] = auswahl();
+    if (!zeile_gewaehlt(von, bis, QStringLiteral("Ändern"), QStringLiteral("geändert"))) return;
+    // Only the line the panel shows, and only while it is the chosen one.
+    const int n = gewaehlte_zeile();
+    if (!panel_zeigt_zeile(n)) {
+        begruendung_zeigen(
+            gebunden_ != 0 && gebunden_ == n
+                ? QStringLiteral("Zeile %1 wurde geändert, seit die Eingabe sie zeigt: bitte die Zeile "
+                                 "erneut anklicken ...")
+                      .arg(n)
+                : QStringLiteral("Die Eingabe zeigt nicht die gewählte Zeile: bitte die Zeile anklicken, "
+                                 "die geändert werden soll ..."),
+            QStringLiteral("Ändern"));
         return;
+    }
+    Eingabezeile felder = wert_;
+    if (!zuschlag_erfragen(felder, geladen_.Zeilenart == ZA_ZUSCHLAG ? geladen_.Zuschlag_Prozent : QString())) return;
+    if (!bearbeitet_ && felder == wert_) {
+        begruendung_zeigen(
+            QStringLiteral("In der Eingabe ist nichts geändert: Zeile %1 bleibt, wie sie ist ...").arg(n),
+            QStringLiteral("Ändern"));
+        return;
+    }
+    if (!eingabe_speicherbar(felder, QStringLiteral("Ändern"))) return;
+    const Preisantwort antwort = preis_erfragen(felder);
     Dokument_gespeichert = 0;
-    zeile_aendern(Aktuelle_Zeile, felder);
+    // The changed line stays the chosen one and is shown as stored.
+    panel_loesen();
+    zeile_aendern(n, felder, antwort);
+    zeile_zeigen_und_waehlen(n);
     Gitter0->setFocus();
 }
 
@@ -564,11 +494,15 @@ void Form73::zeile_einfuegen_befehl(bool leiste) {
         zeilenmaximum_melden();
         return;
     }
-    Eingabefelder felder = eingabefelder();
+    Eingabezeile felder = neue_zeile();
     if (!zuschlag_erfragen(felder, QString())) return;
+    if (!eingabe_speicherbar(felder, QStringLiteral("Einfügen"))) return;
+    const Preisantwort antwort = preis_erfragen(felder);
     einfuegestelle_bestimmen();
     Dokument_gespeichert = 0;
-    zeile_aus_eingabe_vorbereiten(felder);
+    zeile_aus_eingabe_vorbereiten(felder, antwort);
+    // The panel is emptied for the next line; the user goes on below the inserted line, with no
+    // line chosen.
     eingabefelder_leeren();
     const int n = einfuegezeile(Dokument, std::max<int>(Aktuelle_Zeile, 1));
     zeile_einfuegen(n);
@@ -585,17 +519,18 @@ void Form73::zeilen_loeschen_befehl(bool leiste) {
     const auto [von, bis] = auswahl();
     if (!zeile_gewaehlt(von, bis, QStringLiteral("Löschen"), QStringLiteral("gelöscht"))) return;
     const int vorher = Dokument.Zeilenanzahl;
+    // The panel showed a line that goes now: it is empty for the next line, with nothing of the
+    // deleted line behind it.
+    panel_loesen();
     if (zeilen_loeschen(Dokument, von, bis) == 0) return;
     Dokument_gespeichert = 0;
-    Aktuelle_Zeile =
-        static_cast<int16_t>(std::clamp<int>(std::min(von, bis), 1, std::max<int>(Dokument.Zeilenanzahl, 1)));
+    // The next line goes where the deleted ones stood; no line is chosen.
+    Aktuelle_Zeile = static_cast<int16_t>(std::clamp<int>(von, 1, Dokument.Zeilenanzahl + 1));
     Anzeige.zeilenanzahl_zeigen();
     dokumentsummen_berechnen();
     arbeitsblatt_auffrischen(-1, vorher + 1);
-    zeilen_waehlen(Aktuelle_Zeile, Aktuelle_Zeile, Aktuelle_Zeile);
-    // The panel showed a line that is gone now: it is empty for the next line, as after
-    // every other command that changed the lines, with nothing of the deleted line behind it.
     eingabefelder_leeren();
+    keine_zeile_waehlen();
 }
 
 void Form73::leerzeile_befehl(bool leiste) {
@@ -605,7 +540,9 @@ void Form73::leerzeile_befehl(bool leiste) {
         return;
     }
     einfuegestelle_bestimmen();
-    const auto [von, bis] = auswahl();
+    auto [von, bis] = auswahl();
+    // No line chosen: the blank line goes where the next line goes.
+    if (von == 0) von = bis = std::max<int>(Aktuelle_Zeile, 1);
     if (von == bis) {
         Aktuelle_Zeile = static_cast<int16_t>(std::max(von, 1));
         sonderzeile_einfuegen(ZA_POSITION, QString());
@@ -634,6 +571,7 @@ void Form73::leerzeile_befehl(bool leiste) {
     zeile_anzeigen(Aktuelle_Zeile);
     dokumentsummen_berechnen();
     arbeitsblatt_auffrischen();
+    keine_zeile_waehlen();
 }
 
 void Form73::position_kopieren() {
@@ -693,7 +631,10 @@ void Form73::zeilenart_vorgeben() {
 
 // --- Drawing the document ---------------------------------------------------------
 
-void Form73::zeile_anzeigen(int n) { modell->zeile_neu(n); }
+void Form73::zeile_anzeigen(int n) {
+    modell->zeile_neu(n);
+    if (n == gebunden_) panel_abgleichen();
+}
 
 void Form73::arbeitsblatt_auffrischen(int teil, int bis) {
     kopfdaten_anzeigen();
@@ -701,6 +642,7 @@ void Form73::arbeitsblatt_auffrischen(int teil, int bis) {
     modell->zeilen_abgleichen();
     summen_zeigen();
     modell->alle_neu(teil != 0 ? bis : 0);
+    panel_abgleichen();
 }
 
 void Form73::kopfdaten_anzeigen() {
@@ -737,41 +679,6 @@ void Form73::summenhinweis_zeigen() {
     Summenhinweis->setText(fehler ? summenfehler_text(*fehler).replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                   : QString());
     Summenhinweis->setVisible(fehler.has_value());
-}
-
-void Form73::eingabefelder_leeren() {
-    ep_getippt_ = false;
-    artikel_geladen_.clear();
-    menge_geladen_stellen_ = 0;
-    for (int i = 0; i < 16; ++i) text1_setzen(i, QString());
-    // Nothing of the line taken stays behind the emptied boxes: its total and its supplier's
-    // number go too, and the unit and hourly rate a loaded line brought give way to the
-    // first of their lists (a unit the user chose for the lines he types stays).
-    Text2->clear();
-    Text18->clear();
-    if (listen_aus_zeile_) {
-        listen_aus_zeile_ = false;
-        lade_ = true;
-        if (Combo4->count() > 0) {
-            Combo4->setCurrentIndex(0);
-            Combo4->setEditText(Combo4->itemText(0));
-        }
-        Combo3->setCurrentIndex(0);
-        lade_ = false;
-    }
-}
-
-int Form73::mengenstellen() const { return std::max(mengen_dezimalen(), menge_geladen_stellen_); }
-
-void Form73::artikelwerte_leeren() {
-    const QString nummer = artikel_geladen_;
-    artikel_geladen_.clear();
-    for (int i = 5; i <= 14; ++i) text1_setzen(i, QString());
-    Text18->clear();
-    statuszeile_setzen(QStringLiteral("Die Kosten und die Lieferanten-Nr. des Artikels %1 sind aus der Eingabe "
-                                      "genommen: die Zeile trägt nur, was die Eingabe zeigt ...")
-                           .arg(nummer),
-                       QStringLiteral("Artikel-Nr."));
 }
 
 void Form73::verrechnungssaetze_auflisten() {
@@ -922,7 +829,8 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
         auto* m = static_cast<QMouseEvent*>(ereignis);
         if (m->button() == Qt::RightButton && m->modifiers() == Qt::NoModifier) {
             const QModelIndex i = Gitter0->indexAt(m->position().toPoint());
-            if (i.isValid()) Aktuelle_Zeile = static_cast<int16_t>(i.row() + 1);
+            // The row pressed is chosen and shown, as by a click, and its position priced.
+            if (i.isValid()) zeile_laden(i.row() + 1);
             positionskalkulation_befehl();
             return true;
         }

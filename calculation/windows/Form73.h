@@ -8,6 +8,7 @@
 // pricing of what is typed comes from the calculation logic.
 #include "calculation/worksheet/warenuebernahme.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 
 #include <QHash>
 #include <QPointer>
@@ -37,16 +38,32 @@ namespace kalkulation {
 
 class Arbeitsblattmodell;
 
-// A number box of the edit panel that takes no more decimals than `stellen`: a key or a
-// paste that would give its number more is refused. Anything else may stand in the box (it
-// is read by its leading number).
-class Dezimalpruefung : public QValidator {
+// A number box of the edit panel: it takes a number in the plain form ("." as decimal point,
+// a minus sign where `vorzeichen` allows one; no exponent, no thousands separator) with no
+// more decimals than `stellen` and no larger than `grenze`; a German number pasted ("1.000,5")
+// is taken as such ("1000.5"). Anything else is refused, a key as a paste, and `grund` says
+// why: `stellen_text` for a decimal too many, `grenze_text` for a number too large.
+class Zahlenpruefung : public QValidator {
 public:
-    Dezimalpruefung(std::function<int()> stellen_, QObject* eltern)
-        : QValidator(eltern), stellen(std::move(stellen_)) {}
+    Zahlenpruefung(std::function<int()> stellen_, double grenze_, bool vorzeichen_,
+                   std::function<QString()> stellen_text_, QString grenze_text_, QObject* eltern)
+        : QValidator(eltern),
+          stellen(std::move(stellen_)),
+          grenze(grenze_),
+          vorzeichen(vorzeichen_),
+          stellen_text(std::move(stellen_text_)),
+          grenze_text(std::move(grenze_text_)) {}
     State validate(QString& text, int& stelle) const override;
     std::function<int()> stellen;
+    double grenze;
+    bool vorzeichen;
+    std::function<QString()> stellen_text;
+    QString grenze_text;
+    mutable QString grund;
 };
+
+// The article number box takes what the article key of the article database takes.
+inline constexpr int ARTIKELNUMMER_LAENGE = 50;
 
 // -1: the view "Dokument + Kalkulation", 0: the view "Adresse + Dokument".
 inline int16_t Kalkulationsansicht = 0;
@@ -114,15 +131,19 @@ public:
     QAction* Position_einfuegen = nullptr;
     std::array<QAction*, 9> datei1{};
 
-    // -1 after a grid row was loaded into the panel; the commands reset it.
+    // -1 after a click put a grid row's line into the panel (a kind chosen then goes into that
+    // line at once); the line commands reset it.
     int16_t Zeile_geladen = 0;
 
     // A menu item by its caption path ("&Projekt/&Speichern"), nullptr when there is none.
     QAction* menuepunkt(const QString& pfad) const;
 
-    // The panel as typed.
-    Eingabefelder eingabefelder() const;
-    // The text of an edit box 0 .. 15 (the multi-line text box for 3).
+    // The line being edited, as the boxes show it, and the row whose line it is (0: a new line,
+    // no line of the grid).
+    const Eingabezeile& eingabezeile() const { return wert_; }
+    int gezeigte_zeile() const { return gebunden_; }
+    // The text of an edit box 0 .. 15 (the multi-line text box for 3); set as the user types
+    // it: the line being edited takes it.
     QString text1(int i) const;
     void text1_setzen(int i, const QString& text);
 
@@ -131,8 +152,12 @@ public:
     // Selects rows von .. bis (as the mouse or Shift+arrows do) with the current row at
     // `aktuell` (von or bis).
     void zeilen_waehlen(int von, int bis, int aktuell);
-    // Aktuelle_Zeile as the grid's only selected row; no line counts as loaded.
+    // Aktuelle_Zeile as the grid's current row, the place of the next insert, with no line
+    // chosen: a line the panel showed as stored leaves it, a line typed there stays.
     void aktuelle_zeile_zeigen();
+    // The line chosen in the grid: Aktuelle_Zeile when it is a selected row of the document,
+    // else 0.
+    int gewaehlte_zeile() const;
 
     // A grid row clicked: the line goes into the panel (a title summary shows its table).
     void zeile_laden(int n);
@@ -170,6 +195,7 @@ public:
     void zeile_anzeigen(int n);
     void kopfdaten_anzeigen();
     void summen_zeigen();
+    // The panel emptied for a new line (it shows no line of the grid).
     void eingabefelder_leeren();
     // The note below the sums from the lines as priced now: shown while the totals do not
     // hold together, gone when they hold.
@@ -198,15 +224,41 @@ private:
     void regeln_verbinden();
     void geometrie_lesen();
     void geometrie_schreiben();
-    void kostenzeile_rechnen(int i);
-    void verkaufswert_summe();
+    // The line being edited (Form73_eingabe.cpp): the boxes' rules, the panel shown from the
+    // value, loaded from a line and kept in step with the document.
+    void eingabe_regeln_verbinden();
+    void feld_geaendert(int feld);  // 0 .. 15 the boxes Text1, 16 Text18, 17 Combo4, 18 Combo3
+    void panel_zeigen();
+    // The sales values and the total from the value; ep_feld: the price of the costs into the
+    // price box too, while no price is typed there.
+    void ableitungen_zeigen(bool ep_feld = true);
+    void panel_laden(int n);
+    // The panel no longer shows a line of the grid; what it holds stays as a new line.
+    void panel_loesen();
+    // The same, but a line the panel showed unchanged leaves it.
+    void panel_freigeben();
+    // After the document changed: a line shown unchanged is shown as stored now; a line being
+    // edited that changed or went beneath the panel leaves the grid's choice.
+    void panel_abgleichen();
+    // The panel shows line n, as loaded (and perhaps edited since), and line n is as loaded.
+    bool panel_zeigt_zeile(int n) const;
+    void keine_zeile_waehlen();
+    // A kind chosen for the line the panel shows goes into that line at once.
+    void zeilenart_in_zeile(int16_t art);
+    // The line being edited as a new line: a box the line's kind hides gives nothing.
+    Eingabezeile neue_zeile() const;
+    // True when the line being edited can be stored; else says why (befehl: the command).
+    bool eingabe_speicherbar(const Eingabezeile& e, const QString& befehl);
+    // The typed-price question, when the line has one.
+    Preisantwort preis_erfragen(const Eingabezeile& e);
+    void artikelwerte_leeren();
     void titelzusammenstellung_zeigen();
     void gitter_kopieren();
     void taste_im_gitter(QKeyEvent* ereignis);
     bool funktionstaste(QKeyEvent* taste);
     // A surcharge line typed into the panel gets its percentage asked (bisher: the one it
     // has); false when the question was cancelled: nothing is stored then.
-    bool zuschlag_erfragen(Eingabefelder& felder, const QString& bisher);
+    bool zuschlag_erfragen(Eingabezeile& felder, const QString& bisher);
     void zeilenart_hinweis();
     // A command that cannot act says why in the status line. The mouse-over help of the
     // control under the mouse leaves it standing until the mouse leaves that control.
@@ -215,27 +267,31 @@ private:
     // the command would have done to the line ("gelöscht") and its name in the help line,
     // and gives false.
     bool zeile_gewaehlt(int von, int bis, const QString& befehl, const QString& getan);
+    // Line n chosen as the only selected row and shown in the panel as stored.
+    void zeile_zeigen_und_waehlen(int n);
     // Before a line is inserted at the current row: while the line just added by
     // "Hinzufügen" is still the chosen one, the new line follows it at the end.
     void einfuegestelle_bestimmen();
 
     QAction* punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion);
 
-    // The decimals the quantity box takes: the document's, or those of the loaded quantity.
+    // The decimals a number box takes: the quantity the document's (or those of the loaded
+    // quantity), costs and factors 4 (or those of the loaded value).
     int mengenstellen() const;
-    // The costs, factors and supplier's number that came with the article of a loaded line
-    // leave the panel (its number was changed or emptied).
-    void artikelwerte_leeren();
+    int kostenstellen(int feld) const;
 
     bool lade_ = false;
-    // The unit price box holds a price the user typed, or a loaded line's price that is not
-    // its cost price: no cost or total rule writes over it (the store asks about it).
-    bool ep_getippt_ = false;
+    // The line being edited; the row it was loaded from (0: none) and that line as it was
+    // then; whether a box changed it since.
+    Eingabezeile wert_;
+    int gebunden_ = 0;
+    Dokumentzeile geladen_;
+    bool bearbeitet_ = false;
     // The article number whose costs and supplier's number the panel holds since a line was
     // loaded (empty: none); they go when the user changes or empties that number.
     QString artikel_geladen_;
-    // The decimals of the quantity a loaded line brought (0: none loaded).
-    int menge_geladen_stellen_ = 0;
+    // The decimals of the loaded values in the boxes (0: none loaded).
+    std::array<int, 16> geladen_stellen_{};
     // The unit and hourly rate lists show those of a loaded line, not ones the user chose.
     bool listen_aus_zeile_ = false;
     // The edit boxes the line's kind shows (eingabefelder_sichtbar_setzen); a hidden one

@@ -59,6 +59,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -96,7 +97,16 @@ public:
         auto* feld = qobject_cast<QLineEdit*>(ziel);
         if (!feld) return false;
         if (t->text() == QStringLiteral(",") && !textfelder_.contains(ziel)) {
-            feld->insert(QStringLiteral("."));
+            // "1.000" and then a comma: the points were thousands separators, read as such.
+            static const QRegularExpression tausender(QStringLiteral("^\\s*-?[1-9]\\d{0,2}(\\.\\d{3})+\\s*$"));
+            if (feld->cursorPosition() == feld->text().size() && !feld->hasSelectedText() &&
+                tausender.match(feld->text()).hasMatch()) {
+                const QString ohne = feld->text().trimmed().remove(QLatin1Char('.')) + QLatin1Char('.');
+                feld->selectAll();
+                feld->insert(ohne);
+            } else {
+                feld->insert(QStringLiteral("."));
+            }
             return true;
         }
         if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
@@ -167,10 +177,6 @@ void zuschlag_befehl() {
 }
 
 }  // namespace
-
-QValidator::State Dezimalpruefung::validate(QString& text, int&) const {
-    return dezimalstellen(zahl_lesen(text)) <= stellen() ? Acceptable : Invalid;
-}
 
 std::optional<double> zuschlag_prozent_fragen(const QString& vorschlag) {
     return eingabezahl_lesen(eingabebox_zeigen(
@@ -353,14 +359,34 @@ void Form73::aufbauen() {
     Text1_3->setFixedHeight(41);
     Text1[2]->setMaxLength(16);
     Text1[4]->setMaxLength(16);
-    // A quantity or price takes no more decimals than the grid and the printout show.
-    Text1[2]->setValidator(new Dezimalpruefung([this] { return mengenstellen(); }, Text1[2]));
-    Text1[4]->setValidator(new Dezimalpruefung([] { return 2; }, Text1[4]));
-    Text1[15]->setMaxLength(30);
+    // Every number box takes only what a line stores as shown: a quantity or price no more
+    // decimals than the grid and the printout show, nothing larger than a total holds to the
+    // cent, one number and nothing else.
+    const QString betrag_grenze = QStringLiteral("Beträge sind höchstens 99.999.999,99 ...");
+    Text1[2]->setValidator(new Zahlenpruefung(
+        [this] { return mengenstellen(); }, MENGE_HOECHSTENS, true,
+        [this] { return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(mengenstellen()); },
+        QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), Text1[2]));
+    Text1[4]->setValidator(new Zahlenpruefung(
+        [] { return 2; }, BETRAG_HOECHSTENS, true,
+        [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); }, betrag_grenze, Text1[4]));
+    for (int i = 5; i <= 14; ++i)
+        Text1[i]->setValidator(
+            new Zahlenpruefung([this, i] { return kostenstellen(i); }, BETRAG_HOECHSTENS, true,
+                               [this, i] {
+                                   return QStringLiteral("Kosten und Faktoren haben höchstens %1 Nachkommastellen ...")
+                                       .arg(kostenstellen(i));
+                               },
+                               betrag_grenze, Text1[i]));
+    const QString titelgrenze = QStringLiteral("Der Titel ist eine ganze Zahl von 0 bis 999 ...");
+    Text1[0]->setValidator(new Zahlenpruefung([] { return 0; }, TITEL_LETZTER, false,
+                                              [titelgrenze] { return titelgrenze; }, titelgrenze, Text1[0]));
+    Text1[15]->setMaxLength(ARTIKELNUMMER_LAENGE);
+    // The total is quantity × unit price, shown as computed; it is not typed.
     Text2 = new QLineEdit(Frame3D2);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMaxLength(16);
-    Text2->setValidator(new Dezimalpruefung([] { return 2; }, Text2));
+    Text2->setReadOnly(true);
     Text1[0]->setMaximumWidth(50);
     Text1[1]->setMaximumWidth(70);
     Text1[2]->setMaximumWidth(90);
@@ -460,6 +486,9 @@ void Form73::aufbauen() {
     grundlage::statushilfe_anbinden(Command3D1,
                                     QStringLiteral("Die Darstellung Tabelle/Pos. wird geändert (incl. Kalkulation)..."),
                                     QStringLiteral("Kalkulationsdarstellung"));
+    grundlage::statushilfe_anbinden(
+        Text2, QStringLiteral("Der Gesamtpreis ist Menge × Einzelpreis: er wird berechnet, nicht getippt ..."),
+        QStringLiteral("GP"));
     grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Text als Vollbild darstellen ..."),
                                     QStringLiteral("Text-Vollbild"));
     grundlage::statushilfe_anbinden(

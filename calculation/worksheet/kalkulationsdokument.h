@@ -127,29 +127,20 @@ inline Dokumentzeile Vorbereitete_Zeile;   // filled by callers before zeile_ein
 inline int16_t Neue_Zeilenart = ZA_POSITION;
 inline int16_t Zeilenart_gemerkt = ZA_POSITION;
 
-// The values of the worksheet's edit panel as typed (the boxes Text1(0) .. Text1(15),
-// Text18, Combo4 and the list index of Combo3), read by zeile_anhaengen and zeile_aendern.
-struct Eingabefelder {
-    std::array<QString, 16>
-        Text1;                 // 0 title, 1 position, 2 quantity, 3 text, 4 EP, 5..14 costs and factors, 15 article
-    QString Text18;            // supplier's article number
-    QString Combo4;            // unit
-    int16_t Combo3 = 0;        // hourly rate
-    QString Zuschlag_Prozent;  // a surcharge line's percentage, as asked by the window
-};
-
 // What a window showing the document must redraw. The worksheet installs them, the main
 // window that holds the worksheet the last two; without a window they do nothing.
 struct Kalkulationsanzeige {
     std::function<void(int n)> zeile_zeigen = [](int) {};
     std::function<void()> zeilenanzahl_zeigen = [] {};  // Label51 and label52
     std::function<void()> kopfdaten_anzeigen = [] {};
+    // The edit panel emptied for a new line; no line of the grid is chosen.
     std::function<void()> eingabefelder_leeren = [] {};
     std::function<void()> arbeitsblatt_auffrischen = [] {};
     std::function<void()> summen_zeigen = [] {};  // Label14, Label17 and the overview's tables
     std::function<void()> verrechnungssaetze_auflisten = [] {};
     std::function<void()> dokumenttitel_anzeigen = [] {};
-    // Aktuelle_Zeile shown as the grid's current row (nothing loaded into the panel).
+    // Aktuelle_Zeile shown as the grid's current row, the place of the next insert: no line is
+    // chosen, and the panel no longer shows a line of the grid.
     std::function<void()> aktuelle_zeile_zeigen = [] {};
     // The edit panel at "Normal-Position", with no grid line loaded into it (a new document).
     std::function<void()> zeilenart_vorgeben = [] {};

@@ -8,15 +8,8 @@ QString positionsfeld_text(double wert, int dezimalen) {
     return betrag_formatieren(wert, 1, 0, 0, dezimalen).trimmed();
 }
 
-QString verkaufswert_text(int kostenart, const QString& kosten, const QString& faktor, double stundensatz) {
-    return betrag_formatieren(verkaufswert(kostenart, zahl_lesen(kosten), zahl_lesen(faktor), stundensatz), 1, 0, 0,
-                              preis_dezimalen());
-}
-
-QString vorschlagspreis_text(const std::array<QString, 5>& verkaufswerte) {
-    double summe = 0;
-    for (const QString& wert : verkaufswerte) summe += zahl_lesen(wert);
-    return betrag_formatieren(summe, 1, 0, 0, preis_dezimalen());
+QString verkaufswert_text(int kostenart, double kosten, double faktor, double stundensatz) {
+    return betrag_formatieren(verkaufswert(kostenart, kosten, faktor, stundensatz), 1, 0, 0, preis_dezimalen());
 }
 
 bool position_kalkulierbar(const Dokumentzeile& z) {

@@ -15,12 +15,10 @@ using Positionsfelder = std::array<QString, 10>;
 // A box's text: the amount in file form with that many decimals, no blanks, empty for zero.
 QString positionsfeld_text(double wert, int dezimalen);
 
-// The worksheet's edit panel while a position is typed: the sales value of one cost kind
-// from its cost and factor boxes (each read by its leading number; the wage priced at the
-// hourly rate), in file form to the cent with the blank before a positive value, empty for
-// zero; and the unit price proposed from the five values as they are shown, in that form.
-QString verkaufswert_text(int kostenart, const QString& kosten, const QString& faktor, double stundensatz);
-QString vorschlagspreis_text(const std::array<QString, 5>& verkaufswerte);
+// The worksheet's edit panel: the sales value of one cost kind of the line being edited (the
+// wage priced at the hourly rate), in file form to the cent with the blank before a positive
+// value, empty for zero.
+QString verkaufswert_text(int kostenart, double kosten, double faktor, double stundensatz);
 
 // Only normal and alternative positions are priced here.
 bool position_kalkulierbar(const Dokumentzeile& z);

@@ -87,9 +87,10 @@ bool panelzeile_anhaengen(int16_t art) {
         return false;
     }
     Anzeige.eingabefelder_leeren();
-    Eingabefelder felder;
-    if (art == ZA_TITELKOPF) felder.Text1[3] = QStringLiteral("Titel");
-    if (art == ZA_TITELSUMME) felder.Text1[3] = QStringLiteral("Titelsumme");
+    Eingabezeile felder;
+    felder.zeile.Zeilenart = art;
+    if (art == ZA_TITELKOPF) felder.zeile.Langtext = QStringLiteral("Titel");
+    if (art == ZA_TITELSUMME) felder.zeile.Langtext = QStringLiteral("Titelsumme");
     Zeilenart_gemerkt = Neue_Zeilenart;
     Neue_Zeilenart = art;
     Dokument_gespeichert = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The worksheet's commands on the lines of Dokument that price it again: the document
-// emptied, a special line inserted, the edit panel appended as a line or taken into one.
+// emptied, a special line inserted, the line being edited in the panel appended as a line or
+// stored into one.
 // The document itself and its pricing are below them (kalkulationsdokument.h,
 // preisberechnung.h).
 #include "calculation/worksheet/kalkulationsdokument.h"
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Empties Dokument (as dokument_leeren of the document), shows it, makes its first row the
 // current one and prices its empty sums.
@@ -18,18 +20,66 @@ void dokument_leeren();
 // gross-based command marks it with MWST_AUS_BRUTTO afterwards.
 bool sonderzeile_einfuegen(int16_t art, const QString& text);
 
-// Appends the edit panel as a new last line; changes line n to the edit panel. Both price
-// the document's totals again; false at 5000 lines (appending) or for a line outside the
-// document (changing). A surcharge line ("einfacher Zuschlag") takes the percentage of
-// the fields and is priced from the line above it. A unit price typed for a line that is
-// priced from its costs and differs from the cost price is asked about first.
-bool zeile_anhaengen(const Eingabefelder& felder);
-bool zeile_aendern(int n, const Eingabefelder& felder);
+// How the unit price of the line being edited comes about.
+enum class Preisherkunft : int8_t {
+    Kosten,       // the engine's price of the line's costs, factors and wage: it follows them
+    Gespeichert,  // the price the loaded line carries, not that of its costs: kept as stored
+    Getippt,      // typed into the panel: asked about when it differs from the price of the costs
+};
 
-// The edit panel as a new line: every field from the panel as typed (what the panel leaves
-// empty is empty or 0, nothing of an earlier line or pick), a surcharge line's percentage,
-// the typed unit price after its question (an empty EP box: the price from the costs) and
-// GP = quantity × unit price.
-Dokumentzeile zeile_aus_eingabe(const Eingabefelder& felder);
-// Vorbereitete_Zeile from the edit panel, to be inserted: the line of zeile_aus_eingabe.
-void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder);
+// The line being edited in the worksheet's panel, one value at full precision: every field the
+// panel holds (the whole article number, the costs and factors as stored or as typed, the
+// quantity, both texts, the unit, kind, rate, title and position) and where its unit price
+// comes from; `zeile.EP` is the price kept or typed. The window shows it in its boxes and
+// changes it by their edits; the commands below take it, never the boxes' texts.
+struct Eingabezeile {
+    Dokumentzeile zeile;
+    Preisherkunft preis = Preisherkunft::Kosten;
+
+    bool operator==(const Eingabezeile&) const = default;
+};
+
+// The largest quantity, and the largest unit price, cost or total, that a line holds to the
+// cent (a double keeps cents exactly far beyond them).
+inline constexpr double MENGE_HOECHSTENS = 9999999.9999;
+inline constexpr double BETRAG_HOECHSTENS = 99999999.99;
+
+// Line z of the document as the panel takes it: its price is the engine's when it is the price
+// of its costs (to the cent), else the price it carries, kept as stored.
+Eingabezeile eingabezeile_laden(const Kalkulationsdokument& d, const Dokumentzeile& z);
+// The unit price of the line being edited: the engine's price of its values (einheitspreis of
+// preisberechnung.h, the function that prices every stored line), or the price kept or typed.
+double eingabepreis(const Kalkulationsdokument& d, const Eingabezeile& e);
+// Why the line being edited cannot be stored (a number that is not finite, a quantity, unit
+// price or total beyond what a line holds to the cent); nothing when it can.
+std::optional<QString> eingabe_pruefen(const Kalkulationsdokument& d, const Eingabezeile& e);
+
+// A unit price typed for a normal or alternative position that differs from the engine's price
+// of the same costs: the window asks before the line is stored, in the text below ("Einzelpreis",
+// Yes and No).
+struct Preisfrage {
+    double getippt = 0;
+    double aus_kosten = 0;
+};
+std::optional<Preisfrage> preisfrage(const Kalkulationsdokument& d, const Eingabezeile& e);
+QString preisfrage_text(const Preisfrage& f);
+// The answer: Yes carries the typed price into the line's costs (every later calculation gives
+// it back); No stores it as typed until the next calculation sets the price of the costs.
+enum class Preisantwort { In_die_Kosten, Bis_zur_Berechnung };
+
+// Appends the line being edited as a new last line; stores it into line n. Both price the
+// document's totals; neither calculates the other lines (a typed price answered No stays until
+// the next calculation, whichever command stored it). False at 5000 lines (appending), for a
+// line outside the document (changing) or for a line that cannot be stored (eingabe_pruefen).
+// A surcharge ("einfacher Zuschlag") takes the value's percentage and, as every sum, VAT and
+// title line changed, is priced from the lines above it.
+bool zeile_anhaengen(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
+bool zeile_aendern(int n, const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
+
+// The line being edited as a new line: every field the panel holds that the line's kind takes
+// (a position all, a text or sum line its text, a title line title and text, a rule nothing;
+// nothing of an earlier line, pick or template), a surcharge's percentage, the unit price (the
+// answer applied) and GP = quantity × unit price.
+Dokumentzeile zeile_aus_eingabe(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
+// Vorbereitete_Zeile from the line being edited, to be inserted: the line of zeile_aus_eingabe.
+void zeile_aus_eingabe_vorbereiten(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);

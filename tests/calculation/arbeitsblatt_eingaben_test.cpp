@@ -9,6 +9,7 @@
 #include "foundation/hostmodul.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/startschritte.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,9 +28,16 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <memory>
 
 using namespace kalkulation;
 
@@ -363,4 +372,702 @@ TEST_F(Arbeitsblatt_Eingaben, EinfacherZuschlagMitNegativemProzentsatz) {
     EXPECT_EQ(Dokument.zeile(2).Zuschlag_Prozent, QStringLiteral("-10"));
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, -20);
     EXPECT_DOUBLE_EQ(Nettosumme, 200);
+}
+
+// --- The line being edited in the panel ----------------------------------------------
+
+namespace {
+
+int tastencode(QChar c) {
+    if (c == QLatin1Char(',')) return Qt::Key_Comma;
+    if (c == QLatin1Char('.')) return Qt::Key_Period;
+    if (c == QLatin1Char('-')) return Qt::Key_Minus;
+    if (c == QLatin1Char(' ')) return Qt::Key_Space;
+    return c.toUpper().unicode();
+}
+
+// What a box holds selected (Ctrl+A) and typed over key by key; an empty text empties it.
+void schreiben(QWidget* box, const QString& text) {
+    box->setFocus();
+    taste_druecken(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) taste_druecken(box, Qt::Key_Backspace);
+    for (QChar c : text) taste_druecken(box, tastencode(c), Qt::NoModifier, QString(c));
+}
+
+// What a box holds selected and replaced by the clipboard's text (Ctrl+V).
+void einfuegen(QWidget* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    taste_druecken(box, Qt::Key_A, Qt::ControlModifier);
+    taste_druecken(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// An amount as the grid shows it ("1.234,56"), as a number.
+double gezeigt(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+Dokumentzeile datendose(double menge) {
+    Dokumentzeile z = position(menge, 12.412, 1.3);
+    z.Artikelnummer = QStringLiteral("DD-CAT6");
+    z.Langtext = QStringLiteral("Datendose Cat 6");
+    z.Mengeneinheit = QStringLiteral("Stück");
+    return z;
+}
+
+Dokumentzeile montage(double menge) {
+    Dokumentzeile z = position(menge, 0, 0);
+    z.Fremd = 58;
+    z.Faktor_Fremd = 1;
+    z.Langtext = QStringLiteral("Montage");
+    return z;
+}
+
+}  // namespace
+
+// The worksheet shown in the calculation view (the cost rows in sight); the article button
+// takes the article the test sets (its number, material and factor), quantity 1.
+class Eingabezeile_Test : public Arbeitsblatt_Eingaben {
+protected:
+    void SetUp() override {
+        Arbeitsblatt_Eingaben::SetUp();
+        Waren_Pfad = mandantenordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Artikeldatenbank_erweitert = false;
+        Artikeldatenbank_Datei.clear();
+        // The quantity prompt confirmed at its proposal 1.
+        hostmodul_einrichten(Hostmodul{});
+        Artikelfenster.artikelfenster_zeigen = [this](bool) {
+            Uebergabemerker = warenuebergabe_schreiben({{QStringLiteral("Schluessel"), nummer_},
+                                                        {QStringLiteral("Material"), material_},
+                                                        {QStringLiteral("Material_GK"), faktor_}},
+                                                       QStringLiteral("Datendose Cat 6"), QString(), QString());
+            return Uebergabemerker;
+        };
+        Kalkulationsansicht = -1;
+        blatt_ = std::make_unique<Form73>();
+        blatt_->resize(1100, 800);
+        blatt_->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        blatt_.reset();
+        Artikelfenster = {};
+        hostmodul_einrichten({});
+        Kalkulationsansicht = 0;
+        Kalk_KommaStellen = 2;
+        Arbeitsblatt_Eingaben::TearDown();
+    }
+    Form73& f() { return *blatt_; }
+    QLineEdit* box(int i) { return f().Text1[static_cast<size_t>(i)]; }
+    QWidget* textbox() { return f().Text1_3; }
+    void klicken(int zeile) { tabellenzeile_klicken(f().Gitter0, zeile); }
+    void knopf(const char* name) { kind<QPushButton>(f(), name)->click(); }
+    void neu_berechnen() { f().menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger(); }
+    QString zelle(int zeile, int spalte) { return f().Gitter0->model()->index(zeile - 1, spalte).data().toString(); }
+    // The document set and drawn.
+    void dokument(const std::vector<Dokumentzeile>& zeilen) {
+        dokument_fuellen(zeilen);
+        dokument_berechnen();
+        f().arbeitsblatt_auffrischen();
+    }
+    // The empty row after the document clicked and a line typed into the emptied panel.
+    void neue_zeile(const QString& text, const QString& menge, const QString& preis) {
+        klicken(Dokument.Zeilenanzahl + 1);
+        schreiben(textbox(), text);
+        schreiben(box(2), menge);
+        schreiben(box(4), preis);
+    }
+    int fragen() const {
+        int n = 0;
+        for (const auto& m : meldungen_.meldungen()) n += m.titel == QStringLiteral("Einzelpreis");
+        return n;
+    }
+
+    std::unique_ptr<Form73> blatt_;
+    QString nummer_ = QStringLiteral("DD-CAT6");
+    QString material_ = QStringLiteral("12.412");
+    QString faktor_ = QStringLiteral("1.3");
+};
+
+// A second "Ändern" changes exactly the line the panel shows, or nothing: pressed again with
+// nothing typed, with a quantity typed into the panel after the first, and right after
+// "Hinzufüg.". No line loses its text, price, total or article number, and no price is asked
+// about: none was typed.
+TEST_F(Eingabezeile_Test, ZweitesAendernAendertNurDieGezeigteZeile) {
+    struct Fall {
+        const char* name;
+        std::function<void()> folge;
+        int zeile;     // the line changed (0: none)
+        double menge;  // its quantity after the sequence
+    };
+    const Fall faelle[] = {
+        {"zweimal ohne Eingabe",
+         [this] {
+             klicken(1);
+             schreiben(box(2), QStringLiteral("5"));
+             knopf("command3");
+             knopf("command3");
+         },
+         1, 5},
+        {"Menge in die Eingabe getippt",
+         [this] {
+             klicken(1);
+             schreiben(box(2), QStringLiteral("5"));
+             knopf("command3");
+             schreiben(box(2), QStringLiteral("4"));
+             knopf("command3");
+         },
+         1, 4},
+        {"nach Hinzufügen",
+         [this] {
+             klicken(Dokument.Zeilenanzahl + 1);
+             schreiben(textbox(), QStringLiteral("Kabelkanal"));
+             schreiben(box(2), QStringLiteral("2"));
+             schreiben(box(5), QStringLiteral("7.5"));
+             schreiben(box(6), QStringLiteral("1"));
+             knopf("command2");
+             knopf("command3");
+         },
+         0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dokument({datendose(4), montage(3), zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+        ASSERT_DOUBLE_EQ(Dokument.zeile(1).GP, 64.56);
+        const Kalkulationsdokument vorher = Dokument;
+        meldungen_.leeren();
+        fall.folge();
+        EXPECT_EQ(fragen(), 0);
+        for (int n = 1; n <= 3; ++n) {
+            const Dokumentzeile& z = Dokument.zeile(n);
+            const Dokumentzeile& v = vorher.zeile(n);
+            EXPECT_EQ(z.Langtext, v.Langtext) << n;
+            EXPECT_EQ(z.Artikelnummer, v.Artikelnummer) << n;
+            EXPECT_DOUBLE_EQ(z.EP, v.EP) << n;
+            EXPECT_DOUBLE_EQ(z.Material, v.Material) << n;
+            EXPECT_DOUBLE_EQ(z.Menge, n == fall.zeile ? fall.menge : v.Menge) << n;
+            EXPECT_DOUBLE_EQ(z.GP, z.Menge * z.EP) << n;
+        }
+        if (fall.zeile == 0) {
+            ASSERT_EQ(Dokument.Zeilenanzahl, 4);
+            EXPECT_EQ(Dokument.zeile(4).Langtext, QStringLiteral("Kabelkanal"));
+            EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 15);
+        }
+        // The changed (or added) line is the chosen one, and the panel shows it as stored.
+        const int gezeigt = fall.zeile == 0 ? 4 : fall.zeile;
+        EXPECT_EQ(f().gewaehlte_zeile(), gezeigt);
+        EXPECT_EQ(f().gezeigte_zeile(), gezeigt);
+        EXPECT_DOUBLE_EQ(zahl_lesen(box(2)->text()), Dokument.zeile(gezeigt).Menge);
+        EXPECT_EQ(f().text1(3), Dokument.zeile(gezeigt).Langtext);
+        EXPECT_DOUBLE_EQ(Nettosumme, Dokument.zeile(1).GP + Dokument.zeile(2).GP + Dokument.zeile(4).GP);
+    }
+}
+
+// "Ändern" acts only on the line the panel shows: with no line chosen, or with a line chosen
+// that the panel does not show, it says why and changes nothing.
+TEST_F(Eingabezeile_Test, AendernOhneGezeigteZeileSagtWarum) {
+    Statuszeilenaufnahme status;
+    dokument({datendose(4), montage(3)});
+    const Kalkulationsdokument vorher = Dokument;
+    // Inserted: no line is chosen, the panel is empty.
+    neue_zeile(QStringLiteral("Zuschnitt"), QStringLiteral("1"), QString());
+    klicken(1);
+    schreiben(textbox(), QStringLiteral("Zuschnitt"));
+    knopf("command7");
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_EQ(f().gewaehlte_zeile(), 0);
+    EXPECT_EQ(f().gezeigte_zeile(), 0);
+    schreiben(box(2), QStringLiteral("9"));
+    const Kalkulationsdokument eingefuegt = Dokument;
+    status.texte.clear();
+    knopf("command3");
+    EXPECT_TRUE(Dokument.Zeilen == eingefuegt.Zeilen);
+    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("Keine Zeile gewählt")));
+    // A line chosen without the panel showing it (chosen as the keyboard's Shift does).
+    klicken(2);
+    f().zeilen_waehlen(3, 3, 3);
+    schreiben(box(2), QStringLiteral("9"));
+    status.texte.clear();
+    knopf("command3");
+    EXPECT_TRUE(Dokument.Zeilen == eingefuegt.Zeilen);
+    EXPECT_TRUE(
+        status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("Die Eingabe zeigt nicht die gewählte Zeile")));
+    EXPECT_EQ(Dokument.zeile(2), vorher.zeile(1));
+    EXPECT_EQ(Dokument.zeile(3), vorher.zeile(2));
+}
+
+// A picked article line of material 12,412 × 1,3 is priced 16,14, and keeps 16,14 through a
+// change of its quantity, text and unit and through "neu berechnen", without a question: the
+// panel prices it from the costs as stored, every decimal of them shown.
+TEST_F(Eingabezeile_Test, ArtikelpreisBleibtOhneFrage) {
+    f().findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    ASSERT_DOUBLE_EQ(Dokument.zeile(1).EP, 16.14);
+    ASSERT_DOUBLE_EQ(Dokument.zeile(1).GP, 16.14);
+    klicken(1);
+    EXPECT_EQ(box(5)->text(), QStringLiteral("12.412"));
+    EXPECT_EQ(box(4)->text(), QStringLiteral(" 16.14"));
+    EXPECT_EQ(kind<QLabel>(f(), "Label30")->text(), QStringLiteral(" 16.14"));
+    meldungen_.leeren();
+    schreiben(box(2), QStringLiteral("5"));
+    knopf("command3");
+    schreiben(textbox(), QStringLiteral("Datendose Cat 6 reinweiß"));
+    f().Combo4->setCurrentText(QStringLiteral("Satz"));
+    knopf("command3");
+    EXPECT_EQ(fragen(), 0);
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_DOUBLE_EQ(z.Material, 12.412);
+    EXPECT_DOUBLE_EQ(z.EP, 16.14);
+    EXPECT_DOUBLE_EQ(z.GP, 80.7);
+    EXPECT_EQ(z.Mengeneinheit, QStringLiteral("Satz"));
+    EXPECT_EQ(z.Langtext, QStringLiteral("Datendose Cat 6 reinweiß"));
+    neu_berechnen();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 16.14);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 80.7);
+    // The line shown added once more: the same price, no question.
+    knopf("command2");
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 16.14);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Material, 12.412);
+    EXPECT_EQ(fragen(), 0);
+}
+
+// Three costs of 0,333 typed (no price typed): the line's price is what "neu berechnen" gives
+// (1,00), without a question; "Ändern" with nothing typed then changes nothing.
+TEST_F(Eingabezeile_Test, DreiKostenVonEinemDrittel) {
+    klicken(1);
+    schreiben(textbox(), QStringLiteral("Kleinteile"));
+    schreiben(box(2), QStringLiteral("3"));
+    for (int i : {5, 7, 9}) {
+        schreiben(box(i), QStringLiteral("0,333"));
+        schreiben(box(i + 1), QStringLiteral("1"));
+    }
+    EXPECT_EQ(box(5)->text(), QStringLiteral("0.333"));
+    EXPECT_EQ(box(4)->text(), QStringLiteral(" 1.00"));
+    EXPECT_EQ(box(2)->text(), QStringLiteral("3"));
+    meldungen_.leeren();
+    knopf("command2");
+    EXPECT_EQ(fragen(), 0);
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    const Dokumentzeile gespeichert = Dokument.zeile(1);
+    EXPECT_DOUBLE_EQ(gespeichert.Material, 0.333);
+    EXPECT_DOUBLE_EQ(gespeichert.EP, 1);
+    EXPECT_DOUBLE_EQ(gespeichert.GP, 3);
+    neu_berechnen();
+    const Dokumentzeile berechnet = Dokument.zeile(1);
+    EXPECT_DOUBLE_EQ(berechnet.EP, gespeichert.EP);
+    EXPECT_DOUBLE_EQ(berechnet.GP, gespeichert.GP);
+    klicken(1);
+    EXPECT_DOUBLE_EQ(zahl_lesen(box(9)->text()), 0.333);
+    knopf("command3");
+    EXPECT_EQ(Dokument.zeile(1), berechnet);
+    EXPECT_EQ(fragen(), 0);
+}
+
+// The article number box takes what an article key takes: a number of 42 characters goes
+// into the line whole, by "Hinzufüg.", "Ändern" and "Einfügen"; a line keeps a number longer
+// than the box takes, read from a file, whole too.
+TEST_F(Eingabezeile_Test, LangeArtikelnummerBleibtGanz) {
+    const QString nummer = QStringLiteral("ELEKTRO-NYM-J-3X1,5-RING-100M-GRAU-2024-AB");
+    ASSERT_EQ(nummer.size(), 42);
+    klicken(1);
+    schreiben(box(15), nummer);
+    EXPECT_EQ(box(15)->text(), nummer);
+    schreiben(textbox(), QStringLiteral("Mantelleitung"));
+    schreiben(box(2), QStringLiteral("1"));
+    schreiben(box(5), QStringLiteral("89"));
+    schreiben(box(6), QStringLiteral("1.2"));
+    knopf("command2");
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_EQ(Dokument.zeile(1).Artikelnummer, nummer);
+    klicken(1);
+    EXPECT_EQ(box(15)->text(), nummer);
+    schreiben(box(2), QStringLiteral("2"));
+    knopf("command3");
+    EXPECT_EQ(Dokument.zeile(1).Artikelnummer, nummer);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 89);
+    knopf("command7");
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(Dokument.zeile(1).Artikelnummer, nummer);
+    EXPECT_EQ(Dokument.zeile(2).Artikelnummer, nummer);
+
+    const QString lang = nummer + QStringLiteral("-ERSATZTEIL-ALT");
+    Dokument.zeile(2).Artikelnummer = lang;
+    f().arbeitsblatt_auffrischen();
+    klicken(2);
+    EXPECT_EQ(box(15)->text(), lang);
+    schreiben(box(2), QStringLiteral("3"));
+    knopf("command3");
+    EXPECT_EQ(Dokument.zeile(2).Artikelnummer, lang);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Menge, 3);
+}
+
+// "Nein" at the typed-price question keeps the typed price until the next calculation, for
+// "Ändern" as for "Hinzufüg." and "Einfügen"; storing one line prices no other line anew.
+TEST_F(Eingabezeile_Test, NeinBeimAendernWieBeimHinzufuegen) {
+    const auto getippt = [this](const char* knopfname) {
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_NEIN});
+        knopf(knopfname);
+        EXPECT_EQ(fragen(), 1) << knopfname;
+    };
+    neue_zeile(QStringLiteral("Montage"), QStringLiteral("4"), QStringLiteral("58"));
+    getippt("command2");
+    neue_zeile(QStringLiteral("Montage Nacharbeit"), QStringLiteral("4"), QStringLiteral("60"));
+    getippt("command2");
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 232);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 240);
+    const Dokumentzeile zweite = Dokument.zeile(2);
+
+    klicken(1);
+    EXPECT_EQ(box(4)->text(), QStringLiteral("58.00"));
+    schreiben(box(4), QStringLiteral("60"));
+    getippt("command3");
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 60);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 240);
+    EXPECT_EQ(Dokument.zeile(2), zweite);
+    EXPECT_DOUBLE_EQ(Nettosumme, 480);
+
+    neue_zeile(QStringLiteral("Montage Zusatz"), QStringLiteral("4"), QStringLiteral("60"));
+    klicken(2);
+    schreiben(textbox(), QStringLiteral("Montage Zusatz"));
+    schreiben(box(2), QStringLiteral("4"));
+    schreiben(box(4), QStringLiteral("60"));
+    getippt("command7");
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 240);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 240);
+
+    // A quantity changed on such a line keeps its price, and asks nothing: it was not typed now.
+    klicken(1);
+    schreiben(box(2), QStringLiteral("5"));
+    meldungen_.leeren();
+    knopf("command3");
+    EXPECT_EQ(fragen(), 0);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 300);
+    // The next calculation sets the price of the costs, as the question said.
+    neu_berechnen();
+    for (int n = 1; n <= 3; ++n) EXPECT_DOUBLE_EQ(Dokument.zeile(n).EP, 0) << n;
+}
+
+// Every number box refuses what it cannot store, typed or pasted, with a word in the status
+// line, and stores what it shows: no number that is not finite, none beyond what a total holds
+// to the cent, no text that is not one number; a German thousands separator is read as such
+// or refused, never read as a smaller number.
+TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
+    Statuszeilenaufnahme status;
+    struct Fall {
+        const char* eingabe;
+        int feld;           // 2 quantity, 4 unit price
+        bool einfuegen;     // pasted, else typed
+        int stellen;        // the document's quantity decimals
+        const char* steht;  // what the box then shows
+        bool abgewiesen;    // a key or the paste refused, with a word
+    };
+    const Fall faelle[] = {
+        {"1e400", 2, false, 2, "1400", true},
+        {"1e400", 2, true, 2, "", true},
+        {"1e400", 4, true, 2, "", true},
+        {"1e15", 2, false, 2, "115", true},
+        {"1e15", 2, true, 2, "", true},
+        {"1e15", 4, true, 2, "", true},
+        {"1.000,5", 2, false, 2, "1.00", true},
+        {"1.000,5", 2, true, 2, "1000.5", false},
+        {"1.000,5", 4, true, 2, "1000.5", false},
+        {"1.000,5", 2, false, 4, "1000.5", false},
+        {"1.000,5", 4, false, 2, "1.00", true},
+        {"-2", 2, false, 2, "-2", false},
+        {"-2", 4, true, 2, "-2", false},
+        {"0,125", 2, false, 2, "0.12", true},
+        {"0,125", 2, true, 2, "", true},
+        {"0,125", 4, false, 2, "0.12", true},
+        {"1.004", 2, false, 2, "1.00", true},
+        {"1.004", 2, true, 2, "", true},
+        {"1.004", 2, false, 4, "1.004", false},
+        {"1.004", 4, true, 2, "", true},
+        {"99999999", 2, false, 2, "9999999", true},
+        {"999999999", 4, false, 2, "99999999", true},
+    };
+    for (const Fall& fall : faelle) {
+        const QString eingabe = QString::fromLatin1(fall.eingabe);
+        SCOPED_TRACE(std::string(fall.eingabe) + (fall.einfuegen ? " eingefügt in " : " getippt in ") +
+                     std::to_string(fall.feld) + " bei " + std::to_string(fall.stellen) + " Stellen");
+        Kalk_KommaStellen = static_cast<int16_t>(fall.stellen);
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        schreiben(box(fall.feld == 2 ? 4 : 2), QStringLiteral("1"));
+        schreiben(box(fall.feld), QString());
+        status.texte.clear();
+        if (fall.einfuegen)
+            einfuegen(box(fall.feld), eingabe);
+        else
+            schreiben(box(fall.feld), eingabe);
+        const QString steht = box(fall.feld)->text();
+        EXPECT_EQ(steht, QString::fromLatin1(fall.steht));
+        EXPECT_EQ(!status.texte.isEmpty(), fall.abgewiesen) << status.texte.join(QLatin1Char('\n')).toStdString();
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA});
+        knopf("command2");
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        const Dokumentzeile& z = Dokument.zeile(1);
+        const double wert = fall.feld == 2 ? z.Menge : z.EP;
+        EXPECT_TRUE(std::isfinite(z.Menge) && std::isfinite(z.EP) && std::isfinite(z.GP));
+        EXPECT_DOUBLE_EQ(wert, zahl_lesen(steht));
+        EXPECT_DOUBLE_EQ(gezeigt(zelle(1, fall.feld == 2 ? 4 : 7)), wert);
+        EXPECT_NEAR(gezeigt(zelle(1, 8)), z.Menge * z.EP, 0.005 + 1e-9);
+    }
+
+    // A quantity and a price each within its box whose total a line cannot hold to the cent:
+    // refused with the reason, nothing stored.
+    dokument({});
+    klicken(1);
+    schreiben(box(2), QStringLiteral("9999999"));
+    schreiben(box(4), QStringLiteral("99999999"));
+    status.texte.clear();
+    meldungen_.antworten_verwerfen();
+    meldungen_.antworten({ANTWORT_JA});
+    knopf("command2");
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("mehr als 99.999.999,99")));
+}
+
+namespace {
+
+// A line but for what a calculation sets: its price (that of its costs, to which a price typed
+// and answered No gives way), its total and purchase sum.
+Dokumentzeile ohne_berechnung(Dokumentzeile z) {
+    z.EP = z.GP = z.EK_Summe = 0;
+    return z;
+}
+
+// The row at which one line came into the document (the others as they were, or as a
+// calculation leaves them), 0 for none.
+int eingefuegt_bei(const Kalkulationsdokument& vorher, bool berechnet) {
+    if (Dokument.Zeilenanzahl != vorher.Zeilenanzahl + 1) return 0;
+    const auto gleich = [&](const Dokumentzeile& a, const Dokumentzeile& b) {
+        return berechnet ? ohne_berechnung(a) == ohne_berechnung(b) : a == b;
+    };
+    int n = 1;
+    while (n <= vorher.Zeilenanzahl && gleich(Dokument.zeile(n), vorher.zeile(n))) ++n;
+    for (int i = n; i <= vorher.Zeilenanzahl; ++i)
+        if (!gleich(Dokument.zeile(i + 1), vorher.zeile(i))) return 0;
+    return n;
+}
+
+bool zeilen_gleich(const Kalkulationsdokument& a, const Kalkulationsdokument& b) {
+    if (a.Zeilenanzahl != b.Zeilenanzahl) return false;
+    for (int n = 1; n <= a.Zeilenanzahl; ++n)
+        if (!(a.zeile(n) == b.zeile(n))) return false;
+    return true;
+}
+
+}  // namespace
+
+// Seeded random sequences of clicks on the grid, box edits, answers and the commands
+// "Hinzufüg.", "Ändern", "Einfügen", "Löschen", the article pick and "neu berechnen", through
+// the window. After every step: no line changed that the panel did not show; the panel shows
+// the chosen line as stored, or no line is chosen; every line's number, price and quantity are
+// those the grid shows, and shown quantity × shown price = shown total to the cent; "neu
+// berechnen" changes no price that the line's costs give (a typed price answered Yes is one).
+TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
+    enum class Schritt { Klick, Leerzeile, Feld, Hinzufuegen, Aendern, Einfuegen, Loeschen, Berechnen, Artikel };
+    const QStringList mengen = {"1", "2", "4", "0.5", "12.5", "3.25", "-1", ""};
+    const QStringList texte = {"Kabel", "Dose", "Montage", "Rahmen 1fach", ""};
+    const QStringList preise = {"", "58", "16.14", "0.37", "120"};
+    const QStringList kosten = {"12.412", "0.333", "10", "2.6", ""};
+    const QStringList faktoren = {"1", "1.3", "1.2", ""};
+    const QStringList nummern = {"", "R-4711", "DD-CAT6", "ELEKTRO-NYM-J-3X1,5-RING-100M-GRAU-2024-AB"};
+    for (const quint32 saat : {11u, 2718u, 31415u}) {
+        QRandomGenerator zufall(saat);
+        dokument({});
+        klicken(1);
+        QStringList protokoll;
+        bool getippt = false;  // a box edited since the panel showed a line as stored
+        std::deque<Schritt> plan;
+        for (int schritt = 0; schritt < 400 && !HasFailure(); ++schritt) {
+            const Kalkulationsdokument vorher = Dokument;
+            const int gezeigt_vorher = f().gezeigte_zeile();
+            const int gewaehlt_vorher = f().gewaehlte_zeile();
+            const std::pair<int, int> auswahl = f().auswahl();
+            const QString menge_vorher = box(2)->text();
+            const QString preis_vorher = box(4)->text();
+            const QString nummer_vorher = box(15)->text();
+            const bool ja = zufall.bounded(2) == 0;
+            meldungen_.leeren();
+            meldungen_.antworten_verwerfen();
+            meldungen_.antworten({ja ? ANTWORT_JA : ANTWORT_NEIN});
+            // The next step: one planned by an earlier one (a line clicked, some boxes typed, the
+            // line changed or a new one added), else one at random.
+            if (plan.empty()) {
+                const int wurf = static_cast<int>(zufall.bounded(100));
+                if (wurf < 15)
+                    plan = {Schritt::Klick, Schritt::Feld, Schritt::Feld, Schritt::Aendern};
+                else if (wurf < 22)
+                    plan = {Schritt::Leerzeile, Schritt::Feld, Schritt::Feld, Schritt::Feld, Schritt::Hinzufuegen};
+                else
+                    plan = {wurf < 35   ? Schritt::Klick
+                            : wurf < 60 ? Schritt::Feld
+                            : wurf < 66 ? Schritt::Hinzufuegen
+                            : wurf < 76 ? Schritt::Aendern
+                            : wurf < 83 ? Schritt::Einfuegen
+                            : wurf < 90 ? Schritt::Loeschen
+                            : wurf < 95 ? Schritt::Berechnen
+                                        : Schritt::Artikel};
+            }
+            const Schritt art = plan.front();
+            plan.pop_front();
+            QString schrittname;
+            bool befehl = true;
+            switch (art) {
+            case Schritt::Klick:
+            case Schritt::Leerzeile: {
+                const int zeile = art == Schritt::Leerzeile || Dokument.Zeilenanzahl == 0
+                                      ? Dokument.Zeilenanzahl + 1
+                                      : static_cast<int>(zufall.bounded(1, Dokument.Zeilenanzahl + 2));
+                schrittname = QStringLiteral("Klick %1").arg(zeile);
+                klicken(zeile);
+                if (zeile <= Dokument.Zeilenanzahl) getippt = false;
+                break;
+            }
+            case Schritt::Feld: {
+                const int feld = std::array<int, 8>{2, 3, 4, 5, 6, 9, 10, 15}[zufall.bounded(8)];
+                const QStringList& werte = feld == 2                ? mengen
+                                           : feld == 3              ? texte
+                                           : feld == 4              ? preise
+                                           : feld == 5 || feld == 9 ? kosten
+                                           : feld == 15             ? nummern
+                                                                    : faktoren;
+                const QString wert = werte[static_cast<qsizetype>(zufall.bounded(static_cast<quint32>(werte.size())))];
+                schrittname = QStringLiteral("Feld %1 = \"%2\"").arg(feld).arg(wert);
+                schreiben(feld == 3 ? textbox() : static_cast<QWidget*>(box(feld)), wert);
+                getippt = true;
+                befehl = false;
+                break;
+            }
+            case Schritt::Hinzufuegen:
+                schrittname = QStringLiteral("Hinzufüg.");
+                knopf("command2");
+                break;
+            case Schritt::Aendern:
+                schrittname = QStringLiteral("Ändern");
+                knopf("command3");
+                break;
+            case Schritt::Einfuegen:
+                schrittname = QStringLiteral("Einfügen");
+                knopf("command7");
+                break;
+            case Schritt::Loeschen:
+                schrittname = QStringLiteral("Löschen");
+                knopf("command4");
+                break;
+            case Schritt::Berechnen:
+                schrittname = QStringLiteral("neu berechnen");
+                neu_berechnen();
+                break;
+            case Schritt::Artikel:
+                schrittname = QStringLiteral("Artikel");
+                f().findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+                break;
+            }
+            protokoll << schrittname + (meldungen_.meldungen().isEmpty() ? QString() : ja ? " (Ja)" : " (Nein)");
+            SCOPED_TRACE(
+                QStringLiteral("Saat %1, Schritt %2: %3")
+                    .arg(saat)
+                    .arg(schritt)
+                    .arg(protokoll.mid(std::max<qsizetype>(0, protokoll.size() - 8)).join(QStringLiteral(" | ")))
+                    .toStdString());
+            const bool gefragt = !meldungen_.meldungen().isEmpty();
+            const int n = Dokument.Zeilenanzahl;
+
+            // The line a store put into the document: the quantity and price the panel showed
+            // (the price of its costs while the price box was empty), a typed price answered Yes
+            // given back by its costs.
+            const auto neue_zeile_pruefen = [&](int z) {
+                const Dokumentzeile& neu = Dokument.zeile(z);
+                EXPECT_DOUBLE_EQ(neu.Menge, zahl_lesen(menge_vorher));
+                EXPECT_EQ(neu.Artikelnummer.trimmed(), nummer_vorher.trimmed());
+                if (preis_vorher.trimmed().isEmpty())
+                    EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 1e-9);
+                else
+                    EXPECT_NEAR(neu.EP, zahl_lesen(preis_vorher), 0.005);
+                if (gefragt && ja) EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 0.005);
+            };
+            if (!befehl || schrittname.startsWith(QStringLiteral("Klick"))) {
+                EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
+            } else if (schrittname == QStringLiteral("Hinzufüg.")) {
+                ASSERT_EQ(n, vorher.Zeilenanzahl + 1);
+                for (int z = 1; z < n; ++z) EXPECT_EQ(Dokument.zeile(z), vorher.zeile(z)) << z;
+                neue_zeile_pruefen(n);
+                EXPECT_EQ(f().gewaehlte_zeile(), n);
+                getippt = false;
+            } else if (schrittname == QStringLiteral("Ändern")) {
+                // Only the line the panel shows, and only when something was typed there.
+                const bool darf = gewaehlt_vorher != 0 && gezeigt_vorher == gewaehlt_vorher && getippt;
+                ASSERT_EQ(n, vorher.Zeilenanzahl);
+                for (int z = 1; z <= n; ++z)
+                    if (!darf || z != gezeigt_vorher) EXPECT_EQ(Dokument.zeile(z), vorher.zeile(z)) << z;
+                if (darf) {
+                    neue_zeile_pruefen(gezeigt_vorher);
+                    EXPECT_EQ(f().gewaehlte_zeile(), gezeigt_vorher);
+                    getippt = false;
+                }
+            } else if (schrittname == QStringLiteral("Einfügen") || schrittname == QStringLiteral("Artikel")) {
+                // The pick prices the document as a calculation does.
+                const int z = eingefuegt_bei(vorher, schrittname == QStringLiteral("Artikel"));
+                ASSERT_GE(z, 1);
+                if (schrittname == QStringLiteral("Einfügen"))
+                    neue_zeile_pruefen(z);
+                else
+                    EXPECT_DOUBLE_EQ(Dokument.zeile(z).EP, 16.14);
+                EXPECT_EQ(f().gewaehlte_zeile(), 0);
+            } else if (schrittname == QStringLiteral("Löschen")) {
+                const auto [von, bis] = auswahl;
+                Kalkulationsdokument erwartet = vorher;
+                if (von >= 1 && von <= vorher.Zeilenanzahl) zeilen_loeschen(erwartet, von, bis);
+                EXPECT_TRUE(zeilen_gleich(Dokument, erwartet));
+                if (von >= 1 && von <= vorher.Zeilenanzahl) EXPECT_EQ(f().gewaehlte_zeile(), 0);
+            } else if (schrittname == QStringLiteral("neu berechnen")) {
+                ASSERT_EQ(n, vorher.Zeilenanzahl);
+                for (int z = 1; z <= n; ++z) {
+                    const Dokumentzeile& a = vorher.zeile(z);
+                    Dokumentzeile b = Dokument.zeile(z);
+                    if (std::fabs(a.EP - einheitspreis(vorher, a)) < 0.005) EXPECT_DOUBLE_EQ(b.EP, a.EP) << z;
+                    b.EP = a.EP;
+                    b.GP = a.GP;
+                    b.EK_Summe = a.EK_Summe;
+                    EXPECT_EQ(b, a) << z;
+                }
+            }
+
+            // The panel and the grid's choice agree; after a command, with nothing typed since,
+            // the panel shows the chosen line as it is stored.
+            const int gewaehlte = f().gewaehlte_zeile();
+            const int gezeigte = f().gezeigte_zeile();
+            EXPECT_TRUE((gewaehlte == 0 && gezeigte == 0) || (gewaehlte >= 1 && gewaehlte == gezeigte))
+                << gewaehlte << " " << gezeigte;
+            if (befehl && !getippt && gezeigte >= 1) {
+                const Dokumentzeile& z = Dokument.zeile(gezeigte);
+                EXPECT_EQ(box(15)->text(), z.Artikelnummer.trimmed());
+                EXPECT_DOUBLE_EQ(zahl_lesen(box(2)->text()), z.Menge);
+                EXPECT_NEAR(zahl_lesen(box(4)->text()), z.EP, 0.005);
+                EXPECT_EQ(f().text1(3), z.Langtext);
+                EXPECT_NEAR(zahl_lesen(f().Text2->text()), z.GP, 0.005 + 1e-9);
+            }
+            // Every line as the grid shows it.
+            for (int z = 1; z <= n; ++z) {
+                const Dokumentzeile& d = Dokument.zeile(z);
+                ASSERT_TRUE(std::isfinite(d.Menge) && std::isfinite(d.EP) && std::isfinite(d.GP)) << z;
+                EXPECT_LE(std::fabs(d.GP), BETRAG_HOECHSTENS) << z;
+                EXPECT_EQ(zelle(z, 3), d.Artikelnummer) << z;
+                EXPECT_DOUBLE_EQ(gezeigt(zelle(z, 4)), d.Menge) << z;
+                EXPECT_DOUBLE_EQ(gezeigt(zelle(z, 7)), d.EP) << z;
+                EXPECT_NEAR(gezeigt(zelle(z, 4)) * gezeigt(zelle(z, 7)), gezeigt(zelle(z, 8)), 0.005 + 1e-9) << z;
+            }
+        }
+    }
 }

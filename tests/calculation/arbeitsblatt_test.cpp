@@ -193,15 +193,31 @@ protected:
         QTableView* g = gitter(f);
         return g->model()->index(zeile - 1, spalte).data().toString();
     }
-    // A line typed into the panel and added with F2 from the keyboard.
+    // A new line typed into the panel and added with F2 from the keyboard: the empty row after
+    // the document clicked first (the panel, which shows the line added last, empties for it).
     static void zeile_tippen(Form73& f, const QString& menge, const QString& text, const QString& material,
                              const QString& faktor) {
+        neue_zeile_anklicken(f);
         feld(f, 2)->setFocus();
-        tippen(feld(f, 2), menge);
-        tippen(textfeld(f), text);
-        tippen(feld(f, 5), material);
-        tippen(feld(f, 6), faktor);
+        ueberschreiben(f, 2, menge);
+        ueberschreiben(f, 3, text);
+        ueberschreiben(f, 5, material);
+        ueberschreiben(f, 6, faktor);
         taste(feld(f, 6), Qt::Key_F2);
+    }
+    static void neue_zeile_anklicken(Form73& f) {
+        f.arbeitsblatt_auffrischen();
+        tabellenzeile_klicken(gitter(f), Dokument.Zeilenanzahl + 1);
+    }
+    // A box's text selected and typed over.
+    static void ueberschreiben(Form73& f, int i, const QString& text) {
+        if (i == 3) {
+            textfeld(f)->selectAll();
+            tippen(textfeld(f), text);
+        } else {
+            feld(f, i)->selectAll();
+            tippen(feld(f, i), text);
+        }
     }
     static QStringList texte() {
         QStringList t;
@@ -304,7 +320,10 @@ TEST_F(Arbeitsblatt, TastaturErfasstZeilenUndGitterZeigtJedeZeile) {
     EXPECT_EQ(label(f, "Label51"), QStringLiteral(" 1"));
     EXPECT_EQ(zelle(f, 1, 6), QStringLiteral("Wand streichen"));
     EXPECT_EQ(zelle(f, 1, 8), QStringLiteral("30,00"));
-    EXPECT_TRUE(feld(f, 2)->text().isEmpty());  // the panel is emptied for the next line
+    // The added line is the chosen one, and the panel shows it as stored.
+    EXPECT_EQ(f.auswahl(), (std::pair<int, int>{1, 1}));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(textfeld(f)->toPlainText(), QStringLiteral("Wand streichen"));
     zeile_tippen(f, QStringLiteral("1"), QStringLiteral("Decke"), QStringLiteral("5"), QStringLiteral("1"));
     ASSERT_EQ(Dokument.Zeilenanzahl, 2);
 
@@ -342,13 +361,13 @@ TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
     QApplication::processEvents();
     const auto zeile_mit_preis = [&](const QString& menge, const QString& text, const QString& material,
                                      const QString& faktor, const QString& preis) {
+        neue_zeile_anklicken(f);
         feld(f, 2)->setFocus();
-        tippen(feld(f, 2), menge);
-        tippen(textfeld(f), text);
-        tippen(feld(f, 5), material);
-        tippen(feld(f, 6), faktor);
-        feld(f, 4)->selectAll();
-        tippen(feld(f, 4), preis);
+        ueberschreiben(f, 2, menge);
+        ueberschreiben(f, 3, text);
+        ueberschreiben(f, 5, material);
+        ueberschreiben(f, 6, faktor);
+        ueberschreiben(f, 4, preis);
         taste(feld(f, 6), Qt::Key_F2);
     };
     // A labour line without any cost, 3 hours at 58.
@@ -473,13 +492,16 @@ TEST_F(Arbeitsblatt, HinzugefuegteZeileIstGewaehltUndWirdGeloescht) {
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(datei.zeile(n), vorher_datei.zeile(n)) << n << unterschiede(datei.zeile(n), vorher_datei.zeile(n));
 
-    // Added, then the panel typed and "Ändern": the added line takes it.
+    // Added, then typed over in the panel, which shows it, and "Ändern": the added line takes
+    // what was typed and keeps the rest.
     zeile_tippen(f, QStringLiteral("3"), QStringLiteral("Sockel"), QStringLiteral("4"), QStringLiteral("1"));
-    tippen(textfeld(f), QStringLiteral("Sockelleiste"));
-    tippen(feld(f, 2), QStringLiteral("4"));
+    ueberschreiben(f, 3, QStringLiteral("Sockelleiste"));
+    ueberschreiben(f, 2, QStringLiteral("4"));
     taste(feld(f, 2), Qt::Key_F3);
     EXPECT_EQ(texte(), (QStringList{"Wand", "Decke", "Sockelleiste"}));
     EXPECT_DOUBLE_EQ(Dokument.zeile(3).Menge, 4);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Material, 4);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 16);
 
     // A line inserted right after "Hinzufügen" follows the added line, by each insert command.
     f.zeile_laden(1);
@@ -1304,7 +1326,10 @@ TEST_F(Arbeitsblatt, JederEintragDesArbeitsblattsTutEtwas) {
         Dokument.zeile(1).GP = 0;  // stale: a new calculation prices it
         Dokument.zeile(2).Textwahl = 1;
         Dokument.zeile(2).EP = 5;  // priced: the numbering counts it
-        Aktuelle_Zeile = 1;
+        // The first line clicked and a quantity typed into the panel, which shows it.
+        blatt.arbeitsblatt_auffrischen();
+        blatt.zeile_laden(1);
+        blatt.text1_setzen(2, QStringLiteral("3"));
         const std::vector<Dokumentzeile> zeilen = Dokument.Zeilen;
         const int16_t anzahl = Dokument.Zeilenanzahl;
         const bool einfuegbar = blatt.Position_einfuegen->isEnabled();

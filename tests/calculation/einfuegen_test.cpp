@@ -612,10 +612,7 @@ namespace {
 
 // Keys as the window system sends them to a box: each character, or a key with its modifiers.
 void panel_taste(QWidget* w, int code, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
-    QKeyEvent druck(QEvent::KeyPress, code, mod, text);
-    QApplication::sendEvent(w, &druck);
-    QKeyEvent los(QEvent::KeyRelease, code, mod, text);
-    QApplication::sendEvent(w, &los);
+    taste_druecken(w, code, mod, text);
 }
 
 // Typed behind what the box holds (the cursor at its end).

@@ -58,8 +58,8 @@ TEST_F(DokumentTest, EinfuegenInnerhalbUndHinterDemEnde) {
 }
 
 TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
-    Eingabefelder felder;
-    felder.Text1[2] = QStringLiteral("1");
+    Eingabezeile felder;
+    felder.zeile.Menge = 1;
     for (int i = 0; i < ZEILEN_HOECHSTZAHL; ++i) ASSERT_TRUE(zeile_anhaengen(felder));
     EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
@@ -81,20 +81,20 @@ TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
 }
 
 TEST_F(DokumentTest, AnhaengenUndAendernAusDenEingabefeldern) {
-    Eingabefelder f;
-    f.Text1[15] = QStringLiteral("ART-1");
-    f.Text1[2] = QStringLiteral("2.5");
-    f.Text1[3] = QStringLiteral("Kabel NYM\r\n3 x 1,5");
-    f.Text1[5] = QStringLiteral("4");
-    f.Text1[6] = QStringLiteral("1.5");
-    f.Text1[13] = QStringLiteral("6");  // 6 minutes at rate 1 (80) = 8
-    f.Text1[14] = QStringLiteral("1");
-    f.Text1[0] = QStringLiteral("1500");  // no title of the list
-    f.Text1[1] = QStringLiteral("1.)");
-    f.Combo3 = 1;
-    f.Combo4 = QStringLiteral("m");
-    f.Text18 = QStringLiteral("L-77");
-    Neue_Zeilenart = ZA_POSITION;
+    Eingabezeile f;
+    f.zeile.Artikelnummer = QStringLiteral("ART-1");
+    f.zeile.Menge = 2.5;
+    f.zeile.Langtext = QStringLiteral("Kabel NYM\r\n3 x 1,5");
+    f.zeile.Material = 4;
+    f.zeile.Faktor_Material = 1.5;
+    f.zeile.Lohn = 6;  // 6 minutes at rate 1 (80) = 8
+    f.zeile.Faktor_Lohn = 1;
+    f.zeile.Titel = 1500;  // no title of the list
+    f.zeile.Position = QStringLiteral("1.)");
+    f.zeile.Satzindex = 1;
+    f.zeile.Mengeneinheit = QStringLiteral("m");
+    f.zeile.Lieferantenartikelnummer = QStringLiteral("L-77");
+    f.zeile.Zeilenart = ZA_POSITION;
     ASSERT_TRUE(zeile_anhaengen(f));
     const Dokumentzeile& z = Dokument.zeile(1);
     EXPECT_EQ(z.Artikelnummer, QStringLiteral("ART-1"));
@@ -110,10 +110,14 @@ TEST_F(DokumentTest, AnhaengenUndAendernAusDenEingabefeldern) {
 
     // A typed price stands on a line the pricing leaves alone; the short text is edited
     // when the line shows it.
-    f.Text1[4] = QStringLiteral("20");
-    f.Text1[0] = QStringLiteral("3");
     Dokument.zeile(1).Textwahl = -1;
-    Neue_Zeilenart = ZA_TEXT;
+    f = eingabezeile_laden(Dokument, Dokument.zeile(1));
+    EXPECT_EQ(f.preis, Preisherkunft::Kosten);
+    f.zeile.Kurztext = QStringLiteral("Kabel NYM\r\n3 x 1,5");
+    f.zeile.EP = 20;
+    f.preis = Preisherkunft::Getippt;
+    f.zeile.Titel = 3;
+    f.zeile.Zeilenart = ZA_TEXT;
     ASSERT_TRUE(zeile_aendern(1, f));
     EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_TEXT);
     EXPECT_EQ(Nettosumme, 0);
@@ -224,29 +228,28 @@ TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {
     Vorbereitete_Zeile.Material = 7;
     Vorbereitete_Zeile.Mengeneinheit = QStringLiteral("Std");
     Vorbereitete_Zeile.Lieferantenartikelnummer = QStringLiteral("L-1");
-    Eingabefelder f;
-    f.Text1[15] = QStringLiteral("ART-2");
-    f.Text1[2] = QStringLiteral("2.5");
-    f.Text1[3] = QStringLiteral("Rohr\r\nverzinkt");
-    f.Text1[5] = QStringLiteral("4.1");
-    f.Text1[6] = QStringLiteral("1");
-    f.Combo4 = QStringLiteral("m");
-    Neue_Zeilenart = ZA_ALTERNATIV;
+    Eingabezeile f;
+    f.zeile.Artikelnummer = QStringLiteral("ART-2");
+    f.zeile.Menge = 2.5;
+    f.zeile.Langtext = QStringLiteral("Rohr\r\nverzinkt");
+    f.zeile.Material = 4.1;
+    f.zeile.Faktor_Material = 1;
+    f.zeile.Mengeneinheit = QStringLiteral("m");
+    f.zeile.Zeilenart = ZA_ALTERNATIV;
     zeile_aus_eingabe_vorbereiten(f);
     const Dokumentzeile& v = Vorbereitete_Zeile;
     EXPECT_EQ(v.Artikelnummer, QStringLiteral("ART-2"));
     EXPECT_EQ(v.Langtext, QStringLiteral("Rohr\r\nverzinkt"));
     EXPECT_DOUBLE_EQ(v.Menge, 2.5);
     EXPECT_DOUBLE_EQ(v.Material, 4.1);
-    EXPECT_DOUBLE_EQ(v.EP, 4.1);  // the empty EP box: the price of the panel's costs
+    EXPECT_DOUBLE_EQ(v.EP, 4.1);  // no price typed: the price of the panel's costs
     EXPECT_DOUBLE_EQ(v.GP, 10.25);
     EXPECT_EQ(v.Zeilenart, ZA_ALTERNATIV);
     EXPECT_EQ(v.Mengeneinheit, QStringLiteral("m"));
     EXPECT_TRUE(v.Lieferantenartikelnummer.isEmpty());
 
     // An empty panel is an empty line of no value, whatever the template held.
-    Neue_Zeilenart = ZA_POSITION;
-    zeile_aus_eingabe_vorbereiten(Eingabefelder{});
+    zeile_aus_eingabe_vorbereiten(Eingabezeile{});
     EXPECT_TRUE(v.Artikelnummer.isEmpty());
     EXPECT_TRUE(v.Langtext.isEmpty());
     EXPECT_DOUBLE_EQ(v.Material, 0);

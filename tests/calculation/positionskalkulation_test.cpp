@@ -6,6 +6,7 @@
 #include "articles/artikelbefehle.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/worksheet/positionskalkulation.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -154,33 +155,37 @@ TEST_F(PositionskalkulationTest, AbbrechenSchreibtNichtsZurueckDieTextwahlBleibt
 TEST_F(PositionskalkulationTest, DieVorschauDesEingabefeldsRechnetJedeKostenartUndDenVorschlagspreis) {
     struct Fall {
         int kostenart;
-        const char* kosten;
-        const char* faktor;
+        double kosten;
+        double faktor;
         double stundensatz;
         const char* gezeigt;
     };
     const Fall faelle[] = {
-        {0, "10", "1.2", 60, " 12.00"},        // cost × factor; the rate prices no material
-        {3, "0.5", "0.25", 60, " .13"},        // 0.125 rounded up to the cent
-        {4, "30", "1", 60, " 30.00"},          // half an hour at 60
-        {4, "45", "1.2", 80, " 72.00"},        // 45 minutes at 80 = 60, × 1.2
-        {4, "30", "1", 0, ""},                 // no rate: the wage is worth nothing
-        {1, "-3", "1", 60, "-3.00"},           // a minus sign in place of the blank
-        {2, "7", "", 60, ""},                  // an empty factor is 0, and zero shows nothing
-        {2, "12 Stück", "1,5", 60, " 12.00"},  // each box by its leading number
+        {0, 10, 1.2, 60, " 12.00"},      // cost × factor; the rate prices no material
+        {3, 0.5, 0.25, 60, " .13"},      // 0.125 rounded up to the cent
+        {4, 30, 1, 60, " 30.00"},        // half an hour at 60
+        {4, 45, 1.2, 80, " 72.00"},      // 45 minutes at 80 = 60, × 1.2
+        {4, 30, 1, 0, ""},               // no rate: the wage is worth nothing
+        {1, -3, 1, 60, "-3.00"},         // a minus sign in place of the blank
+        {2, 7, 0, 60, ""},               // a factor 0, and zero shows nothing
+        {0, 12.412, 1.3, 60, " 16.14"},  // every decimal of the cost counts
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(
-            verkaufswert_text(f.kostenart, QString::fromUtf8(f.kosten), QString::fromUtf8(f.faktor), f.stundensatz),
-            QString::fromLatin1(f.gezeigt))
+        EXPECT_EQ(verkaufswert_text(f.kostenart, f.kosten, f.faktor, f.stundensatz), QString::fromLatin1(f.gezeigt))
             << f.kostenart << " " << f.kosten << " × " << f.faktor;
 
-    // The unit price proposed is the sum of the values as they are shown.
-    EXPECT_EQ(
-        vorschlagspreis_text({QStringLiteral(" 12.00"), QString(), QString(), QString(), QStringLiteral(" 30.00")}),
-        QStringLiteral(" 42.00"));
-    EXPECT_EQ(vorschlagspreis_text({QStringLiteral(" .13"), QStringLiteral(" .13"), QStringLiteral(" .13"), QString(),
-                                    QStringLiteral("-3.00")}),
-              QStringLiteral("-2.61"));
-    EXPECT_EQ(vorschlagspreis_text({}), QString());
+    // The unit price proposed is the engine's price of the values, not the sum of the values as
+    // shown: three parts of 0.125 are 0.38, though each shows 0.13.
+    Dokument.Stundensaetze = {60, 0, 0};
+    Eingabezeile e;
+    e.zeile.Material = e.zeile.Lager = e.zeile.Fremd = 0.5;
+    e.zeile.Faktor_Material = e.zeile.Faktor_Lager = e.zeile.Faktor_Fremd = 0.25;
+    EXPECT_DOUBLE_EQ(eingabepreis(Dokument, e), 0.38);
+    e.zeile.Lohn = 30;
+    e.zeile.Faktor_Lohn = 1;
+    EXPECT_DOUBLE_EQ(eingabepreis(Dokument, e), 30.38);
+    // A price kept or typed is the line's, whatever its costs give.
+    e.zeile.EP = 58;
+    e.preis = Preisherkunft::Getippt;
+    EXPECT_DOUBLE_EQ(eingabepreis(Dokument, e), 58);
 }

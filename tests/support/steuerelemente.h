@@ -1,9 +1,10 @@
 #pragma once
 // A control of a window found by its object name, as the window tests drive it (a missing
-// control is a test failure and a null pointer); a row of a table clicked.
+// control is a test failure and a null pointer); a row of a table clicked; a key pressed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
 #include <QTableView>
@@ -27,4 +28,12 @@ inline void tabellenzeile_klicken(QTableView* tabelle, int zeile, int spalte = 6
                           art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(tabelle->viewport(), &klick);
     }
+}
+
+// A key as the window system sends it to a control: pressed and released, with its text.
+inline void taste_druecken(QWidget* w, int code, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent druck(QEvent::KeyPress, code, mod, text);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, code, mod, text);
+    QApplication::sendEvent(w, &los);
 }
