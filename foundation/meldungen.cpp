@@ -83,6 +83,12 @@ void statuszeile_setzen(const QString& statustext, const QString& hilfetext) {
     statuszeile_setzen(kopie, hilfetext);
 }
 
+void statushinweis_zeigen(const QString& hinweis) {
+    const QString text = hinweis.isEmpty() ? Programmname + QLatin1Char(' ') + Programmversion : hinweis;
+    const Hauptfensterzugang& h = dienste().hauptfenster;
+    if (h.statustext_setzen) fehlerfrei([&] { h.statustext_setzen(text); });
+}
+
 void fensterlage_berechnen(Fensterlage& lage, int modus, int halten, int hauptfensterbreite) {
     const bool mitte = BS_Mitte == 1 || BS_Mitte == -1;
     if (modus == 1) {

@@ -21,6 +21,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/programmrahmen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -1068,6 +1069,49 @@ TEST_P(Form130_Test, EinGeradeNichtLesbarerArtikelBleibtGezeigt) {
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().startsWith(QStringLiteral("Der angezeigte Datensatz konnte nicht neu gelesen werden: ")))
         << status.last().toStdString();
+}
+
+// The program's connection to the server ended while the window shows an article: shown again,
+// the window opens the connection anew (the status line says so while it waits) and shows the
+// article as another program stored it meanwhile. Ended again while a price is typed into it:
+// the typed price stays, and "Ändern" stores it on the connection opened anew.
+TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleibt) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    anlegen({{"K001", "Kabel", "", "10"}, {"K002", "Dose", "", "1"}});
+    aendern(QStringLiteral("K001"), {{"f_material", "1.3"}});
+    const QString hinweis =
+        QStringLiteral(
+            "Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte warten ...")
+            .arg(testserver()->server);
+    Statuszeilenaufnahme status;
+    grundlage::datenbankhinweis_einrichten();
+    Form130 f;
+    f.show();
+    waehlen(f, QStringLiteral("K001"));
+    ASSERT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.3000"));
+    EXPECT_GE(serververbindungen_beenden(*testserver()), 1);
+    anderes_programm(QStringLiteral("K001"), "f_material", QStringLiteral("1.7"));
+    f.hide();
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.7000"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 17.00"));
+    EXPECT_EQ(status.texte.count(hinweis), 1) << status.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    f.text1(1)->setFocus();
+    f.text1(1)->selectAll();
+    tippen(f.text1(1), QStringLiteral("12"));
+    EXPECT_GE(serververbindungen_beenden(*testserver()), 1);
+    f.hide();
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12"));
+    knopf(f, "Command3D3")->click();
+    datenbank_wartehinweis_setzen({});
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(status.texte.count(hinweis), 2) << status.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.00"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("material"))), QStringLiteral("12"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("f_material"))), QStringLiteral("1.7"));
 }
 
 // A client change of the article program unloads the article window, the overview list
