@@ -2129,7 +2129,7 @@ protected:
     }
     // The next actions after the loss: the row reached is the one stored now, a row added
     // meanwhile is found, and a change made afterwards is told by the server again.
-    void nach_dem_verlust_weiter(const QString& server, const std::function<void()>& verlieren) {
+    void nach_dem_verlust_weiter(const QString& server, const std::function<void(const Datenbank&)>& verlieren) {
         Datenbank a = neu();
         namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
         Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
@@ -2138,7 +2138,7 @@ protected:
         ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("zwei"));
         r.erster();
         ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
-        verlieren();
+        verlieren(a);
         anderes_programm(QStringLiteral("EINS neu"));
         const int64_t vier = anderes_programm(QStringLiteral("vier"), true);
         hinweise_.clear();
@@ -2171,11 +2171,26 @@ protected:
 TEST_P(Verbindungsverlust, NachEinemNeustartDesServersGehtEsMitDemStandVonJetztWeiter) {
     Wegwerfcluster* c = cluster();
     if (!c) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund_.toStdString();
-    nach_dem_verlust_weiter(c->server().server, [c] { ASSERT_TRUE(c->neu_starten()) << c->fehler().toStdString(); });
+    nach_dem_verlust_weiter(c->server().server,
+                            [c](const Datenbank&) { ASSERT_TRUE(c->neu_starten()) << c->fehler().toStdString(); });
 }
 
 TEST_P(Verbindungsverlust, NachDemEndeDerVerbindungGehtEsMitDemStandVonJetztWeiter) {
-    nach_dem_verlust_weiter(testserver()->server, [] { EXPECT_GE(serververbindungen_beenden(*testserver()), 1); });
+    nach_dem_verlust_weiter(testserver()->server,
+                            [](const Datenbank&) { EXPECT_GE(serververbindungen_beenden(*testserver()), 1); });
+}
+
+// The same while the program waits for events (all night): the server's client reads the end
+// of the connection then and closes it itself.
+TEST_P(Verbindungsverlust, NachDemEndeDerVerbindungImLeerlaufGehtEsMitDemStandVonJetztWeiter) {
+    nach_dem_verlust_weiter(testserver()->server, [](const Datenbank& a) {
+        EXPECT_GE(serververbindungen_beenden(*testserver()), 1);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!serververbindung_vom_client_getrennt(a.verbindung()->name) && uhr.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        ASSERT_TRUE(serververbindung_vom_client_getrennt(a.verbindung()->name));
+    });
 }
 
 // A transaction under way when the connection is lost is not carried on half on a new one: its

@@ -420,3 +420,8 @@ int serververbindungen_beenden(const Datenbankserver& s) {
     }
     return static_cast<int>(verbindungen.size());
 }
+
+bool serververbindung_vom_client_getrennt(const QString& name) {
+    // The driver counts a connection open while its client has it for sound.
+    return QSqlDatabase::contains(name) && !QSqlDatabase::database(name, false).isOpen();
+}

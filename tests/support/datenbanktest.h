@@ -115,3 +115,6 @@ private:
 // program holds open to the server s, and waits until each of them has seen its end (the
 // server closed its side). Returns how many it ended.
 int serververbindungen_beenden(const Datenbankserver& s);
+// Whether the server's client has found the connection of that Qt name broken by itself (it
+// read the server's end of it while the program waited for events).
+bool serververbindung_vom_client_getrennt(const QString& name);
