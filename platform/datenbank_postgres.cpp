@@ -770,7 +770,11 @@ public:
         v.eigene_aenderung();
     }
 
-    void anweisungen_freigeben(Verbindung& v) const override { v.vorbereitete.clear(); }
+    void anweisungen_freigeben(Verbindung& v) const override {
+        // Those of a connection the server lost went with it: nothing is sent to let them go.
+        if (verbindung_verloren(v)) qt_verbindung_entfernen(v.name);
+        v.vorbereitete.clear();
+    }
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
         auto v = datenbank_intern::verbinden(pfad, true);

@@ -2045,8 +2045,8 @@ DATENBANK_MASCHINEN(Datenbankdateien);
 // --- a connection the server lost ----------------------------------------------------------------
 
 // A program whose connection to the server was lost: the database and a recordset open on the
-// server of the arguments, one row read; says "offen", waits for a line, then reaches the row
-// again and says what it was told. Then ends as every program does.
+// server of the arguments, one row read; says "offen", waits for a line, then (unless the line
+// is "ende") reaches the row again and says what it was told. Then ends as every program does.
 KINDAUFGABE(datenbank_server_verloren) {
     maschine_aus_argumenten(argumente);
     datenbank_wiederverbindung_setzen(2, 10);
@@ -2058,6 +2058,7 @@ KINDAUFGABE(datenbank_server_verloren) {
         fflush(stdout);
         char zeile[16];
         if (!fgets(zeile, sizeof zeile, stdin)) return 3;
+        if (qstrcmp(zeile, "ende\n") == 0) return 0;
         r.erster();
         printf("gelesen %s\n", qPrintable(r.text(QStringLiteral("name"))));
     } catch (const Datenbankfehler& f) {
@@ -2238,11 +2239,14 @@ TEST_P(Verbindungsverlust, EinServerDerWegbleibtWirdGenanntUndDasProgrammEndetSa
     namen_einfuegen(a, {QStringLiteral("eins")});
     Recordset r = a.recordset(QStringLiteral("PROBE"));
     ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
-    QProcess kind;
-    kind.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_server_verloren"),
-                                     db_pfad(QStringLiteral("PROBE.MDB")), QString(), s.server, QString::number(s.port),
-                                     s.datenbank, s.benutzer});
-    ASSERT_TRUE(zeile_abwarten(kind, "offen")) << kind.readAllStandardError().toStdString();
+    // Two programs: one tries once more and ends, one ends without trying.
+    QProcess kind, leerlauf;
+    for (QProcess* p : {&kind, &leerlauf}) {
+        p->start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_server_verloren"),
+                                       db_pfad(QStringLiteral("PROBE.MDB")), QString(), s.server,
+                                       QString::number(s.port), s.datenbank, s.benutzer});
+        ASSERT_TRUE(zeile_abwarten(*p, "offen")) << p->readAllStandardError().toStdString();
+    }
     ASSERT_TRUE(c->anhalten()) << c->fehler().toStdString();
     const QString anfang = QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (").arg(s.server);
     const QString rat = QStringLiteral(
@@ -2266,13 +2270,18 @@ TEST_P(Verbindungsverlust, EinServerDerWegbleibtWirdGenanntUndDasProgrammEndetSa
         EXPECT_EQ(zeiger_, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
     }
     kind.write("weiter\n");
-    ASSERT_TRUE(kind.waitForFinished(120000));
+    leerlauf.write("ende\n");
+    for (QProcess* p : {&kind, &leerlauf}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        const QString fehlerausgabe = QString::fromUtf8(p->readAllStandardError());
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << fehlerausgabe.toStdString();
+        // Nothing is left to let go on the server, and the driver complains of nothing.
+        EXPECT_FALSE(fehlerausgabe.contains(QStringLiteral("still in use"))) << fehlerausgabe.toStdString();
+        EXPECT_FALSE(fehlerausgabe.contains(QStringLiteral("Unable to free statement"))) << fehlerausgabe.toStdString();
+    }
     const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput());
-    const QString fehlerausgabe = QString::fromUtf8(kind.readAllStandardError());
-    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(kind.exitCode(), 0) << fehlerausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("3146 ") + anfang)) << ausgabe.toStdString();
-    EXPECT_FALSE(fehlerausgabe.contains(QStringLiteral("still in use"))) << fehlerausgabe.toStdString();
     ASSERT_TRUE(c->starten()) << c->fehler().toStdString();
     r.erster();
     EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
