@@ -20,6 +20,8 @@
 #include <QStatusBar>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace grundlage {
 
 void programm_einrichten(const QString& name, const QString& version) {
@@ -40,10 +42,20 @@ void programm_einrichten(const QString& name, const QString& version) {
 void datenbankhinweis_einrichten() {
     datenbank_wartehinweis_setzen([](const QString& hinweis) {
         statushinweis_zeigen(hinweis);
-        // The status bars alone: a list painted now would read rows of the database it waits for.
+        // The status bars alone (a list painted now would read rows of the database it waits for),
+        // and only while no window is being painted (the wait may start inside a list's painting,
+        // where a painting at once would recurse): then at the next painting.
+        const QWidgetList alle = QApplication::allWidgets();
+        const bool beim_malen = std::any_of(
+            alle.cbegin(), alle.cend(), [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                for (QStatusBar* leiste : w->findChildren<QStatusBar*>()) leiste->repaint();
+                for (QStatusBar* leiste : w->findChildren<QStatusBar*>()) {
+                    if (beim_malen)
+                        leiste->update();
+                    else
+                        leiste->repaint();
+                }
     });
 }
 

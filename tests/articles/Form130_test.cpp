@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QApplication>
@@ -1072,8 +1074,8 @@ TEST_P(Form130_Test, EinGeradeNichtLesbarerArtikelBleibtGezeigt) {
 }
 
 // The program's connection to the server ended while the window shows an article: shown again,
-// the window opens the connection anew (the status line says so while it waits) and shows the
-// article as another program stored it meanwhile. Ended again while a price is typed into it:
+// the window opens the connection anew (the main window's status line says so, painted while
+// it waits) and shows the article as another program stored it meanwhile. Ended again while a price is typed into it:
 // the typed price stays, and "Ändern" stores it on the connection opened anew.
 TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleibt) {
     if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
@@ -1083,8 +1085,32 @@ TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleib
         QStringLiteral(
             "Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte warten ...")
             .arg(testserver()->server);
-    Statuszeilenaufnahme status;
-    grundlage::datenbankhinweis_einrichten();
+    // The main window's status-text panel, with every text it painted.
+    struct Statusfeld : QLabel {
+        QStringList gemalt;
+        void paintEvent(QPaintEvent* e) override {
+            gemalt << text();
+            QLabel::paintEvent(e);
+        }
+    };
+    QMainWindow haupt;
+    auto* feldanzeige = new Statusfeld;
+    haupt.statusBar()->addWidget(feldanzeige);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt, 60000));
+    struct Zugang {
+        explicit Zugang(Statusfeld* anzeige) {
+            Hauptfensterzugang z;
+            z.statustext_setzen = [anzeige](const QString& t) { anzeige->setText(t); };
+            hauptfensterzugang_setzen(z);
+            grundlage::datenbankhinweis_einrichten();
+        }
+        ~Zugang() {
+            datenbank_wartehinweis_setzen({});
+            hauptfensterzugang_setzen({});
+        }
+    } zugang(feldanzeige);
+    const QStringList& status = feldanzeige->gemalt;
     Form130 f;
     f.show();
     waehlen(f, QStringLiteral("K001"));
@@ -1096,7 +1122,7 @@ TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleib
     EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
     EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.7000"));
     EXPECT_EQ(f.Text4->text(), QStringLiteral(" 17.00"));
-    EXPECT_EQ(status.texte.count(hinweis), 1) << status.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(status.count(hinweis), 1) << status.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     f.text1(1)->setFocus();
     f.text1(1)->selectAll();
@@ -1106,9 +1132,8 @@ TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleib
     f.show();
     EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12"));
     knopf(f, "Command3D3")->click();
-    datenbank_wartehinweis_setzen({});
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    EXPECT_EQ(status.texte.count(hinweis), 2) << status.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(status.count(hinweis), 2) << status.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.00"));
     EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("material"))), QStringLiteral("12"));
     EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("f_material"))), QStringLiteral("1.7"));
