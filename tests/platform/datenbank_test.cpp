@@ -2139,6 +2139,10 @@ protected:
         ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("zwei"));
         r.erster();
         ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+        // A second recordset on the same connection, with statements of its own.
+        Recordset z =
+            a.recordset(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Wie, "z*"}}, {}});
+        ASSERT_EQ(z.text(QStringLiteral("name")), QStringLiteral("zwei"));
         verlieren(a);
         anderes_programm(QStringLiteral("EINS neu"));
         const int64_t vier = anderes_programm(QStringLiteral("vier"), true);
@@ -2150,6 +2154,9 @@ protected:
         EXPECT_EQ(zeiger_, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
         ASSERT_TRUE(r.gehe_zu(vier));
         EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("vier"));
+        z.erster();
+        EXPECT_EQ(z.text(QStringLiteral("name")), QStringLiteral("zwei"));
+        EXPECT_FALSE(z.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("vier")}}));
         EXPECT_EQ(namen(a, {}), (QStringList{QStringLiteral("EINS neu"), QStringLiteral("zwei"), QStringLiteral("drei"),
                                              QStringLiteral("vier")}));
         // The server tells this program of changes again: one made now is known without asking.
