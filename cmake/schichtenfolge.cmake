@@ -203,6 +203,8 @@ zelvo_weg(mauszeigeranzeige_setzen ART fenster
   ZWECK "the mouse pointer (platform/mauszeiger.h). Installed by the platform's windows")
 zelvo_weg(klangspieler_setzen ART fenster
   ZWECK "the sounds (platform/klang.h). Installed by the platform's windows")
+zelvo_weg(datenbank_wartehinweis_setzen ART fenster
+  ZWECK "the note of the database layer (platform/datenbank.h) while it opens a lost connection to the server anew, in the status line. Installed by the foundation's program frame (datenbankhinweis_einrichten)")
 zelvo_weg(hilfeanzeige_setzen ART fenster
   ZWECK "the help window that shows a help context (platform/hilfe.h). Installed by the foundation's help window")
 zelvo_weg(dateiauswahlanzeige_setzen ART fenster

@@ -117,6 +117,12 @@ Sperrwartehinweis::~Sperrwartehinweis() {
     statuszeile_setzen(status_, hilfe_);
 }
 
+void statushinweis_zeigen(const QString& hinweis) {
+    const QString text = hinweis.isEmpty() ? Programmname + QLatin1Char(' ') + Programmversion : hinweis;
+    const Hauptfensterzugang& h = dienste().hauptfenster;
+    if (h.statustext_setzen) fehlerfrei([&] { h.statustext_setzen(text); });
+}
+
 void fensterlage_berechnen(Fensterlage& lage, int modus, int halten, int hauptfensterbreite) {
     const bool mitte = BS_Mitte == 1 || BS_Mitte == -1;
     if (modus == 1) {

@@ -60,6 +60,9 @@ auto sperrwartend(F&& speichern) {
 // it). A non-empty help text is shown in the help line, an empty one hides it.
 void statuszeile_setzen(QString& statustext, const QString& hilfetext);
 void statuszeile_setzen(const QString& statustext, const QString& hilfetext);
+// A note of a wait in the status-text panel alone (the help line stays as it is); an empty
+// one puts back Programmname, a blank and Programmversion.
+void statushinweis_zeigen(const QString& hinweis);
 
 // Top and Left of a dialog in twips. modus 1: on the screen (Top 1040), 0: within
 // the main window (Top 100); centred horizontally while BS_Mitte is 1 or -1. A keep

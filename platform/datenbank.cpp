@@ -129,16 +129,20 @@ void sqlfehler(const Verbindung& v, const QSqlError& e) {
 }
 
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte, bool vorwaerts) {
-    QSqlQuery q(v.db());
-    q.setForwardOnly(vorwaerts);
-    if (werte.isEmpty()) {  // statements such as SET cannot be prepared on the server
-        if (!q.exec(sql)) sqlfehler(v, q.lastError());
-        return q;
+    for (bool erneut = false;; erneut = true) {
+        v.dialekt->verbindung_sichern(v);
+        QSqlQuery q(v.db());
+        q.setForwardOnly(vorwaerts);
+        bool gelungen = false;
+        if (werte.isEmpty()) {  // statements such as SET cannot be prepared on the server
+            gelungen = q.exec(sql);
+        } else if (q.prepare(sql)) {
+            for (const QVariant& w : werte) q.addBindValue(w);
+            gelungen = q.exec();
+        }
+        if (gelungen) return q;
+        if (erneut || !v.dialekt->nach_verlust_wiederholen(v, sql, q.lastError())) sqlfehler(v, q.lastError());
     }
-    if (!q.prepare(sql)) sqlfehler(v, q.lastError());
-    for (const QVariant& w : werte) q.addBindValue(w);
-    if (!q.exec()) sqlfehler(v, q.lastError());
-    return q;
 }
 
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) {
@@ -152,8 +156,9 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
     ++v.transaktionstiefe;
     try {
         arbeit();
-        --v.transaktionstiefe;
+        // Still inside until the commit returned: a connection lost before is no other to commit on.
         ausfuehren(v, QStringLiteral("COMMIT"));
+        --v.transaktionstiefe;
     } catch (...) {
         if (v.transaktionstiefe > 0) --v.transaktionstiefe;
         QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));

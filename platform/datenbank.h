@@ -79,6 +79,16 @@ void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> prue
 // (10 seconds; tests shorten it). Taken by connections opened afterwards.
 void datenbank_wartezeit_setzen(int millisekunden);
 int datenbank_wartezeit();
+// A connection to the server that the server lost (restarted, or the connection ended there)
+// is opened anew at the next statement that needs it, unless a transaction was open on it
+// (that work fails, reported as not stored). The busy pointer is set while the layer waits,
+// and anzeige gets the note to show (an empty text when the wait is over); the program
+// installs it (its status line), empty shows no note.
+void datenbank_wartehinweis_setzen(std::function<void(const QString& hinweis)> anzeige);
+// How often the layer tries to open a lost connection before the action fails with a message
+// that the server cannot be reached (4), and the pause before the second try, doubled before
+// each further one (500 ms; tests shorten it).
+void datenbank_wiederverbindung_setzen(int versuche, int pause_ms);
 
 // --- conditions and queries -----------------------------------------------------------------
 

@@ -24,7 +24,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 struct Verbindung {
-    QString name;  // Qt's connection name
+    // Qt's connection name (a new one when a connection the server lost is opened anew).
+    mutable QString name;
     QString pfad;
     Datenbankmaschine maschine = Datenbankmaschine::SQLite;
     const Dialekt* dialekt = nullptr;
@@ -43,12 +44,20 @@ struct Verbindung {
         bool in_arbeit = false;
     };
     mutable std::unordered_map<QString, Anweisung> anweisungen;
-    // The server: the queries prepared on the connection, by their text.
+    // The server: the queries prepared on the connection, by their text, each with the
+    // opening of the connection it was prepared on.
     struct Vorbereitet {
         std::optional<QSqlQuery> q;
         bool in_arbeit = false;
+        int oeffnung = 0;
     };
     mutable std::unordered_map<QString, Vorbereitet> vorbereitete;
+    // The server: how often the connection was opened anew after the server lost it; whether
+    // the schema is its place of names (search_path) and whether it hears the notifications
+    // of the count of changes, both set up again on the new connection.
+    mutable int oeffnung = 0;
+    bool suchpfad = false;
+    bool hoert = false;
     // An open Ladebetrieb (datenbank_zusatz.h): the settings it found, given back at its end.
     int ladebetrieb = 0;
     int64_t lade_cache = 0;
@@ -115,6 +124,17 @@ struct Dialekt {
     virtual QString schreiber_sperren(const QString& tabelle_sql) const = 0;
     // The old engine's number for one of the engine's error codes (0: none of ours).
     virtual int fehlernummer(const QString& code, bool verbindungsfehler) const = 0;
+
+    // --- a connection the server lost (restarted, or the connection ended there)
+    // Before each statement: a lost connection is opened anew when no transaction is open on
+    // it (what it had set up on the server set up again, every row read before taken as
+    // changed), a few times with a note while it waits; it fails when the server stays
+    // away, or inside a transaction, which is lost with it. Costs no round trip.
+    virtual void verbindung_sichern(const Verbindung&) const {}
+    // After a statement failed: true when it is to run once more (the connection was lost,
+    // no transaction was open and the statement changes nothing); throws the error of the
+    // lost connection when it was lost otherwise; false when it was not lost.
+    virtual bool nach_verlust_wiederholen(const Verbindung&, const QString&, const QSqlError&) const { return false; }
 
     // --- the catalogue
     // The names of the database's tables in the order they were made.
@@ -237,6 +257,14 @@ const Verbindung& offen_pruefen(const std::shared_ptr<Verbindung>& v);
 const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& name);
 // How long a statement waits for a lock another program holds (datenbank_wartezeit_setzen).
 int wartezeit();
+// A lost connection to the server: how often it is tried to be opened anew, the pause before
+// the second try (doubled before each further one), and the note shown meanwhile (empty: the
+// wait is over); see datenbank_wiederverbindung_setzen and datenbank_wartehinweis_setzen.
+int verbindungsversuche();
+int verbindungspause_ms();
+void wartehinweis_zeigen(const QString& hinweis);
+// Closes Qt's connection of that name and lets go of it (its notifications reach nobody more).
+void qt_verbindung_entfernen(const QString& name);
 // A file whose first bytes say it is a SQLite database (an empty file too); a file the
 // engine holds is one (it is not opened to look).
 bool ist_sqlite_datei(const QString& pfad);

@@ -3,6 +3,7 @@
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/dateien.h"
+#include "platform/mauszeiger.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QThread>
+
+#include <libpq-fe.h>
+#include <poll.h>
 
 #include <optional>
 #include <utility>
@@ -28,9 +32,93 @@ bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
 
 void datenbank_intern::suchpfad_setzen(Verbindung& v) {
     ausfuehren(v, QStringLiteral("SET search_path TO ") + name_sql(v.schema));
+    v.suchpfad = true;
 }
 
 namespace {
+
+// --- a connection the server lost ----------------------------------------------------------------------
+
+// The client library's handle of the connection; null when it is not open.
+PGconn* pg_verbindung(const Verbindung& v) {
+    const QSqlDatabase db = v.db();
+    if (!db.isOpen() || !db.driver()) return nullptr;
+    // The driver hands it over as a pointer to the library's struct (named as its typedef or its tag).
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(h.constData());
+}
+
+// Whether the server has ended the connection (restarted, or the connection ended there): the
+// client found it broken, or the server closed its end of the socket. Seen without a round trip.
+bool verbindung_verloren(const Verbindung& v) {
+    PGconn* c = pg_verbindung(v);
+    if (!c || PQstatus(c) != CONNECTION_OK) return true;
+    pollfd p{PQsocket(c), POLLRDHUP, 0};
+    if (p.fd < 0) return true;
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The server's codes of a connection it ended or cannot keep.
+bool verlustcode(const QString& code) {
+    return code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02") ||
+           code == QLatin1String("57P03");
+}
+
+// A statement that changes nothing, and so may run once more on a connection opened anew.
+bool nur_lesend(const QString& sql) {
+    return sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive) || sql == QLatin1String("BEGIN");
+}
+
+// The error of work that the lost connection took with it: inside a transaction nothing of it
+// was stored (the server takes back what was not committed); a change sent on its own, or a
+// commit, may have been stored before the connection broke.
+[[noreturn]] void verlust_melden(const Verbindung& v, bool ungewiss) {
+    const QString server = v.db().hostName();
+    if (ungewiss)
+        werfen(DB_SERVERFEHLER,
+               QStringLiteral("Die Verbindung zum Datenbankserver %1 ist abgebrochen, während eine Änderung "
+                              "gespeichert wurde; ob sie gespeichert ist, lässt sich nicht sagen. Bitte die Daten neu "
+                              "lesen und prüfen.")
+                   .arg(server));
+    werfen(DB_SERVERFEHLER, QStringLiteral("Die Verbindung zum Datenbankserver %1 ist abgebrochen. Der Vorgang wurde "
+                                           "nicht abgeschlossen und nichts davon gespeichert; bitte ihn wiederholen.")
+                                .arg(server));
+}
+
+// The note and the busy pointer while the layer waits for the server, from the first moment to
+// the last.
+class Wartehinweis {
+public:
+    explicit Wartehinweis(const QString& text) : zeiger_(mauszeiger_aktuell()) {
+        mauszeiger_setzen(ZEIGER_SANDUHR);
+        wartehinweis_zeigen(text);
+    }
+    ~Wartehinweis() {
+        wartehinweis_zeigen(QString());
+        mauszeiger_setzen(zeiger_);
+    }
+    Wartehinweis(const Wartehinweis&) = delete;
+    Wartehinweis& operator=(const Wartehinweis&) = delete;
+
+private:
+    int zeiger_;
+};
+
+// A statement of the session itself, on the connection as it is (no check for a lost one).
+void sitzung_anweisung(const Verbindung& v, const QString& sql) {
+    QSqlQuery q(v.db());
+    if (!q.exec(sql)) sqlfehler(v, q.lastError());
+}
+
+// What every statement expects of a connection: warnings only, the wait for a lock, and (once
+// a database was opened on it) its schema as the place of its names.
+void sitzung_einrichten(const Verbindung& v) {
+    sitzung_anweisung(v, QStringLiteral("SET client_min_messages TO WARNING"));
+    sitzung_anweisung(v, QStringLiteral("SET lock_timeout TO %1").arg(wartezeit()));
+    if (v.suchpfad) sitzung_anweisung(v, QStringLiteral("SET search_path TO ") + name_sql(v.schema));
+}
 
 // The channel of the notifications of the counts of changes (the payload: the schema, a tab
 // and its count after the commit).
@@ -312,6 +400,7 @@ public:
     static void stand_hoeren(Verbindung& v) {
         QSqlDriver* treiber = v.db().driver();
         if (!treiber->subscribeToNotification(QStringLiteral(STAND_KANAL))) return;
+        v.hoert = true;
         const QString vorsatz = v.schema + QLatin1Char('\t');
         const Verbindung* verbindung = &v;
         QObject::connect(
@@ -457,22 +546,37 @@ public:
 
     void zeilen_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte,
                       const std::function<void(const Ergebniszeile&)>& je_zeile) const override {
+        for (bool erneut = false;; erneut = true) {
+            verbindung_sichern(v);
+            QSqlError fehler;
+            if (zeilen_lesen_einmal(v, sql, werte, je_zeile, fehler)) return;
+            if (erneut || !nach_verlust_wiederholen(v, sql, fehler)) sqlfehler(v, fehler);
+        }
+    }
+
+    // One run of zeilen_lesen: false (and the error) when the statement failed.
+    static bool zeilen_lesen_einmal(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                                    const std::function<void(const Ergebniszeile&)>& je_zeile, QSqlError& fehler) {
         // A query is prepared once per connection and kept; one in use further up gets a
-        // fresh one. Not forward-only: the client then takes the whole result at once
-        // instead of one row at a time.
+        // fresh one, and so does one prepared on a connection the server lost. Not
+        // forward-only: the client then takes the whole result at once instead of one row at a time.
         Verbindung::Vorbereitet& gemerkt = v.vorbereitete[sql];
         std::optional<QSqlQuery> eigene;
         QSqlQuery* q = nullptr;
-        if (!gemerkt.in_arbeit && gemerkt.q) {
+        if (!gemerkt.in_arbeit && gemerkt.q && gemerkt.oeffnung == v.oeffnung) {
             q = &*gemerkt.q;
         } else {
             QSqlQuery neu(v.db());
-            if (!neu.prepare(sql)) sqlfehler(v, neu.lastError());
+            if (!neu.prepare(sql)) {
+                fehler = neu.lastError();
+                return false;
+            }
             if (gemerkt.in_arbeit) {
                 eigene = std::move(neu);
                 q = &*eigene;
             } else {
                 gemerkt.q = std::move(neu);
+                gemerkt.oeffnung = v.oeffnung;
                 q = &*gemerkt.q;
             }
         }
@@ -486,7 +590,10 @@ public:
         } freigabe{q, eigene ? nullptr : &gemerkt};
         if (!eigene) gemerkt.in_arbeit = true;
         for (int i = 0; i < werte.size(); ++i) q->bindValue(i, werte[i]);
-        if (!q->exec()) sqlfehler(v, q->lastError());
+        if (!q->exec()) {
+            fehler = q->lastError();
+            return false;
+        }
         struct Zeile final : Ergebniszeile {
             QSqlQuery* q = nullptr;
             int64_t ganzzahl(int spalte) const override { return q->value(spalte).toLongLong(); }
@@ -494,6 +601,7 @@ public:
         } zeile;
         zeile.q = q;
         while (q->next()) je_zeile(zeile);
+        return true;
     }
 
     int64_t zeile_einfuegen(const Verbindung& v, const QString& sql, const QVariantList& werte,
@@ -518,7 +626,10 @@ public:
         for (size_t z = 0; z < anzahl; ++z) {
             for (int i = 0; i < n; ++i)
                 q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
-            if (!q.exec()) sqlfehler(v, q.lastError());
+            if (!q.exec()) {
+                nach_verlust_wiederholen(v, sql, q.lastError());
+                sqlfehler(v, q.lastError());
+            }
         }
     }
 
@@ -588,11 +699,82 @@ public:
         if (!db.open())
             werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver %1 fehlgeschlagen: %2")
                                         .arg(s.server, db.lastError().text()));
-        ausfuehren(v, QStringLiteral("SET client_min_messages TO WARNING"));
-        ausfuehren(v, QStringLiteral("SET lock_timeout TO %1").arg(wartezeit()));
+        sitzung_einrichten(v);
     }
 
-    void anweisungen_freigeben(Verbindung& v) const override { v.vorbereitete.clear(); }
+    void verbindung_sichern(const Verbindung& v) const override {
+        if (v.geschlossen || !verbindung_verloren(v)) return;
+        // The connection object stays the one its database and recordsets share; what it
+        // holds of the server is made anew.
+        auto& w = const_cast<Verbindung&>(v);
+        if (w.transaktionstiefe > 0 || w.ladesperre >= 0) {
+            const bool ungewiss = w.transaktionstiefe == 0;
+            w.ladesperre = -1;  // gone with the connection
+            verlust_melden(w, ungewiss);
+        }
+        neu_verbinden(w);
+    }
+
+    bool nach_verlust_wiederholen(const Verbindung& v, const QString& sql, const QSqlError& fehler) const override {
+        if (v.geschlossen || !(verlustcode(fehler.nativeErrorCode()) || verbindung_verloren(v))) return false;
+        auto& w = const_cast<Verbindung&>(v);
+        if (w.transaktionstiefe == 0 && w.ladesperre < 0 && nur_lesend(sql)) {
+            // The next run opens it anew, even when the client has not yet seen it broken.
+            w.db().close();
+            return true;
+        }
+        const bool ungewiss = w.transaktionstiefe == 0 || sql == QLatin1String("COMMIT");
+        w.ladesperre = -1;
+        verlust_melden(w, ungewiss);
+    }
+
+    // Opens the lost connection v anew under a new name (what was prepared on the old one goes
+    // with it), with the session, the schema and the notifications set up again; every row read
+    // before is taken as changed and the count of changes is asked anew. A few tries, with a
+    // pause that doubles; when the server stays away, the error says so and what to do.
+    static void neu_verbinden(Verbindung& v) {
+        const QString server = v.db().hostName();
+        Wartehinweis hinweis(
+            QStringLiteral("Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte "
+                           "warten ...")
+                .arg(server));
+        const QString alt = v.name;
+        ++v.oeffnung;
+        v.name = QStringLiteral("%1#%2").arg(alt.section(QLatin1Char('#'), 0, 0)).arg(v.oeffnung);
+        QSqlDatabase::cloneDatabase(alt, v.name);
+        qt_verbindung_entfernen(alt);
+        for (auto it = v.vorbereitete.begin(); it != v.vorbereitete.end();)
+            it = it->second.in_arbeit ? std::next(it) : v.vorbereitete.erase(it);
+        QString grund;
+        for (int versuch = 1;; ++versuch) {
+            try {
+                QSqlDatabase db = v.db();
+                if (!db.open()) werfen(DB_SERVERFEHLER, db.lastError().text());
+                sitzung_einrichten(v);
+                if (v.hoert) stand_hoeren(v);
+                break;
+            } catch (const Datenbankfehler& f) {
+                grund = f.text.section(QLatin1Char('\n'), 0, 0).trimmed();  // the client's first line says it
+                v.db().close();
+            }
+            if (versuch >= verbindungsversuche())
+                werfen(DB_SERVERFEHLER,
+                       QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (%2). Bitte den Vorgang "
+                                      "wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, "
+                                      "der ihn betreut.")
+                           .arg(server, grund));
+            QThread::msleep(static_cast<unsigned long>(verbindungspause_ms()) << (versuch - 1));
+        }
+        v.stand_marke.clear();
+        v.gemeldete_marke.clear();
+        v.eigene_aenderung();
+    }
+
+    void anweisungen_freigeben(Verbindung& v) const override {
+        // Those of a connection the server lost went with it: nothing is sent to let them go.
+        if (verbindung_verloren(v)) qt_verbindung_entfernen(v.name);
+        v.vorbereitete.clear();
+    }
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
         auto v = datenbank_intern::verbinden(pfad, true);

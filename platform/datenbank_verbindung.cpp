@@ -46,19 +46,23 @@ void verbindung_schliessen(Verbindung& v) {
     }
     v.geschlossen = true;
     if (v.dialekt) v.dialekt->anweisungen_freigeben(v);
-    {
-        QSqlDatabase d = v.db();
-        // The connection's notifications reach it no more (the driver may outlive it).
-        if (QSqlDriver* treiber = d.driver()) QObject::disconnect(treiber, &QSqlDriver::notification, nullptr, nullptr);
-        if (d.isOpen()) d.close();
-    }
-    QSqlDatabase::removeDatabase(v.name);
+    qt_verbindung_entfernen(v.name);
     datei_freigegeben(v);
 }
 
 int& wartezeit_ms() {
     static int ms = 10000;
     return ms;
+}
+
+struct Wiederverbindung {
+    int versuche = 4;
+    int pause_ms = 500;
+    std::function<void(const QString&)> hinweis;
+};
+Wiederverbindung& wiederverbindung() {
+    static Wiederverbindung w;
+    return w;
 }
 
 QString neuer_verbindungsname() {
@@ -83,9 +87,34 @@ void datenbanken_schliessen() {
 
 void datenbank_wartezeit_setzen(int millisekunden) { wartezeit_ms() = std::max(0, millisekunden); }
 
+void datenbank_wiederverbindung_setzen(int versuche, int pause_ms) {
+    wiederverbindung().versuche = std::max(1, versuche);
+    wiederverbindung().pause_ms = std::max(0, pause_ms);
+}
+
+void datenbank_wartehinweis_setzen(std::function<void(const QString& hinweis)> anzeige) {
+    wiederverbindung().hinweis = std::move(anzeige);
+}
+
 namespace datenbank_intern {
 
 int wartezeit() { return wartezeit_ms(); }
+int verbindungsversuche() { return wiederverbindung().versuche; }
+int verbindungspause_ms() { return wiederverbindung().pause_ms; }
+
+void wartehinweis_zeigen(const QString& hinweis) {
+    if (wiederverbindung().hinweis) wiederverbindung().hinweis(hinweis);
+}
+
+void qt_verbindung_entfernen(const QString& name) {
+    {
+        QSqlDatabase d = QSqlDatabase::database(name, false);
+        // The connection's notifications reach it no more (the driver may outlive it).
+        if (QSqlDriver* treiber = d.driver()) QObject::disconnect(treiber, &QSqlDriver::notification, nullptr, nullptr);
+        if (d.isOpen()) d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 
 namespace {
 std::mutex& gehaltene_sperre() {

@@ -22,6 +22,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/programmrahmen.h"
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
@@ -32,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QApplication>
@@ -1193,6 +1196,72 @@ TEST_P(Form130_Test, EinGeradeNichtLesbarerArtikelBleibtGezeigt) {
     ASSERT_FALSE(status.isEmpty());
     EXPECT_TRUE(status.last().startsWith(QStringLiteral("Der angezeigte Datensatz konnte nicht neu gelesen werden: ")))
         << status.last().toStdString();
+}
+
+// The program's connection to the server ended while the window shows an article: shown again,
+// the window opens the connection anew (the main window's status line says so, painted while
+// it waits) and shows the article as another program stored it meanwhile. Ended again while a price is typed into it:
+// the typed price stays, and "Ändern" stores it on the connection opened anew.
+TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleibt) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    anlegen({{"K001", "Kabel", "", "10"}, {"K002", "Dose", "", "1"}});
+    aendern(QStringLiteral("K001"), {{"f_material", "1.3"}});
+    const QString hinweis =
+        QStringLiteral(
+            "Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte warten ...")
+            .arg(testserver()->server);
+    // The main window's status-text panel, with every text it painted.
+    struct Statusfeld : QLabel {
+        QStringList gemalt;
+        void paintEvent(QPaintEvent* e) override {
+            gemalt << text();
+            QLabel::paintEvent(e);
+        }
+    };
+    QMainWindow haupt;
+    auto* feldanzeige = new Statusfeld;
+    haupt.statusBar()->addWidget(feldanzeige);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt, 60000));
+    struct Zugang {
+        explicit Zugang(Statusfeld* anzeige) {
+            Hauptfensterzugang z;
+            z.statustext_setzen = [anzeige](const QString& t) { anzeige->setText(t); };
+            hauptfensterzugang_setzen(z);
+            grundlage::datenbankhinweis_einrichten();
+        }
+        ~Zugang() {
+            datenbank_wartehinweis_setzen({});
+            hauptfensterzugang_setzen({});
+        }
+    } zugang(feldanzeige);
+    const QStringList& status = feldanzeige->gemalt;
+    Form130 f;
+    f.show();
+    waehlen(f, QStringLiteral("K001"));
+    ASSERT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.3000"));
+    EXPECT_GE(serververbindungen_beenden(*testserver()), 1);
+    anderes_programm(QStringLiteral("K001"), "f_material", QStringLiteral("1.7"));
+    f.hide();
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    EXPECT_EQ(feld(f, "Text1(2)"), QStringLiteral("1.7000"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 17.00"));
+    EXPECT_EQ(status.count(hinweis), 1) << status.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    f.text1(1)->setFocus();
+    f.text1(1)->selectAll();
+    tippen(f.text1(1), QStringLiteral("12"));
+    EXPECT_GE(serververbindungen_beenden(*testserver()), 1);
+    f.hide();
+    f.show();
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(status.count(hinweis), 2) << status.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.00"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("material"))), QStringLiteral("12"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("f_material"))), QStringLiteral("1.7"));
 }
 
 // A client change of the article program unloads the article window, the overview list

@@ -5,6 +5,7 @@
 #include "platform/dateien.h"
 #include "platform/datenbank_intern.h"
 #include "platform/inidatei.h"
+#include "platform/mauszeiger.h"
 #include "platform/programmstart.h"
 
 #include <QCoreApplication>
@@ -2377,5 +2378,261 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
 }
 
 DATENBANK_MASCHINEN(Serverschema);
+
+}  // namespace
+
+// --- a connection the server lost ----------------------------------------------------------------
+
+// A program whose connection to the server was lost: the database and a recordset open on the
+// server of the arguments, one row read; says "offen", waits for a line, then (unless the line
+// is "ende") reaches the row again and says what it was told. Then ends as every program does.
+KINDAUFGABE(datenbank_server_verloren) {
+    maschine_aus_argumenten(argumente);
+    datenbank_wiederverbindung_setzen(2, 10);
+    try {
+        Datenbank db = Datenbank::oeffnen(argumente[0]);
+        Recordset r = db.recordset(QStringLiteral("PROBE"));
+        if (r.text(QStringLiteral("name")).isEmpty()) return 2;
+        printf("offen\n");
+        fflush(stdout);
+        char zeile[16];
+        if (!fgets(zeile, sizeof zeile, stdin)) return 3;
+        if (qstrcmp(zeile, "ende\n") == 0) return 0;
+        r.erster();
+        printf("gelesen %s\n", qPrintable(r.text(QStringLiteral("name"))));
+    } catch (const Datenbankfehler& f) {
+        printf("%d %s\n", f.nummer, f.text.toUtf8().constData());
+    }
+    fflush(stdout);
+    return 0;
+}
+
+namespace {
+
+// The server lost under an open program: restarted (a cluster of this test program's own,
+// restarted on its port), or the program's connection ended by the server's administrator (on
+// the cluster of the test command). Cases of the server alone.
+class Verbindungsverlust : public Datenbankschicht {
+protected:
+    static void TearDownTestSuite() { eigener_cluster().reset(); }
+    void SetUp() override {
+        Datenbankschicht::SetUp();
+        if (IsSkipped()) return;
+        datenbank_wartehinweis_setzen([this](const QString& h) { hinweise_ << h; });
+        mauszeigeranzeige_setzen([this](int z) { zeiger_ << z; });
+    }
+    void TearDown() override {
+        datenbanken_schliessen();
+        datenbank_wartehinweis_setzen({});
+        mauszeigeranzeige_setzen({});
+        mauszeiger_setzen(ZEIGER_STANDARD);
+        datenbank_wiederverbindung_setzen(4, 500);
+        if (eigener_cluster() && !eigener_cluster()->laeuft()) EXPECT_TRUE(eigener_cluster()->starten());
+        Datenbankschicht::TearDown();
+    }
+    // The cluster of the test program, made at its first use and shared by the cases; the
+    // layer's connections from now on go there. Null (the case skipped) where it cannot be had.
+    Wegwerfcluster* cluster() {
+        auto& c = eigener_cluster();
+        static QString grund;  // why it cannot be had, once that is known
+        if (!c && grund.isEmpty()) {
+            auto neu = std::make_unique<Wegwerfcluster>();
+            if (neu->einrichten(grund))
+                c = std::move(neu);
+            else if (grund.isEmpty())
+                grund = QStringLiteral("ohne Grund misslungen");
+        }
+        grund_ = grund;
+        if (!c) return nullptr;
+        datenbankserver_vorgeben(c->server());
+        return c.get();
+    }
+    static std::unique_ptr<Wegwerfcluster>& eigener_cluster() {
+        static std::unique_ptr<Wegwerfcluster> c;
+        return c;
+    }
+    static QString hinweis(const QString& server) {
+        return QStringLiteral(
+                   "Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte "
+                   "warten ...")
+            .arg(server);
+    }
+    // Another program (a connection of its own) sets the name of the first row, or adds a row
+    // of that name (neu): the key of the row.
+    int64_t anderes_programm(const QString& name, bool neu = false) {
+        Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+        Recordset r = b.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+        const Zeilenergebnis e =
+            zeile_speichern(r, neu, [&name](Recordset& x) { x.setzen(QStringLiteral("name"), name); });
+        EXPECT_TRUE(e.gespeichert) << e.text.toStdString();
+        return e.schluessel;
+    }
+    // The next actions after the loss: the row reached is the one stored now, a row added
+    // meanwhile is found, and a change made afterwards is told by the server again.
+    void nach_dem_verlust_weiter(const QString& server, const std::function<void(const Datenbank&)>& verlieren) {
+        Datenbank a = neu();
+        namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+        Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+        ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+        r.naechster();
+        ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("zwei"));
+        r.erster();
+        ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+        // A second recordset on the same connection, with statements of its own.
+        Recordset z =
+            a.recordset(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Wie, "z*"}}, {}});
+        ASSERT_EQ(z.text(QStringLiteral("name")), QStringLiteral("zwei"));
+        verlieren(a);
+        anderes_programm(QStringLiteral("EINS neu"));
+        const int64_t vier = anderes_programm(QStringLiteral("vier"), true);
+        hinweise_.clear();
+        zeiger_.clear();
+        r.erster();
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("EINS neu"));
+        EXPECT_EQ(hinweise_, (QStringList{hinweis(server), QString()}));
+        EXPECT_EQ(zeiger_, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
+        ASSERT_TRUE(r.gehe_zu(vier));
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("vier"));
+        z.erster();
+        EXPECT_EQ(z.text(QStringLiteral("name")), QStringLiteral("zwei"));
+        EXPECT_FALSE(z.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("vier")}}));
+        EXPECT_EQ(namen(a, {}), (QStringList{QStringLiteral("EINS neu"), QStringLiteral("zwei"), QStringLiteral("drei"),
+                                             QStringLiteral("vier")}));
+        // The server tells this program of changes again: one made now is known without asking.
+        anderes_programm(QStringLiteral("EINS neuer"));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (a.verbindung()->gemeldete_marke.isEmpty() && uhr.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        EXPECT_FALSE(a.verbindung()->gemeldete_marke.isEmpty()) << "no notification on the new connection";
+        r.erster();
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("EINS neuer"));
+        EXPECT_EQ(hinweise_.size(), 2) << "opened once";
+    }
+
+    QStringList hinweise_;
+    QList<int> zeiger_;
+    QString grund_;
+};
+
+TEST_P(Verbindungsverlust, NachEinemNeustartDesServersGehtEsMitDemStandVonJetztWeiter) {
+    Wegwerfcluster* c = cluster();
+    if (!c) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund_.toStdString();
+    nach_dem_verlust_weiter(c->server().server,
+                            [c](const Datenbank&) { ASSERT_TRUE(c->neu_starten()) << c->fehler().toStdString(); });
+}
+
+TEST_P(Verbindungsverlust, NachDemEndeDerVerbindungGehtEsMitDemStandVonJetztWeiter) {
+    nach_dem_verlust_weiter(testserver()->server,
+                            [](const Datenbank&) { EXPECT_GE(serververbindungen_beenden(*testserver()), 1); });
+}
+
+// The same while the program waits for events (all night): the server's client reads the end
+// of the connection then and closes it itself.
+TEST_P(Verbindungsverlust, NachDemEndeDerVerbindungImLeerlaufGehtEsMitDemStandVonJetztWeiter) {
+    nach_dem_verlust_weiter(testserver()->server, [](const Datenbank& a) {
+        EXPECT_GE(serververbindungen_beenden(*testserver()), 1);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!serververbindung_vom_client_getrennt(a.verbindung()->name) && uhr.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        ASSERT_TRUE(serververbindung_vom_client_getrennt(a.verbindung()->name));
+    });
+}
+
+// A transaction under way when the connection is lost is not carried on half on a new one: its
+// next change fails, said to be not stored, and nothing of it is stored; a row stored
+// afterwards through the same recordset is.
+TEST_P(Verbindungsverlust, EineOffeneTransaktionWirdNichtHalbNachgeholt) {
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins")});
+    Recordset r = a.recordset(QStringLiteral("PROBE"));
+    std::optional<Datenbankfehler> fehler;
+    try {
+        a.transaktion([&] {
+            r.neu();
+            r.setzen(QStringLiteral("name"), QStringLiteral("vorher"));
+            r.speichern();
+            ASSERT_GE(serververbindungen_beenden(*testserver()), 1);
+            r.neu();
+            r.setzen(QStringLiteral("name"), QStringLiteral("nachher"));
+            r.speichern();
+        });
+    } catch (const Datenbankfehler& f) {
+        fehler = f;
+    }
+    ASSERT_TRUE(fehler) << "reported as stored";
+    EXPECT_EQ(fehler->nummer, DB_SERVERFEHLER);
+    EXPECT_EQ(fehler->text, QStringLiteral("Die Verbindung zum Datenbankserver %1 ist abgebrochen. Der Vorgang wurde "
+                                           "nicht abgeschlossen und nichts davon gespeichert; bitte ihn wiederholen.")
+                                .arg(testserver()->server));
+    EXPECT_TRUE(hinweise_.isEmpty()) << "no new connection for the rest of the transaction";
+    EXPECT_EQ(namen(a, {}), QStringList{QStringLiteral("eins")});
+    const Zeilenergebnis e =
+        zeile_speichern(r, true, [](Recordset& x) { x.setzen(QStringLiteral("name"), QStringLiteral("danach")); });
+    EXPECT_TRUE(e.gespeichert) << e.text.toStdString();
+    EXPECT_EQ(namen(a, {}), (QStringList{QStringLiteral("eins"), QStringLiteral("danach")}));
+}
+
+// A server that stays away: each action tries a few times, with the note meanwhile, and then
+// says that the server cannot be reached and what to do; a program in that state still ends
+// cleanly; once the server is back, the next action goes on.
+TEST_P(Verbindungsverlust, EinServerDerWegbleibtWirdGenanntUndDasProgrammEndetSauber) {
+    Wegwerfcluster* c = cluster();
+    if (!c) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund_.toStdString();
+    const Datenbankserver s = c->server();
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins")});
+    Recordset r = a.recordset(QStringLiteral("PROBE"));
+    ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+    // Two programs: one tries once more and ends, one ends without trying.
+    QProcess kind, leerlauf;
+    for (QProcess* p : {&kind, &leerlauf}) {
+        p->start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_server_verloren"),
+                                       db_pfad(QStringLiteral("PROBE.MDB")), QString(), s.server,
+                                       QString::number(s.port), s.datenbank, s.benutzer});
+        ASSERT_TRUE(zeile_abwarten(*p, "offen")) << p->readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(c->anhalten()) << c->fehler().toStdString();
+    const QString anfang = QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (").arg(s.server);
+    const QString rat = QStringLiteral(
+        "). Bitte den Vorgang wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, der ihn "
+        "betreut.");
+    datenbank_wiederverbindung_setzen(3, 10);
+    for (int handlung = 0; handlung < 2; ++handlung) {
+        hinweise_.clear();
+        zeiger_.clear();
+        std::optional<Datenbankfehler> fehler;
+        try {
+            r.erster();
+            r.text(QStringLiteral("name"));
+        } catch (const Datenbankfehler& f) {
+            fehler = f;
+        }
+        ASSERT_TRUE(fehler) << "a row served with the server away";
+        EXPECT_EQ(fehler->nummer, DB_SERVERFEHLER);
+        EXPECT_TRUE(fehler->text.startsWith(anfang) && fehler->text.endsWith(rat)) << fehler->text.toStdString();
+        EXPECT_EQ(hinweise_, (QStringList{hinweis(s.server), QString()}));
+        EXPECT_EQ(zeiger_, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
+    }
+    kind.write("weiter\n");
+    leerlauf.write("ende\n");
+    for (QProcess* p : {&kind, &leerlauf}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        const QString fehlerausgabe = QString::fromUtf8(p->readAllStandardError());
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << fehlerausgabe.toStdString();
+        // Nothing is left to let go on the server, and the driver complains of nothing.
+        EXPECT_FALSE(fehlerausgabe.contains(QStringLiteral("still in use"))) << fehlerausgabe.toStdString();
+        EXPECT_FALSE(fehlerausgabe.contains(QStringLiteral("Unable to free statement"))) << fehlerausgabe.toStdString();
+    }
+    const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput());
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("3146 ") + anfang)) << ausgabe.toStdString();
+    ASSERT_TRUE(c->starten()) << c->fehler().toStdString();
+    r.erster();
+    EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, Verbindungsverlust, ::testing::Values(Testmaschine::PostgreSQL), testmaschine_name);
 
 }  // namespace

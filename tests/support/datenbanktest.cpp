@@ -6,14 +6,27 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <sys/syscall.h>
+
+#include <libpq-fe.h>
+
+#include <arpa/inet.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +35,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 std::optional<Datenbankserver> testserver() {
     const QString host = qEnvironmentVariable("PGHOST");
@@ -314,6 +328,16 @@ QStringList Anzeigeaufnahme::verlauf() const {
 
 namespace {
 
+// A connection of the test's own to the server s, under that name (a failure is the test's).
+void serververbindung_oeffnen(const QString& name, const Datenbankserver& s) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(s.server);
+    db.setPort(s.port);
+    db.setDatabaseName(s.datenbank);
+    db.setUserName(s.benutzer);
+    if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
+}
+
 QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {}) {
     QSqlQuery q(QSqlDatabase::database(verbindung));
     if (werte.isEmpty()) {
@@ -331,12 +355,7 @@ QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariant
 Serveranweisungen::Serveranweisungen(const Datenbankserver& server)
     : name_(QStringLiteral("zaehlung_") + QUuid::createUuid().toString(QUuid::Id128).left(12)),
       leser_(QStringLiteral("statistik_") + name_) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), leser_);
-    db.setHostName(server.server);
-    db.setPort(server.port);
-    db.setDatabaseName(server.datenbank);
-    db.setUserName(server.benutzer);
-    if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
+    serververbindung_oeffnen(leser_, server);
     abfragen(leser_, QStringLiteral("CREATE DATABASE ") + name_);
     Datenbankserver eigen = server;
     eigen.datenbank = name_;
@@ -372,4 +391,211 @@ int64_t Serveranweisungen::von(const std::function<void()>& arbeit, int laeufe) 
         wenigste = std::min(wenigste, zaehlen() - vorher);
     }
     return wenigste;
+}
+
+// --- a cluster of the test program's own ------------------------------------------------------
+
+namespace {
+
+// The folder of the installed server's programs (initdb, pg_ctl): the one pg_virtualenv names,
+// else the newest of Debian's, else those on the path.
+QString serverprogramme() {
+    const QString pg_config = qEnvironmentVariable("PG_CONFIG");
+    if (!pg_config.isEmpty() && QFileInfo::exists(QFileInfo(pg_config).dir().filePath(QStringLiteral("initdb"))))
+        return QFileInfo(pg_config).absolutePath();
+    QStringList fassungen = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(fassungen.begin(), fassungen.end(),
+              [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& f : fassungen) {
+        const QString ordner = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(f);
+        if (QFileInfo::exists(ordner + QStringLiteral("/initdb"))) return ordner;
+    }
+    const QString initdb = QStandardPaths::findExecutable(QStringLiteral("initdb"));
+    return initdb.isEmpty() ? QString() : QFileInfo(initdb).absolutePath();
+}
+
+// A port of this machine that no program listens on now.
+int freier_port() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
+
+// The server refuses to run as root: run as its own user then.
+const passwd* serverbenutzer() { return ::geteuid() == 0 ? ::getpwnam("postgres") : nullptr; }
+
+}  // namespace
+
+bool Wegwerfcluster::einrichten(QString& grund) {
+    programme_ = serverprogramme();
+    if (programme_.isEmpty()) {
+        grund = QStringLiteral("initdb des PostgreSQL-Servers nicht gefunden");
+        return false;
+    }
+    if (::geteuid() == 0 && !serverbenutzer()) {
+        grund = QStringLiteral("als root ohne den Benutzer postgres");
+        return false;
+    }
+    QTemporaryDir ordner;
+    ordner.setAutoRemove(false);
+    port_ = freier_port();
+    if (!ordner.isValid() || port_ == 0) {
+        grund = QStringLiteral("kein temporärer Ordner oder kein freier Port");
+        return false;
+    }
+    ordner_ = ordner.path();
+    const QString passwort = qEnvironmentVariable("PGPASSWORD");
+    QStringList argumente{QStringLiteral("-D"),          ordner_ + QStringLiteral("/daten"),
+                          QStringLiteral("-U"),          server().benutzer,
+                          QStringLiteral("-E"),          QStringLiteral("UTF8"),
+                          QStringLiteral("--no-locale"), QStringLiteral("--no-sync")};
+    if (passwort.isEmpty()) {
+        argumente << QStringLiteral("--auth=trust");
+    } else {
+        QFile datei(ordner_ + QStringLiteral("/passwort"));
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(passwort.toUtf8() + '\n') < 0) {
+            grund = QStringLiteral("das Kennwort der Probe ließ sich nicht ablegen");
+            return false;
+        }
+        datei.close();
+        argumente << QStringLiteral("--auth=scram-sha-256") << QStringLiteral("--pwfile") << datei.fileName();
+    }
+    if (const passwd* pw = serverbenutzer()) {
+        for (const QString& p : {ordner_, ordner_ + QStringLiteral("/passwort")})
+            if (::chown(QFile::encodeName(p).constData(), pw->pw_uid, pw->pw_gid) != 0 && p == ordner_) {
+                grund = QStringLiteral("der Ordner des Clusters ließ sich nicht dem Benutzer postgres geben");
+                return false;
+            }
+    }
+    QString ausgabe;
+    if (!serverprogramm(QStringLiteral("initdb"), argumente, ausgabe)) {
+        grund = QStringLiteral("initdb: ") + ausgabe;
+        return false;
+    }
+    // Only this machine reaches it, by TCP alone (a socket file's path may be longer than the
+    // system allows, whatever the temporary folder is called).
+    QFile einstellungen(ordner_ + QStringLiteral("/daten/postgresql.conf"));
+    if (!einstellungen.open(QIODevice::Append) ||
+        einstellungen.write(QStringLiteral("listen_addresses = '127.0.0.1'\nport = %1\nunix_socket_directories = ''\n"
+                                           "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n")
+                                .arg(port_)
+                                .toUtf8()) < 0) {
+        grund = QStringLiteral("postgresql.conf ließ sich nicht ergänzen");
+        return false;
+    }
+    einstellungen.close();
+    if (!starten()) {
+        grund = fehler_;
+        return false;
+    }
+    return true;
+}
+
+Wegwerfcluster::~Wegwerfcluster() {
+    if (laeuft_) pg_ctl({QStringLiteral("stop"), QStringLiteral("-m"), QStringLiteral("immediate")});
+    if (!ordner_.isEmpty()) QDir(ordner_).removeRecursively();
+}
+
+Datenbankserver Wegwerfcluster::server() const {
+    Datenbankserver s;
+    s.server = QStringLiteral("127.0.0.1");
+    s.port = port_;
+    s.datenbank = QStringLiteral("postgres");
+    s.benutzer = qEnvironmentVariable("PGUSER", QStringLiteral("postgres"));
+    return s;
+}
+
+bool Wegwerfcluster::serverprogramm(const QString& programm, const QStringList& argumente, QString& ausgabe) const {
+    QProcess p;
+    p.setWorkingDirectory(ordner_);
+    if (const passwd* pw = serverbenutzer())
+        p.setChildProcessModifier([uid = pw->pw_uid, gid = pw->pw_gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(126);
+        });
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programme_ + QLatin1Char('/') + programm, argumente);
+    const bool gelungen = p.waitForFinished(360000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    ausgabe = QString::fromLocal8Bit(p.readAll());
+    return gelungen;
+}
+
+bool Wegwerfcluster::pg_ctl(const QStringList& argumente) {
+    // -w: pg_ctl returns once the server is up (accepting connections) or down, at most after -t.
+    QString ausgabe;
+    const QStringList vorn{QStringLiteral("-D"), ordner_ + QStringLiteral("/daten"),
+                           QStringLiteral("-l"), ordner_ + QStringLiteral("/protokoll"),
+                           QStringLiteral("-w"), QStringLiteral("-t"),
+                           QStringLiteral("300")};
+    const bool gelungen = serverprogramm(QStringLiteral("pg_ctl"), vorn + argumente, ausgabe);
+    if (!gelungen) {
+        QFile protokoll(ordner_ + QStringLiteral("/protokoll"));
+        fehler_ =
+            QStringLiteral("pg_ctl %1: %2 %3")
+                .arg(argumente.join(QLatin1Char(' ')), ausgabe,
+                     protokoll.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(protokoll.readAll()) : QString());
+    }
+    return gelungen;
+}
+
+bool Wegwerfcluster::anhalten() {
+    const bool gelungen = pg_ctl({QStringLiteral("stop"), QStringLiteral("-m"), QStringLiteral("fast")});
+    if (gelungen) laeuft_ = false;
+    return gelungen;
+}
+
+bool Wegwerfcluster::starten() {
+    laeuft_ = pg_ctl({QStringLiteral("start")});
+    return laeuft_;
+}
+
+bool Wegwerfcluster::neu_starten() {
+    laeuft_ = pg_ctl({QStringLiteral("restart"), QStringLiteral("-m"), QStringLiteral("fast")});
+    return laeuft_;
+}
+
+int serververbindungen_beenden(const Datenbankserver& s) {
+    // The server's process and the client's socket of each connection.
+    std::vector<std::pair<int, int>> verbindungen;
+    for (const QString& n : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(n, false);
+        if (!db.isOpen() || db.driverName() != QLatin1String("QPSQL") || db.hostName() != s.server ||
+            db.port() != s.port)
+            continue;
+        const QVariant h = db.driver()->handle();
+        if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0) continue;
+        PGconn* c = *static_cast<PGconn* const*>(h.constData());
+        // One ended before and not used since (its program has not yet seen it) is left alone.
+        pollfd p{PQsocket(c), POLLRDHUP, 0};
+        if (PQstatus(c) == CONNECTION_OK && ::poll(&p, 1, 0) == 0)
+            verbindungen.emplace_back(PQbackendPID(c), PQsocket(c));
+    }
+    const QString name = QStringLiteral("beenden_") + QUuid::createUuid().toString(QUuid::Id128);
+    serververbindung_oeffnen(name, s);
+    for (const auto& [prozess, socket] : verbindungen) {
+        // Waits until the server's process has ended.
+        QSqlQuery q =
+            abfragen(name, QStringLiteral("SELECT pg_terminate_backend(CAST(? AS integer), 60000)"), {prozess});
+        EXPECT_TRUE(q.next() && q.value(0).toBool()) << prozess;
+    }
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+    for (const auto& [prozess, socket] : verbindungen) {
+        pollfd p{socket, POLLRDHUP, 0};
+        EXPECT_EQ(::poll(&p, 1, 60000), 1) << "the server never closed the connection of its process " << prozess;
+    }
+    return static_cast<int>(verbindungen.size());
+}
+
+bool serververbindung_vom_client_getrennt(const QString& name) {
+    // The driver counts a connection open while its client has it for sound.
+    return QSqlDatabase::contains(name) && !QSqlDatabase::database(name, false).isOpen();
 }

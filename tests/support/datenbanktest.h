@@ -120,3 +120,45 @@ std::vector<Felddefinition> felder_aus(const QString& liste);
 void PrintTo(const Felddefinition& f, std::ostream* os);
 void PrintTo(const Indexdefinition& i, std::ostream* os);
 void PrintTo(const Tabellendefinition& t, std::ostream* os);
+
+// A PostgreSQL cluster of the test program's own, for cases that stop and start the server
+// under an open program (the cluster of the test command serves the other tests and stays
+// up): made by the installed server's initdb in a temporary folder, run by pg_ctl on a free
+// port of this machine (as the user postgres when the tests run as root), stopped and started
+// on that same port. Each step waits until the server says it is done (pg_ctl -w).
+class Wegwerfcluster {
+public:
+    Wegwerfcluster() = default;
+    ~Wegwerfcluster();
+    Wegwerfcluster(const Wegwerfcluster&) = delete;
+    Wegwerfcluster& operator=(const Wegwerfcluster&) = delete;
+
+    // Makes and starts the cluster: false, with the reason, when it cannot be had here.
+    bool einrichten(QString& grund);
+    Datenbankserver server() const;
+    // pg_ctl stop -m fast (every session ended), start, restart -m fast: false with the
+    // server's words in fehler() when it did not go as asked.
+    bool anhalten();
+    bool starten();
+    bool neu_starten();
+    bool laeuft() const { return laeuft_; }
+    const QString& fehler() const { return fehler_; }
+
+private:
+    // Runs a program of the server's in the cluster's folder (as the server's user where needed).
+    bool serverprogramm(const QString& programm, const QStringList& argumente, QString& ausgabe) const;
+    bool pg_ctl(const QStringList& argumente);
+    QString ordner_;  // the temporary folder: the cluster's data and its log
+    QString programme_;
+    int port_ = 0;
+    bool laeuft_ = false;
+    QString fehler_;
+};
+
+// Ends on the server (pg_terminate_backend, as its administrator does) every connection this
+// program holds open to the server s, and waits until each of them has seen its end (the
+// server closed its side). Returns how many it ended.
+int serververbindungen_beenden(const Datenbankserver& s);
+// Whether the server's client has found the connection of that Qt name broken by itself (it
+// read the server's end of it while the program waited for events).
+bool serververbindung_vom_client_getrennt(const QString& name);
