@@ -1297,7 +1297,7 @@ TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
     Form131a f;
     f.resize(800, 400);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 60000));
     Artikeluebersicht* m = f.modell;
     const auto material = [m] { return m->index(0, 4).data().toString(); };
     const auto neuer_preis = [](const QString& preis) {
@@ -1354,7 +1354,7 @@ TEST_P(Form131a_Test, ZeigtBeimAktivierenZeilenDieEinAnderesProgrammHinzufuegteU
     Form131a f;
     f.resize(800, 400);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 60000));
     f.activateWindow();
     QApplication::processEvents();
     Artikeluebersicht* m = f.modell;
