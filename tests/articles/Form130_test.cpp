@@ -46,7 +46,6 @@
 #include <QPointer>
 #include <QAction>
 #include <QMenu>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
@@ -1492,7 +1491,7 @@ TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
     Form131a f;
     f.resize(800, 400);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 60000));
     Artikeluebersicht* m = f.modell;
     const auto material = [m] { return m->index(0, 4).data().toString(); };
     const auto neuer_preis = [](const QString& preis) {
@@ -1549,7 +1548,7 @@ TEST_P(Form131a_Test, ZeigtBeimAktivierenZeilenDieEinAnderesProgrammHinzufuegteU
     Form131a f;
     f.resize(800, 400);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 60000));
     f.activateWindow();
     QApplication::processEvents();
     Artikeluebersicht* m = f.modell;
@@ -1645,7 +1644,8 @@ TEST_P(Form131a_Test, DruckenOeffnetDasDruckfensterDerPreisliste) {
 // Another program commits price and factor of one article together, again and again, while
 // the overview shows it: every piece of work (each a paint, a timer, a key would be) reads the
 // row as one, and asks its fields several times; no row ever shows the price of one commit with
-// the factor of another, and the commits do arrive.
+// the factor of another, and the commits do arrive. Read until the other program committed
+// 1,500 times, however long the machine takes for them.
 TEST_P(Form131a_Test, EineZeileZeigtNieFelderZweierStaende) {
     anlegen({{"K001", "", "", "0"}, {"K002", "", "", "5"}, {"K003"}});
     aendern(QStringLiteral("K001"), {{"f_material", "0"}});
@@ -1653,24 +1653,23 @@ TEST_P(Form131a_Test, EineZeileZeigtNieFelderZweierStaende) {
     Artikeluebersicht* m = f.modell;
     QProcess schreiber;
     paarschreiber_starten(schreiber, Artikeldatenbank.pfad(), QStringLiteral("Artikel"), QStringLiteral("material"),
-                          QStringLiteral("f_material"), m->nummer(0), 1500);
+                          QStringLiteral("f_material"), m->nummer(0));
     ASSERT_TRUE(schreiber.waitForStarted());
     int64_t gelesen = 0, gemischt = 0;
-    std::set<QString> gesehen;
-    QElapsedTimer uhr;
-    uhr.start();
-    for (int i = 0; uhr.elapsed() < 1800; ++i) {
-        QApplication::processEvents();
-        // Now and then another row first: the row is then reached after it, within the piece.
-        if (i % 3 == 0) EXPECT_EQ(m->index(1, 4).data().toString(), QStringLiteral("5"));
-        const QString preis = m->index(0, 4).data().toString();
-        const QString faktor = m->index(0, 5).data().toString();
-        const QString nochmal = m->index(0, 4).data().toString();
-        ++gelesen;
-        if (preis != faktor || nochmal != preis) ++gemischt;
-        gesehen.insert(preis);
-    }
-    if (schreiber.state() != QProcess::NotRunning) ASSERT_TRUE(schreiber.waitForFinished(30000));
+    const std::set<int64_t> gesehen = lesen_waehrend_paarschreiber(
+        schreiber,
+        [&] {
+            QApplication::processEvents();
+            // Now and then another row first: the row is then reached after it, within the piece.
+            if (gelesen % 3 == 0) EXPECT_EQ(m->index(1, 4).data().toString(), QStringLiteral("5"));
+            const QString preis = m->index(0, 4).data().toString();
+            const QString faktor = m->index(0, 5).data().toString();
+            const QString nochmal = m->index(0, 4).data().toString();
+            ++gelesen;
+            if (preis != faktor || nochmal != preis) ++gemischt;
+            return preis.toLongLong();
+        },
+        1500);
     EXPECT_EQ(schreiber.exitCode(), 0) << schreiber.readAllStandardError().toStdString();
     EXPECT_EQ(gemischt, 0) << "von " << gelesen;
     EXPECT_GT(gesehen.size(), 2u);

@@ -28,7 +28,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -76,15 +75,13 @@ void klassenbereich_beantworten(std::function<void(buchen::Form36k&)> aktion) {
 
 }  // namespace
 
-// Arguments: FSALDEN.DAT, the file made once a record is locked, the file that ends the hold.
+// Arguments: FSALDEN.DAT. Locks a record, says "gesperrt" and holds it until a line comes on
+// its input (or the input ends).
 KINDAUFGABE(saldensatz_halten) {
     Satzdatei d;
     d.oeffnen(argumente.value(0), SALDOSATZ_LAENGE, false);
     d.satz_sperren(5, 5);
-    QFile marke(argumente.value(1));
-    if (!marke.open(QIODevice::WriteOnly)) return 2;
-    marke.close();
-    for (int i = 0; i < 400 && !QFile::exists(argumente.value(2)); ++i) QThread::msleep(50);
+    melden_und_warten("gesperrt");
     d.satz_entsperren(5, 5);
     return 0;
 }
@@ -181,22 +178,19 @@ TEST_F(Saldenliste, NeuaufbauWartetAufDieSatzsperreEinesAnderenProgramms) {
         buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     saldo_schreiben(0, 4, 3, 0);  // record 5: a slot without an account, not yet rebuilt
     saldo_schreiben(1, 0, 7, 0);
-    const QString marke = programmordner() + QStringLiteral("gesperrt");
-    const QString ende = programmordner() + QStringLiteral("ende");
     QProcess kind;
     const KurzeSperrwartezeit kurz;
     kind.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("saldensatz_halten"),
-                                     pfad(QStringLiteral("FSALDEN.DAT")), marke, ende});
-    for (int i = 0; i < 400 && !QFile::exists(marke); ++i) QThread::msleep(25);
-    ASSERT_TRUE(QFile::exists(marke)) << kind.readAllStandardError().toStdString();
+                                     pfad(QStringLiteral("FSALDEN.DAT"))});
+    ASSERT_TRUE(zeile_abwarten(kind, "gesperrt")) << kind.readAllStandardError().toStdString();
 
     // While another program holds a record, the rebuild writes nothing at all.
     EXPECT_FALSE(salden_aufbauen());
     EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 7);
     EXPECT_DOUBLE_EQ(saldo(0, 4).SummeSoll, 3);
 
-    QFile(ende).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(kind.waitForFinished(30000));
+    kind.write("weiter\n");
+    ASSERT_TRUE(kind.waitForFinished(60000));
     ASSERT_EQ(kind.exitCode(), 0);
     EXPECT_TRUE(salden_aufbauen());
     EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 50);

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -95,30 +94,25 @@ QByteArray buchen_bis_zum_abbruch(bool lauf, int64_t schreibvorgaenge, const QSt
 }
 
 // Arguments: base path, the number of bookings before and after the pause. A bulk run
-// that holds the books for a second in the middle; prints "LAEUFT" at the pause.
+// that holds the books in the middle: prints "LAEUFT" there and goes on at a line on its input.
 KINDAUFGABE(sammellauf_mit_pause) {
     if (!jahr_im_kindprozess_oeffnen(argumente.value(0))) return 10;
     const int anzahl = argumente.value(1).toInt();
     buchungslauf_beginnen();
     for (int n = 0; n < 2 * anzahl; ++n) {
-        if (n == anzahl) {
-            std::printf("LAEUFT\n");
-            std::fflush(stdout);
-            QThread::msleep(3000);
-        }
+        if (n == anzahl) melden_und_warten("LAEUFT");
         if (!kind_buchen(QStringLiteral("L%1").arg(n), n)) return 11;
     }
     return buchungslauf_beenden() ? 0 : 12;
 }
 
-// Arguments: a file. Holds a lock of the whole file until it is ended; prints "GESPERRT".
+// Arguments: a file. Holds a lock of the whole file until it is let go or ended; prints
+// "GESPERRT".
 KINDAUFGABE(datei_sperren) {
     Satzdatei d;
     d.oeffnen(argumente.value(0), 1, false);
     d.sperren();
-    std::printf("GESPERRT\n");
-    std::fflush(stdout);
-    QThread::sleep(60);
+    melden_und_warten("GESPERRT");
     return 0;
 }
 
@@ -288,8 +282,7 @@ TEST_F(Absturzsicherheit, EineVonEinemAnderenProgrammGehalteneKontodateiWeistDie
         buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
     std::unique_ptr<QProcess> sperre(kind({QStringLiteral("datei_sperren"), pfad(QStringLiteral("F8400.KON"))}));
-    ASSERT_TRUE(sperre->waitForReadyRead(20000));
-    ASSERT_EQ(sperre->readLine().trimmed(), QByteArray("GESPERRT"));
+    ASSERT_TRUE(zeile_abwarten(*sperre, "GESPERRT")) << sperre->readAllStandardError().toStdString();
 
     // The Haben account's file is held: nothing of the booking is written anywhere.
     const QByteArray vorher = buecher();
@@ -369,13 +362,13 @@ TEST_F(Absturzsicherheit, EinSammellaufHaeltDieBuecherUndSchreibtWieEinzelbuchun
     jahr_anlegen();
     std::unique_ptr<QProcess> lauf(
         kind({QStringLiteral("sammellauf_mit_pause"), programmordner(), QStringLiteral("40")}));
-    ASSERT_TRUE(lauf->waitForReadyRead(20000));
-    ASSERT_EQ(lauf->readLine().trimmed(), QByteArray("LAEUFT"));
+    ASSERT_TRUE(zeile_abwarten(*lauf, "LAEUFT")) << lauf->readAllStandardError().toStdString();
     meldungen_.leeren();
     EXPECT_FALSE(
         buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen: Fehler ! 70"));
+    lauf->write("weiter\n");
     ASSERT_TRUE(lauf->waitForFinished(60000));
     ASSERT_EQ(lauf->exitCode(), 0) << lauf->readAllStandardError().toStdString();
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 80 * JOURNALSATZ_LAENGE);

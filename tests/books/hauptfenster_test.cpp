@@ -23,7 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
@@ -272,9 +272,8 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
     auto* zeit = f.findChild<QLabel*>(QStringLiteral("Panel(6)"));
     ASSERT_NE(zeit, nullptr);
     zeit->setText(QStringLiteral("--:--"));
-    QElapsedTimer uhr;
-    uhr.start();
-    while (zeit->text() == QStringLiteral("--:--") && uhr.elapsed() < 5000)
+    const QDeadlineTimer frist(60000);  // only against a hang
+    while (zeit->text() == QStringLiteral("--:--") && !frist.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(zeit->text()).hasMatch())
         << zeit->text().toStdString();

@@ -160,7 +160,8 @@ TEST_F(DruckdialogTest, DruckdialogeStehenMittigUeberIhremFenster) {
         fenster.close();
         Druckzustand.Druckwahl = 1;
     };
-    const QString kurz = programmordner() + QStringLiteral("a.pdf");
+    // A name that fits, whatever the temporary folder is called: in the current folder.
+    const QString kurz = QStringLiteral("a.pdf");
     const QString lang = programmordner() + QString(200, QLatin1Char('x')) + QStringLiteral(".pdf");
     for (const QString& datei : {kurz, lang}) {
         SCOPED_TRACE(datei.size());

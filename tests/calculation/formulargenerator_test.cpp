@@ -414,12 +414,12 @@ TEST_F(FormulargeneratorTest, EinGetoeteterSpeichervorgangLaesstLesbareDateienMi
         lauf.start(testprogramm_pfad(),
                    {QStringLiteral("--kindprozess"), QStringLiteral("formular_speichern_bis_zum_tod"), programmordner(),
                     windowsordner()});
-        ASSERT_TRUE(lauf.waitForStarted(10000));
+        ASSERT_TRUE(lauf.waitForStarted(60000));
         // At least one store went through, then a kill at some moment of the next ones.
         ASSERT_TRUE(lauf.waitForReadyRead(60000)) << lauf.readAllStandardError().toStdString();
         QThread::msleep(static_cast<unsigned long>(zufall.bounded(1, 120)));
         lauf.kill();
-        ASSERT_TRUE(lauf.waitForFinished(10000));
+        ASSERT_TRUE(lauf.waitForFinished(60000));
         ASSERT_EQ(lauf.exitStatus(), QProcess::CrashExit) << lauf.readAllStandardError().toStdString();
         const QStringList gemeldet =
             QString::fromUtf8(lauf.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -38,6 +38,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
@@ -55,6 +56,7 @@
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -1078,15 +1080,22 @@ TEST_F(RechnungsuebergabeTest, UnlesbareVermerkeWerdenGesagtUndGefragt) {
     const Fall faelle[] = {
         {"nicht lesbar",
          [&] {
-             // A socket: nobody can open it for reading, the owner neither.
+             // A socket: nobody can open it for reading, the owner neither. Named through its
+             // folder's descriptor, as the whole path may be longer than a socket's address.
+             const QFileInfo info(pfad);
+             const int ordner =
+                 ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             ASSERT_GE(ordner, 0);
+             const QByteArray n =
+                 "/proc/self/fd/" + QByteArray::number(ordner) + '/' + QFile::encodeName(info.fileName());
              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
              sockaddr_un a{};
              a.sun_family = AF_UNIX;
-             const QByteArray n = QFile::encodeName(pfad);
              ASSERT_LT(size_t(n.size()), sizeof(a.sun_path));
              std::memcpy(a.sun_path, n.constData(), size_t(n.size()));
-             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+             EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
              ::close(fd);
+             ::close(ordner);
          },
          kann_nicht,
          {}},
@@ -1782,7 +1791,7 @@ TEST_F(RechnungsuebergabeTest, AbbruchDesSchreibersVerliertKeineBestaetigteZeile
     p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_anhaengen"),
                                   mandantenordner(), QStringLiteral("K"), QStringLiteral("100000")});
     QStringList bestaetigt;
-    while (bestaetigt.size() < 30 && p.waitForReadyRead(20000))
+    while (bestaetigt.size() < 30 && p.waitForReadyRead(60000))
         while (p.canReadLine()) bestaetigt << QStringLiteral("K") + QString::fromLatin1(p.readLine()).trimmed();
     p.kill();
     p.waitForFinished();

@@ -4,7 +4,6 @@
 #include "catalog_import/datanorm.h"
 #include "katalogtest.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -108,18 +107,37 @@ TEST_P(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
         // A database of its own each round (on the server a schema of its own).
         db_pfad_ = db_pfad(QStringLiteral("ARTIKEL%1.MDB").arg(runde));
         Datenbank::anlegen(db_pfad_, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()}).schliessen();
+        int rohr[2];
+        ASSERT_EQ(::pipe(rohr), 0);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            ::close(rohr[0]);
+            // Tells the test of every block written: a byte into the pipe.
+            struct Blockmelder : Katalogprotokoll {
+                int rohr = -1;
+                void fortschritt(const Katalogbericht& b, int64_t gelesen, int64_t gesamt) override {
+                    Katalogprotokoll::fortschritt(b, gelesen, gesamt);
+                    if (::write(rohr, "b", 1) != 1) ::_exit(5);
+                }
+            } melder;
+            melder.rohr = rohr[1];
             Datenbank db = Datenbank::oeffnen(db_pfad_);
             Artikelspeicher speicher(db);
-            Katalogprotokoll stumm;
             Datanormformat format;
             QString merkmal;
-            Katalogimport(format, speicher, stumm).ausfuehren(pfad, e, merkmal);
+            Katalogimport(format, speicher, melder).ausfuehren(pfad, e, merkmal);
             ::_exit(0);
         }
-        QThread::usleep(static_cast<unsigned long>(50000 + zufall.bounded(400000)));
+        ::close(rohr[1]);
+        // Killed after a random count of the 20 blocks (none to 16 of them), a random moment
+        // into the next: whatever time the machine takes for a block.
+        const int bloecke = int(zufall.bounded(17));
+        char c = 0;
+        for (int n = 0; n < bloecke && ::read(rohr[0], &c, 1) == 1; ++n) {
+        }
+        QThread::usleep(static_cast<unsigned long>(zufall.bounded(20000)));
         ::kill(pid, SIGKILL);
+        ::close(rohr[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
         if (WIFSIGNALED(status)) ++getoetet;

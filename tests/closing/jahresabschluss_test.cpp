@@ -12,18 +12,15 @@
 #include "platform/satzdatei.h"
 
 #include <QProcess>
-#include <QThread>
 
 namespace {
 
-// A second program that holds the whole account file of an account until it is ended.
+// A second program that holds the whole account file of an account until it is let go or ended.
 KINDAUFGABE(kontenblatt_sperren) {
     Satzdatei d;
     d.oeffnen(argumente.value(0), KONTENBLATTSATZ_LAENGE, false);
     d.sperren();
-    fputs("gesperrt\n", stdout);
-    fflush(stdout);
-    QThread::sleep(60);
+    melden_und_warten("gesperrt");
     return 0;
 }
 
@@ -72,7 +69,7 @@ protected:
     void sperre_starten(QProcess& sperre, const char* konto) const {
         sperre.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("kontenblatt_sperren"),
                                            pfad(QStringLiteral("F%1.KON").arg(QLatin1String(konto)))});
-        ASSERT_TRUE(sperre.waitForReadyRead(20000));
+        ASSERT_TRUE(zeile_abwarten(sperre, "gesperrt")) << sperre.readAllStandardError().toStdString();
     }
     QString letzte_meldung() const {
         return meldungen_.meldungen().isEmpty() ? QString() : meldungen_.meldungen().last().text;

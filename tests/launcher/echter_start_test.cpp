@@ -62,7 +62,7 @@ TEST_F(LeisteTest, KnopfStartetEchtesProgramm) {
         kind<QPushButton>(leiste, "SSCommand7")->click();
     }
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    const QDeadlineTimer frist(20000);
+    const QDeadlineTimer frist(60000);  // only against a hang
     while ((ende.pid = prozess_von(echt)) == 0 && !frist.hasExpired()) QThread::msleep(10);
     EXPECT_GT(ende.pid, 0) << "no process runs " << echt.toStdString();
 }

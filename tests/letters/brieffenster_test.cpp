@@ -728,7 +728,14 @@ TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
     EXPECT_TRUE(QFileInfo(erste).fileName().startsWith(programm)) << erste.toStdString();
     ASSERT_TRUE(QFile::exists(erste));
     ASSERT_EQ(fragen(), QStringList{pdf_mitteilungstext(erste)});
-    const QDateTime geschrieben = QFileInfo(erste).lastModified();
+    // Dated back, so that a write of it shows whatever the clock says.
+    const QDateTime geschrieben(QDate(2001, 2, 3), QTime(4, 5, 6));
+    {
+        QFile datei(erste);
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(datei.setFileTime(geschrieben, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(erste).lastModified(), geschrieben);
 
     // The second print proposes another name; the first file chosen again, "Nein": the
     // dialog comes again, and the file it then gets is written, the first one kept.
@@ -758,7 +765,7 @@ TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
     EXPECT_FALSE(QFile::exists(zweite));
     ASSERT_EQ(fragen().size(), 2);
     EXPECT_EQ(fragen()[1], pdf_mitteilungstext(erste));
-    EXPECT_GT(QFileInfo(erste).lastModified(), geschrieben);
+    EXPECT_NE(QFileInfo(erste).lastModified(), geschrieben);
 }
 
 // Every entry of the main window (its menu, its toolbar and the worksheet's menus inside

@@ -51,6 +51,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -70,18 +71,18 @@ using namespace zahlungen;
 namespace {
 
 // Acts on the modal window of that type once it is shown (it may come after other modal
-// windows of the same press); gives up after some 2,000 looks.
+// windows of the same press); gives up when it has not come within a minute.
 template <typename T>
 void modal_beantworten(std::function<void(T&)> aktion, bool* erledigt) {
     auto* warten = new QTimer;
-    auto runden = std::make_shared<int>(0);
-    QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, erledigt] {
+    const QDeadlineTimer frist(60000);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, frist, aktion, erledigt] {
         if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget()); f && f->isVisible()) {
             warten->stop();
             warten->deleteLater();
             *erledigt = true;
             aktion(*f);
-        } else if (++*runden > 2000) {
+        } else if (frist.hasExpired()) {
             warten->stop();
             warten->deleteLater();
         }

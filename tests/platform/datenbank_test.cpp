@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -602,7 +602,8 @@ TEST_P(Datenbankschicht, UnveraenderteZeilenKommenAusDemSpeicher) {
 // Another program commits two fields of one row together, again and again, while this one
 // reads the row as a window does: reached by its key, by a walk through rows read ahead, with
 // each field asked several times. Every row read holds the two fields of one commit, and the
-// commits do arrive as the row is reached again.
+// commits do arrive as the row is reached again. Read until the other program committed 300
+// times, however long the machine takes for them.
 TEST_P(Datenbankschicht, EineZeileKommtGanzAusEinemStand) {
     Datenbank a = neu();
     namen_einfuegen(a, {QStringLiteral("0"), QStringLiteral("x"), QStringLiteral("y")});
@@ -613,31 +614,26 @@ TEST_P(Datenbankschicht, EineZeileKommtGanzAusEinemStand) {
     r.speichern();
     QProcess schreiber;
     paarschreiber_starten(schreiber, db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("PROBE"),
-                          QStringLiteral("name"), QStringLiteral("straße"), k, 1500);
+                          QStringLiteral("name"), QStringLiteral("straße"), k);
     ASSERT_TRUE(schreiber.waitForStarted());
     int64_t gelesen = 0, gemischt = 0;
-    std::set<QString> gesehen;
-    const auto pruefen = [&] {
-        const QString name = r.text(QStringLiteral("name"));
-        const QString strasse = r.text(QStringLiteral("straße"));
-        const QString nochmal = r.text(QStringLiteral("name"));
-        ++gelesen;
-        if (name != strasse || nochmal != name) ++gemischt;
-        gesehen.insert(name);
-    };
-    QElapsedTimer uhr;
-    uhr.start();
-    for (int i = 0; uhr.elapsed() < 1800; ++i) {
-        if (i % 2) {
-            ASSERT_TRUE(r.gehe_zu(k));
-        } else {
-            r.letzter();
-            r.erster();
-        }
-        pruefen();
-        if (i % 64 == 0 && schreiber.state() == QProcess::NotRunning) break;
-    }
-    if (schreiber.state() != QProcess::NotRunning) ASSERT_TRUE(schreiber.waitForFinished(30000));
+    const std::set<int64_t> gesehen = lesen_waehrend_paarschreiber(
+        schreiber,
+        [&] {
+            if (gelesen % 2) {
+                EXPECT_TRUE(r.gehe_zu(k));
+            } else {
+                r.letzter();
+                r.erster();
+            }
+            const QString name = r.text(QStringLiteral("name"));
+            const QString strasse = r.text(QStringLiteral("straße"));
+            const QString nochmal = r.text(QStringLiteral("name"));
+            ++gelesen;
+            if (name != strasse || nochmal != name) ++gemischt;
+            return name.toLongLong();
+        },
+        300);
     EXPECT_EQ(schreiber.exitCode(), 0) << schreiber.readAllStandardError().toStdString();
     EXPECT_EQ(gemischt, 0) << "von " << gelesen;
     EXPECT_GT(gesehen.size(), 2u);
@@ -795,9 +791,8 @@ TEST_P(Datenbankschicht, EineGemeldeteAenderungKostetKeineFrage) {
         rb.bearbeiten();
         rb.setzen(QStringLiteral("name"), name);
         rb.speichern();
-        QElapsedTimer uhr;
-        uhr.start();
-        while (a.verbindung()->gemeldete_marke.isEmpty() && uhr.elapsed() < 5000) QCoreApplication::processEvents();
+        const QDeadlineTimer frist(60000);  // only against a hang
+        while (a.verbindung()->gemeldete_marke.isEmpty() && !frist.hasExpired()) QCoreApplication::processEvents();
         ASSERT_FALSE(a.verbindung()->gemeldete_marke.isEmpty());
         const int64_t anweisungen = zaehler.von(
             [&] {
@@ -1159,16 +1154,6 @@ KINDAUFGABE(datenbank_lesen_und_enden) {
         qWarning("%d %s", f.nummer, qPrintable(f.text));
         return 1;
     }
-}
-
-// Waits until the process has written the line.
-bool zeile_abwarten(QProcess& p, const QByteArray& zeile) {
-    QByteArray gelesen;
-    while (!gelesen.contains(zeile)) {
-        if (!p.waitForReadyRead(60000)) return false;
-        gelesen += p.readAllStandardOutput();
-    }
-    return true;
 }
 
 // One program has the database open twice while another opens it and ends: the first keeps

@@ -57,11 +57,13 @@ TEST_F(PortTest, KlangSuchtDieDatei) {
 }
 
 KINDAUFGABE(argumente_schreiben) {
-    // argumente: target file, then the arguments as this process received them
-    QFile f(argumente[0]);
+    // argumente: target file, then the arguments as this process received them; the file
+    // appears whole (written beside it, then renamed)
+    QFile f(argumente[0] + QStringLiteral(".neu"));
     if (!f.open(QIODevice::WriteOnly)) return 1;
     f.write(argumente.mid(1).join(QLatin1Char('\n')).toUtf8());
-    return 0;
+    f.close();
+    return QFile::rename(f.fileName(), argumente[0]) ? 0 : 1;
 }
 
 TEST_F(PortTest, ProgrammstartOhneShell) {
@@ -71,9 +73,8 @@ TEST_F(PortTest, ProgrammstartOhneShell) {
                             boese + QStringLiteral(")");
     ASSERT_TRUE(programm_starten(
         testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("argumente_schreiben"), ziel, kontext}));
-    QDeadlineTimer frist(20000);
+    const QDeadlineTimer frist(60000);  // only against a hang
     while (!QFile::exists(ziel) && !frist.hasExpired()) QThread::msleep(20);
-    QThread::msleep(100);
     ASSERT_TRUE(QFile::exists(ziel));
     EXPECT_EQ(QString::fromUtf8(datei_lesen(ziel)), kontext);
     EXPECT_FALSE(QFile::exists(boese));

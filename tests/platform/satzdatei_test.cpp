@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <thread>
 
 TEST(Satz, FelderAnIhrenOffsets) {
     Satz s(27);
@@ -128,28 +131,43 @@ TEST_F(SatzdateiTest, LesesperreHaeltSchreiberAbUndLaesstLeserZu) {
 }
 
 // A waiting lock without a time of its own waits as long as the process setting says: two
-// seconds unless set, and it gives up with 70 only after that time.
+// seconds unless set. Another holder lets go of the file at a given moment of the wait: a
+// short setting has given up with 70 before it (after its time, not before), a setting longer
+// than the two seconds outwaits them and takes the lock.
 TEST_F(SatzdateiTest, WartendeSperreOhneZeitWartetSoLangeWieEingestellt) {
     EXPECT_EQ(satzdatei_wartezeit(), 2000);
     Satzdatei halter, wartender;
     halter.oeffnen(pfad(), 10);
     wartender.oeffnen(pfad(), 10);
-    halter.sperren();
-    for (const int ms : {50, 400}) {
-        satzdatei_wartezeit_setzen(ms);
+    struct Fall {
+        int einstellung;
+        int loslassen_nach;  // ms after the wait began
+        bool bekommen;
+    };
+    for (const Fall fall : {Fall{50, 1900, false}, Fall{400, 1900, false}, Fall{60000, 2500, true}}) {
+        SCOPED_TRACE(fall.einstellung);
+        halter.sperren();
+        satzdatei_wartezeit_setzen(fall.einstellung);
         QElapsedTimer uhr;
         uhr.start();
+        std::thread loslassen([&halter, &uhr, fall] {
+            while (uhr.elapsed() < fall.loslassen_nach) QThread::msleep(5);
+            halter.entsperren();
+        });
+        bool bekommen = true;
         try {
             wartender.sperren_warten();
-            ADD_FAILURE() << "lock taken while another holds the file";
         } catch (const Laufzeitfehler& f) {
             EXPECT_EQ(f.nummer, 70);
+            bekommen = false;
         }
-        EXPECT_GE(uhr.elapsed(), ms);
-        EXPECT_LT(uhr.elapsed(), ms + 1500);
+        const qint64 gewartet = uhr.elapsed();
+        loslassen.join();
+        EXPECT_EQ(bekommen, fall.bekommen) << "after " << gewartet << " ms";
+        EXPECT_GE(gewartet, bekommen ? fall.loslassen_nach : fall.einstellung);
+        if (bekommen) wartender.entsperren();
     }
     satzdatei_wartezeit_setzen(2000);
-    halter.entsperren();
     EXPECT_NO_THROW(wartender.sperren_warten());
 }
 

@@ -45,6 +45,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -677,9 +678,10 @@ TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
         meldungen_.leeren();
         // A window shown modally is looked at as soon as it is there, and closed; a modal
         // window that stays (one that no step of the row answers, or that does not close) is a
-        // failure, ended after a while.
+        // failure, ended after a minute.
         bool modal_gesehen = false;
-        int bleibt = 0;
+        QPointer<QWidget> bleibend;
+        QDeadlineTimer bleibt_bis;
         QTimer wache;
         QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
             QWidget* m = QApplication::activeModalWidget();
@@ -688,13 +690,16 @@ TEST_P(Bildschirmfenster, HauptUndDatenfensterImBildschirm) {
                 modal_gesehen = true;
                 schirm_pruefen(m, z.ueber);
                 m->close();
-            } else if (++bleibt > 200) {
+            } else if (m != bleibend) {
+                bleibend = m;
+                bleibt_bis = QDeadlineTimer(60000);
+            } else if (bleibt_bis.hasExpired()) {
                 ADD_FAILURE() << "a modal window " << m->objectName().toStdString() << " stays";
                 if (auto* d = qobject_cast<QDialog*>(m))
                     d->reject();
                 else
                     m->hide();
-                bleibt = 0;
+                bleibend = nullptr;
             }
         });
         wache.start(5);

@@ -5,6 +5,7 @@
 #include "platform/programmstart.h"
 
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -146,23 +147,44 @@ void server_aus_argumenten(const QStringList& argumente, int ab) {
 }  // namespace
 
 void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
-                           const QString& feld2, int64_t schluessel, int dauer_ms) {
-    p.start(testprogramm_pfad(),
-            QStringList{QStringLiteral("--kindprozess"), QStringLiteral("paarweise_schreiben"), pfad, tabelle, feld1,
-                        feld2, QString::number(schluessel), QString::number(dauer_ms)}
-                << serverargumente());
+                           const QString& feld2, int64_t schluessel) {
+    p.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("paarweise_schreiben"),
+                                             pfad, tabelle, feld1, feld2, QString::number(schluessel)}
+                                     << serverargumente());
+}
+
+std::set<int64_t> lesen_waehrend_paarschreiber(QProcess& schreiber, const std::function<int64_t()>& lesen,
+                                               int64_t mindestens) {
+    std::set<int64_t> gesehen;
+    const QDeadlineTimer frist(120000);
+    for (int i = 0; gesehen.size() < 3 || *gesehen.rbegin() < mindestens; ++i) {
+        gesehen.insert(lesen());
+        if (i % 64 != 0) continue;
+        if (schreiber.state() == QProcess::NotRunning || schreiber.waitForFinished(0)) break;
+        if (frist.hasExpired()) {
+            ADD_FAILURE() << "the row read " << i << " times gave " << gesehen.size() << " numbers, the highest "
+                          << *gesehen.rbegin();
+            break;
+        }
+    }
+    schreiber.closeWriteChannel();
+    if (schreiber.state() != QProcess::NotRunning) EXPECT_TRUE(schreiber.waitForFinished(60000));
+    return gesehen;
 }
 
 // The second program of paarschreiber_starten.
 KINDAUFGABE(paarweise_schreiben) {
-    server_aus_argumenten(argumente, 6);
+    server_aus_argumenten(argumente, 5);
+    // Its input closed (or a line on it) ends it.
+    const auto eingabe_zu = [] {
+        pollfd ein{STDIN_FILENO, POLLIN, 0};
+        return ::poll(&ein, 1, 0) > 0;
+    };
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         Recordset r = db.recordset(argumente[1]);
         if (!r.gehe_zu(argumente[4].toLongLong())) return 2;
-        QElapsedTimer uhr;
-        uhr.start();
-        for (int i = 1; uhr.elapsed() < argumente[5].toInt(); ++i) {
+        for (int i = 1; !eingabe_zu(); ++i) {
             r.bearbeiten();
             r.setzen(argumente[2], QString::number(i));
             r.setzen(argumente[3], QString::number(i));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,19 @@ protected:
 };
 
 // Starts a second program that commits two text fields of one row together, both set to
-// the same number (1, 2, 3, ...), one transaction a time, for about dauer_ms milliseconds:
-// the database at pfad (on the engine this test set), the table, its two fields and the row's
-// key. Whoever reads the row never sees the two fields differ when it reads the row whole.
+// the same number (1, 2, 3, ...: the count of its commits), one transaction a time, until its
+// input is closed: the database at pfad (on the engine this test set), the table, its two fields
+// and the row's key. Whoever reads the row never sees the two fields differ when it reads the
+// row whole.
 void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
-                           const QString& feld2, int64_t schluessel, int dauer_ms);
+                           const QString& feld2, int64_t schluessel);
+// Reads the row again and again while that program commits: lesen reads it once and gives the
+// number it holds. Goes on until lesen gave three numbers and one of them was at least
+// mindestens (the writer committed that often while the row was read), then ends the writer
+// and waits for its end. A writer that ends by itself (a failure) ends the reading; a deadline
+// of two minutes only keeps a hang from stopping the suite. Returns the numbers seen.
+std::set<int64_t> lesen_waehrend_paarschreiber(QProcess& schreiber, const std::function<int64_t()>& lesen,
+                                               int64_t mindestens);
 
 // Another program that holds the writers' lock of a table (Datenbank::schreiber_sperren) of
 // the database at pfad, on the engine this test set: the test executable started again, holding

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -167,6 +169,22 @@ int testhilfe_kindprozess(int argc, char** argv) {
     return it->second(argumente);
 }
 
+void melden_und_warten(const char* wort) {
+    std::printf("%s\n", wort);
+    std::fflush(stdout);
+    char zeile[64];
+    if (std::fgets(zeile, sizeof zeile, stdin) == nullptr) return;  // the input ended
+}
+
+bool zeile_abwarten(QProcess& p, const QByteArray& wort) {
+    QByteArray gelesen = p.readAllStandardOutput();
+    while (!gelesen.contains(wort + '\n')) {
+        if (!p.waitForReadyRead(60000)) return false;
+        gelesen += p.readAllStandardOutput();
+    }
+    return true;
+}
+
 namespace {
 QList<QPointer<QTimer>>& wartende_helfer() {
     static QList<QPointer<QTimer>> helfer;
@@ -177,14 +195,14 @@ QList<QPointer<QTimer>>& wartende_helfer() {
 void form87a_beantworten(std::function<void(grundlage::Form87a&)> aktion, int* gezeigt) {
     auto* warten = new QTimer;
     wartende_helfer() << warten;
-    auto runden = std::make_shared<int>(0);
-    QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, gezeigt] {
+    const QDeadlineTimer frist(60000);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, frist, aktion, gezeigt] {
         if (auto* f = dynamic_cast<grundlage::Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
             warten->stop();
             warten->deleteLater();
             ++*gezeigt;
             aktion(*f);
-        } else if (++*runden > 2000) {
+        } else if (frist.hasExpired()) {
             warten->stop();
             warten->deleteLater();
         }

@@ -123,10 +123,18 @@ struct KindaufgabeEintrag {
     static int kindaufgabe_##name(const QStringList& argumente);                     \
     static KindaufgabeEintrag kindaufgabe_eintrag_##name(#name, kindaufgabe_##name); \
     static int kindaufgabe_##name(const QStringList& argumente)
+// In such a process: says the word on its output as a line, then waits until a line comes on
+// its input, or its input ends (the test that started it is gone). The test waits for the word
+// (zeile_abwarten) and lets it go on with a line (QProcess::write).
+void melden_und_warten(const char* wort);
+class QProcess;
+// Waits until the process has written the line (the word and its end); false when it ended or
+// gave nothing for a minute.
+bool zeile_abwarten(QProcess& p, const QByteArray& wort);
 
 // Acts on the companion programs' client window once it is shown modally and counts it in
-// gezeigt; gives up after some 2,000 looks. form87a_helfer_beenden stops the helpers still
-// waiting (at the end of a test).
+// gezeigt; gives up when it has not come within a minute. form87a_helfer_beenden stops the
+// helpers still waiting (at the end of a test).
 void form87a_beantworten(std::function<void(grundlage::Form87a&)> aktion, int* gezeigt);
 void form87a_helfer_beenden();
 
@@ -198,7 +206,7 @@ void fifo_anlegen(const QString& pfad);
 // sekunden, a reader that waits on one of them is let go (the FIFO is opened for writing and
 // closed again, so that the reader sees an empty file) until handlung returns, and false is
 // given. The test fails by a time limit of its own instead of hanging the suite.
-bool ohne_warten(const QStringList& fifos, const std::function<void()>& handlung, int sekunden = 5);
+bool ohne_warten(const QStringList& fifos, const std::function<void()>& handlung, int sekunden = 60);
 
 class QLabel;
 // The note a box shows when text was typed past its limit, checked as the user must see it:

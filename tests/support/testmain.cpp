@@ -2,7 +2,10 @@
 // headless unless a display platform was chosen, with the dialogs' Enter key as every
 // program sets it up. The tests run in a fresh current folder of their own, whatever folder
 // they were started from (the source tree among them): a file that code under test writes
-// relative to the current folder lands there, and the test that left it fails the run.
+// relative to the current folder lands there, and the test that left it fails the run. They
+// run with a fresh home folder of their own too: what Qt and the programs keep in the user's
+// home (the file dialog's history, the documents folder) neither comes from the user's nor
+// reaches it, and a home that cannot be written or has a long name changes nothing.
 #include <gtest/gtest.h>
 
 #include "foundation/windows/dialogbausteine.h"
@@ -60,6 +63,14 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return testhilfe_kindprozess(argc, argv);
     }
+    // Before the application object: Qt's settings take their folder once.
+    QTemporaryDir heimordner;
+    if (!heimordner.isValid()) {
+        std::cerr << "no home folder of the tests' own could be made\n";
+        return 1;
+    }
+    setenv("HOME", QFile::encodeName(heimordner.path()).constData(), 1);
+    for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) unsetenv(xdg);
     QApplication app(argc, argv);
     grundlage::vorgabeknoepfe_einrichten(true);
     ::testing::InitGoogleTest(&argc, argv);
