@@ -117,6 +117,15 @@ Form73::Form73(QWidget* eltern, std::function<void()> startmenue_zeigen)
 }
 
 Form73::~Form73() {
+    // The panel's boxes call back into this window (their checks ask it for their decimals,
+    // their signals reach its slots): a box that loses the keyboard while the window's children
+    // go reaches it no more.
+    for (QLineEdit* feld : Text1) {
+        if (!feld) continue;
+        feld->setValidator(nullptr);
+        feld->blockSignals(true);
+    }
+    if (Text1_3) Text1_3->blockSignals(true);
     if (Laufendes_Arbeitsblatt == this) {
         Laufendes_Arbeitsblatt = nullptr;
         // Its own displays go; the caption and the showing stay the main window's.
