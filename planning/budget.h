@@ -5,6 +5,7 @@
 // The two-year overview reads the files of 24 months into a table of its own.
 //
 // The plan itself (Budgetliste, BudgetSatz) and its file belong to the books.
+#include "books/buecherdateien.h"
 #include "books/nebendateien.h"
 
 #include <QList>

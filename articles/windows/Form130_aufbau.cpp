@@ -7,6 +7,7 @@
 #include "articles/windows/stammfensterteile.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"

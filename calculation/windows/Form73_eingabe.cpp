@@ -3,6 +3,7 @@
 // document when other commands change the line it shows. The number boxes' checks are here too.
 #include "calculation/windows/Form73.h"
 
+#include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"

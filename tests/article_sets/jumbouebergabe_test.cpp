@@ -137,7 +137,7 @@ TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
     satz(QStringLiteral("T"), QStringLiteral("Tür"));
     posten(QStringLiteral("T"), JUMBO_ART_ARTIKEL, QStringLiteral("TÜR"), QStringLiteral(" 1"),
            {QStringLiteral("1.5")});
-    Form139 j;
+    jumbo::Form139 j;
     const auto satztreffer = j.List1->findItems(QStringLiteral("T"), Qt::MatchExactly);
     ASSERT_EQ(satztreffer.size(), 1);
     j.List1->setCurrentItem(satztreffer.first());

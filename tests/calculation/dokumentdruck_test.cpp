@@ -20,6 +20,7 @@
 #include "foundation/dokumentarten.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QDir>
 #include <QFile>

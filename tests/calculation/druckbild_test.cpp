@@ -14,6 +14,7 @@
 #include "druckhilfe.h"
 #include "druckseiten.h"
 
+#include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/kalkulationseinstellungen.h"

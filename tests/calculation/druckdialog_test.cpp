@@ -119,7 +119,7 @@ TEST_F(DruckdialogTest, DruckbefehleZeigenDenDialogMitDenSchalternDerArt) {
     kind<QPushButton>(blatt, "command6")->click();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(uebergabe_schliessen());
-    auto h = std::make_unique<MDIForm1>();
+    auto h = std::make_unique<kalkulationsprogramm::MDIForm1>();
     h->knopf(QStringLiteral("Drucken"))->trigger();
     int offen = 0;
     for (QWidget* w : QApplication::allWidgets()) offen += qobject_cast<Form102*>(w) && w->isVisible();

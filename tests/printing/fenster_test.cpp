@@ -5,6 +5,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/seitenkopf.h"
 #include "printing/windows/druckfenster.h"
 #include "printing/windows/druckfensterhilfe.h"

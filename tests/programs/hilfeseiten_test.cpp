@@ -18,6 +18,7 @@
 #include "calculation/windows/Form73.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/programmkennungen.h"
 #include "foundation/windows/Form87a.h"

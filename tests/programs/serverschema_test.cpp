@@ -7,6 +7,7 @@
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/startschritte.h"
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/meldung.h"

@@ -11,6 +11,7 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "foundation/steuerarten.h"
 #include "platform/codepage.h"
+#include "platform/laufzeit.h"
 
 #include <gtest/gtest.h>
 

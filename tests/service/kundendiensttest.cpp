@@ -12,8 +12,6 @@
 
 #include <QApplication>
 
-using namespace kundendienst;
-
 void KundendienstTest::SetUp() {
     DatenbankTest::SetUp();
     if (IsSkipped()) return;
