@@ -1,0 +1,3 @@
+#pragma once
+// A macro of the tree.
+#define PROBE_BREITE 7

@@ -1,0 +1,3 @@
+#pragma once
+// The record only declared.
+struct Probezeile;
