@@ -184,18 +184,35 @@ bool dezimal_einheiten(double wert, int stellen, int64_t& einheiten) {
     return true;
 }
 
+// Most values lie clear of a half unit: there the double's own Int(y + 0.5) of y = wert *
+// teiler is the decimal value's (what 15 significant digits can move of a value lies far
+// below the margin), and only a value near a half unit takes the exact decimal way. Values
+// below 1e-3 (which the exact way takes to 18 decimals) take it too. Whole units in ganz,
+// false where the exact way decides.
+bool abseits_der_haelfte(double wert, double teiler, double& ganz) {
+    const double y = wert * teiler;
+    if (!(std::fabs(y) < 1e15) || (wert != 0 && std::fabs(wert) < 1e-3)) return false;
+    ganz = std::floor(y + 0.5);
+    return 0.5 - std::fabs(y - ganz) > std::fabs(y) * 1e-13 + 1e-9;
+}
+
 }  // namespace
 
 double dezimal_runden(double wert, int stellen) {
     stellen = std::clamp(stellen, 0, 15);
+    const double teiler = static_cast<double>(ZEHNER[static_cast<size_t>(stellen)]);
+    double ganz = 0;
+    if (abseits_der_haelfte(wert, teiler, ganz)) return ganz / teiler;
     int64_t einheiten = 0;
     if (!dezimal_einheiten(wert, stellen, einheiten)) return wert;
-    return static_cast<double>(einheiten) / static_cast<double>(ZEHNER[static_cast<size_t>(stellen)]);
+    return static_cast<double>(einheiten) / teiler;
 }
 
 double cent_runden(double wert) { return dezimal_runden(wert, 2); }
 
 int64_t in_cent(double betrag) {
+    double ganz = 0;
+    if (abseits_der_haelfte(betrag, 100.0, ganz)) return static_cast<int64_t>(ganz);
     int64_t cent = 0;
     if (dezimal_einheiten(betrag, 2, cent)) return cent;
     if (std::isnan(betrag)) return 0;
