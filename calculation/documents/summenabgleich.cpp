@@ -126,10 +126,11 @@ QString uebergabe_absatz(const Kalkulationsdokument& d, const Summenabgleich& a,
 QString summenabgleich_text(const QString& datei, const Kalkulationsdokument& d, const Summenabgleich& a,
                             const Buchhaltungsstand& b) {
     QString t = QStringLiteral(
-                    "Die Datei %1 hält Beträge, die ihre Zeilen, wie sie jetzt gerechnet werden, nicht ergeben "
-                    "(eine frühere Version speicherte die Gesamtpreise der Zeilen ungerundet). Das Dokument wird "
-                    "gezeigt, wie es gedruckt und gespeichert wird: jede Zeile auf Cent gerundet, die Summen aus "
-                    "den gezeigten Zeilen.")
+                    "Die Datei %1 hält Beträge, die das Dokument, wie es jetzt gerechnet wird, nicht ergibt "
+                    "(eine frühere Version speicherte die Gesamtpreise der Zeilen ungerundet; Einzelpreise und "
+                    "MwSt. folgen den Kosten und dem MwSt.-Satz von jetzt). Das Dokument wird gezeigt, wie es "
+                    "gedruckt und gespeichert wird: jede Zeile auf Cent gerundet, die Summen aus den gezeigten "
+                    "Zeilen.")
                     .arg(datei);
     t += QStringLiteral("\rNetto: gespeichert %1, jetzt %2").arg(betrag(a.netto_gespeichert), betrag(a.netto));
     if (a.mit_mwst)

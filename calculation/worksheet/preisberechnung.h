@@ -100,9 +100,15 @@ void position_berechnen(int n, const QString& ep_text, int16_t art);
 // quantity and unit price.
 void dokumentsummen_berechnen(Kalkulationsdokument& d);
 void dokumentsummen_berechnen();
-// Nettosumme and Bruttosumme from the totals the lines hold, changing no line: a document
-// just read is shown as it was stored (an earlier version kept its totals unrounded) until
-// it is priced again.
+// The net and gross total that the totals the lines hold give, rounded to cents, changing no
+// line: the net of the positions; the gross the net above the last VAT line plus that VAT, the
+// net total without a VAT line.
+struct Dokumentsummen {
+    double netto = 0, brutto = 0;
+    bool mit_mwst = false;
+};
+Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d);
+// Nettosumme and Bruttosumme from them.
 void dokumentsummen_addieren(const Kalkulationsdokument& d);
 void kostensummen_berechnen(const Kalkulationsdokument& d);
 void kostensummen_berechnen();
