@@ -124,8 +124,7 @@ QString zahl_text_fuer_feld(double wert, int breite) {
     QString t = zahl_text(wert);
     if (t.size() <= breite) return t;
     for (int stellen = 14; stellen >= 0; --stellen) {
-        const double p = std::pow(10.0, stellen);
-        const double gerundet = std::round(wert * p) / p;
+        const double gerundet = dezimal_runden(wert, stellen);
         if (!std::isfinite(gerundet)) continue;
         t = zahl_text(gerundet);
         if (t.size() <= breite) return t;

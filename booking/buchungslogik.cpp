@@ -26,9 +26,6 @@ namespace {
 
 const QString buchungslogik_fehlertitel = QStringLiteral("Fehler");
 
-// Whole cents of an amount as each posted line rounds it (half up).
-int64_t buchungslogik_cent(double betrag) { return static_cast<int64_t>(std::floor(betrag * 100 + 0.5)); }
-
 // Looks an account text up; true with its number and cell.
 bool buchungslogik_konto(const QString& text, QString& nummer, KontopositionSatz& position) {
     nummer = text;
@@ -310,8 +307,8 @@ Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObj
     for (size_t i = 0; i < 4; ++i) {
         summe_soll += betraege[i];
         summe_haben += betraege[i + 4];
-        cent_soll += buchungslogik_cent(betraege[i]);
-        cent_haben += buchungslogik_cent(betraege[i + 4]);
+        cent_soll += in_cent(betraege[i]);
+        cent_haben += in_cent(betraege[i + 4]);
     }
     if (zahl_text(summe_soll) != zahl_text(summe_haben) || cent_soll != cent_haben) {
         buchungsmeldung(QStringLiteral("Die Soll- und Haben-Seite haben keine gleiche Summe !"), MB_KRITISCH,
@@ -325,7 +322,7 @@ Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObj
     // The postings: line by line, the debit side before the credit side.
     int gebucht = 0, zu_buchen = 0;
     for (size_t k = 0; k < 8; ++k)
-        if (!konten[k].isEmpty() && buchungslogik_cent(betraege[k]) > 0) ++zu_buchen;
+        if (!konten[k].isEmpty() && in_cent(betraege[k]) > 0) ++zu_buchen;
     for (size_t i = 0; i < 4; ++i) {
         for (size_t seite = 0; seite < 2; ++seite) {
             const size_t k = i + 4 * seite;

@@ -13,12 +13,6 @@
 
 namespace {
 
-double zehnerpotenz(int d) {
-    double p = 1;
-    for (int i = 0; i < d; ++i) p *= 10;
-    return p;
-}
-
 // The display pattern "#." with d zeros: d decimals, decimal comma, no grouping,
 // no zero before the comma.
 QString anzeige_form(double v, int d) {
@@ -45,11 +39,8 @@ QString betrag_formatieren(double& v, int stil, int null_zeigen, int euro, int d
         if (stil == 1) return QStringLiteral("0.0000").left(2 + d);
         return {};
     }
-    if (d >= 1 && d <= 4) {
-        const double w = zahl_lesen(zahl_text(v));
-        const double p = zehnerpotenz(d);
-        v = std::floor(w * p + 0.5) / p;
-    }
+    // Halves up on the decimal value, as the number text shows it: the house's one rule.
+    if (d >= 1 && d <= 4) v = dezimal_runden(v, d);
     if (stil == 0) return anzeige_form(v, d);
     if (stil != 1) return {};
     QString t = zahl_text(v);

@@ -128,10 +128,7 @@ double ziffernwert(const QString& text) {
     return wert;
 }
 
-int64_t betrag_in_pfennig(double betrag) {
-    const double hundert = zahl_lesen(zahl_text(betrag * 100));
-    return static_cast<int64_t>(std::floor(hundert + 0.5));
-}
+int64_t betrag_in_pfennig(double betrag) { return in_cent(betrag); }
 
 QByteArray DtaASatz::satz() const {
     Dtasatz s(DTA_A_LAENGE);

@@ -72,8 +72,8 @@ QString dta_text_wandeln(const QString& text);
 // The numeric value of an account number or bank code: blanks anywhere skipped, reading
 // stops at the first character that is neither digit nor blank; nothing gives 0.
 double ziffernwert(const QString& text);
-// An amount in pfennig: value x 100 written with 15 significant digits (so that leftovers
-// of the floating point vanish), a remaining fraction rounded half up.
+// An amount in pfennig: its whole cents by the cent rule (in_cent: half up on the decimal
+// value of 15 significant digits, so that leftovers of the floating point vanish).
 int64_t betrag_in_pfennig(double betrag);
 
 // The A record (header), 128 bytes. Offsets are 0-based.

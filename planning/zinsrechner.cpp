@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -19,10 +21,21 @@ int datumsteil(const QString& teil) { return int(std::floor(zahl_lesen(teil))); 
 
 bool im_jahr(int tag) { return tag >= 0 && tag < TAGESTABELLE_SLOTS; }
 
+// The interest number D × balance / 100 of the decimal value, rounded towards minus infinity:
+// in whole cents of the balance, D × cents / 10000 (the double of 125 × -1046.40 / 100 lies
+// a little below -1308 and would give -1309).
+int64_t zinszahl(int64_t tage, double saldo) {
+    const int64_t cent = in_cent(saldo);
+    if (tage <= 0 || std::abs(cent) > std::numeric_limits<int64_t>::max() / tage)
+        return static_cast<int64_t>(std::floor(double(tage) * saldo / 100));
+    const int64_t p = tage * cent;
+    return p >= 0 ? p / 10000 : -((-p + 9999) / 10000);
+}
+
 // One period: D days at the balance; the interest number rounded towards minus infinity.
 void zinszahl_addieren(Zinsergebnis& e, Zinszeile& zeile, int64_t tage, double saldo) {
     e.Tage += double(tage);
-    const auto z = static_cast<int64_t>(std::floor(double(tage) * saldo / 100));
+    const int64_t z = zinszahl(tage, saldo);
     zeile.Tage = tage;
     zeile.Soll = z < 0 ? 0 : z;
     zeile.Haben = z < 0 ? z : 0;

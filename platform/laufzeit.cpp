@@ -1,6 +1,9 @@
 #include "platform/laufzeit.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -132,7 +135,92 @@ int32_t ganzzahl32(double wert) {
     return static_cast<int32_t>(r);
 }
 
-double cent_runden(double wert) { return std::floor(wert * 100.0 + 0.5) / 100.0; }
+namespace {
+
+// 10^0 .. 10^18, exact as integers and as doubles.
+constexpr std::array<int64_t, 19> ZEHNER = [] {
+    std::array<int64_t, 19> z{1};
+    for (size_t i = 1; i < z.size(); ++i) z[i] = z[i - 1] * 10;
+    return z;
+}();
+
+// 10^k for k from -19 to 15 (those below 0 as the nearest doubles).
+constexpr int ZEHNER_KLEINSTE = -19;
+constexpr std::array<double, 35> ZEHNER_D = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+                                             1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,
+                                             1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,
+                                             1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
+double zehner_d(int k) { return ZEHNER_D[static_cast<size_t>(k - ZEHNER_KLEINSTE)]; }
+
+int64_t ganz_teilen_abwaerts(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The value in whole units of 10^-stellen, rounded half up on its decimal value of 15
+// significant digits; false where that does not fit (not finite, 1e15 or more, 1e18 units).
+bool dezimal_einheiten(double wert, int stellen, int64_t& einheiten) {
+    if (!std::isfinite(wert)) return false;
+    const double betrag = std::fabs(wert);
+    if (betrag < zehner_d(ZEHNER_KLEINSTE)) {
+        einheiten = 0;  // far below half a unit of the 15th decimal
+        return true;
+    }
+    if (betrag >= 1e15) return false;
+    // k: the digits before the point, the smallest k with betrag < 10^k (-18 .. 15); the
+    // binary exponent gives it to within one.
+    int exponent = 0;
+    std::frexp(betrag, &exponent);  // betrag lies in [2^(exponent-1), 2^exponent)
+    int k = std::clamp((exponent - 1) * 30103 / 100000, ZEHNER_KLEINSTE + 1, 15);
+    while (k < 15 && betrag >= zehner_d(k)) ++k;
+    while (k > ZEHNER_KLEINSTE + 1 && betrag < zehner_d(k - 1)) --k;
+    // The decimal value of 15 significant digits as a whole number N of 10^-p.
+    const int p = std::min(15 - k, 18);
+    const int64_t n = std::llround(wert * static_cast<double>(ZEHNER[static_cast<size_t>(p)]));
+    if (p <= stellen) {
+        if (k + stellen > 18) return false;
+        einheiten = n * ZEHNER[static_cast<size_t>(stellen - p)];
+        return true;
+    }
+    const int64_t q = ZEHNER[static_cast<size_t>(p - stellen)];
+    einheiten = ganz_teilen_abwaerts(n + q / 2, q);
+    return true;
+}
+
+// Most values lie clear of a half unit: there the double's own Int(y + 0.5) of y = wert *
+// teiler is the decimal value's (what 15 significant digits can move of a value lies far
+// below the margin), and only a value near a half unit takes the exact decimal way. Values
+// below 1e-3 (which the exact way takes to 18 decimals) take it too. Whole units in ganz,
+// false where the exact way decides.
+bool abseits_der_haelfte(double wert, double teiler, double& ganz) {
+    const double y = wert * teiler;
+    if (!(std::fabs(y) < 1e15) || (wert != 0 && std::fabs(wert) < 1e-3)) return false;
+    ganz = std::floor(y + 0.5);
+    return 0.5 - std::fabs(y - ganz) > std::fabs(y) * 1e-13 + 1e-9;
+}
+
+}  // namespace
+
+double dezimal_runden(double wert, int stellen) {
+    stellen = std::clamp(stellen, 0, 15);
+    const double teiler = static_cast<double>(ZEHNER[static_cast<size_t>(stellen)]);
+    double ganz = 0;
+    if (abseits_der_haelfte(wert, teiler, ganz)) return ganz / teiler;
+    int64_t einheiten = 0;
+    if (!dezimal_einheiten(wert, stellen, einheiten)) return wert;
+    return static_cast<double>(einheiten) / teiler;
+}
+
+double cent_runden(double wert) { return dezimal_runden(wert, 2); }
+
+int64_t in_cent(double betrag) {
+    double ganz = 0;
+    if (abseits_der_haelfte(betrag, 100.0, ganz)) return static_cast<int64_t>(ganz);
+    int64_t cent = 0;
+    if (dezimal_einheiten(betrag, 2, cent)) return cent;
+    if (std::isnan(betrag)) return 0;
+    // From 1e15 on a double holds no digit past the 15th: its cents are whole already.
+    const double hundert = betrag * 100.0;
+    if (std::fabs(hundert) < 9.2e18) return static_cast<int64_t>(std::nearbyint(hundert));
+    return betrag > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 namespace {
 const QDate& tag_null() {

@@ -44,8 +44,22 @@ int16_t ganzzahl16(double wert);
 // The same into 32 bits.
 int32_t ganzzahl32(double wert);
 
-// Cent rounding: Int(x * 100 + 0.5) / 100.
+// The cent rule of the house, Int(x * 100 + 0.5) / 100 on the decimal value of x: the
+// value is taken to 15 significant decimal digits (at most 18 decimals) first, as its number
+// text shows it, and that decimal number is rounded half up exactly, so that 0.75 * 12.34 =
+// 9.255 gives 9.26 although the double of the product lies a little below 9.255. Halves go
+// up towards plus infinity, negative ones too (-12.345 gives -12.34), as Int does. A
+// quantity of 4 decimals times a price of 2 has at most 6, and amounts stay far below 1e8:
+// 15 significant digits hold every such product exactly. The result is the double that
+// cents / 100.0 gives. Not a number and infinities come back as they are.
 double cent_runden(double wert);
+// The same rule to stellen decimals (0 to 15), for quantities (4) and any decimal figure:
+// the double that units / 10^stellen gives. A value of 1e15 or more, and one whose units
+// would pass 1e18, comes back as it is.
+double dezimal_runden(double wert, int stellen);
+// Whole cents of an amount by the cent rule (1234 for 12.34); beyond the range of the
+// result it saturates, and what is no number gives 0.
+int64_t in_cent(double betrag);
 
 // Day numbers counted from 30.12.1899 (day 0), as the old date type stores them.
 int64_t tagnummer(const QDate& datum);

@@ -18,8 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cmath>
-
 namespace {
 
 // The two markers after the short and after the long text of a line (0xB0 and 0xA7 five times).
@@ -159,12 +157,11 @@ QString erste_zeile(const QString& t) {
 // position's total follows its quantity.
 QList<Mengenrundung> mengen_runden(Kalkulationsdokument& d) {
     QList<Mengenrundung> gerundet;
-    const double p = std::pow(10.0, MENGEN_DEZIMALEN_HOECHSTENS);
     for (int n = 1; n <= d.Zeilenanzahl; ++n) {
         Dokumentzeile& z = d.zeile(n);
         if (dezimalstellen(z.Menge) <= MENGEN_DEZIMALEN_HOECHSTENS) continue;
         const double vorher = z.Menge;
-        z.Menge = std::floor(z.Menge * p + 0.5) / p;
+        z.Menge = dezimal_runden(z.Menge, MENGEN_DEZIMALEN_HOECHSTENS);
         if (z.Zeilenart == ZA_POSITION) z.GP = gesamtpreis(z.Menge, z.EP);
         gerundet.append({n, vorher, z.Menge});
     }

@@ -85,7 +85,7 @@ struct Mengenrundung {
 // is rounded half up to that many, and a position's total priced from it, so that the line
 // shown and printed holds together; those lines are added to gerundet. Everything else
 // stands as stored: totals of an earlier version, kept unrounded, stay until the document is
-// priced again.
+// priced (the open command prices it at once, summenabgleich.h).
 std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inhalt, Kalkulationsdokument& ziel,
                                                            bool& erkannt, QList<Mengenrundung>* gerundet = nullptr);
 

@@ -20,7 +20,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -88,8 +87,7 @@ void dokdruck_texte_vorbereiten(int16_t art, const Dokumentzeile& z) {
     // The quantity with every decimal it has: the one that prices the line.
     const int stellen = mengen_dezimalen(z.Menge);
     dokdruck_texte.menge = betrag_mit_vornull(betrag_formatieren(z.Menge, 0, 0, 0, stellen));
-    const double p = std::pow(10.0, stellen);
-    dokdruck_texte.gerundete_menge = std::floor(z.Menge * p + 0.5) / p;
+    dokdruck_texte.gerundete_menge = dezimal_runden(z.Menge, stellen);
 }
 
 // Whether the page being printed carries the firm letterhead, and where the line texts

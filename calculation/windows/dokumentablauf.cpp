@@ -2,6 +2,7 @@
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
+#include "calculation/documents/summenabgleich.h"
 #include "calculation/windows/summenfrage.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace kalkulation {
 
@@ -165,12 +167,19 @@ bool dokument_laden(QString& name, QWidget* fenster) {
     dokument_leeren();
     // A document read counts as stored, or as changed where the reading had to round it.
     const bool gelesen = dokumentdatei_lesen(name);
-    if (!gelesen) Dokument = vorher;
-    // The totals shown are those of the document on the sheet, never of the one before; a
-    // document read is shown with the totals it was stored with until it is priced again.
-    dokumentsummen_addieren(Dokument);
-    kostensummen_berechnen();
-    kostenanteile_berechnen();
+    std::optional<Summenabgleich> abgleich;
+    if (gelesen) {
+        // A document read is priced at once, as storing and printing would price it: what it
+        // shows now is what they give, its sums add up its lines as shown.
+        abgleich = gelesenes_dokument_berechnen(Dokument);
+        if (abgleich->abweichend()) Dokument_gespeichert = 0;
+    } else {
+        // The totals shown are those of the document on the sheet, never of the one before.
+        Dokument = vorher;
+        dokumentsummen_addieren(Dokument);
+        kostensummen_berechnen();
+        kostenanteile_berechnen();
+    }
     Anzeige.geladene_zeile_vergessen();
     Anzeige.arbeitsblatt_auffrischen();
     if (gelesen) {
@@ -179,6 +188,13 @@ bool dokument_laden(QString& name, QWidget* fenster) {
         Anzeige.arbeitsblatt_zeigen();
     }
     warten_beenden();
+    // Amounts it showed as stored that it shows otherwise now are named once, with what the
+    // bookkeeping received of it.
+    if (abgleich && abgleich->abweichend())
+        meldung_zeigen(
+            summenabgleich_text(QFileInfo(dokumentname_ohne_endung(name) + QStringLiteral(".REC")).fileName(), Dokument,
+                                *abgleich, buchhaltungsstand(Dokument)),
+            MB_INFORMATION, QStringLiteral("Summen des Dokumentes"));
     return gelesen;
 }
 

@@ -229,22 +229,28 @@ void dokumentsummen_berechnen(Kalkulationsdokument& d) {
     dokumentsummen_addieren(d);
 }
 
-void dokumentsummen_addieren(const Kalkulationsdokument& d) {
+Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d) {
+    Dokumentsummen s;
     double netto = 0;
-    bool mwst_zeile = false;
-    double brutto = 0;
     for (int j = 1; j <= d.Zeilenanzahl; ++j) {
         const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart == ZA_POSITION) {
             netto += z.GP;
         } else if (z.Zeilenart == ZA_MWST) {
-            brutto = cent_runden(netto + z.GP);
-            mwst_zeile = true;
+            s.brutto = cent_runden(netto + z.GP);
+            s.mit_mwst = true;
         }
     }
-    Nettosumme = cent_runden(netto);
+    s.netto = cent_runden(netto);
     // Without a VAT line the gross total is the net total, never a value of an earlier document.
-    Bruttosumme = mwst_zeile ? brutto : Nettosumme;
+    if (!s.mit_mwst) s.brutto = s.netto;
+    return s;
+}
+
+void dokumentsummen_addieren(const Kalkulationsdokument& d) {
+    const Dokumentsummen s = summen_der_zeilen(d);
+    Nettosumme = s.netto;
+    Bruttosumme = s.brutto;
 }
 
 void dokumentsummen_berechnen() {

@@ -76,10 +76,12 @@ inline constexpr int KOSTENART_LOHN = 4;
 double verkaufswert(int kostenart, double kosten, double faktor, double stundensatz);
 
 // Material × factor + storage × factor + bought-in × factor + machines × factor + hourly
-// rate × wage minutes / 60 × wage factor; rounded to cents by Int(x × 100 + 0.5) / 100.
+// rate × wage minutes / 60 × wage factor; rounded to cents by the cent rule (cent_runden:
+// Int(x × 100 + 0.5) / 100 on the decimal value, 0,555 gives 0,56).
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
-// A line's total: quantity × unit price, rounded to cents by Int(x × 100 + 0.5) / 100.
+// A line's total: quantity × unit price, rounded to cents by the cent rule (0,75 × 12,34 =
+// 9,255 gives 9,26).
 double gesamtpreis(double menge, double ep);
 // Carries a unit price into the line's costs so that the engine gives it back: a line with
 // a cost price has every factor scaled by ep / cost price; a line without one gets ep as
@@ -98,9 +100,15 @@ void position_berechnen(int n, const QString& ep_text, int16_t art);
 // quantity and unit price.
 void dokumentsummen_berechnen(Kalkulationsdokument& d);
 void dokumentsummen_berechnen();
-// Nettosumme and Bruttosumme from the totals the lines hold, changing no line: a document
-// just read is shown as it was stored (an earlier version kept its totals unrounded) until
-// it is priced again.
+// The net and gross total that the totals the lines hold give, rounded to cents, changing no
+// line: the net of the positions; the gross the net above the last VAT line plus that VAT, the
+// net total without a VAT line.
+struct Dokumentsummen {
+    double netto = 0, brutto = 0;
+    bool mit_mwst = false;
+};
+Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d);
+// Nettosumme and Bruttosumme from them.
 void dokumentsummen_addieren(const Kalkulationsdokument& d);
 void kostensummen_berechnen(const Kalkulationsdokument& d);
 void kostensummen_berechnen();

@@ -5,6 +5,7 @@
 #include "printing/druckerausgabe.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
+#include "platform/laufzeit.h"
 #include "platform/speicherwahl.h"
 
 #include <QEvent>
@@ -15,8 +16,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
-
-#include <cmath>
 
 namespace druck {
 
@@ -103,7 +102,7 @@ void klick_anbinden(QWidget* element, std::function<void()> aktion) {
 }
 
 QString zahl_kurz_formatieren(double wert) {
-    QString text = QString::number(std::round(wert * 100) / 100, 'f', 2);
+    QString text = QString::number(dezimal_runden(wert, 2), 'f', 2);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
     if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);

@@ -11,6 +11,7 @@
 #include "addresses/windows/Form131.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/documents/rechnungsuebergabe.h"
 #include "articles/artikeldatenbank.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/warenauswahl.h"
@@ -943,52 +944,91 @@ TEST_F(Arbeitsblatt, BeschaedigteDateiLaesstDokumentUndNamen) {
     EXPECT_TRUE(Dokumentname.isEmpty());
 }
 
-// A document stored by an earlier version, which kept its totals unrounded (12,5 × 0,37 =
-// 4,625; the net 14,06), opens as it was stored: nothing read is changed, and the worksheet
-// shows the stored totals and net. "neu berechnen" rounds each line's total to cents, and
-// the rows then add up to the sum line and the net shown.
-TEST_F(Arbeitsblatt, FruehereVersionWieGespeichertBisZumNeuBerechnen) {
-    std::vector<Dokumentzeile> zeilen;
-    for (double menge : {12.5, 12.5, 12.5, 0.5}) {
-        Dokumentzeile z = position(menge, 0.37, 1);
-        z.Langtext = QStringLiteral("Dübel");
-        z.EP = 0.37;
-        z.GP = menge * 0.37;  // 4,625 and 0,185
-        zeilen.push_back(z);
-    }
-    Dokumentzeile summe = zeile_der_art(ZA_SUMME, QStringLiteral("Summe"));
-    summe.GP = summe.EP = 3 * 12.5 * 0.37 + 0.5 * 0.37;  // 14,06
-    zeilen.push_back(summe);
-    dokument_fuellen(zeilen);
+// An invoice stored by an earlier version, which kept its line totals unrounded (1,5 × 0,37 =
+// 0,555) and their unrounded sum as the net (12,89), and handed over to the books with the
+// gross it showed (14,82). Opened, it shows its lines rounded by the cent rule and sums that
+// add them up (0,56 + 0,56 + 9,26 + 2,53 = 12,91), and says once what differs from the stored
+// figures and what the books received, which stays as it is. "Ändern" of line 4's text
+// changes no other line, nor does "neu berechnen" or storing.
+TEST_F(Arbeitsblatt, FruehereVersionMitGerundetenZeilenUndGenanntemUnterschied) {
+    fruehere_rechnung_fuellen();
     const QString pfad = datei_anlegen(QStringLiteral("FIRMA/FRUEHER.REC"), dokumentdatei_inhalt(Dokument));
     const QByteArray datei = datei_lesen(pfad);
-    ASSERT_TRUE(datei.contains("\r\n 4.625\r\n"));
-    const Kalkulationsdokument gespeichert = Dokument;
+    ASSERT_TRUE(datei.contains("\r\n .555\r\n") && datei.contains("\r\n 9.255\r\n"));
+    // Handed over as the earlier version proposed it: the gross it showed, 14,82.
+    ASSERT_TRUE(fruehere_rechnung_uebergeben());
+    const QByteArray uebergabe = datei_lesen(rechnungsuebergabe_pfad());
     Dokument = Kalkulationsdokument{};
+
     Form73 f;
+    f.show();
     dialogantwort_ = pfad;
     f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
-    for (int n = 1; n <= 5; ++n) {
-        const Dokumentzeile& a = Dokument.zeile(n);
-        const Dokumentzeile& b = gespeichert.zeile(n);
-        EXPECT_EQ(a, b) << n << unterschiede(a, b);
-    }
-    EXPECT_EQ(Dokument_gespeichert, -1);
-    EXPECT_EQ(zelle(f, 1, 8), QStringLiteral("4,63"));
-    EXPECT_EQ(zelle(f, 5, 8), QStringLiteral("14,06"));
-    EXPECT_EQ(label(f, "Label14"), QStringLiteral("14,06"));
-    EXPECT_EQ(datei_lesen(pfad), datei);
+    ASSERT_EQ(Dokument.Zeilenanzahl, 7);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Summen des Dokumentes"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_INFORMATION);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Datei FRUEHER.REC hält Beträge, die das Dokument, wie es jetzt gerechnet wird, "
+                             "nicht ergibt (eine frühere Version speicherte die Gesamtpreise der Zeilen ungerundet; "
+                             "Einzelpreise und MwSt. folgen den Kosten und dem MwSt.-Satz von jetzt). Das Dokument "
+                             "wird gezeigt, wie es gedruckt und gespeichert wird: jede Zeile auf Cent gerundet, die "
+                             "Summen aus den gezeigten Zeilen."
+                             "\rNetto: gespeichert 12,89, jetzt 12,91\rBrutto: gespeichert 14,82, jetzt 14,85"
+                             "\rZeile 5: 12,89 wird 12,91\rZeile 6: 1,93 wird 1,94\rZeile 7: 14,82 wird 14,85"
+                             "\rRECHNUNG R-103 wurde am 03.03.2026 an Zelvora übergeben.\rIn ") +
+                  rechnungsuebergabe_pfad() +
+                  QStringLiteral(" wartet Zeile 1 mit dem Beleg \"R-103\" und dem Betrag 14,82 darauf, dass Zelvora "
+                                 "sie bucht.\rDie Buchhaltung wird hier nicht geändert. Die Brutto-Summe jetzt, 14,85, "
+                                 "weicht um 0,03 davon ab: der Unterschied ist in Zelvora zu buchen.\rIn der Datei "
+                                 "bleiben die gespeicherten Beträge, bis das Dokument gespeichert wird."));
+    EXPECT_EQ(Dokument_gespeichert, 0);  // the sheet shows what the file does not hold
+    // The rows add up to the sum line and the net shown, net and VAT to the gross.
+    const auto cent = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toLongLong(); };
+    const auto gezeigt = [&] {
+        QStringList z;
+        for (int n = 1; n <= 7; ++n) z << zelle(f, n, 8);
+        return z;
+    };
+    const auto summen_pruefen = [&] {
+        qint64 reihen = 0;
+        for (int n = 1; n <= 4; ++n) reihen += cent(zelle(f, n, 8));
+        EXPECT_EQ(reihen, cent(label(f, "Label14")));
+        EXPECT_EQ(reihen, cent(zelle(f, 5, 8)));
+        EXPECT_EQ(cent(label(f, "Label14")) + cent(zelle(f, 6, 8)), cent(label(f, "Label17")));
+        EXPECT_EQ(label(f, "Label17"), zelle(f, 7, 8));
+    };
+    EXPECT_EQ(gezeigt(), (QStringList{",56", ",56", "9,26", "2,53", "12,91", "1,94", "14,85"}));
+    EXPECT_EQ(label(f, "Label14"), QStringLiteral("12,91"));
+    summen_pruefen();
+    const Kalkulationsdokument geoeffnet = Dokument;
 
+    // Line 4 clicked, its text typed over in the panel, "Ändern": lines 1 to 3 stay as shown.
+    tabellenzeile_klicken(gitter(f), 4);
+    ASSERT_EQ(textfeld(f)->toPlainText(), QStringLiteral("Schelle"));
+    ueberschreiben(f, 3, QStringLiteral("Schelle verzinkt"));
+    taste(gitter(f), Qt::Key_F3);
+    EXPECT_EQ(Dokument.zeile(4).Langtext, QStringLiteral("Schelle verzinkt"));
+    for (int n = 1; n <= 7; ++n) {
+        Dokumentzeile erwartet = geoeffnet.zeile(n);
+        if (n == 4) erwartet.Langtext = QStringLiteral("Schelle verzinkt");
+        EXPECT_EQ(Dokument.zeile(n), erwartet) << n << unterschiede(Dokument.zeile(n), erwartet);
+    }
+    EXPECT_EQ(gezeigt(), (QStringList{",56", ",56", "9,26", "2,53", "12,91", "1,94", "14,85"}));
+    summen_pruefen();
+    // Priced again and stored: no line changes, the file holds what the sheet shows, and the
+    // hand-over stays as it was; nothing more is said.
     f.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 4.63);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 0.19);
-    qint64 reihen = 0;
-    for (int n = 1; n <= 4; ++n) reihen += zelle(f, n, 8).remove(QLatin1Char(',')).toLongLong();
-    EXPECT_EQ(reihen, 1408);
-    EXPECT_EQ(zelle(f, 5, 8), QStringLiteral("14,08"));
-    EXPECT_EQ(label(f, "Label14"), QStringLiteral("14,08"));
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    EXPECT_EQ(gezeigt(), (QStringList{",56", ",56", "9,26", "2,53", "12,91", "1,94", "14,85"}));
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    Kalkulationsdokument gespeichert;
+    bool erkannt = false;
+    ASSERT_FALSE(dokumentdatei_auswerten(datei_lesen(pfad), gespeichert, erkannt));
+    for (int n = 1; n <= 7; ++n) EXPECT_EQ(gespeichert.zeile(n).GP, Dokument.zeile(n).GP) << n;
+    EXPECT_DOUBLE_EQ(gespeichert.zeile(1).GP, 0.56);
+    EXPECT_EQ(datei_lesen(rechnungsuebergabe_pfad()), uebergabe);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
 }
 
 TEST_F(Arbeitsblatt, PositionskalkulationOhneZeileZeigtKeinenHinweis) {

@@ -1,11 +1,14 @@
 // The document file .REC: the bytes of the current version, every version the reader
 // knows (fixtures written here from the record layout), a round trip of 5,000 lines, the
-// names, the atomic store with a kill in the middle, damaged files, the 50-row summary and
-// the registration in the info database.
+// names, the atomic store with a kill in the middle, damaged files, the 50-row summary, the
+// registration in the info database, and what a document of an earlier version, priced on
+// reading, shows otherwise than it was stored.
 #include "kalkulationstest.h"
 
 #include "addresses/infodatenbank.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/documents/summenabgleich.h"
 #include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -18,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <tuple>
 #include <span>
 #include <stdexcept>
 
@@ -839,4 +843,52 @@ TEST_F(DateiTest, ResteEinesGetoetetenSpeicherndGehenBeimOeffnen) {
     ASSERT_TRUE(dokumentdatei_lesen(n));
     EXPECT_FALSE(QFile::exists(rest));
     EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("RE1.REC"))));
+}
+
+// A document of an earlier version, read and priced: what differs from its stored figures,
+// and what the bookkeeping received of it, by the state of its hand-over. Its line gone from
+// the hand-over file (the bookkeeping took it), the note says that the bookkeeping received
+// what the hand-over window proposed, the stored gross. A document whose stored figures are
+// those it gives now differs in nothing.
+TEST_F(DateiTest, GelesenNenntDenUnterschiedUndWasDieBuchhaltungErhielt) {
+    dokumentarten_vorbelegen();
+    const QString kopf = QStringLiteral(
+        "Die Datei ALT.REC hält Beträge, die das Dokument, wie es jetzt gerechnet wird, nicht ergibt (eine "
+        "frühere Version speicherte die Gesamtpreise der Zeilen ungerundet; Einzelpreise und MwSt. folgen den "
+        "Kosten und dem MwSt.-Satz von jetzt). Das Dokument wird gezeigt, wie es gedruckt und gespeichert wird: "
+        "jede Zeile auf Cent gerundet, die Summen aus den gezeigten Zeilen.\rNetto: gespeichert 12,89, jetzt "
+        "12,91\rBrutto: gespeichert 14,82, jetzt 14,85\rZeile 5: 12,89 wird 12,91\rZeile 6: 1,93 wird "
+        "1,94\rZeile 7: 14,82 wird 14,85\r");
+    const QString fuss =
+        QStringLiteral("In der Datei bleiben die gespeicherten Beträge, bis das Dokument gespeichert wird.");
+    const auto gelesen = [] {
+        fruehere_rechnung_fuellen();
+        Summenabgleich a = gelesenes_dokument_berechnen(Dokument);
+        return std::pair{a, summenabgleich_text(QStringLiteral("ALT.REC"), Dokument, a, buchhaltungsstand(Dokument))};
+    };
+    // Never handed over: nothing of the bookkeeping.
+    auto [abgleich, text] = gelesen();
+    EXPECT_TRUE(abgleich.abweichend());
+    EXPECT_EQ(text.toStdString(), (kopf + fuss).toStdString());
+    // Handed over; the bookkeeping's import took the line and deleted the file.
+    ASSERT_TRUE(fruehere_rechnung_uebergeben());
+    ASSERT_TRUE(QFile::remove(rechnungsuebergabe_pfad()));
+    std::tie(abgleich, text) = gelesen();
+    EXPECT_EQ(
+        text.toStdString(),
+        (kopf +
+         QStringLiteral("RECHNUNG R-103 wurde am 03.03.2026 an Zelvora übergeben.\rZelvora erhielt den Betrag, den "
+                        "das Übergabefenster vorschlug: die gespeicherte Brutto-Summe 14,82, wenn er dort nicht "
+                        "geändert wurde.\rDie Buchhaltung wird hier nicht geändert. Die Brutto-Summe jetzt, 14,85, "
+                        "weicht um 0,03 davon ab: der Unterschied ist in Zelvora zu buchen.\r") +
+         fuss)
+            .toStdString());
+    // Priced once, the document read again gives nothing to say.
+    const QByteArray jetzt = dokumentdatei_inhalt(Dokument);
+    Kalkulationsdokument wieder;
+    bool erkannt = false;
+    ASSERT_FALSE(dokumentdatei_auswerten(jetzt, wieder, erkannt));
+    const Summenabgleich nochmal = gelesenes_dokument_berechnen(wieder);
+    EXPECT_FALSE(nochmal.abweichend());
+    EXPECT_DOUBLE_EQ(nochmal.netto_gespeichert, 12.91);
 }

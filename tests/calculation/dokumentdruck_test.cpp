@@ -682,72 +682,104 @@ qint64 cent_gedruckt(const QString& text) {
     return (text.trimmed().startsWith(QLatin1Char('-')) ? -1 : 1) * ziffern.toLongLong();
 }
 
-// An offer whose lines come to half cents (12,5 × 0,37 = 4,625): the line totals printed add
-// up to the printed "Summe netto", and net and VAT to the gross sum; the worksheet shows the
-// same totals in its rows, its sum lines and its net and gross labels.
+// Documents whose lines come to half cents: an offer (12,5 × 0,37 = 4,625), and an invoice of
+// products whose doubles lie a little below the half cent (0,75 × 12,34 = 9,255, 1,5 × 0,37,
+// 0,50 × 2,05, 2,5 × 1,01), each rounded up by the cent rule. The line totals printed add up
+// to the printed "Summe netto", and net and VAT to the gross sum; the worksheet shows the same
+// totals in its rows, its sum lines and its net and gross labels.
 TEST_F(DokumentdruckTest, GedruckteZeilensummenErgebenDieGedruckteNettosumme) {
-    const QString pdf = pdf_drucken_nach(QStringLiteral("angebot.pdf"));
-    Summe_als_Einzeiler = -1;
-    const std::pair<double, const char*> posten[] = {{12.5, "Dübel"},
-                                                     {12.5, "Haken"},
-                                                     {12.5, "Winkel"},
-                                                     {0.5, "Schelle"}};
-    std::vector<Dokumentzeile> zeilen;
-    for (const auto& [menge, text] : posten) {
-        Dokumentzeile z = position(menge, 0.37, 1);  // the unit price 0,37 from its costs
-        z.Langtext = QString::fromUtf8(text);
-        z.Mengeneinheit = QStringLiteral("Stück");
-        zeilen.push_back(z);
-    }
-    dokument_fuellen(zeilen);
-    Dokument.Dokumentart_Index = DA_ANGEBOT;
-    dokument_berechnen();
-    makro_summe_mwst_summe();  // rule, net sum, VAT, rule, gross sum, double rule
-    dokument_berechnen();      // as the print command prices the document first
-    ASSERT_EQ(Dokument.Zeilenanzahl, 10);
-    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
-    const PdfDokument w = pdf_lesen(pdf);
-    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
-    ASSERT_EQ(w.seiten.size(), 1);
-
-    // Each position's total is the last word of its printed line.
-    QStringList gesamtpreise;
-    qint64 zeilensumme = 0;
-    for (const auto& [menge, text] : posten) {
-        const QString gesamtpreis = w.druckzeile(QString::fromUtf8(text)).split(QLatin1Char(' ')).last();
-        gesamtpreise << gesamtpreis;
-        zeilensumme += cent_gedruckt(gesamtpreis);
-    }
-    EXPECT_EQ(gesamtpreise, (QStringList{"4,63", "4,63", "4,63", "0,19"}));
-    // The closing block: net, VAT and gross on the line below their labels.
-    const PdfWort* netto = w.wort(1, QStringLiteral("netto:"));
-    ASSERT_NE(netto, nullptr);
-    QList<PdfWort> betraege;
-    for (const PdfWort& x : w.seiten[0].woerter)
-        if (x.box.top() >= netto->box.bottom() - 1 && x.box.top() < netto->box.bottom() + netto->box.height())
-            betraege << x;
-    std::sort(betraege.begin(), betraege.end(),
-              [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
-    ASSERT_EQ(betraege.size(), 3);
-    EXPECT_EQ(betraege[0].text, QStringLiteral("14.08"));
-    EXPECT_EQ(betraege[1].text, QStringLiteral("2.11"));  // 15 % of 14,08 = 2,112
-    EXPECT_EQ(betraege[2].text, QStringLiteral("16.19"));
-    EXPECT_EQ(zeilensumme, cent_gedruckt(betraege[0].text));
-    EXPECT_EQ(cent_gedruckt(betraege[0].text) + cent_gedruckt(betraege[1].text), cent_gedruckt(betraege[2].text));
-
-    // The worksheet: its rows add up to its sum line and to the net total it shows.
-    kalkulation::Form73 blatt;
-    const auto zelle = [&blatt](int n) {
-        return kind<QTableView>(blatt, "Gitter(0)")->model()->index(n - 1, 8).data().toString();
+    struct Posten {
+        double menge, preis;
+        const char* text;
+        const char* gedruckt;
     };
-    qint64 reihen = 0;
-    for (int n = 1; n <= 4; ++n) reihen += cent_gedruckt(zelle(n));
-    EXPECT_EQ(reihen, cent_gedruckt(zelle(6)));
-    EXPECT_EQ(zelle(6), QStringLiteral("14,08"));
-    EXPECT_EQ(zelle(7), QStringLiteral("2,11"));
-    EXPECT_EQ(zelle(9), QStringLiteral("16,19"));
-    EXPECT_EQ(kind<QLabel>(blatt, "Label14")->text(), QStringLiteral("14,08"));
-    EXPECT_EQ(kind<QLabel>(blatt, "Label17")->text(), QStringLiteral("16,19"));
+    const struct {
+        int16_t art;
+        std::vector<Posten> posten;
+        const char *netto, *mwst, *brutto;
+    } faelle[] = {
+        {DA_ANGEBOT,
+         {{12.5, 0.37, "Dübel", "4,63"},
+          {12.5, 0.37, "Haken", "4,63"},
+          {12.5, 0.37, "Winkel", "4,63"},
+          {0.5, 0.37, "Schelle", "0,19"}},
+         "14.08",
+         "2.11",  // 15 % of 14,08 = 2,112
+         "16.19"},
+        {DA_RECHNUNG,
+         {{0.75, 12.34, "Kabel", "9,26"},
+          {1.5, 0.37, "Dübel", "0,56"},
+          {0.50, 2.05, "Schelle", "1,03"},
+          {2.5, 1.01, "Haken", "2,53"}},
+         "13.38",
+         "2.01",  // 15 % of 13,38 = 2,007
+         "15.39"},
+    };
+    Summe_als_Einzeiler = -1;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.art);
+        const QString pdf = pdf_drucken_nach(QStringLiteral("dokument%1.pdf").arg(fall.art));
+        std::vector<Dokumentzeile> zeilen;
+        for (const Posten& p : fall.posten) {
+            Dokumentzeile z = position(p.menge, p.preis, 1);  // the unit price from its costs
+            z.Langtext = QString::fromUtf8(p.text);
+            z.Mengeneinheit = QStringLiteral("Stück");
+            zeilen.push_back(z);
+        }
+        dokument_fuellen(zeilen);
+        Dokument.Dokumentart_Index = fall.art;
+        dokument_berechnen();
+        makro_summe_mwst_summe();  // rule, net sum, VAT, rule, gross sum, double rule
+        dokument_berechnen();      // as the print command prices the document first
+        ASSERT_EQ(Dokument.Zeilenanzahl, 10);
+        ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+        const PdfDokument w = pdf_lesen(pdf);
+        ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+        ASSERT_EQ(w.seiten.size(), 1);
+
+        // Each position's total is the last word of its printed line.
+        QStringList gesamtpreise, erwartet;
+        qint64 zeilensumme = 0;
+        for (const Posten& p : fall.posten) {
+            const QString gesamtpreis = w.druckzeile(QString::fromUtf8(p.text)).split(QLatin1Char(' ')).last();
+            gesamtpreise << gesamtpreis;
+            erwartet << QString::fromLatin1(p.gedruckt);
+            zeilensumme += cent_gedruckt(gesamtpreis);
+        }
+        EXPECT_EQ(gesamtpreise, erwartet);
+        // The closing block: net, VAT and gross on the line below their labels.
+        const PdfWort* netto = w.wort(1, QStringLiteral("netto:"));
+        ASSERT_NE(netto, nullptr);
+        QList<PdfWort> betraege;
+        for (const PdfWort& x : w.seiten[0].woerter)
+            if (x.box.top() >= netto->box.bottom() - 1 && x.box.top() < netto->box.bottom() + netto->box.height())
+                betraege << x;
+        std::sort(betraege.begin(), betraege.end(),
+                  [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
+        ASSERT_EQ(betraege.size(), 3);
+        EXPECT_EQ(betraege[0].text, QString::fromLatin1(fall.netto));
+        EXPECT_EQ(betraege[1].text, QString::fromLatin1(fall.mwst));
+        EXPECT_EQ(betraege[2].text, QString::fromLatin1(fall.brutto));
+        EXPECT_EQ(zeilensumme, cent_gedruckt(betraege[0].text));
+        EXPECT_EQ(cent_gedruckt(betraege[0].text) + cent_gedruckt(betraege[1].text), cent_gedruckt(betraege[2].text));
+
+        // The worksheet: its rows add up to its sum line and to the net total it shows.
+        kalkulation::Form73 blatt;
+        const auto zelle = [&blatt](int n) {
+            return kind<QTableView>(blatt, "Gitter(0)")->model()->index(n - 1, 8).data().toString();
+        };
+        const auto komma = [](const char* t) {
+            return QString::fromLatin1(t).replace(QLatin1Char('.'), QLatin1Char(','));
+        };
+        qint64 reihen = 0;
+        for (int n = 1; n <= 4; ++n) reihen += cent_gedruckt(zelle(n));
+        EXPECT_EQ(reihen, cent_gedruckt(zelle(6)));
+        EXPECT_EQ(zelle(6), komma(fall.netto));
+        EXPECT_EQ(zelle(7), komma(fall.mwst));
+        EXPECT_EQ(zelle(9), komma(fall.brutto));
+        EXPECT_EQ(kind<QLabel>(blatt, "Label14")->text(), komma(fall.netto));
+        EXPECT_EQ(kind<QLabel>(blatt, "Label17")->text(), komma(fall.brutto));
+    }
 }
 
 // A quantity that a file of another program holds with every decimal of a third

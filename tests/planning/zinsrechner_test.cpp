@@ -65,6 +65,14 @@ TEST(Zinsbuchungen, EinePeriodeUeberDreihundertachtundzwanzigTageBeiGrossemSaldo
     EXPECT_EQ(e.Zeilen[1].Haben, -87);
     EXPECT_EQ(e.Zeilen[1].Soll, 0);
     EXPECT_DOUBLE_EQ(e.Zinsen_Haben, -87 * 2.0 / 360);
+
+    // -1,046.40 for 125 days gives exactly -1308 on the decimal value (its double a little less).
+    const std::vector<Zinsbuchung> genau = {{QStringLiteral("01.01"), 0, 0}, {QStringLiteral("05.01"), 0, 1046.40}};
+    ASSERT_EQ(zinszahlen_aus_buchungen(genau, eingabe(QStringLiteral("05.01"), QStringLiteral("10.05")), e, meldung),
+              Zinsausgang::berechnet);
+    ASSERT_EQ(e.Zeilen.size(), 2u);
+    EXPECT_EQ(e.Zeilen[1].Tage, 125);
+    EXPECT_EQ(e.Zeilen[1].Haben, -1308);
 }
 
 TEST(Zinsbuchungen, DatenUndBuchungenAusserhalbDesJahresWerdenAbgewiesen) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 TEST(Laufzeit, ZahlLesenNimmtDieZahlAmAnfang) {
     const struct {
@@ -65,11 +66,106 @@ TEST(Laufzeit, GanzzahlRundetHalbeZumGeraden) {
 }
 
 TEST(Laufzeit, CentRundung) {
-    EXPECT_DOUBLE_EQ(cent_runden(12.345), 12.35);
-    EXPECT_DOUBLE_EQ(cent_runden(12.344), 12.34);
-    EXPECT_DOUBLE_EQ(cent_runden(-12.345), -12.34);  // Int is the floor
-    EXPECT_DOUBLE_EQ(cent_runden(100.0 * 16 / 116), 13.79);
-    EXPECT_DOUBLE_EQ(cent_runden(0), 0);
+    EXPECT_EQ(cent_runden(12.345), 12.35);
+    EXPECT_EQ(cent_runden(12.344), 12.34);
+    EXPECT_EQ(cent_runden(-12.345), -12.34);  // Int is the floor
+    EXPECT_EQ(cent_runden(-1.006), -1.01);
+    EXPECT_EQ(cent_runden(-1.004), -1.00);
+    EXPECT_EQ(cent_runden(100.0 * 16 / 116), 13.79);
+    EXPECT_EQ(cent_runden(0), 0);
+    EXPECT_EQ(cent_runden(-0.004), 0);
+    EXPECT_EQ(cent_runden(99999999.995), 100000000.0);
+    // What is no number comes back as it is; beyond 15 digits there are no cents to round.
+    EXPECT_TRUE(std::isnan(cent_runden(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(cent_runden(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(cent_runden(-1e300), -1e300);
+    EXPECT_EQ(in_cent(12.345), 1235);
+    EXPECT_EQ(in_cent(-12.345), -1234);
+    EXPECT_EQ(in_cent(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(in_cent(1e300), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(in_cent(-1e300), std::numeric_limits<int64_t>::min());
+    // To other decimals: quantities to 4, a figure to none or to 15.
+    EXPECT_EQ(dezimal_runden(1.00005, 4), 1.0001);
+    EXPECT_EQ(dezimal_runden(1.00004999, 4), 1.0);
+    EXPECT_EQ(dezimal_runden(2.5, 0), 3.0);
+    EXPECT_EQ(dezimal_runden(-2.5, 0), -2.0);
+    EXPECT_EQ(dezimal_runden(0.1 + 0.2, 15), 0.3);
+    EXPECT_EQ(dezimal_runden(1234.5678, 15), 1234.5678);
+}
+
+// A product of a quantity and a price that lies on a half cent as a decimal number goes up,
+// although its double lies a little below it (0,75 × 12,34 = 9,255 is 9,25499999... in binary);
+// a negative one goes towards plus infinity, as Int(x × 100 + 0.5) does on the decimal value.
+TEST(Laufzeit, HalbeCentGehenAufDemDezimalwertAufwaerts) {
+    const struct {
+        double menge, preis;
+        int64_t cent;
+    } faelle[] = {
+        {0.75, 12.34, 926},
+        {1.5, 0.37, 56},
+        {0.50, 2.05, 103},
+        {0.5, 5.05, 253},
+        {1.5, 0.03, 5},
+        {0.25, 0.06, 2},
+        {2.5, 1.01, 253},
+        {0.1, 0.05, 1},
+        {3.5, 0.01, 4},
+        {0.0005, 10.00, 1},
+        {0.125, 0.04, 1},
+        {1.0005, 1.00, 100},
+        {12.5, 0.37, 463},
+        {0.5, 0.37, 19},
+        {4.5, 1.11, 500},
+        {0.0125, 0.40, 1},
+        {9999.9995, 1.00, 1000000},
+        {0.75, 1234567.34, 92592551},
+        {-0.75, 12.34, -925},
+        {0.75, -12.34, -925},
+        {-1.5, 0.37, -55},
+        {-0.5, 2.05, -102},
+        {-0.0005, 10.00, 0},
+        {-2.5, 1.01, -252},
+    };
+    for (const auto& f : faelle) {
+        const double produkt = f.menge * f.preis;
+        EXPECT_EQ(in_cent(produkt), f.cent) << f.menge << " x " << f.preis;
+        // The very double that cents / 100 gives.
+        EXPECT_EQ(cent_runden(produkt), static_cast<double>(f.cent) / 100.0) << f.menge << " x " << f.preis;
+    }
+}
+
+// Over random quantities of up to 4 decimals and prices of 2, both signs, the cent rule on the
+// double product gives what whole-number arithmetic on the decimal values gives, every time;
+// and a value of 6 decimals rounded to 4 likewise.
+TEST(Laufzeit, CentRegelGleichGanzzahligerDezimalrechnung) {
+    std::mt19937_64 zufall(20240611);
+    std::uniform_int_distribution<int64_t> mengen(0, 99999999), preise(0, 999999), vorzeichen(0, 3);
+    const auto abwaerts_teilen = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    int abweichend = 0, halbe = 0;
+    constexpr int PAARE = 200000;
+    for (int i = 0; i < PAARE; ++i) {
+        // Every other pair on a grid of quantities of 2 decimals, where half cents are frequent.
+        const bool klein = i % 2 == 0;
+        int64_t m = klein ? mengen(zufall) % 1000 * 100 : mengen(zufall);
+        int64_t p = klein ? preise(zufall) % 2000 : preise(zufall);
+        const int64_t v = vorzeichen(zufall);
+        if (v & 1) m = -m;
+        if (v & 2) p = -p;
+        const int64_t exakt = m * p;  // millionths
+        if (exakt % 10000 == 5000 || exakt % 10000 == -5000) ++halbe;
+        const int64_t cent = abwaerts_teilen(exakt + 5000, 10000);
+        const double produkt = (static_cast<double>(m) / 10000.0) * (static_cast<double>(p) / 100.0);
+        if (in_cent(produkt) != cent || cent_runden(produkt) != static_cast<double>(cent) / 100.0) {
+            if (++abweichend <= 10) ADD_FAILURE() << m << "/10000 x " << p << "/100: " << cent_runden(produkt);
+        }
+        const double sechs = static_cast<double>(exakt % 100000000) / 1000000.0;
+        const int64_t vier = abwaerts_teilen(exakt % 100000000 + 50, 100);
+        if (dezimal_runden(sechs, 4) != static_cast<double>(vier) / 10000.0) {
+            if (++abweichend <= 10) ADD_FAILURE() << sechs << " to 4 decimals: " << dezimal_runden(sechs, 4);
+        }
+    }
+    EXPECT_EQ(abweichend, 0);
+    EXPECT_GT(halbe, PAARE / 100);  // the half cents the rule is about were met
 }
 
 TEST(Laufzeit, TagnummernUndDatumBauen) {

@@ -2,13 +2,19 @@
 
 #include "mandantenhilfe.h"
 
+#include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/documents/rechnungsuebergabe.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
+#include "platform/laufzeit.h"
 
+#include <QDate>
 #include <QDir>
+
+#include <tuple>
 
 void KalkulationsTest::SetUp() {
     OrdnerTest::SetUp();
@@ -60,4 +66,40 @@ Dokumentzeile zeile_der_art(int16_t art, const QString& langtext) {
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen) {
     for (size_t i = 0; i < zeilen.size(); ++i) Dokument.zeile(int(i) + 1) = zeilen[i];
     Dokument.Zeilenanzahl = static_cast<int16_t>(zeilen.size());
+}
+
+void fruehere_rechnung_fuellen() {
+    const std::tuple<double, double, const char*> posten[] = {{1.5, 0.37, "Dübel"},
+                                                              {1.5, 0.37, "Haken"},
+                                                              {0.75, 12.34, "Kabel"},
+                                                              {0.5, 5.05, "Schelle"}};
+    std::vector<Dokumentzeile> zeilen;
+    double netto = 0;
+    for (const auto& [menge, preis, text] : posten) {
+        Dokumentzeile z = position(menge, preis, 1);
+        z.Langtext = QString::fromUtf8(text);
+        z.EP = preis;
+        z.GP = menge * preis;
+        netto += z.GP;
+        zeilen.push_back(z);
+    }
+    Dokumentzeile summe = zeile_der_art(ZA_SUMME, QStringLiteral("Summe"));
+    summe.EP = summe.GP = netto;
+    Dokumentzeile mwst = zeile_der_art(ZA_MWST, QStringLiteral("MwSt. 15 %"));
+    mwst.EP = mwst.GP = netto * 0.15;
+    Dokumentzeile brutto = zeile_der_art(ZA_SUMME, QStringLiteral("Gesamt"));
+    brutto.EP = brutto.GP = netto + mwst.GP;
+    zeilen.insert(zeilen.end(), {summe, mwst, brutto});
+    dokument_fuellen(zeilen);
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("R-103");
+    Dokument.Kopf.Datum = static_cast<double>(tagnummer(QDate(2026, 3, 2)));
+}
+
+bool fruehere_rechnung_uebergeben() {
+    RechnungsuebergabeSatz satz;
+    satz.Beleg = QStringLiteral("R-103");
+    satz.Betrag = QStringLiteral("14.82");
+    return rechnung_uebergeben_und_vermerken(satz, {DA_RECHNUNG, QStringLiteral("R-103"), Dokument.Kopf.Datum},
+                                             QDate(2026, 3, 3));
 }

@@ -23,3 +23,10 @@ Dokumentzeile position(double menge, double material, double faktor);
 Dokumentzeile zeile_der_art(int16_t art, const QString& langtext = {});
 // Puts the lines into Dokument as lines 1 .. n.
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen);
+// The invoice R-103 of 02.03.2026 in Dokument as an earlier version stored it, its line totals
+// not rounded: 1,5 × 0,37 "Dübel", 1,5 × 0,37 "Haken", 0,75 × 12,34 "Kabel", 0,5 × 5,05
+// "Schelle" (0,555 + 0,555 + 9,255 + 2,525), a sum 12,89, VAT at 15 % 1,9335 and a sum 14,8235.
+void fruehere_rechnung_fuellen();
+// Hands it over on 03.03.2026 with the gross that version showed, 14,82; true when noted and
+// appended to the hand-over file.
+bool fruehere_rechnung_uebergeben();
