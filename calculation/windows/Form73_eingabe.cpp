@@ -3,6 +3,7 @@
 // document when other commands change the line it shows. The number boxes' checks are here too.
 #include "calculation/windows/Form73.h"
 
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"
@@ -33,21 +34,9 @@ QString ohne_endblanks(QString text) {
     return text;
 }
 
-// A cost, factor or wage in its box: at least `mindestens` decimals, and every one it has.
-QString kostenfeld_text(double wert, int mindestens) {
-    return positionsfeld_text(wert, std::max(mindestens, dezimalstellen(wert)));
-}
-
-// The cost and factor fields of the boxes 5 .. 14, in the boxes' order.
-constexpr std::array<double Dokumentzeile::*, 10> Kostenfelder = {
-    &Dokumentzeile::Material,  &Dokumentzeile::Faktor_Material,
-    &Dokumentzeile::Lager,     &Dokumentzeile::Faktor_Lager,
-    &Dokumentzeile::Fremd,     &Dokumentzeile::Faktor_Fremd,
-    &Dokumentzeile::Maschinen, &Dokumentzeile::Faktor_Maschinen,
-    &Dokumentzeile::Lohn,      &Dokumentzeile::Faktor_Lohn};
-
-double& kostenfeld(Dokumentzeile& z, int feld) { return z.*Kostenfelder[static_cast<size_t>(feld - 5)]; }
-double kostenwert(const Dokumentzeile& z, int feld) { return z.*Kostenfelder[static_cast<size_t>(feld - 5)]; }
+// The cost and factor fields of the boxes 5 .. 14.
+double& kostenfeld(Dokumentzeile& z, int feld) { return z.*Positionskostenfelder[static_cast<size_t>(feld - 5)]; }
+double kostenwert(const Dokumentzeile& z, int feld) { return z.*Positionskostenfelder[static_cast<size_t>(feld - 5)]; }
 
 }  // namespace
 
@@ -131,11 +120,7 @@ void Form73::eingabe_regeln_verbinden() {
                                   : feld == Text1[2] ? QStringLiteral("Menge")
                                   : feld == Text1[4] ? QStringLiteral("Preis")
                                                      : QStringLiteral("Kosten");
-        connect(feld, &QLineEdit::inputRejected, this, [feld, hilfewort] {
-            const auto* pruefung = dynamic_cast<const Zahlenpruefung*>(feld->validator());
-            if (pruefung && !pruefung->grund.isEmpty() && feld->text().size() < feld->maxLength())
-                statuszeile_setzen(pruefung->grund, hilfewort);
-        });
+        pruefgrund_melden(feld, hilfewort);
     }
 }
 
@@ -202,7 +187,7 @@ void Form73::panel_zeigen() {
     // The quantity with every decimal it has, so that what is shown is what prices the line.
     text1_setzen(2, betrag_formatieren(z.Menge, 1, 0, 0, mengen_dezimalen(z.Menge)).trimmed());
     text1_setzen(3, ohne_endblanks(z.Textwahl != 0 ? z.Kurztext : z.Langtext));
-    for (int i = 5; i <= 14; ++i) text1_setzen(i, kostenfeld_text(kostenwert(z, i), i % 2 == 1 ? 2 : 4));
+    for (int i = 5; i <= 14; ++i) text1_setzen(i, positionsfeld_anzeige(z, i - 5));
     text1_setzen(1, ohne_endblanks(z.Position));
     Text18->setText(ohne_endblanks(z.Lieferantenartikelnummer));
     text1_setzen(0, z.Titel >= 1 ? zahl_text(z.Titel).trimmed() : QString());

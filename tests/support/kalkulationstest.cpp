@@ -8,7 +8,10 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 void KalkulationsTest::SetUp() {
     OrdnerTest::SetUp();
@@ -60,4 +63,19 @@ Dokumentzeile zeile_der_art(int16_t art, const QString& langtext) {
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen) {
     for (size_t i = 0; i < zeilen.size(); ++i) Dokument.zeile(int(i) + 1) = zeilen[i];
     Dokument.Zeilenanzahl = static_cast<int16_t>(zeilen.size());
+}
+
+std::vector<int> geaenderte_zeilen(const std::vector<Dokumentzeile>& vorher) {
+    std::vector<int> anders;
+    for (size_t n = 0; n < vorher.size() && n < Dokument.Zeilen.size(); ++n)
+        if (!(Dokument.Zeilen[n] == vorher[n])) anders.push_back(static_cast<int>(n));
+    return anders;
+}
+
+void box_tippen(QLineEdit* box, const QString& text) {
+    box->clear();
+    for (QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, c == QLatin1Char(',') ? Qt::Key_Comma : 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &druck);
+    }
 }

@@ -8,6 +8,10 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 
+#include <vector>
+
+class QLineEdit;
+
 class KalkulationsTest : public OrdnerTest {
 protected:
     void SetUp() override;
@@ -23,3 +27,8 @@ Dokumentzeile position(double menge, double material, double faktor);
 Dokumentzeile zeile_der_art(int16_t art, const QString& langtext = {});
 // Puts the lines into Dokument as lines 1 .. n.
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen);
+// Types the text into the box key by key after clearing it, as the user types (a comma as the
+// comma key): what the box's key handling and check refuse is not taken.
+void box_tippen(QLineEdit* box, const QString& text);
+// The numbers of the lines of Dokument that differ from those of `vorher` (a copy of its lines).
+std::vector<int> geaenderte_zeilen(const std::vector<Dokumentzeile>& vorher);
