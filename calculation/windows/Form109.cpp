@@ -2,6 +2,7 @@
 
 #include "articles/artikelbefehle.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/titelkalkulation.h"

@@ -12,7 +12,6 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/form104.h"
-#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/Form105.h"
 #include "calculation/windows/Form108.h"
 #include "calculation/windows/Form109.h"

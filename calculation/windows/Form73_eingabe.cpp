@@ -3,7 +3,6 @@
 // document when other commands change the line it shows. The number boxes' checks are here too.
 #include "calculation/windows/Form73.h"
 
-#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"
@@ -39,47 +38,6 @@ double& kostenfeld(Dokumentzeile& z, int feld) { return z.*Positionskostenfelder
 double kostenwert(const Dokumentzeile& z, int feld) { return z.*Positionskostenfelder[static_cast<size_t>(feld - 5)]; }
 
 }  // namespace
-
-QValidator::State Zahlenpruefung::validate(QString& text, int& stelle) const {
-    grund.clear();
-    const QString keine_zahl = QStringLiteral(
-        "Keine Zahl: hier steht eine Zahl mit Punkt als Dezimalzeichen (ein Komma wird zum Punkt), "
-        "Tausender ohne Punkt ...");
-    // A German number, as it comes from elsewhere: the dots group thousands, the comma is the
-    // decimal point.
-    if (text.contains(QLatin1Char(','))) {
-        static const QRegularExpression deutsch(QStringLiteral("^\\s*(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*),(\\d*)\\s*$"));
-        const QRegularExpressionMatch m = deutsch.match(text);
-        if (!m.hasMatch()) {
-            grund = keine_zahl;
-            return Invalid;
-        }
-        text = m.captured(1) + m.captured(2).remove(QLatin1Char('.')) + QLatin1Char('.') + m.captured(3);
-        stelle = static_cast<int>(text.size());
-    }
-    static const QRegularExpression schlicht(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = schlicht.match(text);
-    if (!m.hasMatch() || (!vorzeichen && !m.captured(1).isEmpty())) {
-        grund = m.hasMatch() ? grenze_text : keine_zahl;
-        return Invalid;
-    }
-    if (m.captured(2).isEmpty() && m.captured(3).isEmpty())
-        return text.trimmed().isEmpty() ? Acceptable : Intermediate;  // "", "-", "."
-    if (m.captured(3).size() > stellen()) {
-        grund = stellen_text();
-        return Invalid;
-    }
-    const double wert = zahl_lesen(text);
-    if (!std::isfinite(wert)) {
-        grund = keine_zahl;
-        return Invalid;
-    }
-    if (std::fabs(wert) > grenze) {
-        grund = grenze_text;
-        return Invalid;
-    }
-    return Acceptable;
-}
 
 QString Form73::text1(int i) const {
     // The document keeps the line breaks of a text as CR LF, as its file does.

@@ -1,10 +1,8 @@
 #include "calculation/windows/kalkulationsfenster.h"
 
-#include "calculation/windows/Form73.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/fensterdienste.h"
-#include "platform/laufzeit.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -69,39 +67,6 @@ QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name,
 void zahlfeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld, true)); }
 
 void kommafeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld, false)); }
-
-QValidator* kostenpruefung(std::function<int()> stellen, QObject* eltern) {
-    auto texte = [stellen] {
-        return QStringLiteral("Kosten und Faktoren haben höchstens %1 Nachkommastellen ...").arg(stellen());
-    };
-    return new Zahlenpruefung(stellen, BETRAG_HOECHSTENS, true, texte, betragsgrenze_text(), eltern);
-}
-
-QString betragsgrenze_text() { return QStringLiteral("Beträge sind höchstens 99.999.999,99 ..."); }
-
-void pruefgrund_melden(QLineEdit* feld, const QString& hilfewort) {
-    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, hilfewort] {
-        const auto* pruefung = dynamic_cast<const Zahlenpruefung*>(feld->validator());
-        if (pruefung && !pruefung->grund.isEmpty() && feld->text().size() < feld->maxLength())
-            statuszeile_setzen(pruefung->grund, hilfewort);
-    });
-}
-
-void faktor_lesen(const QLineEdit* box, std::optional<double>& wert) {
-    if (!box->hasAcceptableInput()) return;
-    wert = box->text().trimmed().isEmpty() ? std::nullopt : std::optional(zahl_lesen(box->text()));
-}
-
-bool zahlboxen_pruefen(std::span<QLineEdit* const> boxen, const QString& folge, const QString& hilfewort) {
-    for (QLineEdit* box : boxen)
-        if (!box->hasAcceptableInput()) {
-            statuszeile_setzen(
-                QStringLiteral("\"%1\" ist keine Zahl, die die Eingabe nimmt: %2").arg(box->text(), folge), hilfewort);
-            box->setFocus();
-            return false;
-        }
-    return true;
-}
 
 QString gitterauswahl_text(const QTableWidget* gitter) {
     QStringList zeilen;
