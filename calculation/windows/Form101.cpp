@@ -2,6 +2,7 @@
 
 #include "articles/artikelbefehle.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/kalkulationsuebersicht.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kalkulation {
 
@@ -84,8 +87,12 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
         kosten->addWidget(form101_label(Panel3D1, QString::fromLatin1(reihen[k][0])), i + 1, 1);
         auto* box = new QLineEdit(Panel3D1);
         box->setObjectName(QString::fromLatin1(reihen[k][1]));
-        box->setMaxLength(7);
         box->installEventFilter(this);
+        box->setValidator(kostenpruefung([this, k] { return faktoren_[k].stellen(); }, box));
+        pruefgrund_melden(box, QStringLiteral("Berechnen"));
+        connect(box, &QLineEdit::textChanged, this, [this, k, box] {
+            if (!lade_) faktor_lesen(box, faktoren_[k].wert);
+        });
         Faktorboxen[k] = box;
         kosten->addWidget(box, i + 1, 2);
         kosten->addWidget(form101_label(Panel3D1, QString::fromLatin1(reihen[k][2])), i + 1, 3);
@@ -130,30 +137,38 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
 }
 
 void Form101::auffrischen() {
-    const Anzeigetexte summen = kostensummen_texte();
-    for (const auto& [name, text] : summen) {
-        if (auto* box = Panel3D1->findChild<QLineEdit*>(name)) {
-            if (!text.isEmpty()) box->setText(text.trimmed());
-        } else if (auto* l = findChild<QLabel*>(name)) {
-            l->setText(text);
-        }
-    }
+    for (const auto& [name, text] : kostensummen_texte())
+        if (auto* l = Panel3D1->findChild<QLabel*>(name)) l->setText(text);
     for (const auto& [name, text] : kostenanteile_texte())
         if (auto* l = SSPanel6->findChild<QLabel*>(name)) l->setText(text);
+    uebersichtsfaktoren_fuellen(faktoren_, Kostensumme);
+    faktoren_zeigen();
+}
+
+void Form101::faktoren_zeigen() {
+    const bool vorher = std::exchange(lade_, true);
+    for (size_t i = 0; i < faktoren_.size(); ++i)
+        if (!faktoren_[i].geaendert()) Faktorboxen[i]->setText(faktoren_[i].text());
+    lade_ = vorher;
 }
 
 void Form101::berechnen() {
+    if (!zahlboxen_pruefen(Faktorboxen, QStringLiteral("es wird nichts berechnet ..."), QStringLiteral("Berechnen")))
+        return;
     warten_beginnen();
-    Uebersichtsfaktoren boxen;
-    for (size_t i = 0; i < boxen.size(); ++i) boxen[i] = Faktorboxen[i]->text();
-    uebersichtsfaktoren_anwenden(Dokument, boxen);
-    Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
-    Dokument_gespeichert = 0;
-    Anzeige.arbeitsblatt_auffrischen();
-    kostensummen_berechnen();
-    kostenanteile_berechnen();
-    auffrischen();
+    const bool geaendert = uebersichtsfaktoren_anwenden(Dokument, faktoren_);
+    if (geaendert) {
+        Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
+        Dokument_gespeichert = 0;
+        Anzeige.arbeitsblatt_auffrischen();
+        kostensummen_berechnen();
+        kostenanteile_berechnen();
+        auffrischen();
+    }
     warten_beenden();
+    if (!geaendert)
+        statuszeile_setzen(QStringLiteral("Kein Faktor ist geändert: das Dokument bleibt, wie es ist ..."),
+                           QStringLiteral("Berechnen"));
 }
 
 bool Form101::eventFilter(QObject* ziel, QEvent* ereignis) {

@@ -1,7 +1,10 @@
 #pragma once
 // "Kalkulations-Übersicht": the cost structure of the whole document per cost kind with
 // the mean factors, the contribution-margin table, and "Berechnen", which gives every
-// position the typed factor of each cost kind.
+// position the typed factor of each cost kind. The factor boxes are values at full precision
+// (the mean factors with every decimal they have); only a factor the user changed is given.
+#include "calculation/worksheet/positionskalkulation.h"
+
 #include <QDialog>
 
 #include <array>
@@ -27,12 +30,20 @@ public:
     QPushButton* befehl3 = nullptr;
 
     // Shows the last computed cost sums and shares; a factor box of a cost kind without
-    // purchase value keeps what it holds.
+    // purchase value, and one the user changed, keeps what it holds.
     void auffrischen();
+    // Gives the positions the factors the user changed; with none changed the document stays
+    // as it is, and the status line says so.
     void berechnen();
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void faktoren_zeigen();
+
+    Faktorfelder faktoren_;
+    bool lade_ = false;
 };
 
 // Opens the overview without waiting (one instance) and fills it.

@@ -2,11 +2,13 @@
 
 #include "articles/artikelbefehle.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -77,7 +79,11 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
             auto* b = new QLineEdit(Frame3D1);
             b->setObjectName(QString::fromLatin1(boxnamen[k][static_cast<size_t>(j)]));
             zahlfeld_anbinden(b);
-            boxen[k * 2 + static_cast<size_t>(j)] = b;
+            const size_t feld = k * 2 + static_cast<size_t>(j);
+            b->setValidator(kostenpruefung([this, feld] { return stellen_[feld]; }, b));
+            pruefgrund_melden(b, QStringLiteral("Kosten"));
+            connect(b, &QLineEdit::textChanged, this, [this, feld] { feld_geaendert(static_cast<int>(feld)); });
+            boxen[feld] = b;
         }
         raster->addWidget(Kosten_Art[k], i, 0);
         raster->addWidget(boxen[k * 2], i, 1);
@@ -97,6 +103,9 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     Text20 = new QPlainTextEdit(Frame3D1);
     Text20->setObjectName(QStringLiteral("Text20"));
     Text20->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(Text20, &QPlainTextEdit::textChanged, this, [this] {
+        if (!lade_) wert_.Zuschlag_Prozent = positionsnotiz(Text20->toPlainText());
+    });
     raster->addWidget(Text20, 6, 1, 1, 3);
     const std::array<const char*, 2> wahltexte = {"Langtext", "Kurztext"};
     for (int i = 0; i < 2; ++i) {
@@ -113,14 +122,18 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     if (Zeile >= 1 && Zeile <= ZEILEN_HOECHSTZAHL && position_kalkulierbar(Dokument.zeile(Zeile))) {
         Frame3D1->show();
         Frame3D1->raise();
-        const Dokumentzeile& z = Dokument.zeile(Zeile);
-        const Positionsfelder texte = positionsfelder_fuellen(z);
+        wert_ = Dokument.zeile(Zeile);
+        lade_ = true;
         const auto alle = felder();
-        for (size_t i = 0; i < alle.size(); ++i) alle[i]->setText(texte[i]);
-        Text20->setPlainText(z.Zuschlag_Prozent);
-        if (z.Textwahl == 0 || z.Textwahl == 1) SSOption1[static_cast<size_t>(z.Textwahl)]->setChecked(true);
-        for (const auto& [name, text] : positionskosten_texte(Dokument, Zeile))
-            if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
+        for (size_t i = 0; i < alle.size(); ++i) {
+            stellen_[i] = kostenfeld_stellen(wert_.*Positionskostenfelder[i]);
+            alle[i]->setText(positionsfeld_anzeige(wert_, static_cast<int>(i)));
+        }
+        Text20->setPlainText(wert_.Zuschlag_Prozent);
+        lade_ = false;
+        if (wert_.Textwahl == 0 || wert_.Textwahl == 1)
+            SSOption1[static_cast<size_t>(wert_.Textwahl)]->setChecked(true);
+        ableitungen_zeigen();
     }
     // Of its designed size, or larger where the cost-kind names and their captions need more
     // room at the default font: no caption is cut.
@@ -136,13 +149,37 @@ std::array<QLineEdit*, 10> Form103::felder() const {
     return {Text14, Text17, Text24, Text27, Text19, Text25, Text23, Text26, Text16, Text18};
 }
 
+void Form103::feld_geaendert(int feld) {
+    if (lade_) return;
+    // A box gives its number while it holds one it takes; else the value keeps the last.
+    QLineEdit* box = felder()[static_cast<size_t>(feld)];
+    if (!box->hasAcceptableInput()) return;
+    wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = zahl_lesen(box->text());
+    ableitungen_zeigen();
+}
+
+void Form103::ableitungen_zeigen() {
+    for (const auto& [name, text] : positionskosten_texte(Dokument, wert_))
+        if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
+}
+
 void Form103::uebernehmen() {
-    Positionsfelder texte;
+    if (Zeile < 1 || Zeile > ZEILEN_HOECHSTZAHL || !position_kalkulierbar(Dokument.zeile(Zeile))) {
+        reject();
+        return;
+    }
     const auto alle = felder();
-    for (size_t i = 0; i < alle.size(); ++i) texte[i] = alle[i]->text();
-    const bool uebernommen = positionsfelder_uebernehmen(Dokument, Zeile, texte, Text20->toPlainText());
+    if (!zahlboxen_pruefen(alle, QStringLiteral("die Zeile wird nicht gespeichert ..."), QStringLiteral("OK"))) return;
+    if (const std::optional<QString> grund = position_pruefen(Dokument, Zeile, wert_)) {
+        statuszeile_setzen(*grund, QStringLiteral("OK"));
+        return;
+    }
+    // Nothing changed: the line, its price and the document's sums stay as they are.
+    if (!position_uebernehmen(Dokument, Zeile, wert_)) {
+        reject();
+        return;
+    }
     accept();
-    if (!uebernommen) return;
     dokumentsummen_berechnen();
     Anzeige.zeile_zeigen(Zeile);
     Dokument_gespeichert = 0;
@@ -163,8 +200,7 @@ void positionskalkulation_zeigen(QWidget* eltern) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("Form103")) w->close();
     auto* dialog = new Form103(eltern);
-    dialog->exec();
-    dokument_berechnen();
+    if (dialog->exec() == QDialog::Accepted) dokument_berechnen();
 }
 
 }  // namespace kalkulation

@@ -1,6 +1,11 @@
 #pragma once
 // "Position kalkulieren": one position of the document priced from its five cost kinds
-// and their factors, its note and the choice of long or short text on the worksheet.
+// and their factors, its note and the choice of long or short text on the worksheet. The
+// dialog holds the line as one value at full precision: its boxes show it with every decimal
+// it has, a box edit changes its field (and the sales values and sums at once), and OK stores
+// only what was changed.
+#include "calculation/worksheet/kalkulationsdokument.h"
+
 #include <QDialog>
 
 #include <array>
@@ -31,15 +36,25 @@ public:
     QPushButton* befehl1 = nullptr;
     QPushButton* befehl2 = nullptr;
 
+    // OK: stores what the boxes changed and closes as accepted; with nothing changed it closes
+    // as cancelled, the line as it was; a value the line cannot store is refused (the status
+    // line says why) and the dialog stays open.
     void uebernehmen();
     void textwahl_setzen(int wahl);
 
 private:
     std::array<QLineEdit*, 10> felder() const;
+    void feld_geaendert(int feld);
+    void ableitungen_zeigen();
+
+    Dokumentzeile wert_;
+    // The decimals each box takes: 4, or every one of the value it was filled with.
+    std::array<int, 10> stellen_{};
+    bool lade_ = false;
 };
 
 // Prices the worksheet's current line in the dialog (nothing when there is none), then
-// recalculates the document however the dialog was closed.
+// recalculates the document when the dialog changed the line.
 void positionskalkulation_zeigen(QWidget* eltern);
 
 }  // namespace kalkulation

@@ -2,6 +2,7 @@
 
 #include "articles/artikelbefehle.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/titelkalkulation.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kalkulation {
 
@@ -96,6 +98,9 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     bearbeiten->addWidget(Label7, 0, 1);
     Text6 = new QLineEdit(this);
     Text6->setObjectName(QStringLiteral("Text6"));
+    connect(Text6, &QLineEdit::textChanged, this, [this] {
+        if (!lade_) eingabe_.text = Text6->text();
+    });
     bearbeiten->addWidget(Text6, 0, 2, 1, 3);
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -104,6 +109,11 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
         Text[k] = new QLineEdit(this);
         Text[k]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         zahlfeld_anbinden(Text[k]);
+        Text[k]->setValidator(kostenpruefung([this, k] { return eingabe_.faktoren[k].stellen(); }, Text[k]));
+        pruefgrund_melden(Text[k], QStringLiteral("Ändern"));
+        connect(Text[k], &QLineEdit::textChanged, this, [this, k] {
+            if (!lade_) faktor_lesen(Text[k], eingabe_.faktoren[k].wert);
+        });
         bearbeiten->addWidget(Kosten_Art[k], 1, i);
         bearbeiten->addWidget(Text[k], 2, i);
     }
@@ -148,22 +158,28 @@ void Form109::titel_waehlen(int zeile) {
     // The heading row and rows the list does not hold choose nothing.
     if (!titel_vorhanden(zeile)) return;
     Titelwahl = zeile;
-    const Titelsumme& e = Titelliste[static_cast<size_t>(zeile)];
-    Label7->setText(QStringLiteral(" %1").arg(e.Nummer));
-    Text6->setText(e.Titeltext);
-    const double werte[5] = {e.Material_Faktor, e.Lager_Faktor, e.Fremd_Faktor, e.Maschinen_Faktor, e.Lohn_Faktor};
-    for (size_t i = 0; i < Text.size(); ++i) Text[i]->setText(betrag_formatieren(werte[i], 1, -1, 0, 4).trimmed());
+    eingabe_ = titeleingabe_laden(zeile);
+    eingabe_zeigen();
+}
+
+void Form109::eingabe_zeigen() {
+    const bool vorher = std::exchange(lade_, true);
+    Label7->setText(titel_vorhanden(eingabe_.titel)
+                        ? QStringLiteral(" %1").arg(Titelliste[static_cast<size_t>(eingabe_.titel)].Nummer)
+                        : QString());
+    Text6->setText(eingabe_.text);
+    // A chosen title shows a zero factor as 0.0000.
+    for (size_t i = 0; i < Text.size(); ++i) Text[i]->setText(eingabe_.faktoren[i].text(eingabe_.titel != 0));
+    lade_ = vorher;
 }
 
 void Form109::aendern() {
-    Titelfaktoren boxen;
-    for (size_t i = 0; i < boxen.size(); ++i) boxen[i] = Text[i]->text();
-    if (!titelfaktoren_aendern(Dokument, Titelwahl, Text6->text(), boxen)) return;
-    Dokument_gespeichert = 0;
-    for (QLineEdit* t : Text) t->clear();
-    Text6->clear();
-    Label7->clear();
+    if (!titel_vorhanden(Titelwahl)) return;
+    if (!zahlboxen_pruefen(Text, QStringLiteral("es wird nichts geändert ..."), QStringLiteral("Ändern"))) return;
+    if (titelfaktoren_aendern(Dokument, eingabe_)) Dokument_gespeichert = 0;
     Titelwahl = 0;
+    eingabe_ = {};
+    eingabe_zeigen();
     gitter_fuellen();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // "Titelkalkulation": the titles of the document with their cost sums and weighted
-// factors; one factor per cost kind set for a title and given to the lines of the titles.
+// factors; one factor per cost kind set for a title and given to the lines of that title.
+// The chosen title is one value at full precision (its factors shown with every decimal they
+// have); "Ändern" writes back only what the user changed.
+#include "calculation/worksheet/titelkalkulation.h"
+
 #include <QDialog>
 
 #include <array>
@@ -34,6 +38,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void keyReleaseEvent(QKeyEvent* ereignis) override;
+
+private:
+    void eingabe_zeigen();
+
+    Titeleingabe eingabe_;
+    bool lade_ = false;
 };
 
 // Opens the title calculation without waiting (one instance, loaded afresh).

@@ -6,13 +6,13 @@
 // the document model, which it installs while it exists. Its widgets and menus are built
 // in Form73_aufbau.cpp, its placement and column widths kept in Form73_geometrie.cpp; the
 // pricing of what is typed comes from the calculation logic.
+#include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/warenuebernahme.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QValidator>
 #include <QWidget>
 
 #include <array>
@@ -37,30 +37,6 @@ class QTableWidget;
 namespace kalkulation {
 
 class Arbeitsblattmodell;
-
-// A number box of the edit panel: it takes a number in the plain form ("." as decimal point,
-// a minus sign where `vorzeichen` allows one; no exponent, no thousands separator) with no
-// more decimals than `stellen` and no larger than `grenze`; a German number pasted ("1.000,5")
-// is taken as such ("1000.5"). Anything else is refused, a key as a paste, and `grund` says
-// why: `stellen_text` for a decimal too many, `grenze_text` for a number too large.
-class Zahlenpruefung : public QValidator {
-public:
-    Zahlenpruefung(std::function<int()> stellen_, double grenze_, bool vorzeichen_,
-                   std::function<QString()> stellen_text_, QString grenze_text_, QObject* eltern)
-        : QValidator(eltern),
-          stellen(std::move(stellen_)),
-          grenze(grenze_),
-          vorzeichen(vorzeichen_),
-          stellen_text(std::move(stellen_text_)),
-          grenze_text(std::move(grenze_text_)) {}
-    State validate(QString& text, int& stelle) const override;
-    std::function<int()> stellen;
-    double grenze;
-    bool vorzeichen;
-    std::function<QString()> stellen_text;
-    QString grenze_text;
-    mutable QString grund;
-};
 
 // The article number box takes what the article key of the article database takes.
 inline constexpr int ARTIKELNUMMER_LAENGE = 50;

@@ -362,22 +362,16 @@ void Form73::aufbauen() {
     // Every number box takes only what a line stores as shown: a quantity or price no more
     // decimals than the grid and the printout show, nothing larger than a total holds to the
     // cent, one number and nothing else.
-    const QString betrag_grenze = QStringLiteral("Beträge sind höchstens 99.999.999,99 ...");
     Text1[2]->setValidator(new Zahlenpruefung(
         [this] { return mengenstellen(); }, MENGE_HOECHSTENS, true,
         [this] { return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(mengenstellen()); },
         QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), Text1[2]));
-    Text1[4]->setValidator(new Zahlenpruefung(
-        [] { return 2; }, BETRAG_HOECHSTENS, true,
-        [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); }, betrag_grenze, Text1[4]));
+    Text1[4]->setValidator(
+        new Zahlenpruefung([] { return 2; }, BETRAG_HOECHSTENS, true,
+                           [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); },
+                           betragsgrenze_text(), Text1[4]));
     for (int i = 5; i <= 14; ++i)
-        Text1[i]->setValidator(
-            new Zahlenpruefung([this, i] { return kostenstellen(i); }, BETRAG_HOECHSTENS, true,
-                               [this, i] {
-                                   return QStringLiteral("Kosten und Faktoren haben höchstens %1 Nachkommastellen ...")
-                                       .arg(kostenstellen(i));
-                               },
-                               betrag_grenze, Text1[i]));
+        Text1[i]->setValidator(kostenpruefung([this, i] { return kostenstellen(i); }, Text1[i]));
     const QString titelgrenze = QStringLiteral("Der Titel ist eine ganze Zahl von 0 bis 999 ...");
     Text1[0]->setValidator(new Zahlenpruefung([] { return 0; }, TITEL_LETZTER, false,
                                               [titelgrenze] { return titelgrenze; }, titelgrenze, Text1[0]));

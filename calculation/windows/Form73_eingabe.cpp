@@ -34,64 +34,11 @@ QString ohne_endblanks(QString text) {
     return text;
 }
 
-// A cost, factor or wage in its box: at least `mindestens` decimals, and every one it has.
-QString kostenfeld_text(double wert, int mindestens) {
-    return positionsfeld_text(wert, std::max(mindestens, dezimalstellen(wert)));
-}
-
-// The cost and factor fields of the boxes 5 .. 14, in the boxes' order.
-constexpr std::array<double Dokumentzeile::*, 10> Kostenfelder = {
-    &Dokumentzeile::Material,  &Dokumentzeile::Faktor_Material,
-    &Dokumentzeile::Lager,     &Dokumentzeile::Faktor_Lager,
-    &Dokumentzeile::Fremd,     &Dokumentzeile::Faktor_Fremd,
-    &Dokumentzeile::Maschinen, &Dokumentzeile::Faktor_Maschinen,
-    &Dokumentzeile::Lohn,      &Dokumentzeile::Faktor_Lohn};
-
-double& kostenfeld(Dokumentzeile& z, int feld) { return z.*Kostenfelder[static_cast<size_t>(feld - 5)]; }
-double kostenwert(const Dokumentzeile& z, int feld) { return z.*Kostenfelder[static_cast<size_t>(feld - 5)]; }
+// The cost and factor fields of the boxes 5 .. 14.
+double& kostenfeld(Dokumentzeile& z, int feld) { return z.*Positionskostenfelder[static_cast<size_t>(feld - 5)]; }
+double kostenwert(const Dokumentzeile& z, int feld) { return z.*Positionskostenfelder[static_cast<size_t>(feld - 5)]; }
 
 }  // namespace
-
-QValidator::State Zahlenpruefung::validate(QString& text, int& stelle) const {
-    grund.clear();
-    const QString keine_zahl = QStringLiteral(
-        "Keine Zahl: hier steht eine Zahl mit Punkt als Dezimalzeichen (ein Komma wird zum Punkt), "
-        "Tausender ohne Punkt ...");
-    // A German number, as it comes from elsewhere: the dots group thousands, the comma is the
-    // decimal point.
-    if (text.contains(QLatin1Char(','))) {
-        static const QRegularExpression deutsch(QStringLiteral("^\\s*(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*),(\\d*)\\s*$"));
-        const QRegularExpressionMatch m = deutsch.match(text);
-        if (!m.hasMatch()) {
-            grund = keine_zahl;
-            return Invalid;
-        }
-        text = m.captured(1) + m.captured(2).remove(QLatin1Char('.')) + QLatin1Char('.') + m.captured(3);
-        stelle = static_cast<int>(text.size());
-    }
-    static const QRegularExpression schlicht(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = schlicht.match(text);
-    if (!m.hasMatch() || (!vorzeichen && !m.captured(1).isEmpty())) {
-        grund = m.hasMatch() ? grenze_text : keine_zahl;
-        return Invalid;
-    }
-    if (m.captured(2).isEmpty() && m.captured(3).isEmpty())
-        return text.trimmed().isEmpty() ? Acceptable : Intermediate;  // "", "-", "."
-    if (m.captured(3).size() > stellen()) {
-        grund = stellen_text();
-        return Invalid;
-    }
-    const double wert = zahl_lesen(text);
-    if (!std::isfinite(wert)) {
-        grund = keine_zahl;
-        return Invalid;
-    }
-    if (std::fabs(wert) > grenze) {
-        grund = grenze_text;
-        return Invalid;
-    }
-    return Acceptable;
-}
 
 QString Form73::text1(int i) const {
     // The document keeps the line breaks of a text as CR LF, as its file does.
@@ -132,11 +79,7 @@ void Form73::eingabe_regeln_verbinden() {
                                   : feld == Text1[2] ? QStringLiteral("Menge")
                                   : feld == Text1[4] ? QStringLiteral("Preis")
                                                      : QStringLiteral("Kosten");
-        connect(feld, &QLineEdit::inputRejected, this, [feld, hilfewort] {
-            const auto* pruefung = dynamic_cast<const Zahlenpruefung*>(feld->validator());
-            if (pruefung && !pruefung->grund.isEmpty() && feld->text().size() < feld->maxLength())
-                statuszeile_setzen(pruefung->grund, hilfewort);
-        });
+        pruefgrund_melden(feld, hilfewort);
     }
 }
 
@@ -203,7 +146,7 @@ void Form73::panel_zeigen() {
     // The quantity with every decimal it has, so that what is shown is what prices the line.
     text1_setzen(2, betrag_formatieren(z.Menge, 1, 0, 0, mengen_dezimalen(z.Menge)).trimmed());
     text1_setzen(3, ohne_endblanks(z.Textwahl != 0 ? z.Kurztext : z.Langtext));
-    for (int i = 5; i <= 14; ++i) text1_setzen(i, kostenfeld_text(kostenwert(z, i), i % 2 == 1 ? 2 : 4));
+    for (int i = 5; i <= 14; ++i) text1_setzen(i, positionsfeld_anzeige(z, i - 5));
     text1_setzen(1, ohne_endblanks(z.Position));
     Text18->setText(ohne_endblanks(z.Lieferantenartikelnummer));
     text1_setzen(0, z.Titel >= 1 ? zahl_text(z.Titel).trimmed() : QString());

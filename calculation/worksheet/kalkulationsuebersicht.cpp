@@ -1,26 +1,34 @@
 #include "calculation/worksheet/kalkulationsuebersicht.h"
 
-#include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
-#include "platform/laufzeit.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <utility>
 
-void uebersichtsfaktoren_anwenden(Kalkulationsdokument& d, const Uebersichtsfaktoren& boxen) {
-    std::array<std::optional<double>, 5> faktoren;
+void uebersichtsfaktoren_fuellen(Faktorfelder& boxen, const Kostensummen& k) {
+    const std::array<std::pair<double, double>, 5> reihen = {{{k.Material_EK, k.Material_Faktor},
+                                                              {k.Lager_EK, k.Lager_Faktor},
+                                                              {k.Fremd_EK, k.Fremd_Faktor},
+                                                              {k.Maschinen_EK, k.Maschinen_Faktor},
+                                                              {k.Lohn_EK, k.Lohn_Faktor}}};
     for (size_t i = 0; i < boxen.size(); ++i)
-        if (!boxen[i].trimmed().isEmpty()) faktoren[i] = zahl_lesen(boxen[i]);
+        if (reihen[i].first != 0 && !boxen[i].geaendert()) boxen[i].fuellen(reihen[i].second);
+}
+
+bool uebersichtsfaktoren_anwenden(Kalkulationsdokument& d, Faktorfelder& boxen) {
+    if (std::none_of(boxen.begin(), boxen.end(), [](const Faktorfeld& f) { return f.geaendert(); })) return false;
     const int letzte = std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL);
     for (int n = 1; n <= letzte; ++n) {
         Dokumentzeile& z = d.zeile(n);
         if (position_kalkulierbar(z)) {
-            double* const ziele[5] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen,
-                                      &z.Faktor_Lohn};
-            for (size_t i = 0; i < faktoren.size(); ++i)
-                if (faktoren[i]) *ziele[i] = *faktoren[i];
+            for (size_t i = 0; i < boxen.size(); ++i)
+                if (boxen[i].geaendert()) z.*kostenfaktor(i) = *boxen[i].wert;
             z.EP = einheitspreis(d, z);
         }
         zeile_berechnen(d, n);
     }
+    for (Faktorfeld& f : boxen)
+        if (f.geaendert()) f.gezeigt = f.wert;
+    return true;
 }

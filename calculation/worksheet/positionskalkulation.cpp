@@ -1,12 +1,20 @@
 #include "calculation/worksheet/positionskalkulation.h"
 
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/formate.h"
-#include "platform/laufzeit.h"
+
+#include <algorithm>
 
 QString positionsfeld_text(double wert, int dezimalen) {
     return betrag_formatieren(wert, 1, 0, 0, dezimalen).trimmed();
 }
+
+QString kostenfeld_text(double wert, int mindestens, bool null_zeigen) {
+    return betrag_formatieren(wert, 1, null_zeigen ? -1 : 0, 0, std::max(mindestens, dezimalstellen(wert))).trimmed();
+}
+
+int kostenfeld_stellen(double geladen) { return std::max(FAKTOR_MINDESTSTELLEN, dezimalstellen(geladen)); }
 
 QString verkaufswert_text(int kostenart, double kosten, double faktor, double stundensatz) {
     return betrag_formatieren(verkaufswert(kostenart, kosten, faktor, stundensatz), 1, 0, 0, preis_dezimalen());
@@ -16,26 +24,55 @@ bool position_kalkulierbar(const Dokumentzeile& z) {
     return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV;
 }
 
-Positionsfelder positionsfelder_fuellen(const Dokumentzeile& z) {
-    return {positionsfeld_text(z.Material, 2),  positionsfeld_text(z.Faktor_Material, 4),
-            positionsfeld_text(z.Lager, 2),     positionsfeld_text(z.Faktor_Lager, 4),
-            positionsfeld_text(z.Fremd, 2),     positionsfeld_text(z.Faktor_Fremd, 4),
-            positionsfeld_text(z.Maschinen, 2), positionsfeld_text(z.Faktor_Maschinen, 4),
-            positionsfeld_text(z.Lohn, 2),      positionsfeld_text(z.Faktor_Lohn, 4)};
+QString positionsfeld_anzeige(const Dokumentzeile& z, int feld) {
+    return kostenfeld_text(z.*Positionskostenfelder[static_cast<size_t>(feld)],
+                           feld % 2 == 0 ? KOSTEN_MINDESTSTELLEN : FAKTOR_MINDESTSTELLEN);
 }
 
-bool positionsfelder_uebernehmen(Kalkulationsdokument& d, int n, const Positionsfelder& felder, const QString& info) {
-    if (n < 1 || n > ZEILEN_HOECHSTZAHL) return false;
-    Dokumentzeile& z = d.zeile(n);
-    if (!position_kalkulierbar(z)) return false;
-    double* const ziele[10] = {&z.Material,  &z.Faktor_Material,  &z.Lager, &z.Faktor_Lager, &z.Fremd, &z.Faktor_Fremd,
-                               &z.Maschinen, &z.Faktor_Maschinen, &z.Lohn,  &z.Faktor_Lohn};
-    for (size_t i = 0; i < felder.size(); ++i) *ziele[i] = zahl_lesen(felder[i]);
-    QString notiz = info;
+QString positionsnotiz(const QString& text) {
+    QString notiz = text;
     notiz.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     notiz.replace(QLatin1Char('\r'), QLatin1Char(' '));
     notiz.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    z.Zuschlag_Prozent = notiz;
-    z.EP = einheitspreis(d, z);
+    return notiz;
+}
+
+namespace {
+
+// Line n with what the value changed in it; `kosten` says whether a cost or factor changed.
+Dokumentzeile position_mit_wert(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert, bool& kosten) {
+    Dokumentzeile z = d.zeile(n);
+    kosten = false;
+    for (double Dokumentzeile::*feld : Positionskostenfelder)
+        if (z.*feld != wert.*feld) {
+            z.*feld = wert.*feld;
+            kosten = true;
+        }
+    if (wert.Zuschlag_Prozent != z.Zuschlag_Prozent) z.Zuschlag_Prozent = positionsnotiz(wert.Zuschlag_Prozent);
+    if (kosten) z.EP = einheitspreis(d, z);
+    return z;
+}
+
+bool position_zeile(int n) { return n >= 1 && n <= ZEILEN_HOECHSTZAHL; }
+
+}  // namespace
+
+std::optional<QString> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
+    if (!position_zeile(n)) return std::nullopt;
+    bool kosten = false;
+    const Dokumentzeile z = position_mit_wert(d, n, wert, kosten);
+    return eingabe_pruefen(d, Eingabezeile{z, Preisherkunft::Gespeichert});
+}
+
+bool position_uebernehmen(Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
+    if (!position_zeile(n) || !position_kalkulierbar(d.zeile(n)) || position_pruefen(d, n, wert)) return false;
+    bool kosten = false;
+    const Dokumentzeile z = position_mit_wert(d, n, wert, kosten);
+    if (z == d.zeile(n)) return false;
+    d.zeile(n) = z;
     return true;
+}
+
+QString Faktorfeld::text(bool null_zeigen) const {
+    return wert ? kostenfeld_text(*wert, FAKTOR_MINDESTSTELLEN, null_zeigen) : QString();
 }

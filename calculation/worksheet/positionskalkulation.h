@@ -1,19 +1,26 @@
 #pragma once
-// Pricing one position from its five cost kinds: the ten number boxes of the position
-// dialog as text, and taking them back into the line with the unit price by the rounded
-// cost formula.
+// Pricing one position from its five cost kinds in the position dialog, and what the number
+// boxes of the pricing dialogs share: a figure shown with every decimal it has, the line or
+// factor being edited held as a value at full precision, and only what the user changed
+// written back.
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QString>
 
 #include <array>
-
-// The boxes in the order material, storage, bought-in, machines, labour minutes: each
-// cost followed by its factor (costs with 2 decimals, factors with 4, empty for zero).
-using Positionsfelder = std::array<QString, 10>;
+#include <optional>
 
 // A box's text: the amount in file form with that many decimals, no blanks, empty for zero.
 QString positionsfeld_text(double wert, int dezimalen);
+
+// The fewest decimals a box shows a cost or labour minutes with, and a factor with.
+inline constexpr int KOSTEN_MINDESTSTELLEN = 2;
+inline constexpr int FAKTOR_MINDESTSTELLEN = 4;
+// A cost, factor or wage in a number box: at least `mindestens` decimals and every one it has,
+// so that the box shows the very value it stands for; empty for zero unless null_zeigen.
+QString kostenfeld_text(double wert, int mindestens, bool null_zeigen = false);
+// The decimals a cost or factor box takes: 4, or every one of the value it was filled with.
+int kostenfeld_stellen(double geladen);
 
 // The worksheet's edit panel: the sales value of one cost kind of the line being edited (the
 // wage priced at the hourly rate), in file form to the cent with the blank before a positive
@@ -22,8 +29,49 @@ QString verkaufswert_text(int kostenart, double kosten, double faktor, double st
 
 // Only normal and alternative positions are priced here.
 bool position_kalkulierbar(const Dokumentzeile& z);
-Positionsfelder positionsfelder_fuellen(const Dokumentzeile& z);
-// Reads the boxes by their leading number (empty or no number is 0), takes the note
-// (line breaks become blanks: the note is stored as a single-line field) and sets EP from
-// the costs rounded to cents. A line that is no position stays as it is: false.
-bool positionsfelder_uebernehmen(Kalkulationsdokument& d, int n, const Positionsfelder& felder, const QString& info);
+
+// The ten boxes of the position dialog in their order: material, storage, bought-in, machines,
+// labour minutes, each cost followed by its factor.
+inline constexpr std::array<double Dokumentzeile::*, 10> Positionskostenfelder = {
+    &Dokumentzeile::Material,  &Dokumentzeile::Faktor_Material,
+    &Dokumentzeile::Lager,     &Dokumentzeile::Faktor_Lager,
+    &Dokumentzeile::Fremd,     &Dokumentzeile::Faktor_Fremd,
+    &Dokumentzeile::Maschinen, &Dokumentzeile::Faktor_Maschinen,
+    &Dokumentzeile::Lohn,      &Dokumentzeile::Faktor_Lohn};
+// The factor of cost kind k (0 material .. 4 labour) of a line.
+constexpr double Dokumentzeile::*kostenfaktor(size_t k) { return Positionskostenfelder[2 * k + 1]; }
+// Box `feld` of the position dialog for the value z: a cost or the minutes with at least 2
+// decimals, a factor with at least 4, each with every decimal it has (empty for zero).
+QString positionsfeld_anzeige(const Dokumentzeile& z, int feld);
+// The note as the line stores it: one line, its breaks become blanks.
+QString positionsnotiz(const QString& text);
+
+// The position dialog holds line n as a value (a copy of the line, its costs, factors and note
+// changed by the box edits); OK takes that value.
+// Why the value cannot be stored into line n (a number that is none, a unit price or a total
+// beyond what a line holds to the cent, as the edit panel refuses them); nothing when it can.
+std::optional<QString> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert);
+// Line n takes the costs, factors and note in which the value differs from it, and the unit
+// price of its costs rounded to cents when a cost or factor changed (its total follows with the
+// document's sums). False, with the line as it was, when the value differs in none of them, when
+// line n is no position, or when the value cannot be stored (position_pruefen).
+bool position_uebernehmen(Kalkulationsdokument& d, int n, const Dokumentzeile& wert);
+
+// A factor box of the calculation overview or of the title calculation as one value at full
+// precision: the factor it was filled with (none: it was left empty) and the factor it holds
+// now (none while it is empty).
+struct Faktorfeld {
+    std::optional<double> gezeigt;
+    std::optional<double> wert;
+
+    // The user gave a factor other than the one shown; an emptied box gives none.
+    bool geaendert() const { return wert.has_value() && wert != gezeigt; }
+    void fuellen(std::optional<double> faktor) { gezeigt = wert = faktor; }
+    // The box's text: the factor with every decimal it has, at least 4; empty while there is
+    // none, and for zero unless null_zeigen.
+    QString text(bool null_zeigen = false) const;
+    // The decimals the box takes.
+    int stellen() const { return kostenfeld_stellen(gezeigt.value_or(0)); }
+};
+// The five factors in the order material, storage, bought-in, machines, labour.
+using Faktorfelder = std::array<Faktorfeld, 5>;

@@ -388,7 +388,10 @@ Anzeigetexte kostenanteile_texte() {
 
 Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, int n) {
     if (n < 1 || n > ZEILEN_HOECHSTZAHL) return {};
-    const Dokumentzeile& z = d.zeile(n);
+    return positionskosten_texte(d, d.zeile(n));
+}
+
+Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, const Dokumentzeile& z) {
     const double geld = lohn_geld(d, z);
     const double produkte = z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
                             z.Maschinen * z.Faktor_Maschinen;

@@ -121,9 +121,10 @@ void dokument_berechnen();
 
 // The texts of the labels that show the results, as (object name, text): the worksheet's
 // totals (Label14, Label17), the overview Form101's cost table and contribution-margin
-// table, the position dialog Form103's cost labels for line n.
+// table, the position dialog Form103's cost labels for line n or for the line it is editing.
 using Anzeigetexte = QList<QPair<QString, QString>>;
 Anzeigetexte dokumentsummen_texte();
 Anzeigetexte kostensummen_texte();
 Anzeigetexte kostenanteile_texte();
 Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, int n);
+Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, const Dokumentzeile& z);

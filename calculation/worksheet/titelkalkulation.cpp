@@ -1,32 +1,50 @@
 #include "calculation/worksheet/titelkalkulation.h"
 
 #include "calculation/worksheet/preisberechnung.h"
-#include "platform/laufzeit.h"
 
 #include <algorithm>
+#include <array>
 
 bool titel_vorhanden(int t) { return t >= 1 && t <= std::min<int>(Titelanzahl, TITEL_LETZTER); }
 
-bool titelfaktoren_aendern(Kalkulationsdokument& d, int t, const QString& text, const Titelfaktoren& boxen) {
+namespace {
+
+// The five factors of a title list entry in the order of the cost kinds.
+std::array<double*, 5> titelfaktoren(Titelsumme& e) {
+    return {&e.Material_Faktor, &e.Lager_Faktor, &e.Fremd_Faktor, &e.Maschinen_Faktor, &e.Lohn_Faktor};
+}
+
+}  // namespace
+
+Titeleingabe titeleingabe_laden(int t) {
+    Titeleingabe e;
+    if (!titel_vorhanden(t)) return e;
+    e.titel = t;
+    Titelsumme& q = Titelliste[static_cast<size_t>(t)];
+    e.text = q.Titeltext;
+    const std::array<double*, 5> faktoren = titelfaktoren(q);
+    for (size_t i = 0; i < faktoren.size(); ++i) e.faktoren[i].fuellen(*faktoren[i]);
+    return e;
+}
+
+bool titelfaktoren_aendern(Kalkulationsdokument& d, const Titeleingabe& e) {
+    const int t = e.titel;
     if (!titel_vorhanden(t)) return false;
-    Titelsumme& e = Titelliste[static_cast<size_t>(t)];
-    e.Titeltext = text;
-    double* const faktoren[5] = {&e.Material_Faktor, &e.Lager_Faktor, &e.Fremd_Faktor, &e.Maschinen_Faktor,
-                                 &e.Lohn_Faktor};
-    for (size_t i = 0; i < boxen.size(); ++i) *faktoren[i] = zahl_lesen(boxen[i]);
+    Titelsumme& q = Titelliste[static_cast<size_t>(t)];
+    q.Titeltext = e.text;
+    const std::array<double*, 5> faktoren = titelfaktoren(q);
+    bool geaendert = false;
+    for (size_t i = 0; i < faktoren.size(); ++i)
+        if (e.faktoren[i].geaendert()) *faktoren[i] = *e.faktoren[i].wert;
     const int letzte = std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL);
     for (int n = 1; n <= letzte; ++n) {
         Dokumentzeile& z = d.zeile(n);
-        const int titel = titel_pruefen(z.Titel);
-        // An entry without its title sum holds no factors: its lines keep theirs.
-        if (!titel_vorhanden(titel)) continue;
-        const Titelsumme& q = Titelliste[static_cast<size_t>(titel)];
-        if (q.Abgeschlossen != -1 && titel != t) continue;
-        z.Faktor_Material = q.Material_Faktor;
-        z.Faktor_Lager = q.Lager_Faktor;
-        z.Faktor_Fremd = q.Fremd_Faktor;
-        z.Faktor_Maschinen = q.Maschinen_Faktor;
-        z.Faktor_Lohn = q.Lohn_Faktor;
+        if (titel_pruefen(z.Titel) != t) continue;
+        for (size_t i = 0; i < faktoren.size(); ++i)
+            if (e.faktoren[i].geaendert() && z.*kostenfaktor(i) != *e.faktoren[i].wert) {
+                z.*kostenfaktor(i) = *e.faktoren[i].wert;
+                geaendert = true;
+            }
     }
-    return true;
+    return geaendert;
 }

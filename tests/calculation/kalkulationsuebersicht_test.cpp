@@ -7,13 +7,12 @@
 #include "calculation/windows/Form101.h"
 #include "calculation/worksheet/kalkulationsuebersicht.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 using namespace kalkulation;
 
@@ -54,11 +53,11 @@ TEST_F(KalkulationsuebersichtTest, ZeigtLohnInMinutenUndDieMittlerenFaktoren) {
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Kosten_Art(0)"))->text(), QStringLiteral("EK-Material"));
     EXPECT_EQ(uebersicht_text(*f, "Label40"), QStringLiteral("90,00"));
     EXPECT_EQ(uebersicht_text(*f, "Label44"), QStringLiteral("135,00"));
-    EXPECT_EQ(uebersicht_text(*f, "label78"), QStringLiteral("1.50"));
+    EXPECT_EQ(uebersicht_text(*f, "label78"), QStringLiteral("1.5000"));
     // Material: EK 2×10 + 20 = 40, VK 30 + 40 = 70, mean factor 1.75.
     EXPECT_EQ(uebersicht_text(*f, "Label39"), QStringLiteral("40,00"));
     EXPECT_EQ(uebersicht_text(*f, "Label43"), QStringLiteral("70,00"));
-    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.75"));
+    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.7500"));
     EXPECT_EQ(uebersicht_text(*f, "Label84"), QStringLiteral("30,00"));
     // Storage is used by no position: its box stays empty.
     EXPECT_EQ(uebersicht_text(*f, "label42"), QString());
@@ -74,11 +73,7 @@ TEST_F(KalkulationsuebersichtTest, BerechnenGibtJederPositionDenFaktorJeKostenar
     dokument_berechnen();
     auto f = uebersicht_oeffnen();
     f->Faktorboxen[1]->clear();
-    f->Faktorboxen[0]->clear();
-    for (QChar c : QStringLiteral("1,3")) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(f->Faktorboxen[0], &druck);
-    }
+    box_tippen(f->Faktorboxen[0], QStringLiteral("1,3"));
     EXPECT_EQ(f->Faktorboxen[0]->text(), QStringLiteral("1.3"));
     f->befehl2->click();
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.3);
@@ -90,7 +85,7 @@ TEST_F(KalkulationsuebersichtTest, BerechnenGibtJederPositionDenFaktorJeKostenar
     // The subtotal below sees the new prices: 25 + 2 × 26.
     EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 77);
     EXPECT_EQ(Dokument_gespeichert, 0);
-    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.30"));
+    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.3000"));
 }
 
 TEST_F(KalkulationsuebersichtTest, OhneNormalePositionenBleibenAlternativenUnveraendert) {
@@ -104,4 +99,40 @@ TEST_F(KalkulationsuebersichtTest, OhneNormalePositionenBleibenAlternativenUnver
     f->befehl2->click();
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 2);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 20);
+}
+
+TEST_F(KalkulationsuebersichtTest, BerechnenGibtNurDieGeaendertenFaktorenUndOhneEingabeNichts) {
+    // Mean factors with more decimals than two: material 1.2345 on every line, storage 3 and 1
+    // (mean 20 / 12).
+    Dokumentzeile eins = position(1, 10, 1.2345);
+    eins.Lager = 4;
+    eins.Faktor_Lager = 3;
+    Dokumentzeile zwei = position(2, 20, 1.2345);
+    zwei.Lager = 4;
+    zwei.Faktor_Lager = 1;
+    dokument_fuellen({eins, zwei, zeile_der_art(ZA_ZWISCHENSUMME)});
+    dokument_berechnen();
+    const auto vorher = Dokument.Zeilen;
+    const double netto = Nettosumme;
+    Dokument_gespeichert = -1;
+    auto f = uebersicht_oeffnen();
+    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.2345"));
+    EXPECT_EQ(uebersicht_text(*f, "label42"), QStringLiteral("1.66666666666667"));
+    f->befehl2->click();
+    EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>());
+    EXPECT_DOUBLE_EQ(Nettosumme, netto);
+    EXPECT_EQ(Dokument_gespeichert, -1);
+
+    // One factor changed: every position takes it, the storage factors stay each line's own.
+    box_tippen(f->Faktorboxen[0], QStringLiteral("1,5"));
+    f->befehl2->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Lager, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Lager, 1);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 27);  // 15 + 12
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 34);  // 30 + 4
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 95);
+    EXPECT_EQ(Dokument_gespeichert, 0);
+    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.5000"));
 }

@@ -9,14 +9,15 @@
 #include "calculation/worksheet/zeilenbefehle.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using namespace kalkulation;
 
@@ -47,13 +48,6 @@ QString positionskalkulation_label(const Form103& f, const char* name) {
     return l->text();
 }
 
-void positionskalkulation_tippen(QLineEdit* feld, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &druck);
-    }
-}
-
 }  // namespace
 
 TEST_F(PositionskalkulationTest, FuelltDieBoxenUndSetztDenEinheitspreisAusDenKosten) {
@@ -75,9 +69,11 @@ TEST_F(PositionskalkulationTest, FuelltDieBoxenUndSetztDenEinheitspreisAusDenKos
     EXPECT_EQ(positionskalkulation_label(*f, "Label31"), QStringLiteral("50,00"));
     EXPECT_EQ(positionskalkulation_label(*f, "Label32"), QStringLiteral("52,50"));
 
+    // A changed factor prices the line: 10 × 1.5 + 30 minutes at 80.
+    f->Text17->setText(QStringLiteral("1.5"));
     f->befehl1->click();
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 52.5);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 105);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 55);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 110);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 2);
     EXPECT_EQ(Dokument.zeile(1).Satzindex, 1);
     EXPECT_EQ(Dokument_gespeichert, 0);
@@ -89,38 +85,124 @@ TEST_F(PositionskalkulationTest, KommaWirdPunktLeereBoxenSindNullUndDieNotizBlei
     z.Faktor_Fremd = 2;
     dokument_fuellen({z});
     auto f = positionskalkulation_oeffnen(1);
-    f->Text14->clear();
-    positionskalkulation_tippen(f->Text14, QStringLiteral("12,5"));
+    box_tippen(f->Text14, QStringLiteral("12,5"));
     EXPECT_EQ(f->Text14->text(), QStringLiteral("12.5"));
-    f->Text17->setText(QStringLiteral("1 , 2"));  // only the leading number counts: 1
-    f->Text19->clear();                           // bought-in cost empty: 0
+    box_tippen(f->Text17, QStringLiteral("1,2"));
+    f->Text19->clear();  // bought-in cost empty: 0
     f->Text20->setPlainText(QStringLiteral("erste Zeile\nzweite Zeile"));
     f->befehl1->click();
     const Dokumentzeile& n = Dokument.zeile(1);
     EXPECT_DOUBLE_EQ(n.Material, 12.5);
-    EXPECT_DOUBLE_EQ(n.Faktor_Material, 1);
+    EXPECT_DOUBLE_EQ(n.Faktor_Material, 1.2);
     EXPECT_DOUBLE_EQ(n.Fremd, 0);
-    EXPECT_DOUBLE_EQ(n.EP, 12.5);
+    EXPECT_DOUBLE_EQ(n.EP, 15);
     EXPECT_EQ(n.Zuschlag_Prozent, QStringLiteral("erste Zeile zweite Zeile"));
 }
 
 TEST_F(PositionskalkulationTest, DerEinheitspreisWirdKaufmaennischAufCentGerundet) {
     for (const auto& [material, ep] : {std::pair{10.125, 10.13}, {10.124, 10.12}, {0.0, 0.0}}) {
         dokument_fuellen({position(1, 0, 0)});
-        Positionsfelder felder;
-        felder[0] = QString::number(material, 'f', 3);
-        felder[1] = QStringLiteral("1");
-        ASSERT_TRUE(positionsfelder_uebernehmen(Dokument, 1, felder, {}));
+        Dokumentzeile wert = Dokument.zeile(1);
+        wert.Material = material;
+        wert.Faktor_Material = 1;
+        ASSERT_TRUE(position_uebernehmen(Dokument, 1, wert));
         EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, ep) << material;
     }
     // A zero factor makes the cost kind contribute nothing.
-    Positionsfelder ohne;
-    ohne[0] = QStringLiteral("99");
-    ohne[1] = QStringLiteral("0");
-    ohne[8] = QStringLiteral("60");
-    ohne[9] = QStringLiteral("1");  // one hour at 60 (Satzindex 0)
-    ASSERT_TRUE(positionsfelder_uebernehmen(Dokument, 1, ohne, {}));
+    Dokumentzeile ohne = Dokument.zeile(1);
+    ohne.Material = 99;
+    ohne.Faktor_Material = 0;
+    ohne.Lohn = 60;
+    ohne.Faktor_Lohn = 1;  // one hour at 60 (Satzindex 0)
+    ASSERT_TRUE(position_uebernehmen(Dokument, 1, ohne));
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 60);
+}
+
+TEST_F(PositionskalkulationTest, OkOhneEingabeLaesstZeilePreisUndSummeWieSieSind) {
+    // Three costs of 0.333 at factor 1: 0.999, the unit price 1.00; three of them 3.00.
+    Dokumentzeile z = position(3, 0.333, 1);
+    z.Lager = z.Fremd = 0.333;
+    z.Faktor_Lager = z.Faktor_Fremd = 1;
+    Dokumentzeile getippt = position(1, 10, 1);
+    getippt.EP = 12;  // a price typed and kept until the next calculation
+    getippt.GP = 12;
+    dokument_fuellen({z, getippt});
+    dokument_berechnen();
+    Dokument.zeile(2).EP = 12;
+    dokumentsummen_berechnen();
+    ASSERT_DOUBLE_EQ(Dokument.zeile(1).EP, 1);
+    ASSERT_DOUBLE_EQ(Nettosumme, 15);
+    const std::vector<Dokumentzeile> vorher = Dokument.Zeilen;
+    Dokument_gespeichert = -1;
+    for (int n : {1, 2}) {
+        // As the worksheet opens it: modal, the document priced again once it closes.
+        Aktuelle_Zeile = static_cast<int16_t>(n);
+        QStringList gezeigt;
+        QTimer::singleShot(0, [&gezeigt] {
+            auto* f = dynamic_cast<Form103*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            for (QLineEdit* b : {f->Text14, f->Text17, f->Text24, f->Text19, f->Text16}) gezeigt << b->text();
+            f->befehl1->click();
+        });
+        positionskalkulation_zeigen(nullptr);
+        if (n == 1) {
+            // Every decimal the line has; a factor with 4 at least.
+            EXPECT_EQ(gezeigt, QStringList({QStringLiteral(".333"), QStringLiteral("1.0000"), QStringLiteral(".333"),
+                                            QStringLiteral(".333"), QString()}));
+        }
+        EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>()) << n;
+        EXPECT_DOUBLE_EQ(Nettosumme, 15) << n;
+        EXPECT_EQ(Dokument_gespeichert, -1) << n;
+    }
+}
+
+TEST_F(PositionskalkulationTest, VerkaufswerteUndSummenFolgenDemTippen) {
+    dokument_fuellen({position(2, 10, 1.25)});
+    dokument_berechnen();
+    auto f = positionskalkulation_oeffnen(1);
+    EXPECT_EQ(positionskalkulation_label(*f, "Label35"), QStringLiteral("12,50"));
+    box_tippen(f->Text17, QStringLiteral("2"));
+    box_tippen(f->Text16, QStringLiteral("30"));
+    box_tippen(f->Text18, QStringLiteral("1,5"));
+    // 10 × 2; 30 minutes × 1.5 (the column in minutes); the sums price the minutes at 60 an hour.
+    EXPECT_EQ(positionskalkulation_label(*f, "Label35"), QStringLiteral("20,00"));
+    EXPECT_EQ(positionskalkulation_label(*f, "Label36"), QStringLiteral("45,00"));
+    EXPECT_EQ(positionskalkulation_label(*f, "Label31"), QStringLiteral("40,00"));
+    EXPECT_EQ(positionskalkulation_label(*f, "Label32"), QStringLiteral("65,00"));
+    f->befehl1->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Lohn, 1.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 65);
+    EXPECT_DOUBLE_EQ(Nettosumme, 130);
+}
+
+TEST_F(PositionskalkulationTest, DieBoxenWeisenAbWasDieZeileNichtSpeichernKann) {
+    Statuszeilenaufnahme status;
+    dokument_fuellen({position(1, 10, 1)});
+    dokument_berechnen();
+    const Dokumentzeile vorher = Dokument.zeile(1);
+    auto f = positionskalkulation_oeffnen(1);
+    f->show();
+    // Typed: a decimal too many, a figure beyond what a line holds, an exponent; each key refused.
+    box_tippen(f->Text14, QStringLiteral("0,12345"));
+    EXPECT_EQ(f->Text14->text(), QStringLiteral("0.1234"));
+    box_tippen(f->Text24, QStringLiteral("1000000000"));
+    EXPECT_EQ(f->Text24->text(), QStringLiteral("10000000"));
+    box_tippen(f->Text19, QStringLiteral("1e4"));
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("14"));
+    // A unit price beyond what a line holds (90,000,000 × 2), and a text set from elsewhere that is
+    // no number: OK says why and stores nothing.
+    f->Text14->setText(QStringLiteral("90000000"));
+    f->Text17->setText(QStringLiteral("2"));
+    status.texte.clear();
+    f->befehl1->click();
+    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("Der Einzelpreis ist höchstens")));
+    f->Text17->setText(QStringLiteral("1 , 2"));
+    status.texte.clear();
+    f->befehl1->click();
+    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("\"1 , 2\" ist keine Zahl")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Dokument.zeile(1), vorher);
 }
 
 TEST_F(PositionskalkulationTest, ZeilenOhnePositionZeigenNurDieKnoepfeUndBleibenUnveraendert) {

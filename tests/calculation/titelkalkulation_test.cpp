@@ -9,14 +9,13 @@
 #include "foundation/meldungen.h"
 #include "platform/meldung.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <memory>
+#include <vector>
 
 using namespace kalkulation;
 
@@ -81,13 +80,7 @@ TEST_F(TitelkalkulationTest, AendernGibtDenZeilenJedesTitelsDessenFaktoren) {
     Dokument.zeile(6).Faktor_Material = 4;
     auto f = titelkalkulation_oeffnen();
     f->titel_waehlen(1);
-    f->Text[0]->clear();
-    f->Text[1]->clear();
-    for (QLineEdit* box : {f->Text[0], f->Text[1]})
-        for (QChar c : QStringLiteral("1,2")) {
-            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &druck);
-        }
+    for (QLineEdit* box : {f->Text[0], f->Text[1]}) box_tippen(box, QStringLiteral("1,2"));
     EXPECT_EQ(f->Text[1]->text(), QStringLiteral("1.2"));  // every box takes the comma as point
     f->Text6->setText(QStringLiteral("Rohbau neu"));
     f->befehl3->click();
@@ -116,7 +109,11 @@ TEST_F(TitelkalkulationTest, TitelEinesFrueherenDokumentsGebenKeineNullfaktoren)
     dokument_fuellen({titelkalkulation_position(1, 10, 1.5, 1), titelkalkulation_position(1, 10, 2, 2)});
     auto f = titelkalkulation_oeffnen();
     EXPECT_EQ(f->gitter->rowCount(), 1);
-    EXPECT_FALSE(titelfaktoren_aendern(Dokument, 1, QString(), {}));
+    EXPECT_FALSE(titelfaktoren_aendern(Dokument, titeleingabe_laden(1)));
+    Titeleingabe ohne_liste;
+    ohne_liste.titel = 1;
+    ohne_liste.faktoren[0].wert = 1.1;
+    EXPECT_FALSE(titelfaktoren_aendern(Dokument, ohne_liste));
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.5);
 
     // A title opened but never closed holds no factors: only the chosen one is given out.
@@ -124,7 +121,9 @@ TEST_F(TitelkalkulationTest, TitelEinesFrueherenDokumentsGebenKeineNullfaktoren)
                       zeile_der_art(ZA_TITELKOPF, QStringLiteral("auch offen")),
                       titelkalkulation_position(1, 10, 2, 2)});
     auto g = titelkalkulation_oeffnen();
-    ASSERT_TRUE(titelfaktoren_aendern(Dokument, 1, QStringLiteral("offen"), {QStringLiteral("1.1")}));
+    Titeleingabe offen = titeleingabe_laden(1);
+    offen.faktoren[0].wert = 1.1;
+    ASSERT_TRUE(titelfaktoren_aendern(Dokument, offen));
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.1);
     EXPECT_DOUBLE_EQ(Dokument.zeile(4).Faktor_Material, 2);
 }
@@ -146,4 +145,46 @@ TEST_F(TitelkalkulationTest, OkFragtUndSchliesstMitOderOhneHinweis) {
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(gezeigt.size(), antwort == ANTWORT_JA ? 2 : 1) << gezeigt.join(QLatin1Char('|')).toStdString();
     }
+}
+
+TEST_F(TitelkalkulationTest, AendernOhneEingabeAendertNichtsUndNurGeaenderteFaktorenWirken) {
+    // "Rohbau": 1 × 10 at 1.5 and 1 × 20 at 2.5, weighted 65 / 30; "Ausbau": 2 × 5 at 2 and 1 × 5 at 3.
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), titelkalkulation_position(1, 10, 1.5, 1),
+                      titelkalkulation_position(1, 20, 2.5, 1), zeile_der_art(ZA_TITELSUMME),
+                      zeile_der_art(ZA_TITELKOPF, QStringLiteral("Ausbau")), titelkalkulation_position(2, 5, 2, 2),
+                      titelkalkulation_position(1, 5, 3, 2), zeile_der_art(ZA_TITELSUMME)});
+    dokument_berechnen();
+    const auto vorher = Dokument.Zeilen;
+    const double netto = Nettosumme;
+    Dokument_gespeichert = -1;
+    auto f = titelkalkulation_oeffnen();
+    f->titel_waehlen(1);
+    EXPECT_EQ(f->Text[0]->text(), QStringLiteral("2.16666666666667"));
+    f->befehl3->click();
+    dokument_berechnen();
+    EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>());
+    EXPECT_DOUBLE_EQ(Nettosumme, netto);
+    EXPECT_EQ(Dokument_gespeichert, -1);
+
+    // The labour factor typed for "Rohbau": its lines take it, every other factor and title stays.
+    f->titel_waehlen(1);
+    box_tippen(f->Text[4], QStringLiteral("1,2"));
+    f->befehl3->click();
+    for (int n : {2, 3}) EXPECT_DOUBLE_EQ(Dokument.zeile(n).Faktor_Lohn, 1.2) << n;
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Faktor_Material, 2.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(6).Faktor_Material, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(7).Faktor_Material, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(6).Faktor_Lohn, 0);
+    EXPECT_EQ(Dokument_gespeichert, 0);
+
+    // A material factor typed takes effect at the next calculation.
+    f->titel_waehlen(1);
+    box_tippen(f->Text[0], QStringLiteral("1,25"));
+    f->befehl3->click();
+    dokument_berechnen();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 12.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 25);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(6).EP, 10);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(7).EP, 15);
 }

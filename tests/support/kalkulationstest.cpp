@@ -11,8 +11,11 @@
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <tuple>
 
@@ -102,4 +105,19 @@ bool fruehere_rechnung_uebergeben() {
     satz.Betrag = QStringLiteral("14.82");
     return rechnung_uebergeben_und_vermerken(satz, {DA_RECHNUNG, QStringLiteral("R-103"), Dokument.Kopf.Datum},
                                              QDate(2026, 3, 3));
+}
+
+std::vector<int> geaenderte_zeilen(const std::vector<Dokumentzeile>& vorher) {
+    std::vector<int> anders;
+    for (size_t n = 0; n < vorher.size() && n < Dokument.Zeilen.size(); ++n)
+        if (!(Dokument.Zeilen[n] == vorher[n])) anders.push_back(static_cast<int>(n));
+    return anders;
+}
+
+void box_tippen(QLineEdit* box, const QString& text) {
+    box->clear();
+    for (QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, c == QLatin1Char(',') ? Qt::Key_Comma : 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &druck);
+    }
 }

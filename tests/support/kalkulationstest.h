@@ -8,6 +8,10 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 
+#include <vector>
+
+class QLineEdit;
+
 class KalkulationsTest : public OrdnerTest {
 protected:
     void SetUp() override;
@@ -30,3 +34,8 @@ void fruehere_rechnung_fuellen();
 // Hands it over on 03.03.2026 with the gross that version showed, 14,82; true when noted and
 // appended to the hand-over file.
 bool fruehere_rechnung_uebergeben();
+// Types the text into the box key by key after clearing it, as the user types (a comma as the
+// comma key): what the box's key handling and check refuse is not taken.
+void box_tippen(QLineEdit* box, const QString& text);
+// The numbers of the lines of Dokument that differ from those of `vorher` (a copy of its lines).
+std::vector<int> geaenderte_zeilen(const std::vector<Dokumentzeile>& vorher);
