@@ -62,6 +62,12 @@ public:
     mutable QString grund;
 };
 
+// The check of a quantity box (the panel's and the pick's quantity prompt): the decimals that
+// `stellen` gives, at most 9.999.999,9999, a minus sign allowed.
+Zahlenpruefung* mengenpruefung(std::function<int()> stellen, QObject* eltern);
+// A number the box refuses says why in the status line, with the help word.
+void ablehnung_begruenden(QLineEdit* feld, const QString& hilfewort);
+
 // The article number box takes what the article key of the article database takes.
 inline constexpr int ARTIKELNUMMER_LAENGE = 50;
 
@@ -245,6 +251,9 @@ private:
     void keine_zeile_waehlen();
     // A kind chosen for the line the panel shows goes into that line at once.
     void zeilenart_in_zeile(int16_t art);
+    // Whether the kind may go into the line the panel shows: a change that moves money is asked
+    // first (art_bleibt: No keeps the kind chosen for the next line typed).
+    bool zeilenart_erlaubt(int16_t art, bool art_bleibt);
     // The line being edited as a new line: a box the line's kind hides gives nothing.
     Eingabezeile neue_zeile() const;
     // True when the line being edited can be stored; else says why (befehl: the command).

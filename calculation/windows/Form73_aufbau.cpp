@@ -363,10 +363,7 @@ void Form73::aufbauen() {
     // decimals than the grid and the printout show, nothing larger than a total holds to the
     // cent, one number and nothing else.
     const QString betrag_grenze = QStringLiteral("Beträge sind höchstens 99.999.999,99 ...");
-    Text1[2]->setValidator(new Zahlenpruefung(
-        [this] { return mengenstellen(); }, MENGE_HOECHSTENS, true,
-        [this] { return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(mengenstellen()); },
-        QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), Text1[2]));
+    Text1[2]->setValidator(mengenpruefung([this] { return mengenstellen(); }, Text1[2]));
     Text1[4]->setValidator(new Zahlenpruefung(
         [] { return 2; }, BETRAG_HOECHSTENS, true,
         [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); }, betrag_grenze, Text1[4]));

@@ -92,6 +92,22 @@ QValidator::State Zahlenpruefung::validate(QString& text, int& stelle) const {
     return Acceptable;
 }
 
+Zahlenpruefung* mengenpruefung(std::function<int()> stellen, QObject* eltern) {
+    auto stellen_text = [stellen] {
+        return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(stellen());
+    };
+    return new Zahlenpruefung(std::move(stellen), MENGE_HOECHSTENS, true, std::move(stellen_text),
+                              QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), eltern);
+}
+
+void ablehnung_begruenden(QLineEdit* feld, const QString& hilfewort) {
+    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, hilfewort] {
+        const auto* pruefung = dynamic_cast<const Zahlenpruefung*>(feld->validator());
+        if (pruefung && !pruefung->grund.isEmpty() && feld->text().size() < feld->maxLength())
+            statuszeile_setzen(pruefung->grund, hilfewort);
+    });
+}
+
 QString Form73::text1(int i) const {
     // The document keeps the line breaks of a text as CR LF, as its file does.
     if (i == 3) return Text1_3->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -131,11 +147,7 @@ void Form73::eingabe_regeln_verbinden() {
                                   : feld == Text1[2] ? QStringLiteral("Menge")
                                   : feld == Text1[4] ? QStringLiteral("Preis")
                                                      : QStringLiteral("Kosten");
-        connect(feld, &QLineEdit::inputRejected, this, [feld, hilfewort] {
-            const auto* pruefung = dynamic_cast<const Zahlenpruefung*>(feld->validator());
-            if (pruefung && !pruefung->grund.isEmpty() && feld->text().size() < feld->maxLength())
-                statuszeile_setzen(pruefung->grund, hilfewort);
-        });
+        ablehnung_begruenden(feld, hilfewort);
     }
 }
 
@@ -359,14 +371,17 @@ void Form73::artikelwerte_leeren() {
                        QStringLiteral("Artikel-Nr."));
 }
 
+bool Form73::zeilenart_erlaubt(int16_t art, bool art_bleibt) {
+    const std::optional<Artfrage> frage = artfrage(Dokument, gebunden_, art);
+    return !frage ||
+           meldung_zeigen(artfrage_text(Dokument, *frage, art_bleibt), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
+                          QStringLiteral("Zeilenart")) == ANTWORT_JA;
+}
+
 void Form73::zeilenart_in_zeile(int16_t art) {
     const int n = gebunden_;
-    Dokumentzeile& z = Dokument.zeile(n);
-    const bool bepreist = position_kalkulierbar(z);
-    z.Zeilenart = art;
-    // A line that becomes a position is priced from its costs; otherwise its price stays.
-    if (!bepreist && position_kalkulierbar(z)) z.EP = einheitspreis(Dokument, z);
-    if (art == ZA_TEXT || art == ZA_POSITION) z.GP = gesamtpreis(z.Menge, z.EP);
+    zeilenart_setzen(Dokument, n, art);
+    const Dokumentzeile& z = Dokument.zeile(n);
     Dokument_gespeichert = 0;
     geladen_ = z;
     if (!bearbeitet_) {
@@ -405,10 +420,7 @@ bool Form73::eingabe_speicherbar(const Eingabezeile& e, const QString& befehl) {
     for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const QLineEdit* box = Text1[static_cast<size_t>(i)];
         if (!box->hasAcceptableInput()) {
-            begruendung_zeigen(QStringLiteral("\"%1\" ist keine Zahl, die die Eingabe nimmt: die Zeile wird nicht "
-                                              "gespeichert ...")
-                                   .arg(box->text()),
-                               befehl);
+            begruendung_zeigen(keine_zahl_text(box->text()), befehl);
             return false;
         }
     }

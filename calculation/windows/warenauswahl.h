@@ -9,8 +9,14 @@ namespace kalkulation {
 // Opens the article, set or labour-time window for a pick (art Zeit: the time window, Jumbo:
 // the set window, else the article window); true when it handed an item over.
 bool ware_waehlen(Uebernahmeart art);
-// The quantity prompt (proposal 1); the quantity typed.
+// The quantity prompt (proposal 1) through the hook menge_abfragen; the quantity typed.
 double menge_erfragen();
+// The calculation program's hook menge_abfragen: the prompt "Mengeneingabe" for the line being
+// picked (Vorbereitete_Zeile). Its box takes what the worksheet's quantity box takes, refusing
+// the rest with the same words, and OK, Enter or Esc close it only on a quantity that line can
+// store (its total within what a line holds); else it says why and stays, the text selected for
+// correction. The quantity stands in Eingabemenge afterwards.
+void mengenabfrage_zeigen();
 // The same windows as normal windows (the worksheet's master-data menu), and their
 // installation at the program's start.
 void warenfenster_installieren();
