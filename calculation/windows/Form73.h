@@ -62,9 +62,9 @@ public:
     mutable QString grund;
 };
 
-// The check of a quantity box (the panel's and the pick's quantity prompt): the decimals that
-// `stellen` gives, at most 9.999.999,9999, a minus sign allowed.
-Zahlenpruefung* mengenpruefung(std::function<int()> stellen, QObject* eltern);
+// A quantity box (the panel's and the pick's quantity prompt) checked as a quantity: the
+// decimals that `stellen` gives, at most 9.999.999,9999, a minus sign allowed.
+void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen);
 // A number the box refuses says why in the status line, with the help word.
 void ablehnung_begruenden(QLineEdit* feld, const QString& hilfewort);
 

@@ -363,7 +363,7 @@ void Form73::aufbauen() {
     // decimals than the grid and the printout show, nothing larger than a total holds to the
     // cent, one number and nothing else.
     const QString betrag_grenze = QStringLiteral("Beträge sind höchstens 99.999.999,99 ...");
-    Text1[2]->setValidator(mengenpruefung([this] { return mengenstellen(); }, Text1[2]));
+    mengenpruefung_setzen(Text1[2], [this] { return mengenstellen(); });
     Text1[4]->setValidator(new Zahlenpruefung(
         [] { return 2; }, BETRAG_HOECHSTENS, true,
         [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); }, betrag_grenze, Text1[4]));

@@ -92,12 +92,12 @@ QValidator::State Zahlenpruefung::validate(QString& text, int& stelle) const {
     return Acceptable;
 }
 
-Zahlenpruefung* mengenpruefung(std::function<int()> stellen, QObject* eltern) {
+void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen) {
     auto stellen_text = [stellen] {
         return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(stellen());
     };
-    return new Zahlenpruefung(std::move(stellen), MENGE_HOECHSTENS, true, std::move(stellen_text),
-                              QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), eltern);
+    feld->setValidator(new Zahlenpruefung(std::move(stellen), MENGE_HOECHSTENS, true, std::move(stellen_text),
+                                          QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), feld));
 }
 
 void ablehnung_begruenden(QLineEdit* feld, const QString& hilfewort) {

@@ -11,12 +11,6 @@ namespace kalkulation {
 bool ware_waehlen(Uebernahmeart art);
 // The quantity prompt (proposal 1) through the hook menge_abfragen; the quantity typed.
 double menge_erfragen();
-// The calculation program's hook menge_abfragen: the prompt "Mengeneingabe" for the line being
-// picked (Vorbereitete_Zeile). Its box takes what the worksheet's quantity box takes, refusing
-// the rest with the same words, and OK, Enter or Esc close it only on a quantity that line can
-// store (its total within what a line holds); else it says why and stays, the text selected for
-// correction. The quantity stands in Eingabemenge afterwards.
-void mengenabfrage_zeigen();
 // The same windows as normal windows (the worksheet's master-data menu), and their
 // installation at the program's start.
 void warenfenster_installieren();

@@ -9,6 +9,7 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/mengenabfrage.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/benachrichtigung.h"
