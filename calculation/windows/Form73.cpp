@@ -137,9 +137,12 @@ Form73::~Form73() {
 }
 
 void Form73::ware_einfuegen(Uebernahmeart art) {
+    // The picked line takes the title, position, hourly rate and text choice the panel shows,
+    // nothing of a line inserted, copied or picked before.
+    const Dokumentzeile gezeigt = neue_zeile().zeile;
     if (!ware_waehlen(art)) return;
     warten_beginnen();
-    vorbereitete_zeile_uebernehmen(art);
+    vorbereitete_zeile_uebernehmen(art, gezeigt);
     if (art == Uebernahmeart::Artikel_mit_Zeit) {
         warten_beenden();
         // The time chosen second gives the wage only; closed without one, nothing is added.
@@ -148,6 +151,12 @@ void Form73::ware_einfuegen(Uebernahmeart art) {
         vorbereitete_zeile_lohn_uebernehmen();
     } else {
         Vorbereitete_Zeile.Menge = menge_erfragen();
+    }
+    // A line that cannot be stored (a quantity or total beyond what a line holds) is not added.
+    if (const std::optional<QString> grund = eingabe_pruefen(Dokument, Eingabezeile{Vorbereitete_Zeile})) {
+        warten_beenden();
+        meldung_zeigen(*grund, MB_OK + MB_AUSRUF, QStringLiteral("Einfügen"));
+        return;
     }
     einfuegestelle_bestimmen();
     vorbereitete_zeile_einsetzen();
@@ -212,14 +221,25 @@ void Form73::regeln_verbinden() {
                                QStringLiteral("Zuschlag"));
         if (lade_ || index < 0) return;
         Neue_Zeilenart = static_cast<int16_t>(index);
-        // Chosen for the line the panel shows, the kind goes into that line at once; for a new
-        // line it is the new line's.
+        // Chosen for the line the panel shows, the kind goes into that line at once (asked first
+        // when that moves money); for a new line it is the new line's.
         if (Zeile_geladen == -1 && panel_zeigt_zeile(gewaehlte_zeile())) {
-            zeilenart_in_zeile(Neue_Zeilenart);
-        } else {
-            wert_.zeile.Zeilenart = Neue_Zeilenart;
-            bearbeitet_ = true;
+            if (zeilenart_erlaubt(Neue_Zeilenart, true)) {
+                zeilenart_in_zeile(Neue_Zeilenart);
+                return;
+            }
+            // No: the line stays as it is and is chosen no more; the kind shown is the next
+            // typed line's.
+            const int n = gebunden_;
+            keine_zeile_waehlen();
+            begruendung_zeigen(QStringLiteral("Zeile %1 bleibt, wie sie ist; die Zeilenart \"%2\" gilt für die "
+                                              "nächste getippte Zeile ...")
+                                   .arg(n)
+                                   .arg(Zeilenartnamen[static_cast<size_t>(Neue_Zeilenart)]),
+                               QStringLiteral("Zeilenart"));
         }
+        wert_.zeile.Zeilenart = Neue_Zeilenart;
+        bearbeitet_ = true;
     });
     for (int i = 0; i < 2; ++i)
         connect(SSOption1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { textwahl_setzen(i); });
@@ -327,8 +347,13 @@ void Form73::normal_alternativ() {
         Neue_Zeilenart = ZA_ALTERNATIV;
     else if (Neue_Zeilenart == ZA_ALTERNATIV)
         Neue_Zeilenart = ZA_POSITION;
-    // Into the line the panel shows, which it then shows with its new kind.
+    // Into the line the panel shows, which it then shows with its new kind; a change that moves
+    // money is asked first, and No leaves everything as it was.
     if (!panel_zeigt_zeile(gewaehlte_zeile())) return;
+    if (!zeilenart_erlaubt(Neue_Zeilenart, false)) {
+        Neue_Zeilenart = static_cast<int16_t>(std::max(0, Combo1->currentIndex()));
+        return;
+    }
     zeilenart_in_zeile(Neue_Zeilenart);
 }
 
@@ -488,6 +513,13 @@ void Form73::zeile_aendern_befehl(bool leiste) {
         return;
     }
     if (!eingabe_speicherbar(felder, QStringLiteral("Ändern"))) return;
+    // An emptied panel empties the line only when the user says so: "Löschen" removes a line.
+    if (aendern_leert_zeile(Dokument, n, felder) &&
+        meldung_zeigen(leerfrage_text(Dokument, n), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
+                       QStringLiteral("Ändern")) != ANTWORT_JA) {
+        begruendung_zeigen(QStringLiteral("Zeile %1 bleibt, wie sie ist ...").arg(n), QStringLiteral("Ändern"));
+        return;
+    }
     const Preisantwort antwort = preis_erfragen(felder);
     Dokument_gespeichert = 0;
     // The changed line stays the chosen one and is shown as stored.

@@ -221,6 +221,9 @@ private:
     void keine_zeile_waehlen();
     // A kind chosen for the line the panel shows goes into that line at once.
     void zeilenart_in_zeile(int16_t art);
+    // Whether the kind may go into the line the panel shows: a change that moves money is asked
+    // first (art_bleibt: No keeps the kind chosen for the next line typed).
+    bool zeilenart_erlaubt(int16_t art, bool art_bleibt);
     // The line being edited as a new line: a box the line's kind hides gives nothing.
     Eingabezeile neue_zeile() const;
     // True when the line being edited can be stored; else says why (befehl: the command).

@@ -362,10 +362,7 @@ void Form73::aufbauen() {
     // Every number box takes only what a line stores as shown: a quantity or price no more
     // decimals than the grid and the printout show, nothing larger than a total holds to the
     // cent, one number and nothing else.
-    Text1[2]->setValidator(new Zahlenpruefung(
-        [this] { return mengenstellen(); }, MENGE_HOECHSTENS, true,
-        [this] { return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(mengenstellen()); },
-        QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), Text1[2]));
+    mengenpruefung_setzen(Text1[2], [this] { return mengenstellen(); });
     Text1[4]->setValidator(
         new Zahlenpruefung([] { return 2; }, BETRAG_HOECHSTENS, true,
                            [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); },

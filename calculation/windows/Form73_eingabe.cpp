@@ -303,14 +303,17 @@ void Form73::artikelwerte_leeren() {
                        QStringLiteral("Artikel-Nr."));
 }
 
+bool Form73::zeilenart_erlaubt(int16_t art, bool art_bleibt) {
+    const std::optional<Artfrage> frage = artfrage(Dokument, gebunden_, art);
+    return !frage ||
+           meldung_zeigen(artfrage_text(Dokument, *frage, art_bleibt), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
+                          QStringLiteral("Zeilenart")) == ANTWORT_JA;
+}
+
 void Form73::zeilenart_in_zeile(int16_t art) {
     const int n = gebunden_;
-    Dokumentzeile& z = Dokument.zeile(n);
-    const bool bepreist = position_kalkulierbar(z);
-    z.Zeilenart = art;
-    // A line that becomes a position is priced from its costs; otherwise its price stays.
-    if (!bepreist && position_kalkulierbar(z)) z.EP = einheitspreis(Dokument, z);
-    if (art == ZA_TEXT || art == ZA_POSITION) z.GP = gesamtpreis(z.Menge, z.EP);
+    zeilenart_setzen(Dokument, n, art);
+    const Dokumentzeile& z = Dokument.zeile(n);
     Dokument_gespeichert = 0;
     geladen_ = z;
     if (!bearbeitet_) {
@@ -349,10 +352,7 @@ bool Form73::eingabe_speicherbar(const Eingabezeile& e, const QString& befehl) {
     for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
         const QLineEdit* box = Text1[static_cast<size_t>(i)];
         if (!box->hasAcceptableInput()) {
-            begruendung_zeigen(QStringLiteral("\"%1\" ist keine Zahl, die die Eingabe nimmt: die Zeile wird nicht "
-                                              "gespeichert ...")
-                                   .arg(box->text()),
-                               befehl);
+            begruendung_zeigen(keine_zahl_text(box->text()), befehl);
             return false;
         }
     }

@@ -9,7 +9,7 @@ namespace kalkulation {
 // Opens the article, set or labour-time window for a pick (art Zeit: the time window, Jumbo:
 // the set window, else the article window); true when it handed an item over.
 bool ware_waehlen(Uebernahmeart art);
-// The quantity prompt (proposal 1); the quantity typed.
+// The quantity prompt (proposal 1) through the hook menge_abfragen; the quantity typed.
 double menge_erfragen();
 // The same windows as normal windows (the worksheet's master-data menu), and their
 // installation at the program's start.

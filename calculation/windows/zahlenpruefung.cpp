@@ -59,6 +59,14 @@ QValidator* kostenpruefung(std::function<int()> stellen, QObject* eltern) {
     return new Zahlenpruefung(stellen, BETRAG_HOECHSTENS, true, texte, betragsgrenze_text(), eltern);
 }
 
+void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen) {
+    auto stellen_text = [stellen] {
+        return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(stellen());
+    };
+    feld->setValidator(new Zahlenpruefung(std::move(stellen), MENGE_HOECHSTENS, true, std::move(stellen_text),
+                                          QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), feld));
+}
+
 QString betragsgrenze_text() { return QStringLiteral("Beträge sind höchstens 99.999.999,99 ..."); }
 
 void pruefgrund_melden(QLineEdit* feld, const QString& hilfewort) {

@@ -38,6 +38,9 @@ public:
     mutable QString grund;
 };
 
+// A quantity box (the panel's and the pick's quantity prompt) checked as a quantity: the
+// decimals that `stellen` gives, at most 9.999.999,9999, a minus sign allowed.
+void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen);
 // The check of a cost or factor box, as the worksheet's edit panel has it: a number with at
 // most stellen() decimals, no larger than a line holds to the cent; a German number pasted is
 // taken as such, anything else refused.

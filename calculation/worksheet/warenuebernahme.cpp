@@ -28,21 +28,18 @@ QString warenuebernahme_text(int16_t kurztext, bool jede_zeile_abschliessen) {
 
 }  // namespace
 
-void vorbereitete_zeile_leeren(bool langtext) {
-    Dokumentzeile& z = Vorbereitete_Zeile;
-    if (langtext) z.Langtext.clear();
-    z.Artikelnummer.clear();
-    z.Menge = z.Material = z.Faktor_Material = z.Lager = z.Faktor_Lager = 0;
-    z.Fremd = z.Faktor_Fremd = z.Maschinen = z.Faktor_Maschinen = z.Lohn = z.Faktor_Lohn = 0;
-    z.Zeilenart = ZA_TEXT;
-}
+void vorbereitete_zeile_leeren() { zeile_ganz_leeren(Vorbereitete_Zeile); }
 
-void vorbereitete_zeile_uebernehmen(Uebernahmeart art) {
-    if (art != Uebernahmeart::Jumbo) vorbereitete_zeile_leeren(true);
+void vorbereitete_zeile_uebernehmen(Uebernahmeart art, const Dokumentzeile& gezeigt) {
+    vorbereitete_zeile_leeren();
     Dokumentzeile& z = Vorbereitete_Zeile;
+    z.Titel = titel_pruefen(gezeigt.Titel);
+    z.Position = gezeigt.Position;
+    z.Satzindex = gezeigt.Satzindex >= 0 && gezeigt.Satzindex <= 2 ? gezeigt.Satzindex : int16_t(0);
+    z.Textwahl = gezeigt.Textwahl != 0 ? int16_t(1) : int16_t(0);
     z.Artikelnummer = warenuebergabe_lesen(QStringLiteral("Schluessel"));
     z.Mengeneinheit = warenuebergabe_lesen(QStringLiteral("ME"));
-    z.Zeilenart = ZA_POSITION;
+    z.Zeilenart = gezeigt.Zeilenart == ZA_ALTERNATIV ? ZA_ALTERNATIV : ZA_POSITION;
     const bool zeit = art == Uebernahmeart::Zeit;
     z.Material = zeit ? 0 : warenuebernahme_zahl("Material");
     z.Faktor_Material = zeit ? 0 : warenuebernahme_zahl("Material_GK");
@@ -78,7 +75,8 @@ bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
                       (grund.isEmpty() ? QString() : QStringLiteral("\r") + grund);
         return false;
     }
-    vorbereitete_zeile_leeren(true);
+    vorbereitete_zeile_leeren();
+    Vorbereitete_Zeile.Zeilenart = ZA_TEXT;
     QString text;
     for (const QString& zeile : zeilen) text += zeile + QStringLiteral("\r\n");
     Vorbereitete_Zeile.Langtext = text;

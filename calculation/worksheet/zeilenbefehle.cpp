@@ -1,10 +1,12 @@
 #include "calculation/worksheet/zeilenbefehle.h"
 
+#include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
 
+#include <algorithm>
 #include <cmath>
 
 void dokument_leeren() {
@@ -107,6 +109,94 @@ void preis_setzen(const Kalkulationsdokument& d, Dokumentzeile& z, const Eingabe
     z.EP = e.preis == Preisherkunft::Kosten ? einheitspreis(d, z) : e.zeile.EP;
 }
 
+// The stored line n with the line being edited, as "Ändern" stores it: the fields the panel
+// holds, the unit price, and the total (a line priced from the lines above it priced again).
+void aenderung_anwenden(Kalkulationsdokument& d, int n, const Eingabezeile& e, Preisantwort a) {
+    Dokumentzeile& z = d.zeile(n);
+    eingabe_uebernehmen(z, e.zeile);
+    preis_setzen(d, z, e, a);
+    // As position_berechnen does; a line priced from the lines above it is priced again.
+    if (z.Zeilenart == ZA_TEXT || z.Zeilenart == ZA_POSITION)
+        z.GP = gesamtpreis(z.Menge, z.EP);
+    else if (z.Zeilenart != ZA_ALTERNATIV)
+        zeile_berechnen(d, n);
+}
+
+// Amounts that differ by half a cent or more.
+bool betraege_verschieden(double a, double b) { return std::fabs(a - b) >= 0.005; }
+
+// The lines of a document (up to its last), to be changed or priced apart from it.
+Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {
+    const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
+    return {d.Kopf, std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1), d.Zeilenanzahl,
+            d.Dokumentart_Index, d.Stundensaetze};
+}
+
+// The copy priced line by line as the next calculation prices it (a title summary, priced
+// from the program's one list of titles, as it stands).
+Kalkulationsdokument berechnete_kopie(const Kalkulationsdokument& d) {
+    Kalkulationsdokument k = zeilen_kopieren(d);
+    for (int n = 1; n <= k.Zeilenanzahl; ++n)
+        if (k.zeile(n).Zeilenart != ZA_TITELZUSAMMENSTELLUNG) zeile_berechnen(k, n);
+    return k;
+}
+
+// Net and gross as the worksheet sums them, leaving the program's totals as they are.
+std::pair<double, double> netto_brutto(Kalkulationsdokument d) {
+    const double netto = Nettosumme, brutto = Bruttosumme;
+    dokumentsummen_berechnen(d);
+    const std::pair<double, double> summen{Nettosumme, Bruttosumme};
+    Nettosumme = netto;
+    Bruttosumme = brutto;
+    return summen;
+}
+
+// The text a line shows (its long or short text, as it chooses).
+const QString& gezeigter_text(const Dokumentzeile& z) { return z.Textwahl != 0 ? z.Kurztext : z.Langtext; }
+
+bool ohne_text_preis_menge(const Dokumentzeile& z) {
+    return gezeigter_text(z).trimmed().isEmpty() && !betraege_verschieden(z.EP, 0) && !betraege_verschieden(z.GP, 0) &&
+           z.Menge == 0;
+}
+
+// A line's amount as the grid shows it: a position's quantity × unit price (an alternative's,
+// which no total takes), the total of a sum, VAT or surcharge line; none for the other kinds.
+std::optional<double> zeilenbetrag(const Dokumentzeile& z) {
+    switch (z.Zeilenart) {
+    case ZA_POSITION:
+    case ZA_ALTERNATIV: return gesamtpreis(z.Menge, z.EP);
+    case ZA_ZWISCHENSUMME:
+    case ZA_MWST:
+    case ZA_SUMME:
+    case ZA_TITELSUMME:
+    case ZA_TITELZUSAMMENSTELLUNG:
+    case ZA_ZUSCHLAG: return z.GP;
+    default: return std::nullopt;
+    }
+}
+
+bool betraege_verschieden(const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() != b.has_value() || (a && betraege_verschieden(*a, *b));
+}
+
+// A line as a message names it: its number, the first line of its text in quotes (cut after
+// 40 characters) and its amount, where it has one.
+QString zeile_in_meldung(const Dokumentzeile& z, int n) {
+    QString text;
+    for (const QString& teil :
+         QString(gezeigter_text(z)).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
+        if (!teil.trimmed().isEmpty()) {
+            text = teil.trimmed();
+            break;
+        }
+    if (text.size() > 40) text = text.left(40).trimmed() + QStringLiteral(" ...");
+    const std::optional<double> betrag = zeilenbetrag(z);
+    return QStringLiteral("Zeile %1%2%3")
+        .arg(n)
+        .arg(text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text),
+             betrag ? QStringLiteral(" (%1)").arg(betrag_in_meldung(*betrag, true)) : QString());
+}
+
 bool endlich(const Dokumentzeile& z) {
     for (const double w : {z.Menge, z.EP, z.Material, z.Faktor_Material, z.Lager, z.Faktor_Lager, z.Fremd,
                            z.Faktor_Fremd, z.Maschinen, z.Faktor_Maschinen, z.Lohn, z.Faktor_Lohn})
@@ -186,16 +276,98 @@ bool zeile_anhaengen(const Eingabezeile& e, Preisantwort a) {
 
 bool zeile_aendern(int n, const Eingabezeile& e, Preisantwort a) {
     if (n < 1 || n > Dokument.Zeilenanzahl || eingabe_pruefen(Dokument, e)) return false;
-    Dokumentzeile& z = Dokument.zeile(n);
-    eingabe_uebernehmen(z, e.zeile);
-    preis_setzen(Dokument, z, e, a);
-    // As position_berechnen does; a line priced from the lines above it is priced again.
-    if (z.Zeilenart == ZA_TEXT || z.Zeilenart == ZA_POSITION)
-        z.GP = gesamtpreis(z.Menge, z.EP);
-    else if (z.Zeilenart != ZA_ALTERNATIV)
-        zeile_berechnen(n);
+    aenderung_anwenden(Dokument, n, e, a);
     dokumentsummen_berechnen();
     Dokument_gespeichert = 0;
     Anzeige.zeile_zeigen(n);
     return true;
+}
+
+QString keine_zahl_text(const QString& eingabe) {
+    return QStringLiteral("\"%1\" ist keine Zahl, die die Eingabe nimmt: die Zeile wird nicht gespeichert ...")
+        .arg(eingabe);
+}
+
+bool aendern_leert_zeile(const Kalkulationsdokument& d, int n, const Eingabezeile& e, Preisantwort a) {
+    // Only a text line or a position holds what is typed; the other kinds are priced from the
+    // lines above them or hold nothing.
+    const int16_t art = e.zeile.Zeilenart;
+    if (n < 1 || n > d.Zeilenanzahl || (art != ZA_TEXT && !positionsart(art))) return false;
+    Kalkulationsdokument k = zeilen_kopieren(d);
+    aenderung_anwenden(k, n, e, a);
+    return !ohne_text_preis_menge(d.zeile(n)) && ohne_text_preis_menge(k.zeile(n));
+}
+
+QString leerfrage_text(const Kalkulationsdokument& d, int n) {
+    return QStringLiteral(
+               "Die Eingabe hat keinen Text, keinen Preis und keine Menge: %1 würde zu einer leeren Zeile.\r"
+               "Eine Zeile wird mit \"Löschen\" entfernt.\rSoll Zeile %2 trotzdem leer gespeichert werden ?")
+        .arg(zeile_in_meldung(d.zeile(n), n))
+        .arg(n);
+}
+
+void zeilenart_setzen(Kalkulationsdokument& d, int n, int16_t art) {
+    if (n < 1 || n > d.Zeilenanzahl) return;
+    Dokumentzeile& z = d.zeile(n);
+    const bool bepreist = position_kalkulierbar(z);
+    z.Zeilenart = art;
+    // A line that becomes a position is priced from its costs; otherwise its price stays. A
+    // line priced from the lines above it (a sum, VAT or surcharge) is priced as such.
+    if (!bepreist && position_kalkulierbar(z)) z.EP = einheitspreis(d, z);
+    if (art == ZA_TEXT || art == ZA_POSITION)
+        z.GP = gesamtpreis(z.Menge, z.EP);
+    else if (art != ZA_ALTERNATIV)
+        zeile_berechnen(d, n);
+}
+
+std::optional<Artfrage> artfrage(const Kalkulationsdokument& d, int n, int16_t art) {
+    if (n < 1 || n > d.Zeilenanzahl || d.zeile(n).Zeilenart == art) return std::nullopt;
+    const Kalkulationsdokument vorher = zeilen_kopieren(d);
+    Kalkulationsdokument nachher = vorher;
+    zeilenart_setzen(nachher, n, art);
+    // As the worksheet shows it now, and as the next calculation prices it (every store and
+    // print does).
+    const Kalkulationsdokument berechnet_vorher = berechnete_kopie(vorher);
+    const Kalkulationsdokument berechnet_nachher = berechnete_kopie(nachher);
+    const auto [netto_vorher, brutto_vorher] = netto_brutto(vorher);
+    const auto [netto_nachher, brutto_nachher] = netto_brutto(nachher);
+    const auto [netto_b_vorher, brutto_b_vorher] = netto_brutto(berechnet_vorher);
+    const auto [netto_b_nachher, brutto_b_nachher] = netto_brutto(berechnet_nachher);
+    const bool summen = betraege_verschieden(netto_vorher, netto_nachher) ||
+                        betraege_verschieden(brutto_vorher, brutto_nachher) ||
+                        betraege_verschieden(netto_b_vorher, netto_b_nachher) ||
+                        betraege_verschieden(brutto_b_vorher, brutto_b_nachher);
+    // The line's own amount changes or goes; a line without one that gets one (a blank line
+    // made a sum line) moves no money by that.
+    const auto betrag = [n](const Kalkulationsdokument& k) { return zeilenbetrag(k.zeile(n)); };
+    const std::optional<double> jetzt = betrag(vorher);
+    const bool zeile = jetzt && betraege_verschieden(*jetzt, 0) &&
+                       (betraege_verschieden(jetzt, betrag(nachher)) ||
+                        betraege_verschieden(betrag(berechnet_vorher), betrag(berechnet_nachher)));
+    if (!summen && !zeile) return std::nullopt;
+    return Artfrage{
+        n, art, betrag(berechnet_nachher), netto_b_vorher, netto_b_nachher, brutto_b_vorher, brutto_b_nachher};
+}
+
+QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art_bleibt) {
+    const QString name =
+        f.art >= 0 && f.art <= ZEILENART_LETZTE ? Zeilenartnamen[static_cast<size_t>(f.art)] : QString();
+    QString text = QStringLiteral(
+                       "%1 wird zur Zeilenart \"%2\" (%3): das ändert die Beträge des Dokumentes.\r"
+                       "Netto vorher %4, nachher %5")
+                       .arg(zeile_in_meldung(d.zeile(f.zeile), f.zeile), name,
+                            f.betrag_nachher ? QStringLiteral("danach ") + betrag_in_meldung(*f.betrag_nachher, true)
+                                             : QStringLiteral("danach ohne Betrag"),
+                            betrag_in_meldung(f.netto_vorher, true), betrag_in_meldung(f.netto_nachher, true));
+    // The gross where a VAT line makes one.
+    if (betraege_verschieden(f.brutto_vorher, f.netto_vorher) ||
+        betraege_verschieden(f.brutto_nachher, f.netto_nachher))
+        text += QStringLiteral("; Brutto vorher %1, nachher %2")
+                    .arg(betrag_in_meldung(f.brutto_vorher, true), betrag_in_meldung(f.brutto_nachher, true));
+    text += QStringLiteral(".\rSoll die Zeile wirklich umgestellt werden ?");
+    if (art_bleibt)
+        text += QStringLiteral(
+            "\r(Nein: die Zeile bleibt, wie sie ist; die Zeilenart gilt für die nächste getippte "
+            "Zeile.)");
+    return text;
 }

@@ -67,6 +67,9 @@ QString preisfrage_text(const Preisfrage& f);
 // it back); No stores it as typed until the next calculation sets the price of the costs.
 enum class Preisantwort { In_die_Kosten, Bis_zur_Berechnung };
 
+// The words of a number box that holds no number it takes (a lone minus sign, a point).
+QString keine_zahl_text(const QString& eingabe);
+
 // Appends the line being edited as a new last line; stores it into line n. Both price the
 // document's totals; neither calculates the other lines (a typed price answered No stays until
 // the next calculation, whichever command stored it). False at 5000 lines (appending), for a
@@ -75,6 +78,36 @@ enum class Preisantwort { In_die_Kosten, Bis_zur_Berechnung };
 // title line changed, is priced from the lines above it.
 bool zeile_anhaengen(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
 bool zeile_aendern(int n, const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
+
+// "Ändern" that would leave line n with no text, no price and no quantity while it has one of
+// them now: the window asks first, in the text below ("Ändern", Yes and No, No the default),
+// and names "Löschen" as the command that removes a line.
+bool aendern_leert_zeile(const Kalkulationsdokument& d, int n, const Eingabezeile& e,
+                         Preisantwort a = Preisantwort::Bis_zur_Berechnung);
+QString leerfrage_text(const Kalkulationsdokument& d, int n);
+
+// A kind chosen for a stored line, as the kind list and "&No/Al" give it at once: line n takes
+// the kind; a line that becomes a position is priced from its costs, a text line or position
+// gets its total (quantity × unit price), a sum, VAT or surcharge line is priced from the lines
+// above it. The other lines and the totals stay for the caller.
+void zeilenart_setzen(Kalkulationsdokument& d, int n, int16_t art);
+
+// A kind change that moves money: the line's amount leaves the totals or comes into them, or
+// its price or total changes, now or when the document is next priced (every store and print
+// prices it). The window asks first, naming the line, its amount before and after and the net
+// (and the gross, where a VAT line makes one) before and after, as the document is priced; a
+// change that moves no money is not asked.
+struct Artfrage {
+    int zeile = 0;
+    int16_t art = ZA_POSITION;             // the kind chosen
+    std::optional<double> betrag_nachher;  // the line's amount then (none: its kind shows none)
+    double netto_vorher = 0, netto_nachher = 0;
+    double brutto_vorher = 0, brutto_nachher = 0;
+};
+std::optional<Artfrage> artfrage(const Kalkulationsdokument& d, int n, int16_t art);
+// The question ("Zeilenart", Yes and No, No the default); art_bleibt: No keeps the chosen kind
+// for the next line typed, which the text says.
+QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art_bleibt);
 
 // The line being edited as a new line: every field the panel holds that the line's kind takes
 // (a position all, a text or sum line its text, a title line title and text, a rule nothing;

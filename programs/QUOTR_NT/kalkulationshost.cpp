@@ -2,7 +2,6 @@
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
-#include "article_sets/windows/Form137.h"
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
@@ -10,6 +9,7 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/mengenabfrage.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/benachrichtigung.h"
@@ -92,7 +92,7 @@ Hostmodul kalkulation_hostmodul(std::function<void()> mandantenauswahl) {
     h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
     h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
     // The quantity of an article, set or time taken into the document.
-    h.menge_abfragen = jumbo::mengenabfrage_zeigen;
+    h.menge_abfragen = mengenabfrage_zeigen;
     h.programm_druckeinstellungen_schreiben = [](const QString&) {
         QString abschnitt;
         return kalkulationsdruck_einstellungen_schreiben(abschnitt);

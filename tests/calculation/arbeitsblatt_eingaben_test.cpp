@@ -440,10 +440,13 @@ protected:
         // The quantity prompt confirmed at its proposal 1.
         hostmodul_einrichten(Hostmodul{});
         Artikelfenster.artikelfenster_zeigen = [this](bool) {
-            Uebergabemerker = warenuebergabe_schreiben({{QStringLiteral("Schluessel"), nummer_},
-                                                        {QStringLiteral("Material"), material_},
-                                                        {QStringLiteral("Material_GK"), faktor_}},
-                                                       QStringLiteral("Datendose Cat 6"), QString(), QString());
+            QList<QPair<QString, QString>> werte = {{QStringLiteral("Schluessel"), nummer_},
+                                                    {QStringLiteral("Material"), material_},
+                                                    {QStringLiteral("Material_GK"), faktor_}};
+            if (!lohn_.isEmpty())
+                werte << qMakePair(QStringLiteral("Lohn"), lohn_)
+                      << qMakePair(QStringLiteral("Lohn_GK"), QStringLiteral("1"));
+            Uebergabemerker = warenuebergabe_schreiben(werte, QStringLiteral("Datendose Cat 6"), QString(), QString());
             return Uebergabemerker;
         };
         Kalkulationsansicht = -1;
@@ -490,6 +493,7 @@ protected:
     QString nummer_ = QStringLiteral("DD-CAT6");
     QString material_ = QStringLiteral("12.412");
     QString faktor_ = QStringLiteral("1.3");
+    QString lohn_;  // wage minutes of the article (none when empty)
 };
 
 // A second "Ändern" changes exactly the line the panel shows, or nothing: pressed again with
@@ -597,6 +601,152 @@ TEST_F(Eingabezeile_Test, AendernOhneGezeigteZeileSagtWarum) {
         status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("Die Eingabe zeigt nicht die gewählte Zeile")));
     EXPECT_EQ(Dokument.zeile(2), vorher.zeile(1));
     EXPECT_EQ(Dokument.zeile(3), vorher.zeile(2));
+}
+
+namespace {
+
+bool zeilen_gleich(const Kalkulationsdokument& a, const Kalkulationsdokument& b) {
+    if (a.Zeilenanzahl != b.Zeilenanzahl) return false;
+    for (int n = 1; n <= a.Zeilenanzahl; ++n)
+        if (!(a.zeile(n) == b.zeile(n))) return false;
+    return true;
+}
+
+// An invoice: two positions, the discount "Nachlass 5 %" as a position of 1 × -28,63 above the
+// net sum, the VAT and the gross sum, a rule and an empty position.
+std::vector<Dokumentzeile> rechnung_mit_nachlass() {
+    Dokumentzeile nachlass = position(1, 0, 0);
+    nachlass.Fremd = -28.63;
+    nachlass.Faktor_Fremd = 1;
+    nachlass.Langtext = QStringLiteral("Nachlass 5 %");
+    return {datendose(10),
+            montage(7),
+            nachlass,
+            zeile_der_art(ZA_SUMME, QStringLiteral("Summe netto")),
+            zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")),
+            zeile_der_art(ZA_SUMME, QStringLiteral("Gesamt")),
+            zeile_der_art(ZA_STRICH),
+            position(0, 0, 0)};
+}
+
+}  // namespace
+
+// A kind chosen for the line the panel shows goes into it at once only when that moves no money.
+// The discount line clicked by mistake and "Summe" chosen: asked first (No the default), naming
+// the line, its amount and the net and gross before and after; No leaves the line, no line is
+// chosen then, and the kind stays for the next line typed; Yes converts. "&No/Al" asks the same,
+// and its No changes nothing. A rule made a double rule, an empty position a text line: no
+// question.
+TEST_F(Eingabezeile_Test, ZeilenartMitGeldWirdErstGefragt) {
+    struct Fall {
+        const char* name;
+        int zeile;
+        int16_t gewaehlt;  // the kind chosen in the list (-1: "&No/Al" pressed)
+        int antwort;       // 0: no question
+        int16_t art;       // the line's kind afterwards
+    };
+    const Fall faelle[] = {
+        {"Summe, Nein", 3, ZA_SUMME, ANTWORT_NEIN, ZA_POSITION}, {"Summe, Ja", 3, ZA_SUMME, ANTWORT_JA, ZA_SUMME},
+        {"No/Al, Nein", 3, -1, ANTWORT_NEIN, ZA_POSITION},       {"Strich =", 7, ZA_DOPPELSTRICH, 0, ZA_DOPPELSTRICH},
+        {"leere Position als Text", 8, ZA_TEXT, 0, ZA_TEXT},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dokument(rechnung_mit_nachlass());
+        ASSERT_DOUBLE_EQ(Nettosumme, 538.77);
+        ASSERT_DOUBLE_EQ(Bruttosumme, 619.59);
+        const Kalkulationsdokument vorher = Dokument;
+        klicken(fall.zeile);
+        meldungen_.leeren();
+        meldungen_.antworten_verwerfen();
+        if (fall.antwort) meldungen_.antworten({fall.antwort});
+        if (fall.gewaehlt < 0)
+            knopf("Command10");
+        else
+            f().Combo1->setCurrentIndex(fall.gewaehlt);
+        EXPECT_EQ(Dokument.zeile(fall.zeile).Zeilenart, fall.art);
+        if (fall.antwort == 0) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_EQ(f().gezeigte_zeile(), fall.zeile);
+            continue;
+        }
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.titel, QStringLiteral("Zeilenart"));
+        EXPECT_EQ(m.stil, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD);
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Zeile 3 \"Nachlass 5 %\" (-28,63) wird zur Zeilenart")))
+            << m.text.toStdString();
+        if (fall.gewaehlt == ZA_SUMME)  // the net sum, priced without the discount
+            EXPECT_TRUE(m.text.contains(
+                QStringLiteral("Netto vorher 538,77, nachher 567,40; Brutto vorher 619,59, nachher 652,51")))
+                << m.text.toStdString();
+        if (fall.antwort == ANTWORT_JA) {
+            EXPECT_DOUBLE_EQ(Nettosumme, 567.40);
+            EXPECT_EQ(f().gezeigte_zeile(), 3);
+            EXPECT_EQ(f().gewaehlte_zeile(), 3);
+            continue;
+        }
+        EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
+        EXPECT_DOUBLE_EQ(Nettosumme, 538.77);
+        if (fall.gewaehlt < 0) {
+            // Nothing changed: the panel still shows the line.
+            EXPECT_EQ(f().gezeigte_zeile(), 3);
+            EXPECT_EQ(f().gewaehlte_zeile(), 3);
+            continue;
+        }
+        // The kind shown is the next typed line's; the panel shows no line, none is chosen.
+        EXPECT_EQ(f().Combo1->currentIndex(), ZA_SUMME);
+        EXPECT_EQ(f().gezeigte_zeile(), 0);
+        EXPECT_EQ(f().gewaehlte_zeile(), 0);
+        schreiben(textbox(), QStringLiteral("Endsumme"));
+        knopf("command2");
+        ASSERT_EQ(Dokument.Zeilenanzahl, vorher.Zeilenanzahl + 1);
+        EXPECT_EQ(Dokument.zeile(Dokument.Zeilenanzahl).Zeilenart, ZA_SUMME);
+        EXPECT_EQ(Dokument.zeile(3), vorher.zeile(3));
+    }
+}
+
+// "Ändern" with quantity, text, price and article number emptied in the panel would leave an
+// empty line: asked first, naming the line and "Löschen" as the way to remove a line; No (the
+// default) changes nothing, Yes stores the empty line. Only the quantity emptied: the line keeps
+// its text and price, and nothing is asked.
+TEST_F(Eingabezeile_Test, GeleertesAendernFragtErst) {
+    for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+        SCOPED_TRACE(antwort);
+        dokument({datendose(4), montage(3)});
+        const Kalkulationsdokument vorher = Dokument;
+        ASSERT_DOUBLE_EQ(Nettosumme, 238.56);
+        klicken(1);
+        for (int i : {2, 4, 15}) schreiben(box(i), QString());
+        schreiben(textbox(), QString());
+        meldungen_.leeren();
+        meldungen_.antworten({antwort});
+        knopf("command3");
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_EQ(m.titel, QStringLiteral("Ändern"));
+        EXPECT_EQ(m.stil, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD);
+        EXPECT_TRUE(m.text.contains(QStringLiteral("Zeile 1 \"Datendose Cat 6\" (64,56)"))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("mit \"Löschen\" entfernt"))) << m.text.toStdString();
+        if (antwort == ANTWORT_NEIN) {
+            EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
+            EXPECT_DOUBLE_EQ(Nettosumme, 238.56);
+        } else {
+            EXPECT_TRUE(Dokument.zeile(1).Langtext.isEmpty());
+            EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 0);
+            EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 0);
+            EXPECT_DOUBLE_EQ(Nettosumme, 174);
+        }
+    }
+    dokument({datendose(4), montage(3)});
+    klicken(1);
+    schreiben(box(2), QString());
+    meldungen_.leeren();
+    knopf("command3");
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 0);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Datendose Cat 6"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 16.14);
 }
 
 // A picked article line of material 12,412 × 1,3 is priced 16,14, and keeps 16,14 through a
@@ -859,29 +1009,40 @@ int eingefuegt_bei(const Kalkulationsdokument& vorher, bool berechnet) {
     return n;
 }
 
-bool zeilen_gleich(const Kalkulationsdokument& a, const Kalkulationsdokument& b) {
-    if (a.Zeilenanzahl != b.Zeilenanzahl) return false;
-    for (int n = 1; n <= a.Zeilenanzahl; ++n)
-        if (!(a.zeile(n) == b.zeile(n))) return false;
-    return true;
-}
-
 }  // namespace
 
-// Seeded random sequences of clicks on the grid, box edits, answers and the commands
-// "Hinzufüg.", "Ändern", "Einfügen", "Löschen", the article pick and "neu berechnen", through
-// the window. After every step: no line changed that the panel did not show; the panel shows
-// the chosen line as stored, or no line is chosen; every line's number, price and quantity are
-// those the grid shows, and shown quantity × shown price = shown total to the cent; "neu
-// berechnen" changes no price that the line's costs give (a typed price answered Yes is one).
+// Seeded random sequences of clicks on the grid, box edits, hourly rates chosen, answers, marks
+// (a double click) and the commands "Hinzufüg.", "Ändern", "Einfügen", "Löschen", "Position
+// kopieren", the article pick and "neu berechnen", through the window. After every step: no
+// line changed that the panel did not show; the panel shows the chosen line as stored, or no
+// line is chosen; every line's number, price and quantity are those the grid shows, and shown
+// quantity × shown price = shown total to the cent; "neu berechnen" changes no price that the
+// line's costs give (a typed price answered Yes is one); a picked line has the hourly rate,
+// title and position the panel showed, no mark, and the price of its costs at that rate.
 TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
-    enum class Schritt { Klick, Leerzeile, Feld, Hinzufuegen, Aendern, Einfuegen, Loeschen, Berechnen, Artikel };
+    enum class Schritt {
+        Klick,
+        Leerzeile,
+        Feld,
+        Satz,
+        Hinzufuegen,
+        Aendern,
+        Einfuegen,
+        Loeschen,
+        Berechnen,
+        Markieren,
+        Kopieren,
+        Artikel
+    };
+    lohn_ = QStringLiteral("20");
     const QStringList mengen = {"1", "2", "4", "0.5", "12.5", "3.25", "-1", ""};
     const QStringList texte = {"Kabel", "Dose", "Montage", "Rahmen 1fach", ""};
     const QStringList preise = {"", "58", "16.14", "0.37", "120"};
     const QStringList kosten = {"12.412", "0.333", "10", "2.6", ""};
     const QStringList faktoren = {"1", "1.3", "1.2", ""};
     const QStringList nummern = {"", "R-4711", "DD-CAT6", "ELEKTRO-NYM-J-3X1,5-RING-100M-GRAU-2024-AB"};
+    const QStringList titel = {"", "1", "2", "12"};
+    const QStringList positionen = {"", "1.)", "2a", "10.)"};
     for (const quint32 saat : {11u, 2718u, 31415u}) {
         QRandomGenerator zufall(saat);
         dokument({});
@@ -897,6 +1058,9 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
             const QString menge_vorher = box(2)->text();
             const QString preis_vorher = box(4)->text();
             const QString nummer_vorher = box(15)->text();
+            const int satz_vorher = f().Combo3->currentIndex();
+            const int16_t titel_vorher = titel_pruefen(zahl_lesen(box(0)->text()));
+            const QString position_vorher = box(1)->text();
             const bool ja = zufall.bounded(2) == 0;
             meldungen_.leeren();
             meldungen_.antworten_verwerfen();
@@ -910,19 +1074,23 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                 else if (wurf < 22)
                     plan = {Schritt::Leerzeile, Schritt::Feld, Schritt::Feld, Schritt::Feld, Schritt::Hinzufuegen};
                 else
-                    plan = {wurf < 35   ? Schritt::Klick
-                            : wurf < 60 ? Schritt::Feld
-                            : wurf < 66 ? Schritt::Hinzufuegen
-                            : wurf < 76 ? Schritt::Aendern
-                            : wurf < 83 ? Schritt::Einfuegen
-                            : wurf < 90 ? Schritt::Loeschen
-                            : wurf < 95 ? Schritt::Berechnen
+                    plan = {wurf < 33   ? Schritt::Klick
+                            : wurf < 55 ? Schritt::Feld
+                            : wurf < 59 ? Schritt::Satz
+                            : wurf < 64 ? Schritt::Hinzufuegen
+                            : wurf < 73 ? Schritt::Aendern
+                            : wurf < 80 ? Schritt::Einfuegen
+                            : wurf < 86 ? Schritt::Loeschen
+                            : wurf < 89 ? Schritt::Berechnen
+                            : wurf < 91 ? Schritt::Markieren
+                            : wurf < 93 ? Schritt::Kopieren
                                         : Schritt::Artikel};
             }
             const Schritt art = plan.front();
             plan.pop_front();
             QString schrittname;
             bool befehl = true;
+            int markiert = 0;  // the line a double click marked or unmarked
             switch (art) {
             case Schritt::Klick:
             case Schritt::Leerzeile: {
@@ -935,8 +1103,10 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                 break;
             }
             case Schritt::Feld: {
-                const int feld = std::array<int, 8>{2, 3, 4, 5, 6, 9, 10, 15}[zufall.bounded(8)];
-                const QStringList& werte = feld == 2                ? mengen
+                const int feld = std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 9, 10, 15}[zufall.bounded(10)];
+                const QStringList& werte = feld == 0                ? titel
+                                           : feld == 1              ? positionen
+                                           : feld == 2              ? mengen
                                            : feld == 3              ? texte
                                            : feld == 4              ? preise
                                            : feld == 5 || feld == 9 ? kosten
@@ -949,6 +1119,33 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                 befehl = false;
                 break;
             }
+            case Schritt::Satz: {
+                const int satz = static_cast<int>(zufall.bounded(3));
+                schrittname = QStringLiteral("Satz %1").arg(satz);
+                f().Combo3->setCurrentIndex(satz);
+                getippt = true;
+                befehl = false;
+                break;
+            }
+            case Schritt::Markieren:
+            case Schritt::Kopieren:
+                if (Dokument.Zeilenanzahl == 0) {
+                    schrittname = QStringLiteral("Klick 1");
+                    klicken(1);
+                    break;
+                }
+                markiert = static_cast<int>(zufall.bounded(1, Dokument.Zeilenanzahl + 1));
+                getippt = false;
+                if (art == Schritt::Kopieren) {
+                    schrittname = QStringLiteral("Kopieren %1").arg(markiert);
+                    klicken(markiert);
+                    f().menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
+                    markiert = 0;
+                } else {
+                    schrittname = QStringLiteral("Markieren %1").arg(markiert);
+                    tabellenzeile_doppelklicken(f().Gitter0, markiert);
+                }
+                break;
             case Schritt::Hinzufuegen:
                 schrittname = QStringLiteral("Hinzufüg.");
                 knopf("command2");
@@ -997,7 +1194,12 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                     EXPECT_NEAR(neu.EP, zahl_lesen(preis_vorher), 0.005);
                 if (gefragt && ja) EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 0.005);
             };
-            if (!befehl || schrittname.startsWith(QStringLiteral("Klick"))) {
+            if (markiert != 0) {
+                Kalkulationsdokument erwartet = vorher;
+                erwartet.zeile(markiert).Markiert = vorher.zeile(markiert).Markiert == -1 ? 0 : -1;
+                EXPECT_TRUE(zeilen_gleich(Dokument, erwartet));
+            } else if (!befehl || schrittname.startsWith(QStringLiteral("Klick")) ||
+                       schrittname.startsWith(QStringLiteral("Kopieren"))) {
                 EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
             } else if (schrittname == QStringLiteral("Hinzufüg.")) {
                 ASSERT_EQ(n, vorher.Zeilenanzahl + 1);
@@ -1020,10 +1222,18 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                 // The pick prices the document as a calculation does.
                 const int z = eingefuegt_bei(vorher, schrittname == QStringLiteral("Artikel"));
                 ASSERT_GE(z, 1);
-                if (schrittname == QStringLiteral("Einfügen"))
+                if (schrittname == QStringLiteral("Einfügen")) {
                     neue_zeile_pruefen(z);
-                else
-                    EXPECT_DOUBLE_EQ(Dokument.zeile(z).EP, 16.14);
+                } else {
+                    // From a clean line: the rate, title and position the panel showed, no mark.
+                    const Dokumentzeile& neu = Dokument.zeile(z);
+                    EXPECT_EQ(neu.Satzindex, satz_vorher);
+                    EXPECT_EQ(neu.Titel, titel_vorher);
+                    EXPECT_EQ(neu.Position, position_vorher);
+                    EXPECT_EQ(neu.Markiert, 0);
+                    EXPECT_DOUBLE_EQ(neu.EP, einheitspreis(Dokument, neu));
+                    EXPECT_DOUBLE_EQ(neu.EP, cent_runden(16.1356 + Dokument.Stundensaetze[size_t(satz_vorher)] / 3));
+                }
                 EXPECT_EQ(f().gewaehlte_zeile(), 0);
             } else if (schrittname == QStringLiteral("Löschen")) {
                 const auto [von, bis] = auswahl;

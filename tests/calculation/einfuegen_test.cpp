@@ -6,6 +6,7 @@
 
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumborechnung.h"
+#include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +39,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 
 using namespace kalkulation;
 
@@ -860,4 +863,230 @@ TEST_F(Panelzeile, EinfuegenNimmtNichtsAusDerVorlage) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 232);
     EXPECT_EQ(Dokument.zeile(2).Artikelnummer, QStringLiteral("R-4711"));
     Dokument_gespeichert = -1;
+}
+
+// The worksheet shown in the calculation view (the hourly-rate list in sight), at the hourly
+// rates 60, 45 and 80; the article KAB (10 × 1,2 and 30 minutes), the set BAD (two of it) and
+// the labour time Z-FAHRT (20 minutes) to pick, each taken at quantity 1.
+class Auswahlzeile : public Einfuegen {
+protected:
+    void SetUp() override {
+        Einfuegen::SetUp();
+        Kalkulationsansicht = -1;
+        menge_ = 1;
+        Dokument.Stundensaetze = {60, 45, 80};
+        artikel(QStringLiteral("KAB"), QStringLiteral("Kabel verlegen"));
+        jumbo();
+        zeit(QStringLiteral("Z-FAHRT"), QStringLiteral("20"), QStringLiteral("1"));
+    }
+    void TearDown() override {
+        Kalkulationsansicht = 0;
+        Einfuegen::TearDown();
+    }
+    static void zeit_waehlen(QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("Z-FAHRT"));
+        einfuegen_klick(w, "Command4");
+    }
+};
+
+// Every pick starts from a clean line. A line typed on the second rate (45 €/h) with a title
+// and a position is inserted ("Einfügen"), marked and copied ("Position kopieren"); then a line
+// of the first rate (60 €/h) is clicked: a labour time, an article or a set picked now is priced
+// at the first rate, which the panel shows, as in a new document (Z-FAHRT 20,00, not 15,00),
+// with the title and position the panel shows, unmarked, a normal position.
+TEST_F(Auswahlzeile, JedeAuswahlBeginntMitLeererZeile) {
+    struct Fall {
+        const char* name;
+        const char* knopf;
+        QWidget* (*fenster)();
+        std::function<void(QWidget*)> wahl;
+        const char* nummer;
+        double ep;  // at 60 €/h
+    };
+    const Fall faelle[] = {
+        {"Zeit", "Befehl_Einfügen_Artikel_Zeit", einfuegen_zeitenfenster, zeit_waehlen, "Z-FAHRT", 20},
+        {"Artikel", "Befehl_Einfügen_Itemora", einfuegen_artikelfenster,
+         [](QWidget* w) {
+             einfuegen_listenwahl(w, QStringLiteral("KAB"));
+             einfuegen_klick(w, "Befehl8_130");
+         },
+         "KAB", 42},  // 10 x 1.2 + 60 x 30 / 60
+        {"Jumbo", "Befehl_Einfügen_Setrano", einfuegen_jumbofenster,
+         [](QWidget* w) {
+             auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
+             einfuegen_listenwahl(w, QStringLiteral("BAD"));
+             emit liste->itemDoubleClicked(liste->currentItem());
+         },
+         "BAD", 90},  // 20 x 1.5 + 60 x 60 / 60
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Dokumentzeile dose = position(1, 5, 1);
+        dose.Langtext = QStringLiteral("Dose");
+        dose.Titel = 2;
+        dose.Position = QStringLiteral("1.)");
+        dokument_fuellen({dose});
+        dokument_berechnen();
+        Form73 f;
+        f.resize(1100, 800);
+        f.show();
+        QApplication::processEvents();
+        tabellenzeile_klicken(f.Gitter0, 2);
+        f.text1_setzen(0, QStringLiteral("3"));
+        f.text1_setzen(1, QStringLiteral("7.)"));
+        f.text1_setzen(3, QStringLiteral("Anfahrt Meister"));
+        f.text1_setzen(2, QStringLiteral("1"));
+        f.text1_setzen(13, QStringLiteral("30"));
+        f.text1_setzen(14, QStringLiteral("1"));
+        f.Combo3->setCurrentIndex(1);
+        knopf(f, "command7")->click();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+        ASSERT_EQ(Dokument.zeile(2).Satzindex, 1);
+        ASSERT_DOUBLE_EQ(Dokument.zeile(2).EP, 22.5);
+        tabellenzeile_doppelklicken(f.Gitter0, 2);
+        ASSERT_EQ(Dokument.zeile(2).Markiert, -1);
+        f.menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
+
+        tabellenzeile_klicken(f.Gitter0, 1);
+        ASSERT_EQ(f.Combo3->currentIndex(), 0);
+        sobald_gezeigt(fall.fenster, fall.wahl);
+        knopf(f, fall.knopf)->click();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+        const Dokumentzeile& z = Dokument.zeile(1);
+        EXPECT_EQ(z.Artikelnummer, QString::fromLatin1(fall.nummer));
+        EXPECT_EQ(z.Satzindex, 0);
+        EXPECT_DOUBLE_EQ(z.EP, fall.ep);
+        EXPECT_DOUBLE_EQ(z.GP, fall.ep);
+        EXPECT_EQ(z.Titel, 2);
+        EXPECT_EQ(z.Position, QStringLiteral("1.)"));
+        EXPECT_EQ(z.Markiert, 0);
+        EXPECT_EQ(z.Zeilenart, ZA_POSITION);
+        EXPECT_EQ(z.Textwahl, 0);
+        EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Dose"));
+        Dokument_gespeichert = -1;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+// What the pick's quantity prompt is given: typed (each character a key) or pasted over what
+// it holds, then Enter.
+struct Mengentext {
+    const char* text;
+    bool einfuegen;
+};
+
+void mengenfeld_eingeben(QLineEdit* feld, const Mengentext& m) {
+    feld->setFocus();
+    taste_druecken(feld, Qt::Key_A, Qt::ControlModifier);
+    if (m.einfuegen) {
+        QApplication::clipboard()->setText(QString::fromLatin1(m.text));
+        taste_druecken(feld, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : QString::fromLatin1(m.text))
+            taste_druecken(feld,
+                           c == QLatin1Char(',')   ? Qt::Key_Comma
+                           : c == QLatin1Char('.') ? Qt::Key_Period
+                                                   : c.toUpper().unicode(),
+                           Qt::NoModifier, QString(c));
+    }
+    taste_druecken(feld, Qt::Key_Return);
+}
+
+}  // namespace
+
+// The pick's quantity prompt takes what the worksheet's quantity box takes and refuses the rest
+// with its words: an exponent, a decimal too many, a quantity above 9.999.999,9999; a German
+// number pasted is read as such (1.000,5 is 1000,5). A total beyond what a line holds, or what
+// is no number, keeps the prompt open with the reason, the text selected for a correction; the
+// pick goes in with the quantity finally taken. A quantity that a hook of another kind leaves
+// is checked as well: a line that cannot be stored is not added.
+TEST_F(Auswahlzeile, MengeneingabeDerAuswahlPrueftWieDieEingabe) {
+    kalkulation_hostmodul_einrichten(kalkulation_hostmodul());
+    struct Fall {
+        std::vector<Mengentext> eingaben;  // all but the last refused when confirmed
+        const char* steht;                 // what the box holds when the first is confirmed
+        const char* wort;                  // said in the status line while typing or pasting
+        const char* meldung;               // the reason a confirmation was refused
+        double menge;
+    };
+    const Fall faelle[] = {
+        {{{"1e400", false}}, "1400", "Keine Zahl", nullptr, 1400},
+        {{{"1e400", true}}, "1", "Keine Zahl", nullptr, 1},
+        {{{"1.000,5", true}}, "1000.5", nullptr, nullptr, 1000.5},
+        {{{"1.000,5", false}}, "1.00", "Die Menge hat höchstens 2 Nachkommastellen ...", nullptr, 1},
+        {{{"99999999", false}, {"2", false}},
+         "9999999",
+         "Die Menge ist höchstens 9.999.999,9999 ...",
+         "Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ...",
+         2},
+        {{{"-", false}, {"3", false}},
+         "-",
+         nullptr,
+         "\"-\" ist keine Zahl, die die Eingabe nimmt: die Zeile wird nicht gespeichert ...",
+         3},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.eingaben.front().text);
+        dokument_fuellen({});
+        Form73 f;
+        f.show();
+        QApplication::processEvents();
+        Statuszeilenaufnahme status;
+        meldungen_.leeren();
+        QString steht;
+        bool offen_nach_ablehnung = true;
+        sobald_gezeigt(einfuegen_zeitenfenster, zeit_waehlen);
+        sobald_gezeigt([] { return qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget()); },
+                       [&](QWidget* w) {
+                           auto* feld = static_cast<jumbo::Form137*>(w)->Text1;
+                           for (size_t i = 0; i < fall.eingaben.size(); ++i) {
+                               if (i > 0) offen_nach_ablehnung = offen_nach_ablehnung && w->isVisible();
+                               mengenfeld_eingeben(feld, fall.eingaben[i]);
+                               if (i == 0) steht = feld->text();
+                           }
+                       });
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+        EXPECT_EQ(steht, QString::fromUtf8(fall.steht));
+        const QString worte = status.texte.join(QLatin1Char('\n'));
+        if (fall.wort)
+            EXPECT_TRUE(worte.contains(QString::fromUtf8(fall.wort))) << worte.toStdString();
+        else
+            EXPECT_FALSE(worte.contains(QStringLiteral("Keine Zahl")) || worte.contains(QStringLiteral("höchstens")))
+                << worte.toStdString();
+        if (fall.meldung) {
+            EXPECT_TRUE(offen_nach_ablehnung);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Mengeneingabe"));
+            EXPECT_EQ(meldungen_.meldungen()[0].text, QString::fromUtf8(fall.meldung));
+        } else {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        }
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        const Dokumentzeile& z = Dokument.zeile(1);
+        EXPECT_EQ(z.Artikelnummer, QStringLiteral("Z-FAHRT"));
+        EXPECT_DOUBLE_EQ(z.Menge, fall.menge);
+        EXPECT_DOUBLE_EQ(z.GP, gesamtpreis(fall.menge, 20));
+        Dokument_gespeichert = -1;
+    }
+
+    // A quantity that comes past the prompt (a hook of another kind) is refused all the same,
+    // with the reason, and nothing is added.
+    for (const double menge : {std::numeric_limits<double>::infinity(), 9999999.0}) {
+        SCOPED_TRACE(menge);
+        Hostmodul haken = kalkulation_hostmodul();
+        haken.menge_abfragen = [menge] { Eingabemenge = menge; };
+        kalkulation_hostmodul_einrichten(haken);
+        dokument_fuellen({});
+        Form73 f;
+        meldungen_.leeren();
+        sobald_gezeigt(einfuegen_zeitenfenster, zeit_waehlen);
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+        EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Einfügen"));
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("die Zeile wird nicht gespeichert ...")))
+            << meldungen_.meldungen()[0].text.toStdString();
+    }
 }

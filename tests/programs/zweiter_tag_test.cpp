@@ -422,12 +422,20 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     EXPECT_TRUE(pdf.vorschlaege.isEmpty());
 
     // 4. As the message says, the discount becomes a position with a negative price: the
-    // line clicked, its kind changed to "Normal-Position", one at -26,44, changed with F3.
+    // line clicked, its kind changed to "Normal-Position" (asked, as it takes the discount's
+    // amount away, and answered Yes), one at -26,44, changed with F3.
     // "Drucken" again: the VAT is priced from the discount line alone; No again.
     ASSERT_NO_FATAL_FAILURE(zeile_klicken(blatt, 5));
     ASSERT_EQ(Aktuelle_Zeile, 5);
     EXPECT_EQ(blatt.text1(3), QStringLiteral("Nachlass 5 %"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
     blatt.Combo1->setCurrentIndex(ZA_POSITION);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Zeilenart"));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(
+        QStringLiteral("Zeile 5 \"Nachlass 5 %\" (-26,44) wird zur Zeilenart \"Normal-Position\" (danach 0,00)")))
+        << meldungen_.meldungen()[0].text.toStdString();
     ASSERT_NO_FATAL_FAILURE(feld_tippen(blatt, "Text1(2)", QStringLiteral("1")));
     ASSERT_NO_FATAL_FAILURE(feld_tippen(blatt, "Text1(4)", QStringLiteral("-26,44")));
     meldungen_.leeren();

@@ -30,6 +30,18 @@ inline void tabellenzeile_klicken(QTableView* tabelle, int zeile, int spalte = 6
     }
 }
 
+// A double click on row `zeile` of a table view, as the mouse gives it: the click, then the
+// second press as a double click and its release.
+inline void tabellenzeile_doppelklicken(QTableView* tabelle, int zeile, int spalte = 6) {
+    tabellenzeile_klicken(tabelle, zeile, spalte);
+    const QPoint mitte = tabelle->visualRect(tabelle->model()->index(zeile - 1, spalte)).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent klick(art, mitte, tabelle->viewport()->mapToGlobal(mitte), Qt::LeftButton,
+                          art == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tabelle->viewport(), &klick);
+    }
+}
+
 // A key as the window system sends it to a control: pressed and released, with its text.
 inline void taste_druecken(QWidget* w, int code, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
     QKeyEvent druck(QEvent::KeyPress, code, mod, text);

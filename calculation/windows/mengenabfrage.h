@@ -1,0 +1,14 @@
+#pragma once
+// The quantity prompt of the calculation program's picks: the set program's prompt
+// "Mengeneingabe" with the worksheet's checks of a quantity.
+
+namespace kalkulation {
+
+// The calculation program's hook menge_abfragen: the prompt for the line being picked
+// (Vorbereitete_Zeile). Its box takes what the worksheet's quantity box takes, refusing the rest
+// with the same words, and OK, Enter or Esc close it only on a quantity that line can store (its
+// total within what a line holds); else it says why and stays, the text selected for
+// correction. The quantity stands in Eingabemenge afterwards.
+void mengenabfrage_zeigen();
+
+}  // namespace kalkulation
