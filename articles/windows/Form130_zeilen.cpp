@@ -188,22 +188,28 @@ void Form130::blaettern(int richtung) {
     }
     if (rs_) {
         try {
-            switch (richtung) {
-            case -2: rs_->erster(); break;
-            case -1:
-                rs_->vorheriger();
-                if (rs_->bof()) rs_->erster();
-                break;
-            case 1:
-                rs_->naechster();
-                if (rs_->eof()) rs_->letzter();
-                break;
-            default:
-                rs_->letzter();
-                if (rs_->eof()) rs_->erster();
-                break;
-            }
-        } catch (const Laufzeitfehler&) {
+            grundlage::zeile_ansteuern(*rs_, [this, richtung] {
+                switch (richtung) {
+                case -2: rs_->erster(); break;
+                case -1:
+                    rs_->vorheriger();
+                    if (rs_->bof()) rs_->erster();
+                    break;
+                case 1:
+                    rs_->naechster();
+                    if (rs_->eof()) rs_->letzter();
+                    break;
+                default:
+                    rs_->letzter();
+                    if (rs_->eof()) rs_->erster();
+                    break;
+                }
+            });
+        } catch (const Laufzeitfehler& f) {
+            // The article shown stays, and so does the dynaset's place on it.
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
+                            MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+            return;
         }
     }
     artikel_anzeigen();

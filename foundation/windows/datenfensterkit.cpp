@@ -191,6 +191,17 @@ void schnellsuche_ausfuehren(QWidget* box, const QString& text,
     schnellsuche_ergebnis_zeigen(box, text, *gefunden);
 }
 
+void zeile_ansteuern(Recordset& r, const std::function<void()>& bewegen) {
+    const Recordset::Platz vorher = r.platz();
+    try {
+        bewegen();
+        r.vorhanden();
+    } catch (...) {
+        r.zurueck(vorher);
+        throw;
+    }
+}
+
 std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QString& feld, const QString& schluessel,
                                                 const std::function<Zeilenergebnis()>& speichern,
                                                 QWidget* schluesselbox) {
