@@ -222,10 +222,13 @@ void Form130::liste_gewaehlt() {
     QListWidgetItem* item = List1->currentItem();
     try {
         // An article another program deleted meanwhile is not found: the current one stays.
-        if (item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+        if (item && rs_)
+            grundlage::zeile_ansteuern(*rs_, [this, item] { rs_->gehe_zu(item->data(Qt::UserRole).toLongLong()); });
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
                         QStringLiteral("Artikel:List1 ! ") + QString::number(f.nummer));
+        // The article shown stays marked, with the dynaset on it.
+        gezeigten_eintrag_markieren();
         warten_beenden();
         return;
     }
