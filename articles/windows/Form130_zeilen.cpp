@@ -188,23 +188,7 @@ void Form130::blaettern(int richtung) {
     }
     if (rs_) {
         try {
-            grundlage::zeile_ansteuern(*rs_, [this, richtung] {
-                switch (richtung) {
-                case -2: rs_->erster(); break;
-                case -1:
-                    rs_->vorheriger();
-                    if (rs_->bof()) rs_->erster();
-                    break;
-                case 1:
-                    rs_->naechster();
-                    if (rs_->eof()) rs_->letzter();
-                    break;
-                default:
-                    rs_->letzter();
-                    if (rs_->eof()) rs_->erster();
-                    break;
-                }
-            });
+            grundlage::zeile_blaettern(*rs_, richtung);
         } catch (const Laufzeitfehler& f) {
             // The article shown stays, and so does the dynaset's place on it.
             fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),

@@ -374,15 +374,7 @@ void Form111::blaettern(int richtung) {
     if (!bereit_ || !aenderungen_sichern()) return;
     try {
         if (dynaset_->anzahl() == 0) return;
-        grundlage::zeile_ansteuern(*dynaset_, [this, richtung] {
-            if (richtung < 0) {
-                dynaset_->vorheriger();
-                if (dynaset_->bof()) dynaset_->erster();
-            } else {
-                dynaset_->naechster();
-                if (dynaset_->eof()) dynaset_->letzter();
-            }
-        });
+        grundlage::zeile_blaettern(*dynaset_, richtung < 0 ? -1 : 1);
     } catch (const Laufzeitfehler& f) {
         // The transfer shown stays, with the dynaset on it.
         datenbankfenster_fehler(f);
