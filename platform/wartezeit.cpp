@@ -1,38 +1,45 @@
 #include "platform/wartezeit.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 struct Wartezustand {
     Warteanzeige anzeige;
-    bool laeuft = false;
+    std::atomic<bool> laeuft = false;
 };
 Wartezustand& wartezustand() {
     static Wartezustand z;
     return z;
 }
+// The windows are the main thread's: a wait elsewhere only sleeps.
+bool im_fensterfaden() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 }  // namespace
 
 void warteanzeige_setzen(Warteanzeige anzeige) { wartezustand().anzeige = std::move(anzeige); }
 
-bool Wartezeit::laeuft() { return wartezustand().laeuft; }
+bool Wartezeit::laeuft() { return im_fensterfaden() && wartezustand().laeuft; }
 
 bool Wartezeit::beim_malen() {
     const Warteanzeige& a = wartezustand().anzeige;
-    return a.beim_malen && a.beim_malen();
+    return im_fensterfaden() && a.beim_malen && a.beim_malen();
 }
 
 void fenster_jetzt_malen() {
     const Warteanzeige& a = wartezustand().anzeige;
-    if (a.jetzt_malen && !Wartezeit::beim_malen()) a.jetzt_malen();
+    if (a.jetzt_malen && im_fensterfaden() && !Wartezeit::beim_malen()) a.jetzt_malen();
 }
 
 Wartezeit::Wartezeit(const QString& hinweis) {
     Wartezustand& z = wartezustand();
-    if (z.laeuft || beim_malen()) return;
+    if (z.laeuft || !im_fensterfaden() || beim_malen()) return;
     zeigt_ = true;
     z.laeuft = true;
     if (z.anzeige.beginnen) z.anzeige.beginnen(hinweis);

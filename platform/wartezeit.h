@@ -36,7 +36,7 @@ void warteanzeige_setzen(Warteanzeige anzeige);
 void fenster_jetzt_malen();
 
 // One wait, from its construction to its end. Only the outermost of nested ones shows and can
-// be cancelled; an inner one only sleeps.
+// be cancelled; an inner one, and one on a thread other than the windows', only sleeps.
 class Wartezeit {
 public:
     explicit Wartezeit(const QString& hinweis = {});
@@ -53,9 +53,9 @@ public:
 
     // The longest slice (the caller's own steps take no longer either).
     static constexpr int SCHEIBE_MS = 20;
-    // Whether a wait that shows runs now.
+    // Whether a wait that shows runs now (on the windows' thread, when the caller is on it).
     static bool laeuft();
-    // Whether a window of the program is being painted just now.
+    // Whether a window of the program is being painted just now (the caller on the windows' thread).
     static bool beim_malen();
 
 private:
