@@ -205,6 +205,10 @@ zelvo_weg(klangspieler_setzen ART fenster
   ZWECK "the sounds (platform/klang.h). Installed by the platform's windows")
 zelvo_weg(datenbank_wartehinweis_setzen ART fenster
   ZWECK "the note of the database layer (platform/datenbank.h) while it opens a lost connection to the server anew, in the status line. Installed by the foundation's program frame (datenbankhinweis_einrichten)")
+zelvo_weg(Warteanzeige ART fenster
+  ZWECK "the program's waits for its database server (platform/wartezeit.h) drawn with widgets: the windows painted between the slices of a wait, the user's input to them held back, the window that offers to cancel it. Installed by the platform's windows (warteanzeige_einrichten) at every program's start")
+zelvo_weg(Datenbankmeldungen ART fenster
+  ZWECK "the database layer's word that a lost connection to the server was opened anew (platform/datenbankmeldungen.h), sent once the work that opened it has returned: the data windows read their lists again. Heard by the data windows' refresh (foundation/windows/zeilenauffrischung.h) and the transfers window")
 zelvo_weg(hilfeanzeige_setzen ART fenster
   ZWECK "the help window that shows a help context (platform/hilfe.h). Installed by the foundation's help window")
 zelvo_weg(dateiauswahlanzeige_setzen ART fenster

@@ -7,6 +7,7 @@
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/wartezeit.h"
 
 namespace {
 struct Dienstzustand {
@@ -108,6 +109,8 @@ Sperrwartehinweis::Sperrwartehinweis() {
     hilfe_ = dienste().hilfetext;
     mauszeiger_setzen(ZEIGER_SANDUHR);
     statuszeile_setzen(sperrwartetext(), QString());
+    // The store may wait inside the engine, where nothing is painted: the note stands first.
+    fenster_jetzt_malen();
 }
 
 Sperrwartehinweis::~Sperrwartehinweis() {

@@ -87,7 +87,10 @@ int datenbank_wartezeit();
 void datenbank_wartehinweis_setzen(std::function<void(const QString& hinweis)> anzeige);
 // How often the layer tries to open a lost connection before the action fails with a message
 // that the server cannot be reached (4), and the pause before the second try, doubled before
-// each further one (500 ms; tests shorten it).
+// each further one up to a minute (500 ms; tests shorten it). The windows are painted during the
+// tries and pauses, and the user may cancel the wait (platform/wartezeit.h); cancelled, the action
+// fails with the same message. A connection found lost while a window is being painted is not
+// opened there: the read fails at once, and the connection is opened anew right after the painting.
 void datenbank_wiederverbindung_setzen(int versuche, int pause_ms);
 
 // --- conditions and queries -----------------------------------------------------------------
@@ -314,6 +317,17 @@ public:
     int64_t anzahl() const;
     // The place of the current row (0-based), -1 at BOF or EOF.
     int64_t position() const;
+
+    // Where the recordset stands (its row, or before the first or after the last), to go back
+    // to after a move whose row could not be read: a window then still shows the row its
+    // recordset is on. Taken back with zurueck (in memory, without the database).
+    struct Platz {
+        int64_t pos = -1;
+        bool bof = true;
+        bool eof = true;
+    };
+    Platz platz() const;
+    void zurueck(const Platz& p);
 
     void erster();
     void letzter();

@@ -333,6 +333,16 @@ int64_t Recordset::anzahl() const {
 int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos; }
 bool Recordset::kein_treffer() const { return d_->kein_treffer; }
 
+Recordset::Platz Recordset::platz() const { return {d_->pos, d_->bof, d_->eof}; }
+
+void Recordset::zurueck(const Platz& p) {
+    Daten& d = *d_;
+    d.zeile_gewaehlt(true);
+    d.setze_pos(std::min(p.pos, static_cast<int64_t>(d.schluessel.size())));
+    d.bof = d.bof || p.bof;
+    d.eof = d.eof || p.eof;
+}
+
 void Recordset::erster() {
     d_->zeile_gewaehlt(false);
     const int64_t p = d_->lebend(0, 1);

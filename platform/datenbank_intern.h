@@ -56,6 +56,9 @@ struct Verbindung {
     // the schema is its place of names (search_path) and whether it hears the notifications
     // of the count of changes, both set up again on the new connection.
     mutable int oeffnung = 0;
+    // The server: the connection was found lost while a window was being painted, and is
+    // opened anew once the painting is done.
+    mutable bool neuaufbau_geplant = false;
     bool suchpfad = false;
     bool hoert = false;
     // An open Ladebetrieb (datenbank_zusatz.h): the settings it found, given back at its end.
@@ -280,6 +283,8 @@ uint64_t datenstand(const Verbindung& v);
 // null gives the engine's back.
 void wal_index_vorgeben(const volatile char* seite);
 
+// The program's own handle of the connection v (empty when it is closed for good).
+std::weak_ptr<Verbindung> verbindung_von(const Verbindung& v);
 // A new connection to the engine that holds pfad (no table read, no file check).
 // vertraulich: a database file made here is readable by its owner alone from its first byte.
 std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool vertraulich = false);

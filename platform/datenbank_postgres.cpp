@@ -3,8 +3,11 @@
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/dateien.h"
+#include "platform/datenbankmeldungen.h"
 #include "platform/mauszeiger.h"
+#include "platform/wartezeit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,11 +17,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QThread>
 
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -88,23 +92,64 @@ bool nur_lesend(const QString& sql) {
 }
 
 // The note and the busy pointer while the layer waits for the server, from the first moment to
-// the last.
+// the last, and the wait itself (the windows painted meanwhile, the wait cancelled by the user).
 class Wartehinweis {
 public:
     explicit Wartehinweis(const QString& text) : zeiger_(mauszeiger_aktuell()) {
         mauszeiger_setzen(ZEIGER_SANDUHR);
         wartehinweis_zeigen(text);
+        warten_.emplace(text);
     }
     ~Wartehinweis() {
+        warten_.reset();
         wartehinweis_zeigen(QString());
         mauszeiger_setzen(zeiger_);
     }
     Wartehinweis(const Wartehinweis&) = delete;
     Wartehinweis& operator=(const Wartehinweis&) = delete;
+    Wartezeit& wartezeit() { return *warten_; }
 
 private:
     int zeiger_;
+    std::optional<Wartezeit> warten_;
 };
+
+// The first line of the client's words on a failed connection.
+QString erste_zeile(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
+
+// One try to reach the server as the connection v reaches it (its server, port, database and
+// user), while the windows are painted: the client's connection is started and looked at in
+// slices of the wait, at most ten seconds. Empty when the server took the connection, else the
+// client's reason; nullopt when the user cancelled the wait. (A server name is looked up before
+// the first slice.)
+std::optional<QString> server_erreichen(const Verbindung& v, Wartezeit& warten) {
+    const QSqlDatabase db = v.db();
+    const QByteArray werte[] = {db.hostName().toUtf8(), QByteArray::number(db.port() > 0 ? db.port() : 5432),
+                                db.databaseName().toUtf8(), db.userName().toUtf8(), db.password().toUtf8()};
+    const char* const schluessel[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* angaben[] = {werte[0].constData(),
+                             werte[1].constData(),
+                             werte[2].constData(),
+                             werte[3].constData(),
+                             werte[4].isEmpty() ? nullptr : werte[4].constData(),
+                             nullptr};
+    const std::unique_ptr<PGconn, void (*)(PGconn*)> c(PQconnectStartParams(schluessel, angaben, 0), PQfinish);
+    if (!c) return QStringLiteral("out of memory");
+    constexpr int VERSUCHSDAUER_MS = 10000;
+    QElapsedTimer uhr;
+    uhr.start();
+    PostgresPollingStatusType stand = PGRES_POLLING_WRITING;
+    for (;;) {
+        if (PQstatus(c.get()) == CONNECTION_BAD || stand == PGRES_POLLING_FAILED)
+            return erste_zeile(QString::fromUtf8(PQerrorMessage(c.get())));
+        if (stand == PGRES_POLLING_OK) return QString();
+        if (uhr.elapsed() >= VERSUCHSDAUER_MS) return QStringLiteral("timeout expired");
+        pollfd p{PQsocket(c.get()), static_cast<short>(stand == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int bereit = ::poll(&p, 1, Wartezeit::SCHEIBE_MS);
+        if (!warten.zwischendurch()) return std::nullopt;
+        if (bereit != 0) stand = PQconnectPoll(c.get());
+    }
+}
 
 // A statement of the session itself, on the connection as it is (no check for a lost one).
 void sitzung_anweisung(const Verbindung& v, const QString& sql) {
@@ -653,6 +698,7 @@ public:
     bool ladesperre_nehmen(Verbindung& v, bool warten) const override {
         QElapsedTimer uhr;
         uhr.start();
+        std::optional<Wartezeit> wartezeit;
         for (;;) {
             QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT pg_try_advisory_lock(7066, hashtext(?))"), {v.schema});
             if (q.next() && q.value(0).toBool()) {
@@ -660,7 +706,8 @@ public:
                 return true;
             }
             if (!warten || uhr.elapsed() >= 1000) return false;
-            QThread::msleep(50);
+            if (!wartezeit) wartezeit.emplace();
+            if (!wartezeit->warten(50)) return false;
         }
     }
 
@@ -734,6 +781,24 @@ public:
     // pause that doubles; when the server stays away, the error says so and what to do.
     static void neu_verbinden(Verbindung& v) {
         const QString server = v.db().hostName();
+        // Not inside the painting of a window, nor inside another wait (a window painted
+        // during it): the work that asked fails at once and shows what it has. Found while
+        // painting, the connection is opened anew right after the painting.
+        if (Wartezeit::laeuft() || Wartezeit::beim_malen()) {
+            if (!Wartezeit::laeuft()) neu_verbinden_planen(v);
+            werfen(DB_SERVERFEHLER,
+                   QStringLiteral("Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird gleich neu "
+                                  "aufgebaut.")
+                       .arg(server));
+        }
+        const auto nicht_zu_erreichen = [&server](const QString& grund) {
+            werfen(DB_SERVERFEHLER,
+                   QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (%2). Bitte den Vorgang "
+                                  "wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, "
+                                  "der ihn betreut.")
+                       .arg(server, grund));
+        };
+        const QString abgebrochen = QStringLiteral("das Warten wurde abgebrochen");
         Wartehinweis hinweis(
             QStringLiteral("Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte "
                            "warten ...")
@@ -747,27 +812,55 @@ public:
             it = it->second.in_arbeit ? std::next(it) : v.vorbereitete.erase(it);
         QString grund;
         for (int versuch = 1;; ++versuch) {
-            try {
-                QSqlDatabase db = v.db();
-                if (!db.open()) werfen(DB_SERVERFEHLER, db.lastError().text());
-                sitzung_einrichten(v);
-                if (v.hoert) stand_hoeren(v);
-                break;
-            } catch (const Datenbankfehler& f) {
-                grund = f.text.section(QLatin1Char('\n'), 0, 0).trimmed();  // the client's first line says it
-                v.db().close();
+            // The server is reached first while the windows are painted; Qt's connection,
+            // which waits without them, is opened only once it answers.
+            const std::optional<QString> erreicht = server_erreichen(v, hinweis.wartezeit());
+            if (!erreicht) nicht_zu_erreichen(abgebrochen);
+            grund = *erreicht;
+            if (grund.isEmpty()) {
+                try {
+                    QSqlDatabase db = v.db();
+                    if (!db.open()) werfen(DB_SERVERFEHLER, db.lastError().text());
+                    sitzung_einrichten(v);
+                    if (v.hoert) stand_hoeren(v);
+                    break;
+                } catch (const Datenbankfehler& f) {
+                    grund = erste_zeile(f.text);  // the client's first line says it
+                    v.db().close();
+                }
             }
-            if (versuch >= verbindungsversuche())
-                werfen(DB_SERVERFEHLER,
-                       QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (%2). Bitte den Vorgang "
-                                      "wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, "
-                                      "der ihn betreut.")
-                           .arg(server, grund));
-            QThread::msleep(static_cast<unsigned long>(verbindungspause_ms()) << (versuch - 1));
+            if (versuch >= verbindungsversuche()) nicht_zu_erreichen(grund);
+            const qint64 pause = std::min<qint64>(qint64(verbindungspause_ms()) << std::min(versuch - 1, 16), 60000);
+            if (!hinweis.wartezeit().warten(static_cast<int>(pause))) nicht_zu_erreichen(abgebrochen);
         }
         v.stand_marke.clear();
         v.gemeldete_marke.clear();
         v.eigene_aenderung();
+        wiederverbindung_melden();
+    }
+
+    // Opens the lost connection v anew once the painting that found it lost is done (and no
+    // other wait runs then); nothing is said when that fails: no one asked, and the next work
+    // that needs the connection tries again and says why.
+    static void neu_verbinden_planen(const Verbindung& v) {
+        if (v.neuaufbau_geplant || !QCoreApplication::instance()) return;
+        v.neuaufbau_geplant = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [w = verbindung_von(v)] {
+                const std::shared_ptr<Verbindung> x = w.lock();
+                if (!x) return;
+                x->neuaufbau_geplant = false;
+                if (Wartezeit::laeuft() || Wartezeit::beim_malen()) {
+                    neu_verbinden_planen(*x);
+                    return;
+                }
+                try {
+                    x->dialekt->verbindung_sichern(*x);
+                } catch (const Datenbankfehler&) {
+                }
+            },
+            Qt::QueuedConnection);
     }
 
     void anweisungen_freigeben(Verbindung& v) const override {

@@ -163,6 +163,13 @@ void nur_eigentuemer_machen(const QString& pfad) {
         nur_besitzer_lesbar(p, false);
 }
 
+std::weak_ptr<Verbindung> verbindung_von(const Verbindung& v) {
+    std::lock_guard<std::mutex> l(verbindungen_sperre());
+    for (const auto& w : alle_verbindungen())
+        if (auto x = w.lock(); x.get() == &v) return w;
+    return {};
+}
+
 std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool vertraulich) {
     auto v = std::make_shared<Verbindung>();
     v->name = neuer_verbindungsname();

@@ -247,7 +247,15 @@ void Form131::zeile_gewaehlt(int zeile) {
     if (geaendert_ || zeile < 0 || !Inforecordset) return;
     const qlonglong nr = List1->item(zeile)->data(Qt::UserRole).toLongLong();
     if (nr < 0) return;
-    if (!Inforecordset->gehe_zu(nr)) return;
+    bool gefunden = false;
+    try {
+        grundlage::zeile_ansteuern(*Inforecordset, [nr, &gefunden] { gefunden = Inforecordset->gehe_zu(nr); });
+    } catch (const Datenbankfehler& f) {
+        // The entry shown stays, with the recordset on it.
+        statuszeile_setzen(fehlernr_text(QStringLiteral("Info:"), f.nummer, f.text, true), QString());
+        return;
+    }
+    if (!gefunden) return;
     letzter_listenplatz_ = zeile;
     infosatz_anzeigen();
     geaendert_ = false;

@@ -426,9 +426,14 @@ void Form330::listenklick(int platz) {
     List1->setCurrentIndex(modell_->index(platz));
     const int64_t nr = modell_->liste().eintrag(platz).nr;
     try {
-        zeile_aufsuchen(*recordset_, nr);
+        grundlage::zeile_ansteuern(*recordset_, [this, nr] { zeile_aufsuchen(*recordset_, nr); });
     } catch (const Datenbankfehler& f) {
+        // The address shown stays, with the recordset on it.
         datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        if (letzter_listenplatz_ >= 0 && letzter_listenplatz_ < modell_->rowCount())
+            List1->setCurrentIndex(modell_->index(letzter_listenplatz_));
+        warten_beenden();
+        return;
     }
     letzter_listenplatz_ = platz;
     adresse_anzeigen();

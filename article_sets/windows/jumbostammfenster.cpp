@@ -447,10 +447,20 @@ void Jumbostammfenster::liste_gewaehlt() {
         return;
     }
     warten_beginnen();
+    if (QListWidgetItem* item = List1->currentItem(); item && rs_) {
+        try {
+            grundlage::zeile_ansteuern(*rs_, [this, item] { rs_->gehe_zu(item->data(Qt::UserRole).toLongLong()); });
+        } catch (const Laufzeitfehler& f) {
+            // The row shown stays, marked in the list, with the recordset on it.
+            warten_beenden();
+            fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, stamm_fehlertext(f));
+            gezeigte_zeile_markieren();
+            return;
+        }
+    }
     listeneu = false;
     // A stored row is shown: an input pending as a new entry is given up.
     neueingabe = false;
-    if (QListWidgetItem* item = List1->currentItem(); item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
     listenposition = std::max(0, List1->currentRow());
     anzeigen();
     geaendert = false;

@@ -188,22 +188,12 @@ void Form130::blaettern(int richtung) {
     }
     if (rs_) {
         try {
-            switch (richtung) {
-            case -2: rs_->erster(); break;
-            case -1:
-                rs_->vorheriger();
-                if (rs_->bof()) rs_->erster();
-                break;
-            case 1:
-                rs_->naechster();
-                if (rs_->eof()) rs_->letzter();
-                break;
-            default:
-                rs_->letzter();
-                if (rs_->eof()) rs_->erster();
-                break;
-            }
-        } catch (const Laufzeitfehler&) {
+            grundlage::zeile_blaettern(*rs_, richtung);
+        } catch (const Laufzeitfehler& f) {
+            // The article shown stays, and so does the dynaset's place on it.
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
+                            MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+            return;
         }
     }
     artikel_anzeigen();
@@ -216,10 +206,13 @@ void Form130::liste_gewaehlt() {
     QListWidgetItem* item = List1->currentItem();
     try {
         // An article another program deleted meanwhile is not found: the current one stays.
-        if (item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+        if (item && rs_)
+            grundlage::zeile_ansteuern(*rs_, [this, item] { rs_->gehe_zu(item->data(Qt::UserRole).toLongLong()); });
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
                         QStringLiteral("Artikel:List1 ! ") + QString::number(f.nummer));
+        // The article shown stays marked, with the dynaset on it.
+        gezeigten_eintrag_markieren();
         warten_beenden();
         return;
     }

@@ -191,6 +191,36 @@ void schnellsuche_ausfuehren(QWidget* box, const QString& text,
     schnellsuche_ergebnis_zeigen(box, text, *gefunden);
 }
 
+void zeile_ansteuern(Recordset& r, const std::function<void()>& bewegen) {
+    const Recordset::Platz vorher = r.platz();
+    try {
+        bewegen();
+        r.vorhanden();
+    } catch (...) {
+        r.zurueck(vorher);
+        throw;
+    }
+}
+
+void zeile_blaettern(Recordset& r, int richtung) {
+    zeile_ansteuern(r, [&r, richtung] {
+        if (richtung == -2) {
+            r.erster();
+        } else if (richtung == 2) {
+            r.letzter();
+            if (r.eof()) r.erster();
+        } else if (r.eof() || r.bof()) {
+            r.erster();
+        } else if (richtung > 0) {
+            r.naechster();
+            if (r.eof()) r.letzter();
+        } else {
+            r.vorheriger();
+            if (r.bof()) r.erster();
+        }
+    });
+}
+
 std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QString& feld, const QString& schluessel,
                                                 const std::function<Zeilenergebnis()>& speichern,
                                                 QWidget* schluesselbox) {

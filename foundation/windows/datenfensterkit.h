@@ -97,4 +97,14 @@ std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QS
                                                 const std::function<Zeilenergebnis()>& speichern,
                                                 QWidget* schluesselbox);
 
+// A move of a data window's recordset to the row the window then shows (">" "<", first, last, a
+// find): bewegen moves r, and the row it reaches is read at once. When the move or that read
+// fails (the database cannot be reached just now), r goes back to where it stood and the error
+// reaches the caller, so that the row the window still shows is its recordset's current one.
+void zeile_ansteuern(Recordset& r, const std::function<void()>& bewegen);
+// The arrows of a data window through zeile_ansteuern: -2 the first row, 2 the last, 1 the next
+// (the last at the end), -1 the one before (the first at the start); from before the first or
+// after the last row an arrow goes to the first.
+void zeile_blaettern(Recordset& r, int richtung);
+
 }  // namespace grundlage

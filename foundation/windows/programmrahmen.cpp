@@ -11,6 +11,7 @@
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/windows/meldungsfenster.h"
+#include "platform/windows/warteanzeige.h"
 #include "platform/windows/zeigeranzeige.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void programm_einrichten(const QString& name, const QString& version) {
     Programmordner = programmordner_ermitteln();
     plattform::meldungsfenster_einrichten();
     plattform::zeigeranzeige_einrichten();
+    plattform::warteanzeige_einrichten();
     plattform::klangspieler_einrichten();
     datenbankhinweis_einrichten();
     dienstfenster_einrichten();

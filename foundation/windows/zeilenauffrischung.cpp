@@ -2,8 +2,10 @@
 
 #include "foundation/meldungen.h"
 #include "platform/datenbank.h"
+#include "platform/datenbankmeldungen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/wartezeit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -41,6 +44,21 @@ QStringList eingabewerte(const QList<QPointer<QWidget>>& eingaben) {
 
 Zeilenauffrischung::Zeilenauffrischung(QWidget* fenster) : QObject(fenster), fenster_(fenster) {
     fenster->installEventFilter(this);
+    connect(&datenbankmeldungen(), &Datenbankmeldungen::wiederverbunden, this, [this] { nach_wiederverbindung(); });
+}
+
+void Zeilenauffrischung::nach_wiederverbindung() {
+    if (!fenster_->isVisible()) return;  // shown again, it is refreshed then
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (laeuft_ || warten_aktiv() || Wartezeit::laeuft() || (modal && modal != fenster_)) {
+        if (!std::exchange(wiederverbindung_wartet_, true))
+            QTimer::singleShot(100, this, [this] {
+                wiederverbindung_wartet_ = false;
+                nach_wiederverbindung();
+            });
+        return;
+    }
+    auffrischen();
 }
 
 void Zeilenauffrischung::einrichten(Zeilenfenster fenster, const QList<QWidget*>& eingaben) {

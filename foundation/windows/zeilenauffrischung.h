@@ -12,6 +12,11 @@
 //    as shown, and the status line says why: a failed read is no deletion.
 //  - Inputs typed and not stored stay as typed; only the list is read anew.
 //
+// The same refresh runs in a shown window once a lost connection to the database server was
+// opened anew (a list read during the loss may have come back empty, and every row may have
+// changed meanwhile): at once when the window is idle, else as soon as the work it is in (a
+// message in front of it, a wait) is over.
+//
 // The window names what it shows by the calls of Zeilenfenster and tells, after each
 // display of a row, that its inputs show that row as stored (gezeigt); from then on the
 // refresh knows whether the user typed anything into them.
@@ -99,6 +104,8 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    // After a lost connection was opened anew: the refresh of a shown window, once it is idle.
+    void nach_wiederverbindung();
     // The key of the shown row, -1 for none (or when it cannot be told just now).
     int64_t gezeigte_nr(Recordset* r) const;
     Zeilenstand zeile_auffrischen(int64_t nr, int64_t platz);
@@ -118,6 +125,8 @@ private:
     // Left for another program or window: the next activation refreshes.
     bool nach_aktivierung_ = false;
     bool laeuft_ = false;
+    // A refresh after a lost connection was opened anew waits for the window to be idle.
+    bool wiederverbindung_wartet_ = false;
 };
 
 }  // namespace grundlage

@@ -7,6 +7,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "payments/windows/Form86.h"
+#include "platform/datenbankmeldungen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -177,6 +178,16 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     mitte->addLayout(felder, 1);
     aufbau->addLayout(mitte, 1);
 
+    // A lost connection to the server opened anew: the list is read again (read during the
+    // loss, it came back empty, and rows may have changed meanwhile).
+    connect(&datenbankmeldungen(), &Datenbankmeldungen::wiederverbunden, this, [this] {
+        if (!isVisible()) return;
+        try {
+            liste_fuellen();
+        } catch (const Laufzeitfehler& f) {
+            datenbankfenster_fehler(f);
+        }
+    });
     // Loading: the dynaset of the table by recipient; an empty table waits for a new row.
     try {
         if (!Ueberweisungsdatenbank.offen() && !ueberweisungsdatenbank_bereitstellen()) return;
@@ -361,13 +372,13 @@ void Form111::uebergeben() { ueberweisung_uebergeben(felder_lesen({})); }
 
 void Form111::blaettern(int richtung) {
     if (!bereit_ || !aenderungen_sichern()) return;
-    if (dynaset_->anzahl() == 0) return;
-    if (richtung < 0) {
-        dynaset_->vorheriger();
-        if (dynaset_->bof()) dynaset_->erster();
-    } else {
-        dynaset_->naechster();
-        if (dynaset_->eof()) dynaset_->letzter();
+    try {
+        if (dynaset_->anzahl() == 0) return;
+        grundlage::zeile_blaettern(*dynaset_, richtung < 0 ? -1 : 1);
+    } catch (const Laufzeitfehler& f) {
+        // The transfer shown stays, with the dynaset on it.
+        datenbankfenster_fehler(f);
+        return;
     }
     neu_modus_ = false;
     datensatz_anzeigen();
@@ -402,9 +413,17 @@ void Form111::eintrag_waehlen(QTreeWidgetItem* eintrag) {
         return;
     }
     // A row added meanwhile (by the DTA run) is found after the dynaset is read again.
-    if (!dynaset_->gehe_zu(schluessel)) {
-        dynaset_->neu_abfragen();
-        if (!dynaset_->gehe_zu(schluessel)) return;
+    try {
+        bool gefunden = false;
+        grundlage::zeile_ansteuern(*dynaset_,
+                                   [this, schluessel, &gefunden] { gefunden = dynaset_->gehe_zu(schluessel); });
+        if (!gefunden) {
+            dynaset_->neu_abfragen();
+            if (!dynaset_->gehe_zu(schluessel)) return;
+        }
+    } catch (const Laufzeitfehler& f) {
+        datenbankfenster_fehler(f);
+        return;
     }
     neu_modus_ = false;
     datensatz_anzeigen();

@@ -253,19 +253,7 @@ void Buchungsfenster::nach_speichern(bool neu, bool projekt_leeren) {
 void Buchungsfenster::bewegen(int richtung) {
     if (!zeilen_ || zeilen_->anzahl() == 0) return;
     try {
-        if (richtung == -2)
-            zeilen_->erster();
-        else if (richtung == 2)
-            zeilen_->letzter();
-        else if (zeilen_->eof() || zeilen_->bof())
-            zeilen_->erster();
-        else if (richtung > 0) {
-            zeilen_->naechster();
-            if (zeilen_->eof()) zeilen_->letzter();
-        } else {
-            zeilen_->vorheriger();
-            if (zeilen_->bof()) zeilen_->erster();
-        }
+        grundlage::zeile_blaettern(*zeilen_, richtung);
     } catch (const Datenbankfehler& f) {
         fehler_melden(f.text, f.nummer);
         return;

@@ -289,7 +289,15 @@ void Form93::liste_geklickt(QListWidgetItem* eintrag) {
     liste_ = 0;
     if (geaendert_ != 0 || !eintrag) return;
     if (!objekte_) return;
-    objekte_->finde_erste({{QStringLiteral("nr"), Vergleich::Gleich, eintrag->data(Qt::UserRole)}});
+    try {
+        grundlage::zeile_ansteuern(*objekte_, [this, eintrag] {
+            objekte_->finde_erste({{QStringLiteral("nr"), Vergleich::Gleich, eintrag->data(Qt::UserRole)}});
+        });
+    } catch (const Laufzeitfehler& f) {
+        // The object shown stays, with the recordset on it.
+        fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, f.text);
+        return;
+    }
     letzter_index_ = List1->row(eintrag);
     objekt_anzeigen();
     geaendert_ = 0;

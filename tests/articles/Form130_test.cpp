@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1261,6 +1262,52 @@ TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleib
     EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.00"));
     EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("material"))), QStringLiteral("12"));
     EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("f_material"))), QStringLiteral("1.7"));
+}
+
+// The server stopped while the article window is open, and started again: a ">" pressed
+// meanwhile says that the server cannot be reached and leaves the window and its dynaset on the
+// article shown (nothing was read), and once the connection is back the key list, read empty
+// during the outage, is read again without the window being opened again.
+TEST_P(Form130_Test, NachDemAusfallDesServersListeNeuGelesenUndBlaetternOhneLesenBleibtStehen) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    Wegwerfcluster cluster;
+    QString grund;
+    if (!cluster.einrichten(grund)) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund.toStdString();
+    artikeldatenbank_schliessen();
+    datenbankserver_vorgeben(cluster.server());
+    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    meldungen_.leeren();
+    // Every connection goes before the cluster does.
+    struct Ende {
+        ~Ende() {
+            artikeldatenbank_schliessen();
+            datenbanken_schliessen();
+            datenbank_wiederverbindung_setzen(4, 500);
+        }
+    } ende;
+    datenbank_wiederverbindung_setzen(2, 10);
+    anlegen({{"K001"}, {"K002"}, {"K003"}});
+    Form130 f;
+    f.show();
+    ASSERT_EQ(liste(f), (QStringList{"K001", "K002", "K003"}));
+    ASSERT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    ASSERT_TRUE(cluster.anhalten()) << cluster.fehler().toStdString();
+    f.hide();
+    f.show();
+    ASSERT_TRUE(liste(f).isEmpty());
+    blaetterknopf(f, ">")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("ist nicht zu erreichen")))
+        << meldungen_.meldungen().first().text.toStdString();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K001"));
+    ASSERT_TRUE(cluster.starten()) << cluster.fehler().toStdString();
+    blaetterknopf(f, ">")->click();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("K002"));
+    QDeadlineTimer frist(60000);
+    while (liste(f).isEmpty() && !frist.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(liste(f), (QStringList{"K001", "K002", "K003"}));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("K002"));
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
 }
 
 // A client change of the article program unloads the article window, the overview list

@@ -7,8 +7,19 @@
 #include "platform/inidatei.h"
 #include "platform/mauszeiger.h"
 #include "platform/programmstart.h"
+#include "platform/datenbankmeldungen.h"
+#include "platform/wartezeit.h"
+#include "platform/windows/warteanzeige.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -2409,6 +2420,7 @@ protected:
     void TearDown() override {
         datenbanken_schliessen();
         datenbank_wartehinweis_setzen({});
+        warteanzeige_setzen({});
         mauszeigeranzeige_setzen({});
         mauszeiger_setzen(ZEIGER_STANDARD);
         datenbank_wiederverbindung_setzen(4, 500);
@@ -2441,6 +2453,23 @@ protected:
                    "Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte "
                    "warten ...")
             .arg(server);
+    }
+    // The one row "eins" stored in a, and a recordset that has read it.
+    Recordset eins_gelesen(Datenbank& a) {
+        namen_einfuegen(a, {QStringLiteral("eins")});
+        Recordset r = a.recordset(QStringLiteral("PROBE"));
+        EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+        return r;
+    }
+    // The error of reading the first row through r, none when it was read.
+    static std::optional<Datenbankfehler> erste_zeile_lesen(Recordset& r) {
+        try {
+            r.erster();
+            r.text(QStringLiteral("name"));
+        } catch (const Datenbankfehler& f) {
+            return f;
+        }
+        return std::nullopt;
     }
     // Another program (a connection of its own) sets the name of the first row, or adds a row
     // of that name (neu): the key of the row.
@@ -2567,9 +2596,7 @@ TEST_P(Verbindungsverlust, EinServerDerWegbleibtWirdGenanntUndDasProgrammEndetSa
     if (!c) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund_.toStdString();
     const Datenbankserver s = c->server();
     Datenbank a = neu();
-    namen_einfuegen(a, {QStringLiteral("eins")});
-    Recordset r = a.recordset(QStringLiteral("PROBE"));
-    ASSERT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+    Recordset r = eins_gelesen(a);
     // Two programs: one tries once more and ends, one ends without trying.
     QProcess kind, leerlauf;
     for (QProcess* p : {&kind, &leerlauf}) {
@@ -2587,13 +2614,7 @@ TEST_P(Verbindungsverlust, EinServerDerWegbleibtWirdGenanntUndDasProgrammEndetSa
     for (int handlung = 0; handlung < 2; ++handlung) {
         hinweise_.clear();
         zeiger_.clear();
-        std::optional<Datenbankfehler> fehler;
-        try {
-            r.erster();
-            r.text(QStringLiteral("name"));
-        } catch (const Datenbankfehler& f) {
-            fehler = f;
-        }
+        const std::optional<Datenbankfehler> fehler = erste_zeile_lesen(r);
         ASSERT_TRUE(fehler) << "a row served with the server away";
         EXPECT_EQ(fehler->nummer, DB_SERVERFEHLER);
         EXPECT_TRUE(fehler->text.startsWith(anfang) && fehler->text.endsWith(rat)) << fehler->text.toStdString();
@@ -2616,6 +2637,161 @@ TEST_P(Verbindungsverlust, EinServerDerWegbleibtWirdGenanntUndDasProgrammEndetSa
     ASSERT_TRUE(c->starten()) << c->fehler().toStdString();
     r.erster();
     EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+}
+
+// A widget that counts its paintings and runs beim_malen inside each.
+struct Malflaeche : QWidget {
+    int gemalt = 0;
+    std::function<void()> beim_malen;
+    void paintEvent(QPaintEvent*) override {
+        ++gemalt;
+        if (beim_malen) beim_malen();
+    }
+};
+// The label that shows the layer's note, with every text it painted.
+struct Hinweisfeld : QLabel {
+    QStringList gemalt;
+    void paintEvent(QPaintEvent* e) override {
+        gemalt << text();
+        QLabel::paintEvent(e);
+    }
+};
+// Shows the window and waits until it is on the screen (a minute only guards a hang).
+bool zeigen_und_abwarten(QWidget& w) {
+    w.show();
+    QDeadlineTimer frist(60000);
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    return w.windowHandle() && w.windowHandle()->isExposed();
+}
+// Runs schritt each time the program works its events (a posted call, posted anew after each
+// run, no timer), until it returns true.
+void bei_jedem_ereignislauf(QObject* ziel, const std::function<bool()>& schritt) {
+    QMetaObject::invokeMethod(
+        ziel,
+        [ziel, schritt] {
+            if (!schritt()) bei_jedem_ereignislauf(ziel, schritt);
+        },
+        Qt::QueuedConnection);
+}
+
+// While the program waits for a stopped server, its windows are painted: a window asked to paint
+// meanwhile is painted, the note is painted from the first moment, the user's typing reaches no
+// window, and the window offering to cancel shows the note. "Abbrechen" ends the wait with the
+// message that the server cannot be reached; the next action goes on once the server is back.
+TEST_P(Verbindungsverlust, WaehrendDesWartensWirdGemaltUndDasWartenLaesstSichAbbrechen) {
+    Wegwerfcluster* c = cluster();
+    if (!c) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund_.toStdString();
+    plattform::warteanzeige_einrichten(0);
+    const Datenbankserver s = c->server();
+    Datenbank a = neu();
+    Recordset r = eins_gelesen(a);
+    QWidget fenster;
+    auto* aufbau = new QVBoxLayout(&fenster);
+    auto* hinweisfeld = new Hinweisfeld;
+    auto* eingabe = new QLineEdit;
+    auto* flaeche = new Malflaeche;
+    flaeche->setMinimumSize(40, 40);
+    for (QWidget* w :
+         {static_cast<QWidget*>(hinweisfeld), static_cast<QWidget*>(eingabe), static_cast<QWidget*>(flaeche)})
+        aufbau->addWidget(w);
+    ASSERT_TRUE(zeigen_und_abwarten(fenster));
+    datenbank_wartehinweis_setzen([this, hinweisfeld](const QString& h) {
+        hinweise_ << h;
+        hinweisfeld->setText(h);
+    });
+    ASSERT_TRUE(c->anhalten()) << c->fehler().toStdString();
+    // The pauses are long: the wait lasts until it is cancelled (a minute only guards a hang).
+    datenbank_wiederverbindung_setzen(2, 60000);
+    hinweise_.clear();
+    zeiger_.clear();
+    bool ende = false;
+    int gemalt_vorher = -1;
+    QString im_dialog;
+    QStringList hinweis_gemalt;
+    bei_jedem_ereignislauf(&fenster, [&] {
+        QDialog* d = plattform::wartedialog();
+        if (ende) return true;
+        if (!d || !d->isVisible()) return false;
+        if (gemalt_vorher < 0) {
+            gemalt_vorher = flaeche->gemalt;
+            flaeche->update();
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(eingabe, &druck);
+            return false;
+        }
+        if (flaeche->gemalt == gemalt_vorher) return false;
+        im_dialog = d->findChild<QLabel*>(QStringLiteral("Wartehinweis"))->text();
+        hinweis_gemalt = hinweisfeld->gemalt;
+        d->findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        return true;
+    });
+    const std::optional<Datenbankfehler> fehler = erste_zeile_lesen(r);
+    ende = true;
+    ASSERT_TRUE(fehler) << "a row served with the server away";
+    EXPECT_EQ(fehler->nummer, DB_SERVERFEHLER);
+    EXPECT_EQ(
+        fehler->text,
+        QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (das Warten wurde abgebrochen). Bitte den "
+                       "Vorgang wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, der "
+                       "ihn betreut.")
+            .arg(s.server));
+    EXPECT_GE(gemalt_vorher, 0) << "no window offered to cancel the wait";
+    EXPECT_GT(flaeche->gemalt, gemalt_vorher) << "not painted during the wait";
+    EXPECT_TRUE(hinweis_gemalt.contains(hinweis(s.server))) << hinweis_gemalt.join('|').toStdString();
+    EXPECT_EQ(im_dialog, hinweis(s.server));
+    EXPECT_EQ(eingabe->text(), QString()) << "typing reached a window during the wait";
+    EXPECT_EQ(plattform::wartedialog(), nullptr);
+    EXPECT_EQ(hinweise_, (QStringList{hinweis(s.server), QString()}));
+    EXPECT_EQ(zeiger_, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
+    ASSERT_TRUE(c->starten()) << c->fehler().toStdString();
+    r.erster();
+    EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("eins"));
+}
+
+// A connection found lost while a window is painted is not opened inside the painting: the read
+// there fails at once, without a wait or a note, and the painting ends. Right after it the
+// connection is opened anew (with its note), the windows are told, and the next painting reads.
+TEST_P(Verbindungsverlust, EinVerlustBeimMalenWirdNachDemMalenBehoben) {
+    Wegwerfcluster* c = cluster();
+    if (!c) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund_.toStdString();
+    plattform::warteanzeige_einrichten(0);
+    Datenbank a = neu();
+    Recordset r = eins_gelesen(a);
+    const Datenbankserver s = c->server();
+    Malflaeche w;
+    QStringList gelesen;
+    w.beim_malen = [&] {
+        const qsizetype vorher = hinweise_.size();
+        try {
+            r.erster();
+            gelesen << r.text(QStringLiteral("name"));
+        } catch (const Datenbankfehler& f) {
+            gelesen << f.text;
+        }
+        if (hinweise_.size() != vorher) gelesen << QStringLiteral("gewartet");
+    };
+    w.resize(40, 40);
+    ASSERT_TRUE(zeigen_und_abwarten(w));
+    bool gemeldet = false;
+    QObject::connect(&datenbankmeldungen(), &Datenbankmeldungen::wiederverbunden, &w, [&gemeldet] { gemeldet = true; });
+    ASSERT_TRUE(c->anhalten()) << c->fehler().toStdString();
+    datenbank_wiederverbindung_setzen(2, 10);
+    hinweise_.clear();
+    gelesen.clear();
+    w.repaint();
+    EXPECT_EQ(gelesen, QStringList{QStringLiteral("Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird "
+                                                  "gleich neu aufgebaut.")
+                                       .arg(s.server)});
+    EXPECT_TRUE(hinweise_.isEmpty()) << hinweise_.join('|').toStdString();
+    ASSERT_TRUE(c->starten()) << c->fehler().toStdString();
+    QDeadlineTimer frist(60000);
+    while (!gemeldet && !frist.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_TRUE(gemeldet) << "the connection was not opened anew after the painting";
+    EXPECT_EQ(hinweise_, (QStringList{hinweis(s.server), QString()}));
+    gelesen.clear();
+    w.repaint();
+    EXPECT_EQ(gelesen, QStringList{QStringLiteral("eins")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Verbindungsverlust, ::testing::Values(Testmaschine::PostgreSQL), testmaschine_name);
