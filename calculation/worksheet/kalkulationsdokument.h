@@ -104,6 +104,11 @@ struct Dokumentzeile {
     bool operator==(const Dokumentzeile&) const = default;
 };
 
+// A normal or an alternative position: a line whose unit price comes from its costs.
+inline bool position_kalkulierbar(const Dokumentzeile& z) {
+    return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV;
+}
+
 struct Kalkulationsdokument {
     Dokumentkopf Kopf;
     std::vector<Dokumentzeile> Zeilen = std::vector<Dokumentzeile>(ZEILEN_HOECHSTZAHL + 1);

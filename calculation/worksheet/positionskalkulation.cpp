@@ -20,10 +20,6 @@ QString verkaufswert_text(int kostenart, double kosten, double faktor, double st
     return betrag_formatieren(verkaufswert(kostenart, kosten, faktor, stundensatz), 1, 0, 0, preis_dezimalen());
 }
 
-bool position_kalkulierbar(const Dokumentzeile& z) {
-    return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV;
-}
-
 QString positionsfeld_anzeige(const Dokumentzeile& z, int feld) {
     return kostenfeld_text(z.*Positionskostenfelder[static_cast<size_t>(feld)],
                            feld % 2 == 0 ? KOSTEN_MINDESTSTELLEN : FAKTOR_MINDESTSTELLEN);

@@ -27,9 +27,6 @@ int kostenfeld_stellen(double geladen);
 // value, empty for zero.
 QString verkaufswert_text(int kostenart, double kosten, double faktor, double stundensatz);
 
-// Only normal and alternative positions are priced here.
-bool position_kalkulierbar(const Dokumentzeile& z);
-
 // The ten boxes of the position dialog in their order: material, storage, bought-in, machines,
 // labour minutes, each cost followed by its factor.
 inline constexpr std::array<double Dokumentzeile::*, 10> Positionskostenfelder = {

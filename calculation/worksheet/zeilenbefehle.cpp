@@ -1,6 +1,5 @@
 #include "calculation/worksheet/zeilenbefehle.h"
 
-#include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
