@@ -14,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <utility>
 
 using namespace datenbank_intern;
 

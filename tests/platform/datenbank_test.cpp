@@ -2369,7 +2369,10 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
                         programm, s.server, QString::number(s.port), s.datenbank, s.benutzer, windowsordner()});
         }
         for (QProcess& k : p) ASSERT_TRUE(zeile_abwarten(k, "bereit")) << k.readAllStandardError().toStdString();
+        // Each line handed over before the test waits for either (a process's output is
+        // awaited on its own): both start at once.
         for (QProcess& k : p) k.write("los\n");
+        for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
         QStringList offen;
         for (QProcess& k : p) offen << zeile_holen(k, "offen");
         ASSERT_EQ(offen.filter(QStringLiteral("offen")).size(), 2) << offen.join('|').toStdString();

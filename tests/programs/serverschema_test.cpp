@@ -249,18 +249,19 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
     std::array<QProcess, 2> p;
     starten(p[0], kasse, ordner(QStringLiteral("a/konfiguration")));
     starten(p[1], bin, ordner(QStringLiteral("b/konfiguration")));
-    for (QProcess& k : p) ASSERT_EQ(zeile_holen(k, "bereit"), QStringLiteral("bereit"));
+    for (QProcess& k : p) ASSERT_EQ(zeile_holen(k, "bereit").toStdString(), "bereit");
     for (QProcess& k : p) k.write("los\n");
-    for (QProcess& k : p) EXPECT_EQ(zeile_holen(k, "offen"), QStringLiteral("offen ja"));
+    for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
+    for (QProcess& k : p) EXPECT_EQ(zeile_holen(k, "offen").toStdString(), "offen ja");
     const std::array<const char*, 2> namen = {"KASSE2", "BIN"};
     for (size_t k = 0; k < 2; ++k) {
         p[k].write(QByteArray("schreiben ") + namen[k] + '\n');
-        EXPECT_EQ(zeile_holen(p[k], "geschrieben"), QStringLiteral("geschrieben"));
+        EXPECT_EQ(zeile_holen(p[k], "geschrieben").toStdString(), "geschrieben");
     }
     for (QProcess& k : p) {
         k.write("lesen\n");
-        EXPECT_EQ(zeile_holen(k, "zeilen"),
-                  QStringLiteral("zeilen MEIER,KASSE2,BIN,|,MEIER,KASSE2,BIN,|,MEIER,KASSE2,BIN,|"));
+        EXPECT_EQ(zeile_holen(k, "zeilen").toStdString(),
+                  "zeilen MEIER,KASSE2,BIN,|,MEIER,KASSE2,BIN,|,MEIER,KASSE2,BIN,|");
     }
     for (QProcess& k : p) beenden(k);
     arbeitsplatz(QStringLiteral("erster"));
@@ -317,23 +318,29 @@ TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
     std::array<QProcess, 2> p;
     starten(p[0], kasse, konfiguration_kasse);
     starten(p[1], bin, konfiguration_bin);
-    for (QProcess& k : p) ASSERT_EQ(zeile_holen(k, "bereit"), QStringLiteral("bereit"));
+    for (QProcess& k : p) ASSERT_EQ(zeile_holen(k, "bereit").toStdString(), "bereit");
     for (int lauf = 0; lauf < 20 && !HasFailure(); ++lauf) {
         SCOPED_TRACE(lauf);
         if (lauf > 0)  // the office as before the update again
             for (int i = 0; i < neu.size(); ++i)
                 abfragen(verwaltung, QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2\"").arg(neu[i], frueher[i]));
-        for (QProcess& k : p) k.write("los\n");
-        for (QProcess& k : p) EXPECT_TRUE(zeile_holen(k, "offen").startsWith(QStringLiteral("offen ja")));
+        // Both at once, the one or the other told first (each line handed over before the
+        // test waits for either: a process's output is awaited on its own).
+        for (QProcess* k : {&p[lauf % 2], &p[1 - lauf % 2]}) k->write("los\n");
+        for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
+        for (QProcess& k : p) {
+            const QString offen = zeile_holen(k, "offen");
+            EXPECT_TRUE(offen.startsWith(QStringLiteral("offen ja"))) << offen.toStdString();
+        }
         for (QProcess& k : p) {
             k.write("lesen\n");
-            EXPECT_EQ(zeile_holen(k, "zeilen"), QStringLiteral("zeilen MEIER,|,MEIER,|,MEIER,|"));
+            EXPECT_EQ(zeile_holen(k, "zeilen").toStdString(), "zeilen MEIER,|,MEIER,|,MEIER,|");
         }
         for (QProcess& k : p) {
             k.write("zu\n");
-            EXPECT_EQ(zeile_holen(k, "zu"), QStringLiteral("zu"));
+            EXPECT_EQ(zeile_holen(k, "zu").toStdString(), "zu");
         }
-        EXPECT_EQ(schemas(), neu_sortiert);
+        EXPECT_EQ(schemas().join(QLatin1Char(' ')).toStdString(), neu_sortiert.join(QLatin1Char(' ')).toStdString());
     }
     for (QProcess& k : p) beenden(k);
     QSqlDatabase::removeDatabase(verwaltung);
