@@ -245,6 +245,14 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
     const QString kasse = ordner(QStringLiteral("a/KASSE2"));
     einrichten(kasse, ordner(QStringLiteral("a/konfiguration")), bin);
     ASSERT_FALSE(QFileInfo::exists(ordner(QStringLiteral("anderer-rechner"))));
+    // An address file the first program folder kept from before the server: the office's data
+    // are on the server, and the file is taken over into no schema of any name.
+    const Datenbankserver server = datenbankserver();
+    datenbankserver_vorgeben(Datenbankserver{});
+    zeile(Datenbank::anlegen(bin + QStringLiteral("ADRESSEN.MDB"), {nexaro_tabelle()}), QStringLiteral("NEXARO"),
+          QStringLiteral("schluessel"), QStringLiteral("ALT"));
+    datenbankserver_vorgeben(server);
+    const QStringList dateien_vorher = QDir(bin).entryList(QDir::Files);
 
     std::array<QProcess, 2> p;
     starten(p[0], kasse, ordner(QStringLiteral("a/konfiguration")));
@@ -264,6 +272,7 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
                   "zeilen MEIER,KASSE2,BIN,|,MEIER,KASSE2,BIN,|,MEIER,KASSE2,BIN,|");
     }
     for (QProcess& k : p) beenden(k);
+    EXPECT_EQ(QDir(bin).entryList(QDir::Files), dateien_vorher);
     arbeitsplatz(QStringLiteral("erster"));
     ASSERT_TRUE(alle_oeffnen());
     EXPECT_EQ(zeilen(), (QStringList{"MEIER", "KASSE2", "BIN", "|", "MEIER", "KASSE2", "BIN", "|", "MEIER", "KASSE2",
