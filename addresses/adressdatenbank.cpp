@@ -1,6 +1,7 @@
 #include "addresses/adressdatenbank.h"
 
 #include "addresses/infodatenbank.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -39,7 +40,7 @@ namespace {
 QString adressdatei_pfad() {
     QString basis = trimmen(Dateinamen.Adressen);
     if (basis.isEmpty()) basis = QStringLiteral("ADRESSEN");
-    return QDir(adressordner_ermitteln()).filePath(basis + QStringLiteral(".MDB"));
+    return programmordner_datenbank(QDir(adressordner_ermitteln()).filePath(basis + QStringLiteral(".MDB")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "addresses/adressablage.h"
 #include "addresses/adressenports.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
@@ -55,7 +56,8 @@ void inforecordset_oeffnen() {
 bool infodatenbank_oeffnen(bool modal, int16_t modus) {
     Info_Zeilenumbruch = QStringLiteral("\r\n");
     try {
-        Infodatenbank_Datei = QDir(adressordner_ermitteln()).filePath(QStringLiteral("INFO.MDB"));
+        Infodatenbank_Datei =
+            programmordner_datenbank(QDir(adressordner_ermitteln()).filePath(QStringLiteral("INFO.MDB")));
         // The database open on this file is kept; another file (a changed folder) is opened.
         const bool schon_offen = Infodatenbank.offen() && Infodatenbank.pfad() == Infodatenbank_Datei;
         if (!schon_offen) {

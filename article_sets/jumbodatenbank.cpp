@@ -1,6 +1,7 @@
 #include "article_sets/jumbodatenbank.h"
 
 #include "articles/artikeluebergabe.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -23,7 +24,7 @@ QString jumbo_dateipfad(const QString& ordner_einstellung, const QString& basisn
     if (ordner.isEmpty()) ordner = Programmordner;
     QString basis = trimmen(basisname);
     if (basis.isEmpty()) basis = QString::fromUtf8(vorgabe);
-    return QDir(ordner_abschliessen(ordner)).filePath(basis + QStringLiteral(".MDB"));
+    return programmordner_datenbank(QDir(ordner_abschliessen(ordner)).filePath(basis + QStringLiteral(".MDB")));
 }
 
 void jumbo_problem_melden(const QString& kopf, const Laufzeitfehler& f) {

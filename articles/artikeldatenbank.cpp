@@ -1,5 +1,6 @@
 #include "articles/artikeldatenbank.h"
 
+#include "foundation/mandantenkontext.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -221,7 +222,7 @@ QString artikeldatei_pfad() {
     if (ordner.isEmpty()) ordner = Programmordner;
     QString basis = trimmen(Dateinamen.Waren);
     if (basis.isEmpty()) basis = QStringLiteral("ARTIKEL");
-    return QDir(ordner_abschliessen(ordner)).filePath(basis + QStringLiteral(".MDB"));
+    return programmordner_datenbank(QDir(ordner_abschliessen(ordner)).filePath(basis + QStringLiteral(".MDB")));
 }
 
 int16_t listenfeld_pruefen() {

@@ -6,6 +6,7 @@
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
@@ -201,3 +202,10 @@ Mandantenordnerstand mandantenordner_bereitstellen() {
 }
 
 bool mandantenordner_anlegen() { return mandantenordner_bereitstellen() == Mandantenordnerstand::angelegt; }
+
+QString programmordner_datenbank(const QString& pfad) {
+    const QString ordner = QDir::cleanPath(QFileInfo(pfad_nativ(pfad)).absolutePath());
+    const QString mandant = trimmen(Mandantenkontext.Mandantenordner);
+    datenbank_des_programmordners(pfad, mandant.isEmpty() || QDir::cleanPath(pfad_nativ(mandant)) != ordner);
+    return pfad;
+}

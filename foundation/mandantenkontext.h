@@ -50,6 +50,13 @@ QString mandantendatei_pfad();
 // grund says why in the words of the box that reports the store.
 bool mandantendatei_ziel_pruefen(const QString& pfad, QString& grund);
 
+// The database file pfad of a module of the program folder (the article, address, info, set,
+// labour-time and project databases), as the module opens it: on a server it is the office's,
+// named by the program folder's name whatever folder the settings give it (another
+// workstation's program folder, a folder this machine lacks), unless that folder is the open
+// client's own: a database there is the client's, named by the client. Returns pfad.
+QString programmordner_datenbank(const QString& pfad);
+
 // Sets the context from a Kontextzeile "base path,client key,year". The line comes
 // from outside (command line, client windows) and is checked before anything
 // changes: the base path must be an existing absolute folder (found without regard

@@ -41,17 +41,25 @@ struct Datenbankserver {
 Datenbankserver datenbankserver();
 void datenbankserver_vorgeben(std::optional<Datenbankserver> server);
 
-// The schema on the server that takes the place of the file at pfad, named by what is the
-// same on every workstation of the office, whatever its folders are called and wherever they
-// are mounted: a database of the program folder by its file name alone ("ARTIKEL.MDB"), or
-// under the name the settings give (Datenbankserver::programmordner, "BUERO/ARTIKEL.MDB");
-// any other by the name of its folder and its file name ("FIRMA/KUNDENDI.MDB", a client's
-// folder being named by the client's key). Upper case, at most 63 bytes (the server's names).
+// The schema on the server that takes the place of the file at pfad, named by what the database
+// is, the same on every workstation of the office, whatever its folders are called and wherever
+// they are mounted: a database of the program folder (one that lies there, or one a module named
+// with datenbank_des_programmordners, whatever folder its settings give it) by its file name
+// alone ("ARTIKEL.MDB"), or under the name the settings give (Datenbankserver::programmordner,
+// "BUERO/ARTIKEL.MDB"); any other by the name of its folder and its file name
+// ("FIRMA/KUNDENDI.MDB", a client's folder being named by the client's key). Upper case, at most
+// 63 bytes (the server's names).
 QString server_schema(const QString& pfad);
+// Names the file at pfad a database of the program folder (ja: the office's article, address,
+// info, set, labour-time or project database), or no longer one: on a server it goes by the
+// program folder's name from now on in this program, whatever folder pfad names (another
+// workstation's program folder, or one this machine does not have). The module that keeps it
+// names it so each time before it opens it.
+void datenbank_des_programmordners(const QString& pfad, bool ja);
 // The name the schema of the file at pfad had before the databases of the program folder were
-// named so: its folder's name and its file name ("BIN/ARTIKEL.MDB" for a program folder
-// ".../BIN"); the same as server_schema for a database outside the program folder. A schema of
-// that name is taken over when the database is opened (see Datenbank::oeffnen).
+// named so: its folder's name and its file name ("BIN/ARTIKEL.MDB" for a folder ".../BIN"); the
+// same as server_schema for a database that is not one of the program folder. A schema of that
+// name is taken over when the database is opened (see Datenbank::oeffnen).
 QString server_schema_frueher(const QString& pfad);
 
 // Copies a database file whole through the engine, as its programs see it (a backup): what
@@ -167,16 +175,23 @@ public:
     Datenbank& operator=(Datenbank&&) noexcept;
 
     // Whether the database of pfad exists (the file, or its schema on the server, under its
-    // name or under the name of the earlier naming).
+    // name, under the name of the earlier naming, or under the name without the setting
+    // Programmordner, which opening it then names).
     static bool vorhanden(const QString& pfad);
     // Opens an existing database, shared and writable. A Jet file found there is taken
-    // over first (see datenbank_jet_import.h). On the server, a schema of the earlier naming
-    // (server_schema_frueher) is taken over once, under a lock of the name, so that two
-    // workstations starting at once find the same one: renamed when the schema of the
-    // name is missing, or when that one holds no row and it does; otherwise it is put aside
-    // under a name of its own and the schema of the name serves. The report says which.
-    // Errors: 3024 missing, 3343 not a database, 3051 a file on a network file system, 3146
-    // the server refused.
+    // over first (see datenbank_jet_import.h). On the server, everything below is decided in
+    // one transaction under a lock of the name, so that workstations starting at once find the
+    // same one. A schema of the earlier naming (server_schema_frueher) is taken over once, its
+    // rows counted before and after (a count that cannot be read, or that differs, stops it
+    // and changes nothing): renamed when the schema of the name is missing, or when that one
+    // holds no row, or was made new by a workstation that did not find it (its rows are then
+    // kept whole under a name of its own; an empty one so made goes), and it holds rows;
+    // otherwise it is put aside under a name of its own and the schema of the name serves. The
+    // report says which. A database file of this workstation is taken over when the server has
+    // the database under none of its names. A setting Programmordner that names a schema the
+    // server lacks, while the database lies under the name without it, is said, and nothing is
+    // made. Errors: 3024 missing, 3343 not a database, 3051 a file on a network file system,
+    // 3146 the server refused.
     static Datenbank oeffnen(const QString& pfad);
     // Creates the database with its tables (each with fields, counters and indexes) and
     // opens it; an existing one is an error (3051).

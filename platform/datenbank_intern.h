@@ -330,19 +330,26 @@ constexpr int JET_SCHLUESSEL_KOSTEN = 1000;
 // A Jet pattern as PostgreSQL's SIMILAR TO reads it (escape "\\"), in lower case.
 QString jet_muster_similar(const QString& muster);
 
-// The server: whether the database's schema exists, and the schema as the place of its names.
-bool schema_vorhanden(const Verbindung& v);
+// The server: the schema as the place of the connection's names.
 void suchpfad_setzen(Verbindung& v);
-// The server: the name under which the database of v is there, its own (v.schema) or that of
-// the earlier naming (server_schema_frueher); empty when neither is (datenbank_schemaname.cpp).
+// The server: the name under which the database of v is there: its own (v.schema), that of the
+// earlier naming (server_schema_frueher), or, when the setting Programmordner gives a database of
+// the program folder another name, the one without it; empty when none is (datenbank_schemaname.cpp).
 QString vorhandenes_schema(const Verbindung& v);
-// The server: a schema of the earlier naming taken over under v.schema, in one transaction
-// under a lock of the name (see Datenbank::oeffnen); what was done is added to bericht. A
-// failure (a user who may not rename it) changes nothing and is thrown with what it was.
-void frueheres_schema_uebernehmen(Verbindung& v, QString& bericht);
-// The server, in the transaction that makes the schema of v: takes the lock of its name (held
-// to the transaction's end), and 3051 when the database is there by then under either name.
-void neues_schema_pruefen(Verbindung& v);
+// The server, in one transaction under the lock of the name of v's schema (held to its end): what
+// the server holds of the database of v, decided at once, so that workstations starting together,
+// whatever their program folders are called, find and make the same one. A setting Programmordner
+// that names a schema the server lacks while the database lies under the name without it is said
+// (3024, naming both), and nothing changes. A schema of the earlier naming is taken over (see
+// Datenbank::oeffnen; what was done is added to bericht; a failure changes nothing and is thrown
+// with what it was), unless anlegen is set: then a schema under either name is 3051. With none
+// under the name, ohne_schema runs inside the transaction: it makes and fills the schema, or
+// throws.
+void schema_entscheiden(Verbindung& v, bool anlegen, QString& bericht, const std::function<void()>& ohne_schema);
+// Inside the transaction that made the schema of v new and empty: marks it so. A schema of the
+// earlier naming that holds rows never yields to one so marked (one made by a workstation that
+// did not find it).
+void neu_angelegt_kennzeichnen(Verbindung& v);
 // A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
 QString alter_dateiname(const QString& pfad, const QString& zusatz);
 // Creates an empty file readable and writable by its owner alone (nothing when it exists).

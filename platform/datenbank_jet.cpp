@@ -452,7 +452,10 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
     const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_Jet"));
     if (server) {
         auto v = verbinden(pfad, true);
-        transaktion_ausfuehren(*v, [&] { fuellen(*v); });
+        // Made under the lock of its name, as every schema: one another workstation made or took
+        // over meanwhile is 3051, and the file stays as it is.
+        QString bericht;
+        schema_entscheiden(*v, true, bericht, [&] { fuellen(*v); });
         if (!datei_umbenennen(pfad, alt))
             werfen(DB_DATEI_NICHT_OEFFNEN,
                    QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(datei));

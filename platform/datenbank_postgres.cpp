@@ -29,11 +29,6 @@
 
 using namespace datenbank_intern;
 
-bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
-    QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {v.schema});
-    return q.next();
-}
-
 void datenbank_intern::suchpfad_setzen(Verbindung& v) {
     ausfuehren(v, QStringLiteral("SET search_path TO ") + name_sql(v.schema));
     v.suchpfad = true;
@@ -169,10 +164,18 @@ void sitzung_einrichten(const Verbindung& v) {
 // and its count after the commit).
 #define STAND_KANAL "zelvo_stand"
 
-// A database file of this workstation that the server does not have yet is copied there
-// whole (tables, rows, indexes) in one transaction, and the file is kept under a name
-// that says it is the old one.
-QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
+// A database file of this workstation that the server has under none of its names is copied
+// there whole (tables, rows, indexes), inside the transaction that decides the schema under the
+// lock of its name; once that is committed, the file is kept under a name that says it is the
+// old one (lokale_datei_beiseite).
+struct LokaleUebernahme {
+    QString pfad;
+    QString alt;  // the name the file gets
+    size_t tabellen = 0;
+    int64_t zeilen = 0;
+};
+
+LokaleUebernahme sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
     melden(QStringLiteral("import"), pfad, QString());
     auto quelle = datenbank_intern::verbinden(pfad, false);
     std::vector<Tabellendefinition> tabellen;
@@ -203,24 +206,26 @@ QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
                QStringLiteral("Die Datenbank %1 ist noch in einem anderen Programm geöffnet und wird erst auf den "
                               "Datenbankserver übernommen, wenn kein Programm sie mehr benutzt.")
                    .arg(QDir::toNativeSeparators(pfad)));
-    transaktion_ausfuehren(server, [&] {
-        tabellen_anlegen(server, tabellen);
-        for (size_t k = 0; k < tabellen.size(); ++k) {
-            zeilen_einfuegen(server, tabellen[k], inhalte[k], true);
-            zaehler_nachfuehren(server, tabellen[k]);
-        }
-    });
-    const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_SQLite"));
-    if (!datei_umbenennen(pfad, alt))
+    tabellen_anlegen(server, tabellen);
+    for (size_t k = 0; k < tabellen.size(); ++k) {
+        zeilen_einfuegen(server, tabellen[k], inhalte[k], true);
+        zaehler_nachfuehren(server, tabellen[k]);
+    }
+    return {pfad, alter_dateiname(pfad, QStringLiteral("_alt_SQLite")), tabellen.size(), zeilen};
+}
+
+// After the commit: the file taken over gets its old name; the report of it.
+QString lokale_datei_beiseite(const LokaleUebernahme& u, const QString& schema) {
+    if (!datei_umbenennen(u.pfad, u.alt))
         werfen(DB_DATEI_NICHT_OEFFNEN,
-               QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
+               QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(u.pfad)));
     return QStringLiteral(
                "Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
                "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
-        .arg(QDir::toNativeSeparators(pfad), server.schema)
-        .arg(tabellen.size())
-        .arg(zeilen)
-        .arg(QDir::toNativeSeparators(alt));
+        .arg(QDir::toNativeSeparators(u.pfad), schema)
+        .arg(u.tabellen)
+        .arg(u.zeilen)
+        .arg(QDir::toNativeSeparators(u.alt));
 }
 
 // The field of one column of an index as the server writes it back: "name", name,
@@ -871,12 +876,19 @@ public:
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
-        frueheres_schema_uebernehmen(*v, bericht);
-        if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad))
-            bericht = sqlite_auf_server_uebernehmen(pfad, *v);
-        if (!schema_vorhanden(*v))
+        std::optional<LokaleUebernahme> datei;
+        schema_entscheiden(*v, false, bericht, [&] {
+            if (QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad)) {
+                datei = sqlite_auf_server_uebernehmen(pfad, *v);
+                return;
+            }
             werfen(DB_DATEI_NICHT_GEFUNDEN,
                    QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
+        });
+        if (datei) {
+            if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
+            bericht += lokale_datei_beiseite(*datei, v->schema);
+        }
         suchpfad_setzen(*v);
         // A schema of an older layer gets the key function its texts are compared by, in
         // its present form (the same keys, made faster, and known to the planner as costly,
@@ -895,9 +907,10 @@ public:
     std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
                                         bool) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
-        transaktion_ausfuehren(*v, [&] {
-            neues_schema_pruefen(*v);
+        QString bericht;
+        schema_entscheiden(*v, true, bericht, [&] {
             tabellen_anlegen(*v, tabellen);
+            neu_angelegt_kennzeichnen(*v);
         });
         if (v->stand_gezaehlt) stand_hoeren(*v);
         return v;

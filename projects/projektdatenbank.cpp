@@ -1,5 +1,6 @@
 #include "projects/projektdatenbank.h"
 
+#include "foundation/mandantenkontext.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/feldtext.h"
 #include "foundation/globale.h"
@@ -133,7 +134,8 @@ QString projektdatei_pfad() {
     QString basis = trimmen(Dateinamen.Projekt);
     if (basis.isEmpty()) basis = trimmen(Projektdatenbank_Basisname);
     if (basis.isEmpty()) basis = QStringLiteral("Projekt");
-    return datei_finden(QDir(ordner_abschliessen(ordner)).filePath(basis + QStringLiteral(".MDB")));
+    return programmordner_datenbank(
+        datei_finden(QDir(ordner_abschliessen(ordner)).filePath(basis + QStringLiteral(".MDB"))));
 }
 
 bool projektdatenbank_bereitstellen() {

@@ -10,6 +10,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -35,29 +36,32 @@ struct Modulzeile {
     QString* ordner;
     const char* modul;
     const char* muster;
-    const char* meldung;  // nullptr: row 0 (focus only); "": shown only, never stored
+    const char* meldung;  // "": shown only, never stored
+    // The folder of a database that lives on the database server when the workstation uses one:
+    // it need not exist on this machine.
+    bool datenbank = false;
 };
 
 const Modulzeile modulzeilen[19] = {
-    {"Termin-Datei", &Termin_Pfad, "(Terminverwaltung)", "*.TER", nullptr},
+    {"Termin-Datei", &Termin_Pfad, "(Terminverwaltung)", "*.TER", "Termin-Pfad stimmt nicht !"},
     {"AFA-Datei", &Afa_Pfad, "(AFA-Liste)", "*.AFA", "AFA-Pfad stimmt nicht !"},
     {"Budget", &Budget_Pfad, "(Budget-Planung)", "*.BUD", "Budget-Pfad stimmt nicht !"},
     {"Vorbuchen", &Vorbuchen_Pfad, "(Vorbuchungen)", "*.VOR", "Vorbuchen-Pfad stimmt nicht !"},
-    {"Adressen + Info", &Adressen_Pfad, "(Nexaro)", "*.MDB", "Nexaro-Pfad stimmt nicht !"},
+    {"Adressen + Info", &Adressen_Pfad, "(Nexaro)", "*.MDB", "Nexaro-Pfad stimmt nicht !", true},
     {"OP (Debitoren)", &OP_Debitoren_Pfad, "(OP-Debitoren)", "*.OP*", "OP-D-Pfad stimmt nicht !"},
     {"OP (Kreditoren)", &OP_Kreditoren_Pfad, "(OP-Kreditoren)", "*.OP*", "OP-K-Pfad stimmt nicht !"},
     {"Kontokorrent", &Kontokorrentordner, "(Kontokorrent-Berechnungen)", "*.*", ""},
     {"Dauerbuchungen", &Dauerbuchen_Pfad, "(Dauerbuchungen)", "*.DBU", "Dauerbuchen-Pfad stimmt nicht !"},
-    {"Projektverwaltung", &Projekt_Pfad, "(Projekteverwaltung)", "*.MDB", "Projekte-Pfad stimmt nicht !"},
-    {"Artikelverwaltung", &Waren_Pfad, "(Artikelverwaltung)", "*.MDB", "Artikel-Pfad stimmt nicht !"},
+    {"Projektverwaltung", &Projekt_Pfad, "(Projekteverwaltung)", "*.MDB", "Projekte-Pfad stimmt nicht !", true},
+    {"Artikelverwaltung", &Waren_Pfad, "(Artikelverwaltung)", "*.MDB", "Artikel-Pfad stimmt nicht !", true},
     {"Überweisungen", &Ueberweisungen_Pfad, "(Überweisungen)", "*.UEB", "Überweisungen-Pfad stimmt nicht !"},
     {"Zeitschriften", &Zeitschriften_Pfad, "(Zeitschriften)", "*.ZEI", "Zeitschriften-Pfad stimmt nicht !"},
     {"Freistellungen", &Freistellungen_Pfad, "(Freistellungsanträge)", "*.FRE", "Freistellungen-Pfad stimmt nicht !"},
     {"Vers./Bau-/Sparen", &Versicherungen_Pfad, "(Versicherungsliste)", "*.VER", "Versicherungen-Pfad stimmt nicht !"},
     {"Kundendienstverw.", &Kundendienst_Pfad, "(Kundendienstverwaltung)", "*.MDB", ""},
     {"Banken", &Banken_Pfad, "(Bankverbindungen)", "*.BAN", "Banken-Pfad stimmt nicht !"},
-    {"Jumboverwaltung", &Jumbo_Pfad, nullptr, nullptr, "Jumbo-Pfad stimmt nicht !"},
-    {"Zeitenverwaltung", &Zeiten_Pfad, nullptr, nullptr, "Zeiten-Pfad stimmt nicht !"},
+    {"Jumboverwaltung", &Jumbo_Pfad, nullptr, nullptr, "Jumbo-Pfad stimmt nicht !", true},
+    {"Zeitenverwaltung", &Zeiten_Pfad, nullptr, nullptr, "Zeiten-Pfad stimmt nicht !", true},
 };
 
 // A folder as the settings hold it: "/" separators and a trailing "/".
@@ -67,11 +71,20 @@ QString modulordner_form(const QString& ordner) {
     return o;
 }
 
-// A folder the settings take: one that exists (a missing one is reported), named by its full
-// path; a path relative to the current folder would write the files wherever the program was
-// started from.
-bool modulordner_gueltig(const QString& ordner) {
-    return pfad_pruefen(ordner, 1) && QDir::isAbsolutePath(pfad_nativ(ordner));
+// Why the folder of a row is not taken (empty when it is): the settings take a folder by its
+// full path (a path relative to the current folder would write the files wherever the program
+// was started from) and one that exists; a database's folder on a server need not exist here.
+QString ordner_abgelehnt(const Modulzeile& z, const QString& ordner) {
+    const QString feld = QString::fromUtf8(z.beschriftung);
+    if (ordner.isEmpty()) return QStringLiteral("Im Feld \"%1\" ist kein Pfad eingetragen.").arg(feld);
+    if (!QDir::isAbsolutePath(pfad_nativ(ordner)))
+        return QStringLiteral("Der Pfad (%1) im Feld \"%2\" ist nicht vollständig (Muster: C:\\FIBU\\DATEN).")
+            .arg(ordner, feld);
+    if (z.datenbank && datenbankserver().gesetzt()) return {};
+    if (!pfad_pruefen(ordner, 0))
+        return QStringLiteral("Feld \"%1\": ").arg(feld) + QStringLiteral("Pfad (") + ordner +
+               QStringLiteral(") existiert nicht !");
+    return {};
 }
 }  // namespace
 
@@ -166,7 +179,10 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     // Loading.
     fenster_positionieren(this, 1, 0);
     verborgen->hide();
-    for (int i = 0; i < 19; ++i) text1_[i]->setText(trimmen(*modulzeilen[i].ordner));
+    for (int i = 0; i < 19; ++i) {
+        text1_[i]->setText(trimmen(*modulzeilen[i].ordner));
+        leer_geladen_[i] = text1_[i]->text().isEmpty();
+    }
 }
 
 void Form32::auswahl_oeffnen(int zeile) {
@@ -208,22 +224,28 @@ void Form32::auswahl_schliessen(bool uebernehmen) {
 }
 
 void Form32::bestaetigen() {
+    // Every row is tested before anything is taken: a refused one is said once, naming its box,
+    // with the focus on it, and the window stays open with nothing stored. A box that was empty
+    // when the window opened (a folder this program keeps no setting for) may stay empty.
     std::array<QString, 19> texte;
-    for (int i = 0; i < 19; ++i) texte[i] = trimmen(text1_[i]->text());
-    if (modulordner_gueltig(texte[0])) {
-        Termin_Pfad = modulordner_form(texte[0]);
-    } else {
-        text1_[0]->setFocus();
-    }
-    for (int i = 1; i < 19; ++i) {
+    for (int i = 0; i < 19; ++i) {
+        texte[i] = trimmen(text1_[i]->text());
         const Modulzeile& z = modulzeilen[i];
-        if (z.meldung && *z.meldung == '\0') continue;  // rows 7 and 15 are shown only
-        if (modulordner_gueltig(texte[i])) {
-            *z.ordner = modulordner_form(texte[i]);
-            if (i == 11) Ueberweisungen_neu_laden = -1;
-        } else {
-            meldung_zeigen(QString::fromUtf8(z.meldung), MB_KRITISCH, QStringLiteral("Pfade"));
+        if (*z.meldung == '\0') continue;  // rows 7 and 15 are shown only
+        if (texte[i].isEmpty() && leer_geladen_[i]) continue;
+        if (const QString grund = ordner_abgelehnt(z, texte[i]); !grund.isEmpty()) {
+            meldung_zeigen(QString::fromUtf8(z.meldung) + QStringLiteral("\r\r") + grund, MB_KRITISCH,
+                           QStringLiteral("Pfade"));
+            text1_[i]->setFocus();
+            text1_[i]->selectAll();
+            return;
         }
+    }
+    for (int i = 0; i < 19; ++i) {
+        const Modulzeile& z = modulzeilen[i];
+        if (*z.meldung == '\0' || texte[i].isEmpty()) continue;
+        *z.ordner = modulordner_form(texte[i]);
+        if (i == 11) Ueberweisungen_neu_laden = -1;
     }
     einstellungen_speichern();
     emit benachrichtigung().mandant_gewechselt();
@@ -231,8 +253,10 @@ void Form32::bestaetigen() {
 }
 
 void Form32::keyPressEvent(QKeyEvent* ereignis) {
+    // Escape leaves the window as "Abbrechen" does, without a test and without storing; during a
+    // pick it does nothing.
     if (ereignis->key() == Qt::Key_Escape) {
-        if (!befehl1->isHidden()) bestaetigen();
+        if (Panel3D1->isHidden()) reject();
         return;
     }
     QDialog::keyPressEvent(ereignis);

@@ -19,7 +19,9 @@ class Form32 : public QDialog {
 public:
     explicit Form32(QWidget* eltern = nullptr);
 
-    // OK: takes every valid folder, stores all settings, unloads the data windows, closes.
+    // OK: tests every folder; a refused one is said once with the focus on its box, and the
+    // window stays. Otherwise takes them all, stores all settings, unloads the data windows,
+    // closes.
     void bestaetigen();
     // The ".." of row i: the picker for that row.
     void auswahl_oeffnen(int zeile);
@@ -38,6 +40,7 @@ private:
     QString muster_;
     QString ordner_;
     std::array<QLineEdit*, 19> text1_{};
+    std::array<bool, 19> leer_geladen_{};  // the box was empty when the window opened
     QPushButton* befehl1 = nullptr;
     QPushButton* abbrechen_ = nullptr;
     QWidget* Panel3D1 = nullptr;

@@ -164,6 +164,13 @@ TEST_P(Artikeldatenbank_Test, JedesAeltereLayoutWirdInEinemZugErweitert) {
         if (f.gruppen >= 3) tabellen.push_back(lieferanten_tabelle());
         Waren_Pfad = datenordner() + QString::fromLatin1(f.name) + QLatin1Char('/');
         QDir().mkpath(Waren_Pfad);
+        if (auf_server()) {
+            // Each layout an office of its own: on a server the office's article database goes
+            // by the office's name, whatever folder is set (here its folder's).
+            Datenbankserver s = datenbankserver();
+            s.programmordner = QString::fromLatin1(f.name);
+            datenbankserver_vorgeben(s);
+        }
         alte_datenbank_in(Waren_Pfad, tabellen);
         if (f.rabatte_alt) {
             Datenbank alt = Datenbank::oeffnen(Waren_Pfad + QStringLiteral("ARTIKEL.MDB"));

@@ -12,6 +12,7 @@
 #include "foundation/windows/Form43.h"
 #include "foundation/modulordner.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -218,46 +219,134 @@ TEST_F(Modulpfaddialog, DieKnoepfeBleibenBeimOrdnerwaehlenStehen) {
     EXPECT_TRUE(knoepfe_bleiben_stehen(f, [&] { f.auswahl_schliessen(true); }, {QStringLiteral("befehl1")}));
 }
 
-TEST_F(Modulpfaddialog, FehlenderOrdnerBehaeltDenAlten) {
-    const QString neu = programmordner() + QStringLiteral("neu/");
-    QDir().mkpath(neu);
-    grundlage::Form32 f;
-    zeile(f, 1)->clear();
-    zeile(f, 0)->setText(programmordner() + QStringLiteral("fehlt"));
-    zeile(f, 16)->setText(QStringLiteral("  ") + neu + QStringLiteral("  "));
-    zeile(f, 7)->setText(neu);  // shown only
-    meldungen_.leeren();
-    f.bestaetigen();
-    QStringList texte;
-    for (const auto& m : meldungen_.meldungen()) texte << m.titel + QLatin1Char('|') + m.text;
-    EXPECT_EQ(texte, (QStringList{QStringLiteral("Disk-Fehler !|Pfad (") + programmordner() +
-                                      QStringLiteral("fehlt) existiert nicht !"),
-                                  QStringLiteral("Disk-Fehler !|Pfad () existiert nicht !"),
-                                  QStringLiteral("Pfade|AFA-Pfad stimmt nicht !")}));
+// A folder that is not taken (missing, empty, or named relative to the current folder, where
+// the files would go wherever the program was started from) is said once, naming its box, with
+// the focus on that box; the window stays open and nothing is stored.
+TEST_F(Modulpfaddialog, EinAbgelehnterPfadWirdEinmalGesagt) {
+    struct Fall {
+        int zeile;
+        QString text;
+        QString meldung;
+    };
+    QDir().mkpath(QStringLiteral("daten"));
+    const QString fehlt = programmordner() + QStringLiteral("fehlt");
+    const std::vector<Fall> faelle = {
+        {0, fehlt,
+         QStringLiteral("Termin-Pfad stimmt nicht !\r\rFeld \"Termin-Datei\": Pfad (") + fehlt +
+             QStringLiteral(") existiert nicht !")},
+        {10, QString(),
+         QStringLiteral("Artikel-Pfad stimmt nicht !\r\rIm Feld \"Artikelverwaltung\" ist kein Pfad eingetragen.")},
+        {3, QStringLiteral("daten/"),
+         QStringLiteral(
+             "Vorbuchen-Pfad stimmt nicht !\r\rDer Pfad (daten/) im Feld \"Vorbuchen\" ist nicht vollständig "
+             "(Muster: C:\\FIBU\\DATEN).")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        grundlage::Form32 f;
+        f.show();
+        // Rows further down that would be refused as well are not said on top.
+        zeile(f, 16)->clear();
+        zeile(f, fall.zeile)->setText(fall.text);
+        meldungen_.leeren();
+        f.findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+        QStringList texte;
+        for (const auto& m : meldungen_.meldungen()) texte << m.titel + QLatin1Char('|') + m.text;
+        EXPECT_EQ(texte, QStringList{QStringLiteral("Pfade|") + fall.meldung});
+        EXPECT_EQ(f.focusWidget(), zeile(f, fall.zeile));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(entladen_, 0);
+        EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
+    }
     EXPECT_EQ(Termin_Pfad, programmordner());
-    EXPECT_EQ(Afa_Pfad, programmordner());
-    EXPECT_EQ(Banken_Pfad, neu);
-    EXPECT_EQ(Kontokorrentordner, programmordner());
-    EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Banken_Pfad"))), neu);
+    EXPECT_EQ(Waren_Pfad, programmordner());
+    EXPECT_EQ(Vorbuchen_Pfad, programmordner());
+    QDir(QStringLiteral("daten")).removeRecursively();
 }
 
-// A folder named relative to the current folder is not taken: the files would go wherever the
-// program was started from. The current folder of the test exists, so only the form refuses it.
-TEST_F(Modulpfaddialog, EinOrdnerOhneVollenPfadBehaeltDenAlten) {
-    QDir().mkpath(QStringLiteral("daten"));
+// "Abbrechen", and Escape as it, leave the window without testing a path, however many boxes
+// were emptied, and store nothing.
+TEST_F(Modulpfaddialog, AbbrechenMitGeleertenFeldernPrueftNichts) {
+    for (const bool taste : {true, false}) {
+        SCOPED_TRACE(taste);
+        grundlage::Form32 f;
+        f.show();
+        for (int i = 0; i < 19; ++i) zeile(f, i)->clear();
+        meldungen_.leeren();
+        if (taste) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(zeile(f, 4), &esc);
+        } else {
+            f.findChild<QPushButton*>(QStringLiteral("Command3D2"))->click();
+        }
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(entladen_, 0);
+    }
+    EXPECT_EQ(Waren_Pfad, programmordner());
+    EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
+}
+
+// The boxes of folders this program keeps no setting for (the current-account folder, the
+// transfers folder of the companion programs) open empty and may stay so.
+TEST_F(Modulpfaddialog, DieEigenenLeerenFelderGehenDurch) {
+    Ueberweisungen_Pfad.clear();
+    Kontokorrentordner.clear();
     grundlage::Form32 f;
-    zeile(f, 0)->setText(QStringLiteral("."));
-    zeile(f, 3)->setText(QStringLiteral("daten/"));
+    f.show();
+    EXPECT_TRUE(zeile(f, 7)->text().isEmpty());
+    EXPECT_TRUE(zeile(f, 11)->text().isEmpty());
     meldungen_.leeren();
-    f.bestaetigen();
-    QStringList texte;
-    for (const auto& m : meldungen_.meldungen()) texte << m.titel + QLatin1Char('|') + m.text;
-    EXPECT_EQ(texte, QStringList{QStringLiteral("Pfade|Vorbuchen-Pfad stimmt nicht !")});
-    EXPECT_EQ(Termin_Pfad, programmordner());
-    EXPECT_EQ(Vorbuchen_Pfad, programmordner());
-    EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Vorbuchen_Pfad"))),
+    f.findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(entladen_, 1);
+    EXPECT_TRUE(Ueberweisungen_Pfad.isEmpty());
+    EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Waren_Pfad"))),
               programmordner());
-    QDir(QStringLiteral("daten")).removeRecursively();
+}
+
+// With a database server the databases of the addresses, projects, articles, sets and labour
+// times live there: their folders need not exist on this machine (settings copied from another
+// workstation name its folders). Every other folder must, and without a server those too.
+TEST_F(Modulpfaddialog, DatenbankpfadeAufDemServerMuessenHierNichtBestehen) {
+    const QString anderswo = QStringLiteral("/gibt/es/hier/nicht/BIN/");
+    for (const bool server : {true, false}) {
+        SCOPED_TRACE(server);
+        Datenbankserver s;
+        if (server) s.server = QStringLiteral("db.buero.local");
+        datenbankserver_vorgeben(s);
+        grundlage::Form32 f;
+        f.show();
+        for (const int i : {4, 9, 10, 17, 18}) zeile(f, i)->setText(anderswo);
+        meldungen_.leeren();
+        f.findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+        if (server) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
+            EXPECT_FALSE(f.isVisible());
+        } else {
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Nexaro-Pfad stimmt nicht !")));
+            EXPECT_EQ(f.focusWidget(), zeile(f, 4));
+        }
+    }
+    datenbankserver_vorgeben(std::nullopt);
+    for (const QString* ordner : {&Adressen_Pfad, &Projekt_Pfad, &Waren_Pfad, &Jumbo_Pfad, &Zeiten_Pfad})
+        EXPECT_EQ(*ordner, anderswo);
+    EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Waren_Pfad"))), anderswo);
+    // The box of a file folder is still tested on a server.
+    Datenbankserver s;
+    s.server = QStringLiteral("db.buero.local");
+    datenbankserver_vorgeben(s);
+    grundlage::Form32 f;
+    f.show();
+    zeile(f, 3)->setText(anderswo);
+    meldungen_.leeren();
+    f.findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+    datenbankserver_vorgeben(std::nullopt);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Vorbuchen-Pfad stimmt nicht !")));
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(Modulpfaddialog, AuswahlUndIhreKnoepfe) {
@@ -292,8 +381,8 @@ TEST_F(Modulpfaddialog, AuswahlUndIhreKnoepfe) {
     f.findChild<QPushButton*>(QStringLiteral("Command3D1"))->click();
     EXPECT_EQ(zeile(f, 3)->text(), ordner + QStringLiteral("/"));
     EXPECT_FALSE(ok->isHidden());
-    EXPECT_TRUE(abbrechen->isHidden());  // after a pick only OK leaves the window
-    QApplication::sendEvent(&f, &esc);   // Escape confirms like OK
+    EXPECT_TRUE(abbrechen->isHidden());  // after a pick the bar offers only OK
+    ok->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Vorbuchen_Pfad, ordner + QStringLiteral("/"));
 }

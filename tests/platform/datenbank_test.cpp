@@ -2048,6 +2048,10 @@ protected:
         DatenbankTest::SetUp();
         if (IsSkipped()) return;
         if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver: eine Datenbankdatei liegt, wo sie liegt";
+        // Without the setting Programmordner, as an office starts.
+        Datenbankserver s = datenbankserver();
+        s.programmordner.clear();
+        datenbankserver_vorgeben(s);
     }
     // A file name of this test alone: the databases of the program folder go by their file
     // name on the server.
@@ -2060,20 +2064,6 @@ protected:
         EXPECT_TRUE(QDir().mkpath(p));
         ordner_umlenken(p, windowsordner());
         return p;
-    }
-    // The line of the process that begins so (empty, and a failure, when it ends first or
-    // stays silent for a minute).
-    static QString zeile_holen(QProcess& p, const QByteArray& anfang) {
-        for (;;) {
-            while (p.canReadLine()) {
-                const QByteArray zeile = p.readLine().trimmed();
-                if (zeile.startsWith(anfang)) return QString::fromUtf8(zeile);
-            }
-            if (!p.waitForReadyRead(60000)) {
-                ADD_FAILURE() << "keine Zeile " << anfang.constData() << ": " << p.readAllStandardError().toStdString();
-                return {};
-            }
-        }
     }
     static void einfuegen(Datenbank& db, const QStringList& namen) {
         Recordset r = db.recordset(QStringLiteral("ZWEITE"));
@@ -2147,14 +2137,37 @@ TEST_P(Serverschema, ZweiProgrammordnerFindenDieselbeDatenbank) {
         ASSERT_TRUE(profil_schreiben(ini, abschnitt, schluessel, wert));
     datenbankserver_vorgeben(std::nullopt);
     EXPECT_EQ(server_schema(release + QStringLiteral("Artikel.mdb")), eigen.toUpper() + QStringLiteral("/ARTIKEL.MDB"));
-    EXPECT_FALSE(Datenbank::vorhanden(release + datei()));  // under the name: another database
-    {
-        Datenbank dort = Datenbank::anlegen(release + datei().toLower(), {zweite_tabelle()});
-        einfuegen(dort, {QStringLiteral("drei")});
+    // Set after the database was made, the name names none the server has: opening and making
+    // it say so, naming both, and nothing is made under the name.
+    EXPECT_TRUE(Datenbank::vorhanden(release + datei()));
+    const QString neu = eigen.toUpper() + QLatin1Char('/') + datei().toUpper();
+    Datenbankdefinition def;
+    def.pfad = release + datei();
+    def.tabellen = {zweite_tabelle()};
+    def.vor_dem_anlegen = [] { ADD_FAILURE() << "als fehlend angemeldet"; };
+    const std::vector<std::function<void()>> wege = {[&] { Datenbank::oeffnen(def.pfad); },
+                                                     [&] { Datenbank::anlegen(def.pfad, def.tabellen); },
+                                                     [&] { Datenbank::oeffnen_oder_anlegen(def); }};
+    for (const auto& weg : wege) {
+        try {
+            weg();
+            ADD_FAILURE() << "geöffnet oder angelegt unter " << neu.toStdString();
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_DATEI_NICHT_GEFUNDEN);
+            EXPECT_TRUE(f.text.contains(QStringLiteral("Programmordner=") + eigen) &&
+                        f.text.contains(QLatin1Char('\'') + neu + QLatin1Char('\'')) &&
+                        f.text.contains(QLatin1Char('\'') + datei().toUpper() + QLatin1Char('\'')) &&
+                        f.text.contains(QStringLiteral("keine neue Datenbank")))
+                << f.text.toStdString();
+        }
     }
-    arbeitsplatz(QStringLiteral("a/BIN"));
-    Datenbank hier = Datenbank::oeffnen(bin + datei());
-    EXPECT_EQ(namen(hier), QStringList{QStringLiteral("drei")});
+    Datenbankserver ohne = datenbankserver();
+    ohne.programmordner.clear();
+    datenbankserver_vorgeben(ohne);
+    EXPECT_FALSE(Datenbank::vorhanden(wurzel_.path() + QStringLiteral("/c/") + eigen + QLatin1Char('/') + datei()))
+        << "unter " << neu.toStdString() << " angelegt";
+    Datenbank hier = Datenbank::oeffnen(arbeitsplatz(QStringLiteral("a/BIN")) + datei());
+    EXPECT_EQ(namen(hier), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
 }
 
 // A database whose schema the earlier naming named by the program folder ("BIN/...") is
@@ -2191,19 +2204,23 @@ TEST_P(Serverschema, DerFruehereNameWirdEinmalUebernommen) {
     EXPECT_EQ(namen(dort), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}));
 }
 
-// The earlier name beside the database of the name (made by another workstation before this
-// one took its own over): an empty one gives way to the one with rows; otherwise the one of
-// the earlier name is put aside, whole, and said once. Nothing is lost either way.
+// The earlier name beside the database of the name: a schema of the name that a workstation made
+// new because it did not find the earlier one (in the race of two starting together) never wins
+// over the earlier one's rows: made empty and empty still it goes, with rows it is kept whole
+// aside. A schema of the name that came from a take-over of its own serves, and the earlier one
+// is put aside, whole. Either way nothing is lost, and what lies aside is said.
 TEST_P(Serverschema, BeideNamenDa) {
     struct Fall {
         QStringList neu;         // rows of the schema of the name
+        bool neu_uebernommen;    // it came from a take-over (else made new)
         QStringList frueher;     // rows of the schema of the earlier name
         bool frueher_gilt;       // the earlier one's rows come under the name
-        const char* im_bericht;  // a part of the report
+        const char* im_bericht;  // a part of the report, or the report's end (with nothing aside)
     };
     const std::vector<Fall> faelle = {
-        {{}, {QStringLiteral("alt1"), QStringLiteral("alt2")}, true, "Die leere Datenbank"},
-        {{QStringLiteral("neu1")}, {QStringLiteral("alt1")}, false, "wird nicht mehr benutzt"},
+        {{}, false, {QStringLiteral("alt1"), QStringLiteral("alt2")}, true, "auf diesen Stand bringen."},
+        {{QStringLiteral("neu1")}, false, {QStringLiteral("alt1")}, true, "eine neue Datenbank angelegt"},
+        {{QStringLiteral("neu1")}, true, {QStringLiteral("alt1")}, false, "wird nicht mehr benutzt"},
     };
     for (size_t i = 0; i < faelle.size(); ++i) {
         SCOPED_TRACE(i);
@@ -2211,30 +2228,38 @@ TEST_P(Serverschema, BeideNamenDa) {
         const QString name = QStringLiteral("F%1").arg(i) + datei();
         const QString beiseite = QStringLiteral("F%1").arg(i) + datei_alt();
         const QString ordner = QStringLiteral("a%1/BIN").arg(i);
+        if (f.neu_uebernommen) {
+            // Taken over by the workstation of another program folder from its own earlier name.
+            const QString anderer = QStringLiteral("c%1/RELEASE").arg(i);
+            frueher_anlegen(anderer, name, f.neu);
+            Datenbank::oeffnen(arbeitsplatz(anderer) + name);
+        }
         frueher_anlegen(ordner, name, f.frueher);
         const QString release = arbeitsplatz(QStringLiteral("b/release"));
-        {
+        if (!f.neu_uebernommen) {
             Datenbank db = Datenbank::anlegen(release + name, {zweite_tabelle()});
             einfuegen(db, f.neu);
         }
         const QString bin = arbeitsplatz(ordner);
         Datenbank db = Datenbank::oeffnen(bin + name);
-        EXPECT_TRUE(db.uebernahmebericht().contains(QString::fromUtf8(f.im_bericht)))
-            << db.uebernahmebericht().toStdString();
+        const QString bericht = db.uebernahmebericht();
+        EXPECT_TRUE(bericht.contains(QString::fromUtf8(f.im_bericht))) << bericht.toStdString();
         EXPECT_EQ(namen(db), f.frueher_gilt ? f.frueher : f.neu);
         EXPECT_FALSE(frueher_vorhanden(ordner, name));
-        // The other one, under its name aside: the empty one as the program folder's, the
-        // earlier one under its folder's name.
-        Datenbank andere = f.frueher_gilt ? Datenbank::oeffnen(bin + beiseite) : [&] {
-            ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
-            Datenbank d = Datenbank::oeffnen(bin + beiseite);
-            arbeitsplatz(ordner);
-            return d;
-        }();
+        // The other one, under its name aside: the one of the name as the program folder's, the
+        // earlier one under its folder's name; an empty one made new is gone.
+        const bool beiseite_da = !f.neu.isEmpty();
         const QString beiseite_schema = (f.frueher_gilt ? QString() : QStringLiteral("BIN/")) + beiseite.toUpper();
-        EXPECT_TRUE(db.uebernahmebericht().contains(QLatin1Char('\'') + beiseite_schema + QLatin1Char('\'')))
-            << db.uebernahmebericht().toStdString();
-        EXPECT_EQ(namen(andere), f.frueher_gilt ? f.neu : f.frueher);
+        EXPECT_EQ(bericht.contains(QLatin1Char('\'') + beiseite_schema + QLatin1Char('\'')), beiseite_da)
+            << bericht.toStdString();
+        if (f.frueher_gilt) {
+            EXPECT_EQ(Datenbank::vorhanden(bin + beiseite), beiseite_da);
+            if (beiseite_da) EXPECT_EQ(namen(Datenbank::oeffnen(bin + beiseite)), f.neu);
+        } else {
+            ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+            EXPECT_EQ(namen(Datenbank::oeffnen(bin + beiseite)), f.frueher);
+            arbeitsplatz(ordner);
+        }
         db.schliessen();
         Datenbank wieder = Datenbank::oeffnen(arbeitsplatz(QStringLiteral("b/release")) + name);
         EXPECT_TRUE(wieder.uebernahmebericht().isEmpty()) << wieder.uebernahmebericht().toStdString();
@@ -2242,8 +2267,8 @@ TEST_P(Serverschema, BeideNamenDa) {
     }
 }
 
-// A user who may not rename the schema of the earlier naming (not its owner) is told so, and
-// nothing changes: no schema under the new name, the earlier one whole.
+// A user who may not rename the schema of the earlier naming (not its owner), nor hold and count
+// its rows, is told so, and nothing changes: no schema under the new name, the earlier one whole.
 TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
     frueher_anlegen(QStringLiteral("a/BIN"), datei(), {QStringLiteral("eins")});
     const Datenbankserver eigentuemer = datenbankserver();
@@ -2275,7 +2300,8 @@ TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
         EXPECT_EQ(f.nummer, DB_SCHREIBGESCHUETZT);
         EXPECT_TRUE(f.text.startsWith(
             QStringLiteral("Die Datenbank 'BIN/%1' des Datenbankservers konnte nicht unter den Namen '%1' gebracht "
-                           "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert.")
+                           "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert. Die Datensätze "
+                           "der Datenbank 'BIN/%1' ließen sich nicht zählen: ")
                 .arg(datei().toUpper())))
             << f.text.toStdString();
     }
@@ -2354,7 +2380,10 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
                         programm, s.server, QString::number(s.port), s.datenbank, s.benutzer, windowsordner()});
         }
         for (QProcess& k : p) ASSERT_TRUE(zeile_abwarten(k, "bereit")) << k.readAllStandardError().toStdString();
+        // Each line handed over before the test waits for either (a process's output is
+        // awaited on its own): both start at once.
         for (QProcess& k : p) k.write("los\n");
+        for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
         QStringList offen;
         for (QProcess& k : p) offen << zeile_holen(k, "offen");
         ASSERT_EQ(offen.filter(QStringLiteral("offen")).size(), 2) << offen.join('|').toStdString();

@@ -3,6 +3,7 @@
 #include "projekttest.h"
 
 #include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektstamm.h"
@@ -110,6 +111,10 @@ TEST_P(Projektdatenbank_Test, EinClientwechselSchliesstDieDatenbank) {
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("A-1")), QStringLiteral("Altbau"));
     const QString neu = datenordner() + QStringLiteral("NEU/");
     QDir().mkpath(neu);
+    // The new client keeps its projects in its own folder: a database there is the client's (on
+    // a server as well, where the office's databases go by one name whatever folder is set).
+    const MandantenkontextSatz vorher = Mandantenkontext;
+    Mandantenkontext.Mandantenordner = neu;
     Projekt_Pfad = neu;
     projektdatenbank_schliessen();
     EXPECT_FALSE(Projektdatenbank_offen);
@@ -121,6 +126,7 @@ TEST_P(Projektdatenbank_Test, EinClientwechselSchliesstDieDatenbank) {
     if (!auf_server()) {
         EXPECT_TRUE(QFile::exists(neu + QStringLiteral("PROJEKT.MDB")));
     }
+    Mandantenkontext = vorher;
     Projekt_Pfad = datenordner();
     projektdatenbank_schliessen();
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("A-1")), QStringLiteral("Altbau"));

@@ -58,7 +58,11 @@ void DatenbankTest::SetUp() {
         if (!s)
             GTEST_SKIP() << "kein PostgreSQL-Server: PGHOST/PGPORT sind nicht gesetzt (tools/test startet einen "
                             "mit pg_virtualenv, wenn PostgreSQL installiert ist)";
-        datenbankserver_vorgeben(*s);
+        // The databases of the program folder go by the name of this test's own folder: every
+        // test is an office of its own on the one server.
+        Datenbankserver eigen = *s;
+        eigen.programmordner = QFileInfo(wurzel_.path()).fileName();
+        datenbankserver_vorgeben(eigen);
     } else {
         datenbankserver_vorgeben(Datenbankserver{});
     }
@@ -348,9 +352,6 @@ QStringList Anzeigeaufnahme::verlauf() const {
     return d_->verlauf;
 }
 
-namespace {
-
-// A connection of the test's own to the server s, under that name (a failure is the test's).
 void serververbindung_oeffnen(const QString& name, const Datenbankserver& s) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     db.setHostName(s.server);
@@ -360,7 +361,7 @@ void serververbindung_oeffnen(const QString& name, const Datenbankserver& s) {
     if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
 }
 
-QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {}) {
+QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte) {
     QSqlQuery q(QSqlDatabase::database(verbindung));
     if (werte.isEmpty()) {
         if (!q.exec(sql)) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
@@ -371,8 +372,6 @@ QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariant
     if (!q.exec()) ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
     return q;
 }
-
-}  // namespace
 
 Serveranweisungen::Serveranweisungen(const Datenbankserver& server)
     : name_(QStringLiteral("zaehlung_") + QUuid::createUuid().toString(QUuid::Id128).left(12)),

@@ -7,6 +7,8 @@
 #include "testhilfe.h"
 
 #include <QProcess>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <cstdint>
 #include <functional>
@@ -114,6 +116,11 @@ private:
     QString leser_;       // the connection that reads the statistics (to another database)
     int64_t eigene_ = 0;  // the statements of zaehlen itself
 };
+
+// A connection of the test's own to the server s, as its administrator has one, under that name
+// (a failure is the test's), and a statement on it with bound values.
+void serververbindung_oeffnen(const QString& name, const Datenbankserver& s);
+QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {});
 
 std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info);
 

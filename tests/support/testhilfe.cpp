@@ -185,6 +185,19 @@ bool zeile_abwarten(QProcess& p, const QByteArray& wort) {
     return true;
 }
 
+QString zeile_holen(QProcess& p, const QByteArray& anfang) {
+    for (;;) {
+        while (p.canReadLine()) {
+            const QByteArray zeile = p.readLine().trimmed();
+            if (zeile.startsWith(anfang)) return QString::fromUtf8(zeile);
+        }
+        if (!p.waitForReadyRead(60000)) {
+            ADD_FAILURE() << "keine Zeile " << anfang.constData() << ": " << p.readAllStandardError().toStdString();
+            return {};
+        }
+    }
+}
+
 namespace {
 QList<QPointer<QTimer>>& wartende_helfer() {
     static QList<QPointer<QTimer>> helfer;

@@ -131,6 +131,9 @@ class QProcess;
 // Waits until the process has written the line (the word and its end); false when it ended or
 // gave nothing for a minute.
 bool zeile_abwarten(QProcess& p, const QByteArray& wort);
+// The next line of the process that begins so, the lines before it passed over (empty, and a
+// failure of the test, when the process ends first or stays silent for a minute).
+QString zeile_holen(QProcess& p, const QByteArray& anfang);
 
 // Acts on the companion programs' client window once it is shown modally and counts it in
 // gezeigt; gives up when it has not come within a minute. form87a_helfer_beenden stops the
