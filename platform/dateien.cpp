@@ -613,7 +613,7 @@ bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString
 }
 
 std::function<bool(const QString& pfad)>& schreibpruefpunkt() {
-    static std::function<bool(const QString& pfad)> pruefpunkt;
+    static thread_local std::function<bool(const QString& pfad)> pruefpunkt;
     return pruefpunkt;
 }
 

@@ -139,6 +139,7 @@ bool ist_atomarer_rest(const QString& dateiname, const QString& name = QString()
 // called with the file's path before each write takes effect (for a whole-file write: its
 // content is in the temporary file, the rename is next). False makes that write fail.
 // Tests set it through the reference; schreibpruefpunkt_erlaubt asks it (true while none is set).
+// Each thread has its own: it looks at the writes of the thread that set it only.
 std::function<bool(const QString& pfad)>& schreibpruefpunkt();
 bool schreibpruefpunkt_erlaubt(const QString& pfad);
 

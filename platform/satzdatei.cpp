@@ -248,33 +248,49 @@ Satz Satzdatei::lesen(int64_t nr) const {
 }
 
 namespace {
-// The test hook: the write that fails (or ends the process) and the writes left before it.
+// The test hook: the writes left before the one that fails (negative: off), its error number,
+// the thread it was set by and whose writes it counts, and whether it fired. Atomics only: a
+// child made by fork may set it whatever another thread of the parent did at that moment.
 std::atomic<int64_t> testfehler_schreibvorgaenge{-1};
 std::atomic<int> testfehler_nummer{0};
+std::atomic<std::thread::id> testfehler_setzer{};
+std::atomic<Testfehlerfaden> testfehler_faden{Testfehlerfaden::dieser};
+std::atomic<bool> testfehler_ausgeloest{false};
 
-// True when this write is the one the hook names; a negative number ends the process
-// with half of the write done, as a kill in the middle of it would.
-bool testfehler_jetzt(int fd, const char* daten, size_t laenge, off_t pos) {
-    if (testfehler_schreibvorgaenge.load() < 0) return false;
-    if (testfehler_schreibvorgaenge.fetch_sub(1) != 0) return false;
-    if (testfehler_nummer.load() < 0) {
+// The error number when this write is the one the hook names, else 0; a negative number
+// ends the process with half of the write done, as a kill in the middle of it would.
+int testfehler_jetzt(int fd, const char* daten, size_t laenge, off_t pos) {
+    if (testfehler_schreibvorgaenge.load(std::memory_order_acquire) < 0) return 0;
+    const bool dieser = std::this_thread::get_id() == testfehler_setzer.load();
+    if (dieser != (testfehler_faden.load() == Testfehlerfaden::dieser)) return 0;
+    if (testfehler_schreibvorgaenge.fetch_sub(1) != 0) return 0;
+    const int nummer = testfehler_nummer.load();
+    testfehler_ausgeloest = true;
+    if (nummer < 0) {
         if (laenge > 1) (void)!::pwrite(fd, daten, laenge / 2, pos);
         ::raise(SIGKILL);
     }
-    return true;
+    return nummer;
 }
 }  // namespace
 
-void satzdatei_testfehler_setzen(int64_t schreibvorgaenge_davor, int fehlernummer) {
+void satzdatei_testfehler_setzen(int64_t schreibvorgaenge_davor, int fehlernummer, Testfehlerfaden faden) {
+    testfehler_schreibvorgaenge = -1;
+    if (schreibvorgaenge_davor < 0) return;
     testfehler_nummer = fehlernummer;
-    testfehler_schreibvorgaenge = schreibvorgaenge_davor;
+    testfehler_setzer = std::this_thread::get_id();
+    testfehler_faden = faden;
+    testfehler_ausgeloest = false;
+    testfehler_schreibvorgaenge.store(schreibvorgaenge_davor, std::memory_order_release);
 }
+
+bool satzdatei_testfehler_ausgeloest() { return testfehler_ausgeloest; }
 
 void Satzdatei::schreiben_bytes(int64_t position, const char* z, size_t laenge) {
     if (fd_ < 0) throw Laufzeitfehler(52);
     if (position < 0) throw Laufzeitfehler(63);
     const off_t pos = static_cast<off_t>(position);
-    if (testfehler_jetzt(fd_, z, laenge, pos)) throw Laufzeitfehler(testfehler_nummer.load());
+    if (const int testfehler = testfehler_jetzt(fd_, z, laenge, pos)) throw Laufzeitfehler(testfehler);
     size_t geschrieben = 0;
     while (geschrieben < laenge) {
         ssize_t r = ::pwrite(fd_, z + geschrieben, laenge - geschrieben, pos + static_cast<off_t>(geschrieben));

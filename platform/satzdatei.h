@@ -168,10 +168,19 @@ private:
     int64_t letzter_ = 0;
 };
 
-// For tests: the write after the next schreibvorgaenge_davor writes of any record file of
-// this process fails with the error number; a negative number ends the process with
+// For tests: whose writes the hook counts and fails. By default those of the thread that sets
+// it, so that the flush of earlier bookings in the background neither takes the failure nor
+// moves it; or those of every other thread of the process (to fail that flush itself).
+enum class Testfehlerfaden { dieser, andere };
+// For tests: the write after the next schreibvorgaenge_davor writes of any record file by
+// the threads named fails with the error number; a negative number ends the process with
 // SIGKILL in the middle of that write instead. A negative count switches the hook off.
-void satzdatei_testfehler_setzen(int64_t schreibvorgaenge_davor, int fehlernummer);
+void satzdatei_testfehler_setzen(int64_t schreibvorgaenge_davor, int fehlernummer,
+                                 Testfehlerfaden faden = Testfehlerfaden::dieser);
+// For tests: true when the hook set last (with a count of 0 or more) failed its write, also
+// after it was switched off again. A run that went through thus tells a hook that lay past
+// its last write from one that fired.
+bool satzdatei_testfehler_ausgeloest();
 
 // Error number for an errno value of a failed file call.
 int fehlernummer_aus_errno(int err);

@@ -3,6 +3,7 @@
 #include "jahrtest.h"
 
 #include "books/buchungsprotokoll.h"
+#include "books/hintergrundsicherung.h"
 #include "books/laufmarke.h"
 #include "books/salden.h"
 #include "foundation/mandantenkontext.h"
@@ -133,11 +134,25 @@ protected:
         JahrTest::TearDown();
     }
 
+    static constexpr const char* BUECHERDATEIEN[] = {"FJOURNAL.KON", "F1000.KON", "F1200.KON",
+                                                     "F1400.KON",    "F8400.KON", "FSALDEN.DAT"};
     QByteArray buecher() const {
         QByteArray alle;
-        for (const char* n : {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F1400.KON", "F8400.KON", "FSALDEN.DAT"})
-            alle += QByteArray(n) + ':' + inhalt(QLatin1String(n)) + '\n';
+        for (const char* n : BUECHERDATEIEN) alle += QByteArray(n) + ':' + inhalt(QLatin1String(n)) + '\n';
         return alle;
+    }
+    // The books files one by one, to put them back as a disk that lost later writes has them.
+    QHash<QString, QByteArray> buecherdateien() const {
+        QHash<QString, QByteArray> dateien;
+        for (const char* n : BUECHERDATEIEN) dateien.insert(QLatin1String(n), inhalt(QLatin1String(n)));
+        return dateien;
+    }
+    void buecherdateien_zurueckschreiben(const QHash<QString, QByteArray>& dateien) {
+        for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) {
+            QFile f(pfad(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(it.value()), it.value().size());
+        }
     }
 
     // Every file under the program folder (the client's, the year's and beside them) with
@@ -250,11 +265,13 @@ TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
         const bool gebucht = buchen(QStringLiteral("F%1").arg(n), QStringLiteral("02.02"), QStringLiteral("1200"),
                                     QStringLiteral("8400"), 7.5);
         satzdatei_testfehler_setzen(-1, 0);
-        if (gebucht) {
+        if (!satzdatei_testfehler_ausgeloest()) {
             // The hook lay past the booking's last write.
+            ASSERT_TRUE(gebucht);
             gebucht_beleg = QStringLiteral("F%1").arg(n);
             break;
         }
+        ASSERT_FALSE(gebucht);
         ++fehlgeschlagen;
         EXPECT_EQ(buecher(), vorher);
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -272,6 +289,7 @@ TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
     EXPECT_FALSE(
         buchen(QStringLiteral("L2"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("8400"), 4));
     satzdatei_testfehler_setzen(-1, 0);
+    EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
     ASSERT_TRUE(buchungslauf_beenden());
     buecher_pruefen({QStringLiteral("A"), gebucht_beleg, QStringLiteral("L1")});
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
@@ -430,9 +448,7 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
         buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     buchungsspeicher_schliessen();
     const QByteArray auf_der_platte = buecher();
-    QHash<QString, QByteArray> dateien;
-    const char* const namen[] = {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F1400.KON", "F8400.KON", "FSALDEN.DAT"};
-    for (const char* n : namen) dateien.insert(QLatin1String(n), inhalt(QLatin1String(n)));
+    const QHash<QString, QByteArray> dateien = buecherdateien();
 
     // A press of two postings, as the booking window makes one; its log entry is kept.
     buchungsprotokoll_anhalten(true);
@@ -451,11 +467,7 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
 
     // The disk after the power loss: the books as before the press, the log with its entry.
     buchungsspeicher_schliessen();
-    for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) {
-        QFile f(pfad(it.key()));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(it.value()), it.value().size());
-    }
+    buecherdateien_zurueckschreiben(dateien);
     QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(log), log.size());
@@ -483,6 +495,76 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
     meldungen_.leeren();
     buchungen_pruefen();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A flush in the background that fails loses no press: the log keeps it, and the next press,
+// opener or leaving of the year works it in (the files may lack its writes, their flush having
+// failed) and reports what fails then. The hook fails the flush's write that empties the log.
+TEST_F(Absturzsicherheit, EinMisslungenesSichernImHintergrundHoltDerNaechsteNach) {
+    enum class Wer { druck, oeffnen, schliessen };
+    const auto weiter = [this](Wer wer) {
+        switch (wer) {
+        case Wer::druck:
+            return buchen(QStringLiteral("C"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("1000"),
+                          5);
+        case Wer::oeffnen: buchungen_pruefen(); break;
+        case Wer::schliessen: buchungsspeicher_schliessen(); break;
+        }
+        return true;
+    };
+    // Who works the log in first (and fails), and who then: a year left is worked in by its
+    // next opener.
+    const std::pair<Wer, Wer> faelle[] = {{Wer::druck, Wer::druck},
+                                          {Wer::oeffnen, Wer::oeffnen},
+                                          {Wer::schliessen, Wer::oeffnen}};
+    for (const auto& [zuerst, danach] : faelle) {
+        SCOPED_TRACE(int(zuerst));
+        jahr_anlegen();
+        meldungen_.leeren();
+        ASSERT_TRUE(
+            buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+        buchungsspeicher_schliessen();
+        const QHash<QString, QByteArray> vor_dem_druck = buecherdateien();
+
+        buchungsprotokoll_anhalten(true);
+        ASSERT_TRUE(
+            buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 20));
+        satzdatei_testfehler_setzen(0, 57, Testfehlerfaden::andere);
+        sicherer().warten();
+        satzdatei_testfehler_setzen(-1, 0);
+        buchungsprotokoll_anhalten(false);
+        ASSERT_TRUE(satzdatei_testfehler_ausgeloest());
+        ASSERT_TRUE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        // The disk as a failed flush may leave it: the files without the press.
+        buecherdateien_zurueckschreiben(vor_dem_druck);
+        const QByteArray ohne_den_druck = buecher();
+
+        // The next one fails too while it works the log in: it says so, and changes nothing.
+        meldungen_.leeren();
+        satzdatei_testfehler_setzen(0, 61);
+        weiter(zuerst);
+        satzdatei_testfehler_setzen(-1, 0);
+        ASSERT_TRUE(satzdatei_testfehler_ausgeloest());
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].titel.endsWith(QStringLiteral("Fehler ! 61")))
+            << meldungen_.meldungen()[0].titel.toStdString();
+        EXPECT_EQ(buecher(), ohne_den_druck);
+        EXPECT_TRUE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
+
+        // Then it goes through: the press is written to its end and said once.
+        meldungen_.leeren();
+        ASSERT_TRUE(weiter(danach));
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 1 Buchung(en): B")))
+            << meldungen_.meldungen()[0].text.toStdString();
+        buchungsspeicher_schliessen();
+        QSet<QString> quittiert{QStringLiteral("A"), QStringLiteral("B")};
+        if (danach == Wer::druck) quittiert.insert(QStringLiteral("C"));
+        buecher_pruefen(quittiert);
+        EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), qsizetype(quittiert.size()) * JOURNALSATZ_LAENGE);
+        if (HasFatalFailure()) return;
+    }
 }
 
 // A log left over from books that were replaced since (the year made anew) is not worked

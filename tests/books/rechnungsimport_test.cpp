@@ -549,6 +549,9 @@ TEST_F(RechnungsimportAbsturz, EinMisslungenesSchreibenBuchtNichtsDoppelt) {
         satzdatei_testfehler_setzen(schritt, 61);
         rechnungsuebergabe_buchen();
         satzdatei_testfehler_setzen(-1, 0);
+        ASSERT_TRUE(satzdatei_testfehler_ausgeloest());
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Buchen: Fehler ! 61"));
         buchungen_pruefen();
         rechnungsuebergabe_buchen();
         jede_zeile_einmal_gebucht(zeilen);

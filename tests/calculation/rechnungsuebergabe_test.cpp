@@ -1235,6 +1235,7 @@ TEST_F(RechnungsuebergabeTest, KeineUebergabeOhneIhrenVermerk) {
         satzdatei_testfehler_setzen(f.schreiben_davor, 61);
         const bool ok = rechnung_uebergeben_und_vermerken(satz, rechnung_2026021(), QDate::currentDate(), &fehler);
         satzdatei_testfehler_setzen(-1, 0);
+        EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
         EXPECT_EQ(ok, f.datei == nullptr);
         if (f.datei) {
             EXPECT_TRUE(fehler.startsWith(*f.datei + QLatin1Char('\r'))) << fehler.toStdString();

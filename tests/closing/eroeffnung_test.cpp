@@ -231,11 +231,13 @@ TEST_F(Eroeffnung, UebernahmeGanzOderGarNicht) {
         QString fehler;
         if (ok) ok = eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler);
         satzdatei_testfehler_setzen(-1, 0);
-        if (ok) {
+        if (!satzdatei_testfehler_ausgeloest()) {
             // Past the last write: the year is complete in its place.
+            ASSERT_TRUE(ok) << fehler.toStdString();
             EXPECT_EQ(journal().size(), 6u);
             break;
         }
+        ASSERT_FALSE(ok);
         ++gescheitert;
         uebernahme_abbrechen();
         EXPECT_FALSE(QFileInfo::exists(ordner("2025")));
@@ -365,7 +367,9 @@ TEST_F(Eroeffnung, AbschlussGanzOderGarNicht) {
         const bool ok =
             eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler);
         satzdatei_testfehler_setzen(-1, 0);
-        if (ok) break;  // the hook lay past the last write
+        // Every hook lies among the closing's own writes (some 3,300).
+        ASSERT_TRUE(satzdatei_testfehler_ausgeloest());
+        ASSERT_FALSE(ok);
         EXPECT_TRUE(buecher() == vorher);
         EXPECT_EQ(Jahresstatus, 2);
         EXPECT_EQ(JahrOffen, 0);

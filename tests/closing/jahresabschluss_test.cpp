@@ -257,6 +257,7 @@ TEST_F(Jahresabschluss, FehlerNachDerHaelfteStelltDieBuecherWiederHer) {
     };
     const Abschlussergebnis e = jahresabschluss_ausfuehren(mit_fehler);
     satzdatei_testfehler_setzen(-1, 0);
+    EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
     EXPECT_EQ(e.ausgang, Abschlussausgang::Zurueckgesetzt);
     EXPECT_EQ(e.buchungen, 11);
     EXPECT_TRUE(e.meldung.contains(QStringLiteral("JA-SBK 3000/8010"))) << e.meldung.toStdString();

@@ -141,6 +141,7 @@ TEST_F(DateienTest, AngehaengteZeileWirdBestaetigt) {
             },
             QStringLiteral("E 1 neu"));
         satzdatei_testfehler_setzen(-1, 0);
+        if (f.fehlender_schreibvorgang >= 0) EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
         EXPECT_EQ(ok, f.ok);
         EXPECT_EQ(waehrenddessen, QByteArray("alt\r\nB 1 neu\r\n"));
         EXPECT_EQ(datei_lesen(pfad), f.nachher);

@@ -802,9 +802,15 @@ TEST_P(Datenbankschicht, EineGemeldeteAenderungKostetKeineFrage) {
         rb.bearbeiten();
         rb.setzen(QStringLiteral("name"), name);
         rb.speichern();
+        // Until the notification of this change is there: one of an earlier commit (a's own
+        // of the rows above, or the last round's) may come late and says nothing new.
+        QSqlQuery stand =
+            datenbank_intern::ausfuehren(*b.verbindung(), QStringLiteral("SELECT CAST(stand AS text) FROM \"$stand\""));
+        ASSERT_TRUE(stand.next());
+        const QByteArray gemeldet = stand.value(0).toString().toLatin1();
         const QDeadlineTimer frist(60000);  // only against a hang
-        while (a.verbindung()->gemeldete_marke.isEmpty() && !frist.hasExpired()) QCoreApplication::processEvents();
-        ASSERT_FALSE(a.verbindung()->gemeldete_marke.isEmpty());
+        while (a.verbindung()->gemeldete_marke != gemeldet && !frist.hasExpired()) QCoreApplication::processEvents();
+        ASSERT_EQ(a.verbindung()->gemeldete_marke, gemeldet);
         const int64_t anweisungen = zaehler.von(
             [&] {
                 ASSERT_TRUE(r.gehe_zu(k));

@@ -189,3 +189,44 @@ TEST_F(SatzdateiTest, MehrereSaetzeMitEinemLesen) {
     EXPECT_TRUE(block.isEmpty());
     EXPECT_THROW(d.lesen_mehrere(0, 1, block), Laufzeitfehler);
 }
+
+// The write-failure hook of the tests counts and fails the writes of the threads it names
+// only: set for this thread, the writes of another (the flush of earlier bookings in the
+// background) neither take it nor move it; set for the other threads, this one's pass. It
+// tells afterwards whether it fired.
+TEST_F(SatzdateiTest, DerSchreibfehlerTrifftNurDieGemeintenFaeden) {
+    Satzdatei d;
+    d.oeffnen(pfad(), 4);
+    const Satz s(4);
+    const auto schreiben = [&] {
+        try {
+            d.schreiben(1, s);
+        } catch (const Laufzeitfehler& f) {
+            return f.nummer;
+        }
+        return 0;
+    };
+    const auto anderswo_schreiben = [&] {
+        int nummer = -1;
+        std::thread([&] { nummer = schreiben(); }).join();
+        return nummer;
+    };
+    satzdatei_testfehler_setzen(1, 61);
+    EXPECT_EQ(anderswo_schreiben(), 0);
+    EXPECT_EQ(schreiben(), 0);
+    EXPECT_EQ(anderswo_schreiben(), 0);
+    EXPECT_FALSE(satzdatei_testfehler_ausgeloest());
+    EXPECT_EQ(schreiben(), 61);
+    EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
+    EXPECT_EQ(schreiben(), 0);  // once
+    satzdatei_testfehler_setzen(-1, 0);
+    EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
+
+    satzdatei_testfehler_setzen(0, 57, Testfehlerfaden::andere);
+    EXPECT_FALSE(satzdatei_testfehler_ausgeloest());
+    EXPECT_EQ(schreiben(), 0);
+    EXPECT_EQ(anderswo_schreiben(), 57);
+    EXPECT_TRUE(satzdatei_testfehler_ausgeloest());
+    EXPECT_EQ(anderswo_schreiben(), 0);
+    satzdatei_testfehler_setzen(-1, 0);
+}
