@@ -25,12 +25,14 @@ if(ZELVO_EIGENSTAENDIG)
   endif()
   add_library(eigenstaendig MODULE ${CMAKE_SOURCE_DIR}/tools/eigenstaendig.cpp)
   target_include_directories(eigenstaendig SYSTEM PRIVATE ${ZELVO_CLANG_KOEPFE})
-  # As the compiler itself is built: without run-time type information, with LLVM's macros.
-  target_compile_options(eigenstaendig PRIVATE -fno-rtti -O1)
+  # As the compiler itself is built: without run-time type information, with LLVM's macros. It is
+  # compiled first and alone, without optimisation (half the time; it costs the batches nothing
+  # to speak of) and without moc.
+  target_compile_options(eigenstaendig PRIVATE -fno-rtti -O0)
   target_compile_definitions(eigenstaendig PRIVATE _GNU_SOURCE __STDC_CONSTANT_MACROS __STDC_FORMAT_MACROS
                                                    __STDC_LIMIT_MACROS)
   target_link_libraries(eigenstaendig PRIVATE zelvo_warnungen)
-  set_target_properties(eigenstaendig PROPERTIES PREFIX "")
+  set_target_properties(eigenstaendig PROPERTIES PREFIX "" AUTOMOC OFF)
   file(REAL_PATH "${CMAKE_SOURCE_DIR}" _eigenstaendig_quelle)
   file(REAL_PATH "${CMAKE_BINARY_DIR}" _eigenstaendig_bau)
   set(ZELVO_EIGENSTAENDIG_FLAGS -fplugin=$<TARGET_FILE:eigenstaendig>
