@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 using namespace datenbank_intern;
 
@@ -209,13 +210,37 @@ void stand_ueber(const Verbindung& v, const QString& kommt, const QString& geht)
 // found under its name): one that a workstation made while the office's database still lay
 // under an earlier name, made in the race.
 const QString NEU_ANGELEGT = QStringLiteral("zelvo: neu angelegt");
+// The mark of a database of the program folder that goes by the name of the setting
+// Programmordner: what a workstation without the setting finds beside its names is then known
+// for the office's (it is said), not taken for a schema of the earlier naming (taken over).
+const QString MIT_EINSTELLUNG = QStringLiteral("zelvo: Programmordner");
 
-bool neu_angelegt(const Verbindung& v, const QString& schema) {
+QString kennzeichen(const Verbindung& v, const QString& schema) {
     QSqlQuery q = ausfuehren(v,
                              QStringLiteral("SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace "
                                             "WHERE nspname = ?"),
                              {schema});
-    return q.next() && q.value(0).toString() == NEU_ANGELEGT;
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool neu_angelegt(const Verbindung& v, const QString& schema) {
+    return kennzeichen(v, schema).startsWith(NEU_ANGELEGT);
+}
+
+// The schema this workstation works with goes by the name of the setting Programmordner: marked
+// so (where this user may: only the schema's owner may).
+void einstellung_vermerken(const Verbindung& v) {
+    if (programmordnername().isEmpty() || !des_programmordners(v.pfad)) return;
+    QSqlQuery q = ausfuehren(v,
+                             QStringLiteral("SELECT coalesce(obj_description(oid, 'pg_namespace'), ''), "
+                                            "pg_has_role(nspowner, 'MEMBER') FROM pg_namespace WHERE nspname = ?"),
+                             {v.schema});
+    if (!q.next() || !q.value(1).toBool()) return;
+    const QString k = q.value(0).toString();
+    if (k.contains(MIT_EINSTELLUNG)) return;
+    ausfuehren(
+        v, QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'")
+               .arg(name_sql(v.schema), k.isEmpty() ? MIT_EINSTELLUNG : k + QStringLiteral("; ") + MIT_EINSTELLUNG));
 }
 
 // The schema under the name after a take-over is the database every workstation works with: a
@@ -321,6 +346,69 @@ QString uebernehmen(Verbindung& v, const QString& alt, bool neu_da) {
                .arg(programmordnername(), v.schema, ohne));
 }
 
+// The schemas of this database's file under the name of a folder that hold rows: one of the
+// earlier naming (a program folder of another name), or one a workstation with the setting
+// Programmordner made (marked as made new). A schema whose rows cannot be read counts as holding
+// some, and as made new (it is not taken over).
+struct Anderswo {
+    QString schema;
+    bool mit_einstellung = false;  // made under the setting (or not readable)
+};
+std::vector<Anderswo> anderswo_mit_zeilen(const Verbindung& v, const QStringList& gesucht) {
+    const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
+    QSqlQuery q =
+        ausfuehren(v, QStringLiteral("SELECT nspname FROM pg_namespace WHERE right(nspname, ?) = ? ORDER BY nspname"),
+                   {int(datei.size()), datei});
+    QStringList kandidaten;
+    while (q.next()) {
+        const QString n = q.value(0).toString();
+        if (!gesucht.contains(n)) kandidaten << n;
+    }
+    std::vector<Anderswo> mit_zeilen;
+    for (const QString& schema : kandidaten) {
+        try {
+            bool zeilen = false;
+            for (const QString& t : schematabellen(v, schema)) {
+                if (t.startsWith(QLatin1Char('$'))) continue;
+                QSqlQuery e =
+                    ausfuehren(v, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(tabelle_im_schema(schema, t)));
+                if (!e.next() || e.value(0).toBool()) {
+                    zeilen = true;
+                    break;
+                }
+            }
+            if (!zeilen) continue;
+            // Made new by this version without the setting: a client's database, or one of
+            // another folder, that only shares the file name.
+            const QString k = kennzeichen(v, schema);
+            if (k.startsWith(NEU_ANGELEGT) && !k.contains(MIT_EINSTELLUNG)) continue;
+            mit_zeilen.push_back({schema, k.contains(MIT_EINSTELLUNG)});
+        } catch (const Datenbankfehler&) {
+            // The transaction is spoilt by the failed read: the others stay unread.
+            mit_zeilen.push_back({schema, true});
+            break;
+        }
+    }
+    return mit_zeilen;
+}
+
+// A workstation without the setting Programmordner finds none of its names, while data of this
+// database lie under a folder's name, and not one schema of the earlier naming alone: said,
+// naming them, and nothing is made (an empty database beside the office's would look like lost
+// data, and take the next rows apart from it).
+[[noreturn]] void anderswo_melden(const Verbindung& v, const std::vector<Anderswo>& dort) {
+    QStringList genannt;
+    for (const Anderswo& a : dort) genannt << QLatin1Char('\'') + a.schema + QLatin1Char('\'');
+    werfen(
+        DB_DATEI_NICHT_GEFUNDEN,
+        QStringLiteral(
+            "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; Daten dieser Datenbank liegen unter %2. "
+            "Es wurde keine neue Datenbank angelegt. Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, "
+            "Abschnitt [Datenbankserver], die Einstellung Programmordner auf den Namen vor dem Schrägstrich "
+            "setzen (Programmordner=%3), wie auf den anderen Arbeitsplätzen.")
+            .arg(v.schema, genannt.join(QStringLiteral(", ")), dort.front().schema.section(QLatin1Char('/'), 0, -2)));
+}
+
 // The lock of a schema's name, to the end of the transaction: one workstation at a time decides
 // what lies under the name (takes a schema over under it or makes it), whatever its program
 // folder is called, and the next finds what it did.
@@ -336,6 +424,12 @@ QString datenbank_intern::vorhandenes_schema(const Verbindung& v) {
     const std::set<QString> da = schemas_da(v, namen);
     for (const QString& n : namen)
         if (da.count(n) > 0) return n;
+    // Without the setting, the only schema of the earlier naming with rows under a program
+    // folder of another name is there too: opening takes it over.
+    if (programmordnername().isEmpty() && des_programmordners(v.pfad)) {
+        const std::vector<Anderswo> dort = anderswo_mit_zeilen(v, namen);
+        if (dort.size() == 1 && !dort.front().mit_einstellung) return dort.front().schema;
+    }
     return {};
 }
 
@@ -360,20 +454,33 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
             werfen(DB_DATEI_NICHT_OEFFNEN,
                    QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(neu_da ? v.schema : alt));
         if (!neu_da && !ohne.isEmpty() && da.count(ohne) > 0) einstellung_melden(v, ohne);
-        if (alt_da) {
+        const auto uebernommen = [&](const QString& frueher) {
             try {
-                text = uebernehmen(v, alt, neu_da);
+                text = uebernehmen(v, frueher, neu_da);
             } catch (const Datenbankfehler& f) {
                 werfen(f.nummer,
                        QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
                                       "gebracht werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde "
                                       "geändert. %3")
-                           .arg(alt, v.schema, f.text));
+                           .arg(frueher, v.schema, f.text));
             }
-            neu_da = true;
+        };
+        if (alt_da) uebernommen(alt);
+        if (neu_da || alt_da) return;
+        if (programmordnername().isEmpty() && des_programmordners(v.pfad)) {
+            // Without the setting: the database of the program folder under the earlier naming of
+            // a program folder of another name is taken over as this workstation's own would be,
+            // where it is the only one with rows; any other data of it elsewhere are said.
+            const std::vector<Anderswo> dort = anderswo_mit_zeilen(v, namen);
+            if (!anlegen && dort.size() == 1 && !dort.front().mit_einstellung) {
+                uebernommen(dort.front().schema);
+                return;
+            }
+            if (!dort.empty()) anderswo_melden(v, dort);
         }
-        if (!neu_da) ohne_schema();
+        ohne_schema();
     });
+    einstellung_vermerken(v);
     if (text.isEmpty()) return;
     if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
     bericht += text;

@@ -41,6 +41,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <iostream>
 #include <optional>
@@ -2406,6 +2407,105 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
         EXPECT_FALSE(frueher_vorhanden(erster, name));
         EXPECT_FALSE(frueher_vorhanden(zweiter, name));
     }
+}
+
+// A workstation without the setting Programmordner in an office whose database of the program
+// folder lies under a folder's name. Made on workstations with Programmordner=BUERO: said, naming
+// it and the setting, and nothing made beside it. Of the earlier naming of a program folder of
+// another name, the only one with rows: taken over, as this workstation's own would be. Two of
+// the earlier naming with rows: said, both named. A client's database of the same file name
+// (made by this version without the setting) is none of the office's: the database is made.
+TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
+    const QString verbindung = QStringLiteral("kennzeichen_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    serververbindung_oeffnen(verbindung, datenbankserver());
+    // As a program of the earlier version made it: the schema carries no mark of this one.
+    const auto wie_frueher = [&](const QString& ordner, const QString& name, const QStringList& zeilen) {
+        frueher_anlegen(ordner, name, zeilen);
+        abfragen(verbindung, QStringLiteral("COMMENT ON SCHEMA \"%1/%2\" IS NULL")
+                                 .arg(QFileInfo(ordner).fileName().toUpper(), name.toUpper()));
+    };
+    const auto sagt = [](const std::function<void()>& weg, const QStringList& genannt, const QString& gesetzt) {
+        try {
+            weg();
+            ADD_FAILURE() << "geöffnet oder angelegt";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_DATEI_NICHT_GEFUNDEN);
+            EXPECT_TRUE(f.text.contains(QStringLiteral("Programmordner=") + gesetzt) &&
+                        f.text.contains(QStringLiteral("keine neue Datenbank")))
+                << f.text.toStdString();
+            for (const QString& n : genannt)
+                EXPECT_TRUE(f.text.contains(QLatin1Char('\'') + n + QLatin1Char('\''))) << f.text.toStdString();
+        }
+    };
+    const auto def = [](const QString& pfad) {
+        Datenbankdefinition d;
+        d.pfad = pfad;
+        d.tabellen = {zweite_tabelle()};
+        return d;
+    };
+    const Datenbankserver ohne = datenbankserver();
+
+    // Made under the setting, on another workstation.
+    const QString name = datei();
+    Datenbankserver buero = ohne;
+    buero.programmordner = QStringLiteral("BUERO");
+    datenbankserver_vorgeben(buero);
+    {
+        const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+        ASSERT_EQ(server_schema(bin + name), QStringLiteral("BUERO/") + name.toUpper());
+        Datenbank db = Datenbank::anlegen(bin + name, {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    datenbankserver_vorgeben(ohne);
+    const QString kasse = arbeitsplatz(QStringLiteral("b/KASSE2"));
+    EXPECT_FALSE(Datenbank::vorhanden(kasse + name));
+    for (const auto& weg : std::vector<std::function<void()>>{
+             [&] { Datenbank::oeffnen(kasse + name); }, [&] { Datenbank::anlegen(kasse + name, {zweite_tabelle()}); },
+             [&] { Datenbank::oeffnen_oder_anlegen(def(kasse + name)); }})
+        sagt(weg, {name.toUpper(), QStringLiteral("BUERO/") + name.toUpper()}, QStringLiteral("BUERO"));
+    EXPECT_FALSE(Datenbank::vorhanden(kasse + name)) << "leer angelegt";
+    datenbankserver_vorgeben(buero);
+    EXPECT_EQ(namen(Datenbank::oeffnen(kasse + name)), QStringList{QStringLiteral("eins")});
+    datenbankserver_vorgeben(ohne);
+
+    // Of the earlier naming, the only one with rows: taken over.
+    const QString frueher = QStringLiteral("F") + datei();
+    wie_frueher(QStringLiteral("c/BIN"), frueher, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    const QString release = arbeitsplatz(QStringLiteral("d/release"));
+    {
+        Datenbankdefinition d = def(release + frueher);
+        d.vor_dem_anlegen = [] { ADD_FAILURE() << "als fehlend angelegt"; };
+        Datenbank db = Datenbank::oeffnen_oder_anlegen(d);
+        EXPECT_FALSE(db.angelegt());
+        EXPECT_TRUE(db.uebernahmebericht().startsWith(
+            QStringLiteral("Die Datenbank 'BIN/%1' des Datenbankservers heißt jetzt '%1'").arg(frueher.toUpper())))
+            << db.uebernahmebericht().toStdString();
+        EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    }
+    EXPECT_FALSE(frueher_vorhanden(QStringLiteral("c/BIN"), frueher));
+
+    // Two of the earlier naming with rows: which is the office's is not for the program to choose.
+    const QString zwei = QStringLiteral("Z") + datei();
+    wie_frueher(QStringLiteral("e/BIN"), zwei, {QStringLiteral("eins")});
+    wie_frueher(QStringLiteral("f/KASSE"), zwei, {QStringLiteral("zwei")});
+    sagt([&] { Datenbank::oeffnen_oder_anlegen(def(release + zwei)); },
+         {QStringLiteral("BIN/") + zwei.toUpper(), QStringLiteral("KASSE/") + zwei.toUpper()}, QStringLiteral("BIN"));
+    EXPECT_FALSE(Datenbank::vorhanden(release + zwei));
+    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("e/BIN"), zwei));
+    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("f/KASSE"), zwei));
+
+    // A client's database that shares the file name.
+    const QString kunde = QStringLiteral("K") + datei();
+    frueher_anlegen(QStringLiteral("g/FIRMA"), kunde, {QStringLiteral("eins")});
+    {
+        Datenbank db = Datenbank::oeffnen_oder_anlegen(def(release + kunde));
+        EXPECT_TRUE(db.angelegt());
+        EXPECT_TRUE(namen(db).isEmpty());
+    }
+    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde));
+
+    QSqlDatabase::database(verbindung).close();
+    QSqlDatabase::removeDatabase(verbindung);
 }
 
 DATENBANK_MASCHINEN(Serverschema);
