@@ -442,8 +442,7 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
     const QString alt = server_schema_frueher(v.pfad);
     const QString ohne = name_ohne_einstellung(v);
     QString text;
-    transaktion_ausfuehren(v, [&] {
-        namen_sperren(v);
+    const auto entscheiden = [&] {
         QStringList namen{v.schema};
         if (alt != v.schema) namen << alt;
         if (!ohne.isEmpty()) namen << ohne;
@@ -479,8 +478,13 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
             if (!dort.empty()) anderswo_melden(v, dort);
         }
         ohne_schema();
+    };
+    // The mark under the lock too: two workstations opening at once never write it together.
+    transaktion_ausfuehren(v, [&] {
+        namen_sperren(v);
+        entscheiden();
+        einstellung_vermerken(v);
     });
-    einstellung_vermerken(v);
     if (text.isEmpty()) return;
     if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
     bericht += text;
