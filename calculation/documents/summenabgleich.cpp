@@ -13,21 +13,6 @@ namespace {
 // The lines a note names at most; the rest are counted.
 constexpr int GENANNT = 20;
 
-// The kinds whose unit price and total the worksheet shows.
-bool zeigt_einzelpreis(int16_t art) { return art == ZA_POSITION || art == ZA_ALTERNATIV; }
-bool zeigt_gesamtpreis(int16_t art) {
-    switch (art) {
-    case ZA_POSITION:
-    case ZA_ZWISCHENSUMME:
-    case ZA_MWST:
-    case ZA_SUMME:
-    case ZA_TITELSUMME:
-    case ZA_TITELZUSAMMENSTELLUNG:
-    case ZA_ZUSCHLAG: return true;
-    default: return false;
-    }
-}
-
 bool cent_verschieden(double a, double b) { return in_cent(a) != in_cent(b); }
 
 QString betrag(double wert) { return betrag_in_meldung(wert, true); }
@@ -52,9 +37,9 @@ Summenabgleich gelesenes_dokument_berechnen(Kalkulationsdokument& d) {
     a.mit_mwst = vorher.mit_mwst || jetzt.mit_mwst;
     for (int n = 1; n <= d.Zeilenanzahl; ++n) {
         const Dokumentzeile &alt = gespeichert.zeile(n), &neu = d.zeile(n);
-        if (zeigt_einzelpreis(neu.Zeilenart) && cent_verschieden(alt.EP, neu.EP))
+        if (position_kalkulierbar(neu) && cent_verschieden(alt.EP, neu.EP))
             a.zeilen.append({n, true, cent_runden(alt.EP), cent_runden(neu.EP)});
-        if (zeigt_gesamtpreis(neu.Zeilenart) && cent_verschieden(alt.GP, neu.GP))
+        if (gesamtpreis_gezeigt(neu.Zeilenart) && cent_verschieden(alt.GP, neu.GP))
             a.zeilen.append({n, false, cent_runden(alt.GP), cent_runden(neu.GP)});
     }
     return a;

@@ -40,16 +40,10 @@ QString zeilenzelle(int n, int spalte) {
     case 6:
         if (z.Zeilenart == ZA_SEITENVORSCHUB) return QStringLiteral("( - MANUELLER SEITENVORSCHUB - )");
         return z.Textwahl != 0 ? z.Kurztext : z.Langtext;
-    case 7: return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV ? betrag(z.EP) : QString();
+    case 7: return position_kalkulierbar(z) ? betrag(z.EP) : QString();
     case 8:
+        if (gesamtpreis_gezeigt(z.Zeilenart)) return betrag(z.GP);
         switch (z.Zeilenart) {
-        case ZA_POSITION:
-        case ZA_ZWISCHENSUMME:
-        case ZA_MWST:
-        case ZA_SUMME:
-        case ZA_TITELSUMME:
-        case ZA_TITELZUSAMMENSTELLUNG:
-        case ZA_ZUSCHLAG: return betrag(z.GP);
         case ZA_ALTERNATIV: return z.EP > 0 ? QStringLiteral("NEP") : QString();
         case ZA_STRICH: return QStringLiteral("----------");
         case ZA_DOPPELSTRICH: return QStringLiteral("==========");

@@ -109,6 +109,20 @@ inline bool position_kalkulierbar(const Dokumentzeile& z) {
     return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV;
 }
 
+// The kinds of line whose total the worksheet's total column shows.
+inline bool gesamtpreis_gezeigt(int16_t art) {
+    switch (art) {
+    case ZA_POSITION:
+    case ZA_ZWISCHENSUMME:
+    case ZA_MWST:
+    case ZA_SUMME:
+    case ZA_TITELSUMME:
+    case ZA_TITELZUSAMMENSTELLUNG:
+    case ZA_ZUSCHLAG: return true;
+    default: return false;
+    }
+}
+
 struct Kalkulationsdokument {
     Dokumentkopf Kopf;
     std::vector<Dokumentzeile> Zeilen = std::vector<Dokumentzeile>(ZEILEN_HOECHSTZAHL + 1);
