@@ -670,10 +670,11 @@ TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
                                jumbofenster_tippen(m->Text1, fall.eingabe);
                            bestaetigen();
                            EXPECT_EQ(m->isVisible(), fall.abgelehnt);
-                           EXPECT_EQ(m->Zahlhinweis->isVisible(), fall.abgelehnt);
+                           const auto* hinweis = m->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+                           EXPECT_EQ(hinweis && hinweis->isVisible(), fall.abgelehnt);
                            if (!fall.abgelehnt) return;
                            EXPECT_EQ(m->Text1->text(), fall.eingabe);
-                           EXPECT_TRUE(m->Zahlhinweis->text().startsWith(QStringLiteral("Keine Zahl")));
+                           EXPECT_TRUE(hinweis && hinweis->text().startsWith(QStringLiteral("Keine Zahl")));
                            m->Text1->selectAll();
                            jumbofenster_tippen(m->Text1, QString::number(fall.menge));
                            bestaetigen();
