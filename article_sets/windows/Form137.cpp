@@ -5,7 +5,6 @@
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
-#include "platform/laufzeit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
