@@ -152,10 +152,12 @@ constexpr std::array<double, 35> ZEHNER_D = {1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 
                                              1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15};
 double zehner_d(int k) { return ZEHNER_D[static_cast<size_t>(k - ZEHNER_KLEINSTE)]; }
 
-int64_t ganz_teilen_abwaerts(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// a / b to the nearest whole number, a half away from zero (b even and positive).
+int64_t halb_vom_nullpunkt_teilen(int64_t a, int64_t b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b); }
 
-// The value in whole units of 10^-stellen, rounded half up on its decimal value of 15
-// significant digits; false where that does not fit (not finite, 1e15 or more, 1e18 units).
+// The value in whole units of 10^-stellen, rounded on its decimal value of 15 significant
+// digits, a half away from zero; false where that does not fit (not finite, 1e15 or more,
+// 1e18 units).
 bool dezimal_einheiten(double wert, int stellen, int64_t& einheiten) {
     if (!std::isfinite(wert)) return false;
     const double betrag = std::fabs(wert);
@@ -180,12 +182,12 @@ bool dezimal_einheiten(double wert, int stellen, int64_t& einheiten) {
         return true;
     }
     const int64_t q = ZEHNER[static_cast<size_t>(p - stellen)];
-    einheiten = ganz_teilen_abwaerts(n + q / 2, q);
+    einheiten = halb_vom_nullpunkt_teilen(n, q);
     return true;
 }
 
-// Most values lie clear of a half unit: there the double's own Int(y + 0.5) of y = wert *
-// teiler is the decimal value's (what 15 significant digits can move of a value lies far
+// Most values lie clear of a half unit: there the whole number nearest to the double y = wert
+// * teiler, Int(y + 0.5), is the decimal value's (what 15 significant digits can move of a value lies far
 // below the margin), and only a value near a half unit takes the exact decimal way. Values
 // below 1e-3 (which the exact way takes to 18 decimals) take it too. Whole units in ganz,
 // false where the exact way decides.

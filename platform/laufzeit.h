@@ -44,12 +44,13 @@ int16_t ganzzahl16(double wert);
 // The same into 32 bits.
 int32_t ganzzahl32(double wert);
 
-// The cent rule of the house, Int(x * 100 + 0.5) / 100 on the decimal value of x: the
-// value is taken to 15 significant decimal digits (at most 18 decimals) first, as its number
-// text shows it, and that decimal number is rounded half up exactly, so that 0.75 * 12.34 =
-// 9.255 gives 9.26 although the double of the product lies a little below 9.255. Halves go
-// up towards plus infinity, negative ones too (-12.345 gives -12.34), as Int does. A
-// quantity of 4 decimals times a price of 2 has at most 6, and amounts stay far below 1e8:
+// The cent rule of the house, rounding to cents as a person does on the decimal value of x:
+// the value is taken to 15 significant decimal digits (at most 18 decimals) first, as its
+// number text shows it, and that decimal number is rounded half up exactly, so that 0.75 *
+// 12.34 = 9.255 gives 9.26 although the double of the product lies a little below 9.255. A
+// half goes away from zero, so a negative amount rounds as its positive one and keeps its
+// sign (-9.255 gives -9.26, -0.005 gives -0.01): a credit note mirrors its invoice to the
+// cent. A quantity of 4 decimals times a price of 2 has at most 6, and amounts stay far below 1e8:
 // 15 significant digits hold every such product exactly. The result is the double that
 // cents / 100.0 gives. Not a number and infinities come back as they are.
 double cent_runden(double wert);

@@ -556,11 +556,7 @@ void zeilentext_drucken(int16_t ziel, int zeile) {
     const int16_t art = dokdruck_aktuelle_art();
     const double spalte = dokdruck_textende - dokdruck_text_x() * DOKDRUCK_TWIPS_JE_CM;
     QStringList zeilen;
-    // A line whose chosen text is blank (a set taken over with its short text only)
-    // prints its other text.
-    QString text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
-    if (text.trimmed().isEmpty()) text = z.Textwahl != 0 ? z.Langtext : z.Kurztext;
-    for (const QString& t : druckzeilen_des_textes(text))
+    for (const QString& t : druckzeilen_des_textes(zeilentext(z)))
         zeilen << (dokdruck_textende > 0 ? druck_text_umbrechen(t, dokdruck_zeilenschrift(art), spalte)
                                          : QStringList{t});
     druck_position_setzen(ziel, druck_x_lesen(ziel), Druckzeile * DOKDRUCK_TWIPS_JE_CM);

@@ -37,6 +37,13 @@ Summenabgleich gelesenes_dokument_berechnen(Kalkulationsdokument& d) {
     a.mit_mwst = vorher.mit_mwst || jetzt.mit_mwst;
     for (int n = 1; n <= d.Zeilenanzahl; ++n) {
         const Dokumentzeile &alt = gespeichert.zeile(n), &neu = d.zeile(n);
+        if (alt.Zeilenart == ZA_POSITION && std::isfinite(alt.GP)) {
+            const double produkt = alt.Menge * alt.EP;
+            if (cent_runden(alt.GP) != alt.GP)
+                a.ungerundet = true;
+            else if (in_cent(alt.GP) != in_cent(produkt) && std::fabs(alt.GP - produkt) < 0.0051)
+                a.anders_gerundet = true;
+        }
         if (position_kalkulierbar(neu) && cent_verschieden(alt.EP, neu.EP))
             a.zeilen.append({n, true, cent_runden(alt.EP), cent_runden(neu.EP)});
         if (gesamtpreis_gezeigt(neu.Zeilenart) && cent_verschieden(alt.GP, neu.GP))
@@ -110,13 +117,19 @@ QString uebergabe_absatz(const Kalkulationsdokument& d, const Summenabgleich& a,
 
 QString summenabgleich_text(const QString& datei, const Kalkulationsdokument& d, const Summenabgleich& a,
                             const Buchhaltungsstand& b) {
+    // The reason the stored positions show; unit prices and VAT follow the present costs and rate.
+    const QString grund =
+        a.ungerundet ? QStringLiteral("eine frühere Version speicherte die Gesamtpreise der Zeilen ungerundet; ")
+        : a.anders_gerundet ? QStringLiteral(
+                                  "eine frühere Version rundete die Gesamtpreise der Zeilen auf Cent, halbe Cent aber "
+                                  "nicht immer kaufmännisch; ")
+                            : QString();
     QString t = QStringLiteral(
                     "Die Datei %1 hält Beträge, die das Dokument, wie es jetzt gerechnet wird, nicht ergibt "
-                    "(eine frühere Version speicherte die Gesamtpreise der Zeilen ungerundet; Einzelpreise und "
-                    "MwSt. folgen den Kosten und dem MwSt.-Satz von jetzt). Das Dokument wird gezeigt, wie es "
-                    "gedruckt und gespeichert wird: jede Zeile auf Cent gerundet, die Summen aus den gezeigten "
-                    "Zeilen.")
-                    .arg(datei);
+                    "(%2Einzelpreise und MwSt. folgen den Kosten und dem MwSt.-Satz von jetzt). Das Dokument wird "
+                    "gezeigt, wie es gedruckt und gespeichert wird: jede Zeile auf Cent gerundet, die Summen aus "
+                    "den gezeigten Zeilen.")
+                    .arg(datei, grund);
     t += QStringLiteral("\rNetto: gespeichert %1, jetzt %2").arg(betrag(a.netto_gespeichert), betrag(a.netto));
     if (a.mit_mwst)
         t += QStringLiteral("\rBrutto: gespeichert %1, jetzt %2").arg(betrag(a.brutto_gespeichert), betrag(a.brutto));

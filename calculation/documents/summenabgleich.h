@@ -4,7 +4,9 @@
 // it is computed, and every sum adds the lines as shown, so nothing the user did not touch
 // changes later. An earlier version stored its line totals unrounded (1,5 × 0,37 = 0,555)
 // and showed their unrounded sum as the net (0,555 + 0,555 + 9,255 + 2,525 = 12,89, while
-// the lines as shown, 0,56 + 0,56 + 9,26 + 2,53, give 12,91). What pricing changed of the
+// the lines as shown, 0,56 + 0,56 + 9,26 + 2,53, give 12,91); the version after it rounded
+// them to cents, but a half cent not always away from zero (0,50 × 2,05 = 1,025 gave 1,02,
+// −0,75 × 12,34 = −9,255 gave −9,25). What pricing changed of the
 // amounts the document showed as stored is compared here and named in a note, together with
 // what the bookkeeping received of a document that was handed over; the hand-over itself is
 // never touched.
@@ -31,6 +33,11 @@ struct Summenabgleich {
     double brutto_gespeichert = 0, brutto = 0;
     bool mit_mwst = false;  // a VAT line gives a gross total of its own
     QList<Betragsabweichung> zeilen;
+    // Why the stored line totals differ, as the stored positions show it: a total with
+    // fractions of a cent (stored unrounded), or a total in whole cents that is the other
+    // cent of its quantity × unit price (rounded another way).
+    bool ungerundet = false;
+    bool anders_gerundet = false;
 
     // Whether anything shown differs from what the document showed as stored.
     bool abweichend() const;

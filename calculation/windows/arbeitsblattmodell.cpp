@@ -39,7 +39,7 @@ QString zeilenzelle(int n, int spalte) {
                                                                                             : QString();
     case 6:
         if (z.Zeilenart == ZA_SEITENVORSCHUB) return QStringLiteral("( - MANUELLER SEITENVORSCHUB - )");
-        return z.Textwahl != 0 ? z.Kurztext : z.Langtext;
+        return zeilentext(z);
     case 7: return position_kalkulierbar(z) ? betrag(z.EP) : QString();
     case 8:
         if (gesamtpreis_gezeigt(z.Zeilenart)) return betrag(z.GP);
@@ -65,11 +65,15 @@ int Arbeitsblattmodell::columnCount(const QModelIndex& eltern) const { return el
 QVariant Arbeitsblattmodell::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid()) return {};
     if (rolle == Qt::DisplayRole) {
-        // The text of a cell shows its first line; the edit panel shows the whole text.
-        QString text = zeilenzelle(index.row() + 1, index.column());
-        const qsizetype umbruch = text.indexOf(QLatin1Char('\n'));
-        if (umbruch >= 0) text = text.left(umbruch).remove(QLatin1Char('\r')) + QStringLiteral(" ...");
-        return text;
+        // The text of a cell shows its first line (a line ends at CR, LF or both, as a short
+        // text read from a file ends at CR alone), " ..." when more text follows; the edit
+        // panel shows the whole text.
+        const QString text = zeilenzelle(index.row() + 1, index.column());
+        qsizetype umbruch = 0;
+        while (umbruch < text.size() && text[umbruch] != QLatin1Char('\r') && text[umbruch] != QLatin1Char('\n'))
+            ++umbruch;
+        if (umbruch == text.size()) return text;
+        return text.left(umbruch) + (text.mid(umbruch).trimmed().isEmpty() ? QString() : QStringLiteral(" ..."));
     }
     if (rolle == Qt::TextAlignmentRole) {
         switch (index.column()) {

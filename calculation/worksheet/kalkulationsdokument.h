@@ -109,6 +109,15 @@ inline bool position_kalkulierbar(const Dokumentzeile& z) {
     return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV;
 }
 
+// The text a line shows in the worksheet's grid and prints: the one it chooses (long or short),
+// or its other text where the chosen one is blank, as a set an earlier version took over with
+// its short text only.
+inline const QString& zeilentext(const Dokumentzeile& z) {
+    const QString& gewaehlt = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
+    if (!gewaehlt.trimmed().isEmpty()) return gewaehlt;
+    return z.Textwahl != 0 ? z.Langtext : z.Kurztext;
+}
+
 // The kinds of line whose total the worksheet's total column shows.
 inline bool gesamtpreis_gezeigt(int16_t art) {
     switch (art) {

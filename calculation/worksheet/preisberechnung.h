@@ -77,7 +77,7 @@ double verkaufswert(int kostenart, double kosten, double faktor, double stundens
 
 // Material × factor + storage × factor + bought-in × factor + machines × factor + hourly
 // rate × wage minutes / 60 × wage factor; rounded to cents by the cent rule (cent_runden:
-// Int(x × 100 + 0.5) / 100 on the decimal value, 0,555 gives 0,56).
+// a half away from zero on the decimal value, 0,555 gives 0,56 and -0,125 gives -0,13).
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
 // A line's total: quantity × unit price, rounded to cents by the cent rule (0,75 × 12,34 =

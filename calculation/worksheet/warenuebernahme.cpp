@@ -55,8 +55,9 @@ void vorbereitete_zeile_uebernehmen(Uebernahmeart art, const Dokumentzeile& geze
     const bool jumbo = art == Uebernahmeart::Jumbo;
     z.Langtext = warenuebernahme_text(0, jumbo);
     z.Kurztext = warenuebernahme_text(1, jumbo);
-    if (art == Uebernahmeart::Artikel && z.Langtext.simplified().remove(QLatin1Char(' ')).isEmpty())
-        z.Langtext = z.Kurztext;
+    // An article, a set or a labour time without a long text says what it is by its short
+    // text, as a typed line says it by the text typed.
+    if (z.Langtext.simplified().remove(QLatin1Char(' ')).isEmpty()) z.Langtext = z.Kurztext;
 }
 
 void vorbereitete_zeile_lohn_uebernehmen() {

@@ -11,7 +11,8 @@ void vorbereitete_zeile_leeren();
 
 // Fills Vorbereitete_Zeile anew from the hand-over, an article, a set or a labour time alike:
 // number, unit, costs and factors (a labour time carries no article values: its material,
-// storage, bought-in and machine costs are 0), supplier's number and the two texts. Nothing
+// storage, bought-in and machine costs are 0), supplier's number and the two texts, the long
+// text being the short text where the item has none (each kind alike). Nothing
 // of what the line held before stays (a line inserted, copied or picked earlier). From
 // `gezeigt`, the line the worksheet's panel shows as a new line, come the title, the position,
 // the hourly rate and the text choice, and the kind when it is an alternative position;

@@ -796,7 +796,7 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     for (size_t i = 0; i < werte.size(); ++i)
         ASSERT_EQ(datei[kopf + block * qsizetype(i + 1) + 1], zahl_text(werte[i])) << werte[i];
     // And they read back as the value they stand for; a quantity with more decimals than the
-    // quantity column holds comes back rounded half up to them.
+    // quantity column holds comes back rounded to them, a half away from zero.
     QString name = pfad(QStringLiteral("ZAHLEN"));
     ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
     dokument_leeren(Dokument);
@@ -804,7 +804,8 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     for (size_t i = 0; i < werte.size(); ++i) {
         const double wert = zahl_lesen(zahl_text(werte[i]));
         ASSERT_EQ(Dokument.zeile(int(i) + 1).Material, wert) << werte[i];
-        const double menge = dezimalstellen(wert) > 4 ? std::floor(wert * 1e4 + 0.5) / 1e4 : wert;
+        const double menge =
+            dezimalstellen(wert) > 4 ? std::copysign(std::floor(std::fabs(wert) * 1e4 + 0.5) / 1e4, wert) : wert;
         ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, menge) << werte[i];
     }
 }
@@ -891,4 +892,66 @@ TEST_F(DateiTest, GelesenNenntDenUnterschiedUndWasDieBuchhaltungErhielt) {
     const Summenabgleich nochmal = gelesenes_dokument_berechnen(wieder);
     EXPECT_FALSE(nochmal.abweichend());
     EXPECT_DOUBLE_EQ(nochmal.netto_gespeichert, 12.91);
+}
+
+// The note names the reason the stored positions show: totals with fractions of a cent were
+// stored unrounded; totals in whole cents, each the other cent of its quantity × unit price,
+// were rounded another way (0,50 × 2,05 = 1,025 stored as 1,02, −0,75 × 12,34 = −9,255 as
+// −9,25); totals that are their own cent differ by the costs of now (a price of 2,00 whose
+// material now costs 2,05), and the note names no earlier rounding.
+TEST_F(DateiTest, GelesenNenntDenGrundDerGespeichertenBetraege) {
+    struct Posten {
+        double menge, material, ep, gp;  // as stored
+    };
+    const struct {
+        const char* name;
+        std::vector<Posten> posten;
+        const char* grund;
+        const char* zeilen;
+    } faelle[] = {
+        {"ungerundet",
+         {{1.5, 0.37, 0.37, 0.555}, {0.5, 2.05, 2.05, 1.025}},
+         "eine frühere Version speicherte die Gesamtpreise der Zeilen ungerundet; ",
+         "\rNetto: gespeichert 1,58, jetzt 1,59\rZeile 3: 1,58 wird 1,59"},
+        {"anders gerundet",
+         {{0.5, 2.05, 2.05, 1.02}, {-0.75, 12.34, 12.34, -9.25}, {1.5, 0.37, 0.37, 0.55}},
+         "eine frühere Version rundete die Gesamtpreise der Zeilen auf Cent, halbe Cent aber nicht immer "
+         "kaufmännisch; ",
+         "\rNetto: gespeichert -7,68, jetzt -7,67\rZeile 1: 1,02 wird 1,03\rZeile 2: -9,25 wird -9,26\rZeile 3: 0,55 "
+         "wird 0,56\rZeile 4: -7,68 wird -7,67"},
+        {"Kosten von jetzt",
+         {{1, 2.05, 2.00, 2.00}},
+         "",
+         "\rNetto: gespeichert 2,00, jetzt 2,05\rZeile 1, Einzelpreis: 2,00 wird 2,05\rZeile 1: 2,00 wird "
+         "2,05\rZeile 2: 2,00 wird 2,05"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<Dokumentzeile> zeilen;
+        double netto = 0;
+        for (const Posten& p : fall.posten) {
+            Dokumentzeile z = position(p.menge, p.material, 1);
+            z.EP = p.ep;
+            z.GP = p.gp;
+            netto += p.gp;
+            zeilen.push_back(z);
+        }
+        Dokumentzeile summe = zeile_der_art(ZA_SUMME, QStringLiteral("Summe"));
+        summe.EP = summe.GP = netto;
+        zeilen.push_back(summe);
+        dokument_fuellen(zeilen);
+        const Summenabgleich a = gelesenes_dokument_berechnen(Dokument);
+        ASSERT_TRUE(a.abweichend());
+        EXPECT_EQ(summenabgleich_text(QStringLiteral("ALT.REC"), Dokument, a, Buchhaltungsstand{}).toStdString(),
+                  (QStringLiteral("Die Datei ALT.REC hält Beträge, die das Dokument, wie es jetzt gerechnet wird, "
+                                  "nicht ergibt (") +
+                   QString::fromUtf8(fall.grund) +
+                   QStringLiteral("Einzelpreise und MwSt. folgen den Kosten und dem MwSt.-Satz von jetzt). Das "
+                                  "Dokument wird gezeigt, wie es gedruckt und gespeichert wird: jede Zeile auf "
+                                  "Cent gerundet, die Summen aus den gezeigten Zeilen.") +
+                   QString::fromUtf8(fall.zeilen) +
+                   QStringLiteral("\rIn der Datei bleiben die gespeicherten Beträge, bis das Dokument "
+                                  "gespeichert wird."))
+                      .toStdString());
+    }
 }

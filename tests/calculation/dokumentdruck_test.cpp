@@ -684,9 +684,10 @@ qint64 cent_gedruckt(const QString& text) {
 
 // Documents whose lines come to half cents: an offer (12,5 × 0,37 = 4,625), and an invoice of
 // products whose doubles lie a little below the half cent (0,75 × 12,34 = 9,255, 1,5 × 0,37,
-// 0,50 × 2,05, 2,5 × 1,01), each rounded up by the cent rule. The line totals printed add up
-// to the printed "Summe netto", and net and VAT to the gross sum; the worksheet shows the same
-// totals in its rows, its sum lines and its net and gross labels.
+// 0,50 × 2,05, 2,5 × 1,01), each rounded up by the cent rule; the credit note that mirrors the
+// invoice (its quantities negative) gives the invoice's amounts with their sign turned. The
+// line totals printed add up to the printed "Summe netto", and net and VAT to the gross sum;
+// the worksheet shows the same totals in its rows, its sum lines and its net and gross labels.
 TEST_F(DokumentdruckTest, GedruckteZeilensummenErgebenDieGedruckteNettosumme) {
     struct Posten {
         double menge, preis;
@@ -714,6 +715,14 @@ TEST_F(DokumentdruckTest, GedruckteZeilensummenErgebenDieGedruckteNettosumme) {
          "13.38",
          "2.01",  // 15 % of 13,38 = 2,007
          "15.39"},
+        {DA_GUTSCHRIFT,
+         {{-0.75, 12.34, "Kabel", "-9,26"},
+          {-1.5, 0.37, "Dübel", "-0,56"},
+          {-0.50, 2.05, "Schelle", "-1,03"},
+          {-2.5, 1.01, "Haken", "-2,53"}},
+         "-13.38",
+         "-2.01",
+         "-15.39"},
     };
     Summe_als_Einzeiler = -1;
     for (const auto& fall : faelle) {

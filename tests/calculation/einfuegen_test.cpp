@@ -13,6 +13,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
+#include "calculation/documents/dokumentdatei.h"
 #include "calculation/windows/Form73.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
@@ -133,13 +134,16 @@ protected:
         r.setzen(QStringLiteral("f_lohn"), QStringLiteral("1"));
         r.speichern();
     }
-    void zeit(const QString& schluessel, const QString& minuten, const QString& faktor) {
+    // A labour time with its two short text lines and no long text.
+    void zeit(const QString& schluessel, const QString& minuten, const QString& faktor,
+              const QString& kurztext1 = QStringLiteral("Montage"), const QString& kurztext2 = {}) {
         Recordset r = Zeitendatenbank.recordset(QStringLiteral("ZEITEN"));
         const Zeilenergebnis e = zeile_speichern(r, true, [&](Recordset& s) {
             s.setzen(QStringLiteral("Schlüssel"), schluessel);
             s.setzen(QStringLiteral("lohn"), minuten);
             s.setzen(QStringLiteral("f_lohn"), faktor);
-            s.setzen(QStringLiteral("Bezeichnung1"), QStringLiteral("Montage"));
+            s.setzen(QStringLiteral("Bezeichnung1"), kurztext1);
+            if (!kurztext2.isEmpty()) s.setzen(QStringLiteral("Bezeichnung2"), kurztext2);
             s.setzen(QStringLiteral("Liste"), 0);
         });
         ASSERT_TRUE(e.gespeichert) << e.text.toStdString();
@@ -162,6 +166,24 @@ protected:
         z.faktoren = {QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
                       QStringLiteral("1")};
         jumbozeile_anlegen(Jumbodatenbank, z);
+    }
+    // The labour time of that key, or the set "BAD", picked into row zeile through its window.
+    static void zeit_nehmen(Form73& f, int zeile, const QString& schluessel) {
+        Aktuelle_Zeile = zeile;
+        sobald_gezeigt(einfuegen_zeitenfenster, [schluessel](QWidget* w) {
+            einfuegen_listenwahl(w, schluessel);
+            einfuegen_klick(w, "Command4");
+        });
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+    }
+    static void jumbo_nehmen(Form73& f, int zeile) {
+        Aktuelle_Zeile = zeile;
+        sobald_gezeigt(einfuegen_jumbofenster, [](QWidget* w) {
+            auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
+            einfuegen_listenwahl(w, QStringLiteral("BAD"));
+            emit liste->itemDoubleClicked(liste->currentItem());
+        });
+        knopf(f, "Befehl_Einfügen_Setrano")->click();
     }
     static QPushButton* knopf(Form73& f, const char* name) {
         auto* k = f.findChild<QPushButton*>(QString::fromUtf8(name));
@@ -368,23 +390,8 @@ TEST_F(Einfuegen, ZeitUndJumboMitDenWertenEinesAnderenProgramms) {
     dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
     menge_ = 1;
     Form73 f;
-    const auto zeit_einfuegen = [&f] {
-        Aktuelle_Zeile = 1;
-        sobald_gezeigt(einfuegen_zeitenfenster, [](QWidget* w) {
-            einfuegen_listenwahl(w, QStringLiteral("MONTAGE"));
-            einfuegen_klick(w, "Command4");
-        });
-        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
-    };
-    const auto jumbo_einfuegen = [&f] {
-        Aktuelle_Zeile = 1;
-        sobald_gezeigt(einfuegen_jumbofenster, [](QWidget* w) {
-            auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
-            einfuegen_listenwahl(w, QStringLiteral("BAD"));
-            emit liste->itemDoubleClicked(liste->currentItem());
-        });
-        knopf(f, "Befehl_Einfügen_Setrano")->click();
-    };
+    const auto zeit_einfuegen = [&f] { zeit_nehmen(f, 1, QStringLiteral("MONTAGE")); };
+    const auto jumbo_einfuegen = [&f] { jumbo_nehmen(f, 1); };
     zeit_einfuegen();
     jumbo_einfuegen();
     ASSERT_EQ(Dokument.Zeilenanzahl, 3);
@@ -1145,4 +1152,48 @@ TEST_F(Auswahlzeile, MengeneingabeDerAuswahlPrueftWieDieEingabe) {
         EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("die Zeile wird nicht gespeichert ...")))
             << meldungen_.meldungen()[0].text.toStdString();
     }
+}
+
+// A labour time and a set without a long text say what they are by their short text, as an
+// article does: it becomes the line's long text, which the grid shows and the file keeps. A set
+// line that an earlier version took over with an empty long text shows its short text in the
+// grid, as it prints, also after the document was stored and opened again.
+TEST_F(Auswahlzeile, ZeitUndJumboOhneLangtextTragenIhrenKurztext) {
+    zeit(QStringLiteral("MONT-SD"), QStringLiteral("25"), QStringLiteral("1"), QStringLiteral("Montage Steckdose UP"),
+         QStringLiteral("inkl. Anschluss, Prüfung"));
+    Dokumentzeile frueher = position(1, 90, 1);
+    frueher.Artikelnummer = QStringLiteral("BAD");
+    frueher.Langtext = QStringLiteral("\r\n");
+    frueher.Kurztext = QStringLiteral("Badezimmer\r\n\r\n");
+    dokument_fuellen({frueher});
+    dokument_berechnen();
+    Form73 f;
+    zeit_nehmen(f, 2, QStringLiteral("MONT-SD"));
+    jumbo_nehmen(f, 3);
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    const Dokumentzeile& zeit = Dokument.zeile(2);
+    EXPECT_EQ(zeit.Artikelnummer, QStringLiteral("MONT-SD"));
+    EXPECT_EQ(zeit.Langtext, QStringLiteral("Montage Steckdose UP\r\ninkl. Anschluss, Prüfung"));
+    EXPECT_EQ(zeit.Langtext, zeit.Kurztext);
+    EXPECT_EQ(zeit.Textwahl, 0);
+    EXPECT_TRUE(Dokument.zeile(3).Langtext.startsWith(QStringLiteral("Badezimmer\r\n")));
+    const QStringList texte = {QStringLiteral("Badezimmer"), QStringLiteral("Montage Steckdose UP ..."),
+                               QStringLiteral("Badezimmer")};
+    const auto gezeigt = [&f] {
+        QStringList t;
+        for (int n = 1; n <= 3; ++n) t << panel_zelle(f, n, 6);
+        return t;
+    };
+    EXPECT_EQ(gezeigt(), texte);
+
+    QString name = mandantenordner() + QStringLiteral("BAD");
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    Dokument_gespeichert = -1;
+    dokument_leeren(Dokument);
+    dialogantwort_ = name + QStringLiteral(".REC");
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_TRUE(Dokument.zeile(1).Langtext.isEmpty());  // as the earlier version stored it
+    EXPECT_EQ(gezeigt(), texte);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

@@ -35,8 +35,8 @@ TEST_F(PreisTest, DerEinheitspreisAusAllenKostenartenUndDemLohnZumStundensatz) {
     EXPECT_DOUBLE_EQ(kostenpreis(Dokument, z), 99.9);
     EXPECT_DOUBLE_EQ(einheitspreis(Dokument, z), 99.9);
 
-    // Cents rounded half up, from the costs only.
-    for (const auto& [material, erwartet] : {std::pair{0.125, 0.13}, {0.124, 0.12}, {0.005, 0.01}, {-0.125, -0.12}}) {
+    // Cents rounded half up, a negative half as far down, from the costs only.
+    for (const auto& [material, erwartet] : {std::pair{0.125, 0.13}, {0.124, 0.12}, {0.005, 0.01}, {-0.125, -0.13}}) {
         Dokumentzeile c;
         c.Material = material;
         c.Faktor_Material = 1;

@@ -66,7 +66,7 @@ TEST_F(Schlusssaldentabelle, HabensaldenWerdenNachJederAdditionGerundet) {
     ASSERT_EQ(s.anzahl, 5);
     EXPECT_EQ(zeile(BILANZ_PASSIV, 5).Rechts, 150.255);
     EXPECT_EQ(zeile(BILANZ_PASSIV, 5).Links, 0);
-    EXPECT_EQ(s.summe_rechts, -150.25);  // Int(-15025.5 + 0.5) / 100
+    EXPECT_EQ(s.summe_rechts, -150.26);  // a half cent away from zero, as 150,255 gives 150,26
     EXPECT_EQ(s.summe_links, 0);
     // Title rows of level 3 without the subtotal flag still get their subtotal.
     EXPECT_EQ(zeile(BILANZ_PASSIV, 4).Summenkennung, 0);

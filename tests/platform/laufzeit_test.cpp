@@ -68,19 +68,21 @@ TEST(Laufzeit, GanzzahlRundetHalbeZumGeraden) {
 TEST(Laufzeit, CentRundung) {
     EXPECT_EQ(cent_runden(12.345), 12.35);
     EXPECT_EQ(cent_runden(12.344), 12.34);
-    EXPECT_EQ(cent_runden(-12.345), -12.34);  // Int is the floor
+    EXPECT_EQ(cent_runden(-12.345), -12.35);  // a half away from zero
     EXPECT_EQ(cent_runden(-1.006), -1.01);
     EXPECT_EQ(cent_runden(-1.004), -1.00);
     EXPECT_EQ(cent_runden(100.0 * 16 / 116), 13.79);
     EXPECT_EQ(cent_runden(0), 0);
     EXPECT_EQ(cent_runden(-0.004), 0);
+    EXPECT_FALSE(std::signbit(cent_runden(-0.004)));  // no "-0,00"
+    EXPECT_EQ(cent_runden(-0.005), -0.01);
     EXPECT_EQ(cent_runden(99999999.995), 100000000.0);
     // What is no number comes back as it is; beyond 15 digits there are no cents to round.
     EXPECT_TRUE(std::isnan(cent_runden(std::numeric_limits<double>::quiet_NaN())));
     EXPECT_EQ(cent_runden(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
     EXPECT_EQ(cent_runden(-1e300), -1e300);
     EXPECT_EQ(in_cent(12.345), 1235);
-    EXPECT_EQ(in_cent(-12.345), -1234);
+    EXPECT_EQ(in_cent(-12.345), -1235);
     EXPECT_EQ(in_cent(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(in_cent(1e300), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(in_cent(-1e300), std::numeric_limits<int64_t>::min());
@@ -88,15 +90,16 @@ TEST(Laufzeit, CentRundung) {
     EXPECT_EQ(dezimal_runden(1.00005, 4), 1.0001);
     EXPECT_EQ(dezimal_runden(1.00004999, 4), 1.0);
     EXPECT_EQ(dezimal_runden(2.5, 0), 3.0);
-    EXPECT_EQ(dezimal_runden(-2.5, 0), -2.0);
+    EXPECT_EQ(dezimal_runden(-2.5, 0), -3.0);
+    EXPECT_EQ(dezimal_runden(-1.00005, 4), -1.0001);
     EXPECT_EQ(dezimal_runden(0.1 + 0.2, 15), 0.3);
     EXPECT_EQ(dezimal_runden(1234.5678, 15), 1234.5678);
 }
 
 // A product of a quantity and a price that lies on a half cent as a decimal number goes up,
 // although its double lies a little below it (0,75 × 12,34 = 9,255 is 9,25499999... in binary);
-// a negative one goes towards plus infinity, as Int(x × 100 + 0.5) does on the decimal value.
-TEST(Laufzeit, HalbeCentGehenAufDemDezimalwertAufwaerts) {
+// a negative one goes down as far, so −x gives −(x rounded): a credit note mirrors its invoice.
+TEST(Laufzeit, HalbeCentGehenAufDemDezimalwertVomNullpunktWeg) {
     const struct {
         double menge, preis;
         int64_t cent;
@@ -119,12 +122,14 @@ TEST(Laufzeit, HalbeCentGehenAufDemDezimalwertAufwaerts) {
         {0.0125, 0.40, 1},
         {9999.9995, 1.00, 1000000},
         {0.75, 1234567.34, 92592551},
-        {-0.75, 12.34, -925},
-        {0.75, -12.34, -925},
-        {-1.5, 0.37, -55},
-        {-0.5, 2.05, -102},
-        {-0.0005, 10.00, 0},
-        {-2.5, 1.01, -252},
+        {-0.75, 12.34, -926},
+        {0.75, -12.34, -926},
+        {-1.5, 0.37, -56},
+        {-0.5, 2.05, -103},
+        {-0.0005, 10.00, -1},
+        {-2.5, 1.01, -253},
+        {-1.0, 0.005, -1},
+        {-12.5, 0.37, -463},
     };
     for (const auto& f : faelle) {
         const double produkt = f.menge * f.preis;
@@ -135,13 +140,15 @@ TEST(Laufzeit, HalbeCentGehenAufDemDezimalwertAufwaerts) {
 }
 
 // Over random quantities of up to 4 decimals and prices of 2, both signs, the cent rule on the
-// double product gives what whole-number arithmetic on the decimal values gives, every time;
-// and a value of 6 decimals rounded to 4 likewise.
+// double product gives what whole-number arithmetic on the decimal values gives (a half away
+// from zero), every time, negative halves among them; and a value of 6 decimals rounded to 4
+// likewise.
 TEST(Laufzeit, CentRegelGleichGanzzahligerDezimalrechnung) {
     std::mt19937_64 zufall(20240611);
     std::uniform_int_distribution<int64_t> mengen(0, 99999999), preise(0, 999999), vorzeichen(0, 3);
-    const auto abwaerts_teilen = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-    int abweichend = 0, halbe = 0;
+    // a / b rounded, a half away from zero: -x gives -(x rounded).
+    const auto runden_teilen = [](int64_t a, int64_t b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b); };
+    int abweichend = 0, halbe = 0, negative_halbe = 0;
     constexpr int PAARE = 200000;
     for (int i = 0; i < PAARE; ++i) {
         // Every other pair on a grid of quantities of 2 decimals, where half cents are frequent.
@@ -152,20 +159,23 @@ TEST(Laufzeit, CentRegelGleichGanzzahligerDezimalrechnung) {
         if (v & 1) m = -m;
         if (v & 2) p = -p;
         const int64_t exakt = m * p;  // millionths
-        if (exakt % 10000 == 5000 || exakt % 10000 == -5000) ++halbe;
-        const int64_t cent = abwaerts_teilen(exakt + 5000, 10000);
+        if (exakt % 10000 == 5000) ++halbe;
+        if (exakt % 10000 == -5000) ++negative_halbe;
+        const int64_t cent = runden_teilen(exakt, 10000);
         const double produkt = (static_cast<double>(m) / 10000.0) * (static_cast<double>(p) / 100.0);
         if (in_cent(produkt) != cent || cent_runden(produkt) != static_cast<double>(cent) / 100.0) {
             if (++abweichend <= 10) ADD_FAILURE() << m << "/10000 x " << p << "/100: " << cent_runden(produkt);
         }
         const double sechs = static_cast<double>(exakt % 100000000) / 1000000.0;
-        const int64_t vier = abwaerts_teilen(exakt % 100000000 + 50, 100);
+        const int64_t vier = runden_teilen(exakt % 100000000, 100);
         if (dezimal_runden(sechs, 4) != static_cast<double>(vier) / 10000.0) {
             if (++abweichend <= 10) ADD_FAILURE() << sechs << " to 4 decimals: " << dezimal_runden(sechs, 4);
         }
     }
     EXPECT_EQ(abweichend, 0);
-    EXPECT_GT(halbe, PAARE / 100);  // the half cents the rule is about were met
+    // The half cents the rule is about were met, of both signs.
+    EXPECT_GT(halbe, PAARE / 200);
+    EXPECT_GT(negative_halbe, PAARE / 200);
 }
 
 TEST(Laufzeit, TagnummernUndDatumBauen) {
