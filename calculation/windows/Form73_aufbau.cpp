@@ -629,7 +629,8 @@ void Form73::menues_aufbauen() {
     QMenu* einf = eingaben->addMenu(QStringLiteral("&Einfügen"));
     const auto einfuegen = [this](int16_t art, const QString& text) {
         einfuegestelle_bestimmen();
-        if (sonderzeile_einfuegen(art, text) && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
+        // The inserted line and every sum below it are priced at once.
+        sonderzeile_einfuegen(art, text);
     };
     punkt(einf, EE, QStringLiteral("&Artikel"), [this] { ware_einfuegen(Uebernahmeart::Artikel); });
     punkt(einf, EE, QStringLiteral("&Jumbo"), [this] { ware_einfuegen(Uebernahmeart::Jumbo); });
@@ -659,9 +660,7 @@ void Form73::menues_aufbauen() {
             // Cancelled or not a number: the document stays as it is.
             if (!faktor) return;
             einheitlichen_faktor_setzen(Dokument, i, *faktor);
-            Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
-            dokumentsummen_berechnen();
-            Anzeige.arbeitsblatt_auffrischen();
+            dokument_berechnen();
         });
     punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });
     punkt(kalk, K, QStringLiteral("&Titelkalkulation"), [this] { titelkalkulation_zeigen(this); });

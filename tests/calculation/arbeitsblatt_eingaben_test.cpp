@@ -708,8 +708,7 @@ TEST_F(Eingabezeile_Test, ZeilenartMitGeldWirdErstGefragt) {
 
 // "Ändern" with quantity, text, price and article number emptied in the panel would leave an
 // empty line: asked first, naming the line and "Löschen" as the way to remove a line; No (the
-// default) changes nothing, Yes stores the empty line. Only the quantity emptied: the line keeps
-// its text and price, and nothing is asked.
+// default) changes nothing, Yes stores the empty line.
 TEST_F(Eingabezeile_Test, GeleertesAendernFragtErst) {
     for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
         SCOPED_TRACE(antwort);
@@ -738,15 +737,69 @@ TEST_F(Eingabezeile_Test, GeleertesAendernFragtErst) {
             EXPECT_DOUBLE_EQ(Nettosumme, 174);
         }
     }
-    dokument({datendose(4), montage(3)});
-    klicken(1);
-    schreiben(box(2), QString());
-    meldungen_.leeren();
-    knopf("command3");
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 0);
-    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Datendose Cat 6"));
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 16.14);
+    // Whichever boxes take the text or the amount away: the discount of -15,00 above the VAT with
+    // its quantity and text emptied, or one of them. Asked with the line, its amount and the net
+    // and gross before and after; No keeps the line, Yes stores it. A quantity changed, not
+    // emptied: no question.
+    struct Fall {
+        const char* name;
+        std::vector<int> geleert;  // 2 the quantity, 3 the text
+        const char* verliert;      // nullptr: no question
+    };
+    const Fall faelle[] = {{"Menge und Bezeichnung", {2, 3}, "ihren Text und ihren Betrag"},
+                           {"Menge", {2}, "ihren Betrag"},
+                           {"Bezeichnung", {3}, "ihren Text"},
+                           {"Menge 2", {}, nullptr}};
+    for (const Fall& fall : faelle) {
+        for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+            SCOPED_TRACE(std::string(fall.name) + (antwort == ANTWORT_JA ? " Ja" : " Nein"));
+            Dokumentzeile nachlass = montage(1);
+            nachlass.Fremd = -15;
+            nachlass.Langtext = QStringLiteral("Nachlass");
+            dokument({montage(5), nachlass, zeile_der_art(ZA_SUMME, QStringLiteral("Netto")),
+                      zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")),
+                      zeile_der_art(ZA_SUMME, QStringLiteral("Gesamt"))});
+            ASSERT_DOUBLE_EQ(Nettosumme, 275);
+            const Kalkulationsdokument vorher = Dokument;
+            klicken(2);
+            for (const int i : fall.geleert) schreiben(i == 3 ? textbox() : static_cast<QWidget*>(box(i)), QString());
+            if (!fall.verliert) schreiben(box(2), QStringLiteral("2"));
+            meldungen_.leeren();
+            meldungen_.antworten_verwerfen();
+            meldungen_.antworten({antwort});
+            knopf("command3");
+            if (!fall.verliert) {
+                EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+                EXPECT_DOUBLE_EQ(Nettosumme, 260);
+                break;
+            }
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung& m = meldungen_.meldungen()[0];
+            EXPECT_EQ(m.titel, QStringLiteral("Ändern"));
+            EXPECT_EQ(m.stil, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD);
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Zeile 2 \"Nachlass\" (-15,00) verliert mit dieser "
+                                                         "Eingabe %1.")
+                                              .arg(QString::fromUtf8(fall.verliert))))
+                << m.text.toStdString();
+            const bool betrag = fall.geleert.front() == 2;
+            const QString netto = betrag ? QStringLiteral(
+                                               "Netto vorher 275,00, nachher 290,00; Brutto vorher 316,25, "
+                                               "nachher 333,50")
+                                         : QStringLiteral(
+                                               "Netto vorher 275,00, nachher 275,00; Brutto vorher 316,25, "
+                                               "nachher 316,25");
+            EXPECT_TRUE(m.text.contains(netto)) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(QStringLiteral("mit \"Löschen\" entfernt"))) << m.text.toStdString();
+            if (antwort == ANTWORT_NEIN) {
+                EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
+                EXPECT_DOUBLE_EQ(Nettosumme, 275);
+            } else {
+                EXPECT_DOUBLE_EQ(Nettosumme, betrag ? 290 : 275);
+                // The gross sum line follows at once.
+                EXPECT_EQ(zelle(5, 8), betrag ? QStringLiteral("333,50") : QStringLiteral("316,25"));
+            }
+        }
+    }
 }
 
 // A picked article line of material 12,412 × 1,3 is priced 16,14, and keeps 16,14 through a
@@ -855,53 +908,52 @@ TEST_F(Eingabezeile_Test, LangeArtikelnummerBleibtGanz) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).Menge, 3);
 }
 
-// "Nein" at the typed-price question keeps the typed price until the next calculation, for
-// "Ändern" as for "Hinzufüg." and "Einfügen"; storing one line prices no other line anew.
+// "Ändern" and "Einfügen" ask about a typed price as "Hinzufüg." does, once per command, and
+// their No gives the line the price of its costs at once, as "Hinzufüg." does: every command
+// prices the document as storing does (these lines have no costs: 0). Yes keeps the typed price
+// in the costs. The other lines stay as they are.
 TEST_F(Eingabezeile_Test, NeinBeimAendernWieBeimHinzufuegen) {
-    const auto getippt = [this](const char* knopfname) {
+    const auto getippt = [this](const char* knopfname, int antwort = ANTWORT_NEIN) {
         meldungen_.leeren();
-        meldungen_.antworten({ANTWORT_NEIN});
+        meldungen_.antworten({antwort});
         knopf(knopfname);
         EXPECT_EQ(fragen(), 1) << knopfname;
     };
     neue_zeile(QStringLiteral("Montage"), QStringLiteral("4"), QStringLiteral("58"));
     getippt("command2");
     neue_zeile(QStringLiteral("Montage Nacharbeit"), QStringLiteral("4"), QStringLiteral("60"));
-    getippt("command2");
+    getippt("command2", ANTWORT_JA);
     ASSERT_EQ(Dokument.Zeilenanzahl, 2);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 232);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 0);
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 240);
     const Dokumentzeile zweite = Dokument.zeile(2);
 
     klicken(1);
-    EXPECT_EQ(box(4)->text(), QStringLiteral("58.00"));
+    EXPECT_EQ(box(4)->text(), QString());
     schreiben(box(4), QStringLiteral("60"));
     getippt("command3");
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 60);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 240);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 0);
     EXPECT_EQ(Dokument.zeile(2), zweite);
-    EXPECT_DOUBLE_EQ(Nettosumme, 480);
+    EXPECT_DOUBLE_EQ(Nettosumme, 240);
 
-    neue_zeile(QStringLiteral("Montage Zusatz"), QStringLiteral("4"), QStringLiteral("60"));
-    klicken(2);
+    klicken(1);
     schreiben(textbox(), QStringLiteral("Montage Zusatz"));
     schreiben(box(2), QStringLiteral("4"));
-    schreiben(box(4), QStringLiteral("60"));
+    schreiben(box(4), QStringLiteral("70"));
     getippt("command7");
     ASSERT_EQ(Dokument.Zeilenanzahl, 3);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 240);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 240);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Montage Zusatz"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 0);
+    EXPECT_EQ(Dokument.zeile(3), zweite);
 
-    // A quantity changed on such a line keeps its price, and asks nothing: it was not typed now.
-    klicken(1);
+    // A quantity changed on the line priced from its costs keeps its price, and asks nothing.
+    klicken(3);
     schreiben(box(2), QStringLiteral("5"));
     meldungen_.leeren();
     knopf("command3");
     EXPECT_EQ(fragen(), 0);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 300);
-    // The next calculation sets the price of the costs, as the question said.
-    neu_berechnen();
-    for (int n = 1; n <= 3; ++n) EXPECT_DOUBLE_EQ(Dokument.zeile(n).EP, 0) << n;
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 300);
+    EXPECT_DOUBLE_EQ(Nettosumme, 300);
 }
 
 // Every number box refuses what it cannot store, typed or pasted, with a word in the status
@@ -1178,21 +1230,26 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                     .arg(schritt)
                     .arg(protokoll.mid(std::max<qsizetype>(0, protokoll.size() - 8)).join(QStringLiteral(" | ")))
                     .toStdString());
-            const bool gefragt = !meldungen_.meldungen().isEmpty();
+            // The questions asked and their answers: the first gets the answer queued, a second
+            // its default button (No).
+            bool preis_gefragt = false, preis_ja = false, leer_gefragt = false, leer_ja = false;
+            for (qsizetype i = 0; i < meldungen_.meldungen().size(); ++i) {
+                const QString& t = meldungen_.meldungen()[i].titel;
+                (t == QStringLiteral("Einzelpreis") ? preis_gefragt : leer_gefragt) = true;
+                (t == QStringLiteral("Einzelpreis") ? preis_ja : leer_ja) = i == 0 && ja;
+            }
             const int n = Dokument.Zeilenanzahl;
 
-            // The line a store put into the document: the quantity and price the panel showed
-            // (the price of its costs while the price box was empty), a typed price answered Yes
-            // given back by its costs.
+            // The line a store put into the document: the quantity the panel showed, the price
+            // of its costs (every command prices the document as storing does), which is the
+            // price typed when that was not asked about or was carried into the costs.
             const auto neue_zeile_pruefen = [&](int z) {
                 const Dokumentzeile& neu = Dokument.zeile(z);
                 EXPECT_DOUBLE_EQ(neu.Menge, zahl_lesen(menge_vorher));
                 EXPECT_EQ(neu.Artikelnummer.trimmed(), nummer_vorher.trimmed());
-                if (preis_vorher.trimmed().isEmpty())
-                    EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 1e-9);
-                else
+                EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 1e-9);
+                if (!preis_vorher.trimmed().isEmpty() && (!preis_gefragt || preis_ja))
                     EXPECT_NEAR(neu.EP, zahl_lesen(preis_vorher), 0.005);
-                if (gefragt && ja) EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 0.005);
             };
             if (markiert != 0) {
                 Kalkulationsdokument erwartet = vorher;
@@ -1208,8 +1265,10 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                 EXPECT_EQ(f().gewaehlte_zeile(), n);
                 getippt = false;
             } else if (schrittname == QStringLiteral("Ändern")) {
-                // Only the line the panel shows, and only when something was typed there.
-                const bool darf = gewaehlt_vorher != 0 && gezeigt_vorher == gewaehlt_vorher && getippt;
+                // Only the line the panel shows, only when something was typed there, and not when
+                // taking its text or amount away was answered No.
+                const bool darf =
+                    gewaehlt_vorher != 0 && gezeigt_vorher == gewaehlt_vorher && getippt && (!leer_gefragt || leer_ja);
                 ASSERT_EQ(n, vorher.Zeilenanzahl);
                 for (int z = 1; z <= n; ++z)
                     if (!darf || z != gezeigt_vorher) EXPECT_EQ(Dokument.zeile(z), vorher.zeile(z)) << z;
