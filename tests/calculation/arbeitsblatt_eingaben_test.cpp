@@ -9,6 +9,7 @@
 #include "foundation/hostmodul.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -1339,4 +1342,255 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
             }
         }
     }
+}
+
+namespace {
+
+// An amount of a label or cell as a number ("1.234,56").
+double betrag_von(const QLabel* l) { return gezeigt(l->text()); }
+
+}  // namespace
+
+// "Ja" to a kind change shows the document priced whole at once, the figures the question named:
+// the first position made "nur einfacher Text" leaves the subtotal, the sum, the VAT, the gross
+// sum and both totals at what storing gives.
+TEST_F(Eingabezeile_Test, ZeilenartJaZeigtSummenUndMwStSofort) {
+    dokument({montage(1), montage(2), zeile_der_art(ZA_ZWISCHENSUMME, QStringLiteral("Zwischen-Summe")),
+              zeile_der_art(ZA_SUMME, QStringLiteral("Summe")), zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")),
+              zeile_der_art(ZA_SUMME, QStringLiteral("Summe"))});
+    ASSERT_DOUBLE_EQ(Nettosumme, 174);
+    klicken(1);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    f().Combo1->setCurrentIndex(ZA_TEXT);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(
+        QStringLiteral("Netto vorher 174,00, nachher 116,00; Brutto vorher 200,10, nachher 133,40")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_TEXT);
+    for (const auto& [zeile, betrag] : {std::pair{3, 116.0}, {4, 116.0}, {5, 17.4}, {6, 133.4}})
+        EXPECT_DOUBLE_EQ(gezeigt(zelle(zeile, 8)), betrag) << zeile;
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label14), 116);
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label17), 133.4);
+}
+
+// The overview's "Berechnen" with a factor typed key by key prices the document whole: the net
+// and gross follow the lines, and the VAT and sum lines with them.
+TEST_F(Eingabezeile_Test, UebersichtMitGetipptemFaktorPreistDasDokument) {
+    dokument({datendose(4), montage(3), zeile_der_art(ZA_SUMME, QStringLiteral("Summe")),
+              zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")), zeile_der_art(ZA_SUMME, QStringLiteral("Summe"))});
+    f().menuepunkt(QStringLiteral("&Kalkulation/Kalkulations-Über&sicht"))->trigger();
+    auto* uebersicht = f().findChild<QDialog*>(QStringLiteral("Form101"));
+    ASSERT_NE(uebersicht, nullptr);
+    auto* material = uebersicht->findChild<QLineEdit*>(QStringLiteral("label41"));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->text(), QStringLiteral("1.3000"));
+    schreiben(material, QStringLiteral("2"));
+    kind<QPushButton>(*uebersicht, "befehl2")->click();
+    // 12,412 × 2 = 24,82; 4 × 24,82 + 3 × 58 = 273,28; VAT 40,99; gross 314,27.
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 99.28);
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label14), 273.28);
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label17), 314.27);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(3, 8)), 273.28);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(4, 8)), 40.99);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(5, 8)), 314.27);
+    uebersicht->close();
+}
+
+// The position dialog opened on a line whose unit price is not set yet shows the price of its
+// costs (material 10,00 × 1,25 and 30 minutes × 1 at 80,00 an hour: 52,50); OK with nothing
+// typed sets it, and the worksheet shows the line and the sums priced: 2 × 52,50 = 105,00.
+TEST_F(Eingabezeile_Test, PositionsdialogOkSetztDenEinheitspreis) {
+    Dokumentzeile z = position(2, 10, 1.25);
+    z.Lohn = 30;
+    z.Faktor_Lohn = 1;
+    z.Satzindex = 1;
+    z.Langtext = QStringLiteral("Leuchte");
+    dokument_fuellen({z});
+    Dokument.Stundensaetze[1] = 80;
+    f().arbeitsblatt_auffrischen();
+    ASSERT_DOUBLE_EQ(Dokument.zeile(1).EP, 0);
+    klicken(1);
+    QString gezeigt_summe;
+    QTimer::singleShot(0, [&gezeigt_summe] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        gezeigt_summe = dialog->findChild<QLabel*>(QStringLiteral("Label32"))->text();
+        kind<QPushButton>(*dialog, "befehl1")->click();
+    });
+    f().menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+    EXPECT_EQ(gezeigt_summe, QStringLiteral("52,50"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 52.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 105);
+    EXPECT_EQ(zelle(1, 7), QStringLiteral("52,50"));
+    EXPECT_EQ(zelle(1, 8), QStringLiteral("105,00"));
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label14), 105);
+}
+
+namespace {
+
+// Every figure the sheet shows: the EP and GP cells of every row and the net and gross totals.
+QStringList gezeigte_zahlen(Form73& f) {
+    QStringList t{f.Label14->text(), f.Label17->text()};
+    const QAbstractItemModel* m = f.Gitter0->model();
+    for (int z = 0; z < std::min(m->rowCount(), Dokument.Zeilenanzahl + 1); ++z)
+        t << m->index(z, 7).data().toString() << m->index(z, 8).data().toString();
+    return t;
+}
+
+}  // namespace
+
+// Seeded random sequences of 3,000 actions through the window: clicks, box edits typed key by
+// key, "Hinzufüg.", "Ändern", "Einfügen", "Löschen", "Leerzeile", kinds chosen in the list and
+// "&No/Al" (answered Ja or Nein), sum, VAT, surcharge and title lines from the menus, the article
+// pick, the position dialog with a factor typed (OK or "Abbrechen"), the overview's and the title
+// dialog's factors typed and applied. After every action the document is its own fresh pricing
+// (a copy priced by dokument_bepreisen equals it line by line), every amount the grid shows is
+// that line's, the totals are the copy's net and gross, and the pricing that storing runs first
+// changes no figure the sheet shows.
+TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
+    const QStringList mengen = {"1", "2", "0.5", "3.25", "-1", ""};
+    const QStringList texte = {"Kabel", "Dose", ""};
+    const QStringList preise = {"", "58", "0.37"};
+    const QStringList kosten = {"12.412", "0.333", "10", ""};
+    const QStringList faktoren = {"1", "1.3", "2", ""};
+    const int16_t arten[] = {ZA_TEXT,        ZA_POSITION, ZA_ALTERNATIV, ZA_ZWISCHENSUMME, ZA_MWST,
+                             ZA_SUMME,       ZA_ZUSCHLAG, ZA_TITELKOPF,  ZA_TITELSUMME,    ZA_TITELZUSAMMENSTELLUNG,
+                             ZA_DOPPELSTRICH};
+    const QStringList menues = {"&Eingaben/&Hinzufügen/&Summen/&Gesamtsumme",
+                                "&Eingaben/&Hinzufügen/&Summen/&Zwischensumme",
+                                "&Eingaben/&Hinzufügen/&Berechnen/&Mehrwertsteuer aus Netto errechnen",
+                                "&Eingaben/&Hinzufügen/&Berechnen/&Mehrwertsteuer aus Brutto errechnen",
+                                "&Eingaben/&Hinzufügen/&Berechnen/&Zuschlag",
+                                "&Eingaben/&Hinzufügen/&Summen/Titel&kopf",
+                                "&Eingaben/&Hinzufügen/&Summen/&Titelsumme",
+                                "&Eingaben/&Hinzufügen/&Summen/Titel&zusammenstellung",
+                                "&Eingaben/&Einfügen/&Titelkopf/-Anfang",
+                                "&Eingaben/&Einfügen/Titelsumme/-&Ende",
+                                "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe",
+                                "&Kalkulation/einheitl. &Zuschlag/&Material",
+                                "&Kalkulation/neu &berechnen",
+                                "&Bearbeiten/Position einfügen"};
+    int schritte = 0;
+    for (const quint32 saat : {7u, 1913u, 40507u}) {
+        QRandomGenerator zufall(saat);
+        dokument({});
+        klicken(1);
+        QStringList protokoll;
+        const auto wahl = [&zufall](const QStringList& l) {
+            return l[static_cast<qsizetype>(zufall.bounded(static_cast<quint32>(l.size())))];
+        };
+        for (int schritt = 0; schritt < 1000 && !HasFailure(); ++schritt, ++schritte) {
+            const bool ja = zufall.bounded(2) == 0;
+            meldungen_.leeren();
+            meldungen_.antworten_verwerfen();
+            meldungen_.antworten({ja ? ANTWORT_JA : ANTWORT_NEIN});
+            antworten_ = {QStringLiteral("Rabatt"), zufall.bounded(2) ? QStringLiteral("-5") : QStringLiteral("1,5")};
+            const int n = Dokument.Zeilenanzahl;
+            const int zeile = static_cast<int>(zufall.bounded(1, n + 2));
+            const int wurf = static_cast<int>(zufall.bounded(100));
+            QString name;
+            if (wurf < 12) {
+                name = QStringLiteral("Klick %1").arg(zeile);
+                klicken(zeile);
+            } else if (wurf < 34) {
+                const int feld = std::array<int, 7>{2, 3, 4, 5, 6, 9, 14}[zufall.bounded(7)];
+                const QString wert = wahl(feld == 2   ? mengen
+                                          : feld == 3 ? texte
+                                          : feld == 4 ? preise
+                                          : feld == 5 || feld == 9 ? kosten
+                                                                   : faktoren);
+                name = QStringLiteral("Feld %1 = \"%2\"").arg(feld).arg(wert);
+                schreiben(feld == 3 ? textbox() : static_cast<QWidget*>(box(feld)), wert);
+            } else if (wurf < 54) {
+                const char* knoepfe[] = {"command2", "command2", "command3", "command3", "command7", "command4",
+                                         "Command9"};
+                const char* k = knoepfe[zufall.bounded(7)];
+                name = QString::fromLatin1(k);
+                knopf(k);
+            } else if (wurf < 64) {
+                const int16_t art = arten[zufall.bounded(static_cast<quint32>(std::size(arten)))];
+                name = QStringLiteral("Klick %1, Zeilenart %2").arg(zeile).arg(art);
+                klicken(zeile);
+                f().Combo1->setCurrentIndex(art);
+            } else if (wurf < 67) {
+                name = QStringLiteral("Klick %1, No/Al").arg(zeile);
+                klicken(zeile);
+                knopf("Command10");
+            } else if (wurf < 79) {
+                const QString pfad = wahl(menues);
+                name = pfad;
+                if (pfad.endsWith(QStringLiteral("Position einfügen")))
+                    f().menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
+                f().menuepunkt(pfad)->trigger();
+            } else if (wurf < 82) {
+                name = QStringLiteral("Artikel");
+                f().findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+            } else if (wurf < 89) {
+                // The position dialog of a line, a factor typed, OK or "Abbrechen".
+                const QString faktor = wahl(faktoren);
+                name = QStringLiteral("Klick %1, Position kalkulieren %2 (%3)").arg(zeile).arg(faktor, ja ? "OK" : "Abbrechen");
+                klicken(zeile);
+                QTimer::singleShot(0, [faktor, ja] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!dialog) return;
+                    if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("Text17")); box && box->isVisible())
+                        schreiben(box, faktor);
+                    kind<QPushButton>(*dialog, ja ? "befehl1" : "befehl2")->click();
+                });
+                f().menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+                // A line not chosen opens no dialog: the timer finds none.
+                QApplication::processEvents();
+            } else if (wurf < 95) {
+                const int reihe = static_cast<int>(zufall.bounded(5));
+                const QString faktor = wahl(faktoren);
+                name = QStringLiteral("Übersicht %1 = \"%2\"").arg(reihe).arg(faktor);
+                f().menuepunkt(QStringLiteral("&Kalkulation/Kalkulations-Über&sicht"))->trigger();
+                auto* uebersicht = f().findChild<QDialog*>(QStringLiteral("Form101"));
+                ASSERT_NE(uebersicht, nullptr);
+                const char* boxen[] = {"label41", "label42", "label76", "label77", "label78"};
+                schreiben(uebersicht->findChild<QLineEdit*>(QString::fromLatin1(boxen[reihe])), faktor);
+                kind<QPushButton>(*uebersicht, "befehl2")->click();
+            } else {
+                const QString faktor = wahl(faktoren);
+                name = QStringLiteral("Titelkalkulation \"%1\"").arg(faktor);
+                f().menuepunkt(QStringLiteral("&Kalkulation/&Titelkalkulation"))->trigger();
+                auto* titel = f().findChild<QDialog*>(QStringLiteral("Form109"));
+                ASSERT_NE(titel, nullptr);
+                auto* gitter = titel->findChild<QTableView*>(QStringLiteral("gitter(0)"));
+                if (gitter->model()->rowCount() > 1) {
+                    tabellenzeile_klicken(gitter, 1, 1);
+                    schreiben(titel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(1 + zufall.bounded(5))), faktor);
+                    kind<QPushButton>(*titel, "befehl3")->click();
+                }
+                titel->close();
+            }
+            protokoll << name + (meldungen_.meldungen().isEmpty() ? QString() : ja ? " (Ja)" : " (Nein)");
+            SCOPED_TRACE(
+                QStringLiteral("Saat %1, Schritt %2: %3")
+                    .arg(saat)
+                    .arg(schritt)
+                    .arg(protokoll.mid(std::max<qsizetype>(0, protokoll.size() - 10)).join(QStringLiteral(" | ")))
+                    .toStdString());
+
+            // The document is its own fresh pricing, and the sheet shows it.
+            Kalkulationsdokument kopie = Dokument;
+            const Dokumentsummen summen = dokument_bepreisen(kopie);
+            for (int z = 1; z <= Dokument.Zeilenanzahl; ++z) {
+                const Dokumentzeile& d = Dokument.zeile(z);
+                ASSERT_EQ(d, kopie.zeile(z)) << z;
+                const QString ep = zelle(z, 7), gp = zelle(z, 8);
+                if (d.Zeilenart == ZA_POSITION || d.Zeilenart == ZA_ALTERNATIV)
+                    EXPECT_NEAR(gezeigt(ep), d.EP, 0.005) << z;
+                if (gesamtpreis_gezeigt(d.Zeilenart)) EXPECT_NEAR(gezeigt(gp), d.GP, 0.005) << z;
+            }
+            EXPECT_NEAR(betrag_von(f().Label14), summen.netto, 0.005);
+            EXPECT_NEAR(betrag_von(f().Label17), summen.brutto, 0.005);
+            // Storing prices first: that changes no figure.
+            const QStringList vorher = gezeigte_zahlen(f());
+            dokument_berechnen();
+            EXPECT_EQ(gezeigte_zahlen(f()), vorher);
+        }
+    }
+    EXPECT_GE(schritte, 3000);
 }
