@@ -1490,46 +1490,53 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
             const int zeile = static_cast<int>(zufall.bounded(1, n + 2));
             const int wurf = static_cast<int>(zufall.bounded(100));
             QString name;
-            if (wurf < 12) {
+            if (n > 24 && wurf < 30) {
+                // A long document loses a line: the sheet stays small, each step quick.
+                name = QStringLiteral("Klick %1, Löschen").arg(zeile);
+                klicken(zeile);
+                knopf("command4");
+            } else if (wurf < 12) {
                 name = QStringLiteral("Klick %1").arg(zeile);
                 klicken(zeile);
-            } else if (wurf < 34) {
+            } else if (wurf < 36) {
                 const int feld = std::array<int, 7>{2, 3, 4, 5, 6, 9, 14}[zufall.bounded(7)];
-                const QString wert = wahl(feld == 2   ? mengen
-                                          : feld == 3 ? texte
-                                          : feld == 4 ? preise
+                const QString wert = wahl(feld == 2                ? mengen
+                                          : feld == 3              ? texte
+                                          : feld == 4              ? preise
                                           : feld == 5 || feld == 9 ? kosten
                                                                    : faktoren);
                 name = QStringLiteral("Feld %1 = \"%2\"").arg(feld).arg(wert);
                 schreiben(feld == 3 ? textbox() : static_cast<QWidget*>(box(feld)), wert);
-            } else if (wurf < 54) {
-                const char* knoepfe[] = {"command2", "command2", "command3", "command3", "command7", "command4",
-                                         "Command9"};
+            } else if (wurf < 58) {
+                const char* knoepfe[] = {"command2", "command2", "command3", "command3",
+                                         "command7", "command4", "Command9"};
                 const char* k = knoepfe[zufall.bounded(7)];
                 name = QString::fromLatin1(k);
                 knopf(k);
-            } else if (wurf < 64) {
+            } else if (wurf < 68) {
                 const int16_t art = arten[zufall.bounded(static_cast<quint32>(std::size(arten)))];
                 name = QStringLiteral("Klick %1, Zeilenart %2").arg(zeile).arg(art);
                 klicken(zeile);
                 f().Combo1->setCurrentIndex(art);
-            } else if (wurf < 67) {
+            } else if (wurf < 71) {
                 name = QStringLiteral("Klick %1, No/Al").arg(zeile);
                 klicken(zeile);
                 knopf("Command10");
-            } else if (wurf < 79) {
+            } else if (wurf < 83) {
                 const QString pfad = wahl(menues);
                 name = pfad;
                 if (pfad.endsWith(QStringLiteral("Position einfügen")))
                     f().menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
                 f().menuepunkt(pfad)->trigger();
-            } else if (wurf < 82) {
+            } else if (wurf < 85) {
                 name = QStringLiteral("Artikel");
                 f().findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
             } else if (wurf < 89) {
                 // The position dialog of a line, a factor typed, OK or "Abbrechen".
                 const QString faktor = wahl(faktoren);
-                name = QStringLiteral("Klick %1, Position kalkulieren %2 (%3)").arg(zeile).arg(faktor, ja ? "OK" : "Abbrechen");
+                name = QStringLiteral("Klick %1, Position kalkulieren %2 (%3)")
+                           .arg(zeile)
+                           .arg(faktor, ja ? "OK" : "Abbrechen");
                 klicken(zeile);
                 QTimer::singleShot(0, [faktor, ja] {
                     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -1551,6 +1558,7 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                 const char* boxen[] = {"label41", "label42", "label76", "label77", "label78"};
                 schreiben(uebersicht->findChild<QLineEdit*>(QString::fromLatin1(boxen[reihe])), faktor);
                 kind<QPushButton>(*uebersicht, "befehl2")->click();
+                kind<QPushButton>(*uebersicht, "Befehl1")->click();
             } else {
                 const QString faktor = wahl(faktoren);
                 name = QStringLiteral("Titelkalkulation \"%1\"").arg(faktor);
@@ -1560,7 +1568,8 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                 auto* gitter = titel->findChild<QTableView*>(QStringLiteral("gitter(0)"));
                 if (gitter->model()->rowCount() > 1) {
                     tabellenzeile_klicken(gitter, 1, 1);
-                    schreiben(titel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(1 + zufall.bounded(5))), faktor);
+                    schreiben(titel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(1 + zufall.bounded(5))),
+                              faktor);
                     kind<QPushButton>(*titel, "befehl3")->click();
                 }
                 titel->close();
@@ -1574,7 +1583,11 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                     .toStdString());
 
             // The document is its own fresh pricing, and the sheet shows it.
-            Kalkulationsdokument kopie = Dokument;
+            Kalkulationsdokument kopie{Dokument.Kopf,
+                                       {Dokument.Zeilen.begin(), Dokument.Zeilen.begin() + Dokument.Zeilenanzahl + 1},
+                                       Dokument.Zeilenanzahl,
+                                       Dokument.Dokumentart_Index,
+                                       Dokument.Stundensaetze};
             const Dokumentsummen summen = dokument_bepreisen(kopie);
             for (int z = 1; z <= Dokument.Zeilenanzahl; ++z) {
                 const Dokumentzeile& d = Dokument.zeile(z);
