@@ -1607,3 +1607,26 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
     }
     EXPECT_GE(schritte, 3000);
 }
+
+// Asking whether a position may become a title summary prices a copy: "Nein" leaves the
+// program's title list as it was, and the document with it.
+TEST_F(Eingabezeile_Test, TitelzusammenstellungGefragtUndNeinAendertKeineTitelliste) {
+    dokument({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), montage(1),
+              zeile_der_art(ZA_TITELSUMME, QStringLiteral("Titelsumme")),
+              zeile_der_art(ZA_TITELKOPF, QStringLiteral("Elektro")), montage(2)});
+    titelliste_aufbauen(Dokument, 1);
+    ASSERT_EQ(Titelanzahl, 1);
+    const Titelsumme erster = Titelliste[1];
+    const Kalkulationsdokument vorher = Dokument;
+    klicken(5);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    f().Combo1->setCurrentIndex(ZA_TITELZUSAMMENSTELLUNG);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Zeilenart"));
+    EXPECT_EQ(Titelanzahl, 1);
+    EXPECT_EQ(Titelliste[1].Titeltext, erster.Titeltext);
+    EXPECT_DOUBLE_EQ(Titelliste[1].GP, erster.GP);
+    EXPECT_TRUE(Titelliste[2].Titeltext.isEmpty());
+    EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
+}
