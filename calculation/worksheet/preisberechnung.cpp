@@ -264,10 +264,10 @@ Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d) {
     return s;
 }
 
-void dokumentsummen_addieren(const Kalkulationsdokument& d) {
-    const Dokumentsummen s = summen_der_zeilen(d);
-    Nettosumme = s.netto;
-    Bruttosumme = s.brutto;
+void dokumentsummen_addieren(Kalkulationsdokument& d) {
+    d.Summen = summen_der_zeilen(d);
+    Nettosumme = d.Summen.netto;
+    Bruttosumme = d.Summen.brutto;
 }
 
 void dokumentsummen_berechnen() {
@@ -338,7 +338,8 @@ void kostenanteile_berechnen() { kostenanteile_berechnen(Dokument); }
 Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d) {
     const int anzahl = std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL);
     for (int n = 1; n <= anzahl; ++n) zeile_berechnen(d, n);
-    return summen_der_zeilen(d);
+    d.Summen = summen_der_zeilen(d);
+    return d.Summen;
 }
 
 void dokument_berechnen(Kalkulationsdokument& d) {
@@ -362,8 +363,8 @@ void dokument_berechnen() {
 }
 
 Anzeigetexte dokumentsummen_texte() {
-    return {{QStringLiteral("Label14"), betrag_formatieren(Nettosumme, 0, -1, -1, preis_dezimalen())},
-            {QStringLiteral("Label17"), betrag_formatieren(Bruttosumme, 0, -1, -1, preis_dezimalen())}};
+    return {{QStringLiteral("Label14"), betrag_formatieren(Dokument.Summen.netto, 0, -1, -1, preis_dezimalen())},
+            {QStringLiteral("Label17"), betrag_formatieren(Dokument.Summen.brutto, 0, -1, -1, preis_dezimalen())}};
 }
 
 Anzeigetexte kostensummen_texte() {

@@ -109,25 +109,20 @@ void position_berechnen(int n, const QString& ep_text, int16_t art);
 // quantity and unit price.
 void dokumentsummen_berechnen(Kalkulationsdokument& d);
 void dokumentsummen_berechnen();
-// The net and gross total that the totals the lines hold give, rounded to cents, changing no
-// line: the net of the positions; the gross the net above the last VAT line plus that VAT, the
-// net total without a VAT line.
-struct Dokumentsummen {
-    double netto = 0, brutto = 0;
-    bool mit_mwst = false;
-};
+// The net and gross total that the totals the lines hold give (Dokumentsummen), changing no
+// line.
 Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d);
-// Nettosumme and Bruttosumme from them.
-void dokumentsummen_addieren(const Kalkulationsdokument& d);
+// The document's sums and Nettosumme and Bruttosumme from them.
+void dokumentsummen_addieren(Kalkulationsdokument& d);
 void kostensummen_berechnen(const Kalkulationsdokument& d);
 void kostensummen_berechnen();
 void kostenanteile_berechnen(const Kalkulationsdokument& d);
 void kostenanteile_berechnen();
 // The one pricing of a document, as storing, printing and every command of the worksheet
 // price it: every line in ascending order (sums, VAT, surcharges, title sums and title
-// summaries from the lines above them), then the net and gross of the priced lines, which it
-// returns. It changes nothing but the document it is given: a copy priced for a question leaves
-// the program's totals and title list as they are.
+// summaries from the lines above them), then the document's sums (net and gross) from the priced
+// lines, which it returns. It changes nothing but the document it is given: a copy priced for a
+// question leaves the program's totals and title list as they are.
 Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d);
 // dokument_bepreisen, then the program's results of it: Nettosumme and Bruttosumme, the title
 // list as the document's last title summary builds it, the cost sums and the cost shares; the
@@ -136,7 +131,7 @@ void dokument_berechnen(Kalkulationsdokument& d);
 void dokument_berechnen();
 
 // The texts of the labels that show the results, as (object name, text): the worksheet's
-// totals (Label14, Label17), the overview Form101's cost table and contribution-margin
+// totals (Label14, Label17: the sums of Dokument), the overview Form101's cost table and contribution-margin
 // table, the position dialog Form103's cost labels for line n or for the line it is editing.
 using Anzeigetexte = QList<QPair<QString, QString>>;
 Anzeigetexte dokumentsummen_texte();

@@ -127,8 +127,9 @@ bool betraege_verschieden(double a, double b) { return std::fabs(a - b) >= 0.005
 // The lines of a document (up to its last), to be changed or priced apart from it.
 Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {
     const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
-    return {d.Kopf, std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1), d.Zeilenanzahl,
-            d.Dokumentart_Index, d.Stundensaetze};
+    return {d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
+            d.Zeilenanzahl,  d.Dokumentart_Index,
+            d.Stundensaetze, d.Summen};
 }
 
 // A copy of the document and its sums, priced as storing prices it.

@@ -1583,11 +1583,10 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                     .toStdString());
 
             // The document is its own fresh pricing, and the sheet shows it.
-            Kalkulationsdokument kopie{Dokument.Kopf,
-                                       {Dokument.Zeilen.begin(), Dokument.Zeilen.begin() + Dokument.Zeilenanzahl + 1},
-                                       Dokument.Zeilenanzahl,
-                                       Dokument.Dokumentart_Index,
-                                       Dokument.Stundensaetze};
+            Kalkulationsdokument kopie{
+                Dokument.Kopf,          {Dokument.Zeilen.begin(), Dokument.Zeilen.begin() + Dokument.Zeilenanzahl + 1},
+                Dokument.Zeilenanzahl,  Dokument.Dokumentart_Index,
+                Dokument.Stundensaetze, {}};
             const Dokumentsummen summen = dokument_bepreisen(kopie);
             for (int z = 1; z <= Dokument.Zeilenanzahl; ++z) {
                 const Dokumentzeile& d = Dokument.zeile(z);
