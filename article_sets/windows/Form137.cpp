@@ -3,7 +3,8 @@
 #include "article_sets/jumbodatenbank.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
-#include "platform/laufzeit.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,12 +36,15 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
     Text1 = new QLineEdit(QStringLiteral("1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     haupt->addWidget(Text1);
-    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!t.contains(QLatin1Char(','))) return;
-        const int pos = Text1->cursorPosition();
-        Text1->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-        Text1->setCursorPosition(pos);
-    });
+    // A set keeps a quantity with the decimals its grid shows.
+    Text1->setValidator(new grundlage::Zahlpruefung([] { return mengenregel(4); }, Text1));
+    Zahlhinweis = new QLabel(this);
+    Zahlhinweis->setObjectName(QStringLiteral("Zahlhinweis"));
+    Zahlhinweis->setWordWrap(true);
+    Zahlhinweis->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    Zahlhinweis->hide();
+    haupt->addWidget(Zahlhinweis);
+    grundlage::zahlhinweis_anbinden(Text1);
     connect(Befehl1, &QPushButton::clicked, this, &Form137::bestaetigen);
     grundlage::fenster_positionieren(this, 0, 0);
     // Typing replaces the proposed 1.
@@ -49,9 +53,18 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
 }
 
 void Form137::bestaetigen() {
-    Eingabemenge = zahl_lesen(Text1->text());
+    const Zahlbefund b = grundlage::zahlbox_lesen(Text1);
+    const std::optional<QString> grund = b.genommen() ? menge_pruefen(b.wert) : std::optional(b.grund);
+    if (grund) {
+        grundlage::zahlgrund_zeigen(Text1, *grund);
+        Text1->setFocus();
+        return;
+    }
+    Eingabemenge = b.wert;
     accept();
 }
+
+std::optional<QString> Form137::menge_pruefen(double) const { return std::nullopt; }
 
 void Form137::keyPressEvent(QKeyEvent* ereignis) {
     const int t = ereignis->key();

@@ -1,8 +1,16 @@
 #pragma once
 // "Mengeneingabe": asks for the quantity of an article or a labour time added to a set and
 // leaves it in Eingabemenge. Enter, Esc and OK confirm alike; every showing starts with 1.
+// The box takes every key and is read whole on confirming, a typed comma as a decimal point
+// and a German number ("1.000,5") as such; a text that is no quantity keeps the prompt open,
+// the box as typed and the reason said under it.
 #include <QDialog>
 
+#include <QString>
+
+#include <optional>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,11 +23,16 @@ public:
 
     QLineEdit* Text1 = nullptr;
     QPushButton* Befehl1 = nullptr;
+    // Why the text is no quantity the prompt takes, under the box.
+    QLabel* Zahlhinweis = nullptr;
 
-    // Takes the quantity from the text and closes the prompt.
+    // Takes the quantity from the text and closes the prompt; a text that is no quantity it
+    // takes keeps it open and says why.
     void bestaetigen();
 
 protected:
+    // Why a quantity, a number the box takes, cannot be taken all the same: none here.
+    virtual std::optional<QString> menge_pruefen(double menge) const;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void reject() override;
 };

@@ -350,10 +350,11 @@ Eingabezeile Form73::neue_zeile() const {
 }
 
 bool Form73::eingabe_speicherbar(const Eingabezeile& e, const QString& befehl) {
-    // A box that holds no number it takes (a lone minus sign, a text set from elsewhere).
+    // A box that holds no number it takes (a lone minus sign, a decimal too many, no number):
+    // its words beside it.
     for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
-        const QLineEdit* box = Text1[static_cast<size_t>(i)];
-        if (!box->hasAcceptableInput()) {
+        QLineEdit* box = Text1[static_cast<size_t>(i)];
+        if (!grundlage::zahlbox_pruefen(box)) {
             begruendung_zeigen(keine_zahl_text(box->text()), befehl);
             return false;
         }

@@ -5,10 +5,9 @@
 #include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/meldungen.h"
-#include "platform/laufzeit.h"
-#include "platform/meldung.h"
 
 #include <QLineEdit>
+#include <QString>
 
 #include <optional>
 
@@ -22,25 +21,14 @@ public:
     Mengenabfrage() {
         Text1->setMaxLength(16);
         mengenpruefung_setzen(Text1, [] { return mengen_dezimalen(); });
-        pruefgrund_melden(Text1, QStringLiteral("Menge"));
     }
 
 protected:
-    // Every way out of the prompt (OK, Enter, Esc, the close box) comes here.
-    void accept() override {
-        const QString text = Text1->text();
+    // The line being picked with that quantity must be one a line can store.
+    std::optional<QString> menge_pruefen(double menge) const override {
         Eingabezeile e{Vorbereitete_Zeile};
-        e.zeile.Menge = zahl_lesen(text);
-        const std::optional<QString> grund =
-            Text1->hasAcceptableInput() ? eingabe_pruefen(Dokument, e) : std::optional<QString>(keine_zahl_text(text));
-        if (grund) {
-            meldung_zeigen(*grund, MB_OK + MB_AUSRUF, QStringLiteral("Mengeneingabe"));
-            Text1->setFocus();
-            Text1->selectAll();
-            return;
-        }
-        Eingabemenge = e.zeile.Menge;
-        QDialog::accept();
+        e.zeile.Menge = menge;
+        return eingabe_pruefen(Dokument, e);
     }
 };
 

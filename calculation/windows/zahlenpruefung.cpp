@@ -2,55 +2,24 @@
 
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/meldungen.h"
-#include "platform/laufzeit.h"
+#include "foundation/zahleingabe.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
-#include <cmath>
+#include <utility>
 
 namespace kalkulation {
 
-QValidator::State Zahlenpruefung::validate(QString& text, int& stelle) const {
-    grund.clear();
-    const QString keine_zahl = QStringLiteral(
-        "Keine Zahl: hier steht eine Zahl mit Punkt als Dezimalzeichen (ein Komma wird zum Punkt), "
-        "Tausender ohne Punkt ...");
-    // A German number, as it comes from elsewhere: the dots group thousands, the comma is the
-    // decimal point.
-    if (text.contains(QLatin1Char(','))) {
-        static const QRegularExpression deutsch(QStringLiteral("^\\s*(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*),(\\d*)\\s*$"));
-        const QRegularExpressionMatch m = deutsch.match(text);
-        if (!m.hasMatch()) {
-            grund = keine_zahl;
-            return Invalid;
-        }
-        text = m.captured(1) + m.captured(2).remove(QLatin1Char('.')) + QLatin1Char('.') + m.captured(3);
-        stelle = static_cast<int>(text.size());
-    }
-    static const QRegularExpression schlicht(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = schlicht.match(text);
-    if (!m.hasMatch() || (!vorzeichen && !m.captured(1).isEmpty())) {
-        grund = m.hasMatch() ? grenze_text : keine_zahl;
-        return Invalid;
-    }
-    if (m.captured(2).isEmpty() && m.captured(3).isEmpty())
-        return text.trimmed().isEmpty() ? Acceptable : Intermediate;  // "", "-", "."
-    if (m.captured(3).size() > stellen()) {
-        grund = stellen_text();
-        return Invalid;
-    }
-    const double wert = zahl_lesen(text);
-    if (!std::isfinite(wert)) {
-        grund = keine_zahl;
-        return Invalid;
-    }
-    if (std::fabs(wert) > grenze) {
-        grund = grenze_text;
-        return Invalid;
-    }
-    return Acceptable;
-}
+static_assert(MENGE_HOECHSTENS == EINGABEMENGE_HOECHSTENS, "a line holds the quantity a quantity box takes");
+
+Zahlenpruefung::Zahlenpruefung(std::function<int()> stellen, double grenze, bool vorzeichen,
+                               std::function<QString()> stellen_text, QString grenze_text, QObject* eltern)
+    : grundlage::Zahlpruefung(
+          [stellen = std::move(stellen), grenze, vorzeichen, stellen_text = std::move(stellen_text),
+           grenze_text = std::move(grenze_text)] {
+              return Zahlregel{stellen(), grenze, vorzeichen, stellen_text(), grenze_text};
+          },
+          eltern) {}
 
 QValidator* kostenpruefung(std::function<int()> stellen, QObject* eltern) {
     auto texte = [stellen] {
@@ -60,34 +29,33 @@ QValidator* kostenpruefung(std::function<int()> stellen, QObject* eltern) {
 }
 
 void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen) {
-    auto stellen_text = [stellen] {
-        return QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(stellen());
-    };
-    feld->setValidator(new Zahlenpruefung(std::move(stellen), MENGE_HOECHSTENS, true, std::move(stellen_text),
-                                          QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ..."), feld));
+    const QValidator* vorher = feld->validator();
+    feld->setValidator(
+        new grundlage::Zahlpruefung([stellen = std::move(stellen)] { return mengenregel(stellen()); }, feld));
+    if (vorher && vorher->parent() == feld) delete vorher;
 }
 
 QString betragsgrenze_text() { return QStringLiteral("Beträge sind höchstens 99.999.999,99 ..."); }
 
 void pruefgrund_melden(QLineEdit* feld, const QString& hilfewort) {
-    QObject::connect(feld, &QLineEdit::inputRejected, feld, [feld, hilfewort] {
-        const auto* pruefung = dynamic_cast<const Zahlenpruefung*>(feld->validator());
-        if (pruefung && !pruefung->grund.isEmpty() && feld->text().size() < feld->maxLength())
-            statuszeile_setzen(pruefung->grund, hilfewort);
+    grundlage::zahlhinweis_anbinden(feld);
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld, hilfewort] {
+        const Zahlbefund b = grundlage::zahlbox_lesen(feld);
+        if (b.art == Zahlbefund::Art::Keine) statuszeile_setzen(b.grund, hilfewort);
     });
 }
 
 void faktor_lesen(const QLineEdit* box, std::optional<double>& wert) {
-    if (!box->hasAcceptableInput()) return;
-    wert = box->text().trimmed().isEmpty() ? std::nullopt : std::optional(zahl_lesen(box->text()));
+    const Zahlbefund b = grundlage::zahlbox_lesen(box);
+    if (!b.genommen()) return;
+    wert = b.art == Zahlbefund::Art::Leer ? std::nullopt : std::optional(b.wert);
 }
 
 bool zahlboxen_pruefen(std::span<QLineEdit* const> boxen, const QString& folge, const QString& hilfewort) {
     for (QLineEdit* box : boxen)
-        if (!box->hasAcceptableInput()) {
+        if (!grundlage::zahlbox_pruefen(box)) {
             statuszeile_setzen(
                 QStringLiteral("\"%1\" ist keine Zahl, die die Eingabe nimmt: %2").arg(box->text(), folge), hilfewort);
-            box->setFocus();
             return false;
         }
     return true;

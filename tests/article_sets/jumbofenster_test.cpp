@@ -636,16 +636,20 @@ TEST_P(JumboFensterTest, EinNeuerEintragNimmtNichtsVomGezeigtenMit) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// Enter, Esc and OK confirm alike, a typed comma is a decimal point, an emptied box gives 0;
+// a text that is no quantity ("3 Stück") is refused with words under the box, the prompt open
+// and the box as typed, until a quantity is typed.
 TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
     struct Fall {
         QString eingabe;
         int taste;
         double menge;
+        bool abgelehnt;
     };
-    const Fall faelle[] = {{QString(), Qt::Key_Return, 1},
-                           {QStringLiteral("2,5"), Qt::Key_Escape, 2.5},
-                           {QStringLiteral("3 Stück"), 0, 3},
-                           {QStringLiteral("\b"), Qt::Key_Return, 0}};
+    const Fall faelle[] = {{QString(), Qt::Key_Return, 1, false},
+                           {QStringLiteral("2,5"), Qt::Key_Escape, 2.5, false},
+                           {QStringLiteral("3 Stück"), 0, 3, true},
+                           {QStringLiteral("\b"), Qt::Key_Return, 0, false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.eingabe.toStdString());
         Eingabemenge = -1;
@@ -654,14 +658,26 @@ TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
                            auto* m = qobject_cast<Form137*>(w);
                            ASSERT_NE(m, nullptr);
                            EXPECT_EQ(m->Text1->text(), QStringLiteral("1"));
+                           const auto bestaetigen = [&] {
+                               if (fall.taste)
+                                   jumbofenster_taste(m->Text1, fall.taste);
+                               else
+                                   m->Befehl1->click();
+                           };
                            if (fall.eingabe == QStringLiteral("\b"))
                                m->Text1->clear();
                            else
                                jumbofenster_tippen(m->Text1, fall.eingabe);
-                           if (fall.taste)
-                               jumbofenster_taste(m->Text1, fall.taste);
-                           else
-                               m->Befehl1->click();
+                           bestaetigen();
+                           EXPECT_EQ(m->isVisible(), fall.abgelehnt);
+                           const auto* hinweis = m->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+                           EXPECT_EQ(hinweis && hinweis->isVisible(), fall.abgelehnt);
+                           if (!fall.abgelehnt) return;
+                           EXPECT_EQ(m->Text1->text(), fall.eingabe);
+                           EXPECT_TRUE(hinweis && hinweis->text().startsWith(QStringLiteral("Keine Zahl")));
+                           m->Text1->selectAll();
+                           jumbofenster_tippen(m->Text1, QString::number(fall.menge));
+                           bestaetigen();
                        });
         mengenabfrage_zeigen();
         EXPECT_DOUBLE_EQ(Eingabemenge, fall.menge);

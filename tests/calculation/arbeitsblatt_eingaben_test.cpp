@@ -959,43 +959,46 @@ TEST_F(Eingabezeile_Test, NeinBeimAendernWieBeimHinzufuegen) {
     EXPECT_DOUBLE_EQ(Nettosumme, 300);
 }
 
-// Every number box refuses what it cannot store, typed or pasted, with a word in the status
-// line, and stores what it shows: no number that is not finite, none beyond what a total holds
-// to the cent, no text that is not one number; a German thousands separator is read as such
-// or refused, never read as a smaller number.
+// Every number box reads its whole text when a command uses it, typed or pasted alike, and
+// stores what it shows: a German number is read as such, never as a smaller number; a text that
+// is no number a line holds (not finite, beyond what a total holds to the cent, a decimal more
+// than the grid shows, no number at all) is refused in words beside the box, the box as typed
+// and no line stored.
 TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
-    Statuszeilenaufnahme status;
     struct Fall {
         const char* eingabe;
         int feld;           // 2 quantity, 4 unit price
         bool einfuegen;     // pasted, else typed
         int stellen;        // the document's quantity decimals
         const char* steht;  // what the box then shows
-        bool abgewiesen;    // a key or the paste refused, with a word
+        const char* worte;  // the refusal beside the box; none: stored
     };
+    const char* const keine_zahl = "Keine Zahl: ";
+    const char* const menge2 = "Die Menge hat höchstens 2 Nachkommastellen ...";
+    const char* const preis2 = "Preise haben höchstens 2 Nachkommastellen ...";
     const Fall faelle[] = {
-        {"1e400", 2, false, 2, "1400", true},
-        {"1e400", 2, true, 2, "", true},
-        {"1e400", 4, true, 2, "", true},
-        {"1e15", 2, false, 2, "115", true},
-        {"1e15", 2, true, 2, "", true},
-        {"1e15", 4, true, 2, "", true},
-        {"1.000,5", 2, false, 2, "1.00", true},
-        {"1.000,5", 2, true, 2, "1000.5", false},
-        {"1.000,5", 4, true, 2, "1000.5", false},
-        {"1.000,5", 2, false, 4, "1000.5", false},
-        {"1.000,5", 4, false, 2, "1.00", true},
-        {"-2", 2, false, 2, "-2", false},
-        {"-2", 4, true, 2, "-2", false},
-        {"0,125", 2, false, 2, "0.12", true},
-        {"0,125", 2, true, 2, "", true},
-        {"0,125", 4, false, 2, "0.12", true},
-        {"1.004", 2, false, 2, "1.00", true},
-        {"1.004", 2, true, 2, "", true},
-        {"1.004", 2, false, 4, "1.004", false},
-        {"1.004", 4, true, 2, "", true},
-        {"99999999", 2, false, 2, "9999999", true},
-        {"999999999", 4, false, 2, "99999999", true},
+        {"1e400", 2, false, 2, "1e400", keine_zahl},
+        {"1e400", 2, true, 2, "1e400", keine_zahl},
+        {"1e400", 4, true, 2, "1e400", keine_zahl},
+        {"1e15", 2, false, 2, "1e15", keine_zahl},
+        {"1e15", 4, false, 2, "1e15", keine_zahl},
+        {"1.000,5", 2, false, 2, "1000.5", nullptr},
+        {"1.000,5", 2, true, 2, "1000.5", nullptr},
+        {"1.000,5", 4, true, 2, "1000.5", nullptr},
+        {"1.000,5", 2, false, 4, "1000.5", nullptr},
+        {"1.000,5", 4, false, 2, "1000.5", nullptr},
+        {"-2", 2, false, 2, "-2", nullptr},
+        {"-2", 4, true, 2, "-2", nullptr},
+        {"-", 2, false, 2, "-", keine_zahl},
+        {"0,125", 2, false, 2, "0.125", menge2},
+        {"0,125", 2, true, 2, "0.125", menge2},
+        {"0,125", 4, false, 2, "0.125", preis2},
+        {"1.004", 2, false, 2, "1.004", menge2},
+        {"1.004", 2, true, 2, "1.004", menge2},
+        {"1.004", 2, false, 4, "1.004", nullptr},
+        {"1.004", 4, true, 2, "1.004", preis2},
+        {"99999999", 2, false, 2, "99999999", "Die Menge ist höchstens 9.999.999,9999 ..."},
+        {"999999999", 4, false, 2, "999999999", "Beträge sind höchstens 99.999.999,99 ..."},
     };
     for (const Fall& fall : faelle) {
         const QString eingabe = QString::fromLatin1(fall.eingabe);
@@ -1007,17 +1010,24 @@ TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
         schreiben(textbox(), QStringLiteral("Posten"));
         schreiben(box(fall.feld == 2 ? 4 : 2), QStringLiteral("1"));
         schreiben(box(fall.feld), QString());
-        status.texte.clear();
         if (fall.einfuegen)
             einfuegen(box(fall.feld), eingabe);
         else
             schreiben(box(fall.feld), eingabe);
         const QString steht = box(fall.feld)->text();
         EXPECT_EQ(steht, QString::fromLatin1(fall.steht));
-        EXPECT_EQ(!status.texte.isEmpty(), fall.abgewiesen) << status.texte.join(QLatin1Char('\n')).toStdString();
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_JA});
         knopf("command2");
+        const auto* hinweis = f().findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        const QString worte = hinweis && hinweis->isVisible() ? hinweis->text() : QString();
+        if (fall.worte) {
+            EXPECT_TRUE(worte.startsWith(QString::fromUtf8(fall.worte))) << worte.toStdString();
+            EXPECT_EQ(box(fall.feld)->text(), steht);
+            EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+            continue;
+        }
+        EXPECT_TRUE(worte.isEmpty()) << worte.toStdString();
         ASSERT_EQ(Dokument.Zeilenanzahl, 1);
         const Dokumentzeile& z = Dokument.zeile(1);
         const double wert = fall.feld == 2 ? z.Menge : z.EP;
@@ -1027,6 +1037,7 @@ TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
         EXPECT_NEAR(gezeigt(zelle(1, 8)), z.Menge * z.EP, 0.005 + 1e-9);
     }
 
+    Statuszeilenaufnahme status;
     // A quantity and a price each within its box whose total a line cannot hold to the cent:
     // refused with the reason, nothing stored.
     dokument({});

@@ -29,8 +29,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -810,19 +810,36 @@ TEST_F(Panelzeile, UeberschriebeneArtikelzeile) {
 }
 
 // A quantity box takes no more decimals than the grid and the printout show: a 4 typed
-// behind "1.00" is refused with a word in the status line, and the line keeps 1,00 × 3,12 =
-// 3,12. A quantity stored with more decimals (a file written elsewhere) is shown with all of
-// them, in the panel as in the grid.
+// behind "1.00" stays as typed (a German "1.004,5" may follow), and "Ändern" refuses it in words
+// beside the box, as it refuses a 5 behind the price " 3.12"; with the keys taken back the line
+// keeps 1,00 × 3,12 = 3,12. A quantity stored with more decimals (a file written elsewhere) is
+// shown with all of them, in the panel as in the grid.
 TEST_F(Panelzeile, MengeNimmtKeineVerborgeneStelle) {
-    Statuszeilenaufnahme status;
     dokument_fuellen({});
     Form73 f;
+    f.show();
     rahmen_waehlen_und_anklicken(f);
-    panel_schreiben(panel_feld(f, 2), QStringLiteral("4"));
-    EXPECT_EQ(panel_feld(f, 2)->text(), QStringLiteral("1.00"));
-    EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("höchstens 2 Nachkommastellen")));
-    panel_schreiben(panel_feld(f, 4), QStringLiteral("5"));
-    EXPECT_EQ(panel_feld(f, 4)->text(), QStringLiteral(" 3.12"));
+    const auto worte = [&f] {
+        const auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        return hinweis && hinweis->isVisible() ? hinweis->text() : QString();
+    };
+    const struct {
+        int feld;
+        const char* steht;
+        const char* worte;
+    } faelle[] = {{2, "1.004", "Die Menge hat höchstens 2 Nachkommastellen ..."},
+                  {4, " 3.125", "Preise haben höchstens 2 Nachkommastellen ..."}};
+    for (const auto& fall : faelle) {
+        QLineEdit* box = panel_feld(f, fall.feld);
+        panel_schreiben(box, QString::fromLatin1(fall.feld == 2 ? "4" : "5"));
+        EXPECT_EQ(box->text(), QString::fromLatin1(fall.steht));
+        knopf(f, "command3")->click();
+        EXPECT_EQ(worte(), QString::fromUtf8(fall.worte));
+        EXPECT_EQ(box->text(), QString::fromLatin1(fall.steht));
+        EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 1);
+        panel_taste(box, Qt::Key_Backspace);
+        EXPECT_EQ(worte(), QString());
+    }
     knopf(f, "command3")->click();
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 1);
     EXPECT_EQ(panel_zelle(f, 1, 4), QStringLiteral("1,00"));
@@ -971,8 +988,7 @@ TEST_F(Auswahlzeile, JedeAuswahlBeginntMitLeererZeile) {
 
 namespace {
 
-// What the pick's quantity prompt is given: typed (each character a key) or pasted over what
-// it holds, then Enter.
+// What a quantity box is given: typed (each character a key) or pasted over what it holds.
 struct Mengentext {
     const char* text;
     bool einfuegen;
@@ -992,85 +1008,125 @@ void mengenfeld_eingeben(QLineEdit* feld, const Mengentext& m) {
                                                    : c.toUpper().unicode(),
                            Qt::NoModifier, QString(c));
     }
-    taste_druecken(feld, Qt::Key_Return);
 }
+
+// Where a quantity is typed: the pick's prompt, the set window's own prompt, the panel's box.
+enum class Mengenort { Auswahl, Jumbo, Panel };
+
+// What came of an entry confirmed (Enter in a prompt, "Hinzufüg." in the panel): the box's
+// text then, the words shown in the window then, whether the entry was refused (the prompt
+// still open, no line added), and the quantity taken at last: the entry's, or after a refusal
+// the 2 typed next.
+struct Mengenausgang {
+    QString steht;
+    QString worte;
+    bool abgelehnt = false;
+    double menge = -1;
+};
+
+QString gezeigte_worte(const QWidget* fenster) {
+    const auto* hinweis = fenster->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    return hinweis && hinweis->isVisible() ? hinweis->text() : QString();
+}
+
+// The prompt's answer: the entry and Enter; a refused entry is followed by 2 and Enter.
+std::function<void(QWidget*)> mengenabfrage_beantworten(const Mengentext& eingabe, Mengenausgang& a) {
+    return [&eingabe, &a](QWidget* w) {
+        auto* feld = static_cast<jumbo::Form137*>(w)->Text1;
+        mengenfeld_eingeben(feld, eingabe);
+        taste_druecken(feld, Qt::Key_Return);
+        a.steht = feld->text();
+        a.worte = gezeigte_worte(w);
+        a.abgelehnt = w->isVisible();
+        if (!a.abgelehnt) return;
+        mengenfeld_eingeben(feld, {"2", false});
+        taste_druecken(feld, Qt::Key_Return);
+    };
+}
+
+QWidget* offene_mengenabfrage() { return qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget()); }
 
 }  // namespace
 
-// The pick's quantity prompt takes what the worksheet's quantity box takes and refuses the rest
-// with its words: an exponent, a decimal too many, a quantity above 9.999.999,9999; a German
-// number pasted is read as such (1.000,5 is 1000,5). A total beyond what a line holds, or what
-// is no number, keeps the prompt open with the reason, the text selected for a correction; the
-// pick goes in with the quantity finally taken. A quantity that a hook of another kind leaves
-// is checked as well: a line that cannot be stored is not added.
+// A quantity typed key by key is the quantity pasted, and the pick's prompt, the set window's
+// prompt and the panel's quantity box read it alike: "1.000,5" is 1000,5 however it comes. An
+// entry that is no quantity (an exponent, a lone minus sign, more than 9.999.999,9999) is
+// refused in the window itself, in words, the box as typed and nothing taken: the prompt stays
+// open, the panel adds no line. The pick's prompt refuses a quantity whose total a line cannot
+// hold in the same way; a quantity that a hook of another kind leaves is checked as well.
 TEST_F(Auswahlzeile, MengeneingabeDerAuswahlPrueftWieDieEingabe) {
     kalkulation_hostmodul_einrichten(kalkulation_hostmodul());
-    struct Fall {
-        std::vector<Mengentext> eingaben;  // all but the last refused when confirmed
-        const char* steht;                 // what the box holds when the first is confirmed
-        const char* wort;                  // said in the status line while typing or pasting
-        const char* meldung;               // the reason a confirmation was refused
-        double menge;
-    };
-    const Fall faelle[] = {
-        {{{"1e400", false}}, "1400", "Keine Zahl", nullptr, 1400},
-        {{{"1e400", true}}, "1", "Keine Zahl", nullptr, 1},
-        {{{"1.000,5", true}}, "1000.5", nullptr, nullptr, 1000.5},
-        {{{"1.000,5", false}}, "1.00", "Die Menge hat höchstens 2 Nachkommastellen ...", nullptr, 1},
-        {{{"99999999", false}, {"2", false}},
-         "9999999",
-         "Die Menge ist höchstens 9.999.999,9999 ...",
-         "Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ...",
-         2},
-        {{{"-", false}, {"3", false}},
-         "-",
-         nullptr,
-         "\"-\" ist keine Zahl, die die Eingabe nimmt: die Zeile wird nicht gespeichert ...",
-         3},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.eingaben.front().text);
+    const auto eingeben = [](Mengenort ort, const Mengentext& eingabe) {
+        Mengenausgang a;
         dokument_fuellen({});
+        if (ort == Mengenort::Jumbo) {
+            Eingabemenge = -1;
+            sobald_gezeigt(offene_mengenabfrage, mengenabfrage_beantworten(eingabe, a));
+            jumbo::mengenabfrage_zeigen();
+            a.menge = Eingabemenge;
+            return a;
+        }
         Form73 f;
         f.show();
         QApplication::processEvents();
-        Statuszeilenaufnahme status;
-        meldungen_.leeren();
-        QString steht;
-        bool offen_nach_ablehnung = true;
-        sobald_gezeigt(einfuegen_zeitenfenster, zeit_waehlen);
-        sobald_gezeigt([] { return qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget()); },
-                       [&](QWidget* w) {
-                           auto* feld = static_cast<jumbo::Form137*>(w)->Text1;
-                           for (size_t i = 0; i < fall.eingaben.size(); ++i) {
-                               if (i > 0) offen_nach_ablehnung = offen_nach_ablehnung && w->isVisible();
-                               mengenfeld_eingeben(feld, fall.eingaben[i]);
-                               if (i == 0) steht = feld->text();
-                           }
-                       });
-        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
-        EXPECT_EQ(steht, QString::fromUtf8(fall.steht));
-        const QString worte = status.texte.join(QLatin1Char('\n'));
-        if (fall.wort)
-            EXPECT_TRUE(worte.contains(QString::fromUtf8(fall.wort))) << worte.toStdString();
-        else
-            EXPECT_FALSE(worte.contains(QStringLiteral("Keine Zahl")) || worte.contains(QStringLiteral("höchstens")))
-                << worte.toStdString();
-        if (fall.meldung) {
-            EXPECT_TRUE(offen_nach_ablehnung);
-            ASSERT_EQ(meldungen_.meldungen().size(), 1);
-            EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Mengeneingabe"));
-            EXPECT_EQ(meldungen_.meldungen()[0].text, QString::fromUtf8(fall.meldung));
+        if (ort == Mengenort::Auswahl) {
+            sobald_gezeigt(einfuegen_zeitenfenster, zeit_waehlen);
+            sobald_gezeigt(offene_mengenabfrage, mengenabfrage_beantworten(eingabe, a));
+            knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
         } else {
-            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            QLineEdit* feld = panel_feld(f, 2);
+            mengenfeld_eingeben(feld, eingabe);
+            const QString getippt = feld->text();
+            knopf(f, "command2")->click();
+            // A line added shows its quantity in the panel as the grid does.
+            a.steht = Dokument.Zeilenanzahl == 0 ? feld->text() : getippt;
+            a.worte = gezeigte_worte(&f);
+            a.abgelehnt = Dokument.Zeilenanzahl == 0;
+            if (a.abgelehnt) {
+                mengenfeld_eingeben(feld, {"2", false});
+                knopf(f, "command2")->click();
+            }
         }
-        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
-        const Dokumentzeile& z = Dokument.zeile(1);
-        EXPECT_EQ(z.Artikelnummer, QStringLiteral("Z-FAHRT"));
-        EXPECT_DOUBLE_EQ(z.Menge, fall.menge);
-        EXPECT_DOUBLE_EQ(z.GP, gesamtpreis(fall.menge, 20));
+        if (Dokument.Zeilenanzahl == 1) a.menge = Dokument.zeile(1).Menge;
         Dokument_gespeichert = -1;
-    }
+        return a;
+    };
+    struct Fall {
+        Mengentext eingabe;
+        const char* steht;  // the box's text when confirmed
+        const char* worte;  // the words of a refusal; none: taken
+        double menge;
+    };
+    const Fall faelle[] = {
+        {{"1.000,5", false}, "1000.5", nullptr, 1000.5},
+        {{"1.000,5", true}, "1000.5", nullptr, 1000.5},
+        {{"1e400", false}, "1e400", "Keine Zahl: ", 2},
+        {{"1e400", true}, "1e400", "Keine Zahl: ", 2},
+        {{"-", false}, "-", "Keine Zahl: ", 2},
+        {{"99999999", false}, "99999999", "Die Menge ist höchstens 9.999.999,9999 ...", 2},
+    };
+    for (const Mengenort ort : {Mengenort::Auswahl, Mengenort::Jumbo, Mengenort::Panel})
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(ort) << " " << fall.eingabe.text
+                                            << (fall.eingabe.einfuegen ? " eingefügt" : " getippt"));
+            const Mengenausgang a = eingeben(ort, fall.eingabe);
+            EXPECT_EQ(a.steht, QString::fromLatin1(fall.steht));
+            EXPECT_EQ(a.abgelehnt, fall.worte != nullptr);
+            if (fall.worte)
+                EXPECT_TRUE(a.worte.startsWith(QString::fromUtf8(fall.worte))) << a.worte.toStdString();
+            else
+                EXPECT_TRUE(a.worte.isEmpty()) << a.worte.toStdString();
+            EXPECT_DOUBLE_EQ(a.menge, fall.menge);
+        }
+
+    // A quantity whose total a line cannot hold: the pick's prompt says so and stays open.
+    const Mengenausgang a = eingeben(Mengenort::Auswahl, {"9999999", false});
+    EXPECT_TRUE(a.abgelehnt);
+    EXPECT_EQ(a.worte, QStringLiteral("Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht "
+                                      "gespeichert ..."));
+    EXPECT_DOUBLE_EQ(a.menge, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, gesamtpreis(2, 20));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 
     // A quantity that comes past the prompt (a hook of another kind) is refused all the same,
     // with the reason, and nothing is added.

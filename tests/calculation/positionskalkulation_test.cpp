@@ -183,13 +183,31 @@ TEST_F(PositionskalkulationTest, DieBoxenWeisenAbWasDieZeileNichtSpeichernKann) 
     const Dokumentzeile vorher = Dokument.zeile(1);
     auto f = positionskalkulation_oeffnen(1);
     f->show();
-    // Typed: a decimal too many, a figure beyond what a line holds, an exponent; each key refused.
-    box_tippen(f->Text14, QStringLiteral("0,12345"));
-    EXPECT_EQ(f->Text14->text(), QStringLiteral("0.1234"));
-    box_tippen(f->Text24, QStringLiteral("1000000000"));
-    EXPECT_EQ(f->Text24->text(), QStringLiteral("10000000"));
-    box_tippen(f->Text19, QStringLiteral("1e4"));
-    EXPECT_EQ(f->Text19->text(), QStringLiteral("14"));
+    // Typed: a decimal too many, a figure beyond what a line holds, an exponent; each stays as
+    // typed with its words beside the box, and OK refuses it.
+    const struct {
+        QLineEdit* box;
+        const char* getippt;
+        const char* steht;
+        const char* worte;
+    } faelle[] = {{f->Text14, "0,12345", "0.12345", "Kosten und Faktoren haben höchstens 4 Nachkommastellen ..."},
+                  {f->Text24, "1000000000", "1000000000", "Beträge sind höchstens 99.999.999,99 ..."},
+                  {f->Text19, "1e4", "1e4", "Keine Zahl: "}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        const QString vorher_text = fall.box->text();
+        box_tippen(fall.box, QString::fromLatin1(fall.getippt));
+        EXPECT_EQ(fall.box->text(), QString::fromLatin1(fall.steht));
+        const auto* hinweis = f->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_TRUE(hinweis->text().startsWith(QString::fromUtf8(fall.worte))) << hinweis->text().toStdString();
+        f->befehl1->click();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(Dokument.zeile(1), vorher);
+        fall.box->setText(vorher_text);
+        EXPECT_FALSE(hinweis->isVisible());
+    }
     // A unit price beyond what a line holds (90,000,000 × 2), and a text set from elsewhere that is
     // no number: OK says why and stores nothing.
     f->Text14->setText(QStringLiteral("90000000"));

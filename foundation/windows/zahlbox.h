@@ -1,0 +1,46 @@
+#pragma once
+// The number boxes of the windows: a box takes every key and its text is read whole when it is
+// used, so that typing gives the number pasting gives; a text that is no number the box takes
+// is said in words beside the box, inside its window, and the box keeps it as typed.
+#include "foundation/zahleingabe.h"
+
+#include <QString>
+#include <QValidator>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace grundlage {
+
+// The check of a number box by its rule: a German number becomes the plain form as soon as
+// its comma is typed or pasted; an empty box and a number the rule takes are acceptable,
+// every other text is kept as typed (intermediate) and read by `lesen` when the box is used.
+class Zahlpruefung : public QValidator {
+public:
+    Zahlpruefung(std::function<Zahlregel()> regel, QObject* eltern);
+    State validate(QString& text, int& stelle) const override;
+    Zahlbefund lesen(const QString& text) const;
+
+private:
+    std::function<Zahlregel()> regel_;
+};
+
+// The box's text read whole by its check (a box without a Zahlpruefung reads as a number).
+Zahlbefund zahlbox_lesen(const QLineEdit* box);
+
+// The label "Zahlhinweis" of the box's window that says why a box holds no number: a window
+// may lay one out itself; else one is made that shows just below the box it speaks of.
+QLabel* zahlhinweis(QLineEdit* box);
+// Says grund beside the box; an empty grund takes back what was said of this box.
+void zahlgrund_zeigen(QLineEdit* box, const QString& grund);
+// While the user types, a text that no further key makes a number is said at once; a number
+// the box takes takes the words back.
+void zahlhinweis_anbinden(QLineEdit* box);
+// The box as a command uses it: true when it holds a number its check takes (or nothing);
+// otherwise its words are said beside it and it takes the focus, its text as typed.
+bool zahlbox_pruefen(QLineEdit* box);
+
+}  // namespace grundlage

@@ -1,0 +1,48 @@
+#include "foundation/zahleingabe.h"
+
+#include "platform/laufzeit.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+QString keine_zahl_grund() {
+    return QStringLiteral(
+        "Keine Zahl: hier steht eine Zahl mit Punkt als Dezimalzeichen (ein Komma wird zum Punkt), "
+        "Tausender ohne Punkt ...");
+}
+
+QString zahltext_angleichen(const QString& text) {
+    if (!text.contains(QLatin1Char(','))) return text;
+    // The dots group thousands, the comma is the decimal point.
+    static const QRegularExpression deutsch(QStringLiteral("^\\s*(-?)(\\d{1,3}(?:\\.\\d{3})+|\\d*),(\\d*)\\s*$"));
+    const QRegularExpressionMatch m = deutsch.match(text);
+    if (!m.hasMatch()) return text;
+    return m.captured(1) + m.captured(2).remove(QLatin1Char('.')) + QLatin1Char('.') + m.captured(3);
+}
+
+Zahlbefund zahltext_lesen(const QString& roh, const Zahlregel& regel) {
+    using Art = Zahlbefund::Art;
+    const QString text = zahltext_angleichen(roh);
+    if (text.trimmed().isEmpty()) return {};
+    // The beginning of a German number whose comma is still to come: thousands grouped by dots,
+    // the last group perhaps begun ("1.00" on the way to "1.000,5").
+    static const QRegularExpression deutscher_anfang(QStringLiteral("^\\s*-?\\d{1,3}(?:\\.\\d{3})*(?:\\.\\d{0,3})?$"));
+    const Art kein_ende = deutscher_anfang.match(text).hasMatch() ? Art::Unfertig : Art::Keine;
+    static const QRegularExpression schlicht(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    const QRegularExpressionMatch m = schlicht.match(text);
+    if (!m.hasMatch()) return {kein_ende, 0, keine_zahl_grund()};
+    if (!regel.vorzeichen && !m.captured(1).isEmpty()) return {Art::Keine, 0, regel.grenze_text};
+    if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {Art::Unfertig, 0, keine_zahl_grund()};  // "-", "."
+    if (m.captured(3).size() > regel.stellen) return {kein_ende, 0, regel.stellen_text};
+    const double wert = zahl_lesen(text);
+    if (!std::isfinite(wert)) return {Art::Keine, 0, keine_zahl_grund()};
+    if (std::fabs(wert) > regel.grenze) return {kein_ende, 0, regel.grenze_text};
+    return {Art::Zahl, wert, {}};
+}
+
+Zahlregel mengenregel(int stellen) {
+    return {stellen, EINGABEMENGE_HOECHSTENS, true,
+            QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(stellen),
+            QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ...")};
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A number typed into a box, read whole: the same text gives the same number whether it was
+// typed key by key or pasted at once. A box takes a number in the plain form ("." as decimal
+// point, no thousands separator, no exponent); a German number ("1.000,5") becomes the plain
+// form ("1000.5") as soon as its comma is there.
+#include <QString>
+
+// What a number box takes: at most `stellen` decimals, nothing larger than `grenze`, a minus
+// sign where `vorzeichen` allows one; the words for a decimal too many (`stellen_text`) and for
+// a number too large or a sign the box does not take (`grenze_text`).
+struct Zahlregel {
+    int stellen = 0;
+    double grenze = 0;
+    bool vorzeichen = true;
+    QString stellen_text;
+    QString grenze_text;
+};
+
+// What the text of a number box is. `Unfertig`: no number the box takes, but keys typed behind
+// it can make one ("-", "1.000" on the way to "1.000,5" in a box of two decimals); `Keine`: no
+// key typed behind it makes one ("1e", "12a", a number too large). `grund` says why for both.
+struct Zahlbefund {
+    enum class Art { Leer, Zahl, Unfertig, Keine };
+    Art art = Art::Leer;
+    double wert = 0;
+    QString grund;
+
+    // An empty box (0) or a number the box takes.
+    bool genommen() const { return art == Art::Leer || art == Art::Zahl; }
+};
+
+// The text with a German number in it in the plain form ("1.000,5" is "1000.5", "2," is "2.");
+// any other text as it is.
+QString zahltext_angleichen(const QString& text);
+// The whole text of a box read by its rule, a German number taken as such.
+Zahlbefund zahltext_lesen(const QString& text, const Zahlregel& regel);
+// The words for a text that holds no number at all.
+QString keine_zahl_grund();
+
+// The largest quantity a quantity box takes, and the rule of a quantity box of that many
+// decimals, with its words.
+inline constexpr double EINGABEMENGE_HOECHSTENS = 9999999.9999;
+Zahlregel mengenregel(int stellen);

@@ -1,0 +1,100 @@
+#include "foundation/zahleingabe.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+
+namespace {
+
+// The text a box holds after each key, as its check leaves it: a German number turned into the
+// plain form as soon as its comma is there.
+QString getippt(const QString& text, const std::function<void(const QString&)>& nach_taste) {
+    QString box;
+    for (const QChar c : text) {
+        box = zahltext_angleichen(box + c);
+        nach_taste(box);
+    }
+    return box;
+}
+
+}  // namespace
+
+// A number typed key by key never meets a refusal on its way and ends as the number its text
+// pasted at once gives, in the plain and in the German form.
+TEST(Zahleingabe, GetipptUnterwegsNieAbgewiesenUndWieEingefuegt) {
+    const Zahlregel regel = mengenregel(2);
+    const struct {
+        const char* text;
+        double wert;
+    } faelle[] = {{"1.000,5", 1000.5},
+                  {"1.234.567,89", 1234567.89},
+                  {"-1.000,25", -1000.25},
+                  {"0,5", 0.5},
+                  {",5", 0.5},
+                  {"1000.5", 1000.5},
+                  {"-2", -2},
+                  {" 12.5 ", 12.5},
+                  {"9.999.999,99", 9999999.99},
+                  {"100.00", 100},
+                  {"999,", 999},
+                  {"1.000.000,", 1000000}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        const QString box = getippt(QString::fromLatin1(fall.text), [&](const QString& bisher) {
+            EXPECT_NE(zahltext_lesen(bisher, regel).art, Zahlbefund::Art::Keine) << bisher.toStdString();
+        });
+        const Zahlbefund b = zahltext_lesen(box, regel);
+        EXPECT_EQ(b.art, Zahlbefund::Art::Zahl) << box.toStdString();
+        EXPECT_DOUBLE_EQ(b.wert, fall.wert);
+        const Zahlbefund eingefuegt = zahltext_lesen(QString::fromLatin1(fall.text), regel);
+        EXPECT_EQ(eingefuegt.art, Zahlbefund::Art::Zahl);
+        EXPECT_DOUBLE_EQ(eingefuegt.wert, fall.wert);
+    }
+}
+
+// What no further key can make a number is said at once; a beginning that a key can still make
+// one waits, and both give their words; an empty box is 0.
+TEST(Zahleingabe, KeineZahlUndUnfertigeZahlMitIhrenWorten) {
+    const Zahlregel regel = mengenregel(2);
+    using Art = Zahlbefund::Art;
+    const QString keine = keine_zahl_grund();
+    const QString stellen = QStringLiteral("Die Menge hat höchstens 2 Nachkommastellen ...");
+    const QString grenze = QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ...");
+    const struct {
+        const char* text;
+        Art art;
+        QString grund;
+    } faelle[] = {
+        {"", Art::Leer, {}},
+        {"  ", Art::Leer, {}},
+        {"-", Art::Unfertig, keine},
+        {".", Art::Unfertig, keine},
+        {"1.000", Art::Unfertig, stellen},
+        {"1.005", Art::Unfertig, stellen},
+        {"1.000.0", Art::Unfertig, keine},
+        {"1.0000", Art::Keine, stellen},
+        {"0.12345", Art::Keine, stellen},
+        {"1e", Art::Keine, keine},
+        {"1e400", Art::Keine, keine},
+        {"12a", Art::Keine, keine},
+        {"1 2", Art::Keine, keine},
+        {"1,5,", Art::Keine, keine},
+        {"1.00,5", Art::Keine, keine},
+        {"+1", Art::Keine, keine},
+        {"99999999", Art::Keine, grenze},
+        {"10.000.000,", Art::Keine, grenze},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        const Zahlbefund b = zahltext_lesen(QString::fromLatin1(fall.text), regel);
+        EXPECT_EQ(b.art, fall.art);
+        EXPECT_EQ(b.grund, fall.grund);
+    }
+    // A box without a sign says its own words for a minus sign.
+    const Zahlregel titel{0, 999, false, QStringLiteral("ganz"), QStringLiteral("0 bis 999")};
+    EXPECT_EQ(zahltext_lesen(QStringLiteral("-1"), titel).grund, QStringLiteral("0 bis 999"));
+    EXPECT_EQ(zahltext_lesen(QStringLiteral("1000"), titel).art, Art::Keine);
+    EXPECT_EQ(zahltext_lesen(QStringLiteral("999"), titel).wert, 999);
+}
