@@ -1536,6 +1536,9 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
             } else if (wurf < 83) {
                 const QString pfad = wahl(menues);
                 name = pfad;
+                // The uniform factor's input box is answered with a factor.
+                if (pfad.contains(QStringLiteral("einheitl.")))
+                    antworten_ = {zufall.bounded(2) ? QStringLiteral("1,2") : QStringLiteral("0,8")};
                 if (pfad.endsWith(QStringLiteral("Position einfügen")))
                     f().menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
                 f().menuepunkt(pfad)->trigger();
