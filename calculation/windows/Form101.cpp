@@ -158,11 +158,9 @@ void Form101::berechnen() {
     warten_beginnen();
     const bool geaendert = uebersichtsfaktoren_anwenden(Dokument, faktoren_);
     if (geaendert) {
-        Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
         Dokument_gespeichert = 0;
-        Anzeige.arbeitsblatt_auffrischen();
-        kostensummen_berechnen();
-        kostenanteile_berechnen();
+        // The net, the VAT and the gross follow the new prices, as storing would give them.
+        dokument_berechnen();
         auffrischen();
     }
     warten_beenden();

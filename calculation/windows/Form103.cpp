@@ -62,6 +62,9 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     aufbau->addLayout(leiste);
     connect(befehl1, &QPushButton::clicked, this, &Form103::uebernehmen);
     connect(befehl2, &QPushButton::clicked, this, &QDialog::reject);
+    // Closed by OK, by "Abbrechen" or by its close box: the document priced whole, as storing
+    // prices it.
+    connect(this, &QDialog::finished, this, [] { dokument_berechnen(); });
 
     Frame3D1 = new QWidget(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
@@ -174,17 +177,11 @@ void Form103::uebernehmen() {
         statuszeile_setzen(*grund, QStringLiteral("OK"));
         return;
     }
-    // Nothing changed: the line, its price and the document's sums stay as they are.
-    if (!position_uebernehmen(Dokument, Zeile, wert_)) {
-        reject();
-        return;
-    }
+    // The line takes the costs as the dialog shows them and the unit price they give; the
+    // worksheet prices the document when the dialog has closed. On a line priced from its costs
+    // with nothing typed the figures are the same, and nothing changes.
+    if (position_uebernehmen(Dokument, Zeile, wert_)) Dokument_gespeichert = 0;
     accept();
-    dokumentsummen_berechnen();
-    Anzeige.zeile_zeigen(Zeile);
-    Dokument_gespeichert = 0;
-    kostensummen_berechnen();
-    kostenanteile_berechnen();
 }
 
 void Form103::textwahl_setzen(int wahl) {
@@ -200,7 +197,7 @@ void positionskalkulation_zeigen(QWidget* eltern) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("Form103")) w->close();
     auto* dialog = new Form103(eltern);
-    if (dialog->exec() == QDialog::Accepted) dokument_berechnen();
+    dialog->exec();
 }
 
 }  // namespace kalkulation

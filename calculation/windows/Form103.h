@@ -36,9 +36,9 @@ public:
     QPushButton* befehl1 = nullptr;
     QPushButton* befehl2 = nullptr;
 
-    // OK: stores what the boxes changed and closes as accepted; with nothing changed it closes
-    // as cancelled, the line as it was; a value the line cannot store is refused (the status
-    // line says why) and the dialog stays open.
+    // OK: the line takes the costs, factors and note as the boxes show them and the unit price
+    // of those costs, every decimal kept, and the dialog closes as accepted; a value the line
+    // cannot store is refused (the status line says why) and the dialog stays open.
     void uebernehmen();
     void textwahl_setzen(int wahl);
 
@@ -53,8 +53,8 @@ private:
     bool lade_ = false;
 };
 
-// Prices the worksheet's current line in the dialog (nothing when there is none), then
-// recalculates the document when the dialog changed the line.
+// Prices the worksheet's current line in the dialog (nothing when there is none); the dialog
+// prices the document whole when it closes, by OK or by "Abbrechen".
 void positionskalkulation_zeigen(QWidget* eltern);
 
 }  // namespace kalkulation

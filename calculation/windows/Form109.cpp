@@ -176,7 +176,15 @@ void Form109::eingabe_zeigen() {
 void Form109::aendern() {
     if (!titel_vorhanden(Titelwahl)) return;
     if (!zahlboxen_pruefen(Text, QStringLiteral("es wird nichts geändert ..."), QStringLiteral("Ändern"))) return;
-    if (titelfaktoren_aendern(Dokument, eingabe_)) Dokument_gespeichert = 0;
+    if (titelfaktoren_aendern(Dokument, eingabe_)) {
+        Dokument_gespeichert = 0;
+        // The title's lines are priced at their new factors at once, with every sum below them,
+        // as storing would price them; the list shows the titles as priced now, the title's text
+        // as given here.
+        dokument_berechnen();
+        titelliste_aufbauen(Dokument, Dokument.Zeilenanzahl);
+        if (titel_vorhanden(eingabe_.titel)) Titelliste[static_cast<size_t>(eingabe_.titel)].Titeltext = eingabe_.text;
+    }
     Titelwahl = 0;
     eingabe_ = {};
     eingabe_zeigen();

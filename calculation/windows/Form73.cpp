@@ -513,14 +513,14 @@ void Form73::zeile_aendern_befehl(bool leiste) {
         return;
     }
     if (!eingabe_speicherbar(felder, QStringLiteral("Ändern"))) return;
-    // An emptied panel empties the line only when the user says so: "Löschen" removes a line.
-    if (aendern_leert_zeile(Dokument, n, felder) &&
-        meldung_zeigen(leerfrage_text(Dokument, n), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
-                       QStringLiteral("Ändern")) != ANTWORT_JA) {
+    const Preisantwort antwort = preis_erfragen(felder);
+    // A line loses its text or amount only when the user says so: "Löschen" removes a line.
+    if (const std::optional<Leerfrage> frage = leerfrage(Dokument, n, felder, antwort);
+        frage && meldung_zeigen(leerfrage_text(*frage), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
+                                QStringLiteral("Ändern")) != ANTWORT_JA) {
         begruendung_zeigen(QStringLiteral("Zeile %1 bleibt, wie sie ist ...").arg(n), QStringLiteral("Ändern"));
         return;
     }
-    const Preisantwort antwort = preis_erfragen(felder);
     Dokument_gespeichert = 0;
     // The changed line stays the chosen one and is shown as stored.
     panel_loesen();
@@ -547,11 +547,8 @@ void Form73::zeile_einfuegen_befehl(bool leiste) {
     eingabefelder_leeren();
     const int n = einfuegezeile(Dokument, std::max<int>(Aktuelle_Zeile, 1));
     zeile_einfuegen(n);
-    // A surcharge is priced from the line above it at once.
-    if (Dokument.zeile(n).Zeilenart == ZA_ZUSCHLAG) zeile_berechnen(n);
-    zeile_anzeigen(n);
-    dokumentsummen_berechnen();
-    arbeitsblatt_auffrischen();
+    // The new line, a surcharge among them, and every sum and VAT below it priced at once.
+    dokument_berechnen();
     Gitter0->setFocus();
 }
 
@@ -568,7 +565,7 @@ void Form73::zeilen_loeschen_befehl(bool leiste) {
     // The next line goes where the deleted ones stood; no line is chosen.
     Aktuelle_Zeile = static_cast<int16_t>(std::clamp<int>(von, 1, Dokument.Zeilenanzahl + 1));
     Anzeige.zeilenanzahl_zeigen();
-    dokumentsummen_berechnen();
+    dokument_berechnen();
     arbeitsblatt_auffrischen(-1, vorher + 1);
     eingabefelder_leeren();
     keine_zeile_waehlen();
@@ -609,9 +606,7 @@ void Form73::leerzeile_befehl(bool leiste) {
     }
     Aktuelle_Zeile = static_cast<int16_t>(std::min(bis + 1, ZEILEN_HOECHSTZAHL));
     Dokument_gespeichert = 0;
-    zeile_anzeigen(Aktuelle_Zeile);
-    dokumentsummen_berechnen();
-    arbeitsblatt_auffrischen();
+    dokument_berechnen();
     keine_zeile_waehlen();
 }
 
@@ -627,11 +622,8 @@ void Form73::position_einfuegen() {
     einfuegestelle_bestimmen();
     warten_beginnen();
     if (zeile_einfuegen(Aktuelle_Zeile)) {
-        dokument_berechnen();
-        zeile_anzeigen(Aktuelle_Zeile);
         Dokument_gespeichert = 0;
-        dokumentsummen_berechnen();
-        arbeitsblatt_auffrischen();
+        dokument_berechnen();
     }
     warten_beenden();
 }

@@ -45,10 +45,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -153,17 +155,38 @@ public:
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int breite) const override {
+        // Measured once per width and text (every layout of the panel asks, at a few widths in
+        // turn), again when the font changes.
+        if (text() != gemessen_text_) {
+            gemessen_text_ = text();
+            gemessen_.clear();
+        }
+        if (const auto i = gemessen_.constFind(breite); i != gemessen_.cend()) return *i;
         const QMargins r = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
         const QRect innen(0, 0, std::max(1, breite - r.left() - r.right()), QWIDGETSIZE_MAX);
-        int hoehe = QLabel::heightForWidth(breite);
-        for (const QString& t : platz_)
-            hoehe =
-                std::max(hoehe, fontMetrics().boundingRect(innen, Qt::TextWordWrap, t).height() + r.top() + r.bottom());
-        return hoehe;
+        int& platz = platz_hoehe_[breite];
+        if (platz == 0)
+            for (const QString& t : platz_)
+                platz = std::max(
+                    platz, fontMetrics().boundingRect(innen, Qt::TextWordWrap, t).height() + r.top() + r.bottom());
+        return gemessen_[breite] = std::max(QLabel::heightForWidth(breite), platz);
+    }
+
+protected:
+    void changeEvent(QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange) {
+            platz_hoehe_.clear();
+            gemessen_.clear();
+        }
+        QLabel::changeEvent(ereignis);
     }
 
 private:
     QStringList platz_;
+    // Heights by width: of the longest notes, and of the text shown.
+    mutable QHash<int, int> platz_hoehe_;
+    mutable QHash<int, int> gemessen_;
+    mutable QString gemessen_text_;
 };
 
 // "&Zuschlag": the text and the percentage asked first; cancelled or not a number adds nothing.
@@ -629,7 +652,8 @@ void Form73::menues_aufbauen() {
     QMenu* einf = eingaben->addMenu(QStringLiteral("&Einfügen"));
     const auto einfuegen = [this](int16_t art, const QString& text) {
         einfuegestelle_bestimmen();
-        if (sonderzeile_einfuegen(art, text) && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
+        // The inserted line and every sum below it are priced at once.
+        sonderzeile_einfuegen(art, text);
     };
     punkt(einf, EE, QStringLiteral("&Artikel"), [this] { ware_einfuegen(Uebernahmeart::Artikel); });
     punkt(einf, EE, QStringLiteral("&Jumbo"), [this] { ware_einfuegen(Uebernahmeart::Jumbo); });
@@ -659,9 +683,7 @@ void Form73::menues_aufbauen() {
             // Cancelled or not a number: the document stays as it is.
             if (!faktor) return;
             einheitlichen_faktor_setzen(Dokument, i, *faktor);
-            Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
-            dokumentsummen_berechnen();
-            Anzeige.arbeitsblatt_auffrischen();
+            dokument_berechnen();
         });
     punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });
     punkt(kalk, K, QStringLiteral("&Titelkalkulation"), [this] { titelkalkulation_zeigen(this); });

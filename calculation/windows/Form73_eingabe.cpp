@@ -313,6 +313,9 @@ bool Form73::zeilenart_erlaubt(int16_t art, bool art_bleibt) {
 void Form73::zeilenart_in_zeile(int16_t art) {
     const int n = gebunden_;
     zeilenart_setzen(Dokument, n, art);
+    // The document priced whole (every sum, VAT and title line below the line), as the question
+    // named it; shown below, once the panel holds the line as it is now.
+    dokument_berechnen(Dokument);
     const Dokumentzeile& z = Dokument.zeile(n);
     Dokument_gespeichert = 0;
     geladen_ = z;
@@ -328,8 +331,7 @@ void Form73::zeilenart_in_zeile(int16_t art) {
         Neue_Zeilenart = art;
         ableitungen_zeigen();
     }
-    zeile_anzeigen(n);
-    dokumentsummen_berechnen();
+    arbeitsblatt_auffrischen();
 }
 
 Eingabezeile Form73::neue_zeile() const {

@@ -132,12 +132,22 @@ inline bool gesamtpreis_gezeigt(int16_t art) {
     }
 }
 
+// The net and gross total of a document's priced lines, rounded to cents: the net of the
+// positions; the gross the net above the last VAT line plus that VAT, the net total without a
+// VAT line.
+struct Dokumentsummen {
+    double netto = 0, brutto = 0;
+    bool mit_mwst = false;
+};
+
 struct Kalkulationsdokument {
     Dokumentkopf Kopf;
     std::vector<Dokumentzeile> Zeilen = std::vector<Dokumentzeile>(ZEILEN_HOECHSTZAHL + 1);
     int16_t Zeilenanzahl = 0;
     int16_t Dokumentart_Index = 0;
     std::array<double, 3> Stundensaetze{};
+    // Its sums as it was priced last (preisberechnung.h): what the worksheet shows as its totals.
+    Dokumentsummen Summen;
 
     Dokumentzeile& zeile(int n) { return Zeilen[static_cast<size_t>(n)]; }
     const Dokumentzeile& zeile(int n) const { return Zeilen[static_cast<size_t>(n)]; }

@@ -35,17 +35,13 @@ QString positionsnotiz(const QString& text) {
 
 namespace {
 
-// Line n with what the value changed in it; `kosten` says whether a cost or factor changed.
-Dokumentzeile position_mit_wert(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert, bool& kosten) {
+// Line n with what the value changed in it and the unit price of its costs.
+Dokumentzeile position_mit_wert(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
     Dokumentzeile z = d.zeile(n);
-    kosten = false;
     for (double Dokumentzeile::*feld : Positionskostenfelder)
-        if (z.*feld != wert.*feld) {
-            z.*feld = wert.*feld;
-            kosten = true;
-        }
+        if (z.*feld != wert.*feld) z.*feld = wert.*feld;
     if (wert.Zuschlag_Prozent != z.Zuschlag_Prozent) z.Zuschlag_Prozent = positionsnotiz(wert.Zuschlag_Prozent);
-    if (kosten) z.EP = einheitspreis(d, z);
+    z.EP = einheitspreis(d, z);
     return z;
 }
 
@@ -55,15 +51,13 @@ bool position_zeile(int n) { return n >= 1 && n <= ZEILEN_HOECHSTZAHL; }
 
 std::optional<QString> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
     if (!position_zeile(n)) return std::nullopt;
-    bool kosten = false;
-    const Dokumentzeile z = position_mit_wert(d, n, wert, kosten);
+    const Dokumentzeile z = position_mit_wert(d, n, wert);
     return eingabe_pruefen(d, Eingabezeile{z, Preisherkunft::Gespeichert});
 }
 
 bool position_uebernehmen(Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
     if (!position_zeile(n) || !position_kalkulierbar(d.zeile(n)) || position_pruefen(d, n, wert)) return false;
-    bool kosten = false;
-    const Dokumentzeile z = position_mit_wert(d, n, wert, kosten);
+    const Dokumentzeile z = position_mit_wert(d, n, wert);
     if (z == d.zeile(n)) return false;
     d.zeile(n) = z;
     return true;

@@ -49,9 +49,10 @@ QString positionsnotiz(const QString& text);
 // beyond what a line holds to the cent, as the edit panel refuses them); nothing when it can.
 std::optional<QString> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert);
 // Line n takes the costs, factors and note in which the value differs from it, and the unit
-// price of its costs rounded to cents when a cost or factor changed (its total follows with the
-// document's sums). False, with the line as it was, when the value differs in none of them, when
-// line n is no position, or when the value cannot be stored (position_pruefen).
+// price of its costs rounded to cents (its total follows when the document is priced). True when
+// the line changed; false, with the line as it was, when it already held all of that (a line
+// priced from its costs, nothing typed), when line n is no position, or when the value cannot be
+// stored (position_pruefen).
 bool position_uebernehmen(Kalkulationsdokument& d, int n, const Dokumentzeile& wert);
 
 // A factor box of the calculation overview or of the title calculation as one value at full

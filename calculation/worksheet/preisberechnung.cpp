@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -72,31 +73,38 @@ void titelsumme_addieren(double& summe, double& bewertet, double& faktor, double
 }
 
 void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
-    titelliste_aufbauen(d, n);
+    // From the document's own titles above the line: pricing a line changes no list of the
+    // program (a copy priced for a question leaves everything as it was).
+    const Titelstand stand = titelliste_bilden(d, n);
     Dokumentzeile& z = d.zeile(n);
-    const Titelsumme& t = Titelliste[static_cast<size_t>(titel_pruefen(z.Titel))];
+    const Titelsumme& t = stand.eintrag(titel_pruefen(z.Titel));
     z.Langtext = t.Titeltext;
     z.EP = z.GP = z.EK_Summe = cent_runden(t.GP);
 }
 
 }  // namespace
 
-void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
-    // Every walk starts from an empty list: nothing of an earlier walk or document stays.
-    for (int t = 0; t <= titel_hoechster; ++t) Titelliste[static_cast<size_t>(t)] = Titelsumme{};
-    Titelanzahl = 0;
+const Titelsumme& Titelstand::eintrag(int t) const {
+    static const Titelsumme leer;
+    return t >= 0 && static_cast<size_t>(t) < liste.size() ? liste[static_cast<size_t>(t)] : leer;
+}
+
+Titelstand titelliste_bilden(const Kalkulationsdokument& d, int bis) {
+    Titelstand s;
+    s.liste.resize(1);
     bis = std::min(bis, ZEILEN_HOECHSTZAHL);
     for (int j = 1; j <= bis; ++j) {
         const Dokumentzeile& p = d.zeile(j);
         if (p.Zeilenart == ZA_TITELKOPF) {
             // A title head beyond the list's last entry adds to that entry.
-            if (Titelanzahl >= TITEL_LETZTER) continue;
-            ++Titelanzahl;
-            Titelliste[static_cast<size_t>(Titelanzahl)].Titeltext = p.Langtext;
+            if (s.anzahl >= TITEL_LETZTER) continue;
+            ++s.anzahl;
+            s.liste.resize(static_cast<size_t>(s.anzahl) + 1);
+            s.liste[static_cast<size_t>(s.anzahl)].Titeltext = p.Langtext;
         } else if (p.Zeilenart == ZA_TITELSUMME) {
-            Titelsumme& t = Titelliste[static_cast<size_t>(Titelanzahl)];
+            Titelsumme& t = s.liste[static_cast<size_t>(s.anzahl)];
             t.Abgeschlossen = -1;
-            t.Nummer = Titelanzahl;
+            t.Nummer = s.anzahl;
             titelsumme_addieren(t.Material_Summe, t.Material_bewertet, t.Material_Faktor, p.Material,
                                 p.Faktor_Material);
             titelsumme_addieren(t.Lager_Summe, t.Lager_bewertet, t.Lager_Faktor, p.Lager, p.Faktor_Lager);
@@ -107,6 +115,15 @@ void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
             t.GP += p.GP;
         }
     }
+    return s;
+}
+
+void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
+    // Every build starts from an empty list: nothing of an earlier walk or document stays.
+    for (int t = 0; t <= titel_hoechster; ++t) Titelliste[static_cast<size_t>(t)] = Titelsumme{};
+    Titelstand s = titelliste_bilden(d, bis);
+    for (size_t t = 0; t < s.liste.size(); ++t) Titelliste[t] = std::move(s.liste[t]);
+    Titelanzahl = s.anzahl;
     titel_hoechster = std::max<int>(titel_hoechster, Titelanzahl);
 }
 
@@ -247,10 +264,10 @@ Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d) {
     return s;
 }
 
-void dokumentsummen_addieren(const Kalkulationsdokument& d) {
-    const Dokumentsummen s = summen_der_zeilen(d);
-    Nettosumme = s.netto;
-    Bruttosumme = s.brutto;
+void dokumentsummen_addieren(Kalkulationsdokument& d) {
+    d.Summen = summen_der_zeilen(d);
+    Nettosumme = d.Summen.netto;
+    Bruttosumme = d.Summen.brutto;
 }
 
 void dokumentsummen_berechnen() {
@@ -318,10 +335,23 @@ void kostenanteile_berechnen(const Kalkulationsdokument& d) {
 
 void kostenanteile_berechnen() { kostenanteile_berechnen(Dokument); }
 
-void dokument_berechnen(Kalkulationsdokument& d) {
-    const int anzahl = d.Zeilenanzahl;
+Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d) {
+    const int anzahl = std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL);
     for (int n = 1; n <= anzahl; ++n) zeile_berechnen(d, n);
-    dokumentsummen_berechnen(d);
+    d.Summen = summen_der_zeilen(d);
+    return d.Summen;
+}
+
+void dokument_berechnen(Kalkulationsdokument& d) {
+    const Dokumentsummen s = dokument_bepreisen(d);
+    Nettosumme = s.netto;
+    Bruttosumme = s.brutto;
+    // The title list as the last title summary of the document builds it.
+    for (int n = std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL); n >= 1; --n)
+        if (d.zeile(n).Zeilenart == ZA_TITELZUSAMMENSTELLUNG) {
+            titelliste_aufbauen(d, n);
+            break;
+        }
     kostensummen_berechnen(d);
     kostenanteile_berechnen(d);
 }
@@ -333,8 +363,8 @@ void dokument_berechnen() {
 }
 
 Anzeigetexte dokumentsummen_texte() {
-    return {{QStringLiteral("Label14"), betrag_formatieren(Nettosumme, 0, -1, -1, preis_dezimalen())},
-            {QStringLiteral("Label17"), betrag_formatieren(Bruttosumme, 0, -1, -1, preis_dezimalen())}};
+    return {{QStringLiteral("Label14"), betrag_formatieren(Dokument.Summen.netto, 0, -1, -1, preis_dezimalen())},
+            {QStringLiteral("Label17"), betrag_formatieren(Dokument.Summen.brutto, 0, -1, -1, preis_dezimalen())}};
 }
 
 Anzeigetexte kostensummen_texte() {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 struct Titelsumme {
     int16_t Abgeschlossen = 0;
@@ -58,8 +59,16 @@ inline double Bruttosumme = 0;
 inline Kostensummen Kostensumme;
 inline Kostenanteile Kostenanteil;
 
-// Titelliste and Titelanzahl from the title heads and title sums of the lines 1 to bis
-// (as priced last); entries of an earlier walk are emptied.
+// The title list of the title heads and title sums of the lines 1 to bis (as priced last):
+// entries 0 .. anzahl, a title sum before the first head in entry 0.
+struct Titelstand {
+    std::vector<Titelsumme> liste;
+    int16_t anzahl = 0;
+    // Entry t; an empty entry for a title the walk did not meet.
+    const Titelsumme& eintrag(int t) const;
+};
+Titelstand titelliste_bilden(const Kalkulationsdokument& d, int bis);
+// Titelliste and Titelanzahl from titelliste_bilden; entries of an earlier build are emptied.
 void titelliste_aufbauen(const Kalkulationsdokument& d, int bis);
 
 // An amount as a message names it: rounded to cents, decimal comma, two decimals, a zero
@@ -100,27 +109,29 @@ void position_berechnen(int n, const QString& ep_text, int16_t art);
 // quantity and unit price.
 void dokumentsummen_berechnen(Kalkulationsdokument& d);
 void dokumentsummen_berechnen();
-// The net and gross total that the totals the lines hold give, rounded to cents, changing no
-// line: the net of the positions; the gross the net above the last VAT line plus that VAT, the
-// net total without a VAT line.
-struct Dokumentsummen {
-    double netto = 0, brutto = 0;
-    bool mit_mwst = false;
-};
+// The net and gross total that the totals the lines hold give (Dokumentsummen), changing no
+// line.
 Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d);
-// Nettosumme and Bruttosumme from them.
-void dokumentsummen_addieren(const Kalkulationsdokument& d);
+// The document's sums and Nettosumme and Bruttosumme from them.
+void dokumentsummen_addieren(Kalkulationsdokument& d);
 void kostensummen_berechnen(const Kalkulationsdokument& d);
 void kostensummen_berechnen();
 void kostenanteile_berechnen(const Kalkulationsdokument& d);
 void kostenanteile_berechnen();
-// Every line in ascending order, then the totals, the cost sums and the cost shares; the
-// windows are told to show them.
+// The one pricing of a document, as storing, printing and every command of the worksheet
+// price it: every line in ascending order (sums, VAT, surcharges, title sums and title
+// summaries from the lines above them), then the document's sums (net and gross) from the priced
+// lines, which it returns. It changes nothing but the document it is given: a copy priced for a
+// question leaves the program's totals and title list as they are.
+Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d);
+// dokument_bepreisen, then the program's results of it: Nettosumme and Bruttosumme, the title
+// list as the document's last title summary builds it, the cost sums and the cost shares; the
+// wrapper without a document prices Dokument and tells the windows to show it.
 void dokument_berechnen(Kalkulationsdokument& d);
 void dokument_berechnen();
 
 // The texts of the labels that show the results, as (object name, text): the worksheet's
-// totals (Label14, Label17), the overview Form101's cost table and contribution-margin
+// totals (Label14, Label17: the sums of Dokument), the overview Form101's cost table and contribution-margin
 // table, the position dialog Form103's cost labels for line n or for the line it is editing.
 using Anzeigetexte = QList<QPair<QString, QString>>;
 Anzeigetexte dokumentsummen_texte();

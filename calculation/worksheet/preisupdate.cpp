@@ -108,10 +108,8 @@ bool preise_aktualisieren() {
         statuszeile_setzen(z.Artikelnummer + QLatin1Char('/') + z.Langtext, QString());
     }
     Dokument_gespeichert = 0;
-    dokumentsummen_berechnen();
-    Anzeige.arbeitsblatt_auffrischen();
-    kostensummen_berechnen();
-    kostenanteile_berechnen();
+    // The sums, VAT and title lines follow the new prices at once, as storing would give them.
+    dokument_berechnen();
     warten_beenden();
     return true;
 }

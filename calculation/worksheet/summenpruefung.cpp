@@ -96,12 +96,12 @@ QString summenfehler_text(const Summenfehler& f) {
 bool summen_berechnet(const Kalkulationsdokument& d) {
     const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
     // A copy of the lines priced one by one as the engine prices the document.
-    Kalkulationsdokument neu{d.Kopf, std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
-                             d.Zeilenanzahl, d.Dokumentart_Index, d.Stundensaetze};
+    Kalkulationsdokument neu{
+        d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
+        d.Zeilenanzahl,  d.Dokumentart_Index,
+        d.Stundensaetze, d.Summen};
     for (int n = 1; n <= anzahl; ++n) {
-        // A title summary is priced from the program's one list of titles, which stays as the
-        // last pricing left it.
-        if (neu.zeile(n).Zeilenart != ZA_TITELZUSAMMENSTELLUNG) zeile_berechnen(neu, n);
+        zeile_berechnen(neu, n);
         if (std::fabs(neu.zeile(n).GP - d.zeile(n).GP) >= HALBER_CENT) return false;
     }
     return true;

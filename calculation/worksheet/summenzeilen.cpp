@@ -28,6 +28,12 @@ void summenzeile_zeigen() {
     Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
 }
 
+// The command's lines are in: the document priced whole, as storing prices it.
+bool summenzeile_fertig() {
+    dokument_berechnen();
+    return true;
+}
+
 }  // namespace
 
 bool gesamtsumme_anhaengen() {
@@ -42,7 +48,7 @@ bool gesamtsumme_anhaengen() {
     z->Langtext = QStringLiteral("Summe");
     z->GP = cent_runden(summe);
     summenzeile_zeigen();
-    return true;
+    return summenzeile_fertig();
 }
 
 bool zwischensumme_anhaengen() {
@@ -55,7 +61,7 @@ bool zwischensumme_anhaengen() {
     z->Langtext = QStringLiteral("Zwischen-Summe");
     z->GP = cent_runden(summe);
     summenzeile_zeigen();
-    return true;
+    return summenzeile_fertig();
 }
 
 bool mehrwertsteuer_anhaengen(bool aus_brutto) {
@@ -67,7 +73,7 @@ bool mehrwertsteuer_anhaengen(bool aus_brutto) {
     z->GP = cent_runden(aus_brutto ? basis * MWST_1 / (100 + MWST_1) : basis * MWST_1 / 100);
     z->Zeilen_Reserve1 = aus_brutto ? MWST_AUS_BRUTTO : int16_t(0);
     summenzeile_zeigen();
-    return true;
+    return summenzeile_fertig();
 }
 
 bool zuschlag_anhaengen(const QString& text, double prozent) {
@@ -78,7 +84,7 @@ bool zuschlag_anhaengen(const QString& text, double prozent) {
     z->GP = cent_runden(summenzeile_vorgaenger_gp() * prozent / 100);
     z->Zuschlag_Prozent = zahl_text(prozent);
     summenzeile_zeigen();
-    return true;
+    return summenzeile_fertig();
 }
 
 bool panelzeile_anhaengen(int16_t art) {
@@ -96,7 +102,7 @@ bool panelzeile_anhaengen(int16_t art) {
     Dokument_gespeichert = 0;
     const bool angehaengt = zeile_anhaengen(felder);
     Neue_Zeilenart = Zeilenart_gemerkt;
-    if (angehaengt && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
+    // zeile_anhaengen prices the document whole.
     return angehaengt;
 }
 
@@ -142,7 +148,7 @@ bool titelzusammenstellung_anhaengen() {
         z->Titel = static_cast<int16_t>(i);
         summenzeile_zeigen();
     }
-    return true;
+    return summenzeile_fertig();
 }
 
 void makro_summe_mwst_summe() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void dokument_leeren() {
     warten_beginnen();
@@ -41,8 +42,7 @@ bool sonderzeile_einfuegen(int16_t art, const QString& text) {
     if (art == ZA_MWST) z.Zeilen_Reserve1 = 0;
     Anzeige.eingabefelder_leeren();
     if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
-    dokumentsummen_berechnen();
-    Anzeige.arbeitsblatt_auffrischen();
+    dokument_berechnen();
     return true;
 }
 
@@ -127,36 +127,37 @@ bool betraege_verschieden(double a, double b) { return std::fabs(a - b) >= 0.005
 // The lines of a document (up to its last), to be changed or priced apart from it.
 Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {
     const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
-    return {d.Kopf, std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1), d.Zeilenanzahl,
-            d.Dokumentart_Index, d.Stundensaetze};
+    return {d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
+            d.Zeilenanzahl,  d.Dokumentart_Index,
+            d.Stundensaetze, d.Summen};
 }
 
-// The copy priced line by line as the next calculation prices it (a title summary, priced
-// from the program's one list of titles, as it stands).
-Kalkulationsdokument berechnete_kopie(const Kalkulationsdokument& d) {
-    Kalkulationsdokument k = zeilen_kopieren(d);
-    for (int n = 1; n <= k.Zeilenanzahl; ++n)
-        if (k.zeile(n).Zeilenart != ZA_TITELZUSAMMENSTELLUNG) zeile_berechnen(k, n);
-    return k;
+// A copy of the document and its sums, priced as storing prices it.
+struct Bepreist {
+    Kalkulationsdokument dokument;
+    Dokumentsummen summen;
+};
+Bepreist bepreist(Kalkulationsdokument k) {
+    const Dokumentsummen s = dokument_bepreisen(k);
+    return {std::move(k), s};
 }
 
-// Net and gross as the worksheet sums them, leaving the program's totals as they are.
-std::pair<double, double> netto_brutto(Kalkulationsdokument d) {
-    const double netto = Nettosumme, brutto = Bruttosumme;
-    dokumentsummen_berechnen(d);
-    const std::pair<double, double> summen{Nettosumme, Bruttosumme};
-    Nettosumme = netto;
-    Bruttosumme = brutto;
-    return summen;
+bool summen_verschieden(const Dokumentsummen& a, const Dokumentsummen& b) {
+    return betraege_verschieden(a.netto, b.netto) || betraege_verschieden(a.brutto, b.brutto);
+}
+
+// " Brutto vorher ..., nachher ..." where a VAT line makes a gross other than the net.
+QString brutto_in_meldung(const Dokumentsummen& vorher, const Dokumentsummen& nachher) {
+    if (!betraege_verschieden(vorher.brutto, vorher.netto) && !betraege_verschieden(nachher.brutto, nachher.netto))
+        return {};
+    return QStringLiteral("; Brutto vorher %1, nachher %2")
+        .arg(betrag_in_meldung(vorher.brutto, true), betrag_in_meldung(nachher.brutto, true));
 }
 
 // The text a line shows (its long or short text, as it chooses).
 const QString& gezeigter_text(const Dokumentzeile& z) { return z.Textwahl != 0 ? z.Kurztext : z.Langtext; }
 
-bool ohne_text_preis_menge(const Dokumentzeile& z) {
-    return gezeigter_text(z).trimmed().isEmpty() && !betraege_verschieden(z.EP, 0) && !betraege_verschieden(z.GP, 0) &&
-           z.Menge == 0;
-}
+bool mit_text(const Dokumentzeile& z) { return !gezeigter_text(z).trimmed().isEmpty(); }
 
 // A line's amount as the grid shows it: a position's quantity × unit price (an alternative's,
 // which no total takes), the total of a sum, VAT or surcharge line; none for the other kinds.
@@ -240,7 +241,8 @@ QString preisfrage_text(const Preisfrage& f) {
     return QStringLiteral(
                "Der getippte Einzelpreis %1 weicht vom Preis aus den Kosten der Position (%2) "
                "ab. Jede Berechnung setzt den Preis aus den Kosten ein.\r\nSoll der getippte "
-               "Preis in die Kosten übernommen werden ?")
+               "Preis in die Kosten übernommen werden ?\r\n(Nein: die Zeile erhält den Preis aus den "
+               "Kosten, %2.)")
         .arg(betrag_in_meldung(f.getippt, false), betrag_in_meldung(f.aus_kosten, false));
 }
 
@@ -267,18 +269,15 @@ bool zeile_anhaengen(const Eingabezeile& e, Preisantwort a) {
     zeilenanzahl_erhoehen();
     const int n = Dokument.Zeilenanzahl;
     Dokument.zeile(n) = neu;
-    if (neu.Zeilenart == ZA_ZUSCHLAG) zeile_berechnen(n);
-    dokumentsummen_berechnen();
-    Anzeige.zeile_zeigen(n);
+    dokument_berechnen();
     return true;
 }
 
 bool zeile_aendern(int n, const Eingabezeile& e, Preisantwort a) {
     if (n < 1 || n > Dokument.Zeilenanzahl || eingabe_pruefen(Dokument, e)) return false;
     aenderung_anwenden(Dokument, n, e, a);
-    dokumentsummen_berechnen();
     Dokument_gespeichert = 0;
-    Anzeige.zeile_zeigen(n);
+    dokument_berechnen();
     return true;
 }
 
@@ -287,32 +286,47 @@ QString keine_zahl_text(const QString& eingabe) {
         .arg(eingabe);
 }
 
-bool aendern_leert_zeile(const Kalkulationsdokument& d, int n, const Eingabezeile& e, Preisantwort a) {
-    // Only a text line or a position holds what is typed; the other kinds are priced from the
-    // lines above them or hold nothing.
-    const int16_t art = e.zeile.Zeilenart;
-    if (n < 1 || n > d.Zeilenanzahl || (art != ZA_TEXT && !positionsart(art))) return false;
-    Kalkulationsdokument k = zeilen_kopieren(d);
+std::optional<Leerfrage> leerfrage(const Kalkulationsdokument& d, int n, const Eingabezeile& e, Preisantwort a) {
+    if (n < 1 || n > d.Zeilenanzahl) return std::nullopt;
+    // Both as storing prices them: the document now, and with the change.
+    const Bepreist vorher = bepreist(zeilen_kopieren(d));
+    Kalkulationsdokument k = vorher.dokument;
     aenderung_anwenden(k, n, e, a);
-    return !ohne_text_preis_menge(d.zeile(n)) && ohne_text_preis_menge(k.zeile(n));
+    const Bepreist nachher = bepreist(std::move(k));
+    const Dokumentzeile &alt = vorher.dokument.zeile(n), &neu = nachher.dokument.zeile(n);
+    const std::optional<double> betrag_alt = zeilenbetrag(alt), betrag_neu = zeilenbetrag(neu);
+    Leerfrage f;
+    f.zeile = n;
+    f.text_weg = mit_text(alt) && !mit_text(neu);
+    f.betrag_weg =
+        betrag_alt && betraege_verschieden(*betrag_alt, 0) && !(betrag_neu && betraege_verschieden(*betrag_neu, 0));
+    if (!f.text_weg && !f.betrag_weg) return std::nullopt;
+    f.zeile_vorher = alt;
+    f.summen_vorher = vorher.summen;
+    f.summen_nachher = nachher.summen;
+    return f;
 }
 
-QString leerfrage_text(const Kalkulationsdokument& d, int n) {
+QString leerfrage_text(const Leerfrage& f) {
+    const QString weg = f.text_weg && f.betrag_weg ? QStringLiteral("ihren Text und ihren Betrag")
+                        : f.text_weg               ? QStringLiteral("ihren Text")
+                                                   : QStringLiteral("ihren Betrag");
     return QStringLiteral(
-               "Die Eingabe hat keinen Text, keinen Preis und keine Menge: %1 würde zu einer leeren Zeile.\r"
-               "Eine Zeile wird mit \"Löschen\" entfernt.\rSoll Zeile %2 trotzdem leer gespeichert werden ?")
-        .arg(zeile_in_meldung(d.zeile(n), n))
-        .arg(n);
+               "%1 verliert mit dieser Eingabe %2.\rNetto vorher %3, nachher %4%5.\r"
+               "Eine Zeile wird mit \"Löschen\" entfernt.\rSoll Zeile %6 trotzdem so gespeichert werden ?")
+        .arg(zeile_in_meldung(f.zeile_vorher, f.zeile), weg, betrag_in_meldung(f.summen_vorher.netto, true),
+             betrag_in_meldung(f.summen_nachher.netto, true), brutto_in_meldung(f.summen_vorher, f.summen_nachher))
+        .arg(f.zeile);
 }
 
 void zeilenart_setzen(Kalkulationsdokument& d, int n, int16_t art) {
     if (n < 1 || n > d.Zeilenanzahl) return;
     Dokumentzeile& z = d.zeile(n);
-    const bool bepreist = position_kalkulierbar(z);
+    const bool kalkuliert = position_kalkulierbar(z);
     z.Zeilenart = art;
     // A line that becomes a position is priced from its costs; otherwise its price stays. A
     // line priced from the lines above it (a sum, VAT or surcharge) is priced as such.
-    if (!bepreist && position_kalkulierbar(z)) z.EP = einheitspreis(d, z);
+    if (!kalkuliert && position_kalkulierbar(z)) z.EP = einheitspreis(d, z);
     if (art == ZA_TEXT || art == ZA_POSITION)
         z.GP = gesamtpreis(z.Menge, z.EP);
     else if (art != ZA_ALTERNATIV)
@@ -321,31 +335,30 @@ void zeilenart_setzen(Kalkulationsdokument& d, int n, int16_t art) {
 
 std::optional<Artfrage> artfrage(const Kalkulationsdokument& d, int n, int16_t art) {
     if (n < 1 || n > d.Zeilenanzahl || d.zeile(n).Zeilenart == art) return std::nullopt;
-    const Kalkulationsdokument vorher = zeilen_kopieren(d);
-    Kalkulationsdokument nachher = vorher;
-    zeilenart_setzen(nachher, n, art);
-    // As the worksheet shows it now, and as the next calculation prices it (every store and
-    // print does).
-    const Kalkulationsdokument berechnet_vorher = berechnete_kopie(vorher);
-    const Kalkulationsdokument berechnet_nachher = berechnete_kopie(nachher);
-    const auto [netto_vorher, brutto_vorher] = netto_brutto(vorher);
-    const auto [netto_nachher, brutto_nachher] = netto_brutto(nachher);
-    const auto [netto_b_vorher, brutto_b_vorher] = netto_brutto(berechnet_vorher);
-    const auto [netto_b_nachher, brutto_b_nachher] = netto_brutto(berechnet_nachher);
-    const bool summen = betraege_verschieden(netto_vorher, netto_nachher) ||
-                        betraege_verschieden(brutto_vorher, brutto_nachher) ||
-                        betraege_verschieden(netto_b_vorher, netto_b_nachher) ||
-                        betraege_verschieden(brutto_b_vorher, brutto_b_nachher);
+    // The document as the worksheet shows it, and both as storing prices them: now and with
+    // the kind. The copies are priced; the document and the program's totals stay as they are.
+    const Kalkulationsdokument gezeigt = zeilen_kopieren(d);
+    const Bepreist vorher = bepreist(gezeigt);
+    Kalkulationsdokument k = vorher.dokument;
+    zeilenart_setzen(k, n, art);
+    const Bepreist nachher = bepreist(std::move(k));
+    const bool summen = summen_verschieden(summen_der_zeilen(gezeigt), nachher.summen) ||
+                        summen_verschieden(vorher.summen, nachher.summen);
     // The line's own amount changes or goes; a line without one that gets one (a blank line
     // made a sum line) moves no money by that.
-    const auto betrag = [n](const Kalkulationsdokument& k) { return zeilenbetrag(k.zeile(n)); };
-    const std::optional<double> jetzt = betrag(vorher);
+    const auto betrag = [n](const Kalkulationsdokument& x) { return zeilenbetrag(x.zeile(n)); };
+    const std::optional<double> jetzt = betrag(gezeigt);
     const bool zeile = jetzt && betraege_verschieden(*jetzt, 0) &&
-                       (betraege_verschieden(jetzt, betrag(nachher)) ||
-                        betraege_verschieden(betrag(berechnet_vorher), betrag(berechnet_nachher)));
+                       (betraege_verschieden(jetzt, betrag(nachher.dokument)) ||
+                        betraege_verschieden(betrag(vorher.dokument), betrag(nachher.dokument)));
     if (!summen && !zeile) return std::nullopt;
-    return Artfrage{
-        n, art, betrag(berechnet_nachher), netto_b_vorher, netto_b_nachher, brutto_b_vorher, brutto_b_nachher};
+    return Artfrage{n,
+                    art,
+                    betrag(nachher.dokument),
+                    vorher.summen.netto,
+                    nachher.summen.netto,
+                    vorher.summen.brutto,
+                    nachher.summen.brutto};
 }
 
 QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art_bleibt) {
@@ -359,10 +372,7 @@ QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art
                                              : QStringLiteral("danach ohne Betrag"),
                             betrag_in_meldung(f.netto_vorher, true), betrag_in_meldung(f.netto_nachher, true));
     // The gross where a VAT line makes one.
-    if (betraege_verschieden(f.brutto_vorher, f.netto_vorher) ||
-        betraege_verschieden(f.brutto_nachher, f.netto_nachher))
-        text += QStringLiteral("; Brutto vorher %1, nachher %2")
-                    .arg(betrag_in_meldung(f.brutto_vorher, true), betrag_in_meldung(f.brutto_nachher, true));
+    text += brutto_in_meldung({f.netto_vorher, f.brutto_vorher, false}, {f.netto_nachher, f.brutto_nachher, false});
     text += QStringLiteral(".\rSoll die Zeile wirklich umgestellt werden ?");
     if (art_bleibt)
         text += QStringLiteral(

@@ -5,6 +5,7 @@
 // The document itself and its pricing are below them (kalkulationsdokument.h,
 // preisberechnung.h).
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/preisberechnung.h"
 
 #include <QString>
 
@@ -63,40 +64,47 @@ struct Preisfrage {
 };
 std::optional<Preisfrage> preisfrage(const Kalkulationsdokument& d, const Eingabezeile& e);
 QString preisfrage_text(const Preisfrage& f);
-// The answer: Yes carries the typed price into the line's costs (every later calculation gives
-// it back); No stores it as typed until the next calculation sets the price of the costs.
+// The answer: Yes carries the typed price into the line's costs (every calculation gives it
+// back); No stores it as typed until the calculation that ends the command sets the price of the
+// costs.
 enum class Preisantwort { In_die_Kosten, Bis_zur_Berechnung };
 
 // The words of a number box that holds no number it takes (a lone minus sign, a point).
 QString keine_zahl_text(const QString& eingabe);
 
-// Appends the line being edited as a new last line; stores it into line n. Both price the
-// document's totals; neither calculates the other lines (a typed price answered No stays until
-// the next calculation, whichever command stored it). False at 5000 lines (appending), for a
-// line outside the document (changing) or for a line that cannot be stored (eingabe_pruefen).
-// A surcharge ("einfacher Zuschlag") takes the value's percentage and, as every sum, VAT and
-// title line changed, is priced from the lines above it.
+// Appends the line being edited as a new last line; stores it into line n. Both end with the
+// document priced whole (dokument_berechnen), as storing prices it. False at 5000 lines
+// (appending), for a line outside the document (changing) or for a line that cannot be stored
+// (eingabe_pruefen). A surcharge ("einfacher Zuschlag") takes the value's percentage.
 bool zeile_anhaengen(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
 bool zeile_aendern(int n, const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
 
-// "Ändern" that would leave line n with no text, no price and no quantity while it has one of
-// them now: the window asks first, in the text below ("Ändern", Yes and No, No the default),
-// and names "Löschen" as the command that removes a line.
-bool aendern_leert_zeile(const Kalkulationsdokument& d, int n, const Eingabezeile& e,
-                         Preisantwort a = Preisantwort::Bis_zur_Berechnung);
-QString leerfrage_text(const Kalkulationsdokument& d, int n);
+// "Ändern" that takes line n's text or amount away (whichever boxes were emptied: the quantity,
+// the text, the price): the window asks first, in the text below ("Ändern", Yes and No, No the
+// default), naming the line, its amount and the net (and the gross, where a VAT line makes one)
+// before and after, as storing prices the document, and "Löschen" as the command that removes a
+// line.
+struct Leerfrage {
+    int zeile = 0;
+    bool text_weg = false, betrag_weg = false;
+    Dokumentzeile zeile_vorher;  // as priced now
+    Dokumentsummen summen_vorher, summen_nachher;
+};
+std::optional<Leerfrage> leerfrage(const Kalkulationsdokument& d, int n, const Eingabezeile& e,
+                                   Preisantwort a = Preisantwort::Bis_zur_Berechnung);
+QString leerfrage_text(const Leerfrage& f);
 
 // A kind chosen for a stored line, as the kind list and "&No/Al" give it at once: line n takes
 // the kind; a line that becomes a position is priced from its costs, a text line or position
 // gets its total (quantity × unit price), a sum, VAT or surcharge line is priced from the lines
-// above it. The other lines and the totals stay for the caller.
+// above it. The other lines and the totals are the caller's: the worksheet prices the document.
 void zeilenart_setzen(Kalkulationsdokument& d, int n, int16_t art);
 
 // A kind change that moves money: the line's amount leaves the totals or comes into them, or
-// its price or total changes, now or when the document is next priced (every store and print
-// prices it). The window asks first, naming the line, its amount before and after and the net
-// (and the gross, where a VAT line makes one) before and after, as the document is priced; a
-// change that moves no money is not asked.
+// its price or total changes. The window asks first, naming the line, its amount after and the
+// net (and the gross, where a VAT line makes one) before and after, from copies of the document
+// priced as storing prices them (the figures the worksheet shows after "Ja"); a change that
+// moves no money is not asked. Nothing of the document or the program changes by asking.
 struct Artfrage {
     int zeile = 0;
     int16_t art = ZA_POSITION;             // the kind chosen

@@ -9,6 +9,7 @@
 #include "foundation/hostmodul.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -708,8 +711,7 @@ TEST_F(Eingabezeile_Test, ZeilenartMitGeldWirdErstGefragt) {
 
 // "Ändern" with quantity, text, price and article number emptied in the panel would leave an
 // empty line: asked first, naming the line and "Löschen" as the way to remove a line; No (the
-// default) changes nothing, Yes stores the empty line. Only the quantity emptied: the line keeps
-// its text and price, and nothing is asked.
+// default) changes nothing, Yes stores the empty line.
 TEST_F(Eingabezeile_Test, GeleertesAendernFragtErst) {
     for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
         SCOPED_TRACE(antwort);
@@ -738,15 +740,69 @@ TEST_F(Eingabezeile_Test, GeleertesAendernFragtErst) {
             EXPECT_DOUBLE_EQ(Nettosumme, 174);
         }
     }
-    dokument({datendose(4), montage(3)});
-    klicken(1);
-    schreiben(box(2), QString());
-    meldungen_.leeren();
-    knopf("command3");
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 0);
-    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Datendose Cat 6"));
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 16.14);
+    // Whichever boxes take the text or the amount away: the discount of -15,00 above the VAT with
+    // its quantity and text emptied, or one of them. Asked with the line, its amount and the net
+    // and gross before and after; No keeps the line, Yes stores it. A quantity changed, not
+    // emptied: no question.
+    struct Fall {
+        const char* name;
+        std::vector<int> geleert;  // 2 the quantity, 3 the text
+        const char* verliert;      // nullptr: no question
+    };
+    const Fall faelle[] = {{"Menge und Bezeichnung", {2, 3}, "ihren Text und ihren Betrag"},
+                           {"Menge", {2}, "ihren Betrag"},
+                           {"Bezeichnung", {3}, "ihren Text"},
+                           {"Menge 2", {}, nullptr}};
+    for (const Fall& fall : faelle) {
+        for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+            SCOPED_TRACE(std::string(fall.name) + (antwort == ANTWORT_JA ? " Ja" : " Nein"));
+            Dokumentzeile nachlass = montage(1);
+            nachlass.Fremd = -15;
+            nachlass.Langtext = QStringLiteral("Nachlass");
+            dokument({montage(5), nachlass, zeile_der_art(ZA_SUMME, QStringLiteral("Netto")),
+                      zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")),
+                      zeile_der_art(ZA_SUMME, QStringLiteral("Gesamt"))});
+            ASSERT_DOUBLE_EQ(Nettosumme, 275);
+            const Kalkulationsdokument vorher = Dokument;
+            klicken(2);
+            for (const int i : fall.geleert) schreiben(i == 3 ? textbox() : static_cast<QWidget*>(box(i)), QString());
+            if (!fall.verliert) schreiben(box(2), QStringLiteral("2"));
+            meldungen_.leeren();
+            meldungen_.antworten_verwerfen();
+            meldungen_.antworten({antwort});
+            knopf("command3");
+            if (!fall.verliert) {
+                EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+                EXPECT_DOUBLE_EQ(Nettosumme, 260);
+                break;
+            }
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung& m = meldungen_.meldungen()[0];
+            EXPECT_EQ(m.titel, QStringLiteral("Ändern"));
+            EXPECT_EQ(m.stil, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD);
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Zeile 2 \"Nachlass\" (-15,00) verliert mit dieser "
+                                                         "Eingabe %1.")
+                                              .arg(QString::fromUtf8(fall.verliert))))
+                << m.text.toStdString();
+            const bool betrag = fall.geleert.front() == 2;
+            const QString netto = betrag ? QStringLiteral(
+                                               "Netto vorher 275,00, nachher 290,00; Brutto vorher 316,25, "
+                                               "nachher 333,50")
+                                         : QStringLiteral(
+                                               "Netto vorher 275,00, nachher 275,00; Brutto vorher 316,25, "
+                                               "nachher 316,25");
+            EXPECT_TRUE(m.text.contains(netto)) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(QStringLiteral("mit \"Löschen\" entfernt"))) << m.text.toStdString();
+            if (antwort == ANTWORT_NEIN) {
+                EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
+                EXPECT_DOUBLE_EQ(Nettosumme, 275);
+            } else {
+                EXPECT_DOUBLE_EQ(Nettosumme, betrag ? 290 : 275);
+                // The gross sum line follows at once.
+                EXPECT_EQ(zelle(5, 8), betrag ? QStringLiteral("333,50") : QStringLiteral("316,25"));
+            }
+        }
+    }
 }
 
 // A picked article line of material 12,412 × 1,3 is priced 16,14, and keeps 16,14 through a
@@ -855,53 +911,52 @@ TEST_F(Eingabezeile_Test, LangeArtikelnummerBleibtGanz) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).Menge, 3);
 }
 
-// "Nein" at the typed-price question keeps the typed price until the next calculation, for
-// "Ändern" as for "Hinzufüg." and "Einfügen"; storing one line prices no other line anew.
+// "Ändern" and "Einfügen" ask about a typed price as "Hinzufüg." does, once per command, and
+// their No gives the line the price of its costs at once, as "Hinzufüg." does: every command
+// prices the document as storing does (these lines have no costs: 0). Yes keeps the typed price
+// in the costs. The other lines stay as they are.
 TEST_F(Eingabezeile_Test, NeinBeimAendernWieBeimHinzufuegen) {
-    const auto getippt = [this](const char* knopfname) {
+    const auto getippt = [this](const char* knopfname, int antwort = ANTWORT_NEIN) {
         meldungen_.leeren();
-        meldungen_.antworten({ANTWORT_NEIN});
+        meldungen_.antworten({antwort});
         knopf(knopfname);
         EXPECT_EQ(fragen(), 1) << knopfname;
     };
     neue_zeile(QStringLiteral("Montage"), QStringLiteral("4"), QStringLiteral("58"));
     getippt("command2");
     neue_zeile(QStringLiteral("Montage Nacharbeit"), QStringLiteral("4"), QStringLiteral("60"));
-    getippt("command2");
+    getippt("command2", ANTWORT_JA);
     ASSERT_EQ(Dokument.Zeilenanzahl, 2);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 232);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 0);
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 240);
     const Dokumentzeile zweite = Dokument.zeile(2);
 
     klicken(1);
-    EXPECT_EQ(box(4)->text(), QStringLiteral("58.00"));
+    EXPECT_EQ(box(4)->text(), QString());
     schreiben(box(4), QStringLiteral("60"));
     getippt("command3");
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 60);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 240);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 0);
     EXPECT_EQ(Dokument.zeile(2), zweite);
-    EXPECT_DOUBLE_EQ(Nettosumme, 480);
+    EXPECT_DOUBLE_EQ(Nettosumme, 240);
 
-    neue_zeile(QStringLiteral("Montage Zusatz"), QStringLiteral("4"), QStringLiteral("60"));
-    klicken(2);
+    klicken(1);
     schreiben(textbox(), QStringLiteral("Montage Zusatz"));
     schreiben(box(2), QStringLiteral("4"));
-    schreiben(box(4), QStringLiteral("60"));
+    schreiben(box(4), QStringLiteral("70"));
     getippt("command7");
     ASSERT_EQ(Dokument.Zeilenanzahl, 3);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 240);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 240);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Montage Zusatz"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 0);
+    EXPECT_EQ(Dokument.zeile(3), zweite);
 
-    // A quantity changed on such a line keeps its price, and asks nothing: it was not typed now.
-    klicken(1);
+    // A quantity changed on the line priced from its costs keeps its price, and asks nothing.
+    klicken(3);
     schreiben(box(2), QStringLiteral("5"));
     meldungen_.leeren();
     knopf("command3");
     EXPECT_EQ(fragen(), 0);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 300);
-    // The next calculation sets the price of the costs, as the question said.
-    neu_berechnen();
-    for (int n = 1; n <= 3; ++n) EXPECT_DOUBLE_EQ(Dokument.zeile(n).EP, 0) << n;
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 300);
+    EXPECT_DOUBLE_EQ(Nettosumme, 300);
 }
 
 // Every number box reads its whole text when a command uses it, typed or pasted alike, and
@@ -1189,21 +1244,26 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                     .arg(schritt)
                     .arg(protokoll.mid(std::max<qsizetype>(0, protokoll.size() - 8)).join(QStringLiteral(" | ")))
                     .toStdString());
-            const bool gefragt = !meldungen_.meldungen().isEmpty();
+            // The questions asked and their answers: the first gets the answer queued, a second
+            // its default button (No).
+            bool preis_gefragt = false, preis_ja = false, leer_gefragt = false, leer_ja = false;
+            for (qsizetype i = 0; i < meldungen_.meldungen().size(); ++i) {
+                const QString& t = meldungen_.meldungen()[i].titel;
+                (t == QStringLiteral("Einzelpreis") ? preis_gefragt : leer_gefragt) = true;
+                (t == QStringLiteral("Einzelpreis") ? preis_ja : leer_ja) = i == 0 && ja;
+            }
             const int n = Dokument.Zeilenanzahl;
 
-            // The line a store put into the document: the quantity and price the panel showed
-            // (the price of its costs while the price box was empty), a typed price answered Yes
-            // given back by its costs.
+            // The line a store put into the document: the quantity the panel showed, the price
+            // of its costs (every command prices the document as storing does), which is the
+            // price typed when that was not asked about or was carried into the costs.
             const auto neue_zeile_pruefen = [&](int z) {
                 const Dokumentzeile& neu = Dokument.zeile(z);
                 EXPECT_DOUBLE_EQ(neu.Menge, zahl_lesen(menge_vorher));
                 EXPECT_EQ(neu.Artikelnummer.trimmed(), nummer_vorher.trimmed());
-                if (preis_vorher.trimmed().isEmpty())
-                    EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 1e-9);
-                else
+                EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 1e-9);
+                if (!preis_vorher.trimmed().isEmpty() && (!preis_gefragt || preis_ja))
                     EXPECT_NEAR(neu.EP, zahl_lesen(preis_vorher), 0.005);
-                if (gefragt && ja) EXPECT_NEAR(neu.EP, einheitspreis(Dokument, neu), 0.005);
             };
             if (markiert != 0) {
                 Kalkulationsdokument erwartet = vorher;
@@ -1219,8 +1279,10 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
                 EXPECT_EQ(f().gewaehlte_zeile(), n);
                 getippt = false;
             } else if (schrittname == QStringLiteral("Ändern")) {
-                // Only the line the panel shows, and only when something was typed there.
-                const bool darf = gewaehlt_vorher != 0 && gezeigt_vorher == gewaehlt_vorher && getippt;
+                // Only the line the panel shows, only when something was typed there, and not when
+                // taking its text or amount away was answered No.
+                const bool darf =
+                    gewaehlt_vorher != 0 && gezeigt_vorher == gewaehlt_vorher && getippt && (!leer_gefragt || leer_ja);
                 ASSERT_EQ(n, vorher.Zeilenanzahl);
                 for (int z = 1; z <= n; ++z)
                     if (!darf || z != gezeigt_vorher) EXPECT_EQ(Dokument.zeile(z), vorher.zeile(z)) << z;
@@ -1291,4 +1353,293 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenHaltenEingabeUndZeilenEinig) {
             }
         }
     }
+}
+
+namespace {
+
+// An amount of a label or cell as a number ("1.234,56").
+double betrag_von(const QLabel* l) { return gezeigt(l->text()); }
+
+}  // namespace
+
+// "Ja" to a kind change shows the document priced whole at once, the figures the question named:
+// the first position made "nur einfacher Text" leaves the subtotal, the sum, the VAT, the gross
+// sum and both totals at what storing gives.
+TEST_F(Eingabezeile_Test, ZeilenartJaZeigtSummenUndMwStSofort) {
+    dokument({montage(1), montage(2), zeile_der_art(ZA_ZWISCHENSUMME, QStringLiteral("Zwischen-Summe")),
+              zeile_der_art(ZA_SUMME, QStringLiteral("Summe")), zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")),
+              zeile_der_art(ZA_SUMME, QStringLiteral("Summe"))});
+    ASSERT_DOUBLE_EQ(Nettosumme, 174);
+    klicken(1);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    f().Combo1->setCurrentIndex(ZA_TEXT);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(
+        QStringLiteral("Netto vorher 174,00, nachher 116,00; Brutto vorher 200,10, nachher 133,40")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_TEXT);
+    for (const auto& [zeile, betrag] : {std::pair{3, 116.0}, {4, 116.0}, {5, 17.4}, {6, 133.4}})
+        EXPECT_DOUBLE_EQ(gezeigt(zelle(zeile, 8)), betrag) << zeile;
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label14), 116);
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label17), 133.4);
+}
+
+// The overview's "Berechnen" with a factor typed key by key prices the document whole: the net
+// and gross follow the lines, and the VAT and sum lines with them.
+TEST_F(Eingabezeile_Test, UebersichtMitGetipptemFaktorPreistDasDokument) {
+    dokument({datendose(4), montage(3), zeile_der_art(ZA_SUMME, QStringLiteral("Summe")),
+              zeile_der_art(ZA_MWST, QStringLiteral("MwSt.")), zeile_der_art(ZA_SUMME, QStringLiteral("Summe"))});
+    f().menuepunkt(QStringLiteral("&Kalkulation/Kalkulations-Über&sicht"))->trigger();
+    auto* uebersicht = f().findChild<QDialog*>(QStringLiteral("Form101"));
+    ASSERT_NE(uebersicht, nullptr);
+    auto* material = uebersicht->findChild<QLineEdit*>(QStringLiteral("label41"));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->text(), QStringLiteral("1.3000"));
+    schreiben(material, QStringLiteral("2"));
+    kind<QPushButton>(*uebersicht, "befehl2")->click();
+    // 12,412 × 2 = 24,82; 4 × 24,82 + 3 × 58 = 273,28; VAT 40,99; gross 314,27.
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 99.28);
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label14), 273.28);
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label17), 314.27);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(3, 8)), 273.28);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(4, 8)), 40.99);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(5, 8)), 314.27);
+    uebersicht->close();
+}
+
+// The position dialog opened on a line whose unit price is not set yet shows the price of its
+// costs (material 10,00 × 1,25 and 30 minutes × 1 at 80,00 an hour: 52,50); OK with nothing
+// typed sets it, and the worksheet shows the line and the sums priced: 2 × 52,50 = 105,00.
+TEST_F(Eingabezeile_Test, PositionsdialogOkSetztDenEinheitspreis) {
+    Dokumentzeile z = position(2, 10, 1.25);
+    z.Lohn = 30;
+    z.Faktor_Lohn = 1;
+    z.Satzindex = 1;
+    z.Langtext = QStringLiteral("Leuchte");
+    dokument_fuellen({z});
+    Dokument.Stundensaetze[1] = 80;
+    f().arbeitsblatt_auffrischen();
+    ASSERT_DOUBLE_EQ(Dokument.zeile(1).EP, 0);
+    klicken(1);
+    QString gezeigt_summe;
+    QTimer::singleShot(0, [&gezeigt_summe] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        gezeigt_summe = dialog->findChild<QLabel*>(QStringLiteral("Label32"))->text();
+        kind<QPushButton>(*dialog, "befehl1")->click();
+    });
+    f().menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+    EXPECT_EQ(gezeigt_summe, QStringLiteral("52,50"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 52.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 105);
+    EXPECT_EQ(zelle(1, 7), QStringLiteral("52,50"));
+    EXPECT_EQ(zelle(1, 8), QStringLiteral("105,00"));
+    EXPECT_DOUBLE_EQ(betrag_von(f().Label14), 105);
+}
+
+namespace {
+
+// Every figure the sheet shows: the EP and GP cells of every row and the net and gross totals.
+QStringList gezeigte_zahlen(Form73& f) {
+    QStringList t{f.Label14->text(), f.Label17->text()};
+    const QAbstractItemModel* m = f.Gitter0->model();
+    for (int z = 0; z < std::min(m->rowCount(), Dokument.Zeilenanzahl + 1); ++z)
+        t << m->index(z, 7).data().toString() << m->index(z, 8).data().toString();
+    return t;
+}
+
+}  // namespace
+
+// Seeded random sequences of 3,000 actions through the window: clicks, box edits typed key by
+// key, "Hinzufüg.", "Ändern", "Einfügen", "Löschen", "Leerzeile", kinds chosen in the list and
+// "&No/Al" (answered Ja or Nein), sum, VAT, surcharge and title lines from the menus, the article
+// pick, the position dialog with a factor typed (OK or "Abbrechen"), the overview's and the title
+// dialog's factors typed and applied. After every action the document is its own fresh pricing
+// (a copy priced by dokument_bepreisen equals it line by line), every amount the grid shows is
+// that line's, the totals are the copy's net and gross, and the pricing that storing runs first
+// changes no figure the sheet shows.
+TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
+    const QStringList mengen = {"1", "2", "0.5", "3.25", "-1", ""};
+    const QStringList texte = {"Kabel", "Dose", ""};
+    const QStringList preise = {"", "58", "0.37"};
+    const QStringList kosten = {"12.412", "0.333", "10", ""};
+    const QStringList faktoren = {"1", "1.3", "2", ""};
+    const int16_t arten[] = {ZA_TEXT,        ZA_POSITION, ZA_ALTERNATIV, ZA_ZWISCHENSUMME, ZA_MWST,
+                             ZA_SUMME,       ZA_ZUSCHLAG, ZA_TITELKOPF,  ZA_TITELSUMME,    ZA_TITELZUSAMMENSTELLUNG,
+                             ZA_DOPPELSTRICH};
+    const QStringList menues = {"&Eingaben/&Hinzufügen/&Summen/&Gesamtsumme",
+                                "&Eingaben/&Hinzufügen/&Summen/&Zwischensumme",
+                                "&Eingaben/&Hinzufügen/&Berechnen/&Mehrwertsteuer aus Netto errechnen",
+                                "&Eingaben/&Hinzufügen/&Berechnen/&Mehrwertsteuer aus Brutto errechnen",
+                                "&Eingaben/&Hinzufügen/&Berechnen/&Zuschlag",
+                                "&Eingaben/&Hinzufügen/&Summen/Titel&kopf",
+                                "&Eingaben/&Hinzufügen/&Summen/&Titelsumme",
+                                "&Eingaben/&Hinzufügen/&Summen/Titel&zusammenstellung",
+                                "&Eingaben/&Einfügen/&Titelkopf/-Anfang",
+                                "&Eingaben/&Einfügen/Titelsumme/-&Ende",
+                                "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe",
+                                "&Kalkulation/einheitl. &Zuschlag/&Material",
+                                "&Kalkulation/neu &berechnen",
+                                "&Bearbeiten/Position einfügen"};
+    int schritte = 0;
+    for (const quint32 saat : {7u, 1913u, 40507u}) {
+        QRandomGenerator zufall(saat);
+        dokument({});
+        klicken(1);
+        QStringList protokoll;
+        const auto wahl = [&zufall](const QStringList& l) {
+            return l[static_cast<qsizetype>(zufall.bounded(static_cast<quint32>(l.size())))];
+        };
+        for (int schritt = 0; schritt < 1000 && !HasFailure(); ++schritt, ++schritte) {
+            const bool ja = zufall.bounded(2) == 0;
+            meldungen_.leeren();
+            meldungen_.antworten_verwerfen();
+            meldungen_.antworten({ja ? ANTWORT_JA : ANTWORT_NEIN});
+            antworten_ = {QStringLiteral("Rabatt"), zufall.bounded(2) ? QStringLiteral("-5") : QStringLiteral("1,5")};
+            const int n = Dokument.Zeilenanzahl;
+            const int zeile = static_cast<int>(zufall.bounded(1, n + 2));
+            const int wurf = static_cast<int>(zufall.bounded(100));
+            QString name;
+            if (n > 24 && wurf < 30) {
+                // A long document loses a line: the sheet stays small, each step quick.
+                name = QStringLiteral("Klick %1, Löschen").arg(zeile);
+                klicken(zeile);
+                knopf("command4");
+            } else if (wurf < 12) {
+                name = QStringLiteral("Klick %1").arg(zeile);
+                klicken(zeile);
+            } else if (wurf < 36) {
+                const int feld = std::array<int, 7>{2, 3, 4, 5, 6, 9, 14}[zufall.bounded(7)];
+                const QString wert = wahl(feld == 2                ? mengen
+                                          : feld == 3              ? texte
+                                          : feld == 4              ? preise
+                                          : feld == 5 || feld == 9 ? kosten
+                                                                   : faktoren);
+                name = QStringLiteral("Feld %1 = \"%2\"").arg(feld).arg(wert);
+                schreiben(feld == 3 ? textbox() : static_cast<QWidget*>(box(feld)), wert);
+            } else if (wurf < 58) {
+                const char* knoepfe[] = {"command2", "command2", "command3", "command3",
+                                         "command7", "command4", "Command9"};
+                const char* k = knoepfe[zufall.bounded(7)];
+                name = QString::fromLatin1(k);
+                knopf(k);
+            } else if (wurf < 68) {
+                const int16_t art = arten[zufall.bounded(static_cast<quint32>(std::size(arten)))];
+                name = QStringLiteral("Klick %1, Zeilenart %2").arg(zeile).arg(art);
+                klicken(zeile);
+                f().Combo1->setCurrentIndex(art);
+            } else if (wurf < 71) {
+                name = QStringLiteral("Klick %1, No/Al").arg(zeile);
+                klicken(zeile);
+                knopf("Command10");
+            } else if (wurf < 83) {
+                const QString pfad = wahl(menues);
+                name = pfad;
+                // The uniform factor's input box is answered with a factor.
+                if (pfad.contains(QStringLiteral("einheitl.")))
+                    antworten_ = {zufall.bounded(2) ? QStringLiteral("1,2") : QStringLiteral("0,8")};
+                if (pfad.endsWith(QStringLiteral("Position einfügen")))
+                    f().menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
+                f().menuepunkt(pfad)->trigger();
+            } else if (wurf < 85) {
+                name = QStringLiteral("Artikel");
+                f().findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+            } else if (wurf < 89) {
+                // The position dialog of a line, a factor typed, OK or "Abbrechen".
+                const QString faktor = wahl(faktoren);
+                name = QStringLiteral("Klick %1, Position kalkulieren %2 (%3)")
+                           .arg(zeile)
+                           .arg(faktor, ja ? "OK" : "Abbrechen");
+                klicken(zeile);
+                QTimer::singleShot(0, [faktor, ja] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!dialog) return;
+                    if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("Text17")); box && box->isVisible())
+                        schreiben(box, faktor);
+                    kind<QPushButton>(*dialog, ja ? "befehl1" : "befehl2")->click();
+                });
+                f().menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+                // A line not chosen opens no dialog: the timer finds none.
+                QApplication::processEvents();
+            } else if (wurf < 95) {
+                const int reihe = static_cast<int>(zufall.bounded(5));
+                const QString faktor = wahl(faktoren);
+                name = QStringLiteral("Übersicht %1 = \"%2\"").arg(reihe).arg(faktor);
+                f().menuepunkt(QStringLiteral("&Kalkulation/Kalkulations-Über&sicht"))->trigger();
+                auto* uebersicht = f().findChild<QDialog*>(QStringLiteral("Form101"));
+                ASSERT_NE(uebersicht, nullptr);
+                const char* boxen[] = {"label41", "label42", "label76", "label77", "label78"};
+                schreiben(uebersicht->findChild<QLineEdit*>(QString::fromLatin1(boxen[reihe])), faktor);
+                kind<QPushButton>(*uebersicht, "befehl2")->click();
+                kind<QPushButton>(*uebersicht, "Befehl1")->click();
+            } else {
+                const QString faktor = wahl(faktoren);
+                name = QStringLiteral("Titelkalkulation \"%1\"").arg(faktor);
+                f().menuepunkt(QStringLiteral("&Kalkulation/&Titelkalkulation"))->trigger();
+                auto* titel = f().findChild<QDialog*>(QStringLiteral("Form109"));
+                ASSERT_NE(titel, nullptr);
+                auto* gitter = titel->findChild<QTableView*>(QStringLiteral("gitter(0)"));
+                if (gitter->model()->rowCount() > 1) {
+                    tabellenzeile_klicken(gitter, 1, 1);
+                    schreiben(titel->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(1 + zufall.bounded(5))),
+                              faktor);
+                    kind<QPushButton>(*titel, "befehl3")->click();
+                }
+                titel->close();
+            }
+            protokoll << name + (meldungen_.meldungen().isEmpty() ? QString() : ja ? " (Ja)" : " (Nein)");
+            SCOPED_TRACE(
+                QStringLiteral("Saat %1, Schritt %2: %3")
+                    .arg(saat)
+                    .arg(schritt)
+                    .arg(protokoll.mid(std::max<qsizetype>(0, protokoll.size() - 10)).join(QStringLiteral(" | ")))
+                    .toStdString());
+
+            // The document is its own fresh pricing, and the sheet shows it.
+            Kalkulationsdokument kopie{
+                Dokument.Kopf,          {Dokument.Zeilen.begin(), Dokument.Zeilen.begin() + Dokument.Zeilenanzahl + 1},
+                Dokument.Zeilenanzahl,  Dokument.Dokumentart_Index,
+                Dokument.Stundensaetze, {}};
+            const Dokumentsummen summen = dokument_bepreisen(kopie);
+            for (int z = 1; z <= Dokument.Zeilenanzahl; ++z) {
+                const Dokumentzeile& d = Dokument.zeile(z);
+                ASSERT_EQ(d, kopie.zeile(z)) << z;
+                const QString ep = zelle(z, 7), gp = zelle(z, 8);
+                if (d.Zeilenart == ZA_POSITION || d.Zeilenart == ZA_ALTERNATIV)
+                    EXPECT_NEAR(gezeigt(ep), d.EP, 0.005) << z;
+                if (gesamtpreis_gezeigt(d.Zeilenart)) EXPECT_NEAR(gezeigt(gp), d.GP, 0.005) << z;
+            }
+            EXPECT_NEAR(betrag_von(f().Label14), summen.netto, 0.005);
+            EXPECT_NEAR(betrag_von(f().Label17), summen.brutto, 0.005);
+            // Storing prices first: that changes no figure.
+            const QStringList vorher = gezeigte_zahlen(f());
+            dokument_berechnen();
+            EXPECT_EQ(gezeigte_zahlen(f()), vorher);
+        }
+    }
+    EXPECT_GE(schritte, 3000);
+}
+
+// Asking whether a position may become a title summary prices a copy: "Nein" leaves the
+// program's title list as it was, and the document with it.
+TEST_F(Eingabezeile_Test, TitelzusammenstellungGefragtUndNeinAendertKeineTitelliste) {
+    dokument({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), montage(1),
+              zeile_der_art(ZA_TITELSUMME, QStringLiteral("Titelsumme")),
+              zeile_der_art(ZA_TITELKOPF, QStringLiteral("Elektro")), montage(2)});
+    titelliste_aufbauen(Dokument, 1);
+    ASSERT_EQ(Titelanzahl, 1);
+    const Titelsumme erster = Titelliste[1];
+    const Kalkulationsdokument vorher = Dokument;
+    klicken(5);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    f().Combo1->setCurrentIndex(ZA_TITELZUSAMMENSTELLUNG);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Zeilenart"));
+    EXPECT_EQ(Titelanzahl, 1);
+    EXPECT_EQ(Titelliste[1].Titeltext, erster.Titeltext);
+    EXPECT_DOUBLE_EQ(Titelliste[1].GP, erster.GP);
+    EXPECT_TRUE(Titelliste[2].Titeltext.isEmpty());
+    EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
 }

@@ -355,7 +355,8 @@ TEST_F(Arbeitsblatt, TastaturErfasstZeilenUndGitterZeigtJedeZeile) {
 
 // A unit price typed into the panel for a line priced from its costs is not lost: asked
 // before the line is stored, Yes carries it into the costs so that "neu berechnen" gives it
-// back; No leaves the cost price to the next calculation, as the question said.
+// back; No gives the line the price of its costs at once, as the question says: the command
+// prices the document as storing does.
 TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
     Form73 f;
     f.show();
@@ -385,7 +386,7 @@ TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
     meldungen_.antworten({ANTWORT_JA});
     zeile_mit_preis(QStringLiteral("2"), QStringLiteral("Dose"), QStringLiteral("10"), QStringLiteral("1,5"),
                     QStringLiteral("18"));
-    // Material 10 at factor 1, 30 typed and No: the cost price at the next calculation.
+    // Material 10 at factor 1, 30 typed and No: the cost price.
     meldungen_.antworten({ANTWORT_NEIN});
     zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Kabel"), QStringLiteral("10"), QStringLiteral("1"),
                     QStringLiteral("30"));
@@ -395,7 +396,11 @@ TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
     ASSERT_EQ(Dokument.Zeilenanzahl, 4);
     EXPECT_EQ(meldungen_.meldungen().size(), 3);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 58);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 30);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 10);
+    EXPECT_TRUE(
+        meldungen_.meldungen()[2].text.contains(QStringLiteral("Nein: die Zeile erhält den Preis aus den "
+                                                               "Kosten, 10,00")))
+        << meldungen_.meldungen()[2].text.toStdString();
 
     f.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 58);

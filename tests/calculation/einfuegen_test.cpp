@@ -713,8 +713,8 @@ protected:
 // "Löschen" of the frame's line leaves the panel empty, the frame's hidden costs and numbers
 // with it: the labour line typed next, into the boxes as they stand or after emptying each
 // box in view, is 4 × 58,00 = 232,00 without the frame's number or costs, on the sheet as in
-// the line. Its typed price is asked about (no cost price stands behind it) and the answer
-// holds after "neu berechnen".
+// the line. Its typed price is asked about (no cost price stands behind it): Yes carries it into
+// the costs, No leaves the price of the empty costs; the answer holds after "neu berechnen".
 TEST_F(Panelzeile, NachLoeschenDerArtikelzeileEineGetippteZeile) {
     for (const bool leeren : {false, true}) {
         dokument_fuellen({});
@@ -751,12 +751,12 @@ TEST_F(Panelzeile, NachLoeschenDerArtikelzeileEineGetippteZeile) {
         EXPECT_EQ(z.Langtext, Arbeitszeit);
         EXPECT_EQ(z.Mengeneinheit, QStringLiteral("Stück"));
         EXPECT_DOUBLE_EQ(z.Menge, 4);
-        EXPECT_DOUBLE_EQ(z.EP, 58);
-        EXPECT_DOUBLE_EQ(z.GP, 232);
+        EXPECT_DOUBLE_EQ(z.EP, leeren ? 0 : 58);
+        EXPECT_DOUBLE_EQ(z.GP, leeren ? 0 : 232);
         EXPECT_EQ(panel_zelle(f, 1, 3), QString());
         EXPECT_EQ(panel_zelle(f, 1, 4), QStringLiteral("4,00"));
-        EXPECT_EQ(panel_zelle(f, 1, 7), QStringLiteral("58,00"));
-        EXPECT_EQ(panel_zelle(f, 1, 8), QStringLiteral("232,00"));
+        EXPECT_EQ(panel_zelle(f, 1, 7), leeren ? QString() : QStringLiteral("58,00"));
+        EXPECT_EQ(panel_zelle(f, 1, 8), leeren ? QString() : QStringLiteral("232,00"));
         // Yes put the price into the costs; No leaves the price of the (empty) costs.
         neu_berechnen(f);
         EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, leeren ? 0 : 232) << leeren;
@@ -807,7 +807,8 @@ TEST_F(Panelzeile, UeberschriebeneArtikelzeile) {
         const Dokumentzeile& z = Dokument.zeile(Dokument.Zeilenanzahl);
         EXPECT_EQ(z.Artikelnummer, QStringLiteral("R-4711"));
         EXPECT_EQ(z.Langtext, Arbeitszeit);
-        EXPECT_DOUBLE_EQ(z.GP, 232);
+        // No: the price of the costs at once; Yes: 58 from the costs.
+        EXPECT_DOUBLE_EQ(z.GP, antwort == ANTWORT_NEIN ? 4 * 3.12 : 232);
     }
     neu_berechnen(f);
     EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 4 * 3.12);  // No: the price of the costs

@@ -118,31 +118,31 @@ TEST_F(PositionskalkulationTest, DerEinheitspreisWirdKaufmaennischAufCentGerunde
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 60);
 }
 
-TEST_F(PositionskalkulationTest, OkOhneEingabeLaesstZeilePreisUndSummeWieSieSind) {
+// OK with nothing typed on a line priced from its costs changes nothing, because the figures are
+// the same: the boxes show every decimal the costs have (0,333 is not cut to 0,33), and the unit
+// price of what they show is the one the line has. OK and "Abbrechen" alike leave the document
+// stored.
+TEST_F(PositionskalkulationTest, OkOhneEingabeAnBerechneterZeileAendertNichts) {
     // Three costs of 0.333 at factor 1: 0.999, the unit price 1.00; three of them 3.00.
     Dokumentzeile z = position(3, 0.333, 1);
     z.Lager = z.Fremd = 0.333;
     z.Faktor_Lager = z.Faktor_Fremd = 1;
-    Dokumentzeile getippt = position(1, 10, 1);
-    getippt.EP = 12;  // a price typed and kept until the next calculation
-    getippt.GP = 12;
-    dokument_fuellen({z, getippt});
+    dokument_fuellen({z, position(1, 10, 1)});
     dokument_berechnen();
-    Dokument.zeile(2).EP = 12;
-    dokumentsummen_berechnen();
     ASSERT_DOUBLE_EQ(Dokument.zeile(1).EP, 1);
-    ASSERT_DOUBLE_EQ(Nettosumme, 15);
+    ASSERT_DOUBLE_EQ(Nettosumme, 13);
     const std::vector<Dokumentzeile> vorher = Dokument.Zeilen;
     Dokument_gespeichert = -1;
-    for (int n : {1, 2}) {
+    for (const std::pair<int, int>& fall : {std::pair{1, 1}, {2, 1}, {1, 2}}) {
+        const int n = fall.first, knopf = fall.second;
         // As the worksheet opens it: modal, the document priced again once it closes.
         Aktuelle_Zeile = static_cast<int16_t>(n);
         QStringList gezeigt;
-        QTimer::singleShot(0, [&gezeigt] {
+        QTimer::singleShot(0, [&gezeigt, knopf] {
             auto* f = dynamic_cast<Form103*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             for (QLineEdit* b : {f->Text14, f->Text17, f->Text24, f->Text19, f->Text16}) gezeigt << b->text();
-            f->befehl1->click();
+            (knopf == 1 ? f->befehl1 : f->befehl2)->click();
         });
         positionskalkulation_zeigen(nullptr);
         if (n == 1) {
@@ -151,7 +151,7 @@ TEST_F(PositionskalkulationTest, OkOhneEingabeLaesstZeilePreisUndSummeWieSieSind
                                             QStringLiteral(".333"), QString()}));
         }
         EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>()) << n;
-        EXPECT_DOUBLE_EQ(Nettosumme, 15) << n;
+        EXPECT_DOUBLE_EQ(Nettosumme, 13) << n;
         EXPECT_EQ(Dokument_gespeichert, -1) << n;
     }
 }

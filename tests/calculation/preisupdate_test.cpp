@@ -80,12 +80,19 @@ TEST_F(Preisupdate_Test, ArtikelzeilenNehmenDieKostenDerDatenbank) {
     // Not in the database: its costs stay, the typed price is replaced.
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).Material, 20);
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 70);
-    EXPECT_EQ(Dokument.zeile(3), ohne_nummer);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 1234);
+    // Without a number: its costs stay; the document is priced as storing prices it, so its
+    // typed price gives way to that of its costs (7 × 1.5 + 30 minutes at 80) and the subtotal
+    // follows.
+    Dokumentzeile ohne_nummer_berechnet = ohne_nummer;
+    ohne_nummer_berechnet.EP = 50.5;
+    ohne_nummer_berechnet.GP = 101;
+    ohne_nummer_berechnet.EK_Summe = 14;
+    EXPECT_EQ(Dokument.zeile(3), ohne_nummer_berechnet);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 151.5 + 140 + 101);
     // An apostrophe in the number is matched like any other character.
     EXPECT_DOUBLE_EQ(Dokument.zeile(5).Material, 4);
     EXPECT_DOUBLE_EQ(Dokument.zeile(5).EP, 6);
-    EXPECT_DOUBLE_EQ(Nettosumme, 151.5 + 140 + 2 * 999 + 12);
+    EXPECT_DOUBLE_EQ(Nettosumme, 151.5 + 140 + 101 + 12);
     EXPECT_EQ(Dokument_gespeichert, 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

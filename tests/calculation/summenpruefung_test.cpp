@@ -310,10 +310,10 @@ void zeile_hinzufuegen(Form73& blatt, int16_t art, double preis = 0) {
 }  // namespace
 
 // The note says only what is true, and its place stays free. A sound layout typed line by line
-// through the line-kind box (the subtotal and the VAT added before "neu berechnen" hold the
-// amounts of the moment they were added): no note before the recompute nor after it. The VAT
-// from a subtotal over the discount alone: no note while the sums wait, the fault after the
-// recompute. No control of the panel moves when the note comes or goes.
+// through the line-kind box (every line priced with the document as it is added): no note while
+// it grows nor after "neu berechnen". The VAT from a subtotal over the discount alone: the fault
+// from the moment the VAT line is added. No control of the panel moves when the note comes or
+// goes.
 TEST_F(Summenpruefung, DerHinweisNurBeiBerechnetenSummenUndOhneDassSichEtwasBewegt) {
     // A window of its own as large as a worksheet is on a screen of 1280 x 1024.
     Form73 blatt;
@@ -338,7 +338,7 @@ TEST_F(Summenpruefung, DerHinweisNurBeiBerechnetenSummenUndOhneDassSichEtwasBewe
     const struct {
         const char* name;
         std::vector<std::pair<int16_t, double>> zeilen;
-        bool hinweis;  // after the recompute
+        bool hinweis;  // once the VAT line is in
     } faelle[] = {
         {"eine Zwischensumme über allem",
          {{ZA_POSITION, 500}, {ZA_POSITION, 80.32}, {ZA_ZWISCHENSUMME, 0}, {ZA_MWST, 0}, {ZA_SUMME, 0}},
@@ -357,9 +357,11 @@ TEST_F(Summenpruefung, DerHinweisNurBeiBerechnetenSummenUndOhneDassSichEtwasBewe
         SCOPED_TRACE(f.name);
         dokument_fuellen({});
         blatt.arbeitsblatt_auffrischen();
+        bool mwst = false;
         for (const auto& [art, preis] : f.zeilen) {
             zeile_hinzufuegen(blatt, art, preis);
-            pruefen(false, "vor dem Neuberechnen");
+            mwst = mwst || art == ZA_MWST;
+            pruefen(f.hinweis && mwst, "beim Hinzufügen");
         }
         ASSERT_EQ(Dokument.Zeilenanzahl, int(f.zeilen.size()));
         blatt.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();

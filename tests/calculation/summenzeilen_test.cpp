@@ -41,7 +41,7 @@ TEST_F(Summenzeilen_Test, GesamtsummeNimmtPositionenUndMehrwertsteuer) {
     mwst.GP = 15;
     Dokumentzeile alternativ = summenzeilen_position(500);
     alternativ.Zeilenart = ZA_ALTERNATIV;
-    dokument_fuellen({summenzeilen_position(100), alternativ, mwst});
+    dokument_fuellen({summenzeilen_position(100), mwst, alternativ});
     ASSERT_TRUE(gesamtsumme_anhaengen());
     EXPECT_EQ(Dokument.zeile(4).Zeilenart, ZA_SUMME);
     EXPECT_EQ(Dokument.zeile(4).Langtext, QStringLiteral("Summe"));

@@ -92,10 +92,11 @@ TEST_F(TitelkalkulationTest, AendernGibtDenZeilenJedesTitelsDessenFaktoren) {
     EXPECT_EQ(Dokument_gespeichert, 0);
     EXPECT_EQ(f->gitter->item(1, 1)->text(), QStringLiteral("Rohbau neu"));
     EXPECT_EQ(f->Label7->text(), QString());
-    // "Ändern" does not reprice; the next recalculation does.
-    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 15);
-    dokument_berechnen();
+    // "Ändern" prices the document at once, as storing would.
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 12);
+    const std::vector<Dokumentzeile> berechnet = Dokument.Zeilen;
+    dokument_berechnen();
+    EXPECT_EQ(Dokument.Zeilen, berechnet);
     // Without a chosen title "Ändern" changes nothing.
     const auto vorher = Dokument.Zeilen;
     f->befehl3->click();
