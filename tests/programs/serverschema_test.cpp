@@ -285,6 +285,9 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
 // whichever comes first, the office's rows are served to both each time, and nothing lies beside
 // them afterwards, neither put aside nor made empty.
 TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
+    // The office in a database of its own on the server: its schemas of the earlier naming, as an
+    // earlier version left them (unmarked), are no other office's to take over.
+    const Serveranweisungen eigene_datenbank(datenbankserver());
     const QString bin = ordner(QStringLiteral("b/W-") + eigen());
     const QString konfiguration_bin = ordner(QStringLiteral("b/konfiguration"));
     const QString kasse = ordner(QStringLiteral("a/KASSE2"));
