@@ -3176,8 +3176,13 @@ TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
                 } else {
                     ++zahlen[QStringLiteral("abgewiesen")];
                     ASSERT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)));
-                    // It names the database that holds the office's rows, and makes none.
+                    // It names the database that holds the office's rows, and the setting that finds
+                    // it, and makes none.
                     EXPECT_TRUE(a.contains(QStringLiteral("liegen unter '%1'").arg(buero)));
+                    if (a.contains(QStringLiteral("(Programmordner=")))
+                        EXPECT_TRUE(a.contains(QStringLiteral("(Programmordner=%1)").arg(buero.section('/', 0, -2))));
+                    else
+                        EXPECT_EQ(buero, name);
                     EXPECT_TRUE(a.contains(QStringLiteral("Es wurde keine neue Datenbank angelegt.")));
                 }
             }
