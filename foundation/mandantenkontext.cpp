@@ -207,5 +207,9 @@ QString programmordner_datenbank(const QString& pfad) {
     const QString ordner = QDir::cleanPath(QFileInfo(pfad_nativ(pfad)).absolutePath());
     const QString mandant = trimmen(Mandantenkontext.Mandantenordner);
     datenbank_des_programmordners(pfad, mandant.isEmpty() || QDir::cleanPath(pfad_nativ(mandant)) != ordner);
+    // A client's database of an earlier version on the server is never taken for the office's.
+    QStringList mandanten;
+    for (const Mandanteneintrag& e : Mandantenliste) mandanten << e.Mandant;
+    datenbank_mandanten_nennen(mandanten);
     return pfad;
 }

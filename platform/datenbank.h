@@ -56,6 +56,10 @@ QString server_schema(const QString& pfad);
 // workstation's program folder, or one this machine does not have). The module that keeps it
 // names it so each time before it opens it.
 void datenbank_des_programmordners(const QString& pfad, bool ja);
+// The keys of the office's clients (the names of their folders, from the client list): a schema
+// of the earlier naming under such a folder's name is that client's database, never taken for the
+// program folder's. The program names them before it opens a database of the program folder.
+void datenbank_mandanten_nennen(const QStringList& mandanten);
 // The name the schema of the file at pfad had before the databases of the program folder were
 // named so: its folder's name and its file name ("BIN/ARTIKEL.MDB" for a folder ".../BIN"); the
 // same as server_schema for a database that is not one of the program folder. A schema of that
@@ -174,24 +178,28 @@ public:
     Datenbank(Datenbank&&) noexcept;
     Datenbank& operator=(Datenbank&&) noexcept;
 
-    // Whether the database of pfad exists (the file, or its schema on the server, under its
-    // name, under the name of the earlier naming, or under the name without the setting
-    // Programmordner, which opening it then names).
+    // Whether the database of pfad exists: the file, or on the server under one of the names it
+    // may have (its own, the earlier naming that opening it takes over, or one that opening it then
+    // names, saying so: another setting Programmordner, or none).
     static bool vorhanden(const QString& pfad);
     // Opens an existing database, shared and writable. A Jet file found there is taken
     // over first (see datenbank_jet_import.h). On the server, everything below is decided in
-    // one transaction under a lock of the name, so that workstations starting at once find the
-    // same one. A schema of the earlier naming (server_schema_frueher) is taken over once, its
-    // rows counted before and after (a count that cannot be read, or that differs, stops it
-    // and changes nothing): renamed when the schema of the name is missing, or when that one
-    // holds no row, or was made new by a workstation that did not find it (its rows are then
-    // kept whole under a name of its own; an empty one so made goes), and it holds rows;
-    // otherwise it is put aside under a name of its own and the schema of the name serves. The
-    // report says which. A database file of this workstation is taken over when the server has
-    // the database under none of its names. A setting Programmordner that names a schema the
-    // server lacks, while the database lies under the name without it, is said, and nothing is
-    // made. Errors: 3024 missing, 3343 not a database, 3051 a file on a network file system,
-    // 3146 the server refused.
+    // one transaction under the one lock of what the database is, the same on every workstation
+    // whatever its folders are called and whatever its settings say: what the server holds under
+    // every name the database may have is gathered, the decision taken from that alone
+    // (datenbank_schemawahl.h), then done, so that workstations starting at once see one state and
+    // decide once. A schema of the earlier naming (server_schema_frueher, or under another
+    // workstation's program folder's name, where it is the only one with rows and no client's) is
+    // taken over once, its rows counted before and after (a count that cannot be read, or that
+    // differs, stops it and changes nothing); where the schema of the name exists too (left by
+    // earlier versions) the earlier one's rows come under the name when that one holds no row or
+    // was made new by the previous version, otherwise the earlier one is put aside under a name of
+    // its own; an empty one made new goes. The report says which. A database file of this
+    // workstation is taken over when the server has the database under none of its names. A
+    // setting Programmordner that names a schema the server lacks, while the database lies under
+    // the name without it, is said, and nothing is made; so is the database made under a setting
+    // Programmordner, seen from a workstation without it. Errors: 3024 missing, 3343 not a
+    // database, 3051 a file on a network file system, 3146 the server refused.
     static Datenbank oeffnen(const QString& pfad);
     // Creates the database with its tables (each with fields, counters and indexes) and
     // opens it; an existing one is an error (3051).

@@ -332,24 +332,20 @@ QString jet_muster_similar(const QString& muster);
 
 // The server: the schema as the place of the connection's names.
 void suchpfad_setzen(Verbindung& v);
-// The server: the name under which the database of v is there: its own (v.schema), that of the
-// earlier naming (server_schema_frueher), or, when the setting Programmordner gives a database of
-// the program folder another name, the one without it; empty when none is (datenbank_schemaname.cpp).
-QString vorhandenes_schema(const Verbindung& v);
-// The server, in one transaction under the lock of the name of v's schema (held to its end): what
-// the server holds of the database of v, decided at once, so that workstations starting together,
-// whatever their program folders are called, find and make the same one. A setting Programmordner
-// that names a schema the server lacks while the database lies under the name without it is said
-// (3024, naming both), and nothing changes. A schema of the earlier naming is taken over (see
-// Datenbank::oeffnen; what was done is added to bericht; a failure changes nothing and is thrown
-// with what it was), unless anlegen is set: then a schema under either name is 3051. With none
-// under the name, ohne_schema runs inside the transaction: it makes and fills the schema, or
-// throws.
+// The server: the name under which the server holds the database of v (see schema_entscheiden): its
+// own (v.schema), or one a decision would take over or name; empty when it holds it under none.
+// Decided from what the server holds now, without the lock (nothing is changed).
+QString vorhandenes_schema(Verbindung& v);
+// The server, in one transaction under the lock of what the database of v is (the same on every
+// workstation, whatever its folders are called and whatever its settings say, held to the
+// transaction's end): what the server holds of it under every name it may have, the decision taken
+// from that alone (schema_waehlen, datenbank_schemawahl.h), and done. Found: nothing changes (the
+// setting Programmordner is marked on the schema). Taken over: renamed, the rows counted before and
+// after, the report added to bericht (a failure changes nothing and is thrown with what it was).
+// Refused: thrown, nothing changes (anlegen: a schema under one of its names is 3051). With none
+// under any name, ohne_schema runs inside the transaction: it makes and fills the schema (anlegen),
+// takes the workstation's file over, or throws; the schema is then marked for what it is.
 void schema_entscheiden(Verbindung& v, bool anlegen, QString& bericht, const std::function<void()>& ohne_schema);
-// Inside the transaction that made the schema of v new and empty: marks it so. A schema of the
-// earlier naming that holds rows never yields to one so marked (one made by a workstation that
-// did not find it).
-void neu_angelegt_kennzeichnen(Verbindung& v);
 // A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
 QString alter_dateiname(const QString& pfad, const QString& zusatz);
 // Creates an empty file readable and writable by its owner alone (nothing when it exists).

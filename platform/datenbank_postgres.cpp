@@ -908,10 +908,7 @@ public:
                                         bool) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
         QString bericht;
-        schema_entscheiden(*v, true, bericht, [&] {
-            tabellen_anlegen(*v, tabellen);
-            neu_angelegt_kennzeichnen(*v);
-        });
+        schema_entscheiden(*v, true, bericht, [&] { tabellen_anlegen(*v, tabellen); });
         if (v->stand_gezaehlt) stand_hoeren(*v);
         return v;
     }

@@ -1,20 +1,24 @@
-// The name of a database's schema on the server, and what the server holds under it, decided
-// under one lock of the name. The databases of the program folder were once named by the folder
-// the settings gave them, which differs from workstation to workstation ("BIN/ARTIKEL.MDB" on one,
-// "RELEASE/ARTIKEL.MDB" on another, or the folder of another workstation named in copied
-// settings): each workstation found a schema of its own.
+// The name of a database's schema on the server, and what the server holds under it: the facts
+// gathered under the one lock of what the database is, the decision taken from them alone
+// (datenbank_schemawahl.h), then done, all in one transaction. The databases of the program folder
+// were once named by the folder the settings gave them, which differs from workstation to
+// workstation ("BIN/ARTIKEL.MDB" on one, "RELEASE/ARTIKEL.MDB" on another, or the folder of another
+// workstation named in copied settings): each workstation found a schema of its own.
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
+#include "platform/datenbank_schemawahl.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 
-#include <map>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <set>
-#include <vector>
 
 using namespace datenbank_intern;
 
@@ -47,6 +51,11 @@ std::mutex& register_sperre() {
 std::set<QString>& programmordnerdatenbanken() {
     static std::set<QString> pfade;
     return pfade;
+}
+// The keys of the office's clients (datenbank_mandanten_nennen), upper case.
+QStringList& mandantenschluessel() {
+    static QStringList schluessel;
+    return schluessel;
 }
 QString registerschluessel(const QString& pfad) { return datenbankdatei(pfad).absoluteFilePath().toUpper(); }
 
@@ -89,6 +98,13 @@ QString server_schema(const QString& pfad) {
         ((name.isEmpty() ? QString() : name + QLatin1Char('/')) + datenbankdatei(pfad).fileName()).toUpper());
 }
 
+void datenbank_mandanten_nennen(const QStringList& mandanten) {
+    std::lock_guard<std::mutex> l(register_sperre());
+    mandantenschluessel().clear();
+    for (const QString& m : mandanten)
+        if (!m.trimmed().isEmpty()) mandantenschluessel() << m.trimmed().toUpper();
+}
+
 namespace {
 
 // The name a database of the program folder goes by on every workstation without the setting
@@ -100,25 +116,19 @@ QString name_ohne_einstellung(const Verbindung& v) {
     return ohne == v.schema ? QString() : ohne;
 }
 
-// Which of the names the server holds (one question for all, so that a schema another
-// workstation renames meanwhile is seen under the one or the other).
-std::set<QString> schemas_da(const Verbindung& v, const QStringList& namen) {
-    QStringList platz;
-    QVariantList werte;
-    for (const QString& n : namen) {
-        platz << QStringLiteral("?");
-        werte << n;
-    }
-    std::set<QString> da;
-    QSqlQuery q = ausfuehren(
-        v,
-        QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname IN (%1)").arg(platz.join(QLatin1String(", "))),
-        werte);
-    while (q.next()) da.insert(q.value(0).toString());
-    return da;
+// What the database is, the same on every workstation whatever its folders are called and whatever
+// its settings say: a database of the program folder by its file name, any other by its folder's
+// name and its file name (a client's by the client).
+QString identitaet(const Verbindung& v) {
+    return des_programmordners(v.pfad) ? schemaname_kuerzen(datenbankdatei(v.pfad).fileName().toUpper())
+                                       : server_schema_frueher(v.pfad);
 }
 
-bool schema_da(const Verbindung& v, const QString& name) { return schemas_da(v, {name}).count(name) > 0; }
+// The lock of a database's identity, to the end of the transaction: one workstation at a time
+// looks at what the server holds of it and decides, and the next finds what it did.
+void identitaet_sperren(const Verbindung& v, const QString& identitaet) {
+    ausfuehren(v, QStringLiteral("SELECT pg_advisory_xact_lock(7068, hashtext(?))"), {identitaet});
+}
 
 // The tables of a schema (the layer's own, "$stand", included).
 QStringList schematabellen(const Verbindung& v, const QString& schema) {
@@ -135,60 +145,97 @@ QString tabelle_im_schema(const QString& schema, const QString& tabelle) {
     return name_sql(schema) + QLatin1Char('.') + name_sql(tabelle);
 }
 
-// The rows of each table of a schema (the layer's own aside).
-using Zeilenzahlen = std::map<QString, int64_t>;
+// The rows of a schema (the layer's own table aside); sperren: every table of it held against every
+// other program to the end of the transaction first (a statement of one waiting meanwhile looks
+// its tables up anew afterwards). A table that cannot be held or counted throws.
+int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren) {
+    QStringList tabellen = schematabellen(v, schema);
+    // The layer's own tables last: a program that stores a row holds its table first, then "$stand".
+    std::stable_partition(tabellen.begin(), tabellen.end(),
+                          [](const QString& t) { return !t.startsWith(QLatin1Char('$')); });
+    if (sperren)
+        for (const QString& t : tabellen)
+            ausfuehren(v, QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(tabelle_im_schema(schema, t)));
+    int64_t summe = 0;
+    for (const QString& t : tabellen) {
+        if (t.startsWith(QLatin1Char('$'))) continue;
+        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT count(*) FROM %1").arg(tabelle_im_schema(schema, t)));
+        if (!q.next()) werfen(DB_SERVERFEHLER, QStringLiteral("Die Tabelle %1 gab keine Zahl.").arg(t));
+        summe += q.value(0).toLongLong();
+    }
+    return summe;
+}
 
-int64_t summe(const Zeilenzahlen& z) {
-    int64_t s = 0;
-    for (const auto& [tabelle, anzahl] : z) s += anzahl;
+// The same into the facts: a count that fails is noted there with its reason (and leaves the
+// transaction usable).
+void zaehlen(const Verbindung& v, Schemastand& s, bool sperren) {
+    ausfuehren(v, QStringLiteral("SAVEPOINT zaehlen"));
+    try {
+        s.zeilen = zeilen_zaehlen(v, s.name, sperren);
+        ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT zaehlen"));
+    } catch (const Datenbankfehler& f) {
+        ausfuehren(v, QStringLiteral("ROLLBACK TO SAVEPOINT zaehlen"));
+        s.fehlernummer = f.nummer;
+        s.fehler = f.text;
+    }
+}
+
+Schemastand nur_name(const QString& name) {
+    Schemastand s;
+    s.name = name;
     return s;
 }
 
-// Every table of the schema held against every other program to the end of the transaction (a
-// statement of one waiting meanwhile looks its tables up anew afterwards), and its rows counted.
-// A table that cannot be held or counted (no right, held by another program past the wait) stops
-// the take-over: it throws, saying so.
-Zeilenzahlen sperren_und_zaehlen(const Verbindung& v, const QString& schema) {
-    try {
-        const QStringList tabellen = schematabellen(v, schema);
-        for (const QString& t : tabellen)
-            ausfuehren(v, QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(tabelle_im_schema(schema, t)));
-        Zeilenzahlen z;
-        for (const QString& t : tabellen) {
-            if (t.startsWith(QLatin1Char('$'))) continue;
-            QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT count(*) FROM %1").arg(tabelle_im_schema(schema, t)));
-            if (!q.next()) werfen(DB_SERVERFEHLER, QStringLiteral("Die Tabelle %1 gab keine Zahl.").arg(t));
-            z[t] = q.value(0).toLongLong();
-        }
-        return z;
-    } catch (const Datenbankfehler& f) {
-        werfen(f.nummer,
-               QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(schema, f.text));
+// What the server holds of the database of v under every name it may have, inside a transaction
+// (under the lock of its identity, where it is to be acted on). sperren: the schemas a take-over
+// would rename are held to the end of the transaction and counted so.
+Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
+    Schemabefund b;
+    b.anlegen = anlegen;
+    b.des_programmordners = des_programmordners(v.pfad);
+    if (b.des_programmordners) b.einstellung = programmordnername();
+    b.eigen.name = v.schema;
+    if (const QString ohne = name_ohne_einstellung(v); !ohne.isEmpty()) b.ohne_einstellung = nur_name(ohne);
+    if (const QString alt = server_schema_frueher(v.pfad); alt != v.schema) b.frueher = nur_name(alt);
+    {
+        std::lock_guard<std::mutex> l(register_sperre());
+        b.mandanten = mandantenschluessel();
     }
-}
-
-// After the renames: the schema under its new name holds the rows it held before, table by table.
-void nachzaehlen(const Verbindung& v, const QString& schema, const QString& vorher_name, const Zeilenzahlen& vorher) {
-    const Zeilenzahlen jetzt = sperren_und_zaehlen(v, schema);
-    if (jetzt != vorher)
-        werfen(DB_SERVERFEHLER, QStringLiteral("Die Datenbank '%1' zählte unter dem Namen '%2' %3 Datensätze statt %4.")
-                                    .arg(vorher_name, schema)
-                                    .arg(summe(jetzt))
-                                    .arg(summe(vorher)));
-}
-
-// A free name for a schema put aside: "_ALT" (then "_ALT2", ...) before the file's extension.
-QString beiseite_name(const Verbindung& v, const QString& name) {
-    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
-    const bool endung = punkt > name.lastIndexOf(QLatin1Char('/'));
-    const QString hinten = endung ? name.mid(punkt) : QString();
-    for (int i = 1;; ++i) {
-        const QString zusatz = QStringLiteral("_ALT") + (i > 1 ? QString::number(i) : QString()) + hinten;
-        QString vorn = endung ? name.left(punkt) : name;
-        while ((vorn + zusatz).toUtf8().size() > 63) vorn.chop(1);
-        const QString kandidat = vorn + zusatz;
-        if (!schema_da(v, kandidat)) return kandidat;
+    b.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
+    // One question for every name: a schema renamed meanwhile is seen under the one or the other.
+    const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
+    QSqlQuery q =
+        ausfuehren(v,
+                   QStringLiteral("SELECT nspname, coalesce(obj_description(oid, 'pg_namespace'), '') FROM "
+                                  "pg_namespace WHERE nspname IN (?, ?, ?) OR (? AND right(nspname, ?) = ?) "
+                                  "OR strpos(nspname, '_ALT') > 0 ORDER BY nspname"),
+                   {b.eigen.name, b.ohne_einstellung ? b.ohne_einstellung->name : b.eigen.name,
+                    b.frueher ? b.frueher->name : b.eigen.name, b.des_programmordners, int(datei.size()), datei});
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        Schemastand s = nur_name(name);
+        s.da = true;
+        s.kennzeichen = q.value(1).toString();
+        b.vergeben << name;
+        if (name == b.eigen.name)
+            b.eigen = s;
+        else if (b.ohne_einstellung && name == b.ohne_einstellung->name)
+            b.ohne_einstellung = s;
+        else if (b.frueher && name == b.frueher->name)
+            b.frueher = s;
+        else if (name.endsWith(datei) && b.des_programmordners)
+            b.anderswo.push_back(s);
     }
+    // The rows, where the decision weighs them: of the earlier name and the own one beside it, and
+    // of every other folder's schema that may be the office's while none of the own names is there.
+    if (b.frueher && b.frueher->da && (!b.des_programmordners || frueher_des_programmordners(b, *b.frueher, false))) {
+        zaehlen(v, *b.frueher, sperren);
+        if (b.eigen.da) zaehlen(v, b.eigen, sperren);
+    }
+    if (!b.eigen.da && !(b.ohne_einstellung && b.ohne_einstellung->da))
+        for (Schemastand& s : b.anderswo)
+            if (frueher_des_programmordners(b, s, true)) zaehlen(v, s, false);
+    return b;
 }
 
 void schema_umbenennen(const Verbindung& v, const QString& alt, const QString& neu) {
@@ -206,286 +253,101 @@ void stand_ueber(const Verbindung& v, const QString& kommt, const QString& geht)
                            tabelle_im_schema(geht, QStringLiteral("$stand"))));
 }
 
-// The mark of a schema that the layer made new and empty (a database created because none was
-// found under its name): one that a workstation made while the office's database still lay
-// under an earlier name, made in the race.
-const QString NEU_ANGELEGT = QStringLiteral("zelvo: neu angelegt");
-// The mark of a database of the program folder that goes by the name of the setting
-// Programmordner: what a workstation without the setting finds beside its names is then known
-// for the office's (it is said), not taken for a schema of the earlier naming (taken over).
-const QString MIT_EINSTELLUNG = QStringLiteral("zelvo: Programmordner");
-
-QString kennzeichen(const Verbindung& v, const QString& schema) {
-    QSqlQuery q = ausfuehren(v,
-                             QStringLiteral("SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace "
-                                            "WHERE nspname = ?"),
-                             {schema});
-    return q.next() ? q.value(0).toString() : QString();
+// Each schema holds the rows the decision counted, held from now to the end of the transaction.
+void wie_gezaehlt(const Verbindung& v, const QString& schema, const QString& vorher_name, int64_t vorher) {
+    int64_t jetzt = 0;
+    try {
+        jetzt = zeilen_zaehlen(v, schema, true);
+    } catch (const Datenbankfehler& f) {
+        werfen(f.nummer,
+               QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(schema, f.text));
+    }
+    if (jetzt != vorher)
+        werfen(DB_SERVERFEHLER, QStringLiteral("Die Datenbank '%1' zählte unter dem Namen '%2' %3 Datensätze statt %4.")
+                                    .arg(vorher_name, schema)
+                                    .arg(jetzt)
+                                    .arg(vorher));
 }
 
-bool neu_angelegt(const Verbindung& v, const QString& schema) {
-    return kennzeichen(v, schema).startsWith(NEU_ANGELEGT);
+// The renames of a take-over, each schema's rows counted before and after.
+void uebernehmen(const Verbindung& v, const Schemawahl& w) {
+    const auto vorher = [&w](const QString& name) {
+        for (const auto& [schema, anzahl] : w.zeilen)
+            if (schema == name) return anzahl;
+        return int64_t(0);
+    };
+    // A schema under another folder's name may be that folder's own database (a client's the list
+    // does not name): its lock too, while it is renamed.
+    if (!w.kommt.isEmpty() && w.kommt.contains(QLatin1Char('/'))) identitaet_sperren(v, w.kommt);
+    for (const auto& [schema, anzahl] : w.zeilen) wie_gezaehlt(v, schema, schema, anzahl);
+    if (!w.beiseite_von.isEmpty()) schema_umbenennen(v, w.beiseite_von, w.beiseite_nach);
+    if (!w.kommt.isEmpty()) {
+        schema_umbenennen(v, w.kommt, v.schema);
+        if (w.beiseite_von == v.schema) stand_ueber(v, v.schema, w.beiseite_nach);
+        wie_gezaehlt(v, v.schema, w.kommt, vorher(w.kommt));
+    }
+    if (!w.beiseite_von.isEmpty() && w.beiseite_nach != w.loeschen)
+        wie_gezaehlt(v, w.beiseite_nach, w.beiseite_von, vorher(w.beiseite_von));
+    if (!w.loeschen.isEmpty()) ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(w.loeschen)));
 }
 
-// The schema this workstation works with goes by the name of the setting Programmordner: marked
-// so (where this user may: only the schema's owner may).
-void einstellung_vermerken(const Verbindung& v) {
-    if (programmordnername().isEmpty() || !des_programmordners(v.pfad)) return;
+// The schema of v is marked for what it is (where this user may: only the schema's owner may
+// comment on it): a database of the program folder under the setting Programmordner, one named by
+// its folder, or (neu: made or taken over just now) a database of the program folder by its file
+// name, which carries no mark. A schema found keeps its marks, the setting's added.
+void kennzeichnen(const Verbindung& v, bool neu) {
     QSqlQuery q = ausfuehren(v,
                              QStringLiteral("SELECT coalesce(obj_description(oid, 'pg_namespace'), ''), "
                                             "pg_has_role(nspowner, 'MEMBER') FROM pg_namespace WHERE nspname = ?"),
                              {v.schema});
     if (!q.next() || !q.value(1).toBool()) return;
-    const QString k = q.value(0).toString();
-    if (k.contains(MIT_EINSTELLUNG)) return;
-    ausfuehren(
-        v, QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'")
-               .arg(name_sql(v.schema), k.isEmpty() ? MIT_EINSTELLUNG : k + QStringLiteral("; ") + MIT_EINSTELLUNG));
-}
-
-// The schema under the name after a take-over is the database every workstation works with: a
-// mark of one made new goes (where this user may say so: only the schema's owner may).
-void bestaetigen(const Verbindung& v, const QString& schema) {
-    QSqlQuery q = ausfuehren(
-        v, QStringLiteral("SELECT pg_has_role(nspowner, 'MEMBER') FROM pg_namespace WHERE nspname = ?"), {schema});
-    if (q.next() && q.value(0).toBool() && neu_angelegt(v, schema))
-        ausfuehren(v, QStringLiteral("COMMENT ON SCHEMA %1 IS NULL").arg(name_sql(schema)));
-}
-
-const QString JEDER_FINDET = QStringLiteral(
-    "unter diesem Namen findet jeder Arbeitsplatz sie, wie auch immer sein "
-    "Programmordner heißt.");
-
-// The report of a schema of the earlier naming that took the name.
-QString umbenannt_text(const QString& alt, const QString& neu) {
-    return QStringLiteral(
-               "Die Datenbank '%1' des Datenbankservers heißt jetzt '%2': %3 Ihre Daten sind unverändert. Programme "
-               "älterer Versionen finden sie unter dem alten Namen nicht mehr; bitte alle Arbeitsplätze auf diesen "
-               "Stand bringen.")
-        .arg(alt, neu, JEDER_FINDET);
-}
-
-// Under the lock of the name: the schema of the earlier naming (alt, there) takes the name, or
-// is put aside; the report of what was done. The rows of both are counted before and after.
-QString uebernehmen(Verbindung& v, const QString& alt, bool neu_da) {
-    const QString& neu = v.schema;
-    // Both held from here to the end: no program writes into either meanwhile.
-    const Zeilenzahlen alt_zeilen = sperren_und_zaehlen(v, alt);
-    if (!neu_da) {
-        schema_umbenennen(v, alt, neu);
-        nachzaehlen(v, neu, alt, alt_zeilen);
-        bestaetigen(v, neu);
-        return umbenannt_text(alt, neu);
-    }
-    const Zeilenzahlen neu_zeilen = sperren_und_zaehlen(v, neu);
-    const bool neu_leer = summe(neu_zeilen) == 0;
-    if (summe(alt_zeilen) > 0 && (neu_leer || neu_angelegt(v, neu))) {
-        // The schema of the name is empty, or was made new by a workstation that did not find
-        // this one: the rows of the earlier one serve. An empty one goes when it was made new
-        // (else it is put aside); one made new that got rows meanwhile is kept whole beside it.
-        if (neu_leer) {
-            const QString leer = beiseite_name(v, neu);
-            schema_umbenennen(v, neu, leer);
-            schema_umbenennen(v, alt, neu);
-            stand_ueber(v, neu, leer);
-            nachzaehlen(v, neu, alt, alt_zeilen);
-            bestaetigen(v, neu);
-            if (neu_angelegt(v, leer)) {
-                ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(leer)));
-                return umbenannt_text(alt, neu);
-            }
-            return umbenannt_text(alt, neu) +
-                   QStringLiteral(
-                       " Die leere Datenbank, die ein anderer Arbeitsplatz unter '%1' angelegt hatte, liegt "
-                       "unter '%2'.")
-                       .arg(neu, leer);
-        }
-        const QString beiseite = beiseite_name(v, neu);
-        schema_umbenennen(v, neu, beiseite);
-        schema_umbenennen(v, alt, neu);
-        stand_ueber(v, neu, beiseite);
-        nachzaehlen(v, neu, alt, alt_zeilen);
-        nachzaehlen(v, beiseite, neu, neu_zeilen);
-        bestaetigen(v, neu);
-        return umbenannt_text(alt, neu) +
-               QStringLiteral(
-                   " Ein anderer Arbeitsplatz, der sie noch nicht fand, hatte unter '%1' eine neue Datenbank "
-                   "angelegt; sie liegt mit ihren %2 Datensätzen unverändert unter '%3' und wird nicht mehr benutzt. "
-                   "Was dort eingegeben wurde, muss von Hand übernommen werden.")
-                   .arg(neu)
-                   .arg(summe(neu_zeilen))
-                   .arg(beiseite);
-    }
-    bestaetigen(v, neu);
-    if (summe(alt_zeilen) == 0 && neu_angelegt(v, alt)) {
-        // Made empty under the earlier name by a workstation of this version, and empty still.
-        ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(alt)));
-        return {};
-    }
-    const QString beiseite = beiseite_name(v, alt);
-    schema_umbenennen(v, alt, beiseite);
-    nachzaehlen(v, beiseite, alt, alt_zeilen);
-    return QStringLiteral(
-               "Auf dem Datenbankserver gab es neben der Datenbank '%2', die jeder Arbeitsplatz findet, noch die "
-               "Datenbank '%1', benannt nach dem Ordner, in dem dieser Arbeitsplatz sie suchte. Benutzt wird '%2'. Die "
-               "Datenbank '%1' heißt jetzt '%3' und wird nicht mehr benutzt; ihre Daten sind dort unverändert und "
-               "müssen, wo sie fehlen, von Hand übernommen werden.")
-        .arg(alt, neu, beiseite);
-}
-
-// The setting Programmordner names a schema the server lacks, while the database lies under the
-// name every workstation without the setting finds: said, naming both, and nothing is made.
-[[noreturn]] void einstellung_melden(const Verbindung& v, const QString& ohne) {
-    werfen(DB_DATEI_NICHT_GEFUNDEN,
-           QStringLiteral(
-               "Die Einstellung Programmordner=%1 (ZELVO_S.INI, Abschnitt [Datenbankserver]) nennt die Datenbank "
-               "'%2', die es auf dem Datenbankserver nicht gibt; die Daten liegen unter '%3'. Es wurde keine neue "
-               "Datenbank angelegt. Damit dieser Arbeitsplatz sie findet, bitte die Einstellung Programmordner "
-               "entfernen (oder die Datenbank auf dem Datenbankserver unter den neuen Namen bringen lassen und die "
-               "Einstellung auf allen Arbeitsplätzen gleich setzen).")
-               .arg(programmordnername(), v.schema, ohne));
-}
-
-// The schemas of this database's file under the name of a folder that hold rows: one of the
-// earlier naming (a program folder of another name), or one a workstation with the setting
-// Programmordner made (marked as made new). A schema whose rows cannot be read counts as holding
-// some, and as made new (it is not taken over).
-struct Anderswo {
-    QString schema;
-    bool mit_einstellung = false;  // made under the setting (or not readable)
-};
-std::vector<Anderswo> anderswo_mit_zeilen(const Verbindung& v, const QStringList& gesucht) {
-    const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
-    QSqlQuery q =
-        ausfuehren(v, QStringLiteral("SELECT nspname FROM pg_namespace WHERE right(nspname, ?) = ? ORDER BY nspname"),
-                   {int(datei.size()), datei});
-    QStringList kandidaten;
-    while (q.next()) {
-        const QString n = q.value(0).toString();
-        if (!gesucht.contains(n)) kandidaten << n;
-    }
-    std::vector<Anderswo> mit_zeilen;
-    for (const QString& schema : kandidaten) {
-        try {
-            bool zeilen = false;
-            for (const QString& t : schematabellen(v, schema)) {
-                if (t.startsWith(QLatin1Char('$'))) continue;
-                QSqlQuery e =
-                    ausfuehren(v, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(tabelle_im_schema(schema, t)));
-                if (!e.next() || e.value(0).toBool()) {
-                    zeilen = true;
-                    break;
-                }
-            }
-            if (!zeilen) continue;
-            // Made new by this version without the setting: a client's database, or one of
-            // another folder, that only shares the file name.
-            const QString k = kennzeichen(v, schema);
-            if (k.startsWith(NEU_ANGELEGT) && !k.contains(MIT_EINSTELLUNG)) continue;
-            mit_zeilen.push_back({schema, k.contains(MIT_EINSTELLUNG)});
-        } catch (const Datenbankfehler&) {
-            // The transaction is spoilt by the failed read: the others stay unread.
-            mit_zeilen.push_back({schema, true});
-            break;
-        }
-    }
-    return mit_zeilen;
-}
-
-// A workstation without the setting Programmordner finds none of its names, while data of this
-// database lie under a folder's name, and not one schema of the earlier naming alone: said,
-// naming them, and nothing is made (an empty database beside the office's would look like lost
-// data, and take the next rows apart from it).
-[[noreturn]] void anderswo_melden(const Verbindung& v, const std::vector<Anderswo>& dort) {
-    QStringList genannt;
-    for (const Anderswo& a : dort) genannt << QLatin1Char('\'') + a.schema + QLatin1Char('\'');
-    werfen(
-        DB_DATEI_NICHT_GEFUNDEN,
-        QStringLiteral(
-            "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; Daten dieser Datenbank liegen unter %2. "
-            "Es wurde keine neue Datenbank angelegt. Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, "
-            "Abschnitt [Datenbankserver], die Einstellung Programmordner auf den Namen vor dem Schrägstrich "
-            "setzen (Programmordner=%3), wie auf den anderen Arbeitsplätzen.")
-            .arg(v.schema, genannt.join(QStringLiteral(", ")), dort.front().schema.section(QLatin1Char('/'), 0, -2)));
-}
-
-// The lock of a schema's name, to the end of the transaction: one workstation at a time decides
-// what lies under the name (takes a schema over under it or makes it), whatever its program
-// folder is called, and the next finds what it did.
-void namen_sperren(const Verbindung& v) {
-    ausfuehren(v, QStringLiteral("SELECT pg_advisory_xact_lock(7067, hashtext(?))"), {v.schema});
+    const QString vorher = q.value(0).toString();
+    QString soll = vorher;
+    if (!des_programmordners(v.pfad))
+        soll = neu ? SCHEMA_NACH_ORDNER : vorher;
+    else if (!programmordnername().isEmpty())
+        soll = neu || vorher.isEmpty()                   ? SCHEMA_MIT_EINSTELLUNG
+               : vorher.contains(SCHEMA_MIT_EINSTELLUNG) ? vorher
+                                                         : vorher + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG;
+    else if (neu)
+        soll.clear();
+    if (soll == vorher) return;
+    ausfuehren(v, soll.isEmpty() ? QStringLiteral("COMMENT ON SCHEMA %1 IS NULL").arg(name_sql(v.schema))
+                                 : QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(name_sql(v.schema), soll));
 }
 
 }  // namespace
 
-QString datenbank_intern::vorhandenes_schema(const Verbindung& v) {
-    QStringList namen{v.schema, server_schema_frueher(v.pfad)};
-    if (const QString ohne = name_ohne_einstellung(v); !ohne.isEmpty()) namen << ohne;
-    const std::set<QString> da = schemas_da(v, namen);
-    for (const QString& n : namen)
-        if (da.count(n) > 0) return n;
-    // Without the setting, the only schema of the earlier naming with rows under a program
-    // folder of another name is there too: opening takes it over.
-    if (programmordnername().isEmpty() && des_programmordners(v.pfad)) {
-        const std::vector<Anderswo> dort = anderswo_mit_zeilen(v, namen);
-        if (dort.size() == 1 && !dort.front().mit_einstellung) return dort.front().schema;
-    }
-    return {};
-}
-
-void datenbank_intern::neu_angelegt_kennzeichnen(Verbindung& v) {
-    ausfuehren(v, QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(name_sql(v.schema), NEU_ANGELEGT));
+QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
+    Schemawahl w;
+    transaktion_ausfuehren(v, [&] { w = schema_waehlen(befund_sammeln(v, false, false)); });
+    return w.vorhanden ? w.da_unter : QString();
 }
 
 void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& bericht,
                                           const std::function<void()>& ohne_schema) {
-    const QString alt = server_schema_frueher(v.pfad);
-    const QString ohne = name_ohne_einstellung(v);
-    QString text;
-    const auto entscheiden = [&] {
-        QStringList namen{v.schema};
-        if (alt != v.schema) namen << alt;
-        if (!ohne.isEmpty()) namen << ohne;
-        const std::set<QString> da = schemas_da(v, namen);
-        bool neu_da = da.count(v.schema) > 0;
-        const bool alt_da = alt != v.schema && da.count(alt) > 0;
-        if (anlegen && (neu_da || alt_da))
-            werfen(DB_DATEI_NICHT_OEFFNEN,
-                   QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(neu_da ? v.schema : alt));
-        if (!neu_da && !ohne.isEmpty() && da.count(ohne) > 0) einstellung_melden(v, ohne);
-        const auto uebernommen = [&](const QString& frueher) {
-            try {
-                text = uebernehmen(v, frueher, neu_da);
+    Schemawahl w;
+    transaktion_ausfuehren(v, [&] {
+        identitaet_sperren(v, identitaet(v));
+        w = schema_waehlen(befund_sammeln(v, anlegen, true));
+        switch (w.ausgang) {
+        case Schemaausgang::ablehnen: werfen(w.fehlernummer, w.text);
+        case Schemaausgang::finden: kennzeichnen(v, false); return;
+        case Schemaausgang::anlegen:
+        case Schemaausgang::datei_uebernehmen: ohne_schema(); break;
+        case Schemaausgang::uebernehmen: try { uebernehmen(v, w);
             } catch (const Datenbankfehler& f) {
                 werfen(f.nummer,
                        QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
                                       "gebracht werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde "
                                       "geändert. %3")
-                           .arg(frueher, v.schema, f.text));
+                           .arg(w.kommt.isEmpty() ? w.beiseite_von : w.kommt, v.schema, f.text));
             }
-        };
-        if (alt_da) uebernommen(alt);
-        if (neu_da || alt_da) return;
-        if (programmordnername().isEmpty() && des_programmordners(v.pfad)) {
-            // Without the setting: the database of the program folder under the earlier naming of
-            // a program folder of another name is taken over as this workstation's own would be,
-            // where it is the only one with rows; any other data of it elsewhere are said.
-            const std::vector<Anderswo> dort = anderswo_mit_zeilen(v, namen);
-            if (!anlegen && dort.size() == 1 && !dort.front().mit_einstellung) {
-                uebernommen(dort.front().schema);
-                return;
-            }
-            if (!dort.empty()) anderswo_melden(v, dort);
+            break;
         }
-        ohne_schema();
-    };
-    // The mark under the lock too: two workstations opening at once never write it together.
-    transaktion_ausfuehren(v, [&] {
-        namen_sperren(v);
-        entscheiden();
-        einstellung_vermerken(v);
+        kennzeichnen(v, true);
     });
-    if (text.isEmpty()) return;
+    if (w.ausgang != Schemaausgang::uebernehmen || w.text.isEmpty()) return;
     if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
-    bericht += text;
+    bericht += w.text;
 }

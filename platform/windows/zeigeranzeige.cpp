@@ -9,10 +9,9 @@
 
 #ifdef ZELVO_MIT_KLANG
 #include <QSoundEffect>
+#endif
 
 namespace plattform {
-
-#endif
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/datenbank.h"
 #include "platform/dateien.h"
 #include "platform/datenbank_intern.h"
+#include "platform/datenbank_schemawahl.h"
 #include "platform/inidatei.h"
 #include "platform/mauszeiger.h"
 #include "platform/programmstart.h"
@@ -38,12 +39,15 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -2049,6 +2053,289 @@ TEST_P(Datenbankdateien, VollerUndSchreibgeschuetzterDatentraeger) {
 DATENBANK_MASCHINEN(Datenbankdateien);
 
 // The schemas of the server named by what every workstation of an office shares.
+// --- which schema serves a database, from the facts alone ---------------------------------------
+
+Schemastand da(const QString& name, int64_t zeilen, const QString& kennzeichen = {}) {
+    Schemastand s;
+    s.name = name;
+    s.da = true;
+    s.zeilen = zeilen;
+    s.kennzeichen = kennzeichen;
+    return s;
+}
+Schemastand fehlt(const QString& name) {
+    Schemastand s;
+    s.name = name;
+    return s;
+}
+
+// The facts of the office's article database as a workstation gathers them: its own name (the file
+// name, or under the setting), the earlier naming of the folder its settings name (BIN on BIN's
+// programs and on a copy of them under another name, RELEASE on programs under .../Release with
+// their own paths), and what lies under other folders' names.
+struct Buerofakten {
+    Buerofakten(QString einstellung_, QString ordner_, std::vector<Schemastand> schemas_, bool anlegen_ = false,
+                bool lokale_datei_ = false, QStringList mandanten_ = {})
+        : einstellung(std::move(einstellung_)),
+          ordner(std::move(ordner_)),
+          schemas(std::move(schemas_)),
+          anlegen(anlegen_),
+          lokale_datei(lokale_datei_),
+          mandanten(std::move(mandanten_)) {}
+    QString einstellung;
+    QString ordner;                    // the folder the settings name for the database
+    std::vector<Schemastand> schemas;  // what the server holds (the rest is missing)
+    bool anlegen;
+    bool lokale_datei;
+    QStringList mandanten;
+    Schemabefund befund() const {
+        Schemabefund b;
+        b.anlegen = anlegen;
+        b.des_programmordners = true;
+        b.einstellung = einstellung;
+        b.lokale_datei = lokale_datei;
+        b.mandanten = mandanten;
+        const QString datei = QStringLiteral("ARTIKEL.MDB");
+        const auto stand = [&](const QString& name) {
+            for (const Schemastand& s : schemas)
+                if (s.name == name) return s;
+            return fehlt(name);
+        };
+        b.eigen = stand(einstellung.isEmpty() ? datei : einstellung + QLatin1Char('/') + datei);
+        if (!einstellung.isEmpty()) b.ohne_einstellung = stand(datei);
+        b.frueher = stand(ordner + QLatin1Char('/') + datei);
+        for (const Schemastand& s : schemas) {
+            b.vergeben << s.name;
+            if (s.name != b.eigen.name && s.name != b.frueher->name && s.name.contains(QLatin1Char('/')))
+                b.anderswo.push_back(s);
+        }
+        return b;
+    }
+};
+
+// What a decision does, in a line: "finden", "anlegen", "Datei übernehmen", "ablehnen <number>",
+// or "übernehmen" with the schema put aside ("beiseite A > B"), the one that comes under the own
+// name ("kommt A") and the one that goes ("weg A").
+QString ablauf(const Schemawahl& w) {
+    switch (w.ausgang) {
+    case Schemaausgang::finden: return QStringLiteral("finden");
+    case Schemaausgang::anlegen: return QStringLiteral("anlegen");
+    case Schemaausgang::datei_uebernehmen: return QStringLiteral("Datei übernehmen");
+    case Schemaausgang::ablehnen: return QStringLiteral("ablehnen %1").arg(w.fehlernummer);
+    case Schemaausgang::uebernehmen: break;
+    }
+    QString text = QStringLiteral("übernehmen");
+    if (!w.beiseite_von.isEmpty()) text += QStringLiteral(" beiseite %1 > %2").arg(w.beiseite_von, w.beiseite_nach);
+    if (!w.kommt.isEmpty()) text += QStringLiteral(" kommt ") + w.kommt;
+    if (!w.loeschen.isEmpty()) text += QStringLiteral(" weg ") + w.loeschen;
+    return text;
+}
+
+// Every case of workstations starting, of the settings and of the upgrade from the earlier naming,
+// decided without a server: what comes of it, what is renamed, kept aside or dropped, whether the
+// server holds the database, and what the workstation is told (each part; none: nothing is said).
+TEST(Schemawahl, JederFallEinAusgang) {
+    const QString F = QStringLiteral("ARTIKEL.MDB"), BIN = QStringLiteral("BIN/ARTIKEL.MDB"),
+                  BUERO = QStringLiteral("BUERO/ARTIKEL.MDB"), KASSE = QStringLiteral("KASSE/ARTIKEL.MDB"),
+                  FIRMA = QStringLiteral("FIRMA/ARTIKEL.MDB"), NICHT = QStringLiteral("GIBTSNICHT/ARTIKEL.MDB");
+    const QString ALT = QStringLiteral("ARTIKEL_ALT.MDB");
+    const auto q = [](const QString& n) { return QLatin1Char('\'') + n + QLatin1Char('\''); };
+    const QString umbenannt = QStringLiteral("heißt jetzt");
+    const QString nichts = QStringLiteral("Es wurde keine neue Datenbank angelegt.");
+    const QString gesperrt = QStringLiteral("ablehnen %1").arg(DB_SCHREIBGESCHUETZT);
+    const QString fehlt = QStringLiteral("ablehnen %1").arg(DB_DATEI_NICHT_GEFUNDEN);
+    const QString schon = QStringLiteral("ablehnen %1").arg(DB_DATEI_NICHT_OEFFNEN);
+    Schemastand nicht_zaehlbar = da(BIN, 0);
+    nicht_zaehlbar.zeilen.reset();
+    nicht_zaehlbar.fehlernummer = DB_SCHREIBGESCHUETZT;
+    nicht_zaehlbar.fehler = QStringLiteral("keine Rechte");
+    const QStringList mandanten = {QStringLiteral("FIRMA"), QStringLiteral("DEMO")};
+    struct Fall {
+        const char* was;
+        Buerofakten fakten;
+        QString ablauf;
+        bool vorhanden;
+        QStringList im_text;
+    };
+    const std::vector<Fall> faelle = {
+        // The office under the file name: found, a file of the workstation beside it stays.
+        {"unter dem Dateinamen", {{}, "BIN", {da(F, 3)}}, "finden", true, {}},
+        {"unter dem Dateinamen, eigene Pfade", {{}, "RELEASE", {da(F, 3)}}, "finden", true, {}},
+        {"unter dem Dateinamen, Datei daneben", {{}, "BIN", {da(F, 3)}, false, true}, "finden", true, {}},
+        {"unter dem Dateinamen, anlegen", {{}, "BIN", {da(F, 0)}, true}, schon, true, {q(F)}},
+        // Under the earlier naming: taken over by BIN's programs and by copies whose settings name
+        // BIN (on this machine or another), by programs whose own folder has another name, before a
+        // file of the workstation.
+        {"früher unter BIN", {{}, "BIN", {da(BIN, 3)}}, "übernehmen kommt " + BIN, true, {q(BIN), q(F), umbenannt}},
+        {"früher unter BIN, anderer Ordnername",
+         {{}, "RELEASE", {da(BIN, 3)}},
+         "übernehmen kommt " + BIN,
+         true,
+         {q(BIN), q(F), umbenannt}},
+        {"früher unter BIN, Datei daneben",
+         {{}, "RELEASE", {da(BIN, 3)}, false, true},
+         "übernehmen kommt " + BIN,
+         true,
+         {q(BIN), q(F)}},
+        {"früher unter BIN, leer und fremd", {{}, "RELEASE", {da(BIN, 0)}}, fehlt, false, {q(F)}},
+        {"früher unter BIN, anlegen", {{}, "BIN", {da(BIN, 3)}, true}, schon, true, {q(BIN)}},
+        {"früher unter BIN, nicht zählbar",
+         {{}, "BIN", {nicht_zaehlbar}},
+         gesperrt,
+         true,
+         {q(BIN), q(F), QStringLiteral("nichts wurde geändert"),
+          QStringLiteral("ließen sich nicht zählen: keine Rechte")}},
+        {"früher unter BIN und KASSE",
+         {{}, "RELEASE", {da(BIN, 3), da(KASSE, 1)}},
+         fehlt,
+         true,
+         {q(BIN), q(KASSE), nichts}},
+        {"früher unter BIN, mit der Einstellung BIN benutzt",
+         {{}, "BIN", {da(BIN, 3, SCHEMA_MIT_EINSTELLUNG)}},
+         fehlt,
+         true,
+         {q(F), q(BIN), QStringLiteral("(Programmordner=BIN)"), nichts}},
+        // Under both names, as earlier versions left them.
+        {"beide, eigener aus einer Übernahme",
+         {{}, "BIN", {da(F, 2), da(BIN, 3)}},
+         "übernehmen beiseite " + BIN + " > BIN/" + ALT,
+         true,
+         {q(BIN), q(F), q("BIN/" + ALT)}},
+        {"beide, eigener leer neu angelegt",
+         {{}, "BIN", {da(F, 0, SCHEMA_NEU_ANGELEGT), da(BIN, 3)}},
+         "übernehmen beiseite " + F + " > " + ALT + " kommt " + BIN + " weg " + ALT,
+         true,
+         {q(BIN), umbenannt}},
+        {"beide, eigener leer",
+         {{}, "BIN", {da(F, 0), da(BIN, 3)}},
+         "übernehmen beiseite " + F + " > " + ALT + " kommt " + BIN,
+         true,
+         {q(BIN), umbenannt, q(ALT)}},
+        {"beide, eigener neu angelegt mit Zeilen, _ALT vergeben",
+         {{}, "BIN", {da(F, 1, SCHEMA_NEU_ANGELEGT), da(BIN, 3), da(ALT, 0)}},
+         "übernehmen beiseite " + F + " > ARTIKEL_ALT2.MDB kommt " + BIN,
+         true,
+         {q(BIN), QStringLiteral("mit ihren 1 Datensätzen"), q(QStringLiteral("ARTIKEL_ALT2.MDB"))}},
+        {"beide, früherer leer neu angelegt",
+         {{}, "BIN", {da(F, 2), da(BIN, 0, SCHEMA_NEU_ANGELEGT)}},
+         "übernehmen weg " + BIN,
+         true,
+         {}},
+        // Neither: a new office.
+        {"keiner", {{}, "BIN", {}}, fehlt, false, {q(F), QStringLiteral("nicht gefunden")}},
+        {"keiner, anlegen", {{}, "BIN", {}, true}, "anlegen", false, {}},
+        {"keiner, Datei des Arbeitsplatzes", {{}, "BIN", {}, false, true}, "Datei übernehmen", false, {}},
+        // The setting Programmordner: matching the office's names, naming another, set after the
+        // take-over, naming a folder that does not exist.
+        {"Einstellung BIN, früher unter BIN", {QStringLiteral("BIN"), "BIN", {da(BIN, 3)}}, "finden", true, {}},
+        {"Einstellung BUERO, gleich",
+         {QStringLiteral("BUERO"), "BIN", {da(BUERO, 3, SCHEMA_MIT_EINSTELLUNG)}},
+         "finden",
+         true,
+         {}},
+        {"Einstellung BUERO vor der Übernahme",
+         {QStringLiteral("BUERO"), "BIN", {da(BIN, 3)}},
+         "übernehmen kommt " + BIN,
+         true,
+         {q(BIN), q(BUERO)}},
+        {"Einstellung nach der Übernahme",
+         {QStringLiteral("BUERO"), "BIN", {da(F, 3)}},
+         fehlt,
+         true,
+         {QStringLiteral("Programmordner=BUERO"), q(BUERO), q(F), nichts}},
+        {"Einstellung nach der Übernahme, anlegen",
+         {QStringLiteral("BUERO"), "BIN", {da(F, 0)}, true},
+         fehlt,
+         true,
+         {q(BUERO), q(F), nichts}},
+        {"Einstellung eines Ordners, den es nicht gibt",
+         {QStringLiteral("GIBTSNICHT"), "GIBTSNICHT", {da(F, 3)}},
+         fehlt,
+         true,
+         {QStringLiteral("Programmordner=GIBTSNICHT"), q(NICHT), q(F), nichts}},
+        {"Einstellung eines Ordners, den es nicht gibt, früher unter BIN",
+         {QStringLiteral("GIBTSNICHT"), "GIBTSNICHT", {da(BIN, 3)}},
+         "übernehmen kommt " + BIN,
+         true,
+         {q(BIN), q(NICHT)}},
+        {"Einstellung GIBTSNICHT, früher unter BIN, eigene Pfade",
+         {QStringLiteral("GIBTSNICHT"), "KASSE2", {da(BIN, 3)}},
+         "übernehmen kommt " + BIN,
+         true,
+         {q(BIN), q(NICHT)}},
+        {"Einstellung GIBTSNICHT, früher unter BIN und KASSE",
+         {QStringLiteral("GIBTSNICHT"), "RELEASE", {da(BIN, 3), da(KASSE, 1)}},
+         fehlt,
+         true,
+         {QStringLiteral("Programmordner=GIBTSNICHT"), q(BIN), q(KASSE), QStringLiteral("(Programmordner=BIN)"),
+          nichts}},
+        // Without the setting in an office that has it: said, whether the database holds rows yet
+        // or not, whatever is asked.
+        {"ohne Einstellung, die Daten unter einer Einstellung, noch leer",
+         {{}, "BIN", {da(BUERO, 0, SCHEMA_NEU_ANGELEGT + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG)}},
+         fehlt,
+         true,
+         {q(F), q(BUERO), QStringLiteral("(Programmordner=BUERO)"), nichts}},
+        {"ohne Einstellung, die Daten unter einer Einstellung, anlegen",
+         {{}, "BIN", {da(BUERO, 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         fehlt,
+         true,
+         {q(BUERO), nichts}},
+        {"ohne Einstellung, die Daten unter einer Einstellung, Datei daneben",
+         {{}, "BIN", {da(BUERO, 2, SCHEMA_MIT_EINSTELLUNG)}, false, true},
+         fehlt,
+         true,
+         {q(BUERO), nichts}},
+        // Two different settings name two different databases.
+        {"Einstellung RELEASE neben BUERO",
+         {QStringLiteral("RELEASE"), "RELEASE", {da(BUERO, 3, SCHEMA_MIT_EINSTELLUNG)}, true},
+         "anlegen",
+         false,
+         {}},
+        {"Einstellung BUERO, unter BIN mit der Einstellung BIN",
+         {QStringLiteral("BUERO"), "BIN", {da(BIN, 3, SCHEMA_MIT_EINSTELLUNG)}, true},
+         "anlegen",
+         false,
+         {}},
+        // A client's database of the same file name is the client's: of this version (marked), of
+        // the previous one (marked as made new), of the earlier naming (its folder a client's).
+        {"Mandant dieser Version", {{}, "RELEASE", {da(FIRMA, 4, SCHEMA_NACH_ORDNER)}, true}, "anlegen", false, {}},
+        {"Mandant der vorigen Version",
+         {{}, "RELEASE", {da(FIRMA, 4, SCHEMA_NEU_ANGELEGT)}, true},
+         "anlegen",
+         false,
+         {}},
+        {"Mandant der früheren Benennung",
+         {{}, "RELEASE", {da(FIRMA, 4)}, true, false, mandanten},
+         "anlegen",
+         false,
+         {}},
+        {"Mandant der früheren Benennung, öffnen",
+         {{}, "RELEASE", {da(FIRMA, 4)}, false, false, mandanten},
+         fehlt,
+         false,
+         {QStringLiteral("nicht gefunden")}},
+        {"Mandant als Ordner der Einstellungen",
+         {{}, "FIRMA", {da(FIRMA, 4)}, true, false, mandanten},
+         "anlegen",
+         false,
+         {}},
+        {"Mandant neben der früheren Benennung",
+         {{}, "RELEASE", {da(BIN, 3), da(FIRMA, 4, SCHEMA_NACH_ORDNER)}},
+         "übernehmen kommt " + BIN,
+         true,
+         {q(BIN)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Schemawahl w = schema_waehlen(f.fakten.befund());
+        EXPECT_EQ(ablauf(w), f.ablauf) << w.text.toStdString();
+        EXPECT_EQ(w.vorhanden, f.vorhanden);
+        for (const QString& teil : f.im_text) EXPECT_TRUE(w.text.contains(teil)) << w.text.toStdString();
+        if (f.im_text.isEmpty()) EXPECT_TRUE(w.text.isEmpty()) << w.text.toStdString();
+    }
+}
+
 class Serverschema : public DatenbankTest {
 protected:
     void SetUp() override {
@@ -2059,7 +2346,27 @@ protected:
         Datenbankserver s = datenbankserver();
         s.programmordner.clear();
         datenbankserver_vorgeben(s);
+        serververbindung_oeffnen(verbindung_, s);
     }
+    void TearDown() override {
+        datenbank_mandanten_nennen({});
+        if (QSqlDatabase::contains(verbindung_)) {
+            QSqlDatabase::database(verbindung_).close();
+            QSqlDatabase::removeDatabase(verbindung_);
+        }
+        DatenbankTest::TearDown();
+    }
+    // The comment of a schema on the server, as a program wrote it (empty: none).
+    void kennzeichen_setzen(const QString& schema, const QString& text) {
+        abfragen(verbindung_, text.isEmpty() ? QStringLiteral("COMMENT ON SCHEMA \"%1\" IS NULL").arg(schema)
+                                             : QStringLiteral("COMMENT ON SCHEMA \"%1\" IS '%2'").arg(schema, text));
+    }
+    bool schema_da(const QString& schema) {
+        QSqlQuery q = abfragen(verbindung_, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema});
+        return q.next();
+    }
+    // The test's own connection to the server, as its administrator has one.
+    const QString verbindung_ = QStringLiteral("serverschema_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     // A file name of this test alone: the databases of the program folder go by their file
     // name on the server.
     QString datei() const { return QFileInfo(wurzel_.path()).fileName() + QStringLiteral(".MDB"); }
@@ -2086,9 +2393,11 @@ protected:
             n << r.text(QStringLiteral("name"));
         return n;
     }
-    // A database made under the earlier naming: while another folder was the program folder,
-    // the schema of a file of the folder ordner is named by that folder's name.
-    void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
+    // A database of the folder ordner, made while another folder was the program folder: the schema
+    // is named by that folder's name. As this version makes it (marked as a folder's database), or
+    // as an earlier version made it (frueher: no mark), the program folder's of the earlier naming
+    // among them.
+    void ordner_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen, bool frueher) {
         const QString programm = QDir::cleanPath(programmordner_ermitteln());
         const QString pfad = wurzel_.path() + QLatin1Char('/') + ordner + QLatin1Char('/') + name;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
@@ -2098,6 +2407,10 @@ protected:
             einfuegen(db, zeilen);
         }
         ordner_umlenken(programm, windowsordner());
+        if (frueher) kennzeichen_setzen(QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper(), {});
+    }
+    void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
+        ordner_anlegen(ordner, name, zeilen, true);
     }
     // Whether the server holds the database under the earlier naming (the file of ordner while
     // another folder is the program folder).
@@ -2211,9 +2524,10 @@ TEST_P(Serverschema, DerFruehereNameWirdEinmalUebernommen) {
     EXPECT_EQ(namen(dort), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}));
 }
 
-// The earlier name beside the database of the name: a schema of the name that a workstation made
-// new because it did not find the earlier one (in the race of two starting together) never wins
-// over the earlier one's rows: made empty and empty still it goes, with rows it is kept whole
+// The earlier name beside the database of the name, as workstations of earlier versions left them:
+// a schema of the name that a workstation of the previous version made new (marked so) because it
+// did not find the earlier one, in the race of two starting together, never wins over the earlier
+// one's rows: made empty and empty still it goes, with rows it is kept whole
 // aside. A schema of the name that came from a take-over of its own serves, and the earlier one
 // is put aside, whole. Either way nothing is lost, and what lies aside is said.
 TEST_P(Serverschema, BeideNamenDa) {
@@ -2241,12 +2555,13 @@ TEST_P(Serverschema, BeideNamenDa) {
             frueher_anlegen(anderer, name, f.neu);
             Datenbank::oeffnen(arbeitsplatz(anderer) + name);
         }
-        frueher_anlegen(ordner, name, f.frueher);
         const QString release = arbeitsplatz(QStringLiteral("b/release"));
         if (!f.neu_uebernommen) {
             Datenbank db = Datenbank::anlegen(release + name, {zweite_tabelle()});
             einfuegen(db, f.neu);
+            kennzeichen_setzen(name.toUpper(), SCHEMA_NEU_ANGELEGT);
         }
+        frueher_anlegen(ordner, name, f.frueher);
         const QString bin = arbeitsplatz(ordner);
         Datenbank db = Datenbank::oeffnen(bin + name);
         const QString bericht = db.uebernahmebericht();
@@ -2413,17 +2728,10 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
 // folder lies under a folder's name. Made on workstations with Programmordner=BUERO: said, naming
 // it and the setting, and nothing made beside it. Of the earlier naming of a program folder of
 // another name, the only one with rows: taken over, as this workstation's own would be. Two of
-// the earlier naming with rows: said, both named. A client's database of the same file name
-// (made by this version without the setting) is none of the office's: the database is made.
+// the earlier naming with rows: said, both named. A client's database of the same file name, made
+// by this version (marked so) or by the earlier one (its folder a client's of the client list), is
+// none of the office's: the database is made, the client's stays.
 TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
-    const QString verbindung = QStringLiteral("kennzeichen_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    serververbindung_oeffnen(verbindung, datenbankserver());
-    // As a program of the earlier version made it: the schema carries no mark of this one.
-    const auto wie_frueher = [&](const QString& ordner, const QString& name, const QStringList& zeilen) {
-        frueher_anlegen(ordner, name, zeilen);
-        abfragen(verbindung, QStringLiteral("COMMENT ON SCHEMA \"%1/%2\" IS NULL")
-                                 .arg(QFileInfo(ordner).fileName().toUpper(), name.toUpper()));
-    };
     const auto sagt = [](const std::function<void()>& weg, const QStringList& genannt, const QString& gesetzt) {
         try {
             weg();
@@ -2458,19 +2766,18 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     }
     datenbankserver_vorgeben(ohne);
     const QString kasse = arbeitsplatz(QStringLiteral("b/KASSE2"));
-    EXPECT_FALSE(Datenbank::vorhanden(kasse + name));
     for (const auto& weg : std::vector<std::function<void()>>{
              [&] { Datenbank::oeffnen(kasse + name); }, [&] { Datenbank::anlegen(kasse + name, {zweite_tabelle()}); },
              [&] { Datenbank::oeffnen_oder_anlegen(def(kasse + name)); }})
         sagt(weg, {name.toUpper(), QStringLiteral("BUERO/") + name.toUpper()}, QStringLiteral("BUERO"));
-    EXPECT_FALSE(Datenbank::vorhanden(kasse + name)) << "leer angelegt";
+    EXPECT_FALSE(schema_da(name.toUpper())) << "leer angelegt";
     datenbankserver_vorgeben(buero);
     EXPECT_EQ(namen(Datenbank::oeffnen(kasse + name)), QStringList{QStringLiteral("eins")});
     datenbankserver_vorgeben(ohne);
 
     // Of the earlier naming, the only one with rows: taken over.
     const QString frueher = QStringLiteral("F") + datei();
-    wie_frueher(QStringLiteral("c/BIN"), frueher, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    frueher_anlegen(QStringLiteral("c/BIN"), frueher, {QStringLiteral("eins"), QStringLiteral("zwei")});
     const QString release = arbeitsplatz(QStringLiteral("d/release"));
     {
         Datenbankdefinition d = def(release + frueher);
@@ -2486,26 +2793,217 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
 
     // Two of the earlier naming with rows: which is the office's is not for the program to choose.
     const QString zwei = QStringLiteral("Z") + datei();
-    wie_frueher(QStringLiteral("e/BIN"), zwei, {QStringLiteral("eins")});
-    wie_frueher(QStringLiteral("f/KASSE"), zwei, {QStringLiteral("zwei")});
+    frueher_anlegen(QStringLiteral("e/BIN"), zwei, {QStringLiteral("eins")});
+    frueher_anlegen(QStringLiteral("f/KASSE"), zwei, {QStringLiteral("zwei")});
     sagt([&] { Datenbank::oeffnen_oder_anlegen(def(release + zwei)); },
          {QStringLiteral("BIN/") + zwei.toUpper(), QStringLiteral("KASSE/") + zwei.toUpper()}, QStringLiteral("BIN"));
-    EXPECT_FALSE(Datenbank::vorhanden(release + zwei));
+    EXPECT_FALSE(schema_da(zwei.toUpper()));
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("e/BIN"), zwei));
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("f/KASSE"), zwei));
 
-    // A client's database that shares the file name.
-    const QString kunde = QStringLiteral("K") + datei();
-    frueher_anlegen(QStringLiteral("g/FIRMA"), kunde, {QStringLiteral("eins")});
-    {
-        Datenbank db = Datenbank::oeffnen_oder_anlegen(def(release + kunde));
-        EXPECT_TRUE(db.angelegt());
-        EXPECT_TRUE(namen(db).isEmpty());
+    // A client's database that shares the file name, of this version and of the earlier one.
+    datenbank_mandanten_nennen({QStringLiteral("Firma"), QStringLiteral("DEMO")});
+    for (const bool vom_frueheren : {false, true}) {
+        SCOPED_TRACE(vom_frueheren);
+        const QString kunde = QStringLiteral("K%1").arg(int(vom_frueheren)) + datei();
+        ordner_anlegen(QStringLiteral("g/FIRMA"), kunde, {QStringLiteral("eins")}, vom_frueheren);
+        {
+            Datenbank db = Datenbank::oeffnen_oder_anlegen(def(release + kunde));
+            EXPECT_TRUE(db.angelegt());
+            EXPECT_TRUE(namen(db).isEmpty());
+        }
+        EXPECT_TRUE(frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde));
+        ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
+        EXPECT_EQ(namen(Datenbank::oeffnen(wurzel_.path() + QStringLiteral("/g/FIRMA/") + kunde)),
+                  QStringList{QStringLiteral("eins")});
+        arbeitsplatz(QStringLiteral("d/release"));
     }
-    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde));
+}
 
-    QSqlDatabase::database(verbindung).close();
-    QSqlDatabase::removeDatabase(verbindung);
+}  // namespace
+
+// A workstation of the office that starts again and again: its program folder and the place of
+// ZELVO_S.INI, the folder its settings name for the database, and the server (its address, port,
+// database, user) given. For each line "<file> <setting or -> <value>" it opens (or makes) the
+// database of that file as a database of the program folder, under that setting Programmordner,
+// stores a row with the value at once, and says "gespeichert <rows before> <its schema> || <report>";
+// refused, it says "abgelehnt <number> <message>". Then it closes every database, as a program's end
+// does. It ends when its input ends.
+KINDAUFGABE(arbeitsplatz_speichern) {
+    ordner_umlenken(argumente[0], argumente[1]);
+    Datenbankserver s;
+    s.server = argumente[3];
+    s.port = argumente[4].toInt();
+    s.datenbank = argumente[5];
+    s.benutzer = argumente[6];
+    const auto sagen = [](const QString& text) {
+        std::printf("%s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    };
+    sagen(QStringLiteral("bereit"));
+    char zeile[512];
+    while (std::fgets(zeile, sizeof zeile, stdin)) {
+        const QStringList teile = QString::fromUtf8(zeile).trimmed().split(QLatin1Char(' '));
+        if (teile.size() != 3) return 2;
+        s.programmordner = teile[1] == QLatin1String("-") ? QString() : teile[1];
+        datenbankserver_vorgeben(s);
+        const QString pfad = argumente[2] + teile[0];
+        datenbank_des_programmordners(pfad, true);
+        try {
+            Datenbankdefinition def;
+            def.pfad = pfad;
+            def.tabellen = {zweite_tabelle()};
+            Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
+            const int64_t vorher = db.anzahl(Abfrage{QStringLiteral("ZWEITE"), {}, {}});
+            Recordset r = db.recordset(QStringLiteral("ZWEITE"));
+            r.neu();
+            r.setzen(QStringLiteral("name"), teile[2]);
+            r.speichern();
+            sagen(QStringLiteral("gespeichert %1 %2 || %3")
+                      .arg(vorher)
+                      .arg(server_schema(pfad), db.uebernahmebericht().simplified()));
+        } catch (const Datenbankfehler& f) {
+            sagen(QStringLiteral("abgelehnt %1 %2").arg(f.nummer).arg(f.text.simplified()));
+        }
+        datenbanken_schliessen();
+    }
+    return 0;
+}
+
+namespace {
+
+// Five workstations of three program folder names start at the same moment, each storing a row at
+// once, over an empty server and over an office whose database lies under the earlier naming
+// ("BIN/<file>", three rows): BIN and Release without the setting Programmordner and with their
+// own paths, KASSE2 without it and with copied settings that name another machine's folder, and a
+// KASSE2 and a Release with the setting (BIN, as the earlier naming; BUERO, another name;
+// GIBTSNICHT, a folder that does not exist; one for each round in turn), one of them with copied
+// settings. Whoever comes first: afterwards the office has one database, every row stored is in it,
+// nothing was put aside, no workstation was served an empty one while the office's rows existed,
+// and every message names what is true. As many rounds as the suite has time for;
+// ZELVO_STARTRENNEN_RUNDEN=50 runs 50 of each and prints the figures.
+TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
+    const int runden = qEnvironmentVariableIsSet("ZELVO_STARTRENNEN_RUNDEN")
+                           ? qEnvironmentVariableIntValue("ZELVO_STARTRENNEN_RUNDEN")
+                           : 2;
+    const QString anderer = wurzel_.path() + QStringLiteral("/anderer-rechner/BIN/");
+    struct Arbeitsplatz {
+        QString programm;
+        QString daten;  // the folder its settings name for the database (empty: its own)
+        bool mit_einstellung;
+    };
+    const std::array<Arbeitsplatz, 5> plaetze = {
+        Arbeitsplatz{QStringLiteral("a/BIN"), {}, false}, Arbeitsplatz{QStringLiteral("b/Release"), {}, false},
+        Arbeitsplatz{QStringLiteral("c/KASSE2"), anderer, false}, Arbeitsplatz{QStringLiteral("d/KASSE2"), {}, true},
+        Arbeitsplatz{QStringLiteral("e/Release"), anderer, true}};
+    const QString programm = QDir::cleanPath(programmordner_ermitteln());
+    const Datenbankserver server = datenbankserver();
+    std::array<QProcess, 5> p;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const QString ordner = arbeitsplatz(plaetze[k].programm);
+        const QString konfiguration = wurzel_.path() + QStringLiteral("/konfiguration%1/").arg(k);
+        ASSERT_TRUE(QDir().mkpath(konfiguration));
+        p[k].start(testprogramm_pfad(),
+                   {QStringLiteral("--kindprozess"), QStringLiteral("arbeitsplatz_speichern"), ordner, konfiguration,
+                    plaetze[k].daten.isEmpty() ? ordner : plaetze[k].daten, server.server, QString::number(server.port),
+                    server.datenbank, server.benutzer});
+    }
+    ordner_umlenken(programm, windowsordner());
+    for (QProcess& k : p) ASSERT_EQ(zeile_holen(k, "bereit").toStdString(), "bereit");
+
+    const QStringList einstellungen = {QStringLiteral("BIN"), QStringLiteral("BUERO"), QStringLiteral("GIBTSNICHT")};
+    std::map<QString, int> zahlen;  // what came of it, for the figures
+    for (const bool frueher : {false, true}) {
+        for (int runde = 0; runde < runden && !HasFailure(); ++runde) {
+            const QString einstellung = einstellungen[(runde + 2 * int(frueher)) % einstellungen.size()];
+            SCOPED_TRACE(QStringLiteral("%1 Runde %2, Programmordner=%3")
+                             .arg(frueher ? QStringLiteral("früher unter BIN") : QStringLiteral("leer"))
+                             .arg(runde)
+                             .arg(einstellung)
+                             .toStdString());
+            const QString rundendatei = QStringLiteral("R%1-%2").arg(int(frueher)).arg(runde) + datei();
+            const QStringList vorher =
+                frueher ? QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}
+                        : QStringList{};
+            if (frueher) frueher_anlegen(QStringLiteral("z/BIN"), rundendatei, vorher);
+            // Each line handed over before the test waits for any: all start at once.
+            for (size_t k = 0; k < p.size(); ++k)
+                p[k].write(QStringLiteral("%1 %2 W%3\n")
+                               .arg(rundendatei, plaetze[k].mit_einstellung ? einstellung : QStringLiteral("-"))
+                               .arg(k)
+                               .toUtf8());
+            for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
+            std::array<QString, 5> antwort;
+            for (size_t k = 0; k < p.size(); ++k) {
+                for (;;) {
+                    antwort[k] = zeile_holen(p[k], "");
+                    if (antwort[k].isEmpty() || antwort[k].startsWith(QLatin1String("gespeichert ")) ||
+                        antwort[k].startsWith(QLatin1String("abgelehnt ")))
+                        break;
+                }
+            }
+            // The server afterwards: every schema of the file, and every one put aside.
+            const QString name = rundendatei.toUpper();
+            QStringList schemas;
+            QSqlQuery q =
+                abfragen(verbindung_,
+                         QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname = ? OR "
+                                        "nspname LIKE ? OR nspname LIKE ? ORDER BY 1"),
+                         {name, QStringLiteral("%/") + name,
+                          QStringLiteral("%") + name.section(QLatin1Char('.'), 0, -2) + QStringLiteral("_ALT%")});
+            while (q.next()) schemas << q.value(0).toString();
+            ASSERT_EQ(schemas.size(), 1) << schemas.join(' ').toStdString() << "\n"
+                                         << QStringList(antwort.begin(), antwort.end()).join('\n').toStdString();
+            const QString buero = schemas.front();
+            ++zahlen[QStringLiteral("%1 die Datenbank unter '%2'")
+                         .arg(frueher ? QStringLiteral("früher:") : QStringLiteral("leer:"),
+                              buero.section('/', 0, -2).isEmpty()
+                                  ? QStringLiteral("<Datei>")
+                                  : buero.section('/', 0, -2) + QStringLiteral("/<Datei>"))];
+            QStringList zeilen;
+            QSqlQuery z =
+                abfragen(verbindung_, QStringLiteral("SELECT name FROM \"%1\".\"ZWEITE\" ORDER BY nr").arg(buero));
+            while (z.next()) zeilen << z.value(0).toString();
+            QStringList erwartet = vorher;
+            for (size_t k = 0; k < p.size(); ++k) {
+                SCOPED_TRACE(antwort[k].toStdString());
+                const QString& a = antwort[k];
+                if (a.startsWith(QLatin1String("gespeichert "))) {
+                    ++zahlen[QStringLiteral("gespeichert")];
+                    erwartet << QStringLiteral("W%1").arg(k);
+                    // Served the office's database, with the rows it held.
+                    EXPECT_GE(a.section(' ', 1, 1).toInt(), vorher.size());
+                    EXPECT_EQ(a.section(' ', 2, 2), buero);
+                    const QString bericht = a.section(QStringLiteral(" || "), 1);
+                    if (!bericht.isEmpty()) {
+                        ++zahlen[QStringLiteral("übernommen und gemeldet")];
+                        EXPECT_TRUE(bericht.contains(QStringLiteral("heißt jetzt '%1'").arg(buero)));
+                    }
+                } else {
+                    ++zahlen[QStringLiteral("abgewiesen")];
+                    ASSERT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)));
+                    // It names the database that holds the office's rows, and the setting that finds
+                    // it, and makes none.
+                    EXPECT_TRUE(a.contains(QStringLiteral("liegen unter '%1'").arg(buero)));
+                    if (a.contains(QStringLiteral("(Programmordner=")))
+                        EXPECT_TRUE(a.contains(QStringLiteral("(Programmordner=%1)").arg(buero.section('/', 0, -2))));
+                    else
+                        EXPECT_EQ(buero, name);
+                    EXPECT_TRUE(a.contains(QStringLiteral("Es wurde keine neue Datenbank angelegt.")));
+                }
+            }
+            std::sort(zeilen.begin(), zeilen.end());
+            std::sort(erwartet.begin(), erwartet.end());
+            EXPECT_EQ(zeilen, erwartet);
+        }
+    }
+    for (QProcess& k : p) {
+        k.closeWriteChannel();
+        EXPECT_TRUE(k.waitForFinished(60000));
+        EXPECT_EQ(k.exitCode(), 0) << k.readAllStandardError().toStdString();
+    }
+    if (qEnvironmentVariableIsSet("ZELVO_STARTRENNEN_RUNDEN"))
+        for (const auto& [was, anzahl] : zahlen) std::cout << was.toStdString() << ": " << anzahl << "\n";
 }
 
 DATENBANK_MASCHINEN(Serverschema);

@@ -285,6 +285,9 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
 // whichever comes first, the office's rows are served to both each time, and nothing lies beside
 // them afterwards, neither put aside nor made empty.
 TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
+    // The office in a database of its own on the server: its schemas of the earlier naming, as an
+    // earlier version left them (unmarked), are no other office's to take over.
+    const Serveranweisungen eigene_datenbank(datenbankserver());
     const QString bin = ordner(QStringLiteral("b/W-") + eigen());
     const QString konfiguration_bin = ordner(QStringLiteral("b/konfiguration"));
     const QString kasse = ordner(QStringLiteral("a/KASSE2"));
@@ -300,6 +303,9 @@ TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
         std::pair{QStringLiteral("Artikel"), QStringLiteral("kurztext")},
         std::pair{QStringLiteral("NEXARO"), QStringLiteral("schluessel")},
         std::pair{QStringLiteral("Info_DB"), QStringLiteral("Adressat")}};
+    // The server as its administrator sees it.
+    const QString verwaltung = QStringLiteral("verwaltung_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    serververbindung_oeffnen(verwaltung, datenbankserver());
     QStringList frueher;
     QStringList neu;
     for (size_t i = 0; i < dateien.size(); ++i) {
@@ -307,12 +313,10 @@ TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
         zeile(db, felder[i].first, felder[i].second, QStringLiteral("MEIER"));
         frueher << server_schema(bin + dateien[i].first);
         neu << (QStringLiteral("Buero-") + eigen() + QLatin1Char('/') + dateien[i].first).toUpper();
+        // The earlier version marked no schema.
+        abfragen(verwaltung, QStringLiteral("COMMENT ON SCHEMA \"%1\" IS NULL").arg(frueher.back()));
     }
     ASSERT_EQ(frueher[0], (QStringLiteral("W-") + eigen() + QStringLiteral("/ARTIKEL.MDB")).toUpper());
-
-    // The server as its administrator sees it: the schemas of this test.
-    const QString verwaltung = QStringLiteral("verwaltung_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    serververbindung_oeffnen(verwaltung, datenbankserver());
     const auto schemas = [&] {
         QStringList da;
         QSqlQuery q =
@@ -331,8 +335,10 @@ TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
     for (int lauf = 0; lauf < 20 && !HasFailure(); ++lauf) {
         SCOPED_TRACE(lauf);
         if (lauf > 0)  // the office as before the update again
-            for (int i = 0; i < neu.size(); ++i)
+            for (int i = 0; i < neu.size(); ++i) {
                 abfragen(verwaltung, QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2\"").arg(neu[i], frueher[i]));
+                abfragen(verwaltung, QStringLiteral("COMMENT ON SCHEMA \"%1\" IS NULL").arg(frueher[i]));
+            }
         // Both at once, the one or the other told first (each line handed over before the
         // test waits for either: a process's output is awaited on its own).
         for (QProcess* k : {&p[lauf % 2], &p[1 - lauf % 2]}) k->write("los\n");
