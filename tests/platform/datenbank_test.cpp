@@ -2052,7 +2052,6 @@ TEST_P(Datenbankdateien, VollerUndSchreibgeschuetzterDatentraeger) {
 
 DATENBANK_MASCHINEN(Datenbankdateien);
 
-// The schemas of the server named by what every workstation of an office shares.
 // --- which schema serves a database, from the facts alone ---------------------------------------
 
 Schemastand da(const QString& name, int64_t zeilen, const QString& kennzeichen = {}) {
@@ -2336,6 +2335,7 @@ TEST(Schemawahl, JederFallEinAusgang) {
     }
 }
 
+// The schemas of the server named by what every workstation of an office shares.
 class Serverschema : public DatenbankTest {
 protected:
     void SetUp() override {
