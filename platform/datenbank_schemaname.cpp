@@ -312,8 +312,12 @@ void kennzeichnen(const Verbindung& v, bool neu) {
     else if (neu)
         soll.clear();
     if (soll == vorher) return;
-    ausfuehren(v, soll.isEmpty() ? QStringLiteral("COMMENT ON SCHEMA %1 IS NULL").arg(name_sql(v.schema))
-                                 : QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(name_sql(v.schema), soll));
+    // The mark kept may come from the server: a quote in it stays text (the statement takes no
+    // bound value).
+    ausfuehren(v, soll.isEmpty()
+                      ? QStringLiteral("COMMENT ON SCHEMA %1 IS NULL").arg(name_sql(v.schema))
+                      : QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'")
+                            .arg(name_sql(v.schema), QString(soll).replace(QLatin1Char('\''), QStringLiteral("''"))));
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ namespace {
 // Line n with what the value changed in it and the unit price of its costs.
 Dokumentzeile position_mit_wert(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
     Dokumentzeile z = d.zeile(n);
-    for (double Dokumentzeile::*feld : Positionskostenfelder)
-        if (z.*feld != wert.*feld) z.*feld = wert.*feld;
+    for (double Dokumentzeile::*feld : Positionskostenfelder) z.*feld = wert.*feld;
     if (wert.Zuschlag_Prozent != z.Zuschlag_Prozent) z.Zuschlag_Prozent = positionsnotiz(wert.Zuschlag_Prozent);
     z.EP = einheitspreis(d, z);
     return z;

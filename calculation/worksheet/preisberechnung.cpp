@@ -342,6 +342,13 @@ Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d) {
     return d.Summen;
 }
 
+Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {
+    const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
+    return {d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
+            d.Zeilenanzahl,  d.Dokumentart_Index,
+            d.Stundensaetze, d.Summen};
+}
+
 void dokument_berechnen(Kalkulationsdokument& d) {
     const Dokumentsummen s = dokument_bepreisen(d);
     Nettosumme = s.netto;

@@ -124,6 +124,9 @@ void kostenanteile_berechnen();
 // lines, which it returns. It changes nothing but the document it is given: a copy priced for a
 // question leaves the program's totals and title list as they are.
 Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d);
+// The lines of a document (up to its last) with its head, rates and sums, to be changed or
+// priced apart from it.
+Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d);
 // dokument_bepreisen, then the program's results of it: Nettosumme and Bruttosumme, the title
 // list as the document's last title summary builds it, the cost sums and the cost shares; the
 // wrapper without a document prices Dokument and tells the windows to show it.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -96,10 +95,7 @@ QString summenfehler_text(const Summenfehler& f) {
 bool summen_berechnet(const Kalkulationsdokument& d) {
     const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
     // A copy of the lines priced one by one as the engine prices the document.
-    Kalkulationsdokument neu{
-        d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
-        d.Zeilenanzahl,  d.Dokumentart_Index,
-        d.Stundensaetze, d.Summen};
+    Kalkulationsdokument neu = zeilen_kopieren(d);
     for (int n = 1; n <= anzahl; ++n) {
         zeile_berechnen(neu, n);
         if (std::fabs(neu.zeile(n).GP - d.zeile(n).GP) >= HALBER_CENT) return false;

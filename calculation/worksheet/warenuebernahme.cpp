@@ -86,9 +86,7 @@ bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
 
 bool vorbereitete_zeile_einsetzen() {
     if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
+    // The picked line and every sum below it priced and shown.
     dokument_berechnen();
-    Anzeige.zeile_zeigen(Aktuelle_Zeile);
-    dokumentsummen_berechnen();
-    Anzeige.arbeitsblatt_auffrischen();
     return true;
 }

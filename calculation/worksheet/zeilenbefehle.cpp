@@ -124,14 +124,6 @@ void aenderung_anwenden(Kalkulationsdokument& d, int n, const Eingabezeile& e, P
 // Amounts that differ by half a cent or more.
 bool betraege_verschieden(double a, double b) { return std::fabs(a - b) >= 0.005; }
 
-// The lines of a document (up to its last), to be changed or priced apart from it.
-Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {
-    const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
-    return {d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
-            d.Zeilenanzahl,  d.Dokumentart_Index,
-            d.Stundensaetze, d.Summen};
-}
-
 // A copy of the document and its sums, priced as storing prices it.
 struct Bepreist {
     Kalkulationsdokument dokument;
