@@ -20,6 +20,7 @@
 #include <utility>
 
 struct Dialekt;
+class Wartezeit;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -266,6 +267,20 @@ int wartezeit();
 int verbindungsversuche();
 int verbindungspause_ms();
 void wartehinweis_zeigen(const QString& hinweis);
+// The note and the busy pointer while the layer waits for the server, from the first moment to
+// the last, and the wait itself (the windows painted meanwhile, the wait cancelled by the user).
+class Wartehinweis {
+public:
+    explicit Wartehinweis(const QString& text);
+    ~Wartehinweis();
+    Wartehinweis(const Wartehinweis&) = delete;
+    Wartehinweis& operator=(const Wartehinweis&) = delete;
+    Wartezeit& wartezeit() { return *warten_; }
+
+private:
+    int zeiger_;
+    std::unique_ptr<Wartezeit> warten_;
+};
 // Closes Qt's connection of that name and lets go of it (its notifications reach nobody more).
 void qt_verbindung_entfernen(const QString& name);
 // A file whose first bytes say it is a SQLite database (an empty file too); a file the

@@ -86,29 +86,6 @@ bool nur_lesend(const QString& sql) {
                                 .arg(server));
 }
 
-// The note and the busy pointer while the layer waits for the server, from the first moment to
-// the last, and the wait itself (the windows painted meanwhile, the wait cancelled by the user).
-class Wartehinweis {
-public:
-    explicit Wartehinweis(const QString& text) : zeiger_(mauszeiger_aktuell()) {
-        mauszeiger_setzen(ZEIGER_SANDUHR);
-        wartehinweis_zeigen(text);
-        warten_.emplace(text);
-    }
-    ~Wartehinweis() {
-        warten_.reset();
-        wartehinweis_zeigen(QString());
-        mauszeiger_setzen(zeiger_);
-    }
-    Wartehinweis(const Wartehinweis&) = delete;
-    Wartehinweis& operator=(const Wartehinweis&) = delete;
-    Wartezeit& wartezeit() { return *warten_; }
-
-private:
-    int zeiger_;
-    std::optional<Wartezeit> warten_;
-};
-
 // The first line of the client's words on a failed connection.
 QString erste_zeile(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
 

@@ -8,8 +8,10 @@
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/datenbank_schemawahl.h"
+#include "platform/wartezeit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -124,10 +126,39 @@ QString identitaet(const Verbindung& v) {
                                        : server_schema_frueher(v.pfad);
 }
 
+// How long a workstation waits at most for another one's decision over the same database: one
+// that makes it, or copies a file of its own there, may take a while, and the one that waits has
+// nothing to do but wait (the user may cancel it meanwhile).
+constexpr qint64 ENTSCHEIDUNG_WARTEN_MS = 5 * 60 * 1000;
+
 // The lock of a database's identity, to the end of the transaction: one workstation at a time
-// looks at what the server holds of it and decides, and the next finds what it did.
+// looks at what the server holds of it and decides, and the next finds what it did. It is waited
+// for as long as the other workstation decides, not for the short wait of a store: the windows
+// painted meanwhile, with the note of the wait.
 void identitaet_sperren(const Verbindung& v, const QString& identitaet) {
-    ausfuehren(v, QStringLiteral("SELECT pg_advisory_xact_lock(7068, hashtext(?))"), {identitaet});
+    const auto nehmen = [&] {
+        QSqlQuery q =
+            ausfuehren(v, QStringLiteral("SELECT pg_try_advisory_xact_lock(7068, hashtext(?))"), {identitaet});
+        return q.next() && q.value(0).toBool();
+    };
+    if (nehmen()) return;
+    Wartehinweis hinweis(
+        QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Arbeitsplatz geöffnet, bitte warten ...")
+            .arg(v.schema));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!nehmen()) {
+        if (uhr.elapsed() >= ENTSCHEIDUNG_WARTEN_MS)
+            werfen(DB_GESPERRT, QStringLiteral("Die Datenbank '%1' wird seit über %2 Minuten von einem anderen "
+                                               "Arbeitsplatz geöffnet oder eingerichtet; sie wurde hier nicht "
+                                               "geöffnet. Bitte es später noch einmal versuchen.")
+                                    .arg(v.schema)
+                                    .arg(ENTSCHEIDUNG_WARTEN_MS / 60000));
+        if (!hinweis.wartezeit().warten(50))
+            werfen(DB_GESPERRT, QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderer Arbeitsplatz "
+                                               "gerade öffnet, wurde abgebrochen; sie wurde hier nicht geöffnet.")
+                                    .arg(v.schema));
+    }
 }
 
 // The tables of a schema (the layer's own, "$stand", included).

@@ -4,6 +4,8 @@
 
 #include "platform/datenbank_intern.h"
 #include "platform/dateien.h"
+#include "platform/mauszeiger.h"
+#include "platform/wartezeit.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -104,6 +106,18 @@ int verbindungspause_ms() { return wiederverbindung().pause_ms; }
 
 void wartehinweis_zeigen(const QString& hinweis) {
     if (wiederverbindung().hinweis) wiederverbindung().hinweis(hinweis);
+}
+
+Wartehinweis::Wartehinweis(const QString& text) : zeiger_(mauszeiger_aktuell()) {
+    mauszeiger_setzen(ZEIGER_SANDUHR);
+    wartehinweis_zeigen(text);
+    warten_ = std::make_unique<Wartezeit>(text);
+}
+
+Wartehinweis::~Wartehinweis() {
+    warten_.reset();
+    wartehinweis_zeigen(QString());
+    mauszeiger_setzen(zeiger_);
 }
 
 void qt_verbindung_entfernen(const QString& name) {

@@ -85,7 +85,6 @@ protected:
     }
     void TearDown() override {
         db_.schliessen();
-        datenbank_wartezeit_setzen(10000);
         DatenbankTest::TearDown();
     }
     QString pfad() const { return db_pfad(QStringLiteral("SCHLUESSEL.MDB")); }

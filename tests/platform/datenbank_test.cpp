@@ -2724,6 +2724,40 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
     }
 }
 
+// Another workstation is deciding over the database (it holds the lock of what the database is,
+// as while it makes the database or copies a file of its own there): this one waits for it with
+// the note of the wait, however short the wait for a store is, and opens the database once the
+// other is done; it neither fails nor makes one beside it.
+TEST_P(Serverschema, EinArbeitsplatzWartetAufDieEntscheidungEinesAnderen) {
+    const QString bin = arbeitsplatz(QStringLiteral("BIN"));
+    {
+        Datenbank db = Datenbank::anlegen(bin + datei(), {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    abfragen(verbindung_, QStringLiteral("BEGIN"));
+    abfragen(verbindung_, QStringLiteral("SELECT pg_advisory_xact_lock(7068, hashtext(?))"), {datei().toUpper()});
+    QStringList hinweise;
+    datenbank_wartehinweis_setzen([&](const QString& h) {
+        hinweise << h;
+        // The other workstation is done once this one waits for it.
+        if (!h.isEmpty() && hinweise.size() == 1) abfragen(verbindung_, QStringLiteral("COMMIT"));
+    });
+    datenbank_wartezeit_setzen(300);
+    try {
+        Datenbank db = Datenbank::oeffnen(arbeitsplatz(QStringLiteral("release")) + datei());
+        EXPECT_EQ(namen(db), QStringList{QStringLiteral("eins")});
+    } catch (const Datenbankfehler& f) {
+        ADD_FAILURE() << f.nummer << " " << f.text.toStdString();
+    }
+    datenbank_wartehinweis_setzen({});
+    EXPECT_EQ(hinweise, (QStringList{QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Arbeitsplatz "
+                                                    "geöffnet, bitte warten ...")
+                                         .arg(datei().toUpper()),
+                                     QString()}));
+    EXPECT_FALSE(schema_da(QStringLiteral("BIN/") + datei().toUpper()));
+    EXPECT_FALSE(schema_da(QStringLiteral("RELEASE/") + datei().toUpper()));
+}
+
 // A workstation without the setting Programmordner in an office whose database of the program
 // folder lies under a folder's name. Made on workstations with Programmordner=BUERO: said, naming
 // it and the setting, and nothing made beside it. Of the earlier naming of a program folder of

@@ -69,6 +69,8 @@ void DatenbankTest::SetUp() {
 }
 
 void DatenbankTest::TearDown() {
+    // A test that shortened the wait for a lock and stopped half way leaves the next the usual one.
+    datenbank_wartezeit_setzen(10000);
     datenbankserver_vorgeben(std::nullopt);
     datenbankbeobachter_setzen({});
     netzlaufwerkpruefung_setzen({});
