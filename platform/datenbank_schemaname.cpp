@@ -154,7 +154,7 @@ void identitaet_sperren(const Verbindung& v, const QString& identitaet) {
                                                "geöffnet. Bitte es später noch einmal versuchen.")
                                     .arg(v.schema)
                                     .arg(ENTSCHEIDUNG_WARTEN_MS / 60000));
-        if (!hinweis.wartezeit().warten(50))
+        if (!hinweis.wartezeit().warten(Wartezeit::SCHEIBE_MS))
             werfen(DB_GESPERRT, QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderer Arbeitsplatz "
                                                "gerade öffnet, wurde abgebrochen; sie wurde hier nicht geöffnet.")
                                     .arg(v.schema));
