@@ -4,7 +4,6 @@
 #include "platform/datenbank_intern.h"
 #include "platform/dateien.h"
 #include "platform/datenbankmeldungen.h"
-#include "platform/mauszeiger.h"
 #include "platform/wartezeit.h"
 
 #include <QCoreApplication>
