@@ -19,18 +19,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 using namespace datenbank_intern;
 
 namespace {
-
-// The server's names hold 63 bytes.
-QString schemaname_kuerzen(QString name) {
-    while (name.toUtf8().size() > 63) name.chop(1);
-    return name;
-}
 
 QFileInfo datenbankdatei(const QString& pfad) { return QFileInfo(QDir::cleanPath(pfad_nativ(pfad))); }
 
@@ -88,17 +84,25 @@ void datenbank_des_programmordners(const QString& pfad, bool ja) {
         programmordnerdatenbanken().erase(registerschluessel(pfad));
 }
 
-QString server_schema_frueher(const QString& pfad) {
+namespace {
+
+// The full names, before the server's 63 bytes are minded: by the folder's name, and by what the
+// database is.
+QString voller_name_frueher(const QString& pfad) {
     const QFileInfo fi = datenbankdatei(pfad);
-    return schemaname_kuerzen((fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper());
+    return (fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper();
+}
+QString voller_name(const QString& pfad) {
+    if (!des_programmordners(pfad)) return voller_name_frueher(pfad);
+    const QString name = programmordnername();
+    return ((name.isEmpty() ? QString() : name + QLatin1Char('/')) + datenbankdatei(pfad).fileName()).toUpper();
 }
 
-QString server_schema(const QString& pfad) {
-    if (!des_programmordners(pfad)) return server_schema_frueher(pfad);
-    const QString name = programmordnername();
-    return schemaname_kuerzen(
-        ((name.isEmpty() ? QString() : name + QLatin1Char('/')) + datenbankdatei(pfad).fileName()).toUpper());
-}
+}  // namespace
+
+QString server_schema_frueher(const QString& pfad) { return schemaname_bilden(voller_name_frueher(pfad)); }
+
+QString server_schema(const QString& pfad) { return schemaname_bilden(voller_name(pfad)); }
 
 void datenbank_mandanten_nennen(const QStringList& mandanten) {
     std::lock_guard<std::mutex> l(register_sperre());
@@ -114,7 +118,7 @@ namespace {
 // otherwise.
 QString name_ohne_einstellung(const Verbindung& v) {
     if (programmordnername().isEmpty() || !des_programmordners(v.pfad)) return {};
-    const QString ohne = schemaname_kuerzen(datenbankdatei(v.pfad).fileName().toUpper());
+    const QString ohne = schemaname_bilden(datenbankdatei(v.pfad).fileName().toUpper());
     return ohne == v.schema ? QString() : ohne;
 }
 
@@ -122,7 +126,7 @@ QString name_ohne_einstellung(const Verbindung& v) {
 // its settings say: a database of the program folder by its file name, any other by its folder's
 // name and its file name (a client's by the client).
 QString identitaet(const Verbindung& v) {
-    return des_programmordners(v.pfad) ? schemaname_kuerzen(datenbankdatei(v.pfad).fileName().toUpper())
+    return des_programmordners(v.pfad) ? schemaname_bilden(datenbankdatei(v.pfad).fileName().toUpper())
                                        : server_schema_frueher(v.pfad);
 }
 
@@ -161,6 +165,15 @@ void identitaet_sperren(const Verbindung& v, const QString& identitaet) {
     }
 }
 
+// The locks of what the database is and of its name, in this order (every workstation takes
+// the one of what a database of the program folder is first): a workstation of the office under
+// a setting and one of a folder of the same name never decide over one name at once.
+void sperren(const Verbindung& v) {
+    const QString wer = identitaet(v);
+    identitaet_sperren(v, wer);
+    if (v.schema != wer) identitaet_sperren(v, v.schema);
+}
+
 // The tables of a schema (the layer's own, "$stand", included).
 QStringList schematabellen(const Verbindung& v, const QString& schema) {
     QStringList namen;
@@ -172,15 +185,63 @@ QStringList schematabellen(const Verbindung& v, const QString& schema) {
     return namen;
 }
 
+// The database's own tables of a schema: those this layer made (each has its row key's index
+// "<table>$$schluessel"), and its own ones ("$stand"); a table another program put there is none.
+QStringList eigene_tabellen(const Verbindung& v, const QString& schema) {
+    QStringList namen;
+    QSqlQuery q = ausfuehren(
+        v,
+        QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                       "n.nspname = ? AND c.relkind = 'r' AND (left(c.relname, 1) = '$' OR EXISTS (SELECT 1 FROM "
+                       "pg_index x JOIN pg_class i ON i.oid = x.indexrelid WHERE x.indrelid = c.oid AND (i.relname "
+                       "= c.relname || '$$schluessel' OR (octet_length(c.relname) > 50 AND starts_with(i.relname, "
+                       "c.relname) AND strpos(i.relname, '$') > 0)))) ORDER BY c.oid"),
+        {schema});
+    while (q.next()) namen << q.value(0).toString();
+    return namen;
+}
+
+// Runs arbeit, which holds or reads tables of the server, under a savepoint with a short wait for
+// each lock: a table another program holds is waited for in slices, with the windows painted and
+// the note of the wait, for as long as a store waits at most (the user may cancel it). So no look
+// before a decision queues behind another program's lock with the windows frozen.
+void ohne_stillstand(const Verbindung& v, const QString& schema, const std::function<void()>& arbeit) {
+    std::optional<Wartehinweis> hinweis;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+        ausfuehren(v, QStringLiteral("SAVEPOINT ohne_stillstand"));
+        ausfuehren(v, QStringLiteral("SET LOCAL lock_timeout TO %1").arg(Wartezeit::SCHEIBE_MS));
+        try {
+            arbeit();
+            ausfuehren(v, QStringLiteral("SET LOCAL lock_timeout TO %1").arg(datenbank_wartezeit()));
+            ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT ohne_stillstand"));
+            return;
+        } catch (const Datenbankfehler& f) {
+            ausfuehren(v, QStringLiteral("ROLLBACK TO SAVEPOINT ohne_stillstand"));
+            ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT ohne_stillstand"));
+            if (f.nummer != DB_GESPERRT || uhr.elapsed() >= datenbank_wartezeit()) throw;
+        }
+        if (!hinweis)
+            hinweis.emplace(
+                QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, bitte warten ...")
+                    .arg(schema));
+        if (!hinweis->wartezeit().warten(Wartezeit::SCHEIBE_MS))
+            werfen(DB_GESPERRT, QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderes Programm gerade "
+                                               "benutzt, wurde abgebrochen; sie wurde hier nicht geöffnet.")
+                                    .arg(schema));
+    }
+}
+
 QString tabelle_im_schema(const QString& schema, const QString& tabelle) {
     return name_sql(schema) + QLatin1Char('.') + name_sql(tabelle);
 }
 
-// The rows of a schema (the layer's own table aside); sperren: every table of it held against every
-// other program to the end of the transaction first (a statement of one waiting meanwhile looks
-// its tables up anew afterwards). A table that cannot be held or counted throws.
+// The rows of a schema, over the database's own tables (the layer's "$stand" aside); sperren:
+// every one of them held against every other program to the end of the transaction first (a statement of one waiting
+// meanwhile looks its tables up anew afterwards). A table that cannot be held or counted throws.
 int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren) {
-    QStringList tabellen = schematabellen(v, schema);
+    QStringList tabellen = eigene_tabellen(v, schema);
     // The layer's own tables last: a program that stores a row holds its table first, then "$stand".
     std::stable_partition(tabellen.begin(), tabellen.end(),
                           [](const QString& t) { return !t.startsWith(QLatin1Char('$')); });
@@ -202,12 +263,28 @@ int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren)
 void zaehlen(const Verbindung& v, Schemastand& s, bool sperren) {
     ausfuehren(v, QStringLiteral("SAVEPOINT zaehlen"));
     try {
-        s.zeilen = zeilen_zaehlen(v, s.name, sperren);
+        ohne_stillstand(v, s.name, [&] { s.zeilen = zeilen_zaehlen(v, s.name, sperren); });
         ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT zaehlen"));
     } catch (const Datenbankfehler& f) {
         ausfuehren(v, QStringLiteral("ROLLBACK TO SAVEPOINT zaehlen"));
         s.fehlernummer = f.nummer;
         s.fehler = f.text;
+    }
+}
+
+// The rows of a database file of this workstation, over all its tables (empty: it could not be
+// read).
+std::optional<int64_t> dateizeilen(const QString& pfad) {
+    try {
+        auto datei = datenbank_intern::verbinden(pfad, false);
+        int64_t summe = 0;
+        for (const QString& t : datei->dialekt->tabellen_lesen(*datei))
+            datei->dialekt->zeilen_lesen(*datei, QStringLiteral("SELECT count(*) FROM %1").arg(name_sql(t)), {},
+                                         [&](const Ergebniszeile& e) { summe += e.ganzzahl(0); });
+        return summe;
+    } catch (const Datenbankfehler&) {
+        // Said as rows that could not be counted: the file is never passed over as empty.
+        return std::nullopt;
     }
 }
 
@@ -233,21 +310,38 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         b.mandanten = mandantenschluessel();
     }
     b.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
+    if (b.lokale_datei) {
+        b.dateipfad = v.pfad;
+        b.dateizeilen = dateizeilen(v.pfad);
+    }
+    // The names an earlier version cut to the server's 63 bytes.
+    for (const QString& voll : {voller_name(v.pfad), voller_name_frueher(v.pfad)})
+        if (const QString alt = schemaname_frueher_gekuerzt(voll);
+            alt != schemaname_bilden(voll) &&
+            std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(), [&](const Schemastand& s) { return s.name == alt; }))
+            b.gekuerzt.push_back(nur_name(alt));
     // One question for every name: a schema renamed meanwhile is seen under the one or the other.
     const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
-    QSqlQuery q =
-        ausfuehren(v,
-                   QStringLiteral("SELECT nspname, coalesce(obj_description(oid, 'pg_namespace'), '') FROM "
-                                  "pg_namespace WHERE nspname IN (?, ?, ?) OR (? AND right(nspname, ?) = ?) "
-                                  "OR strpos(nspname, '_ALT') > 0 ORDER BY nspname"),
-                   {b.eigen.name, b.ohne_einstellung ? b.ohne_einstellung->name : b.eigen.name,
-                    b.frueher ? b.frueher->name : b.eigen.name, b.des_programmordners, int(datei.size()), datei});
+    const auto gekuerzt = [&](size_t i) { return i < b.gekuerzt.size() ? b.gekuerzt[i].name : b.eigen.name; };
+    QSqlQuery q = ausfuehren(
+        v,
+        QStringLiteral("SELECT nspname, coalesce(obj_description(oid, 'pg_namespace'), ''), "
+                       "coalesce(obj_description(oid, 'pg_namespace'), '') LIKE 'zelvo:%' OR EXISTS (SELECT 1 FROM "
+                       "pg_type t WHERE t.typnamespace = pg_namespace.oid AND t.typname = 'jet_datum') FROM "
+                       "pg_namespace WHERE nspname IN (?, ?, ?, ?, ?) OR (? AND right(nspname, ?) = ?) "
+                       "OR strpos(nspname, '_ALT') > 0 ORDER BY nspname"),
+        {b.eigen.name, b.ohne_einstellung ? b.ohne_einstellung->name : b.eigen.name,
+         b.frueher ? b.frueher->name : b.eigen.name, gekuerzt(0), gekuerzt(1), b.des_programmordners, int(datei.size()),
+         datei});
     while (q.next()) {
         const QString name = q.value(0).toString();
         Schemastand s = nur_name(name);
         s.da = true;
         s.kennzeichen = q.value(1).toString();
+        s.der_suite = q.value(2).toBool();
         b.vergeben << name;
+        for (Schemastand& g : b.gekuerzt)
+            if (g.name == name) g = s;
         if (name == b.eigen.name)
             b.eigen = s;
         else if (b.ohne_einstellung && name == b.ohne_einstellung->name)
@@ -259,13 +353,18 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
     }
     // The rows, where the decision weighs them: of the earlier name and the own one beside it, and
     // of every other folder's schema that may be the office's while none of the own names is there.
-    if (b.frueher && b.frueher->da && (!b.des_programmordners || frueher_des_programmordners(b, *b.frueher, false))) {
+    // A schema that is not this suite's is never counted, nor held.
+    if (b.frueher && b.frueher->da && b.frueher->der_suite &&
+        (!b.des_programmordners || frueher_des_programmordners(b, *b.frueher, false))) {
         zaehlen(v, *b.frueher, sperren);
-        if (b.eigen.da) zaehlen(v, b.eigen, sperren);
+        if (b.eigen.da && b.eigen.der_suite) zaehlen(v, b.eigen, sperren);
     }
     if (!b.eigen.da && !(b.ohne_einstellung && b.ohne_einstellung->da))
         for (Schemastand& s : b.anderswo)
-            if (frueher_des_programmordners(b, s, true)) zaehlen(v, s, false);
+            if (s.der_suite && frueher_des_programmordners(b, s, true)) zaehlen(v, s, false);
+    // The rows of the database the server holds, where the workstation's own file holds rows too.
+    if (b.lokale_datei && b.eigen.da && b.eigen.der_suite && !b.eigen.zeilen && b.dateizeilen != int64_t(0))
+        zaehlen(v, b.eigen, false);
     return b;
 }
 
@@ -355,7 +454,12 @@ void kennzeichnen(const Verbindung& v, bool neu) {
 
 QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     Schemawahl w;
-    transaktion_ausfuehren(v, [&] { w = schema_waehlen(befund_sammeln(v, false, false)); });
+    // Under the locks, as the decision: what another workstation decides is waited for with the
+    // note of the wait, never queued behind with the windows frozen.
+    transaktion_ausfuehren(v, [&] {
+        sperren(v);
+        w = schema_waehlen(befund_sammeln(v, false, false));
+    });
     return w.vorhanden ? w.da_unter : QString();
 }
 
@@ -363,7 +467,7 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
                                           const std::function<void()>& ohne_schema) {
     Schemawahl w;
     transaktion_ausfuehren(v, [&] {
-        identitaet_sperren(v, identitaet(v));
+        sperren(v);
         w = schema_waehlen(befund_sammeln(v, anlegen, true));
         switch (w.ausgang) {
         case Schemaausgang::ablehnen: werfen(w.fehlernummer, w.text);

@@ -3,7 +3,10 @@
 
 #include "platform/datenbank_typen.h"
 
+#include <QByteArray>
 #include <QChar>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QLatin1Char>
 #include <QLatin1String>
 
@@ -17,6 +20,38 @@ QString genannt(const QString& name) { return QLatin1Char('\'') + name + QLatin1
 QString ordner_von(const QString& schema) { return schema.section(QLatin1Char('/'), 0, -2); }
 
 }  // namespace
+
+QString schemaname_frueher_gekuerzt(const QString& voll) {
+    QString name = voll;
+    while (name.toUtf8().size() > 63) name.chop(1);
+    return name;
+}
+
+namespace {
+
+// A text's front part of at most bytes bytes of UTF-8, never half a character.
+QString vorn_bis(const QString& text, qsizetype bytes) {
+    QString vorn = text;
+    while (vorn.toUtf8().size() > bytes) vorn.chop(vorn.size() > 1 && vorn.back().isLowSurrogate() ? 2 : 1);
+    return vorn;
+}
+
+}  // namespace
+
+QString schemaname_bilden(const QString& voll) {
+    const QByteArray bytes = voll.toUtf8();
+    if (bytes.size() <= 63) return voll;
+    // "~" and 8 hexadecimal digits of the whole name's digest after the readable part; the file's
+    // name stays whole at the end where there is room for it.
+    const QString zeichen =
+        QLatin1Char('~') +
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
+    const qsizetype schraeg = voll.lastIndexOf(QLatin1Char('/'));
+    const QString datei = schraeg >= 0 ? voll.mid(schraeg) : QString();
+    if (schraeg > 0 && (zeichen + datei).toUtf8().size() <= 63 - 8)
+        return vorn_bis(voll.left(schraeg), 63 - (zeichen + datei).toUtf8().size()) + zeichen + datei;
+    return vorn_bis(voll, 63 - zeichen.toUtf8().size()) + zeichen;
+}
 
 bool frueher_des_programmordners(const Schemabefund& b, const Schemastand& s, bool fremd) {
     if (b.mandanten.contains(ordner_von(s.name).toUpper()) || s.kennzeichen.contains(SCHEMA_MIT_EINSTELLUNG))
@@ -185,9 +220,131 @@ Schemawahl anderswo_melden(const Schemabefund& b, const QStringList& dort, const
                     dort.front().mid(1).chopped(1));
 }
 
+// A schema under the own name that is no database of this suite: said, and nothing changes.
+Schemawahl fremd_melden(const Schemabefund& b) {
+    return ablehnen(
+        DB_UNBEKANNTES_FORMAT,
+        QStringLiteral("Auf dem Datenbankserver gibt es unter dem Namen '%1' ein Schema, das keine "
+                       "Datenbank dieses Programms ist: es hat weder deren Tabellen noch deren Kennzeichen. "
+                       "Es wurde weder geöffnet noch verändert, und es wurde keine Datenbank daneben "
+                       "angelegt. Bitte von dem, der den Datenbankserver betreut, klären lassen, wem es "
+                       "gehört, und es unter einen anderen Namen bringen lassen.")
+            .arg(b.eigen.name),
+        b.eigen.name);
+}
+
+// The setting Programmordner names a client's folder: the office's databases and the client's
+// would share their names.
+Schemawahl mandant_melden(const Schemabefund& b) {
+    return ablehnen(
+        DB_DATEI_NICHT_OEFFNEN,
+        QStringLiteral("Die Einstellung Programmordner=%1 (ZELVO_S.INI, Abschnitt [Datenbankserver]) ist der Name des "
+                       "Mandanten %2: die Datenbanken des Programmordners hießen auf dem Datenbankserver wie die "
+                       "des Mandanten ('%3'). Die Datenbank wurde nicht geöffnet, und nichts wurde angelegt oder "
+                       "geändert. Bitte auf allen Arbeitsplätzen einen Namen setzen, der kein Mandant ist (oder die "
+                       "Einstellung entfernen).")
+            .arg(b.einstellung, b.einstellung.toUpper(), b.eigen.name),
+        b.eigen.da ? b.eigen.name : QString());
+}
+
+// The schema of the own name was made for the other kind of database: the office's under a
+// setting, while this is a folder's (a client's), or the other way round.
+Schemawahl anderer_art_melden(const Schemabefund& b) {
+    const QString wessen = b.des_programmordners
+                               ? QStringLiteral("für den Ordner %1 (einen Mandanten)").arg(ordner_von(b.eigen.name))
+                               : QStringLiteral(
+                                     "als Datenbank des Programmordners unter der Einstellung "
+                                     "Programmordner=%1")
+                                     .arg(ordner_von(b.eigen.name));
+    return ablehnen(
+        DB_DATEI_NICHT_OEFFNEN,
+        QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde %2 angelegt und ist nicht diese. Sie wurde "
+                       "nicht geöffnet, und nichts wurde geändert. Bitte auf allen Arbeitsplätzen eine Einstellung "
+                       "Programmordner setzen, die kein Mandant ist, und von dem, der den Datenbankserver betreut, "
+                       "prüfen lassen, wessen Daten in '%1' liegen.")
+            .arg(b.eigen.name, wessen),
+        b.eigen.name);
+}
+
+// A name an earlier version cut to 63 bytes lies there, while the own one does not: whose data it
+// holds cannot be told (two files of a folder may have gone into it), so nothing is taken or made.
+Schemawahl gekuerzt_melden(const Schemabefund& b, const Schemastand& s) {
+    return ablehnen(
+        DB_DATEI_NICHT_GEFUNDEN,
+        QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; eine frühere Version hat ihren "
+                       "Namen, der länger als 63 Bytes ist, auf '%2' gekürzt, und unter diesem Namen können auch "
+                       "die Daten einer anderen Datenbank desselben Ordners liegen. Es wurde keine neue Datenbank "
+                       "angelegt und nichts geändert. Bitte von dem, der den Datenbankserver betreut, prüfen lassen, "
+                       "welche Daten in '%2' liegen, und sie unter den Namen '%1' bringen lassen (ALTER SCHEMA, alle "
+                       "Programme beendet).")
+            .arg(b.eigen.name, s.name),
+        s.name);
+}
+
+QString zeilen_text(const std::optional<int64_t>& zeilen) {
+    return zeilen ? QStringLiteral("%1 Datensätze").arg(*zeilen) : QStringLiteral("Datensätze in nicht zählbarer Zahl");
+}
+
+// The workstation's own file holds rows while the server holds the database already: said,
+// naming both; nothing is merged, and the file stays as it is.
+Schemawahl datei_melden(const Schemabefund& b, const Schemawahl& w) {
+    std::optional<int64_t> dort = b.eigen.zeilen;
+    for (const auto& [name, anzahl] : w.zeilen)
+        if (name == w.da_unter) dort = anzahl;
+    return ablehnen(
+        DB_DATEI_NICHT_OEFFNEN,
+        QStringLiteral(
+            "Die Datenbank %1 dieses Arbeitsplatzes (%2) wurde nicht auf den Datenbankserver übernommen: der "
+            "Datenbankserver hat die Datenbank schon unter '%3' (%4), von einem anderen Arbeitsplatz angelegt "
+            "oder übernommen. Sie wurde hier nicht geöffnet; nichts wurde zusammengeführt, und die Datei bleibt "
+            "unverändert, wo sie ist. Sollen die Daten des Datenbankservers gelten, bitte die Datei beiseite legen "
+            "(umbenennen oder in einen anderen Ordner verschieben). Sollen die der Datei gelten, bitte die "
+            "Datenbank '%3' von dem, der den Datenbankserver betreut, umbenennen lassen: dann übernimmt dieser "
+            "Arbeitsplatz die Datei beim nächsten Öffnen. Was nur auf der anderen Seite eingegeben wurde, muss von "
+            "Hand übernommen werden.")
+            .arg(QDir::toNativeSeparators(b.dateipfad), zeilen_text(b.dateizeilen), w.da_unter, zeilen_text(dort)),
+        w.da_unter);
+}
+
+Schemawahl waehlen(const Schemabefund& b);
+
 }  // namespace
 
-Schemawahl schema_waehlen(const Schemabefund& b) {
+Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
+    // A schema that is not this suite's is none of the database's names: never taken over,
+    // renamed or dropped. Under the own name it is said.
+    Schemabefund b = gesammelt;
+    const auto fremd_weg = [](Schemastand& s) {
+        if (s.da && !s.der_suite) {
+            s.da = false;
+            s.zeilen.reset();
+        }
+    };
+    if (b.ohne_einstellung) fremd_weg(*b.ohne_einstellung);
+    if (b.frueher) fremd_weg(*b.frueher);
+    for (Schemastand& s : b.anderswo) fremd_weg(s);
+    for (Schemastand& s : b.gekuerzt) fremd_weg(s);
+    if (b.eigen.da && !b.eigen.der_suite) return fremd_melden(b);
+    if (b.des_programmordners && !b.einstellung.isEmpty() && b.mandanten.contains(b.einstellung.toUpper()))
+        return mandant_melden(b);
+    if (b.eigen.da &&
+        (b.des_programmordners ? !b.einstellung.isEmpty() && b.eigen.kennzeichen.contains(SCHEMA_NACH_ORDNER)
+                               : b.eigen.kennzeichen.contains(SCHEMA_MIT_EINSTELLUNG)))
+        return anderer_art_melden(b);
+    if (!b.eigen.da)
+        for (const Schemastand& s : b.gekuerzt)
+            if (s.da) return gekuerzt_melden(b, s);
+    Schemawahl w = waehlen(b);
+    if (b.lokale_datei && w.vorhanden &&
+        (w.ausgang == Schemaausgang::finden || w.ausgang == Schemaausgang::uebernehmen) &&
+        (!b.dateizeilen || *b.dateizeilen > 0))
+        return datei_melden(b, w);
+    return w;
+}
+
+namespace {
+
+Schemawahl waehlen(const Schemabefund& b) {
     const Schemastand& eigen = b.eigen;
     // The earlier name counts where it can be this database: the program folder's of the earlier
     // naming, never a client's.
@@ -257,3 +414,5 @@ Schemawahl schema_waehlen(const Schemabefund& b) {
     }
     return w;
 }
+
+}  // namespace

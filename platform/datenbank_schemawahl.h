@@ -36,6 +36,10 @@ struct Schemastand {
     std::optional<int64_t> zeilen;
     int fehlernummer = 0;
     QString fehler;
+    // Whether it is a database of this suite: it carries the suite's mark, or the types every
+    // database of this layer is made with. A schema of anything else is never taken over,
+    // renamed, dropped or written into, and its tables are never counted as rows of a database.
+    bool der_suite = true;
 };
 
 struct Schemabefund {
@@ -59,8 +63,14 @@ struct Schemabefund {
     QStringList mandanten;
     // The names of the server's schemas that a name put aside may not take.
     QStringList vergeben;
-    // A database file of this workstation at the database's path (to be taken over).
+    // Under the names an earlier version gave the database by cutting a name past the server's
+    // 63 bytes (one cut name may have served several databases of a folder).
+    std::vector<Schemastand> gekuerzt;
+    // A database file of this workstation at the database's path (to be taken over), its path as
+    // the user knows it and its rows (empty: they could not be counted).
     bool lokale_datei = false;
+    QString dateipfad;
+    std::optional<int64_t> dateizeilen;
 };
 
 enum class Schemaausgang {
@@ -95,6 +105,13 @@ struct Schemawahl {
 // with the setting Programmordner work with; under the name of another folder than the settings
 // name (fremd) only as an earlier version left it, without a mark of this layer.
 bool frueher_des_programmordners(const Schemabefund& befund, const Schemastand& schema, bool fremd);
+
+// The name of a schema for the full name of a database ("FOLDER/FILE" or "FILE", upper case): the
+// full name where the server holds it (63 bytes), else a readable part of it and a short digest of
+// the whole, the same on every workstation, so no two databases share a name the server cut.
+QString schemaname_bilden(const QString& voll);
+// The name an earlier version gave it: cut to 63 bytes.
+QString schemaname_frueher_gekuerzt(const QString& voll);
 
 // The decision from the facts alone.
 Schemawahl schema_waehlen(const Schemabefund& befund);

@@ -2067,6 +2067,12 @@ Schemastand fehlt(const QString& name) {
     s.name = name;
     return s;
 }
+// A schema of something else: none of this suite's types, no mark.
+Schemastand fremd(const QString& name, int64_t zeilen) {
+    Schemastand s = da(name, zeilen);
+    s.der_suite = false;
+    return s;
+}
 
 // The facts of the office's article database as a workstation gathers them: its own name (the file
 // name, or under the setting), the earlier naming of the folder its settings name (BIN on BIN's
@@ -2100,12 +2106,21 @@ struct Buerofakten {
                 if (s.name == name) return s;
             return fehlt(name);
         };
-        b.eigen = stand(einstellung.isEmpty() ? datei : einstellung + QLatin1Char('/') + datei);
+        const QString voll = (einstellung.isEmpty() ? datei : einstellung + QLatin1Char('/') + datei).toUpper();
+        b.eigen = stand(schemaname_bilden(voll));
         if (!einstellung.isEmpty()) b.ohne_einstellung = stand(datei);
         b.frueher = stand(ordner + QLatin1Char('/') + datei);
+        if (schemaname_frueher_gekuerzt(voll) != b.eigen.name)
+            b.gekuerzt.push_back(stand(schemaname_frueher_gekuerzt(voll)));
+        // A file of the workstation beside holds no row, unless the case says otherwise.
+        if (lokale_datei) {
+            b.dateipfad = QStringLiteral("/home/buero/BIN/ARTIKEL.MDB");
+            b.dateizeilen = 0;
+        }
         for (const Schemastand& s : schemas) {
             b.vergeben << s.name;
-            if (s.name != b.eigen.name && s.name != b.frueher->name && s.name.contains(QLatin1Char('/')))
+            if (s.name != b.eigen.name && s.name != b.frueher->name && s.name.contains(QLatin1Char('/')) &&
+                s.name.endsWith(QLatin1Char('/') + datei))
                 b.anderswo.push_back(s);
         }
         return b;
@@ -2155,8 +2170,29 @@ TEST(Schemawahl, JederFallEinAusgang) {
         QString ablauf;
         bool vorhanden;
         QStringList im_text;
+        // What the facts hold besides (a database of a folder, the rows of a file).
+        std::function<void(Schemabefund&)> dazu = {};
     };
-    const std::vector<Fall> faelle = {
+    // A client's database, not the office's: named by its folder alone.
+    const auto des_mandanten = [](Schemabefund& b) {
+        b.des_programmordners = false;
+        b.einstellung.clear();
+        b.ohne_einstellung.reset();
+        b.frueher.reset();
+        b.anderswo.clear();
+    };
+    const auto mit_zeilen = [](int64_t zeilen) { return [zeilen](Schemabefund& b) { b.dateizeilen = zeilen; }; };
+    // Settings past the server's names: 52 bytes, 60 bytes of umlauts, 70 bytes.
+    const QString L52 = QString(52, QLatin1Char('L')), L60 = QString(30, QChar(0xC4)),
+                  L70 = QString(70, QLatin1Char('L'));
+    const auto lang = [](const QString& einstellung, const QString& datei) {
+        return schemaname_bilden(einstellung + QLatin1Char('/') + datei);
+    };
+    const auto lang_gekuerzt = [](const QString& einstellung, const QString& datei) {
+        return schemaname_frueher_gekuerzt(einstellung + QLatin1Char('/') + datei);
+    };
+    const QString PREISE = QStringLiteral("PREISEBLATT.MDB");
+    std::vector<Fall> faelle = {
         // The office under the file name: found, a file of the workstation beside it stays.
         {"unter dem Dateinamen", {{}, "BIN", {da(F, 3)}}, "finden", true, {}},
         {"unter dem Dateinamen, eigene Pfade", {{}, "RELEASE", {da(F, 3)}}, "finden", true, {}},
@@ -2324,15 +2360,181 @@ TEST(Schemawahl, JederFallEinAusgang) {
          "übernehmen kommt " + BIN,
          true,
          {q(BIN)}},
+        // The setting names a client's folder: the office's names would be the client's. Refused,
+        // whether the client's database is there (with its mark or of the earlier naming) or not.
+        {"Einstellung gleich einem Mandanten, dessen Datenbank markiert",
+         {QStringLiteral("Firma"), "BIN", {da(FIRMA, 2, SCHEMA_NACH_ORDNER)}, false, false, mandanten},
+         schon,
+         true,
+         {QStringLiteral("Programmordner=Firma"), QStringLiteral("Mandanten FIRMA"), q(FIRMA)}},
+        {"Einstellung gleich einem Mandanten, dessen Datenbank ohne Kennzeichen",
+         {QStringLiteral("FIRMA"), "BIN", {da(FIRMA, 2)}, false, false, mandanten},
+         schon,
+         true,
+         {QStringLiteral("Programmordner=FIRMA"), q(FIRMA)}},
+        {"Einstellung gleich einem Mandanten, anlegen",
+         {QStringLiteral("FIRMA"), "BIN", {}, true, false, mandanten},
+         schon,
+         false,
+         {QStringLiteral("Programmordner=FIRMA"), q(FIRMA)}},
+        // The client's side: its name holds the office's database under that setting, or both marks.
+        {"Mandant, unter seinem Namen die Datenbank des Büros",
+         {QStringLiteral("FIRMA"), "FIRMA", {da(FIRMA, 2, SCHEMA_MIT_EINSTELLUNG)}},
+         schon,
+         true,
+         {q(FIRMA), QStringLiteral("Programmordner=FIRMA")},
+         des_mandanten},
+        {"Mandant, unter seinem Namen beides",
+         {QStringLiteral("FIRMA"),
+          "FIRMA",
+          {da(FIRMA, 2, SCHEMA_NACH_ORDNER + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG)}},
+         schon,
+         true,
+         {q(FIRMA)},
+         des_mandanten},
+        {"Mandant, unter seinem Namen seine eigene",
+         {QStringLiteral("FIRMA"), "FIRMA", {da(FIRMA, 2, SCHEMA_NACH_ORDNER)}},
+         "finden",
+         true,
+         {},
+         des_mandanten},
+        {"Einstellung ohne Mandantenliste, unter dem Namen eine Datenbank eines Ordners",
+         {QStringLiteral("FIRMA"), "BIN", {da(FIRMA, 2, SCHEMA_NACH_ORDNER)}},
+         schon,
+         true,
+         {q(FIRMA), QStringLiteral("für den Ordner FIRMA")}},
+        // A schema of something else: never taken for the office's database, said where it takes
+        // the own name.
+        {"fremdes Schema unter einem anderen Ordner",
+         {{}, "RELEASE", {fremd(QStringLiteral("SICHERUNG/ARTIKEL.MDB"), 2)}},
+         fehlt,
+         false,
+         {q(F), QStringLiteral("nicht gefunden")}},
+        {"fremdes Schema unter einem anderen Ordner, anlegen",
+         {{}, "RELEASE", {fremd(QStringLiteral("SICHERUNG/ARTIKEL.MDB"), 2)}, true},
+         "anlegen",
+         false,
+         {}},
+        {"fremdes Schema unter dem früheren Namen", {{}, "BIN", {fremd(BIN, 2)}, true}, "anlegen", false, {}},
+        {"fremdes Schema unter dem Namen des Büros",
+         {{}, "BIN", {fremd(F, 2)}},
+         QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
+         true,
+         {q(F), QStringLiteral("keine Datenbank dieses Programms")}},
+        {"fremdes Schema unter dem Namen des Büros, anlegen",
+         {{}, "BIN", {fremd(F, 0)}, true},
+         QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
+         true,
+         {q(F)}},
+        // The workstation's own file with rows while the server holds the database: said, with
+        // the rows on each side; an empty file beside is nothing to say.
+        {"Datei mit Zeilen, die Datenbank auf dem Server",
+         {{}, "BIN", {da(F, 1)}, false, true},
+         schon,
+         true,
+         {QStringLiteral("/home/buero/BIN/ARTIKEL.MDB dieses Arbeitsplatzes (20000 Datensätze)"),
+          q(F) + QStringLiteral(" (1 Datensätze)"), QStringLiteral("Datei beiseite legen"),
+          QStringLiteral("nichts wurde zusammengeführt")},
+         mit_zeilen(20000)},
+        {"Datei mit Zeilen, die Datenbank früher unter BIN",
+         {{}, "BIN", {da(BIN, 3)}, false, true},
+         schon,
+         true,
+         {q(BIN) + QStringLiteral(" (3 Datensätze)"), QStringLiteral("(7 Datensätze)")},
+         mit_zeilen(7)},
+        {"Datei nicht zählbar, die Datenbank auf dem Server",
+         {{}, "BIN", {da(F, 1)}, false, true},
+         schon,
+         true,
+         {QStringLiteral("nicht zählbar")},
+         [](Schemabefund& b) { b.dateizeilen.reset(); }},
+        {"Datei mit Zeilen, sonst nichts", {{}, "BIN", {}, false, true}, "Datei übernehmen", false, {}, mit_zeilen(5)},
+        // Settings past 63 bytes: each file of the folder has a name of its own.
+        {"Einstellung von 52 Bytes, die andere Datei da",
+         {L52, "BIN", {da(lang(L52, PREISE), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         "anlegen",
+         false,
+         {}},
+        {"Einstellung von 60 Bytes in Umlauten, die andere Datei da",
+         {L60, "BIN", {da(lang(L60, PREISE), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         "anlegen",
+         false,
+         {}},
+        {"Einstellung von 70 Bytes, die andere Datei da",
+         {L70, "BIN", {da(lang(L70, PREISE), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         "anlegen",
+         false,
+         {}},
+        {"Einstellung von 70 Bytes, die eigene da",
+         {L70, "BIN", {da(lang(L70, F), 2, SCHEMA_MIT_EINSTELLUNG), da(lang(L70, PREISE), 2, SCHEMA_MIT_EINSTELLUNG)}},
+         "finden",
+         true,
+         {}},
+        {"Einstellung von 70 Bytes, von früher gekürzt da",
+         {L70, "BIN", {da(lang_gekuerzt(L70, F), 4, SCHEMA_MIT_EINSTELLUNG)}},
+         fehlt,
+         true,
+         {q(lang(L70, F)), q(lang_gekuerzt(L70, F)), QStringLiteral("gekürzt"), nichts.left(20)}},
+        {"Einstellung von 60 Bytes in Umlauten, von früher gekürzt da, anlegen",
+         {L60, "BIN", {da(lang_gekuerzt(L60, F), 4, SCHEMA_MIT_EINSTELLUNG)}, true},
+         fehlt,
+         true,
+         {q(lang_gekuerzt(L60, F))}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        const Schemawahl w = schema_waehlen(f.fakten.befund());
+        Schemabefund befund = f.fakten.befund();
+        if (f.dazu) f.dazu(befund);
+        const Schemawahl w = schema_waehlen(befund);
         EXPECT_EQ(ablauf(w), f.ablauf) << w.text.toStdString();
         EXPECT_EQ(w.vorhanden, f.vorhanden);
         for (const QString& teil : f.im_text) EXPECT_TRUE(w.text.contains(teil)) << w.text.toStdString();
         if (f.im_text.isEmpty()) EXPECT_TRUE(w.text.isEmpty()) << w.text.toStdString();
     }
+}
+
+// Names past the server's 63 bytes: the databases of a folder under a long setting Programmordner
+// (52 bytes, 60 of umlauts, 70) and of a long folder's name keep names of their own, each the
+// same wherever it is made, with the setting's front and the file's name to read in it.
+TEST(Schemawahl, LangeNamenBleibenJedeDatenbankEigen) {
+    const QStringList einstellungen = {QString(52, QLatin1Char('L')), QString(30, QChar(0xC4)),
+                                       QString(70, QLatin1Char('L'))};
+    const QString ordner = QStringLiteral("/srv/zelvo/BIN/");
+    const QStringList dateien = {QStringLiteral("ZELVO_ARTIKEL_A.MDB"), QStringLiteral("ZELVO_ARTIKEL_B.MDB")};
+    for (const QString& d : dateien) datenbank_des_programmordners(ordner + d, true);
+    Datenbankserver s;
+    s.server = QStringLiteral("db.buero.local");
+    s.datenbank = QStringLiteral("zelvo");
+    s.benutzer = QStringLiteral("buchhaltung");
+    for (const QString& einstellung : einstellungen) {
+        SCOPED_TRACE(einstellung.toStdString());
+        s.programmordner = einstellung;
+        datenbankserver_vorgeben(s);
+        QStringList namen;
+        for (const QString& d : dateien) {
+            const QString name = server_schema(ordner + d);
+            EXPECT_LE(name.toUtf8().size(), 63) << name.toStdString();
+            EXPECT_TRUE(name.endsWith(QLatin1Char('/') + d)) << name.toStdString();
+            EXPECT_TRUE(name.startsWith(einstellung.left(10))) << name.toStdString();
+            EXPECT_EQ(server_schema(ordner + d.toLower()), name);
+            namen << name;
+        }
+        EXPECT_NE(namen[0], namen[1]);
+    }
+    datenbankserver_vorgeben(std::nullopt);
+    for (const QString& d : dateien) datenbank_des_programmordners(ordner + d, false);
+    // A client's folder of a long name, and a file's name past 63 bytes alone.
+    const QString lang = QStringLiteral("/srv/buero/") + QString(70, QLatin1Char('M')) + QLatin1Char('/');
+    const QString a = server_schema(lang + dateien[0]), b = server_schema(lang + dateien[1]);
+    EXPECT_NE(a, b);
+    EXPECT_LE(a.toUtf8().size(), 63);
+    EXPECT_TRUE(a.endsWith(QLatin1Char('/') + dateien[0])) << a.toStdString();
+    const QString datei_lang = QString(60, QLatin1Char('D'));
+    EXPECT_NE(schemaname_bilden(datei_lang + QStringLiteral("1.MDB")),
+              schemaname_bilden(datei_lang + QStringLiteral("2.MDB")));
+    EXPECT_LE(schemaname_bilden(datei_lang + QStringLiteral("1.MDB")).toUtf8().size(), 63);
+    // Names the server holds whole stay as they were.
+    EXPECT_EQ(schemaname_bilden(QStringLiteral("FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
 }
 
 // The schemas of the server named by what every workstation of an office shares.
@@ -2857,12 +3059,14 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
 }  // namespace
 
 // A workstation of the office that starts again and again: its program folder and the place of
-// ZELVO_S.INI, the folder its settings name for the database, and the server (its address, port,
-// database, user) given. For each line "<file> <setting or -> <value>" it opens (or makes) the
-// database of that file as a database of the program folder, under that setting Programmordner,
-// stores a row with the value at once, and says "gespeichert <rows before> <its schema> || <report>";
-// refused, it says "abgelehnt <number> <message>". Then it closes every database, as a program's end
-// does. It ends when its input ends.
+// ZELVO_S.INI, the folder its settings name for the database, the server (its address, port,
+// database, user) and the keys of the office's clients (comma-separated, may be missing) given.
+// For each line "<file> <setting or -> <value>" it opens (or makes) the database of that file as a
+// database of the program folder, under that setting Programmordner (a file "<folder>/<file>" is
+// the database of that folder beside the program folder, a client's), stores a row with the value
+// at once, and says "gespeichert <rows before> <its schema> || <report>"; refused, it says
+// "abgelehnt <number> <message>". Then it closes every database, as a program's end does. Each
+// note of a wait is said as "hinweis <note>". It ends when its input ends.
 KINDAUFGABE(arbeitsplatz_speichern) {
     ordner_umlenken(argumente[0], argumente[1]);
     Datenbankserver s;
@@ -2874,6 +3078,10 @@ KINDAUFGABE(arbeitsplatz_speichern) {
         std::printf("%s\n", text.toUtf8().constData());
         std::fflush(stdout);
     };
+    if (argumente.size() > 7) datenbank_mandanten_nennen(argumente[7].split(QLatin1Char(','), Qt::SkipEmptyParts));
+    datenbank_wartehinweis_setzen([&sagen](const QString& h) {
+        if (!h.isEmpty()) sagen(QStringLiteral("hinweis ") + h);
+    });
     sagen(QStringLiteral("bereit"));
     char zeile[512];
     while (std::fgets(zeile, sizeof zeile, stdin)) {
@@ -2881,8 +3089,10 @@ KINDAUFGABE(arbeitsplatz_speichern) {
         if (teile.size() != 3) return 2;
         s.programmordner = teile[1] == QLatin1String("-") ? QString() : teile[1];
         datenbankserver_vorgeben(s);
-        const QString pfad = argumente[2] + teile[0];
-        datenbank_des_programmordners(pfad, true);
+        const bool des_ordners = teile[0].contains(QLatin1Char('/'));
+        const QString pfad =
+            des_ordners ? QDir::cleanPath(argumente[0] + QStringLiteral("/../") + teile[0]) : argumente[2] + teile[0];
+        if (!des_ordners) datenbank_des_programmordners(pfad, true);
         try {
             Datenbankdefinition def;
             def.pfad = pfad;
@@ -3038,6 +3248,186 @@ TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
     }
     if (qEnvironmentVariableIsSet("ZELVO_STARTRENNEN_RUNDEN"))
         for (const auto& [was, anzahl] : zahlen) std::cout << was.toStdString() << ": " << anzahl << "\n";
+}
+
+// A workstation of arbeitsplatz_speichern, started: its program folder below the test's, a
+// configuration folder of its own, its settings naming its own folder, the clients named.
+void arbeitsplatz_starten(QProcess& p, const QString& wurzel, const QString& programm, const QString& mandanten = {}) {
+    const QString ordner = wurzel + QLatin1Char('/') + programm + QLatin1Char('/');
+    const QString konfiguration = wurzel + QStringLiteral("/konfiguration-") + QString(programm).replace('/', '-');
+    ASSERT_TRUE(QDir().mkpath(ordner) && QDir().mkpath(konfiguration));
+    const Datenbankserver server = datenbankserver();
+    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("arbeitsplatz_speichern"), ordner,
+                                  konfiguration + QLatin1Char('/'), ordner, server.server, QString::number(server.port),
+                                  server.datenbank, server.benutzer, mandanten});
+    ASSERT_EQ(zeile_holen(p, "bereit").toStdString(), "bereit");
+}
+
+// The workstation's answer to a line: "gespeichert ..." or "abgelehnt ..." (its notes passed over).
+QString speichern(QProcess& p, const QString& zeile) {
+    p.write((zeile + QLatin1Char('\n')).toUtf8());
+    for (;;) {
+        const QString antwort = zeile_holen(p, "");
+        if (antwort.isEmpty() || antwort.startsWith(QLatin1String("gespeichert ")) ||
+            antwort.startsWith(QLatin1String("abgelehnt ")))
+            return antwort;
+    }
+}
+
+void beenden(QProcess& p) {
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+// The rows of a schema's table ZWEITE as the server holds them.
+QStringList zeilen_von(const QString& verbindung, const QString& schema) {
+    QStringList zeilen;
+    QSqlQuery q = abfragen(verbindung, QStringLiteral("SELECT name FROM \"%1\".\"ZWEITE\" ORDER BY nr").arg(schema));
+    while (q.next()) zeilen << q.value(0).toString();
+    return zeilen;
+}
+
+// A workstation of the office with Programmordner=FIRMA beside the database of client FIRMA, with
+// this version's mark and as the earlier version left it: refused in words, naming the setting
+// and the client; the client's workstation and the office's (without the setting) each keep their
+// own rows, and each sees only its own.
+TEST_P(Serverschema, EinProgrammordnerWieEinMandantNimmtDessenDatenbankNicht) {
+    const QString mandanten = QStringLiteral("FIRMA,DEMO");
+    QProcess buero, buero_firma, mandant;
+    arbeitsplatz_starten(buero, wurzel_.path(), QStringLiteral("a/BIN"), mandanten);
+    arbeitsplatz_starten(buero_firma, wurzel_.path(), QStringLiteral("b/BIN"), mandanten);
+    arbeitsplatz_starten(mandant, wurzel_.path(), QStringLiteral("c/BIN"), mandanten);
+    for (const bool markiert : {true, false}) {
+        SCOPED_TRACE(markiert);
+        const QString f = QStringLiteral("M%1").arg(int(markiert)) + datei();
+        const QString des_mandanten = QStringLiteral("FIRMA/") + f.toUpper();
+        EXPECT_EQ(speichern(mandant, QStringLiteral("FIRMA/%1 - K1").arg(f)),
+                  QStringLiteral("gespeichert 0 %1 || ").arg(des_mandanten).trimmed());
+        if (!markiert) kennzeichen_setzen(des_mandanten, {});
+        EXPECT_TRUE(speichern(buero, QStringLiteral("%1 - B1").arg(f)).startsWith(QStringLiteral("gespeichert 0 ")));
+        const QString abgelehnt = speichern(buero_firma, QStringLiteral("%1 FIRMA B2").arg(f));
+        EXPECT_TRUE(abgelehnt.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
+                    abgelehnt.contains(QStringLiteral("Programmordner=FIRMA")) &&
+                    abgelehnt.contains(QStringLiteral("Mandanten FIRMA")) &&
+                    abgelehnt.contains(QLatin1Char('\'') + des_mandanten + QLatin1Char('\'')))
+            << abgelehnt.toStdString();
+        EXPECT_TRUE(speichern(mandant, QStringLiteral("FIRMA/%1 - K2").arg(f))
+                        .startsWith(QStringLiteral("gespeichert 1 %1 ").arg(des_mandanten)));
+        EXPECT_TRUE(speichern(buero, QStringLiteral("%1 - B3").arg(f)).startsWith(QStringLiteral("gespeichert 1 ")));
+        EXPECT_EQ(zeilen_von(verbindung_, des_mandanten), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+        EXPECT_EQ(zeilen_von(verbindung_, f.toUpper()), (QStringList{QStringLiteral("B1"), QStringLiteral("B3")}));
+    }
+    for (QProcess* p : {&buero, &buero_firma, &mandant}) beenden(*p);
+}
+
+// Two databases of the program folder under a setting of 70 bytes stay two, each under a name the
+// server holds whole, and a second workstation finds each again.
+TEST_P(Serverschema, ZweiDatenbankenUnterEinerLangenEinstellungBleibenZwei) {
+    const QString eigen = QFileInfo(wurzel_.path()).fileName().toUpper();
+    const QString einstellung = eigen + QString(70 - eigen.size(), QLatin1Char('L'));
+    ASSERT_EQ(einstellung.toUtf8().size(), 70);
+    QProcess eins, zwei;
+    arbeitsplatz_starten(eins, wurzel_.path(), QStringLiteral("a/BIN"));
+    arbeitsplatz_starten(zwei, wurzel_.path(), QStringLiteral("b/KASSE2"));
+    QStringList namen;
+    for (const QString& f : {QStringLiteral("LANGA0.MDB"), QStringLiteral("LANGB0.MDB")}) {
+        const QString a = speichern(eins, QStringLiteral("%1 %2 E%1").arg(f, einstellung));
+        ASSERT_TRUE(a.startsWith(QStringLiteral("gespeichert 0 "))) << a.toStdString();
+        namen << a.section(' ', 2, 2);
+        EXPECT_LE(namen.back().toUtf8().size(), 63);
+        EXPECT_TRUE(namen.back().endsWith(QLatin1Char('/') + f)) << a.toStdString();
+    }
+    EXPECT_NE(namen[0], namen[1]);
+    for (const QString& f : {QStringLiteral("LANGA0.MDB"), QStringLiteral("LANGB0.MDB")}) {
+        const QString a = speichern(zwei, QStringLiteral("%1 %2 Z%1").arg(f, einstellung));
+        EXPECT_EQ(a.section(' ', 0, 2), QStringLiteral("gespeichert 1 ") + namen[f.startsWith("LANGA") ? 0 : 1]);
+    }
+    EXPECT_EQ(zeilen_von(verbindung_, namen[0]),
+              (QStringList{QStringLiteral("ELANGA0.MDB"), QStringLiteral("ZLANGA0.MDB")}));
+    EXPECT_EQ(zeilen_von(verbindung_, namen[1]),
+              (QStringList{QStringLiteral("ELANGB0.MDB"), QStringLiteral("ZLANGB0.MDB")}));
+    for (QProcess* p : {&eins, &zwei}) beenden(*p);
+}
+
+// A schema of something else (a DBA's backup "SICHERUNG/<file>" with a table of its own) is never
+// taken for the office's database: the workstation makes its own beside it, and the schema keeps
+// its table and rows, untouched. One under the office's own name is said, naming it.
+TEST_P(Serverschema, EinFremdesSchemaBleibtUnberuehrt) {
+    const QString name = datei().toUpper(), unter_dem_namen = QStringLiteral("F") + datei().toUpper();
+    const QString sicherung = QStringLiteral("SICHERUNG/") + name;
+    for (const QString& schema : {sicherung, unter_dem_namen}) {
+        abfragen(verbindung_, QStringLiteral("CREATE SCHEMA \"%1\"").arg(schema));
+        abfragen(verbindung_,
+                 QStringLiteral("CREATE TABLE \"%1\".rechnungen (nr integer, betrag numeric)").arg(schema));
+        abfragen(verbindung_, QStringLiteral("INSERT INTO \"%1\".rechnungen VALUES (1, 10.5), (2, 20)").arg(schema));
+    }
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/RELEASE"));
+    EXPECT_EQ(speichern(p, datei() + QStringLiteral(" - W1")), QStringLiteral("gespeichert 0 %1 ||").arg(name));
+    const QString abgelehnt = speichern(p, QStringLiteral("F") + datei() + QStringLiteral(" - W2"));
+    EXPECT_TRUE(abgelehnt.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_UNBEKANNTES_FORMAT)) &&
+                abgelehnt.contains(QLatin1Char('\'') + unter_dem_namen + QLatin1Char('\'')) &&
+                abgelehnt.contains(QStringLiteral("keine Datenbank dieses Programms")))
+        << abgelehnt.toStdString();
+    beenden(p);
+    for (const QString& schema : {sicherung, unter_dem_namen}) {
+        SCOPED_TRACE(schema.toStdString());
+        QSqlQuery t =
+            abfragen(verbindung_,
+                     QStringLiteral("SELECT string_agg(c.relname, ' ' ORDER BY c.relname), "
+                                    "coalesce(obj_description(n.oid, 'pg_namespace'), '') FROM pg_namespace n "
+                                    "LEFT JOIN pg_class c ON c.relnamespace = n.oid AND c.relkind = 'r' "
+                                    "WHERE n.nspname = ? GROUP BY n.oid"),
+                     {schema});
+        ASSERT_TRUE(t.next()) << "gone";
+        EXPECT_EQ(t.value(0).toString(), QStringLiteral("rechnungen"));
+        EXPECT_EQ(t.value(1).toString(), QString());
+        QSqlQuery z = abfragen(verbindung_, QStringLiteral("SELECT count(*) FROM \"%1\".rechnungen").arg(schema));
+        ASSERT_TRUE(z.next());
+        EXPECT_EQ(z.value(0).toInt(), 2);
+    }
+    EXPECT_EQ(zeilen_von(verbindung_, name), QStringList{QStringLiteral("W1")});
+}
+
+// A workstation whose database is still its own file (20,000 rows) opens after another one made the
+// database new on the server: it is told so, naming its file and the rows on each side, and
+// nothing is merged; the file stays whole where it is.
+TEST_P(Serverschema, EineEigeneDateiMitZeilenWirdGenanntUndBleibtGanz) {
+    QProcess erster, zweiter;
+    arbeitsplatz_starten(erster, wurzel_.path(), QStringLiteral("a/BIN"));
+    ASSERT_EQ(speichern(erster, datei() + QStringLiteral(" - W1")),
+              QStringLiteral("gespeichert 0 %1 ||").arg(datei().toUpper()));
+    const QString pfad = wurzel_.path() + QStringLiteral("/b/BIN/") + datei();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+    const Datenbankserver server = datenbankserver();
+    datenbankserver_vorgeben(Datenbankserver{});
+    {
+        Datenbank lokal = Datenbank::anlegen(pfad, {zweite_tabelle()});
+        lokal.transaktion([&] {
+            Recordset r = lokal.recordset(QStringLiteral("ZWEITE"));
+            for (int i = 0; i < 20000; ++i) {
+                r.neu();
+                r.setzen(QStringLiteral("name"), QStringLiteral("L%1").arg(i));
+                r.speichern();
+            }
+        });
+    }
+    datenbanken_schliessen();
+    datenbankserver_vorgeben(server);
+    const QByteArray vorher = datei_lesen(pfad);
+    arbeitsplatz_starten(zweiter, wurzel_.path(), QStringLiteral("b/BIN"));
+    const QString a = speichern(zweiter, datei() + QStringLiteral(" - W2"));
+    EXPECT_TRUE(
+        a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
+        a.contains(QDir::toNativeSeparators(pfad) + QStringLiteral(" dieses Arbeitsplatzes (20000 Datensätze)")) &&
+        a.contains(QStringLiteral("'%1' (1 Datensätze)").arg(datei().toUpper())) &&
+        a.contains(QStringLiteral("Datei beiseite legen")))
+        << a.toStdString();
+    for (QProcess* p : {&erster, &zweiter}) beenden(*p);
+    EXPECT_EQ(datei_lesen(pfad), vorher);
+    EXPECT_EQ(QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files), QStringList{datei()});
+    EXPECT_EQ(zeilen_von(verbindung_, datei().toUpper()), QStringList{QStringLiteral("W1")});
 }
 
 DATENBANK_MASCHINEN(Serverschema);
