@@ -3853,4 +3853,92 @@ TEST_P(Verbindungsverlust, EinVerlustBeimMalenWirdNachDemMalenBehoben) {
 
 INSTANTIATE_TEST_SUITE_P(Server, Verbindungsverlust, ::testing::Values(Testmaschine::PostgreSQL), testmaschine_name);
 
+// A workstation opening a database while another one's take-over of it waits for a table that a
+// third program holds: it waits for the other's decision with its windows painted, the hourglass
+// and the note from the first moment, and the wait can be cancelled, with nothing made; no look of
+// it queues behind the table. Once the table is free, the other takes the database over, and this
+// one finds it with its rows.
+TEST_P(Serverschema, WaehrendEinAndererUebernimmtWirdGemaltUndDasWartenLaesstSichAbbrechen) {
+    const QString name = datei();
+    frueher_anlegen(QStringLiteral("z/BIN"), name,
+                    {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+    const QString frueher = QStringLiteral("BIN/") + name.toUpper();
+    abfragen(verbindung_, QStringLiteral("BEGIN"));
+    abfragen(verbindung_, QStringLiteral("LOCK TABLE \"%1\".\"ZWEITE\" IN ACCESS SHARE MODE").arg(frueher));
+    QProcess a;
+    arbeitsplatz_starten(a, wurzel_.path(), QStringLiteral("a/BIN"));
+    a.write((name + QStringLiteral(" - W1\n")).toUtf8());
+    // The other workstation holds the decision and waits for the table, and says so.
+    EXPECT_TRUE(zeile_holen(a, "hinweis").contains(QLatin1Char('\'') + frueher + QLatin1Char('\'')));
+
+    plattform::warteanzeige_einrichten(0);
+    QWidget fenster;
+    auto* aufbau = new QVBoxLayout(&fenster);
+    auto* hinweisfeld = new Hinweisfeld;
+    auto* flaeche = new Malflaeche;
+    flaeche->setMinimumSize(40, 40);
+    aufbau->addWidget(hinweisfeld);
+    aufbau->addWidget(flaeche);
+    ASSERT_TRUE(zeigen_und_abwarten(fenster));
+    QStringList hinweise;
+    QList<int> zeiger;
+    datenbank_wartehinweis_setzen([&](const QString& h) {
+        hinweise << h;
+        hinweisfeld->setText(h);
+    });
+    mauszeigeranzeige_setzen([&](int z) { zeiger << z; });
+    bool ende = false;
+    int gemalt_vorher = -1;
+    QString im_dialog;
+    QStringList hinweis_gemalt;
+    bei_jedem_ereignislauf(&fenster, [&] {
+        QDialog* d = plattform::wartedialog();
+        if (ende) return true;
+        if (!d || !d->isVisible()) return false;
+        if (gemalt_vorher < 0) {
+            gemalt_vorher = flaeche->gemalt;
+            flaeche->update();
+            return false;
+        }
+        if (flaeche->gemalt == gemalt_vorher) return false;
+        im_dialog = d->findChild<QLabel*>(QStringLiteral("Wartehinweis"))->text();
+        hinweis_gemalt = hinweisfeld->gemalt;
+        d->findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        return true;
+    });
+    const QString hier = arbeitsplatz(QStringLiteral("b/Release"));
+    std::optional<Datenbankfehler> fehler;
+    try {
+        Datenbankdefinition def;
+        def.pfad = hier + name;
+        def.tabellen = {zweite_tabelle()};
+        Datenbank::oeffnen_oder_anlegen(def);
+    } catch (const Datenbankfehler& f) {
+        fehler = f;
+    }
+    ende = true;
+    datenbank_wartehinweis_setzen({});
+    mauszeigeranzeige_setzen({});
+    warteanzeige_setzen({});
+    mauszeiger_setzen(ZEIGER_STANDARD);
+    const QString hinweis =
+        QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Arbeitsplatz geöffnet, bitte warten ...")
+            .arg(name.toUpper());
+    ASSERT_TRUE(fehler) << "opened while another workstation decided";
+    EXPECT_EQ(fehler->nummer, DB_GESPERRT);
+    EXPECT_TRUE(fehler->text.contains(QStringLiteral("abgebrochen"))) << fehler->text.toStdString();
+    EXPECT_GE(gemalt_vorher, 0) << "no window offered to cancel the wait";
+    EXPECT_GT(flaeche->gemalt, gemalt_vorher) << "not painted during the wait";
+    EXPECT_EQ(im_dialog, hinweis);
+    EXPECT_TRUE(hinweis_gemalt.contains(hinweis)) << hinweis_gemalt.join('|').toStdString();
+    EXPECT_EQ(hinweise, (QStringList{hinweis, QString()}));
+    EXPECT_EQ(zeiger, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
+
+    abfragen(verbindung_, QStringLiteral("COMMIT"));
+    EXPECT_TRUE(zeile_holen(a, "gespeichert").startsWith(QStringLiteral("gespeichert 3 %1 ").arg(name.toUpper())));
+    beenden(a);
+    Datenbank db = Datenbank::oeffnen(hier + name);
+    EXPECT_EQ(namen(db).size(), 4);
+}
+
 }  // namespace
