@@ -2182,7 +2182,8 @@ TEST(Schemawahl, JederFallEinAusgang) {
         b.anderswo.clear();
     };
     const auto mit_zeilen = [](int64_t zeilen) { return [zeilen](Schemabefund& b) { b.dateizeilen = zeilen; }; };
-    // Settings past the server's names: 52 bytes, 60 bytes of umlauts, 70 bytes.
+    // Settings past the server's names: 52 bytes, 60 bytes of umlauts, 70 bytes; the other file of
+    // the folder begins as ARTIKEL.MDB does, as far as a name cut to 63 bytes keeps it.
     const QString L52 = QString(52, QLatin1Char('L')), L60 = QString(30, QChar(0xC4)),
                   L70 = QString(70, QLatin1Char('L'));
     const auto lang = [](const QString& einstellung, const QString& datei) {
@@ -2451,12 +2452,12 @@ TEST(Schemawahl, JederFallEinAusgang) {
         {"Datei mit Zeilen, sonst nichts", {{}, "BIN", {}, false, true}, "Datei übernehmen", false, {}, mit_zeilen(5)},
         // Settings past 63 bytes: each file of the folder has a name of its own.
         {"Einstellung von 52 Bytes, die andere Datei da",
-         {L52, "BIN", {da(lang(L52, PREISE), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         {L52, "BIN", {da(lang(L52, QStringLiteral("ARTIKEL.MD")), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
          "anlegen",
          false,
          {}},
         {"Einstellung von 60 Bytes in Umlauten, die andere Datei da",
-         {L60, "BIN", {da(lang(L60, PREISE), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         {L60, "BIN", {da(lang(L60, QStringLiteral("ARCHIV.MDB")), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
          "anlegen",
          false,
          {}},
