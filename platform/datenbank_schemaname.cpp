@@ -314,10 +314,11 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         b.dateipfad = v.pfad;
         b.dateizeilen = dateizeilen(v.pfad);
     }
-    // The names an earlier version cut to the server's 63 bytes.
+    // The names an earlier version cut to the server's 63 bytes. One that ends as a database's
+    // file does (".MDB") is another database's whole name, not a cut one.
     for (const QString& voll : {voller_name(v.pfad), voller_name_frueher(v.pfad)})
         if (const QString alt = schemaname_frueher_gekuerzt(voll);
-            alt != schemaname_bilden(voll) &&
+            alt != schemaname_bilden(voll) && !alt.endsWith(QLatin1String(".MDB")) &&
             std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(), [&](const Schemastand& s) { return s.name == alt; }))
             b.gekuerzt.push_back(nur_name(alt));
     // One question for every name: a schema renamed meanwhile is seen under the one or the other.

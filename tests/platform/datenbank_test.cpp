@@ -2080,19 +2080,21 @@ Schemastand fremd(const QString& name, int64_t zeilen) {
 // their own paths), and what lies under other folders' names.
 struct Buerofakten {
     Buerofakten(QString einstellung_, QString ordner_, std::vector<Schemastand> schemas_, bool anlegen_ = false,
-                bool lokale_datei_ = false, QStringList mandanten_ = {})
+                bool lokale_datei_ = false, QStringList mandanten_ = {}, QString datei_ = QStringLiteral("ARTIKEL.MDB"))
         : einstellung(std::move(einstellung_)),
           ordner(std::move(ordner_)),
           schemas(std::move(schemas_)),
           anlegen(anlegen_),
           lokale_datei(lokale_datei_),
-          mandanten(std::move(mandanten_)) {}
+          mandanten(std::move(mandanten_)),
+          datei(std::move(datei_)) {}
     QString einstellung;
     QString ordner;                    // the folder the settings name for the database
     std::vector<Schemastand> schemas;  // what the server holds (the rest is missing)
     bool anlegen;
     bool lokale_datei;
     QStringList mandanten;
+    QString datei;
     Schemabefund befund() const {
         Schemabefund b;
         b.anlegen = anlegen;
@@ -2100,7 +2102,6 @@ struct Buerofakten {
         b.einstellung = einstellung;
         b.lokale_datei = lokale_datei;
         b.mandanten = mandanten;
-        const QString datei = QStringLiteral("ARTIKEL.MDB");
         const auto stand = [&](const QString& name) {
             for (const Schemastand& s : schemas)
                 if (s.name == name) return s;
@@ -2110,8 +2111,9 @@ struct Buerofakten {
         b.eigen = stand(schemaname_bilden(voll));
         if (!einstellung.isEmpty()) b.ohne_einstellung = stand(datei);
         b.frueher = stand(ordner + QLatin1Char('/') + datei);
-        if (schemaname_frueher_gekuerzt(voll) != b.eigen.name)
-            b.gekuerzt.push_back(stand(schemaname_frueher_gekuerzt(voll)));
+        if (const QString alt = schemaname_frueher_gekuerzt(voll);
+            alt != b.eigen.name && !alt.endsWith(QLatin1String(".MDB")))
+            b.gekuerzt.push_back(stand(alt));
         // A file of the workstation beside holds no row, unless the case says otherwise.
         if (lokale_datei) {
             b.dateipfad = QStringLiteral("/home/buero/BIN/ARTIKEL.MDB");
@@ -2182,8 +2184,8 @@ TEST(Schemawahl, JederFallEinAusgang) {
         b.anderswo.clear();
     };
     const auto mit_zeilen = [](int64_t zeilen) { return [zeilen](Schemabefund& b) { b.dateizeilen = zeilen; }; };
-    // Settings past the server's names: 52 bytes, 60 bytes of umlauts, 70 bytes; the other file of
-    // the folder begins as ARTIKEL.MDB does, as far as a name cut to 63 bytes keeps it.
+    // Settings past the server's names: 52 bytes, 60 bytes of umlauts, 70 bytes, with two files of
+    // the folder that begin alike, as far as a name cut to 63 bytes keeps them.
     const QString L52 = QString(52, QLatin1Char('L')), L60 = QString(30, QChar(0xC4)),
                   L70 = QString(70, QLatin1Char('L'));
     const auto lang = [](const QString& einstellung, const QString& datei) {
@@ -2192,7 +2194,9 @@ TEST(Schemawahl, JederFallEinAusgang) {
     const auto lang_gekuerzt = [](const QString& einstellung, const QString& datei) {
         return schemaname_frueher_gekuerzt(einstellung + QLatin1Char('/') + datei);
     };
-    const QString PREISE = QStringLiteral("PREISEBLATT.MDB");
+    const QString PREISE = QStringLiteral("PREISEBLATT.MDB"), ZA = QStringLiteral("ZELVO_ARTIKEL_A.MDB"),
+                  ZB = QStringLiteral("ZELVO_ARTIKEL_B.MDB");
+    const QString L53 = QString(53, QLatin1Char('L'));
     std::vector<Fall> faelle = {
         // The office under the file name: found, a file of the workstation beside it stays.
         {"unter dem Dateinamen", {{}, "BIN", {da(F, 3)}}, "finden", true, {}},
@@ -2452,12 +2456,12 @@ TEST(Schemawahl, JederFallEinAusgang) {
         {"Datei mit Zeilen, sonst nichts", {{}, "BIN", {}, false, true}, "Datei übernehmen", false, {}, mit_zeilen(5)},
         // Settings past 63 bytes: each file of the folder has a name of its own.
         {"Einstellung von 52 Bytes, die andere Datei da",
-         {L52, "BIN", {da(lang(L52, QStringLiteral("ARTIKEL.MD")), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         {L52, "BIN", {da(lang(L52, ZB), 2, SCHEMA_MIT_EINSTELLUNG)}, true, false, {}, ZA},
          "anlegen",
          false,
          {}},
         {"Einstellung von 60 Bytes in Umlauten, die andere Datei da",
-         {L60, "BIN", {da(lang(L60, QStringLiteral("ARCHIV.MDB")), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         {L60, "BIN", {da(lang(L60, ZB), 2, SCHEMA_MIT_EINSTELLUNG)}, true, false, {}, ZA},
          "anlegen",
          false,
          {}},
@@ -2476,6 +2480,17 @@ TEST(Schemawahl, JederFallEinAusgang) {
          fehlt,
          true,
          {q(lang(L70, F)), q(lang_gekuerzt(L70, F)), QStringLiteral("gekürzt"), nichts.left(20)}},
+        {"Einstellung von 53 Bytes, der gekürzte Name die ganze einer anderen Datei",
+         {L53,
+          "BIN",
+          {da(L53 + QStringLiteral("/ABCDE.MDB"), 2, SCHEMA_MIT_EINSTELLUNG)},
+          true,
+          false,
+          {},
+          QStringLiteral("ABCDE.MDBX.MDB")},
+         "anlegen",
+         false,
+         {}},
         {"Einstellung von 60 Bytes in Umlauten, von früher gekürzt da, anlegen",
          {L60, "BIN", {da(lang_gekuerzt(L60, F), 4, SCHEMA_MIT_EINSTELLUNG)}, true},
          fehlt,
