@@ -247,22 +247,17 @@ Schemawahl mandant_melden(const Schemabefund& b) {
         b.eigen.da ? b.eigen.name : QString());
 }
 
-// The schema of the own name was made for the other kind of database: the office's under a
-// setting, while this is a folder's (a client's), or the other way round.
+// The schema of a client's name holds the office's database, made under a setting named as the
+// client.
 Schemawahl anderer_art_melden(const Schemabefund& b) {
-    const QString wessen = b.des_programmordners
-                               ? QStringLiteral("für den Ordner %1 (einen Mandanten)").arg(ordner_von(b.eigen.name))
-                               : QStringLiteral(
-                                     "als Datenbank des Programmordners unter der Einstellung "
-                                     "Programmordner=%1")
-                                     .arg(ordner_von(b.eigen.name));
     return ablehnen(
         DB_DATEI_NICHT_OEFFNEN,
-        QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde %2 angelegt und ist nicht diese. Sie wurde "
-                       "nicht geöffnet, und nichts wurde geändert. Bitte auf allen Arbeitsplätzen eine Einstellung "
+        QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde als Datenbank des Programmordners unter der "
+                       "Einstellung Programmordner=%2 angelegt und ist nicht die des Mandanten %2. Sie wurde nicht "
+                       "geöffnet, und nichts wurde geändert. Bitte auf allen Arbeitsplätzen eine Einstellung "
                        "Programmordner setzen, die kein Mandant ist, und von dem, der den Datenbankserver betreut, "
                        "prüfen lassen, wessen Daten in '%1' liegen.")
-            .arg(b.eigen.name, wessen),
+            .arg(b.eigen.name, ordner_von(b.eigen.name)),
         b.eigen.name);
 }
 
@@ -327,9 +322,11 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     if (b.eigen.da && !b.eigen.der_suite) return fremd_melden(b);
     if (b.des_programmordners && !b.einstellung.isEmpty() && b.mandanten.contains(b.einstellung.toUpper()))
         return mandant_melden(b);
-    if (b.eigen.da &&
-        (b.des_programmordners ? !b.einstellung.isEmpty() && b.eigen.kennzeichen.contains(SCHEMA_NACH_ORDNER)
-                               : b.eigen.kennzeichen.contains(SCHEMA_MIT_EINSTELLUNG)))
+    // A client's database under whose name the office's lies (made under a setting named as the
+    // client): the office's rows are not the client's. Another folder's name may be the setting's
+    // on purpose (Programmordner=BIN keeps the earlier names): that one serves.
+    if (b.eigen.da && !b.des_programmordners && b.mandanten.contains(ordner_von(b.eigen.name)) &&
+        b.eigen.kennzeichen.contains(SCHEMA_MIT_EINSTELLUNG))
         return anderer_art_melden(b);
     if (!b.eigen.da)
         for (const Schemastand& s : b.gekuerzt)

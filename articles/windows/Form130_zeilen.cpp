@@ -198,6 +198,8 @@ void Form130::blaettern(int richtung) {
     }
     artikel_anzeigen();
     geaendert = false;
+    // The key list marks the article shown now, not one a refresh marked before the move.
+    gezeigten_eintrag_markieren();
 }
 
 void Form130::liste_gewaehlt() {

@@ -26,11 +26,14 @@
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/wartezeit.h"
+#include "platform/windows/warteanzeige.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1308,6 +1311,66 @@ TEST_P(Form130_Test, NachDemAusfallDesServersListeNeuGelesenUndBlaetternOhneLese
     EXPECT_EQ(liste(f), (QStringList{"K001", "K002", "K003"}));
     EXPECT_EQ(gewaehlt(f), QStringLiteral("K002"));
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
+}
+
+// The wait for the stopped server cancelled during a ">", then the server back: the next ">"
+// shows the next article, and the key list, read again, marks the article shown.
+TEST_P(Form130_Test, NachAbgebrochenemWartenMarkiertDieListeDenGezeigtenArtikel) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    Wegwerfcluster cluster;
+    QString grund;
+    if (!cluster.einrichten(grund)) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund.toStdString();
+    artikeldatenbank_schliessen();
+    datenbankserver_vorgeben(cluster.server());
+    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    meldungen_.leeren();
+    struct Ende {
+        ~Ende() {
+            artikeldatenbank_schliessen();
+            datenbanken_schliessen();
+            datenbank_wiederverbindung_setzen(4, 500);
+            warteanzeige_setzen({});
+        }
+    } ende;
+    anlegen({{"SWSW1000001"}, {"SWSW1000002"}, {"SWSW1000003"}, {"SWSW1000004"}});
+    Form130 f;
+    f.show();
+    ASSERT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    ASSERT_TRUE(cluster.anhalten()) << cluster.fehler().toStdString();
+    // The pauses are long: the wait lasts until it is cancelled (a minute only guards a hang).
+    datenbank_wiederverbindung_setzen(2, 60000);
+    plattform::warteanzeige_einrichten(0);
+    bool abgebrochen = false;
+    std::function<void()> abbrechen = [&] {
+        QDialog* d = plattform::wartedialog();
+        if (d && d->isVisible()) {
+            d->findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+            abgebrochen = true;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            &f, [&] { abbrechen(); }, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(
+        &f, [&] { abbrechen(); }, Qt::QueuedConnection);
+    blaetterknopf(f, ">")->click();
+    ASSERT_TRUE(abgebrochen);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("abgebrochen")))
+        << meldungen_.meldungen().first().text.toStdString();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000001"));
+    ASSERT_TRUE(cluster.starten()) << cluster.fehler().toStdString();
+    datenbank_wiederverbindung_setzen(2, 10);
+    blaetterknopf(f, ">")->click();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000002"));
+    QDeadlineTimer frist(60000);
+    while (gewaehlt(f) != feld(f, "Text1(0)") && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(liste(f), (QStringList{"SWSW1000001", "SWSW1000002", "SWSW1000003", "SWSW1000004"}));
+    EXPECT_EQ(gewaehlt(f), feld(f, "Text1(0)"));
+    blaetterknopf(f, ">")->click();
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("SWSW1000003"));
+    EXPECT_EQ(gewaehlt(f), feld(f, "Text1(0)"));
 }
 
 // A client change of the article program unloads the article window, the overview list
