@@ -487,7 +487,7 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
         }
         kennzeichnen(v, true);
     });
-    if (w.ausgang != Schemaausgang::uebernehmen || w.text.isEmpty()) return;
+    if (w.ausgang == Schemaausgang::ablehnen || w.text.isEmpty()) return;
     if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
     bericht += w.text;
 }

@@ -280,25 +280,27 @@ QString zeilen_text(const std::optional<int64_t>& zeilen) {
     return zeilen ? QStringLiteral("%1 Datensätze").arg(*zeilen) : QStringLiteral("Datensätze in nicht zählbarer Zahl");
 }
 
-// The workstation's own file holds rows while the server holds the database already: said,
-// naming both; nothing is merged, and the file stays as it is.
-Schemawahl datei_melden(const Schemabefund& b, const Schemawahl& w) {
+// The workstation's own file holds rows while the server holds the database already: the
+// server's serves, and the report says so, naming both with their rows and what to do; nothing is
+// merged, and the file stays as it is.
+void datei_nennen(const Schemabefund& b, Schemawahl& w) {
     std::optional<int64_t> dort = b.eigen.zeilen;
     for (const auto& [name, anzahl] : w.zeilen)
         if (name == w.da_unter) dort = anzahl;
-    return ablehnen(
-        DB_DATEI_NICHT_OEFFNEN,
+    const QString name = w.ausgang == Schemaausgang::uebernehmen ? b.eigen.name : w.da_unter;
+    const QString text =
         QStringLiteral(
             "Die Datenbank %1 dieses Arbeitsplatzes (%2) wurde nicht auf den Datenbankserver übernommen: der "
             "Datenbankserver hat die Datenbank schon unter '%3' (%4), von einem anderen Arbeitsplatz angelegt "
-            "oder übernommen. Sie wurde hier nicht geöffnet; nichts wurde zusammengeführt, und die Datei bleibt "
-            "unverändert, wo sie ist. Sollen die Daten des Datenbankservers gelten, bitte die Datei beiseite legen "
-            "(umbenennen oder in einen anderen Ordner verschieben). Sollen die der Datei gelten, bitte die "
-            "Datenbank '%3' von dem, der den Datenbankserver betreut, umbenennen lassen: dann übernimmt dieser "
-            "Arbeitsplatz die Datei beim nächsten Öffnen. Was nur auf der anderen Seite eingegeben wurde, muss von "
-            "Hand übernommen werden.")
-            .arg(QDir::toNativeSeparators(b.dateipfad), zeilen_text(b.dateizeilen), w.da_unter, zeilen_text(dort)),
-        w.da_unter);
+            "oder übernommen. Benutzt wird die des Datenbankservers; nichts wurde zusammengeführt, und die Datei "
+            "bleibt unverändert, wo sie ist. Sollen die Daten des Datenbankservers gelten, bitte die Datei beiseite "
+            "legen (umbenennen oder in einen anderen Ordner verschieben), dann entfällt dieser Hinweis. Sollen die "
+            "der Datei gelten, bitte alle Programme beenden und die Datenbank '%5' von dem, der den "
+            "Datenbankserver betreut, umbenennen lassen: dann übernimmt dieser Arbeitsplatz die Datei beim "
+            "nächsten Öffnen. Was nur auf der anderen Seite eingegeben wurde, muss von Hand übernommen werden.")
+            .arg(QDir::toNativeSeparators(b.dateipfad), zeilen_text(b.dateizeilen), w.da_unter, zeilen_text(dort),
+                 name);
+    w.text = w.text.isEmpty() ? text : w.text + QStringLiteral(" ") + text;
 }
 
 Schemawahl waehlen(const Schemabefund& b);
@@ -335,7 +337,7 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     if (b.lokale_datei && w.vorhanden &&
         (w.ausgang == Schemaausgang::finden || w.ausgang == Schemaausgang::uebernehmen) &&
         (!b.dateizeilen || *b.dateizeilen > 0))
-        return datei_melden(b, w);
+        datei_nennen(b, w);
     return w;
 }
 

@@ -1267,28 +1267,41 @@ TEST_P(Form130_Test, NachVerlorenerSerververbindungNeuGelesenUndDasGetippteBleib
     EXPECT_EQ(trimmen(gespeichert(QStringLiteral("K001")).text(QStringLiteral("f_material"))), QStringLiteral("1.7"));
 }
 
+// The article database on a server cluster of the test's own, which the test may stop and start;
+// every connection goes before the cluster does, and the wait's display and the tries of a lost
+// connection are as before.
+struct Artikelcluster {
+    Wegwerfcluster cluster;
+    QString grund;
+    bool eingerichtet = false;
+    bool bereit = false;
+    Artikelcluster() {
+        eingerichtet = cluster.einrichten(grund);
+        if (!eingerichtet) return;
+        artikeldatenbank_schliessen();
+        datenbankserver_vorgeben(cluster.server());
+        bereit = artikeldatenbank_bereitstellen();
+        datenbank_wiederverbindung_setzen(2, 10);
+    }
+    ~Artikelcluster() {
+        artikeldatenbank_schliessen();
+        datenbanken_schliessen();
+        datenbank_wiederverbindung_setzen(4, 500);
+        warteanzeige_setzen({});
+    }
+};
+
 // The server stopped while the article window is open, and started again: a ">" pressed
 // meanwhile says that the server cannot be reached and leaves the window and its dynaset on the
 // article shown (nothing was read), and once the connection is back the key list, read empty
 // during the outage, is read again without the window being opened again.
 TEST_P(Form130_Test, NachDemAusfallDesServersListeNeuGelesenUndBlaetternOhneLesenBleibtStehen) {
     if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
-    Wegwerfcluster cluster;
-    QString grund;
-    if (!cluster.einrichten(grund)) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund.toStdString();
-    artikeldatenbank_schliessen();
-    datenbankserver_vorgeben(cluster.server());
-    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    Artikelcluster c;
+    if (!c.eingerichtet) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << c.grund.toStdString();
+    ASSERT_TRUE(c.bereit);
     meldungen_.leeren();
-    // Every connection goes before the cluster does.
-    struct Ende {
-        ~Ende() {
-            artikeldatenbank_schliessen();
-            datenbanken_schliessen();
-            datenbank_wiederverbindung_setzen(4, 500);
-        }
-    } ende;
-    datenbank_wiederverbindung_setzen(2, 10);
+    Wegwerfcluster& cluster = c.cluster;
     anlegen({{"K001"}, {"K002"}, {"K003"}});
     Form130 f;
     f.show();
@@ -1317,21 +1330,11 @@ TEST_P(Form130_Test, NachDemAusfallDesServersListeNeuGelesenUndBlaetternOhneLese
 // shows the next article, and the key list, read again, marks the article shown.
 TEST_P(Form130_Test, NachAbgebrochenemWartenMarkiertDieListeDenGezeigtenArtikel) {
     if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
-    Wegwerfcluster cluster;
-    QString grund;
-    if (!cluster.einrichten(grund)) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << grund.toStdString();
-    artikeldatenbank_schliessen();
-    datenbankserver_vorgeben(cluster.server());
-    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    Artikelcluster c;
+    if (!c.eingerichtet) GTEST_SKIP() << "kein eigener PostgreSQL-Cluster: " << c.grund.toStdString();
+    ASSERT_TRUE(c.bereit);
     meldungen_.leeren();
-    struct Ende {
-        ~Ende() {
-            artikeldatenbank_schliessen();
-            datenbanken_schliessen();
-            datenbank_wiederverbindung_setzen(4, 500);
-            warteanzeige_setzen({});
-        }
-    } ende;
+    Wegwerfcluster& cluster = c.cluster;
     anlegen({{"SWSW1000001"}, {"SWSW1000002"}, {"SWSW1000003"}, {"SWSW1000004"}});
     Form130 f;
     f.show();

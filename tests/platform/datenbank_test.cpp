@@ -2452,11 +2452,11 @@ TEST(Schemawahl, JederFallEinAusgang) {
          QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
          true,
          {q(F)}},
-        // The workstation's own file with rows while the server holds the database: said, with
-        // the rows on each side; an empty file beside is nothing to say.
+        // The workstation's own file with rows while the server holds the database: the server's
+        // serves, and the file is named with the rows on each side; an empty one is nothing to say.
         {"Datei mit Zeilen, die Datenbank auf dem Server",
          {{}, "BIN", {da(F, 1)}, false, true},
-         schon,
+         "finden",
          true,
          {QStringLiteral("/home/buero/BIN/ARTIKEL.MDB dieses Arbeitsplatzes (20000 Datensätze)"),
           q(F) + QStringLiteral(" (1 Datensätze)"), QStringLiteral("Datei beiseite legen"),
@@ -2464,13 +2464,14 @@ TEST(Schemawahl, JederFallEinAusgang) {
          mit_zeilen(20000)},
         {"Datei mit Zeilen, die Datenbank früher unter BIN",
          {{}, "BIN", {da(BIN, 3)}, false, true},
-         schon,
+         "übernehmen kommt " + BIN,
          true,
-         {q(BIN) + QStringLiteral(" (3 Datensätze)"), QStringLiteral("(7 Datensätze)")},
+         {umbenannt, q(BIN) + QStringLiteral(" (3 Datensätze)"), QStringLiteral("(7 Datensätze)"),
+          QStringLiteral("die Datenbank ") + q(F) + QStringLiteral(" von dem")},
          mit_zeilen(7)},
         {"Datei nicht zählbar, die Datenbank auf dem Server",
          {{}, "BIN", {da(F, 1)}, false, true},
-         schon,
+         "finden",
          true,
          {QStringLiteral("nicht zählbar")},
          [](Schemabefund& b) { b.dateizeilen.reset(); }},
@@ -3428,8 +3429,8 @@ TEST_P(Serverschema, EinFremdesSchemaBleibtUnberuehrt) {
 }
 
 // A workstation whose database is still its own file (20,000 rows) opens after another one made the
-// database new on the server: it is told so, naming its file and the rows on each side, and
-// nothing is merged; the file stays whole where it is.
+// database new on the server: it works with the server's and is told so, naming its file and the
+// rows on each side; nothing is merged, and the file stays whole where it is.
 TEST_P(Serverschema, EineEigeneDateiMitZeilenWirdGenanntUndBleibtGanz) {
     QProcess erster, zweiter;
     arbeitsplatz_starten(erster, wurzel_.path(), QStringLiteral("a/BIN"));
@@ -3456,7 +3457,7 @@ TEST_P(Serverschema, EineEigeneDateiMitZeilenWirdGenanntUndBleibtGanz) {
     arbeitsplatz_starten(zweiter, wurzel_.path(), QStringLiteral("b/BIN"));
     const QString a = speichern(zweiter, datei() + QStringLiteral(" - W2"));
     EXPECT_TRUE(
-        a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
+        a.startsWith(QStringLiteral("gespeichert 1 %1 || ").arg(datei().toUpper())) &&
         a.contains(QDir::toNativeSeparators(pfad) + QStringLiteral(" dieses Arbeitsplatzes (20000 Datensätze)")) &&
         a.contains(QStringLiteral("'%1' (1 Datensätze)").arg(datei().toUpper())) &&
         a.contains(QStringLiteral("Datei beiseite legen")))
@@ -3464,7 +3465,7 @@ TEST_P(Serverschema, EineEigeneDateiMitZeilenWirdGenanntUndBleibtGanz) {
     for (QProcess* p : {&erster, &zweiter}) beenden(*p);
     EXPECT_EQ(datei_lesen(pfad), vorher);
     EXPECT_EQ(QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files), QStringList{datei()});
-    EXPECT_EQ(zeilen_von(verbindung_, datei().toUpper()), QStringList{QStringLiteral("W1")});
+    EXPECT_EQ(zeilen_von(verbindung_, datei().toUpper()), (QStringList{QStringLiteral("W1"), QStringLiteral("W2")}));
 }
 
 DATENBANK_MASCHINEN(Serverschema);

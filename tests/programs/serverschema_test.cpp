@@ -246,7 +246,7 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
     einrichten(kasse, ordner(QStringLiteral("a/konfiguration")), bin);
     ASSERT_FALSE(QFileInfo::exists(ordner(QStringLiteral("anderer-rechner"))));
     // An address file the first program folder kept from before the server: the office's data
-    // are on the server, and the file is taken over into no schema of any name.
+    // are on the server, and the file is taken over into no schema of any name; it is named.
     const Datenbankserver server = datenbankserver();
     datenbankserver_vorgeben(Datenbankserver{});
     zeile(Datenbank::anlegen(bin + QStringLiteral("ADRESSEN.MDB"), {nexaro_tabelle()}), QStringLiteral("NEXARO"),
@@ -260,7 +260,15 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
     for (QProcess& k : p) ASSERT_EQ(zeile_holen(k, "bereit").toStdString(), "bereit");
     for (QProcess& k : p) k.write("los\n");
     for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
-    for (QProcess& k : p) EXPECT_EQ(zeile_holen(k, "offen").toStdString(), "offen ja");
+    // The one whose settings name that folder names the file with its row, whose database the
+    // server holds already, and works on; the other one has no file.
+    const QString offen = zeile_holen(p[0], "offen");
+    EXPECT_TRUE(offen.startsWith(QStringLiteral("offen ja || Die Datenbank %1 dieses Arbeitsplatzes (1 Datensätze) "
+                                                "wurde nicht auf den Datenbankserver übernommen")
+                                     .arg(QDir::toNativeSeparators(bin + QStringLiteral("ADRESSEN.MDB")))) &&
+                offen.count(QStringLiteral(" || ")) == 1)
+        << offen.toStdString();
+    EXPECT_EQ(zeile_holen(p[1], "offen").toStdString(), "offen ja");
     const std::array<const char*, 2> namen = {"KASSE2", "BIN"};
     for (size_t k = 0; k < 2; ++k) {
         p[k].write(QByteArray("schreiben ") + namen[k] + '\n');
