@@ -8,7 +8,9 @@
 // The names a database of the program folder may have: its file name ("ARTIKEL.MDB"), the name the
 // setting Programmordner gives it ("BUERO/ARTIKEL.MDB"), and the earlier naming by the folder its
 // settings named ("BIN/ARTIKEL.MDB", server_schema_frueher) or by the program folder of another
-// workstation (any "<folder>/ARTIKEL.MDB" that is no client's database).
+// workstation (any "<folder>/ARTIKEL.MDB" that is no client's database). A name past the server's
+// 63 bytes is one of its own (schemaname_bilden); one an earlier version cut is said, never taken.
+// Only schemas of this suite count as any of these names.
 #include <QString>
 #include <QStringList>
 
@@ -91,7 +93,8 @@ struct Schemawahl {
     QString loeschen;
     // The rows each schema named above held before (by its name before the renames).
     std::vector<std::pair<QString, int64_t>> zeilen;
-    // The report of what was done (empty: nothing to say), or the error of ablehnen.
+    // The report of what was done or found (empty: nothing to say; finden says a file of the
+    // workstation left beside), or the error of ablehnen.
     int fehlernummer = 0;
     QString text;
     // Whether the server holds the database under one of its names (the decision makes none), and
