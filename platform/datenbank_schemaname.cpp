@@ -238,8 +238,9 @@ QString tabelle_im_schema(const QString& schema, const QString& tabelle) {
 }
 
 // The rows of a schema, over the database's own tables (the layer's "$stand" aside); sperren:
-// every one of them held against every other program to the end of the transaction first (a statement of one waiting
-// meanwhile looks its tables up anew afterwards). A table that cannot be held or counted throws.
+// every one of them held against every other program to the end of the transaction first (a
+// statement of one waiting meanwhile looks its tables up anew afterwards). A table that cannot be
+// held or counted throws.
 int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren) {
     QStringList tabellen = eigene_tabellen(v, schema);
     // The layer's own tables last: a program that stores a row holds its table first, then "$stand".
