@@ -41,11 +41,22 @@ bool ware_waehlen(Uebernahmeart art) {
     return Uebergabemerker;
 }
 
-double menge_erfragen() {
+namespace {
+
+const Dokumentzeile* Abgefragte_Zeile = nullptr;
+
+}  // namespace
+
+double menge_erfragen(const Dokumentzeile& zeile) {
     Eingabemenge = 1;
+    // Known to the prompt only while it is asked.
+    Abgefragte_Zeile = &zeile;
     hostmodul().menge_abfragen();
+    Abgefragte_Zeile = nullptr;
     return Eingabemenge;
 }
+
+const Dokumentzeile* abgefragte_zeile() { return Abgefragte_Zeile; }
 
 void warenfenster_installieren() {
     artikel::artikelfenster_installieren();
