@@ -4,6 +4,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
@@ -358,7 +359,11 @@ bool Form115::uebernehmen() {
         Verrechnungssatz.Stundensatznamen[u] = Text2[u]->text();
     }
     const Speicherergebnis ergebnis = grundverrechnungssaetze_schreiben();
-    if (ergebnis.ok()) return true;
+    if (ergebnis.ok()) {
+        // The labour-times window prices a time at the rates stored now.
+        zeitensaetze_setzen(Verrechnungssatz.Grundstundensaetze);
+        return true;
+    }
     einstellungen_schreibfehler_melden(ergebnis);
     // Not stored: the program keeps what the settings file holds.
     Verrechnungssatz = vorher;

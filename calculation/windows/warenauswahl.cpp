@@ -58,6 +58,11 @@ double menge_erfragen(const Dokumentzeile& zeile) {
 
 const Dokumentzeile* abgefragte_zeile() { return Abgefragte_Zeile; }
 
+void zeitensaetze_setzen(const std::array<double, 3>& saetze) {
+    Verrechnungssaetze = saetze;
+    if (jumbo::Form140* f = jumbo::zeitenfenster()) f->verrechnungssaetze_zeigen();
+}
+
 void warenfenster_installieren() {
     artikel::artikelfenster_installieren();
     jumbo::jumbofenster_installieren();

@@ -4,6 +4,8 @@
 // program names its settings.
 #include "calculation/worksheet/warenuebernahme.h"
 
+#include <array>
+
 namespace kalkulation {
 
 // Opens the article, set or labour-time window for a pick (art Zeit: the time window, Jumbo:
@@ -15,6 +17,10 @@ double menge_erfragen(const Dokumentzeile& zeile);
 // The line the quantity prompt is asked for, while it is asked (nullptr otherwise): the prompt
 // checks its quantity against it.
 const Dokumentzeile* abgefragte_zeile();
+// The base hourly rates the labour-times window prices a time at (its Verrechnungssaetze), and
+// that window shown with them when it is loaded: the program hands them over whenever it loads
+// a client's settings and when the user stored new ones.
+void zeitensaetze_setzen(const std::array<double, 3>& saetze);
 // The same windows as normal windows (the worksheet's master-data menu), and their
 // installation at the program's start.
 void warenfenster_installieren();

@@ -4,6 +4,7 @@
 #include "kalkulationstest.h"
 #include "pdfseite.h"
 #include "steuerelemente.h"
+#include "zahlfaelle.h"
 
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumborechnung.h"
@@ -24,6 +25,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
+#include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -42,6 +44,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -1239,6 +1242,11 @@ bool einfuegen_zeile_zeigt_etwas(Form73& f, int zeile) {
     return false;
 }
 
+QWidget* einfuegen_grundsatzdialog() {
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == QStringLiteral("Form115") ? w : nullptr;
+}
+
 }  // namespace
 
 // "Leerzeile" right after a pick or a copy inserts a line built from nothing: nothing of the
@@ -1412,4 +1420,50 @@ TEST_F(Auswahlzeile, NeuUndOeffnenLassenNichtsVonFrueherenZeilen) {
     ASSERT_EQ(f.Gitter0->model()->rowCount(), 6);
     EXPECT_FALSE(einfuegen_zeile_zeigt_etwas(f, 6));
     for (const auto& m : meldungen_.meldungen()) ADD_FAILURE() << m.titel.toStdString() << ": " << m.text.toStdString();
+}
+
+// The labour-times window opened for a pick from the worksheet prices a time at the base rates
+// the user stored in "Grund-Stundenverrechnungssätze" (60,00 each: 30 minutes cost 30,00), and at
+// the new ones once they are changed.
+TEST_F(Auswahlzeile, ZeitenfensterZeigtDieGespeichertenGrundsaetze) {
+    zeit(QStringLiteral("MONT-SD"), QStringLiteral("30"), QStringLiteral("1"));
+    Verrechnungssaetze = {};
+    Form73 f;
+    const auto grundsaetze_speichern = [&f](std::array<const char*, 3> saetze) {
+        sobald_gezeigt(einfuegen_grundsatzdialog, [saetze](QWidget* d) {
+            for (int i = 0; i < 3; ++i)
+                zahl_tippen(d->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)),
+                            QString::fromLatin1(saetze[static_cast<size_t>(i)]));
+            einfuegen_klick(d, "Befehl1");
+        });
+        f.menuepunkt(QStringLiteral("&Optionen/Grund-Stunden&verrechnungssätze"))->trigger();
+    };
+    const auto gezeigt = [&f] {
+        QStringList t;
+        sobald_gezeigt(einfuegen_zeitenfenster, [&t](QWidget* w) {
+            einfuegen_listenwahl(w, QStringLiteral("MONT-SD"));
+            for (int i = 0; i < 3; ++i)
+                t << w->findChild<QLabel*>(QStringLiteral("Label7(%1)").arg(i))->text().trimmed();
+            for (int i = 0; i < 3; ++i)
+                t << w->findChild<QLabel*>(QStringLiteral("Label5(%1)").arg(i))->text().trimmed();
+            einfuegen_klick(w, "Command3D1");
+        });
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+        return t;
+    };
+    grundsaetze_speichern({"60", "60", "60"});
+    EXPECT_EQ(gezeigt(), (QStringList{"60.00", "60.00", "60.00", "30,00", "30,00", "30,00"}));
+    grundsaetze_speichern({"72,5", "45", "90"});
+    EXPECT_EQ(gezeigt(), (QStringList{"72.50", "45.00", "90.00", "36,25", "22,50", "45,00"}));
+    // The client chosen again (its settings changed meanwhile by another program): the
+    // program loads its rates anew.
+    for (const auto& [i, satz] : {std::pair{1, " 50"}, {2, " 55"}, {3, " 65.5"}})
+        ASSERT_TRUE(profil_schreiben(mandantendatei_pfad(), Abschnittsvorsatz() + QStringLiteral("RE_KALK"),
+                                     QStringLiteral("RE_Grund_Verrechnungssatz%1").arg(i), QString::fromLatin1(satz)));
+    mandantenauswahl_ = [] {};
+    hostmodul().mandant_auswaehlen(0);
+    // The client's settings name no folders of their own: its databases stay where they are.
+    Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
+    EXPECT_EQ(gezeigt(), (QStringList{"50.00", "55.00", "65.50", "25,00", "27,50", "32,75"}));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
 }
