@@ -306,12 +306,12 @@ void form104::projekt_holen() {
 }
 
 void form104::grundsaetze_uebernehmen() {
+    // Into the dialog's rate boxes only: OK takes them and prices the document, closing the
+    // dialog without OK leaves the document as it was.
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);
-        Dokument.Stundensaetze[u] = Verrechnungssatz.Grundstundensaetze[u];
-        Stundensatz[u]->setText(kopfdialog_satz_text(Dokument.Stundensaetze[u]));
+        Stundensatz[u]->setText(kopfdialog_satz_text(Verrechnungssatz.Grundstundensaetze[u]));
     }
-    Dokument_gespeichert = 0;
 }
 
 Form115::Form115(QWidget* eltern) : QDialog(eltern) {
