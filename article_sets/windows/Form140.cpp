@@ -69,7 +69,6 @@ Form140::Form140(QWidget* eltern)
         }
         g->addWidget(Label7[i], 3 + i, 1);
         g->addWidget(Label5[i], 3 + i, 2);
-        Label7[i]->setText(betrag_formatieren(Verrechnungssaetze[i], 1, -1, -1, 2));
     }
     grundlage::eingabelaengen_setzen(
         this, zeiten_tabelle(),
@@ -85,9 +84,14 @@ Form140::Form140(QWidget* eltern)
         });
         connect(e, &QLineEdit::textChanged, this, &Form140::summen_berechnen);
     }
-    summen_berechnen();
+    verrechnungssaetze_zeigen();
     auffrischung_.eingaben_hinzufuegen({Text4, Text5});
     laden();
+}
+
+void Form140::verrechnungssaetze_zeigen() {
+    for (int i = 0; i < 3; ++i) Label7[i]->setText(betrag_formatieren(Verrechnungssaetze[i], 1, -1, -1, 2));
+    summen_berechnen();
 }
 
 void Form140::summen_berechnen() {
@@ -136,6 +140,9 @@ bool zeitenfenster_zeigen(bool auswahl) {
     Form140* f = zeiten_geladen.data();
     f->auswahl = auswahl;
     f->uebergabe_anbieten(auswahl);
+    // The rates as the program holds them now: it loads them anew for every client and when
+    // the user stores new ones, while this window stays loaded.
+    f->verrechnungssaetze_zeigen();
     if (auswahl) {
         Uebergabemerker = false;
         f->exec();

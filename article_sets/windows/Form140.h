@@ -19,6 +19,8 @@ public:
     QLabel* Label5[3] = {};      // the sums
 
     void summen_berechnen();
+    // The three rates of Verrechnungssaetze in their labels, and the sums at them.
+    void verrechnungssaetze_zeigen();
     bool uebergeben() override;
 
 protected:

@@ -334,8 +334,10 @@ std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inh
         if (f.nummer == 62) return Dokumentdateifehler{62, fehlertext(62)};
         return Dokumentdateifehler{f.nummer, fehlertext(f.nummer) + QStringLiteral(": ") + f.text};
     }
-    // The spare slot is never part of the document, whatever the file holds there.
-    zeile_ganz_leeren(d.zeile(0));
+    // The spare slot is never part of the document, whatever the file holds there, and the
+    // slots past its last line hold nothing of the document read before.
+    zeile_leeren(d.zeile(0));
+    for (int n = d.Zeilenanzahl + 1; n <= ZEILEN_HOECHSTZAHL; ++n) zeile_leeren(d.zeile(n));
     const QList<Mengenrundung> mengen = mengen_runden(d);
     if (gerundet) *gerundet = mengen;
     ziel = std::move(d);

@@ -142,24 +142,24 @@ void Form73::ware_einfuegen(Uebernahmeart art) {
     const Dokumentzeile gezeigt = neue_zeile().zeile;
     if (!ware_waehlen(art)) return;
     warten_beginnen();
-    vorbereitete_zeile_uebernehmen(art, gezeigt);
+    Dokumentzeile neu = warenzeile_bilden(art, gezeigt);
     if (art == Uebernahmeart::Artikel_mit_Zeit) {
         warten_beenden();
         // The time chosen second gives the wage only; closed without one, nothing is added.
         if (!ware_waehlen(Uebernahmeart::Zeit)) return;
         warten_beginnen();
-        vorbereitete_zeile_lohn_uebernehmen();
+        warenzeile_lohn_uebernehmen(neu);
     } else {
-        Vorbereitete_Zeile.Menge = menge_erfragen();
+        neu.Menge = menge_erfragen(neu);
     }
     // A line that cannot be stored (a quantity or total beyond what a line holds) is not added.
-    if (const std::optional<QString> grund = eingabe_pruefen(Dokument, Eingabezeile{Vorbereitete_Zeile})) {
+    if (const std::optional<QString> grund = eingabe_pruefen(Dokument, Eingabezeile{neu})) {
         warten_beenden();
         meldung_zeigen(*grund, MB_OK + MB_AUSRUF, QStringLiteral("Einfügen"));
         return;
     }
     einfuegestelle_bestimmen();
-    vorbereitete_zeile_einsetzen();
+    warenzeile_einsetzen(neu);
     warten_beenden();
 }
 
@@ -168,9 +168,9 @@ void Form73::textbaustein_einfuegen() {
     if (datei.isEmpty()) return;
     warten_beginnen();
     QString fehler;
-    if (vorbereitete_zeile_textbaustein(datei, &fehler)) {
+    if (const std::optional<Dokumentzeile> neu = textbausteinzeile_bilden(datei, &fehler)) {
         einfuegestelle_bestimmen();
-        vorbereitete_zeile_einsetzen();
+        warenzeile_einsetzen(*neu);
     } else {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_OK,
                         QStringLiteral("Fehler ! 53"));
@@ -541,12 +541,12 @@ void Form73::zeile_einfuegen_befehl(bool leiste) {
     const Preisantwort antwort = preis_erfragen(felder);
     einfuegestelle_bestimmen();
     Dokument_gespeichert = 0;
-    zeile_aus_eingabe_vorbereiten(felder, antwort);
+    const Dokumentzeile neu = zeile_aus_eingabe(felder, antwort);
     // The panel is emptied for the next line; the user goes on below the inserted line, with no
     // line chosen.
     eingabefelder_leeren();
     const int n = einfuegezeile(Dokument, std::max<int>(Aktuelle_Zeile, 1));
-    zeile_einfuegen(n);
+    zeile_einfuegen(n, neu);
     // The new line, a surcharge among them, and every sum and VAT below it priced at once.
     dokument_berechnen();
     Gitter0->setFocus();
@@ -587,22 +587,11 @@ void Form73::leerzeile_befehl(bool leiste) {
         Dokument_gespeichert = 0;
         return;
     }
-    Dokumentzeile& v = Vorbereitete_Zeile;
-    v.Artikelnummer.clear();
-    v.Menge = 0;
-    v.Langtext.clear();
-    v.EP = v.GP = 0;
-    v.Zeilenart = ZA_POSITION;
-    if (leiste) {
-        v.Material = v.Faktor_Material = v.Lager = v.Faktor_Lager = v.Fremd = v.Faktor_Fremd = 0;
-        v.Maschinen = v.Faktor_Maschinen = v.Lohn = v.Faktor_Lohn = 0;
-        v.Satzindex = 0;
-        v.Lieferantenartikelnummer.clear();
-    }
     eingabefelder_leeren();
+    // Each an empty line of its own: nothing of a line picked, copied or inserted before.
     for (int n = von; n <= bis; ++n) {
         Aktuelle_Zeile = static_cast<int16_t>(n);
-        if (!zeile_einfuegen(n)) break;
+        if (!zeile_einfuegen(n, Dokumentzeile{})) break;
     }
     Aktuelle_Zeile = static_cast<int16_t>(std::min(bis + 1, ZEILEN_HOECHSTZAHL));
     Dokument_gespeichert = 0;
@@ -613,15 +602,16 @@ void Form73::leerzeile_befehl(bool leiste) {
 void Form73::position_kopieren() {
     if (!zeile_gewaehlt(Aktuelle_Zeile, Aktuelle_Zeile, QStringLiteral("Position kopieren"), QStringLiteral("kopiert")))
         return;
-    Vorbereitete_Zeile = Dokument.zeile(Aktuelle_Zeile);
+    kopierte_zeile_ = Dokument.zeile(Aktuelle_Zeile);
     Position_einfuegen->setEnabled(true);
 }
 
 void Form73::position_einfuegen() {
-    if (Aktuelle_Zeile <= 0 || !Position_einfuegen->isEnabled()) return;
+    if (Aktuelle_Zeile <= 0 || !kopierte_zeile_) return;
     einfuegestelle_bestimmen();
     warten_beginnen();
-    if (zeile_einfuegen(Aktuelle_Zeile)) {
+    // The line copied, as it was copied, whatever was picked or inserted since.
+    if (zeile_einfuegen(Aktuelle_Zeile, *kopierte_zeile_)) {
         Dokument_gespeichert = 0;
         dokument_berechnen();
     }

@@ -278,6 +278,9 @@ private:
     std::array<bool, 16> feld_sichtbar_{};
     // The line "Hinzufügen" appended and chose (0: none, or another row chosen since).
     int angehaengt_ = 0;
+    // The line "Position kopieren" copied, which "Position einfügen" inserts (none: nothing
+    // copied yet).
+    std::optional<Dokumentzeile> kopierte_zeile_;
     // The control the mouse was over when a command said why it could not act.
     QPointer<QObject> begruendung_ort_;
     QHash<QString, QAction*> punkte_;

@@ -27,7 +27,8 @@ QString betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, preis_de
 }  // namespace
 
 QString zeilenzelle(int n, int spalte) {
-    if (n < 1 || n > ZEILEN_HOECHSTZAHL) return {};
+    // The entry row after the last line holds no line: it shows nothing.
+    if (n < 1 || n > Dokument.Zeilenanzahl) return {};
     const Dokumentzeile& z = Dokument.zeile(n);
     switch (spalte) {
     case 1: return z.Titel >= 1 ? zahl_text(z.Titel) : QString();

@@ -2,8 +2,10 @@
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
+#include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/documents/summenabgleich.h"
 #include "calculation/windows/summenfrage.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
@@ -149,6 +151,11 @@ bool speichern_unter(QWidget* fenster, int16_t nachbereiten, int16_t modus) {
 }
 
 }  // namespace
+
+void mandant_einstellungen_uebernehmen() {
+    mandant_einstellungen_laden(0);
+    zeitensaetze_setzen(Verrechnungssatz.Grundstundensaetze);
+}
 
 void dokument_oeffnen(QWidget* fenster) {
     if (!ungespeichertes_dokument_sichern(fenster)) return;

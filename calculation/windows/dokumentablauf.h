@@ -26,6 +26,10 @@ bool ungespeichertes_dokument_sichern(QWidget* fenster);
 // the file dialog, -1: built from the document.
 bool dokument_speichern(QWidget* fenster, int16_t nachbereiten);
 bool dokument_speichern_unter(QWidget* fenster, int16_t nachbereiten, int16_t modus);
+// The client's settings loaded (mandant_einstellungen_laden), and the base hourly rates among
+// them handed to the labour-times window: what the program runs at its start, at a change of
+// client and when a new document chose one.
+void mandant_einstellungen_uebernehmen();
 // The file dialog, then dokument_laden; a cancelled dialog changes nothing but the name.
 void dokument_oeffnen(QWidget* fenster);
 // Empties the document and reads the file; true when the file was taken (the worksheet is

@@ -4,6 +4,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
@@ -305,12 +306,12 @@ void form104::projekt_holen() {
 }
 
 void form104::grundsaetze_uebernehmen() {
+    // Into the dialog's rate boxes only: OK takes them and prices the document, closing the
+    // dialog without OK leaves the document as it was.
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);
-        Dokument.Stundensaetze[u] = Verrechnungssatz.Grundstundensaetze[u];
-        Stundensatz[u]->setText(kopfdialog_satz_text(Dokument.Stundensaetze[u]));
+        Stundensatz[u]->setText(kopfdialog_satz_text(Verrechnungssatz.Grundstundensaetze[u]));
     }
-    Dokument_gespeichert = 0;
 }
 
 Form115::Form115(QWidget* eltern) : QDialog(eltern) {
@@ -358,7 +359,11 @@ bool Form115::uebernehmen() {
         Verrechnungssatz.Stundensatznamen[u] = Text2[u]->text();
     }
     const Speicherergebnis ergebnis = grundverrechnungssaetze_schreiben();
-    if (ergebnis.ok()) return true;
+    if (ergebnis.ok()) {
+        // The labour-times window prices a time at the rates stored now.
+        zeitensaetze_setzen(Verrechnungssatz.Grundstundensaetze);
+        return true;
+    }
     einstellungen_schreibfehler_melden(ergebnis);
     // Not stored: the program keeps what the settings file holds.
     Verrechnungssatz = vorher;

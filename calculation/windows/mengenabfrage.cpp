@@ -2,6 +2,7 @@
 
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/windows/Form137.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/zahlenpruefung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/meldungen.h"
@@ -26,7 +27,9 @@ public:
 protected:
     // The line being picked with that quantity must be one a line can store.
     std::optional<QString> menge_pruefen(double menge) const override {
-        Eingabezeile e{Vorbereitete_Zeile};
+        const Dokumentzeile* zeile = abgefragte_zeile();
+        if (!zeile) return std::nullopt;
+        Eingabezeile e{*zeile};
         e.zeile.Menge = menge;
         return eingabe_pruefen(Dokument, e);
     }

@@ -41,10 +41,26 @@ bool ware_waehlen(Uebernahmeart art) {
     return Uebergabemerker;
 }
 
-double menge_erfragen() {
+namespace {
+
+const Dokumentzeile* Abgefragte_Zeile = nullptr;
+
+}  // namespace
+
+double menge_erfragen(const Dokumentzeile& zeile) {
     Eingabemenge = 1;
+    // Known to the prompt only while it is asked.
+    Abgefragte_Zeile = &zeile;
     hostmodul().menge_abfragen();
+    Abgefragte_Zeile = nullptr;
     return Eingabemenge;
+}
+
+const Dokumentzeile* abgefragte_zeile() { return Abgefragte_Zeile; }
+
+void zeitensaetze_setzen(const std::array<double, 3>& saetze) {
+    Verrechnungssaetze = saetze;
+    if (jumbo::Form140* f = jumbo::zeitenfenster()) f->verrechnungssaetze_zeigen();
 }
 
 void warenfenster_installieren() {

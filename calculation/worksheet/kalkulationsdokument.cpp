@@ -46,30 +46,15 @@ void kopfanschrift_setzen(Dokumentkopf& k, const Kopfanschrift& a) {
     k.Adressschluessel = a.Schluessel;
 }
 
-void zeile_ganz_leeren(Dokumentzeile& z) { z = Dokumentzeile{}; }
-
-void zeile_leeren(Dokumentzeile& z) {
-    z.EP = z.GP = z.Menge = 0;
-    z.Material = z.Faktor_Material = z.Lohn = z.Faktor_Lohn = 0;
-    z.Lager = z.Faktor_Lager = z.Fremd = z.Faktor_Fremd = z.Maschinen = z.Faktor_Maschinen = 0;
-    z.Satzindex = 0;
-    z.Titel = 0;
-    z.Langtext.clear();
-    z.Artikelnummer.clear();
-    z.Lieferantenartikelnummer.clear();
-    z.Position.clear();
-    z.Zeilenart = ZA_POSITION;
-}
+void zeile_leeren(Dokumentzeile& z) { z = Dokumentzeile{}; }
 
 void zeile_leeren(int n) {
     if (n >= 0 && n <= ZEILEN_HOECHSTZAHL) zeile_leeren(Dokument.zeile(n));
 }
 
 void dokument_leeren(Kalkulationsdokument& d) {
-    if (d.Zeilenanzahl > 0)
-        for (int n = 1; n <= ZEILEN_HOECHSTZAHL; ++n) zeile_leeren(d.zeile(n));
-    // The spare slot is never part of a document.
-    zeile_ganz_leeren(d.zeile(0));
+    // Every slot, the spare one too: a new document holds nothing of an earlier one.
+    for (Dokumentzeile& z : d.Zeilen) zeile_leeren(z);
     Dokumentkopf& k = d.Kopf;
     const int16_t reserve = k.Kopf_Reserve;
     k = Dokumentkopf{};
@@ -139,9 +124,9 @@ int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis) {
     return weg;
 }
 
-bool zeile_einfuegen(int n) {
+bool zeile_einfuegen(int n, const Dokumentzeile& neu) {
     const int zeile = einfuegezeile(Dokument, n);
-    if (!zeile_einfuegen(Dokument, n, Vorbereitete_Zeile)) return false;
+    if (!zeile_einfuegen(Dokument, n, neu)) return false;
     n = zeile;
     Dokument_gespeichert = 0;
     Anzeige.zeilenanzahl_zeigen();

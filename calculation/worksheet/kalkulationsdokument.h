@@ -161,9 +161,9 @@ struct Kalkulationsdokument {
 inline Kalkulationsdokument Dokument;
 inline int16_t Aktuelle_Zeile = 0;
 inline int16_t Dokument_gespeichert = -1;  // -1 stored and unchanged, 0 changed since
-inline Dokumentzeile Vorbereitete_Zeile;   // filled by callers before zeile_einfuegen
+// The kind the worksheet's edit panel gives the next line typed (its kind list). A command that
+// adds a line of a kind of its own builds that line itself and leaves this as it is.
 inline int16_t Neue_Zeilenart = ZA_POSITION;
-inline int16_t Zeilenart_gemerkt = ZA_POSITION;
 
 // What a window showing the document must redraw. The worksheet installs them, the main
 // window that holds the worksheet the last two; without a window they do nothing.
@@ -191,15 +191,13 @@ struct Kalkulationsanzeige {
 };
 inline Kalkulationsanzeige Anzeige;
 
-// A whole line reset as a new slot: every field at its start value.
-void zeile_ganz_leeren(Dokumentzeile& z);
-// zeile_leeren: the priced fields, texts, number and kind of line n; the unit, the short
-// text, the purchase sum, the surcharge text, the mark, the text choice and the reserves
-// stay. A cleared line is an empty "Normal-Position".
+// zeile_leeren: line n emptied whole, every field at its start value (texts, text choice,
+// unit, costs, factors, mark, reserves): an empty "Normal-Position". A slot past the last line
+// is always such a line, so that nothing of an earlier line comes back into a document.
 void zeile_leeren(Dokumentzeile& z);
 void zeile_leeren(int n);
 
-// Empties the document: every line (when there are any), the whole header but the kind
+// Empties the document: every slot of the line table, whole, the whole header but the kind
 // and the rates (a new document takes nothing of the previous customer: address, accounts,
 // address key, object and project are cleared too), the date becomes today, no lines.
 // Dokument itself is emptied and priced by dokument_leeren() of zeilenbefehle.h.
@@ -208,12 +206,14 @@ void dokument_leeren(Kalkulationsdokument& d);
 // Zeilenanzahl + 1 and the document counts as changed.
 void zeilenanzahl_erhoehen();
 
-// Puts Vorbereitete_Zeile at line n (1 .. 5000): lines n .. Zeilenanzahl move down by one;
+// Puts the line `neu` at line n (1 .. 5000): lines n .. Zeilenanzahl move down by one;
 // a row beyond the last line puts it at the end of the document, with no empty rows
 // before or after it. False (after zeilenmaximum_melden) at 5000 lines: nothing changes.
-// The wrapper shows the lines and makes the row after the new line the current row.
+// Every command builds the line it inserts itself; nothing of an earlier one comes with it.
+// The wrapper (into Dokument) shows the lines and makes the row after the new line the
+// current row.
 bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu);
-bool zeile_einfuegen(int n);
+bool zeile_einfuegen(int n, const Dokumentzeile& neu);
 // The row a line inserted at row n takes: n, or the end of the document for a row beyond it.
 int einfuegezeile(const Kalkulationsdokument& d, int n);
 

@@ -15,7 +15,7 @@ Dokumentzeile* summenzeile_neu() {
     }
     zeilenanzahl_erhoehen();
     Dokumentzeile& z = Dokument.zeile(Dokument.Zeilenanzahl);
-    zeile_ganz_leeren(z);
+    zeile_leeren(z);
     return &z;
 }
 
@@ -97,13 +97,10 @@ bool panelzeile_anhaengen(int16_t art) {
     felder.zeile.Zeilenart = art;
     if (art == ZA_TITELKOPF) felder.zeile.Langtext = QStringLiteral("Titel");
     if (art == ZA_TITELSUMME) felder.zeile.Langtext = QStringLiteral("Titelsumme");
-    Zeilenart_gemerkt = Neue_Zeilenart;
-    Neue_Zeilenart = art;
+    // The line of its own kind, built from nothing; the kind the panel gives the next typed
+    // line stays as it is. zeile_anhaengen prices the document whole.
     Dokument_gespeichert = 0;
-    const bool angehaengt = zeile_anhaengen(felder);
-    Neue_Zeilenart = Zeilenart_gemerkt;
-    // zeile_anhaengen prices the document whole.
-    return angehaengt;
+    return zeile_anhaengen(felder);
 }
 
 bool titelzusammenstellung_anhaengen() {

@@ -28,11 +28,8 @@ QString warenuebernahme_text(int16_t kurztext, bool jede_zeile_abschliessen) {
 
 }  // namespace
 
-void vorbereitete_zeile_leeren() { zeile_ganz_leeren(Vorbereitete_Zeile); }
-
-void vorbereitete_zeile_uebernehmen(Uebernahmeart art, const Dokumentzeile& gezeigt) {
-    vorbereitete_zeile_leeren();
-    Dokumentzeile& z = Vorbereitete_Zeile;
+Dokumentzeile warenzeile_bilden(Uebernahmeart art, const Dokumentzeile& gezeigt) {
+    Dokumentzeile z;
     z.Titel = titel_pruefen(gezeigt.Titel);
     z.Position = gezeigt.Position;
     z.Satzindex = gezeigt.Satzindex >= 0 && gezeigt.Satzindex <= 2 ? gezeigt.Satzindex : int16_t(0);
@@ -49,7 +46,7 @@ void vorbereitete_zeile_uebernehmen(Uebernahmeart art, const Dokumentzeile& geze
     z.Faktor_Fremd = zeit ? 0 : warenuebernahme_zahl("Fremd_GK");
     z.Maschinen = zeit ? 0 : warenuebernahme_zahl("Maschinen");
     z.Faktor_Maschinen = zeit ? 0 : warenuebernahme_zahl("Maschinen_GK");
-    vorbereitete_zeile_lohn_uebernehmen();
+    warenzeile_lohn_uebernehmen(z);
     z.Lieferantenartikelnummer = warenuebergabe_lesen(QStringLiteral("Lieferanten_Nr"));
     if (art == Uebernahmeart::Artikel_mit_Zeit) z.Menge = 1;
     const bool jumbo = art == Uebernahmeart::Jumbo;
@@ -58,14 +55,15 @@ void vorbereitete_zeile_uebernehmen(Uebernahmeart art, const Dokumentzeile& geze
     // An article, a set or a labour time without a long text says what it is by its short
     // text, as a typed line says it by the text typed.
     if (z.Langtext.simplified().remove(QLatin1Char(' ')).isEmpty()) z.Langtext = z.Kurztext;
+    return z;
 }
 
-void vorbereitete_zeile_lohn_uebernehmen() {
-    Vorbereitete_Zeile.Lohn = warenuebernahme_zahl("Lohn");
-    Vorbereitete_Zeile.Faktor_Lohn = warenuebernahme_zahl("Lohn_GK");
+void warenzeile_lohn_uebernehmen(Dokumentzeile& z) {
+    z.Lohn = warenuebernahme_zahl("Lohn");
+    z.Faktor_Lohn = warenuebernahme_zahl("Lohn_GK");
 }
 
-bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
+std::optional<Dokumentzeile> textbausteinzeile_bilden(const QString& datei, QString* fehler) {
     // Read straight into the line: no scratch file between, and no line limit.
     QStringList zeilen;
     QString grund;
@@ -74,18 +72,16 @@ bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
             *fehler = QStringLiteral("Die Datei ") + QFileInfo(datei).fileName() +
                       QStringLiteral(" kann nicht gelesen werden.") +
                       (grund.isEmpty() ? QString() : QStringLiteral("\r") + grund);
-        return false;
+        return std::nullopt;
     }
-    vorbereitete_zeile_leeren();
-    Vorbereitete_Zeile.Zeilenart = ZA_TEXT;
-    QString text;
-    for (const QString& zeile : zeilen) text += zeile + QStringLiteral("\r\n");
-    Vorbereitete_Zeile.Langtext = text;
-    return true;
+    Dokumentzeile z;
+    z.Zeilenart = ZA_TEXT;
+    for (const QString& zeile : zeilen) z.Langtext += zeile + QStringLiteral("\r\n");
+    return z;
 }
 
-bool vorbereitete_zeile_einsetzen() {
-    if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
+bool warenzeile_einsetzen(const Dokumentzeile& neu) {
+    if (!zeile_einfuegen(Aktuelle_Zeile, neu)) return false;
     // The picked line and every sum below it priced and shown.
     dokument_berechnen();
     return true;

@@ -31,17 +31,13 @@ bool sonderzeile_einfuegen(int16_t art, const QString& text) {
         titelmaximum_melden();
         return false;
     }
-    Dokumentzeile& z = Vorbereitete_Zeile;
-    z.Artikelnummer.clear();
-    z.Position.clear();
-    z.Menge = z.EP = z.GP = 0;
-    z.Titel = 0;
+    // Built from nothing: the kind and its text, nothing of a line inserted, copied or picked
+    // before (a VAT line is on the net amount unless the gross command marks it afterwards).
+    Dokumentzeile z;
     z.Langtext = text;
     z.Zeilenart = art;
-    // A VAT line is on the net amount unless the gross command marks it afterwards.
-    if (art == ZA_MWST) z.Zeilen_Reserve1 = 0;
     Anzeige.eingabefelder_leeren();
-    if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
+    if (!zeile_einfuegen(Aktuelle_Zeile, z)) return false;
     dokument_berechnen();
     return true;
 }
@@ -245,10 +241,6 @@ Dokumentzeile zeile_aus_eingabe(const Eingabezeile& e, Preisantwort a) {
     preis_setzen(Dokument, z, f, a);
     z.GP = gesamtpreis(z.Menge, z.EP);
     return z;
-}
-
-void zeile_aus_eingabe_vorbereiten(const Eingabezeile& e, Preisantwort a) {
-    Vorbereitete_Zeile = zeile_aus_eingabe(e, a);
 }
 
 bool zeile_anhaengen(const Eingabezeile& e, Preisantwort a) {

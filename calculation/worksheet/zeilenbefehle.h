@@ -16,9 +16,10 @@
 // current one and prices its empty sums.
 void dokument_leeren();
 
-// Inserts a line of that kind with that text at Aktuelle_Zeile and prices the document
-// again. A 1000th title head is refused with a message. A VAT line comes net-based; the
-// gross-based command marks it with MWST_AUS_BRUTTO afterwards.
+// Inserts a line of that kind with that text at Aktuelle_Zeile, built from an empty line
+// (nothing of an earlier command comes with it), and prices the document again. A 1000th
+// title head is refused with a message. A VAT line comes net-based; the gross-based command
+// marks it with MWST_AUS_BRUTTO afterwards.
 bool sonderzeile_einfuegen(int16_t art, const QString& text);
 
 // How the unit price of the line being edited comes about.
@@ -122,5 +123,3 @@ QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art
 // nothing of an earlier line, pick or template), a surcharge's percentage, the unit price (the
 // answer applied) and GP = quantity × unit price.
 Dokumentzeile zeile_aus_eingabe(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);
-// Vorbereitete_Zeile from the line being edited, to be inserted: the line of zeile_aus_eingabe.
-void zeile_aus_eingabe_vorbereiten(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);

@@ -1,6 +1,5 @@
 #include "programs/QUOTR_NT/form80a.h"
 
-#include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/kalkulationsfenster.h"
@@ -56,7 +55,7 @@ void form80a::weiter() {
     case 0:
     case 1:
         neues_dokument_fragen(kalkulation::arbeitsblatt(), 0);
-        mandant_einstellungen_laden(0);
+        kalkulation::mandant_einstellungen_uebernehmen();
         close();
         if (Startwahl == 1) dokument_oeffnen(kalkulation::arbeitsblatt());
         break;

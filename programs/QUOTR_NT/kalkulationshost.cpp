@@ -106,7 +106,7 @@ Hostmodul kalkulation_hostmodul(std::function<void()> mandantenauswahl) {
             grundlage::begleitmandant_auswaehlen();
         // The windows of the client left behind show and store nothing of the new one.
         if (Mandantenkontext.Mandantenordner != vorher) emit benachrichtigung().mandant_gewechselt();
-        mandant_einstellungen_laden(0);
+        mandant_einstellungen_uebernehmen();
     };
     h.programm_dateien_laden = kalkulationsdateien_laden;
     // The calculation dialogs that could lie over the caller, each but the caller's own.
@@ -161,7 +161,7 @@ void kalkulation_starten(const QString& kommandozeile, Hostmodul hooks) {
     rahmen.jede_zeile_pruefen = true;
     rahmen.kontext_uebernommen = rechnungsspalten_lesen;
     rahmen.eigener_beginn = [] { neues_dokument_fragen(arbeitsblatt(), 0); };
-    rahmen.mandant_einstellungen_laden = [] { mandant_einstellungen_laden(0); };
+    rahmen.mandant_einstellungen_laden = mandant_einstellungen_uebernehmen;
     // Without one the start menu, when the start assistant is on.
     rahmen.ohne_kontextzeile = [] {
         hauptfenster_aktualisieren();

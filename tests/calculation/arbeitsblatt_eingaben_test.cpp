@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 
@@ -41,6 +42,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace kalkulation;
 
@@ -205,7 +208,6 @@ TEST_F(Arbeitsblatt_Eingaben, ArtikelknopfFuegtNurNachUebergabeEin) {
 
     uebergeben = true;
     Aktuelle_Zeile = 1;
-    Vorbereitete_Zeile.Satzindex = 0;
     knopf->click();
     Artikelfenster = {};
     hostmodul_einrichten({});
@@ -449,7 +451,7 @@ protected:
             if (!lohn_.isEmpty())
                 werte << qMakePair(QStringLiteral("Lohn"), lohn_)
                       << qMakePair(QStringLiteral("Lohn_GK"), QStringLiteral("1"));
-            Uebergabemerker = warenuebergabe_schreiben(werte, QStringLiteral("Datendose Cat 6"), QString(), QString());
+            Uebergabemerker = warenuebergabe_schreiben(werte, QStringLiteral("Datendose Cat 6"), kurztext_, QString());
             return Uebergabemerker;
         };
         Kalkulationsansicht = -1;
@@ -496,7 +498,8 @@ protected:
     QString nummer_ = QStringLiteral("DD-CAT6");
     QString material_ = QStringLiteral("12.412");
     QString faktor_ = QStringLiteral("1.3");
-    QString lohn_;  // wage minutes of the article (none when empty)
+    QString lohn_;      // wage minutes of the article (none when empty)
+    QString kurztext_;  // the article's short text (none when empty)
 };
 
 // A second "Ändern" changes exactly the line the panel shows, or nothing: pressed again with
@@ -1440,6 +1443,56 @@ TEST_F(Eingabezeile_Test, PositionsdialogOkSetztDenEinheitspreis) {
 
 namespace {
 
+// What a command gives a line and no pricing changes: its kind, both texts (a title summary's
+// long text is its title's, which the pricing takes) and the text choice, the article and
+// supplier's numbers, the unit, the reserve, and on a line priced from its own costs (a text line
+// or a position) the costs and factors.
+Dokumentzeile folge_kennung(const Dokumentzeile& z) {
+    Dokumentzeile k;
+    k.Zeilenart = z.Zeilenart;
+    if (z.Zeilenart != ZA_TITELZUSAMMENSTELLUNG) k.Langtext = z.Langtext;
+    k.Kurztext = z.Kurztext;
+    k.Textwahl = z.Textwahl;
+    k.Artikelnummer = z.Artikelnummer;
+    k.Lieferantenartikelnummer = z.Lieferantenartikelnummer;
+    k.Mengeneinheit = z.Mengeneinheit;
+    k.Zeilen_Reserve2 = z.Zeilen_Reserve2;
+    if (z.Zeilenart == ZA_TEXT || position_kalkulierbar(z)) {
+        k.Material = z.Material;
+        k.Faktor_Material = z.Faktor_Material;
+        k.Lager = z.Lager;
+        k.Faktor_Lager = z.Faktor_Lager;
+        k.Fremd = z.Fremd;
+        k.Faktor_Fremd = z.Faktor_Fremd;
+        k.Maschinen = z.Maschinen;
+        k.Faktor_Maschinen = z.Faktor_Maschinen;
+        k.Lohn = z.Lohn;
+        k.Faktor_Lohn = z.Faktor_Lohn;
+    }
+    return k;
+}
+
+std::vector<Dokumentzeile> folge_kennungen(const Kalkulationsdokument& d) {
+    std::vector<Dokumentzeile> k;
+    for (int n = 1; n <= d.Zeilenanzahl; ++n) k.push_back(folge_kennung(d.zeile(n)));
+    return k;
+}
+
+// The first index (from 0) of the one block of lines that came in (jetzt longer) or went (jetzt
+// shorter), all others as they were, compared by kennung; nothing when no block explains it.
+std::optional<size_t> folge_block(const std::vector<Dokumentzeile>& vorher, const std::vector<Dokumentzeile>& jetzt) {
+    const bool mehr = jetzt.size() > vorher.size();
+    const std::vector<Dokumentzeile>& lang = mehr ? jetzt : vorher;
+    const std::vector<Dokumentzeile>& kurz = mehr ? vorher : jetzt;
+    const size_t k = lang.size() - kurz.size();
+    for (size_t p = 0; p <= kurz.size(); ++p) {
+        bool passt = true;
+        for (size_t i = 0; i < kurz.size() && passt; ++i) passt = kurz[i] == lang[i < p ? i : i + k];
+        if (passt) return p;
+    }
+    return std::nullopt;
+}
+
 // Every figure the sheet shows: the EP and GP cells of every row and the net and gross totals.
 QStringList gezeigte_zahlen(Form73& f) {
     QStringList t{f.Label14->text(), f.Label17->text()};
@@ -1455,10 +1508,15 @@ QStringList gezeigte_zahlen(Form73& f) {
 // key, "Hinzufüg.", "Ändern", "Einfügen", "Löschen", "Leerzeile", kinds chosen in the list and
 // "&No/Al" (answered Ja or Nein), sum, VAT, surcharge and title lines from the menus, the article
 // pick, the position dialog with a factor typed (OK or "Abbrechen"), the overview's and the title
-// dialog's factors typed and applied. After every action the document is its own fresh pricing
-// (a copy priced by dokument_bepreisen equals it line by line), every amount the grid shows is
-// that line's, the totals are the copy's net and gross, and the pricing that storing runs first
-// changes no figure the sheet shows.
+// dialog's factors typed and applied, "Leerzeile" over a selection, "Position
+// kopieren" and "Position einfügen" with other commands between. After every action the
+// document is its own fresh pricing (a copy priced by dokument_bepreisen equals it line by line),
+// every amount the grid shows is that line's, the totals are the copy's net and gross, and the
+// pricing that storing runs first changes no figure the sheet shows. Every line holds what its
+// command gave it, against a model built from nothing: a blank line nothing, a pick the item
+// handed over, a pasted line the line copied, a sum, VAT, surcharge or title line its kind and
+// text; commands that change no line change none, and a deletion removes one block; the slots
+// past the last line are empty and the grid shows nothing past it.
 TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
     const QStringList mengen = {"1", "2", "0.5", "3.25", "-1", ""};
     const QStringList texte = {"Kabel", "Dose", ""};
@@ -1481,13 +1539,30 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                                 "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe",
                                 "&Kalkulation/einheitl. &Zuschlag/&Material",
                                 "&Kalkulation/neu &berechnen",
-                                "&Bearbeiten/Position einfügen"};
+                                "&Bearbeiten/Position einfügen",
+                                "&Bearbeiten/Position kopieren"};
+    // The article picked hands over its short text too.
+    kurztext_ = QStringLiteral("Dose RJ45");
+    // The line the model builds from nothing for a pick (the kind the panel gives it apart).
+    Dokumentzeile artikelzeile;
+    artikelzeile.Artikelnummer = nummer_;
+    artikelzeile.Mengeneinheit = QStringLiteral("Stück");
+    artikelzeile.Langtext = QStringLiteral("Datendose Cat 6");
+    artikelzeile.Kurztext = kurztext_ + QStringLiteral("\r\n");  // its two short-text lines, the second empty
+    artikelzeile.Material = 12.412;
+    artikelzeile.Faktor_Material = 1.3;
+    // The line "Position kopieren" took (the window keeps it from one sequence to the next).
+    std::optional<Dokumentzeile> kopiert;
+    int hoechst = 0;
     int schritte = 0;
+    // How often the model built a line of each kind of command: each must have been met.
+    int leer = 0, mehrfach_leer = 0, gewaehlt = 0, eingefuegt = 0;
     for (const quint32 saat : {7u, 1913u, 40507u}) {
         QRandomGenerator zufall(saat);
         dokument({});
         klicken(1);
         QStringList protokoll;
+        std::vector<Dokumentzeile> modell;
         const auto wahl = [&zufall](const QStringList& l) {
             return l[static_cast<qsizetype>(zufall.bounded(static_cast<quint32>(l.size())))];
         };
@@ -1523,6 +1598,12 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                                          "command7", "command4", "Command9"};
                 const char* k = knoepfe[zufall.bounded(7)];
                 name = QString::fromLatin1(k);
+                // "Leerzeile" now and then over a selection of rows.
+                if (name == QStringLiteral("Command9") && n >= 2 && zufall.bounded(2) == 0) {
+                    const int von = static_cast<int>(zufall.bounded(1, n + 1));
+                    const int bis = std::min(n + 1, von + static_cast<int>(zufall.bounded(1, 4)));
+                    f().zeilen_waehlen(von, bis, von);
+                }
                 knopf(k);
             } else if (wurf < 68) {
                 const int16_t art = arten[zufall.bounded(static_cast<quint32>(std::size(arten)))];
@@ -1539,9 +1620,16 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
                 // The uniform factor's input box is answered with a factor.
                 if (pfad.contains(QStringLiteral("einheitl.")))
                     antworten_ = {zufall.bounded(2) ? QStringLiteral("1,2") : QStringLiteral("0,8")};
-                if (pfad.endsWith(QStringLiteral("Position einfügen")))
+                // A line is copied (or, half the times before pasting, the line copied earlier
+                // stays): what the copy takes is the line at the current row, where it is one.
+                const bool kopieren = pfad.endsWith(QStringLiteral("Position kopieren")) ||
+                                      (pfad.endsWith(QStringLiteral("Position einfügen")) && zufall.bounded(2) == 0);
+                if (kopieren) {
+                    if (Aktuelle_Zeile >= 1 && Aktuelle_Zeile <= Dokument.Zeilenanzahl)
+                        kopiert = folge_kennung(Dokument.zeile(Aktuelle_Zeile));
                     f().menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
-                f().menuepunkt(pfad)->trigger();
+                }
+                if (!pfad.endsWith(QStringLiteral("Position kopieren"))) f().menuepunkt(pfad)->trigger();
             } else if (wurf < 85) {
                 name = QStringLiteral("Artikel");
                 f().findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
@@ -1616,9 +1704,68 @@ TEST_F(Eingabezeile_Test, ZufaelligeFolgenZeigenDasDokumentWieGespeichert) {
             const QStringList vorher = gezeigte_zahlen(f());
             dokument_berechnen();
             EXPECT_EQ(gezeigte_zahlen(f()), vorher);
+
+            // Every line is what its command gave it.
+            const std::vector<Dokumentzeile> jetzt = folge_kennungen(Dokument);
+            static const QRegularExpression nur_klick(QStringLiteral("^Klick \\d+$"));
+            const bool aendert_keine_zeile = name.startsWith(QStringLiteral("Feld")) ||
+                                             nur_klick.match(name).hasMatch() ||
+                                             name == QStringLiteral("&Kalkulation/neu &berechnen") ||
+                                             name == QStringLiteral("&Bearbeiten/Position kopieren");
+            const bool einfuegend = name == QStringLiteral("Command9") || name == QStringLiteral("Artikel") ||
+                                    name == QStringLiteral("&Bearbeiten/Position einfügen");
+            if (jetzt.size() == modell.size()) {
+                if (aendert_keine_zeile || einfuegend) EXPECT_TRUE(jetzt == modell);
+            } else if (jetzt.size() > modell.size()) {
+                const std::optional<size_t> p = folge_block(modell, jetzt);
+                ASSERT_TRUE(p.has_value()) << "keine Einfügung erklärt die Zeilen";
+                const size_t k = jetzt.size() - modell.size();
+                for (size_t i = *p; i < *p + k; ++i) {
+                    SCOPED_TRACE(i + 1);
+                    const Dokumentzeile& neu = jetzt[i];
+                    Dokumentzeile erwartet;  // from nothing
+                    if (name == QStringLiteral("Artikel")) {
+                        EXPECT_EQ(k, 1u);
+                        ++gewaehlt;
+                        erwartet = artikelzeile;
+                        if (neu.Zeilenart == ZA_ALTERNATIV) erwartet.Zeilenart = ZA_ALTERNATIV;
+                    } else if (name == QStringLiteral("&Bearbeiten/Position einfügen")) {
+                        ASSERT_TRUE(kopiert.has_value());
+                        ++eingefuegt;
+                        erwartet = *kopiert;
+                    } else if (name.startsWith(QStringLiteral("&Eingaben/"))) {
+                        erwartet.Zeilenart = neu.Zeilenart;
+                        erwartet.Langtext = neu.Langtext;
+                        EXPECT_NE(neu.Zeilenart, ZA_POSITION);
+                    } else if (name == QStringLiteral("command2") || name == QStringLiteral("command7")) {
+                        erwartet = neu;  // typed: the panel's line, checked above
+                    } else {
+                        EXPECT_EQ(name, QStringLiteral("Command9"));
+                        ++leer;
+                        if (k > 1) ++mehrfach_leer;
+                    }
+                    EXPECT_EQ(folge_kennung(erwartet), neu);
+                }
+            } else {
+                EXPECT_TRUE(name.contains(QStringLiteral("command4")) || name.contains(QStringLiteral("Löschen")));
+                EXPECT_TRUE(folge_block(modell, jetzt).has_value()) << "keine Löschung erklärt die Zeilen";
+            }
+            modell = jetzt;
+            // Nothing past the last line: its slots are empty, the grid shows only the empty row.
+            const int zeilen = Dokument.Zeilenanzahl;
+            hoechst = std::max(hoechst, zeilen);
+            for (int z = zeilen + 1; z <= hoechst + 1; ++z) EXPECT_EQ(Dokument.zeile(z), Dokumentzeile{}) << z;
+            EXPECT_EQ(Dokument.zeile(0), Dokumentzeile{});
+            ASSERT_EQ(f().Gitter0->model()->rowCount(), zeilen + 1);
+            for (int s = 0; s < f().Gitter0->model()->columnCount(); ++s)
+                EXPECT_TRUE(zelle(zeilen + 1, s).isEmpty()) << s;
         }
     }
     EXPECT_GE(schritte, 3000);
+    EXPECT_GT(leer, 0);
+    EXPECT_GT(mehrfach_leer, 0);
+    EXPECT_GT(gewaehlt, 0);
+    EXPECT_GT(eingefuegt, 0);
 }
 
 // Asking whether a position may become a title summary prices a copy: "Nein" leaves the

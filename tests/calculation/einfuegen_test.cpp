@@ -2,7 +2,9 @@
 // pick windows of the article program, each driven by its controls up to the hand-over;
 // the quantity prompt stands in with a fixed answer.
 #include "kalkulationstest.h"
+#include "pdfseite.h"
 #include "steuerelemente.h"
+#include "zahlfaelle.h"
 
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumborechnung.h"
@@ -14,6 +16,7 @@
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
 #include "calculation/documents/dokumentdatei.h"
+#include "calculation/documents/dokumentdruck.h"
 #include "calculation/windows/Form73.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
@@ -22,6 +25,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
+#include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -36,9 +40,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -548,8 +554,6 @@ TEST_F(Einfuegen, TextbausteinAusDerGewaehltenDatei) {
     dialogantwort_ = datei_anlegen(QStringLiteral("FIRMA/GRUSS.TXT"),
                                    "Mit freundlichen Gr\xFC\xDF"
                                    "en\r\nIhr Team\nMeyer");
-    Vorbereitete_Zeile.Material = 7;
-    Vorbereitete_Zeile.Artikelnummer = QStringLiteral("ALT");
     f.menuepunkt(QStringLiteral("&Eingaben/&Einfügen/&Textbausteine"))->trigger();
     ASSERT_EQ(Dokument.Zeilenanzahl, 2);
     const Dokumentzeile& z = Dokument.zeile(1);
@@ -871,7 +875,6 @@ TEST_F(Panelzeile, EinfuegenNimmtNichtsAusDerVorlage) {
     rahmen_waehlen_und_anklicken(f);
     knopf(f, "command4")->click();
     rahmen_waehlen_und_anklicken(f);
-    ASSERT_DOUBLE_EQ(Vorbereitete_Zeile.Material, 2.6);
     f.zeilen_waehlen(1, 1, 1);
     for (QWidget* box : sichtbare_boxen(f)) panel_leeren(box);
     arbeitszeit_tippen(f);
@@ -911,6 +914,24 @@ protected:
     static void zeit_waehlen(QWidget* w) {
         einfuegen_listenwahl(w, QStringLiteral("Z-FAHRT"));
         einfuegen_klick(w, "Command4");
+    }
+    // The article of that key chosen in the article window and handed over.
+    static std::function<void(QWidget*)> artikel_waehlen(const char* schluessel) {
+        return [schluessel](QWidget* w) {
+            einfuegen_listenwahl(w, QString::fromLatin1(schluessel));
+            einfuegen_klick(w, "Befehl8_130");
+        };
+    }
+    // The worksheet shown with its first row clicked, the article KAB picked there.
+    static void blatt_zeigen(Form73& f) {
+        f.resize(1100, 800);
+        f.show();
+        QApplication::processEvents();
+        tabellenzeile_klicken(f.Gitter0, 1);
+    }
+    static void kabel_nehmen(Form73& f) {
+        sobald_gezeigt(einfuegen_artikelfenster, artikel_waehlen("KAB"));
+        knopf(f, "Befehl_Einfügen_Itemora")->click();
     }
 };
 
@@ -1197,4 +1218,252 @@ TEST_F(Auswahlzeile, ZeitUndJumboOhneLangtextTragenIhrenKurztext) {
     EXPECT_TRUE(Dokument.zeile(1).Langtext.isEmpty());  // as the earlier version stored it
     EXPECT_EQ(gezeigt(), texte);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+namespace {
+
+// The words of a text, split at blanks and line breaks.
+QStringList einfuegen_woerter(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// Whether a grid row shows a word (a letter in any of its cells).
+bool einfuegen_zeile_zeigt_wort(Form73& f, int zeile) {
+    static const QRegularExpression buchstabe(QStringLiteral("\\p{L}"));
+    for (int s = 0; s < f.Gitter0->model()->columnCount(); ++s)
+        if (buchstabe.match(panel_zelle(f, zeile, s)).hasMatch()) return true;
+    return false;
+}
+
+// Whether a grid row shows anything at all.
+bool einfuegen_zeile_zeigt_etwas(Form73& f, int zeile) {
+    for (int s = 0; s < f.Gitter0->model()->columnCount(); ++s)
+        if (!panel_zelle(f, zeile, s).trimmed().isEmpty()) return true;
+    return false;
+}
+
+QWidget* einfuegen_grundsatzdialog() {
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == QStringLiteral("Form115") ? w : nullptr;
+}
+
+}  // namespace
+
+// "Leerzeile" right after a pick or a copy inserts a line built from nothing: nothing of the
+// article, labour time or set just picked, or of the line copied, is in it (no text, number,
+// unit, cost, factor or price), the grid shows no word in it, the stored file read back holds it
+// empty, and on paper the picked line's words stand once. "Position einfügen" afterwards still
+// inserts the line copied.
+TEST_F(Auswahlzeile, LeerzeileNachAuswahlOderKopieHaeltNichtsDavon) {
+    zeit(QStringLiteral("MONT-SD"), QStringLiteral("25"), QStringLiteral("1"), QStringLiteral("Montage Steckdose UP"),
+         QStringLiteral("inkl. Anschluss, Prüfung"));
+    artikel(QStringLiteral("RAHMEN"), QString());
+    struct Fall {
+        const char* name;
+        const char* knopf;
+        QWidget* (*fenster)();
+        std::function<void(QWidget*)> wahl;
+        bool kopieren;
+    };
+    const Fall faelle[] = {
+        {"Artikel ohne Langtext", "Befehl_Einfügen_Itemora", einfuegen_artikelfenster, artikel_waehlen("RAHMEN"),
+         false},
+        {"Zeit", "Befehl_Einfügen_Artikel_Zeit", einfuegen_zeitenfenster,
+         [](QWidget* w) {
+             einfuegen_listenwahl(w, QStringLiteral("MONT-SD"));
+             einfuegen_klick(w, "Command4");
+         },
+         false},
+        {"Jumbo", "Befehl_Einfügen_Setrano", einfuegen_jumbofenster,
+         [](QWidget* w) {
+             auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
+             einfuegen_listenwahl(w, QStringLiteral("BAD"));
+             emit liste->itemDoubleClicked(liste->currentItem());
+         },
+         false},
+        {"Position kopieren", "Befehl_Einfügen_Itemora", einfuegen_artikelfenster, artikel_waehlen("KAB"), true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dokument_fuellen({});
+        Form73 f;
+        blatt_zeigen(f);
+        sobald_gezeigt(fall.fenster, fall.wahl);
+        knopf(f, fall.knopf)->click();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        const Dokumentzeile gewaehlt = Dokument.zeile(1);
+        ASSERT_FALSE(gewaehlt.Artikelnummer.isEmpty());
+        if (fall.kopieren) {
+            tabellenzeile_klicken(f.Gitter0, 1);
+            f.menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"))->trigger();
+            tabellenzeile_klicken(f.Gitter0, 2);
+        }
+        knopf(f, "Command9")->click();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+        EXPECT_EQ(Dokument.zeile(1), gewaehlt);
+        EXPECT_EQ(Dokument.zeile(2), Dokumentzeile{});
+        EXPECT_FALSE(einfuegen_zeile_zeigt_wort(f, 2));
+        EXPECT_TRUE(einfuegen_zeile_zeigt_wort(f, 1));
+
+        // Stored and read back: the blank line is blank.
+        Kalkulationsdokument gelesen;
+        bool erkannt = false;
+        ASSERT_FALSE(dokumentdatei_auswerten(dokumentdatei_inhalt(Dokument), gelesen, erkannt));
+        ASSERT_EQ(gelesen.Zeilenanzahl, 2);
+        EXPECT_EQ(gelesen.zeile(2).Artikelnummer, QString());
+        EXPECT_EQ(gelesen.zeile(2).Langtext, QString());
+        EXPECT_EQ(gelesen.zeile(2).Kurztext, QString());
+        EXPECT_EQ(gelesen.zeile(2).Mengeneinheit, QString());
+        EXPECT_DOUBLE_EQ(gelesen.zeile(2).Material + gelesen.zeile(2).Lohn + gelesen.zeile(2).EP, 0);
+
+        // On paper every word of both texts of the picked line as often as its printed text has it.
+        const QString pdf = programmordner() + QStringLiteral("leerzeile.pdf");
+        ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+        const PdfDokument w = pdf_lesen(pdf);
+        ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+        const QStringList gedruckt = einfuegen_woerter(w.text());
+        const QStringList zeile1 = einfuegen_woerter(zeilentext(gewaehlt));
+        ASSERT_FALSE(zeile1.isEmpty());
+        for (const QString& wort : einfuegen_woerter(gewaehlt.Langtext + QLatin1Char(' ') + gewaehlt.Kurztext))
+            EXPECT_EQ(gedruckt.count(wort), zeile1.count(wort)) << wort.toStdString();
+
+        if (fall.kopieren) {
+            f.menuepunkt(QStringLiteral("&Bearbeiten/Position einfügen"))->trigger();
+            ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+            EXPECT_EQ(Dokument.zeile(3).Artikelnummer, gewaehlt.Artikelnummer);
+            EXPECT_EQ(Dokument.zeile(3).Langtext, gewaehlt.Langtext);
+            EXPECT_DOUBLE_EQ(Dokument.zeile(3).Material, gewaehlt.Material);
+        }
+        Dokument_gespeichert = -1;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// "Leerzeile" over a selection of rows inserts as many empty lines, each built from nothing,
+// after an article and a labour time were picked.
+TEST_F(Auswahlzeile, MehrereLeerzeilenUeberEineAuswahlSindLeer) {
+    dokument_fuellen({});
+    Form73 f;
+    blatt_zeigen(f);
+    kabel_nehmen(f);
+    sobald_gezeigt(einfuegen_zeitenfenster, zeit_waehlen);
+    knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    const Dokumentzeile kabel = Dokument.zeile(1), fahrt = Dokument.zeile(2);
+    for (const bool leiste : {true, false}) {
+        SCOPED_TRACE(leiste ? "Leiste" : "Menü");
+        dokument_fuellen({kabel, fahrt});
+        dokument_berechnen();
+        f.arbeitsblatt_auffrischen();
+        f.zeilen_waehlen(2, 3, 2);
+        if (leiste)
+            knopf(f, "Command9")->click();
+        else
+            f.menuepunkt(QStringLiteral("&Bearbeiten/&Editieren/L&eerzeile"))->trigger();
+        ASSERT_EQ(Dokument.Zeilenanzahl, 4);
+        EXPECT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("KAB"));
+        EXPECT_EQ(Dokument.zeile(2), Dokumentzeile{});
+        EXPECT_EQ(Dokument.zeile(3), Dokumentzeile{});
+        EXPECT_EQ(Dokument.zeile(4).Artikelnummer, QStringLiteral("Z-FAHRT"));
+        for (const int n : {2, 3}) EXPECT_FALSE(einfuegen_zeile_zeigt_wort(f, n)) << n;
+    }
+    Dokument_gespeichert = -1;
+}
+
+// "Neu" after a document whose first line is a picked article: no cell of the new document's
+// rows shows anything, and no slot holds anything of the earlier lines. A document of 5 lines
+// opened after one of 30: the rows and slots from 6 on are empty.
+TEST_F(Auswahlzeile, NeuUndOeffnenLassenNichtsVonFrueherenZeilen) {
+    dokument_fuellen({});
+    Form73 f;
+    blatt_zeigen(f);
+    kabel_nehmen(f);
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    ASSERT_FALSE(Dokument.zeile(1).Kurztext.isEmpty());
+    Dokument_gespeichert = -1;
+    meldungen_.antworten({ANTWORT_JA});
+    knopf(f, "command5")->click();
+    meldungen_.leeren();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 0);
+    for (int n = 1; n <= f.Gitter0->model()->rowCount(); ++n) EXPECT_FALSE(einfuegen_zeile_zeigt_etwas(f, n)) << n;
+    for (int n = 0; n <= 3; ++n) EXPECT_EQ(Dokument.zeile(n), Dokumentzeile{}) << n;
+
+    // Two files: 30 lines with both texts, units and costs, and 5.
+    const auto datei = [this](int zeilen, const QString& name) {
+        std::vector<Dokumentzeile> z;
+        for (int i = 1; i <= zeilen; ++i) {
+            Dokumentzeile d = position(1, i, 1.5);
+            d.Artikelnummer = QStringLiteral("A-%1").arg(i);
+            d.Langtext = QStringLiteral("Zeile %1").arg(i);
+            d.Kurztext = QStringLiteral("kurz %1").arg(i);
+            d.Mengeneinheit = QStringLiteral("m");
+            d.Textwahl = static_cast<int16_t>(i % 2);
+            d.Zeilen_Reserve2 = 7;
+            z.push_back(d);
+        }
+        dokument_fuellen(z);
+        dokument_berechnen();
+        QString pfad = mandantenordner() + name;
+        EXPECT_TRUE(dokumentdatei_schreiben(pfad, 0));
+        Dokument_gespeichert = -1;
+        return pfad + QStringLiteral(".REC");
+    };
+    const QString dreissig = datei(30, QStringLiteral("DREISSIG"));
+    const QString fuenf = datei(5, QStringLiteral("FUENF"));
+    for (const QString& name : {dreissig, fuenf}) {
+        dialogantwort_ = name;
+        f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    }
+    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Zeile 5"));
+    for (int n = 6; n <= 31; ++n) EXPECT_EQ(Dokument.zeile(n), Dokumentzeile{}) << n;
+    ASSERT_EQ(f.Gitter0->model()->rowCount(), 6);
+    EXPECT_FALSE(einfuegen_zeile_zeigt_etwas(f, 6));
+    for (const auto& m : meldungen_.meldungen()) ADD_FAILURE() << m.titel.toStdString() << ": " << m.text.toStdString();
+}
+
+// The labour-times window opened for a pick from the worksheet prices a time at the base rates
+// the user stored in "Grund-Stundenverrechnungssätze" (60,00 each: 30 minutes cost 30,00), and at
+// the new ones once they are changed.
+TEST_F(Auswahlzeile, ZeitenfensterZeigtDieGespeichertenGrundsaetze) {
+    zeit(QStringLiteral("MONT-SD"), QStringLiteral("30"), QStringLiteral("1"));
+    Verrechnungssaetze = {};
+    Form73 f;
+    const auto grundsaetze_speichern = [&f](std::array<const char*, 3> saetze) {
+        sobald_gezeigt(einfuegen_grundsatzdialog, [saetze](QWidget* d) {
+            for (int i = 0; i < 3; ++i)
+                zahl_tippen(d->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)),
+                            QString::fromLatin1(saetze[static_cast<size_t>(i)]));
+            einfuegen_klick(d, "Befehl1");
+        });
+        f.menuepunkt(QStringLiteral("&Optionen/Grund-Stunden&verrechnungssätze"))->trigger();
+    };
+    const auto gezeigt = [&f] {
+        QStringList t;
+        sobald_gezeigt(einfuegen_zeitenfenster, [&t](QWidget* w) {
+            einfuegen_listenwahl(w, QStringLiteral("MONT-SD"));
+            for (int i = 0; i < 3; ++i)
+                t << w->findChild<QLabel*>(QStringLiteral("Label7(%1)").arg(i))->text().trimmed();
+            for (int i = 0; i < 3; ++i)
+                t << w->findChild<QLabel*>(QStringLiteral("Label5(%1)").arg(i))->text().trimmed();
+            einfuegen_klick(w, "Command3D1");
+        });
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+        return t;
+    };
+    grundsaetze_speichern({"60", "60", "60"});
+    EXPECT_EQ(gezeigt(), (QStringList{"60.00", "60.00", "60.00", "30,00", "30,00", "30,00"}));
+    grundsaetze_speichern({"72,5", "45", "90"});
+    EXPECT_EQ(gezeigt(), (QStringList{"72.50", "45.00", "90.00", "36,25", "22,50", "45,00"}));
+    // The client chosen again (its settings changed meanwhile by another program): the
+    // program loads its rates anew.
+    for (const auto& [i, satz] : {std::pair{1, " 50"}, {2, " 55"}, {3, " 65.5"}})
+        ASSERT_TRUE(profil_schreiben(mandantendatei_pfad(), Abschnittsvorsatz() + QStringLiteral("RE_KALK"),
+                                     QStringLiteral("RE_Grund_Verrechnungssatz%1").arg(i), QString::fromLatin1(satz)));
+    mandantenauswahl_ = [] {};
+    hostmodul().mandant_auswaehlen(0);
+    // The client's settings name no folders of their own: its databases stay where they are.
+    Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
+    EXPECT_EQ(gezeigt(), (QStringList{"50.00", "55.00", "65.50", "25,00", "27,50", "32,75"}));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
 }

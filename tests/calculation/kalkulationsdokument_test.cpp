@@ -27,33 +27,32 @@ std::vector<QString> texte(int von, int bis) {
 
 TEST_F(DokumentTest, EinfuegenInnerhalbUndHinterDemEnde) {
     dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
-    Vorbereitete_Zeile = benannt("neu");
-    ASSERT_TRUE(zeile_einfuegen(3));
+    const Dokumentzeile neu = benannt("neu");
+    ASSERT_TRUE(zeile_einfuegen(3, neu));
     EXPECT_EQ(Dokument.Zeilenanzahl, 6);
     EXPECT_EQ(texte(1, 6), (std::vector<QString>{"a", "b", "neu", "c", "d", "e"}));
     EXPECT_EQ(Dokument_gespeichert, 0);
 
     // Beyond the end: the new line goes to the end of the document, with no empty rows
     // before or after it; the slots after it are left out.
-    dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
-    Dokument.zeile(7).Kurztext = QStringLiteral("bleibt ausserhalb");
     for (const int zeile : {6, 8, 5000}) {
         SCOPED_TRACE(zeile);
         dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
-        ASSERT_TRUE(zeile_einfuegen(zeile));
+        ASSERT_TRUE(zeile_einfuegen(zeile, neu));
         EXPECT_EQ(Dokument.Zeilenanzahl, 6);
         EXPECT_EQ(texte(1, 6), (std::vector<QString>{"a", "b", "c", "d", "e", "neu"}));
         // The user goes on below the new line.
         EXPECT_EQ(Aktuelle_Zeile, 7);
     }
-    EXPECT_EQ(Dokument.zeile(7).Kurztext, QStringLiteral("bleibt ausserhalb"));
+    // The slot after it is empty, whole.
+    EXPECT_EQ(Dokument.zeile(7), Dokumentzeile{});
     // Inside the document the current row follows the new line too.
-    ASSERT_TRUE(zeile_einfuegen(2));
+    ASSERT_TRUE(zeile_einfuegen(2, neu));
     EXPECT_EQ(texte(1, 3), (std::vector<QString>{"a", "neu", "b"}));
     EXPECT_EQ(Aktuelle_Zeile, 3);
 
     // Row 0 is the spare slot: nothing goes there.
-    EXPECT_FALSE(zeile_einfuegen(0));
+    EXPECT_FALSE(zeile_einfuegen(0, neu));
     EXPECT_EQ(Dokument.Zeilenanzahl, 7);
 }
 
@@ -64,8 +63,7 @@ TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
     EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_FALSE(zeile_anhaengen(felder));
-    Vorbereitete_Zeile = benannt("x");
-    EXPECT_FALSE(zeile_einfuegen(3));
+    EXPECT_FALSE(zeile_einfuegen(3, benannt("x")));
     EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
     EXPECT_EQ(Dokument.zeile(3).Langtext, QString());
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
@@ -75,7 +73,7 @@ TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
 
     // The last row beyond the end of a shorter document: the line goes to its end.
     dokument_fuellen({benannt("a")});
-    ASSERT_TRUE(zeile_einfuegen(5000));
+    ASSERT_TRUE(zeile_einfuegen(5000, benannt("x")));
     EXPECT_EQ(Dokument.Zeilenanzahl, 2);
     EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("x"));
 }
@@ -134,13 +132,13 @@ TEST_F(DokumentTest, LeerenUndNeuesDokument) {
     z.Kurztext = QStringLiteral("kurz");
     z.Zeilenart = ZA_SUMME;
     z.Titel = 4;
+    z.Textwahl = 1;
+    z.Markiert = -1;
+    z.Zeilen_Reserve2 = 3;
+    // Emptied whole: an empty "Normal-Position", nothing of the line it was.
     zeile_leeren(z);
+    EXPECT_EQ(z, Dokumentzeile{});
     EXPECT_EQ(z.Zeilenart, ZA_POSITION);
-    EXPECT_EQ(z.Mengeneinheit, QStringLiteral("Stück"));
-    EXPECT_EQ(z.Kurztext, QStringLiteral("kurz"));
-    EXPECT_EQ(z.Langtext, QString());
-    EXPECT_EQ(z.Titel, 0);
-    EXPECT_EQ(z.Menge, 0);
 
     Dokumentkopf& k = Dokument.Kopf;
     k = {QStringLiteral("Herrn"),
@@ -210,24 +208,16 @@ TEST_F(DokumentTest, SonderzeilenUndHoechstens999Titel) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es ist leider das Maximum erreicht ! : 999 Titel !"));
     EXPECT_TRUE(sonderzeile_einfuegen(ZA_SUMME, QString()));
 
-    // A VAT line is net-based whatever the spare line held before; it goes below the sum
-    // just inserted, where the current row went.
+    // A VAT line is net-based; it goes below the sum just inserted, where the current row went.
     EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_SUMME);
     EXPECT_EQ(Aktuelle_Zeile, 2);
-    Vorbereitete_Zeile.Zeilen_Reserve1 = MWST_AUS_BRUTTO;
     ASSERT_TRUE(sonderzeile_einfuegen(ZA_MWST, QString()));
     EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_MWST);
     EXPECT_EQ(Dokument.zeile(2).Zeilen_Reserve1, 0);
 }
 
-// The line an insert takes is the panel, whole: nothing of the line an earlier pick or copy
-// left in the template (its costs, unit, supplier's number) comes with it.
+// The line an insert takes is the panel, whole.
 TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {
-    Vorbereitete_Zeile = position(9, 9, 3);
-    Vorbereitete_Zeile.Artikelnummer = QStringLiteral("RAHMEN");
-    Vorbereitete_Zeile.Material = 7;
-    Vorbereitete_Zeile.Mengeneinheit = QStringLiteral("Std");
-    Vorbereitete_Zeile.Lieferantenartikelnummer = QStringLiteral("L-1");
     Eingabezeile f;
     f.zeile.Artikelnummer = QStringLiteral("ART-2");
     f.zeile.Menge = 2.5;
@@ -236,8 +226,7 @@ TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {
     f.zeile.Faktor_Material = 1;
     f.zeile.Mengeneinheit = QStringLiteral("m");
     f.zeile.Zeilenart = ZA_ALTERNATIV;
-    zeile_aus_eingabe_vorbereiten(f);
-    const Dokumentzeile& v = Vorbereitete_Zeile;
+    Dokumentzeile v = zeile_aus_eingabe(f);
     EXPECT_EQ(v.Artikelnummer, QStringLiteral("ART-2"));
     EXPECT_EQ(v.Langtext, QStringLiteral("Rohr\r\nverzinkt"));
     EXPECT_DOUBLE_EQ(v.Menge, 2.5);
@@ -248,8 +237,8 @@ TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {
     EXPECT_EQ(v.Mengeneinheit, QStringLiteral("m"));
     EXPECT_TRUE(v.Lieferantenartikelnummer.isEmpty());
 
-    // An empty panel is an empty line of no value, whatever the template held.
-    zeile_aus_eingabe_vorbereiten(Eingabezeile{});
+    // An empty panel is an empty line of no value.
+    v = zeile_aus_eingabe(Eingabezeile{});
     EXPECT_TRUE(v.Artikelnummer.isEmpty());
     EXPECT_TRUE(v.Langtext.isEmpty());
     EXPECT_DOUBLE_EQ(v.Material, 0);

@@ -363,8 +363,59 @@ TEST_F(KopfdialogTest, KommaInDenSaetzenBehaeltDieNachkommastellen) {
 
     form104 d;
     kind<QPushButton>(d, "Command3")->click();
-    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 55.25);
     EXPECT_EQ(kind<QLineEdit>(d, "Stundensatz(1)")->text(), QStringLiteral("55.25"));
+    ASSERT_TRUE(d.uebernehmen());
+    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 55.25);
+}
+
+// "Übernahme aus Grund-Verrechnungssätze" in the header dialog opened from the worksheet fills
+// the dialog's rate boxes only: closing the dialog without OK leaves the document's rates,
+// figures and saved state as they were; OK takes the rates and the worksheet shows the document
+// priced with them.
+TEST_F(KopfdialogTest, GrundsaetzeGeltenErstMitOk) {
+    Verrechnungssatz.Grundstundensaetze = {90, 120, 30};
+    Dokumentzeile montage = position(2, 10, 1);
+    montage.Lohn = 30;
+    montage.Faktor_Lohn = 1;
+    montage.Langtext = QStringLiteral("Montage");
+    dokument_fuellen({montage});
+    Form73 blatt;
+    dokument_berechnen();
+    blatt.arbeitsblatt_auffrischen();
+    Dokument_gespeichert = -1;
+    const Kalkulationsdokument vorher = Dokument;
+    const QString netto = kind<QLabel>(blatt, "Label14")->text();
+    const auto dialog = [&blatt] {
+        blatt.menuepunkt(QStringLiteral("&Kalkulation/Objekt-&Verrechnungssätze"))->trigger();
+        const auto offen = blatt.findChildren<form104*>();
+        return offen.size() == 1 ? offen.front() : nullptr;
+    };
+    form104* d = dialog();
+    ASSERT_NE(d, nullptr);
+    kind<QPushButton>(*d, "Command3")->click();
+    for (const auto& [i, text] : {std::pair{0, "90.00"}, {1, "120.00"}, {2, "30.00"}})
+        EXPECT_EQ(kind<QLineEdit>(*d, QStringLiteral("Stundensatz(%1)").arg(i).toUtf8().constData())->text(),
+                  QString::fromLatin1(text));
+    EXPECT_EQ(Dokument.Stundensaetze, vorher.Stundensaetze);
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dokument.Stundensaetze, vorher.Stundensaetze);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_EQ(Dokument.zeile(1), vorher.zeile(1));
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    EXPECT_EQ(kind<QLabel>(blatt, "Label14")->text(), netto);
+
+    d = dialog();
+    ASSERT_NE(d, nullptr);
+    kind<QPushButton>(*d, "Command3")->click();
+    kind<QPushButton>(*d, "befehl1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{90, 120, 30}));
+    // 10 + 90 × 30 / 60 = 55,00 a piece, two of them.
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 55);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 110);
+    EXPECT_EQ(kind<QLabel>(blatt, "Label14")->text(), QStringLiteral("110,00"));
+    EXPECT_EQ(Dokument_gespeichert, 0);
 }
 
 // "Ablage" puts a picked address into the boxes, with its accounts; OK takes it into the

@@ -28,11 +28,10 @@ Uebergabewerte warenuebernahme_artikel() {
 
 TEST_F(Warenuebernahme_Test, ArtikelWirdMitMengeEingefuegtUndGepreist) {
     ASSERT_TRUE(warenuebergabe_schreiben(warenuebernahme_artikel(), QString(), QStringLiteral("Kabel"), QString()));
-    Vorbereitete_Zeile.Satzindex = 0;
-    vorbereitete_zeile_uebernehmen(Uebernahmeart::Artikel);
-    Vorbereitete_Zeile.Menge = 3;
+    Dokumentzeile neu = warenzeile_bilden(Uebernahmeart::Artikel);
+    neu.Menge = 3;
     Aktuelle_Zeile = 1;
-    ASSERT_TRUE(vorbereitete_zeile_einsetzen());
+    ASSERT_TRUE(warenzeile_einsetzen(neu));
     const Dokumentzeile& z = Dokument.zeile(1);
     EXPECT_EQ(z.Artikelnummer, QStringLiteral("KAB-3x1,5"));
     EXPECT_EQ(z.Mengeneinheit, QStringLiteral("m"));
@@ -50,28 +49,26 @@ TEST_F(Warenuebernahme_Test, ZeitTraegtKeineArtikelwerteUndJumboSchliesstJedeZei
     // A time hand-over after an article: stale article values in the section count for nothing.
     ASSERT_TRUE(warenuebergabe_schreiben(warenuebernahme_artikel(), QStringLiteral("Kabel verlegen\r\nim Rohr"),
                                          QString(), QString()));
-    vorbereitete_zeile_uebernehmen(Uebernahmeart::Zeit);
-    const Dokumentzeile& zeit = Vorbereitete_Zeile;
+    const Dokumentzeile zeit = warenzeile_bilden(Uebernahmeart::Zeit);
     EXPECT_DOUBLE_EQ(zeit.Material, 0);
     EXPECT_DOUBLE_EQ(zeit.Faktor_Material, 0);
     EXPECT_DOUBLE_EQ(zeit.Lager, 0);
     EXPECT_DOUBLE_EQ(zeit.Lohn, 30);
     EXPECT_EQ(zeit.Langtext, QStringLiteral("Kabel verlegen\r\nim Rohr"));
 
-    vorbereitete_zeile_uebernehmen(Uebernahmeart::Jumbo);
-    EXPECT_EQ(Vorbereitete_Zeile.Langtext, QStringLiteral("Kabel verlegen\r\nim Rohr\r\n"));
-    EXPECT_DOUBLE_EQ(Vorbereitete_Zeile.Material, 10);
+    const Dokumentzeile jumbo = warenzeile_bilden(Uebernahmeart::Jumbo);
+    EXPECT_EQ(jumbo.Langtext, QStringLiteral("Kabel verlegen\r\nim Rohr\r\n"));
+    EXPECT_DOUBLE_EQ(jumbo.Material, 10);
 
-    vorbereitete_zeile_uebernehmen(Uebernahmeart::Artikel_mit_Zeit);
-    EXPECT_DOUBLE_EQ(Vorbereitete_Zeile.Menge, 1);
+    EXPECT_DOUBLE_EQ(warenzeile_bilden(Uebernahmeart::Artikel_mit_Zeit).Menge, 1);
 }
 
 TEST_F(Warenuebernahme_Test, AmZeilenmaximumWirdNichtsEingefuegt) {
     ASSERT_TRUE(warenuebergabe_schreiben(warenuebernahme_artikel(), QStringLiteral("x"), QString(), QString()));
-    vorbereitete_zeile_uebernehmen(Uebernahmeart::Artikel);
+    const Dokumentzeile neu = warenzeile_bilden(Uebernahmeart::Artikel);
     Dokument.Zeilenanzahl = ZEILEN_HOECHSTZAHL;
     Aktuelle_Zeile = 1;
-    EXPECT_FALSE(vorbereitete_zeile_einsetzen());
+    EXPECT_FALSE(warenzeile_einsetzen(neu));
     EXPECT_EQ(Dokument.Zeilenanzahl, ZEILEN_HOECHSTZAHL);
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
 }

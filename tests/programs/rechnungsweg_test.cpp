@@ -233,7 +233,6 @@ protected:
         kabel_im_artikelfenster();
         menge_ = menge;
         Aktuelle_Zeile = 1;
-        Vorbereitete_Zeile.Satzindex = 0;
         rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Artikel");
         ASSERT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("ELNYM315"));
     }

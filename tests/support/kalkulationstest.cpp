@@ -26,7 +26,6 @@ void KalkulationsTest::SetUp() {
     Dokument = Kalkulationsdokument{};
     Dokument.Stundensaetze = {60, 80, 45};
     Dokument_gespeichert = -1;
-    Vorbereitete_Zeile = {};
     Neue_Zeilenart = ZA_POSITION;
     Aktuelle_Zeile = 0;
     Anzeige = {};
@@ -66,8 +65,24 @@ Dokumentzeile zeile_der_art(int16_t art, const QString& langtext) {
     return z;
 }
 
+void PrintTo(const Dokumentzeile& z, std::ostream* os) {
+    const auto t = [](const QString& s) {
+        return QString(s).replace(QStringLiteral("\r\n"), QStringLiteral("|")).toStdString();
+    };
+    *os << "{Art " << z.Zeilenart << ", Nr \"" << t(z.Artikelnummer) << "\", Lief \"" << t(z.Lieferantenartikelnummer)
+        << "\", ME \"" << t(z.Mengeneinheit) << "\", Lang \"" << t(z.Langtext) << "\", Kurz \"" << t(z.Kurztext)
+        << "\", Wahl " << z.Textwahl << ", Titel " << z.Titel << ", Pos \"" << t(z.Position) << "\", Menge " << z.Menge
+        << ", Mat " << z.Material << "x" << z.Faktor_Material << ", Lager " << z.Lager << "x" << z.Faktor_Lager
+        << ", Fremd " << z.Fremd << "x" << z.Faktor_Fremd << ", Masch " << z.Maschinen << "x" << z.Faktor_Maschinen
+        << ", Lohn " << z.Lohn << "x" << z.Faktor_Lohn << " Satz " << z.Satzindex << ", EP " << z.EP << ", GP " << z.GP
+        << ", EK " << z.EK_Summe << ", Zuschlag \"" << t(z.Zuschlag_Prozent) << "\", Mark " << z.Markiert
+        << ", Reserve " << z.Zeilen_Reserve1 << "/" << z.Zeilen_Reserve2 << "}";
+}
+
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen) {
     for (size_t i = 0; i < zeilen.size(); ++i) Dokument.zeile(int(i) + 1) = zeilen[i];
+    // The slots past the last line are empty, as in every document.
+    for (size_t i = zeilen.size() + 1; i < Dokument.Zeilen.size(); ++i) Dokument.Zeilen[i] = Dokumentzeile{};
     Dokument.Zeilenanzahl = static_cast<int16_t>(zeilen.size());
 }
 

@@ -8,9 +8,14 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 
+#include <ostream>
 #include <vector>
 
 class QLineEdit;
+
+// A line in a test's message: its kind, texts, numbers, unit, costs and factors, quantity and
+// prices.
+void PrintTo(const Dokumentzeile& z, std::ostream* os);
 
 class KalkulationsTest : public OrdnerTest {
 protected:
@@ -25,7 +30,7 @@ protected:
 Dokumentzeile position(double menge, double material, double faktor);
 // A line of a kind without prices.
 Dokumentzeile zeile_der_art(int16_t art, const QString& langtext = {});
-// Puts the lines into Dokument as lines 1 .. n.
+// Puts the lines into Dokument as lines 1 .. n; the slots after them are empty.
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen);
 // The invoice R-103 of 02.03.2026 in Dokument as an earlier version stored it, its line totals
 // not rounded: 1,5 × 0,37 "Dübel", 1,5 × 0,37 "Haken", 0,75 × 12,34 "Kabel", 0,5 × 5,05
