@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QVariant>
@@ -130,6 +131,13 @@ void zahlhinweis_anbinden(QLineEdit* box) {
         else if (b.art == Zahlbefund::Art::Keine || spricht_von(box))
             zahlgrund_zeigen(box, b.grund);
     });
+}
+
+void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel) {
+    const QValidator* vorher = box->validator();
+    box->setValidator(new Zahlpruefung(std::move(regel), box));
+    if (vorher && vorher->parent() == box) delete vorher;
+    zahlhinweis_anbinden(box);
 }
 
 bool zahlbox_pruefen(QLineEdit* box) {

@@ -39,6 +39,8 @@ void zahlgrund_zeigen(QLineEdit* box, const QString& grund);
 // While the user types, a text that no further key makes a number is said at once; a number
 // the box takes takes the words back.
 void zahlhinweis_anbinden(QLineEdit* box);
+// A number box read by its rule: the check set and its words bound, as above.
+void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel);
 // The box as a command uses it: true when it holds a number its check takes (or nothing);
 // otherwise its words are said beside it and it takes the focus, its text as typed.
 bool zahlbox_pruefen(QLineEdit* box);
