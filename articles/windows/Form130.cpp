@@ -331,6 +331,8 @@ Artikeleingaben Form130::rechenwerte(const Artikeleingaben& e) const {
 }
 
 bool Form130::artikel_uebergeben() {
+    // A number input that holds no number hands over nothing.
+    if (!zahlenfelder_pruefen()) return false;
     // An article another program changed is handed over as stored, unless the user typed.
     if (!auffrischung_.vor_der_uebergabe()) return false;
     return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben())));
