@@ -32,7 +32,8 @@ private:
 Zahlbefund zahlbox_lesen(const QLineEdit* box);
 
 // The label "Zahlhinweis" of the box's window that says why a box holds no number: a window
-// may lay one out itself; else one is made that shows just below the box it speaks of.
+// may lay one out itself; else one is made that shows whole inside the window just below the
+// box it speaks of, or just above it where the room below is too small or holds a button.
 QLabel* zahlhinweis(QLineEdit* box);
 // Says grund beside the box; an empty grund takes back what was said of this box.
 void zahlgrund_zeigen(QLineEdit* box, const QString& grund);

@@ -16,6 +16,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/startschritte.h"
+#include "foundation/zahleingabe.h"
 #include "platform/datenbank.h"
 #include "platform/eingabebox.h"
 #include "platform/meldung.h"
@@ -1105,6 +1106,37 @@ TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
     knopf("command2");
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("mehr als 99.999.999,99")));
+}
+
+// The words beside a panel box that holds no number stand whole inside the worksheet at its
+// usual size and over no button; the total shows nothing while a box it is computed from holds
+// no number ("12a" is no quantity of 12).
+TEST_F(Eingabezeile_Test, DerHinweisStehtGanzUndDieSummeBleibtLeer) {
+    for (const QSize groesse : {QSize(1100, 800), f().minimumSizeHint()}) {
+        SCOPED_TRACE(std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()));
+        f().resize(groesse);
+        QApplication::processEvents();
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        zahl_tippen(box(4), QStringLiteral("27,6"));
+        for (const int feld : {2, 4, 5, 14}) {
+            SCOPED_TRACE(feld);
+            zahl_tippen(box(2), QStringLiteral("12"));
+            if (feld != 2) zahl_tippen(box(feld), QStringLiteral("27,6"));
+            EXPECT_FALSE(f().Text2->text().trimmed().isEmpty());
+            zahl_tippen(box(feld), QStringLiteral("12a"));
+            QApplication::processEvents();
+            const auto* hinweis = f().findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+            ASSERT_NE(hinweis, nullptr);
+            EXPECT_TRUE(hinweis->isVisible());
+            EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+            EXPECT_TRUE(hinweis_ganz(&f(), hinweis, true))
+                << hinweis->geometry().y() << "+" << hinweis->height() << " in " << f().height();
+            EXPECT_EQ(f().Text2->text().trimmed(), QString());
+            zahl_tippen(box(feld), QStringLiteral("1"));
+        }
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // stays open, its words are read and it is cancelled.
 #include "zahlfaelle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -22,15 +23,18 @@ struct Pruefabfrage {
     bool knoepfe_fest = false;  // OK and Abbrechen stayed where they were
 };
 
-// The label's place within the window, and whether it overlaps another visible control there.
-inline bool hinweis_ganz(const QWidget* fenster, const QLabel* hinweis) {
+// Whether the words of a number box stand whole: the label lies inside its window, tall enough
+// for every line of its text, and over no other visible control of the window: no button, and
+// where the window lays the label out itself (not one shown over the window beside its box) no
+// label or box either.
+inline bool hinweis_ganz(const QWidget* fenster, const QLabel* hinweis, bool nur_knoepfe = false) {
     const QRect platz(hinweis->mapTo(fenster, QPoint(0, 0)), hinweis->size());
     if (!fenster->rect().contains(platz) || hinweis->heightForWidth(hinweis->width()) > hinweis->height()) return false;
     for (const QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w == hinweis || !w->isVisible() || w->isAncestorOf(hinweis) || hinweis->isAncestorOf(w)) continue;
-        if (qobject_cast<const QLabel*>(w) == nullptr && qobject_cast<const QLineEdit*>(w) == nullptr &&
-            qobject_cast<const QPushButton*>(w) == nullptr)
-            continue;
+        const bool knopf = qobject_cast<const QAbstractButton*>(w) != nullptr;
+        const bool feld = qobject_cast<const QLabel*>(w) != nullptr || qobject_cast<const QLineEdit*>(w) != nullptr;
+        if (!knopf && (nur_knoepfe || !feld)) continue;
         if (QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()).intersects(platz)) return false;
     }
     return true;
