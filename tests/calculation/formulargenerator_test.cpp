@@ -4,6 +4,7 @@
 // fonts for the run; a failed write keeps the window open; a new program run reads the
 // stored layout back, also after a store killed at any moment.
 #include "kalkulationstest.h"
+#include "zahlboxtest.h"
 #include "steuerelemente.h"
 
 #include "mandantenhilfe.h"
@@ -496,3 +497,12 @@ TEST_F(FormulargeneratorTest, DasDruckmenueDesArbeitsblattsZeigtIhnOhneZuWarten)
 }
 
 }  // namespace
+
+// Every position box of the form generator reads a text typed key by key as pasted.
+TEST_F(FormulargeneratorTest, DiePositionenLesenGetipptWieEingefuegt) {
+    QPointer<Form78> f = oeffnen();
+    QStringList namen;
+    for (int n = 1; n <= 47; ++n) namen << QStringLiteral("Text%1").arg(n);
+    zahlboxen_pruefen(*f, namen, 2, 99999999.99);
+    f->close();
+}
