@@ -1067,6 +1067,8 @@ TEST_P(Form130_Test, EinDeutscherPreisWirdGespeichertUndUebergeben) {
     f.show();
     Uebergabemerker = false;
     zahl_tippen(f.text1(1), QStringLiteral("12a"));
+    // The prices show nothing for a value that is no number.
+    EXPECT_EQ(f.Text4->text().trimmed(), QString());
     knopf(f, "Command3D3")->click();
     const auto* l = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
     ASSERT_NE(l, nullptr);
