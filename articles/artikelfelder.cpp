@@ -5,6 +5,7 @@
 #include "platform/laufzeit.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <cmath>
 
@@ -129,10 +130,34 @@ Artikeleingaben artikel_anzeigetexte(const Recordset& rs) {
     return e;
 }
 
+bool artikel_zahlenfeld(const QString& steuerelement) {
+    static const QSet<QString> felder = [] {
+        QSet<QString> f;
+        for (int i = 1; i <= 10; ++i) f.insert(t1(i));
+        for (int i = 19; i <= 28; ++i) f.insert(t1(i));
+        f.insert(t1(60));
+        f.insert(t1(61));
+        return f;
+    }();
+    return felder.contains(steuerelement);
+}
+
+Zahlregel artikel_zahlregel() {
+    return {4, 99999999.99, true, QStringLiteral("Preise und Faktoren haben höchstens 4 Nachkommastellen ..."),
+            QStringLiteral("Preise und Faktoren sind höchstens 99.999.999,99 ...")};
+}
+
 QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld) {
     if (eingaben.value(QStringLiteral("Text1(0)")).isEmpty()) {
         if (feld) *feld = QStringLiteral("Text1(0)");
         return QStringLiteral("Bitte Kurztext eingeben!");
+    }
+    for (auto it = eingaben.cbegin(); it != eingaben.cend(); ++it) {
+        if (!artikel_zahlenfeld(it.key())) continue;
+        const Zahlbefund b = zahltext_lesen(it.value(), artikel_zahlregel());
+        if (b.genommen()) continue;
+        if (feld) *feld = it.key();
+        return QStringLiteral("\"%1\" ist keine Zahl, die das Feld nimmt: %2").arg(it.value(), b.grund);
     }
     const QString einheit = eingaben.value(QStringLiteral("Combo8")).trimmed();
     if (!einheit.isEmpty() && !preiseinheiten().contains(einheit)) {
@@ -146,13 +171,21 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
     const Tabellendefinition& def = rs.definition();
     for (const Artikelfeld& f : artikelfelder()) {
         if (f.speicherung == S::Keine) continue;
-        const QString eingabe = eingaben.value(f.steuerelement);
+        QString eingabe = eingaben.value(f.steuerelement);
         const QStringList ziele = f.speicherfelder.isEmpty() ? QStringList{f.feld} : f.speicherfelder;
         QVariant wert;
         switch (f.speicherung) {
         case S::Text:
         case S::Schluessel:
             if (eingabe.isEmpty()) continue;
+            if (artikel_zahlenfeld(f.steuerelement)) {
+                // A number input is stored as the number it reads, in the plain form its column
+                // keeps ("1.000,5" as "1000.5"), never as a text it does not read.
+                const Zahlbefund b = zahltext_lesen(eingabe, artikel_zahlregel());
+                if (!b.genommen()) throw Datenbankfehler(3421, b.grund);
+                eingabe = b.art == Zahlbefund::Art::Leer ? QString() : zahltext_angleichen(eingabe).trimmed();
+                if (eingabe.isEmpty()) continue;
+            }
             break;
         case S::Memo:
             if (eingabe.isEmpty()) continue;

@@ -2,6 +2,7 @@
 // What the article window shows of an article and what it stores back: one table of
 // every input with the field behind it, the display texts of a row, the store of the
 // inputs into a row, and the price model of the five cost kinds.
+#include "foundation/zahleingabe.h"
 #include "platform/datenbank.h"
 
 #include <QHash>
@@ -55,7 +56,14 @@ const QStringList& preiseinheiten();
 // unit outside the list shows an empty box.
 Artikeleingaben artikel_anzeigetexte(const Recordset& rs);
 
-// Why the inputs cannot be stored, empty when they can: the message, and in feld the
+// Whether the input holds a number (a value, a factor, a purchase price or discount, the gross
+// price and its discount rate), stored as the plain number text its column keeps.
+bool artikel_zahlenfeld(const QString& steuerelement);
+// What a number input takes: at most four decimals, nothing larger than 99.999.999,99.
+Zahlregel artikel_zahlregel();
+
+// Why the inputs cannot be stored, empty when they can (a number input that holds no number
+// among them): the message, and in feld the
 // control the focus goes to.
 QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld = nullptr);
 

@@ -197,6 +197,8 @@ zelvo_weg(meldungsanzeige_setzen ART fenster
   ZWECK "the message box of platform/meldung.h drawn with widgets. Installed by the platform's windows, replaced by tests to answer it")
 zelvo_weg(eingabeanzeige_setzen ART fenster
   ZWECK "the input box of platform/eingabebox.h drawn with widgets. Installed by the platform's windows")
+zelvo_weg(pruefanzeige_setzen ART fenster
+  ZWECK "the input box of platform/eingabebox.h that checks its answer (a number asked by foundation/zahleingabe.h), drawn with widgets: a refused answer is said in the box's window, which stays open. Installed by the platform's windows")
 zelvo_weg(speicheranzeige_setzen ART fenster
   ZWECK "the file dialog of an output (platform/speicherwahl.h). Installed by the platform's windows")
 zelvo_weg(mauszeigeranzeige_setzen ART fenster

@@ -1,15 +1,15 @@
 #include "foundation/zahleingabe.h"
 
+#include "platform/eingabebox.h"
 #include "platform/laufzeit.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
 
 QString keine_zahl_grund() {
-    return QStringLiteral(
-        "Keine Zahl: hier steht eine Zahl mit Punkt als Dezimalzeichen (ein Komma wird zum Punkt), "
-        "Tausender ohne Punkt ...");
+    return QStringLiteral("Keine Zahl: bitte eine Zahl wie 1.000,5 oder 1000.5 eingeben ...");
 }
 
 QString zahltext_angleichen(const QString& text) {
@@ -45,4 +45,21 @@ Zahlregel mengenregel(int stellen) {
     return {stellen, EINGABEMENGE_HOECHSTENS, true,
             QStringLiteral("Die Menge hat höchstens %1 Nachkommastellen ...").arg(stellen),
             QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ...")};
+}
+
+Zahlregel betragsregel(int stellen, double grenze) {
+    return {stellen, grenze, true, QStringLiteral("Der Betrag hat höchstens %1 Nachkommastellen ...").arg(stellen),
+            QStringLiteral("Der Betrag ist höchstens %1 ...")
+                .arg(QLocale(QLocale::German, QLocale::Germany).toString(grenze, 'f', stellen))};
+}
+
+std::optional<double> zahl_abfragen(const QString& frage, const QString& titel, const QString& vorgabe,
+                                    const Zahlregel& regel) {
+    const QString antwort = eingabebox_pruefend(frage, titel, vorgabe, [&regel](const QString& text) {
+        const Zahlbefund b = zahltext_lesen(text, regel);
+        return b.art == Zahlbefund::Art::Zahl || b.art == Zahlbefund::Art::Leer ? QString() : b.grund;
+    });
+    const Zahlbefund b = zahltext_lesen(antwort, regel);
+    if (b.art != Zahlbefund::Art::Zahl) return std::nullopt;
+    return b.wert;
 }

@@ -5,6 +5,8 @@
 // form ("1000.5") as soon as its comma is there.
 #include <QString>
 
+#include <optional>
+
 // What a number box takes: at most `stellen` decimals, nothing larger than `grenze`, a minus
 // sign where `vorzeichen` allows one; the words for a decimal too many (`stellen_text`) and for
 // a number too large or a sign the box does not take (`grenze_text`).
@@ -41,3 +43,11 @@ QString keine_zahl_grund();
 // decimals, with its words.
 inline constexpr double EINGABEMENGE_HOECHSTENS = 9999999.9999;
 Zahlregel mengenregel(int stellen);
+// The rule of an amount box: at most `stellen` decimals, nothing larger than `grenze`.
+Zahlregel betragsregel(int stellen, double grenze);
+
+// Asks for a number in the input box: the answer is read by the rule, and a text the rule does
+// not take is said in the box's own window, which stays open. None for a cancelled or empty
+// answer.
+std::optional<double> zahl_abfragen(const QString& frage, const QString& titel, const QString& vorgabe,
+                                    const Zahlregel& regel);

@@ -16,7 +16,12 @@
 //   "using" that the file itself reaches.
 // A header is held to the same rule on its own: what it names, it includes. Files outside the
 // tree (Qt, the standard library, gtest, the generated files of the build folder) are taken as
-// given. A finding is a compile error at the place that names the declaration.
+// given, but for one thing: where a file needs the definition of a class of Qt (a member used
+// through an object of it, an object of it made, held or derived from), the Qt header that
+// defines the class is reached from the file's includes. The batches take Qt from a precompiled
+// header whose own includes the preprocessor does not see again, so Qt's headers are followed
+// by the #include lines of their text (every one, whatever #if stands around it). A finding is a
+// compile error at the place that names the declaration.
 //
 // Loaded by the test build with -fplugin (cmake/eigenstaendig.cmake); its arguments:
 //   -fplugin-arg-eigenstaendig-quelle=<source tree>  the tree whose files are checked
@@ -28,12 +33,15 @@
 #include <clang/Basic/SourceManager.h>
 #include <clang/Frontend/CompilerInstance.h>
 #include <clang/Frontend/FrontendPluginRegistry.h>
+#include <clang/Lex/HeaderSearchOptions.h>
 #include <clang/Lex/MacroInfo.h>
 #include <clang/Lex/PPCallbacks.h>
 #include <clang/Lex/Preprocessor.h>
 #include <llvm/ADT/DenseMap.h>
 #include <llvm/ADT/DenseSet.h>
 #include <llvm/ADT/SmallVector.h>
+#include <llvm/Support/MemoryBuffer.h>
+#include <llvm/Support/Path.h>
 
 #include <memory>
 #include <set>
@@ -51,6 +59,12 @@ using Dateimenge = llvm::DenseSet<Datei>;
 // What the preprocessor and the parser saw of the translation unit.
 struct Einheit {
     const SourceManager* sm = nullptr;
+    FileManager* fm = nullptr;
+    // The include path, where Qt's headers are looked up by their #include lines.
+    std::vector<std::string> suchpfade;
+    llvm::DenseMap<Datei, bool> qt;
+    llvm::DenseMap<Datei, llvm::SmallVector<Datei, 16>> qt_einbindungen;
+    llvm::DenseMap<Datei, std::unique_ptr<Dateimenge>> qt_huellen;
     std::string quelle;  // the tree, ending in "/"
     std::string bau;     // the build folder inside it, ending in "/", or empty
     // Every #include line: the file that holds it and the file it names.
@@ -108,6 +122,82 @@ struct Einheit {
     bool erreicht(Datei von, Datei ziel) {
         if (!ziel || von == ziel || !eigen(ziel)) return true;
         return huelle(von).contains(ziel);
+    }
+
+    // A header of Qt.
+    bool qt_kopf(Datei d) {
+        if (!d || eigen(d)) return false;
+        auto it = qt.find(d);
+        if (it != qt.end()) return it->second;
+        llvm::StringRef name = d->tryGetRealPathName();
+        if (name.empty()) name = d->getName();
+        const bool q = name.contains("/qt6/") || name.contains("/Qt");
+        qt[d] = q;
+        return q;
+    }
+
+    // The files a header of Qt names in its #include lines, found beside it or along the path.
+    llvm::SmallVector<Datei, 16> qt_direkt(Datei d) {
+        if (auto it = qt_einbindungen.find(d); it != qt_einbindungen.end()) return it->second;
+        llvm::SmallVector<Datei, 16> gefunden;
+        llvm::StringRef pfad = d->tryGetRealPathName();
+        if (pfad.empty()) pfad = d->getName();
+        const llvm::StringRef ordner = llvm::sys::path::parent_path(pfad);
+        if (auto puffer = fm->getBufferForFile(d)) {
+            llvm::StringRef rest = (*puffer)->getBuffer();
+            while (!rest.empty()) {
+                auto [zeile, weiter] = rest.split('\n');
+                rest = weiter;
+                zeile = zeile.ltrim();
+                if (!zeile.consume_front("#")) continue;
+                zeile = zeile.ltrim();
+                if (!zeile.consume_front("include")) continue;
+                zeile = zeile.ltrim();
+                if (zeile.size() < 2 || (zeile[0] != '<' && zeile[0] != '"')) continue;
+                const bool spitz = zeile[0] == '<';
+                const llvm::StringRef name =
+                    zeile.drop_front().take_until([spitz](char c) { return c == (spitz ? '>' : '"'); });
+                auto finden = [this](llvm::StringRef in, llvm::StringRef n) -> Datei {
+                    llvm::SmallString<256> voll(in);
+                    llvm::sys::path::append(voll, n);
+                    auto f = fm->getFile(voll);
+                    return f ? *f : nullptr;
+                };
+                Datei x = spitz ? nullptr : finden(ordner, name);
+                for (const std::string& s : suchpfade) {
+                    if (x) break;
+                    x = finden(s, name);
+                }
+                if (x) gefunden.push_back(x);
+            }
+        }
+        qt_einbindungen[d] = gefunden;
+        return gefunden;
+    }
+
+    // The definition of a class of Qt in ziel is reached from von: through the files of the tree
+    // von includes, as the preprocessor saw them, and on through the text of Qt's headers.
+    bool qt_erreicht(Datei von, Datei ziel) {
+        if (!ziel || !qt_kopf(ziel)) return true;
+        auto& h = qt_huellen[von];
+        if (!h) {
+            h = std::make_unique<Dateimenge>();
+            std::vector<Datei> offen{von};
+            while (!offen.empty()) {
+                const Datei x = offen.back();
+                offen.pop_back();
+                llvm::SmallVector<Datei, 16> naechste;
+                if (eigen(x)) {
+                    if (auto it = einbindungen.find(x); it != einbindungen.end())
+                        naechste.assign(it->second.begin(), it->second.end());
+                } else if (qt_kopf(x)) {
+                    naechste = qt_direkt(x);
+                }
+                for (Datei y : naechste)
+                    if (h->insert(y).second) offen.push_back(y);
+            }
+        }
+        return h->contains(ziel);
     }
 };
 
@@ -193,6 +283,12 @@ public:
     bool VisitMemberExpr(MemberExpr* m) {
         // A member is declared in its class's definition: the file that defines the class.
         pruefen(m->getMemberLoc(), m->getMemberDecl(), "the member");
+        // Used through an object of a class of Qt, the class is defined where the file sees it.
+        QualType objekt = m->getBase()->getType();
+        if (m->isArrow() && !objekt.isNull() && objekt->isPointerType()) objekt = objekt->getPointeeType();
+        if (!objekt.isNull() && !objekt->isDependentType())
+            if (const CXXRecordDecl* klasse = objekt->getAsCXXRecordDecl())
+                definition_pruefen(m->getMemberLoc(), klasse);
         return true;
     }
 
@@ -294,7 +390,8 @@ private:
         Datei bei = e_.datei_von(ort);
         if (!e_.eigen(bei)) return;
         Datei dort = e_.datei_von(def->getLocation());
-        if (!e_.erreicht(bei, dort)) melden(ort, bei, "the definition of", def->getQualifiedNameAsString(), dort);
+        if (!e_.erreicht(bei, dort) || !e_.qt_erreicht(bei, dort))
+            melden(ort, bei, "the definition of", def->getQualifiedNameAsString(), dort);
     }
 
     void wert_pruefen(SourceLocation ort, QualType typ) {
@@ -386,6 +483,9 @@ protected:
     std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& ci, llvm::StringRef) override {
         auto e = std::make_shared<Einheit>();
         e->sm = &ci.getSourceManager();
+        e->fm = &ci.getFileManager();
+        for (const HeaderSearchOptions::Entry& eintrag : ci.getHeaderSearchOpts().UserEntries)
+            e->suchpfade.push_back(eintrag.Path);
         e->quelle = quelle_;
         e->bau = bau_;
         ci.getPreprocessor().addPPCallbacks(std::make_unique<Einbindungsbeobachter>(*e, ci.getSourceManager()));

@@ -44,6 +44,9 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
     Zahlhinweis->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     Zahlhinweis->hide();
     haupt->addWidget(Zahlhinweis);
+    // The room the window kept when the words went stays below them: the button and the box
+    // stay where they are as the words come and go.
+    haupt->addStretch(1);
     grundlage::zahlhinweis_anbinden(Text1);
     connect(Befehl1, &QPushButton::clicked, this, &Form137::bestaetigen);
     grundlage::fenster_positionieren(this, 0, 0);

@@ -7,12 +7,15 @@
 #include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/artikelfelder.h"
 #include "articles/artikeluebergabe.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
@@ -145,15 +148,8 @@ Form139::Form139(QWidget* eltern)
     Text6 = new QLineEdit(SSPanel2);
     merke(Text6, QStringLiteral("Text6"));
     p->addWidget(Text6, 2, 1);
-    auto komma = [](QLineEdit* e) {
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (!t.contains(QLatin1Char(','))) return;
-            const int pos = e->cursorPosition();
-            e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-            e->setCursorPosition(pos);
-        });
-    };
-    komma(Text6);
+    // The quantity with the decimals the grid shows, the factors as the article's.
+    grundlage::zahlbox_einrichten(Text6, [] { return mengenregel(4); });
     for (int k = 0; k < 5; ++k) {
         Kosten_Art[k] = new QLabel(Kostenarten[k], SSPanel2);
         merke(Kosten_Art[k], QStringLiteral("Kosten_Art(%1)").arg(k));
@@ -161,7 +157,7 @@ Form139::Form139(QWidget* eltern)
         merke(Label15[k], QStringLiteral("Label15(%1)").arg(k));
         Text5[k] = new QLineEdit(SSPanel2);
         merke(Text5[k], QStringLiteral("Text5(%1)").arg(k));
-        komma(Text5[k]);
+        grundlage::zahlbox_einrichten(Text5[k], artikel_zahlregel);
         Label18[k] = new QLabel(SSPanel2);
         merke(Label18[k], QStringLiteral("Label18(%1)").arg(k));
         for (QLabel* l : {Label15[k], Label18[k]}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -359,11 +355,15 @@ void Form139::jumbozeile_speichern() {
                        QStringLiteral("Problem"));
         return;
     }
+    // A quantity or factor that is no number is said beside it, and nothing is stored.
+    if (!grundlage::zahlbox_pruefen(Text6)) return;
+    for (QLineEdit* e : Text5)
+        if (!grundlage::zahlbox_pruefen(e)) return;
     Jumbozeile z;
     z.artikel_schluessel = Label23->text();
-    z.anzahl = Text6->text();
+    z.anzahl = zahltext_angleichen(Text6->text()).trimmed();
     z.kurztext = Label24->text();
-    for (int k = 0; k < 5; ++k) z.faktoren[k] = Text5[k]->text();
+    for (int k = 0; k < 5; ++k) z.faktoren[k] = zahltext_angleichen(Text5[k]->text()).trimmed();
     try {
         if (!sperrwartend([this, &z] { return jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z); }))
             meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH,

@@ -2,12 +2,15 @@
 
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumbouebergabe.h"
+#include "articles/artikelfelder.h"
 #include "articles/artikeluebergabe.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -74,14 +77,9 @@ Form140::Form140(QWidget* eltern)
         this, zeiten_tabelle(),
         {{QStringLiteral("Text4"), QStringLiteral("lohn")}, {QStringLiteral("Text5"), QStringLiteral("f_lohn")}});
     for (QLineEdit* e : {Text4, Text5}) {
-        connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
-            if (t.contains(QLatin1Char(','))) {
-                const int pos = e->cursorPosition();
-                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-                e->setCursorPosition(pos);
-            }
-            geaendert = true;
-        });
+        // The minutes and the factor are read as every number box reads them.
+        grundlage::zahlbox_einrichten(e, artikel_zahlregel);
+        connect(e, &QLineEdit::textEdited, this, [this] { geaendert = true; });
         connect(e, &QLineEdit::textChanged, this, &Form140::summen_berechnen);
     }
     verrechnungssaetze_zeigen();
@@ -95,10 +93,14 @@ void Form140::verrechnungssaetze_zeigen() {
 }
 
 void Form140::summen_berechnen() {
-    const double minuten = zahl_lesen(Text4->text());
-    const double faktor = zahl_lesen(Text5->text());
+    const Zahlbefund minuten = grundlage::zahlbox_lesen(Text4);
+    const Zahlbefund faktor = grundlage::zahlbox_lesen(Text5);
+    // A box that holds no number gives no sums.
+    const bool lesbar = minuten.genommen() && faktor.genommen();
     for (int i = 0; i < 3; ++i)
-        Label5[i]->setText(betrag_formatieren(zahl_lesen(Label7[i]->text()) * minuten / 60 * faktor, 0, -1, 0, 2));
+        Label5[i]->setText(
+            lesbar ? betrag_formatieren(zahl_lesen(Label7[i]->text()) * minuten.wert / 60 * faktor.wert, 0, -1, 0, 2)
+                   : QString());
 }
 
 void Form140::zusatz_anzeigen(const Recordset& r) {
@@ -106,9 +108,14 @@ void Form140::zusatz_anzeigen(const Recordset& r) {
     Text5->setText(betrag_formatieren(zahl_lesen(r.text(QStringLiteral("f_lohn"))), 1, -1, 0, 4));
 }
 
+bool Form140::zusatz_pruefen() { return grundlage::zahlbox_pruefen(Text4) && grundlage::zahlbox_pruefen(Text5); }
+
 void Form140::zusatz_setzen(Recordset& r) {
-    if (!trimmen(Text4->text()).isEmpty()) r.setzen(QStringLiteral("lohn"), Text4->text().left(15));
-    if (!trimmen(Text5->text()).isEmpty()) r.setzen(QStringLiteral("f_lohn"), Text5->text().left(15));
+    // The number each box read, in the plain form the columns keep.
+    const QString lohn = zahltext_angleichen(Text4->text()).trimmed();
+    const QString faktor = zahltext_angleichen(Text5->text()).trimmed();
+    if (!lohn.isEmpty()) r.setzen(QStringLiteral("lohn"), lohn.left(15));
+    if (!faktor.isEmpty()) r.setzen(QStringLiteral("f_lohn"), faktor.left(15));
 }
 
 void Form140::zusatz_leeren() {
@@ -117,6 +124,7 @@ void Form140::zusatz_leeren() {
 }
 
 bool Form140::uebergeben() {
+    if (!zusatz_pruefen()) return false;
     // A labour time another program changed is handed over as stored, unless the user typed.
     if (!auffrischung_.vor_der_uebergabe()) return false;
     QString fehler;

@@ -26,6 +26,7 @@ public:
 protected:
     void zusatz_anzeigen(const Recordset& r) override;
     void zusatz_setzen(Recordset& r) override;
+    bool zusatz_pruefen() override;
     void zusatz_leeren() override;
 };
 

@@ -334,6 +334,7 @@ bool Jumbostammfenster::speichern(bool neu) {
         text1_[0]->setFocus();
         return false;
     }
+    if (!zusatz_pruefen()) return false;
     try {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
         if (!neu) {

@@ -86,6 +86,8 @@ protected:
     // The own fields of the shown row, their writing, emptying, and what follows showing.
     virtual void zusatz_anzeigen(const Recordset& r) {}
     virtual void zusatz_setzen(Recordset& r) {}
+    // Whether the own fields can be stored; the first that cannot says why beside it.
+    virtual bool zusatz_pruefen() { return true; }
     virtual void zusatz_leeren() {}
     virtual void nach_anzeigen() {}
     // Deletes the shown row (and what belongs to it); false when the user said no.

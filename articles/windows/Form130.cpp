@@ -15,6 +15,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -189,9 +190,12 @@ void Form130::preise_berechnen() {
     Artikeleingaben e;
     for (int i = 1; i <= 10; ++i) e.insert(QStringLiteral("Text1(%1)").arg(i), text1_[i]->text());
     const Artikelpreis p = artikelpreis_rechnen(rechenwerte(e), MWST_1);
-    for (int i = 0; i < 5; ++i) zw_summe[i]->setText(betrag_formatieren(p.vk[i], 0, 0, -1, 2));
-    Text4->setText(betrag_formatieren(p.summe, 1, -1, -1, 2));
-    Label8->setText(betrag_formatieren(p.brutto, 0, 0, -1, 2));
+    // A value or factor that holds no number gives no prices: they stay empty.
+    bool lesbar = true;
+    for (int i = 1; i <= 10; ++i) lesbar = lesbar && grundlage::zahlbox_lesen(text1_[i]).genommen();
+    for (int i = 0; i < 5; ++i) zw_summe[i]->setText(lesbar ? betrag_formatieren(p.vk[i], 0, 0, -1, 2) : QString());
+    Text4->setText(lesbar ? betrag_formatieren(p.summe, 1, -1, -1, 2) : QString());
+    Label8->setText(lesbar ? betrag_formatieren(p.brutto, 0, 0, -1, 2) : QString());
 }
 
 void Form130::artikelseite_zeigen(int seite) {
@@ -331,6 +335,8 @@ Artikeleingaben Form130::rechenwerte(const Artikeleingaben& e) const {
 }
 
 bool Form130::artikel_uebergeben() {
+    // A number input that holds no number hands over nothing.
+    if (!zahlenfelder_pruefen()) return false;
     // An article another program changed is handed over as stored, unless the user typed.
     if (!auffrischung_.vor_der_uebergabe()) return false;
     return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben())));

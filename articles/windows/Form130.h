@@ -71,6 +71,9 @@ public:
     void artikel_anzeigen();
     void artikelseite_zeigen(int seite);
     bool artikel_speichern(bool als_neu);
+    // Whether every number input holds a number (or nothing); the first that does not says why
+    // beside it and takes the focus.
+    bool zahlenfelder_pruefen();
     void artikelsatz_loeschen();
     bool artikel_uebergeben();
     // Whether "Ablage" (the bar's and the supplier rows') can hand an article over: only while

@@ -10,6 +10,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 
 #include <QApplication>
@@ -41,8 +42,6 @@ const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",    "in Kurztext suche
 
 constexpr qsizetype ARTIKELFENSTER_LANGTEXT_HOECHSTENS = 2400;
 
-bool ist_zahlenfeld(int i) { return (i >= 1 && i <= 10) || (i >= 19 && i <= 28) || i == 60 || i == 61; }
-
 }  // namespace
 
 void Form130::aufbauen() {
@@ -56,8 +55,10 @@ void Form130::aufbauen() {
         merke(e, QStringLiteral("Text1(%1)").arg(i));
         text1_.insert(i, e);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textEdited, this, [this, e, i](const QString& t) {
-            if (ist_zahlenfeld(i)) komma_als_punkt(e, t);
+        // A number input reads what is typed as every number box does; what it cannot read is
+        // said beside it, and storing refuses it.
+        if (artikel_zahlenfeld(e->objectName())) grundlage::zahlbox_einrichten(e, artikel_zahlregel);
+        connect(e, &QLineEdit::textEdited, this, [this, i] {
             geaendert = true;
             if (i == 0) schluessel_geaendert = true;
             if (i == 60 || i == 61) {

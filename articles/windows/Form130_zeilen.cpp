@@ -6,6 +6,7 @@
 #include "articles/artikelfelder.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/datenfensterkit.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -96,8 +97,17 @@ void Form130::artikel_anzeigen() {
     auffrischung_.gezeigt();
 }
 
+bool Form130::zahlenfelder_pruefen() {
+    for (int i = 0; i <= 65; ++i)
+        if (QLineEdit* e = text1_.value(i); e && artikel_zahlenfeld(e->objectName()) && !grundlage::zahlbox_pruefen(e))
+            return false;
+    return true;
+}
+
 bool Form130::artikel_speichern(bool als_neu) {
     if (!eingabe_leer && !geaendert) return true;
+    // A number input that holds no number is said beside it, and nothing is stored.
+    if (!zahlenfelder_pruefen()) return false;
     QString feld;
     const QString problem = artikeleingaben_pruefen(eingaben(), &feld);
     if (!problem.isEmpty()) {

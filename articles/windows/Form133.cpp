@@ -5,6 +5,8 @@
 #include "foundation/formate.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "printing/windows/Form106.h"
 #include "printing/windows/Form37.h"
@@ -99,8 +101,9 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         const QString name = QString::fromUtf8(f.name);
         auto* feld = new QLineEdit(seite);
         feld->setObjectName(name);
-        feld->setMaxLength(10);
-        grundlage::komma_als_punkt(feld);
+        // Its rule bounds the number (a German text is longer than the plain one it reads as: a
+        // length cut would read a pasted text as another number than the same typed).
+        grundlage::zahlbox_einrichten(feld, [] { return betragsregel(2, 9999999.99); });
         feld->setText(betrag_formatieren(l.*(f.wert), 1, 0, 0, 2));
         auto* beschriftung = new QLabel(QString::fromUtf8(f.beschriftung), seite);
         felder_.insert(name, feld);
@@ -162,9 +165,12 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
 }
 
 bool Form133::uebernehmen() {
+    // A box that holds no number is said beside it, and nothing is taken.
+    for (const FormularZahlfeld& f : FORMULAR_ZAHLFELDER)
+        if (!grundlage::zahlbox_pruefen(felder_.value(QString::fromUtf8(f.name)))) return false;
     PreislistenLayoutSatz& l = PreislistenLayout;
     for (const FormularZahlfeld& f : FORMULAR_ZAHLFELDER)
-        l.*(f.wert) = zahl_lesen(felder_.value(QString::fromUtf8(f.name))->text());
+        l.*(f.wert) = grundlage::zahlbox_lesen(felder_.value(QString::fromUtf8(f.name))).wert;
     l.AR_ARTIKEL_DRUCKEN = Check3->isChecked() ? -1 : 0;
     return preisliste_layout_schreiben();
 }

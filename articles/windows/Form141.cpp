@@ -1,6 +1,7 @@
 #include "articles/windows/Form141.h"
 
 #include "articles/artikeldatenbank.h"
+#include "articles/artikelfelder.h"
 #include "articles/windows/artikelfensterhilfe.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/fenstergeometrie.h"
@@ -8,6 +9,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -95,8 +97,7 @@ Form141::Form141(QWidget* eltern) : QWidget(eltern) {
         connect(feld, &QLineEdit::textEdited, this, [this] { geaendert = true; });
     }
     Text1[4]->setEnabled(false);
-    grundlage::komma_als_punkt(Text1[5]);
-    grundlage::komma_als_punkt(Text1[6]);
+    for (int i : {5, 6}) grundlage::zahlbox_einrichten(Text1[static_cast<size_t>(i)], artikel_zahlregel);
     Command1 = new QPushButton(QStringLiteral("A"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
@@ -232,7 +233,8 @@ bool Form141::eventFilter(QObject* ziel, QEvent* ereignis) {
         } else if (ereignis->type() == QEvent::FocusOut) {
             // The other form of the rate follows a typed one.
             QLineEdit* feld = prozent ? Text1[5] : Text1[6];
-            if (feld->isModified()) {
+            // Only from a number: a text that is no number keeps its words beside it.
+            if (feld->isModified() && grundlage::zahlbox_lesen(feld).genommen()) {
                 Text1[prozent ? 6 : 5]->setText(prozent ? rabattfaktor_aus_prozent(feld->text())
                                                         : rabattprozent_aus_faktor(feld->text()));
                 feld->setModified(false);
@@ -244,6 +246,8 @@ bool Form141::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 bool Form141::rabattsatz_speichern(bool als_neu) {
     if (!geaendert && !neuer_satz) return true;
+    // A rate or factor that is no number is said beside it, and nothing is stored.
+    if (!grundlage::zahlbox_pruefen(Text1[5]) || !grundlage::zahlbox_pruefen(Text1[6])) return false;
     if (trimmen(Text1[0]->text()).isEmpty()) {
         meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
         Text1[0]->setFocus();

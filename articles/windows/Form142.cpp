@@ -1,10 +1,12 @@
 #include "articles/windows/Form142.h"
 
 #include "articles/artikeldatenbank.h"
+#include "articles/artikelfelder.h"
 #include "articles/neukalkulation.h"
 #include "articles/windows/artikelfensterhilfe.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/fenstergeometrie.h"
 
 #include <QGridLayout>
@@ -42,7 +44,7 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Text2 = new QLineEdit(QStringLiteral("1"), feld);
     Text2->setObjectName(QStringLiteral("Text2"));
-    grundlage::komma_als_punkt(Text2);
+    grundlage::zahlbox_einrichten(Text2, artikel_zahlregel);
     Label2 = new QLabel(feld);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setStyleSheet(QStringLiteral("background: white;"));
@@ -76,6 +78,8 @@ void Form142::neu_berechnen() {
         }
         return anzeige->melder()(s);
     };
+    // A factor that is no number is said beside it, and nothing is calculated.
+    if (!grundlage::zahlbox_pruefen(Text2)) return;
     artikel_neu_berechnen(Text1->text(), Text2->text(), melder);
     delete anzeige;
 }

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
 
@@ -17,13 +16,6 @@ void schluesselliste_fuellen(QListWidget* liste, const std::vector<Artikeleintra
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
     }
     liste->setCurrentRow(-1);
-}
-
-void komma_als_punkt(QLineEdit* eingabe, const QString& text) {
-    if (!text.contains(QLatin1Char(','))) return;
-    const int pos = eingabe->cursorPosition();
-    eingabe->setText(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
-    eingabe->setCursorPosition(pos);
 }
 
 void suchpanel_anlegen(QWidget* panel) {

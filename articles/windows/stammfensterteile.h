@@ -1,8 +1,8 @@
 #pragma once
 // What the article window and the master windows of the article sets and labour times
-// share beside the data-window kit: the key list filled from its entries, the point for a
-// comma typed into a number, Return and the arrow keys moving between the inputs, and the
-// search panel shown in front of the other controls.
+// share beside the data-window kit: the key list filled from its entries, Return and the
+// arrow keys moving between the inputs, and the search panel shown in front of the other
+// controls.
 #include "articles/artikelliste.h"
 
 #include <QString>
@@ -10,7 +10,6 @@
 #include <vector>
 
 class QEvent;
-class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -18,9 +17,6 @@ namespace artikel {
 
 // The entries as the lines of the key list, each with its row number, none chosen.
 void schluesselliste_fuellen(QListWidget* liste, const std::vector<Artikeleintrag>& eintraege);
-
-// A comma typed into a number input becomes a point, the cursor staying where it was.
-void komma_als_punkt(QLineEdit* eingabe, const QString& text);
 
 // For a key press in an input: 1 for Return, Enter and Down (the next input), -1 for Up
 // (the previous one), 0 for any other event.

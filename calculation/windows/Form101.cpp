@@ -178,10 +178,6 @@ bool Form101::eventFilter(QObject* ziel, QEvent* ereignis) {
             eingabetaste_filtern(taste);
             return true;
         }
-        if (t->text() == QStringLiteral(",")) {
-            feld->insert(QStringLiteral("."));
-            return true;
-        }
     }
     return QDialog::eventFilter(ziel, ereignis);
 }

@@ -13,6 +13,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/steuerarten.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/meldung.h"
 
 #include <QDate>
@@ -73,7 +75,8 @@ Form110::Form110(QWidget* eltern) : QDialog(eltern) {
     Text7 = uebergabe_textfeld(this, "Text7", 5);
     Text8 = uebergabe_textfeld(this, "Text8", 5);
     Text3 = uebergabe_textfeld(this, "Text3", 15);
-    kommafeld_anbinden(Text3);
+    // The widest amount the hand-over line's columns hold.
+    grundlage::zahlbox_einrichten(Text3, [] { return betragsregel(2, 99999999999.99); });
     Text4 = uebergabe_textfeld(this, "Text4", 40);
     Text5 = uebergabe_textfeld(this, "Text5", 40);
     Text6 = uebergabe_textfeld(this, "Text6", 40);
@@ -263,6 +266,7 @@ bool Form110::rechnung_uebergeben() {
     if (jetzt.Dokumentart == dokument_.Dokumentart && jetzt.Nummer.trimmed() == dokument_.Nummer.trimmed() &&
         jetzt.Datum == dokument_.Datum)
         felder_fuellen(dokument_als_buchung(), &vorbelegt_);
+    if (!grundlage::zahlbox_pruefen(Text3)) return false;
     // Whichever way the window was opened: totals that do not hold together are named here,
     // where the line is written, and nothing goes over unless the user says so.
     if (!summenfehler_fragen(summenfehler_, Summenanlass::Uebergeben)) return false;

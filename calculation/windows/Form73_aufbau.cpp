@@ -38,6 +38,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/zahleingabe.h"
 #include "platform/eingabebox.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
@@ -202,9 +203,9 @@ void zuschlag_befehl() {
 }  // namespace
 
 std::optional<double> zuschlag_prozent_fragen(const QString& vorschlag) {
-    return eingabezahl_lesen(eingabebox_zeigen(
+    return zahl_abfragen(
         QStringLiteral("Es wird ein %-Wert auf die v. g. Position eingegeben. Bitte den Zu-/Abschlag in % eingeben:"),
-        QStringLiteral("Zuschlag"), vorschlag));
+        QStringLiteral("Zuschlag"), vorschlag, prozentregel());
 }
 
 void Form73::aufbauen() {
@@ -679,8 +680,8 @@ void Form73::menues_aufbauen() {
     for (int i = 0; i < 5; ++i)
         punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), zuschlagsarten[i], [i] {
             const std::optional<double> faktor =
-                eingabezahl_lesen(eingabebox_zeigen(faktorfrage(i), QStringLiteral("Zuschlag"), QStringLiteral("1")));
-            // Cancelled or not a number: the document stays as it is.
+                zahl_abfragen(faktorfrage(i), QStringLiteral("Zuschlag"), QStringLiteral("1"), faktorregel());
+            // Cancelled: the document stays as it is.
             if (!faktor) return;
             einheitlichen_faktor_setzen(Dokument, i, *faktor);
             dokument_berechnen();

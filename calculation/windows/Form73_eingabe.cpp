@@ -8,6 +8,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -177,7 +178,13 @@ void Form73::ableitungen_zeigen(bool ep_feld) {
     double gp = z.GP;
     if (gebunden_ == 0 || bearbeitet_)
         gp = z.Zeilenart == ZA_TEXT || z.Zeilenart == ZA_POSITION ? gesamtpreis(z.Menge, preis) : z.GP;
-    Text2->setText(positionsfeld_text(gp, preis_dezimalen()));
+    // A quantity, price or cost box that holds no number its check takes gives no total: the
+    // preview stays empty.
+    bool lesbar = true;
+    for (int i = 2; i <= 14; ++i)
+        if (const QLineEdit* b = Text1[static_cast<size_t>(i)])
+            lesbar = lesbar && grundlage::zahlbox_lesen(b).genommen();
+    Text2->setText(lesbar ? positionsfeld_text(gp, preis_dezimalen()) : QString());
     lade_ = vorher;
 }
 

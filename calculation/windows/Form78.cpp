@@ -12,6 +12,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
 #include "printing/windows/Form106.h"
@@ -117,10 +119,14 @@ QString form78_position_zeigen(double wert) { return trimmen(betrag_formatieren(
 
 int16_t form78_flag(const QCheckBox* box) { return box->isChecked() ? -1 : 0; }
 
-// Enter is swallowed (unless the settings let it through), a typed "," becomes ".".
+// Enter is swallowed (unless the settings let it through); a position is read as every number
+// box reads it, with the two decimals it is shown with.
 void form78_feld_filtern(QLineEdit* feld) {
     grundlage::eingabetaste_anbinden(feld);
-    grundlage::komma_als_punkt(feld);
+    grundlage::zahlbox_einrichten(feld, [] {
+        return Zahlregel{2, 99999999.99, true, QStringLiteral("Eine Position hat höchstens 2 Nachkommastellen ..."),
+                         QStringLiteral("Eine Position ist höchstens 99.999.999,99 ...")};
+    });
 }
 
 QLabel* form78_beschriftung(const QString& text, QWidget* seite) { return new QLabel(text, seite); }
@@ -422,10 +428,13 @@ void Form78::werte_zeigen() {
 }
 
 bool Form78::speichern() {
+    // A box that holds no number is said beside it, and nothing is stored.
+    for (int n = 1; n <= 47; ++n)
+        if (!grundlage::zahlbox_pruefen(Text[static_cast<size_t>(n)])) return false;
     for (int n = 1; n <= 47; ++n) {
         const auto i = static_cast<size_t>(n);
         const QString text = Text[i]->text();
-        *form78_ziel(n) = text == gezeigt_[i] ? geladen_[i] : zahl_lesen(text);
+        *form78_ziel(n) = text == gezeigt_[i] ? geladen_[i] : grundlage::zahlbox_lesen(Text[i]).wert;
     }
     DruckLayout.RE_AB_DRUCKEN = form78_flag(Check2);
     DruckLayout.RE_ab_Seite2_drucken = form78_flag(SSCheck[14]);

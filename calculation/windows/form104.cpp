@@ -7,6 +7,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
@@ -18,6 +19,8 @@
 #include "foundation/rechnungsuebergabesatz.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
@@ -33,6 +36,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace kalkulation {
 
@@ -53,21 +59,19 @@ QPushButton* kopfdialog_knopf(QWidget* eltern, const char* name, const QString& 
 // A rate as the dialogs show it: plain, 2 decimals, zero as 0.00.
 QString kopfdialog_satz_text(double satz) { return trimmen(betrag_formatieren(satz, 1, 1, 0, 2)); }
 
-// A rate box: a typed "," becomes the decimal point, so that 72,50 is not read as 72.
-void kopfdialog_komma_wandeln(QLineEdit* feld) {
-    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& text) {
-        if (!text.contains(QLatin1Char(','))) return;
-        const int pos = feld->cursorPosition();
-        QString t = text;
-        feld->setText(t.replace(QLatin1Char(','), QLatin1Char('.')));
-        feld->setCursorPosition(pos);
-    });
+// A rate box, read as every number box reads it ("72,50" and "1.072,50" as such): a rate has
+// the two decimals it is shown with.
+void kopfdialog_satzbox(QLineEdit* feld) {
+    grundlage::zahlbox_einrichten(feld, [] { return betragsregel(2, BETRAG_HOECHSTENS); });
 }
 
-double kopfdialog_satz_lesen(const QLineEdit* feld) {
-    QString t = feld->text();
-    return zahl_lesen(t.replace(QLatin1Char(','), QLatin1Char('.')));
+// The rate boxes as OK takes them: a box that holds no number is said beside it, and nothing
+// is taken.
+bool kopfdialog_saetze_pruefen(const std::array<QLineEdit*, 3>& boxen) {
+    return std::all_of(boxen.begin(), boxen.end(), [](QLineEdit* b) { return grundlage::zahlbox_pruefen(b); });
 }
+
+double kopfdialog_satz_lesen(const QLineEdit* feld) { return grundlage::zahlbox_lesen(feld).wert; }
 
 // The number shown for a kind, and stored when it is taken: its digits, without the blank a
 // number text carries before a number that is not negative.
@@ -182,7 +186,7 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
         Stundensatz_Bezeichnung[u] = new QLabel(this);
         Stundensatz_Bezeichnung[u]->setObjectName(QStringLiteral("Stundensatz_Bezeichnung(%1)").arg(i));
         Stundensatz[u] = kopfdialog_feld(this, QStringLiteral("Stundensatz(%1)").arg(i));
-        kopfdialog_komma_wandeln(Stundensatz[u]);
+        kopfdialog_satzbox(Stundensatz[u]);
         saetze->addWidget(Stundensatz_Bezeichnung[u], i + 1, 1);
         saetze->addWidget(Stundensatz[u], i + 1, 2);
     }
@@ -251,7 +255,7 @@ void form104::art_waehlen(int index) {
 }
 
 bool form104::uebernehmen() {
-    if (!kopfdialog_nummer_pruefen(Text5)) return false;
+    if (!kopfdialog_saetze_pruefen(Stundensatz) || !kopfdialog_nummer_pruefen(Text5)) return false;
     Dokumentkopf& k = Dokument.Kopf;
     // The number as typed, without blanks around it.
     Text5->setText(Text5->text().trimmed());
@@ -327,7 +331,7 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
         gitter->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char('.'), this), i + 1, 0);
         Text2[u] = kopfdialog_feld(this, QStringLiteral("Text2(%1)").arg(i));
         Text1[u] = kopfdialog_feld(this, QStringLiteral("Text1(%1)").arg(i));
-        kopfdialog_komma_wandeln(Text1[u]);
+        kopfdialog_satzbox(Text1[u]);
         Text2[u]->setText(Verrechnungssatz.Stundensatznamen[u]);
         Text1[u]->setText(kopfdialog_satz_text(Verrechnungssatz.Grundstundensaetze[u]));
         gitter->addWidget(Text2[u], i + 1, 1);
@@ -352,6 +356,7 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
 }
 
 bool Form115::uebernehmen() {
+    if (!kopfdialog_saetze_pruefen(Text1)) return false;
     const Verrechnungssaetze vorher = Verrechnungssatz;
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);

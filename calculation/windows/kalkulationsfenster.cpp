@@ -15,18 +15,15 @@ namespace kalkulation {
 
 namespace {
 
+// Enter and the arrow keys move between the boxes; every other key, the comma among them, is
+// the box's: its check reads a German number as typed.
 class KalkulationsZahlfeld : public QObject {
 public:
-    KalkulationsZahlfeld(QObject* eltern, bool schritte) : QObject(eltern), schritte_(schritte) {}
+    using QObject::QObject;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         auto* feld = qobject_cast<QLineEdit*>(ziel);
         if (!feld || ereignis->type() != QEvent::KeyPress) return false;
         auto* t = static_cast<QKeyEvent*>(ereignis);
-        if (t->text() == QStringLiteral(",")) {
-            feld->insert(QStringLiteral("."));
-            return true;
-        }
-        if (!schritte_) return false;
         if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
             int16_t taste = 13;
             eingabetaste_filtern(taste);
@@ -41,7 +38,6 @@ public:
     }
 
 private:
-    bool schritte_;
     static void schritt(QWidget* feld, bool vor) {
         QWidget* w = vor ? feld->nextInFocusChain() : feld->previousInFocusChain();
         while (w && w != feld && (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)))
@@ -64,9 +60,7 @@ QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name,
     return k;
 }
 
-void zahlfeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld, true)); }
-
-void kommafeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld, false)); }
+void zahlfeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld)); }
 
 QString gitterauswahl_text(const QTableWidget* gitter) {
     QStringList zeilen;

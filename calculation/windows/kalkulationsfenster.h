@@ -1,6 +1,6 @@
 #pragma once
-// What the calculation dialogs share: a toolbar button, number boxes that take a comma as
-// decimal point and move on with Enter and the arrow keys, the selected cells of a grid as
+// What the calculation dialogs share: a toolbar button, number boxes that move on with Enter and
+// the arrow keys, the selected cells of a grid as
 // text for the clipboard, and the closing of the dialogs that could lie over a new one.
 #include <QString>
 
@@ -18,11 +18,9 @@ namespace kalkulation {
 // keeps its place.
 QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name, const char* bild, const QString& text,
                           const QString& statustext, const QString& hilfetext);
-// A typed "," becomes "."; Enter passes the Enter filter and, like arrow down, moves to the
-// next box; arrow up moves to the previous one.
+// Enter passes the Enter filter and, like arrow down, moves to the next box; arrow up moves to
+// the previous one. The box's check reads what is typed, a German number as such.
 void zahlfeld_anbinden(QLineEdit* feld);
-// Only the comma: a typed "," becomes "."; every other key does what the box does with it.
-void kommafeld_anbinden(QLineEdit* feld);
 // Cells separated by tabs, rows by line breaks.
 QString gitterauswahl_text(const QTableWidget* gitter);
 // The calculation program's dialogs that could lie over the caller closed, each but the

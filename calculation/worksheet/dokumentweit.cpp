@@ -1,20 +1,20 @@
 #include "calculation/worksheet/dokumentweit.h"
 
+#include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "platform/laufzeit.h"
 
-#include <QLocale>
+Zahlregel faktorregel() {
+    return {FAKTOR_MINDESTSTELLEN, BETRAG_HOECHSTENS, true,
+            QStringLiteral("Ein Faktor hat höchstens %1 Nachkommastellen ...").arg(FAKTOR_MINDESTSTELLEN),
+            QStringLiteral("Ein Faktor ist höchstens 99.999.999,99 ...")};
+}
 
-#include <cmath>
-
-std::optional<double> eingabezahl_lesen(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    double wert = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
-    if (!ok) wert = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(wert)) return std::nullopt;
-    return wert;
+Zahlregel prozentregel() {
+    return {FAKTOR_MINDESTSTELLEN, BETRAG_HOECHSTENS, true,
+            QStringLiteral("Ein Zu-/Abschlag hat höchstens %1 Nachkommastellen ...").arg(FAKTOR_MINDESTSTELLEN),
+            QStringLiteral("Ein Zu-/Abschlag ist höchstens 99.999.999,99 % ...")};
 }
 
 QString faktorfrage(int art) {

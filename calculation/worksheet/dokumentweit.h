@@ -2,14 +2,15 @@
 // Commands on every line of Dokument at once: one factor for a cost kind over the whole
 // document, the numbering of the positions and the text shown on every line.
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "foundation/zahleingabe.h"
 
 #include <QString>
 
-#include <optional>
-
-// A number as a user types it in an input box: "1,24" or "1.24"; none for an empty or
-// cancelled answer or for text that is not a number.
-std::optional<double> eingabezahl_lesen(const QString& text);
+// What the input boxes of the uniform factors and of a surcharge's percentage take, read as the
+// edit panel reads its cost and factor boxes ("1,24", "1.24", "1.000,5"; "1.250" is 1,25): at
+// most four decimals, no larger than a line's amount.
+Zahlregel faktorregel();
+Zahlregel prozentregel();
 
 // Sets the factor of cost kind art (0 material, 1 storage, 2 bought-in, 3 machines, 4 wage)
 // on every position and alternative position (it replaces, never multiplies, the stored

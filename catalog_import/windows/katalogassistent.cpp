@@ -11,6 +11,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -187,7 +189,10 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         raster->addWidget(new QLabel(QStringLiteral("Standard-Faktor"), w), 2, 0);
         Text2 = new QLineEdit(QStringLiteral("1"), w);
         Text2->setObjectName(QStringLiteral("Text2"));
-        grundlage::komma_als_punkt(Text2);
+        grundlage::zahlbox_einrichten(Text2, [] {
+            return Zahlregel{4, 99999999.99, true, QStringLiteral("Der Faktor hat höchstens 4 Nachkommastellen ..."),
+                             QStringLiteral("Der Faktor ist höchstens 99.999.999,99 ...")};
+        });
         raster->addWidget(Text2, 2, 1);
         raster->addWidget(new QLabel(QStringLiteral("Adresse"), w), 3, 0);
         Command3D2 = assistent_knopf(w, QStringLiteral("Command3D2"), QStringLiteral("A"));
@@ -304,10 +309,14 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
     }
     resize(505, 283);  // about 7,575 by 4,245 twips
 
-    const std::pair<QPushButton*, int> wege[] = {{weiter[1], 2}, {zurueck[2], 1}, {weiter[2], 3},  {zurueck[3], 2},
-                                                 {weiter[3], 4}, {zurueck[4], 3}, {zurueck[5], 3}, {zurueck[6], 4}};
+    const std::pair<QPushButton*, int> wege[] = {{weiter[1], 2},  {zurueck[2], 1}, {weiter[2], 3}, {zurueck[3], 2},
+                                                 {zurueck[4], 3}, {zurueck[5], 3}, {zurueck[6], 4}};
     for (const auto& [knopf, ziel] : wege)
         connect(knopf, &QPushButton::clicked, this, [this, z = ziel] { seite_zeigen(z); });
+    // The options' page is left only with a standard factor that is a number; else it says why.
+    connect(weiter[3], &QPushButton::clicked, this, [this] {
+        if (grundlage::zahlbox_pruefen(Text2)) seite_zeigen(4);
+    });
     connect(weiter[4], &QPushButton::clicked, this, &Katalogassistent::einlesen_starten);
     connect(Fertig, &QPushButton::clicked, this, &QWidget::close);
     connect(Abbrechen, &QPushButton::clicked, this, [this] {
@@ -453,7 +462,7 @@ void Katalogassistent::einlesen_starten() {
     Katalogeinstellungen e;
     e.lieferant = Combo1->currentText();
     e.listenkennung = Text1->text();
-    e.standardfaktor = Text2->text();
+    e.standardfaktor = zahltext_angleichen(Text2->text()).trimmed();
     for (int i = 0; i < 3; ++i)
         if (Option3D1[static_cast<size_t>(i)]->isChecked()) e.schluesselwahl = i;
     e.umlaute_wandeln = Check3D1->isChecked();

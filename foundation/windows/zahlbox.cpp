@@ -2,10 +2,14 @@
 
 #include "platform/laufzeit.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPoint>
+#include <QRect>
 #include <QVariant>
 
 #include <algorithm>
@@ -50,6 +54,32 @@ public:
         return false;
     }
 };
+
+// Where a label made here shows the words of the box: whole inside the window, as wide as the
+// text needs (the wider, the fewer lines), just below the box, else just above it, at the first
+// place that covers no button; where every place covers one, the first place inside the window.
+QRect hinweisplatz(const QLineEdit* box, const QLabel* l) {
+    const QWidget* fenster = l->parentWidget();
+    const QRect feld(box->mapTo(fenster, QPoint(0, 0)), box->size());
+    const int breite = std::clamp(std::max(box->width(), 480), 1, std::max(1, fenster->width() - 8));
+    const int hoehe = l->heightForWidth(breite) > 0 ? l->heightForWidth(breite) : l->sizeHint().height();
+    const int x = std::clamp(feld.x(), 4, std::max(4, fenster->width() - breite - 4));
+    const QRect plaetze[] = {QRect(x, feld.bottom() + 1, breite, hoehe), QRect(x, feld.top() - hoehe, breite, hoehe)};
+    const auto deckt_knopf = [fenster, l](const QRect& platz) {
+        for (const QAbstractButton* k : fenster->findChildren<QAbstractButton*>())
+            if (k->isVisible() && k->window() == l->window() &&
+                QRect(k->mapTo(fenster, QPoint(0, 0)), k->size()).intersects(platz))
+                return true;
+        return false;
+    };
+    const QRect innen = fenster->rect();
+    for (const QRect& platz : plaetze)
+        if (innen.contains(platz) && !deckt_knopf(platz)) return platz;
+    for (const QRect& platz : plaetze)
+        if (innen.contains(platz)) return platz;
+    // Taller than the window has room for below or above: at its bottom, as far as it goes.
+    return QRect(x, std::max(0, innen.height() - hoehe), breite, std::min(hoehe, innen.height()));
+}
 
 }  // namespace
 
@@ -100,13 +130,7 @@ void zahlgrund_zeigen(QLineEdit* box, const QString& grund) {
     l->setText(grund);
     l->setProperty(HINWEIS_BOX, QVariant::fromValue<QObject*>(box));
     if (l->property(SCHWEBEND).toBool()) {
-        // Just below the box, as wide as the text needs within the window.
-        const QWidget* fenster = l->parentWidget();
-        const QPoint unten = box->mapTo(fenster, QPoint(0, box->height()));
-        const int breite = std::clamp(std::max(box->width(), 320), 1, std::max(1, fenster->width() - 8));
-        l->setFixedWidth(breite);
-        l->setFixedHeight(l->heightForWidth(breite));
-        l->move(std::clamp(unten.x(), 4, std::max(4, fenster->width() - breite - 4)), unten.y());
+        l->setGeometry(hinweisplatz(box, l));
         l->raise();
         l->show();
         return;
@@ -130,6 +154,13 @@ void zahlhinweis_anbinden(QLineEdit* box) {
         else if (b.art == Zahlbefund::Art::Keine || spricht_von(box))
             zahlgrund_zeigen(box, b.grund);
     });
+}
+
+void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel) {
+    const QValidator* vorher = box->validator();
+    box->setValidator(new Zahlpruefung(std::move(regel), box));
+    if (vorher && vorher->parent() == box) delete vorher;
+    zahlhinweis_anbinden(box);
 }
 
 bool zahlbox_pruefen(QLineEdit* box) {

@@ -32,13 +32,16 @@ private:
 Zahlbefund zahlbox_lesen(const QLineEdit* box);
 
 // The label "Zahlhinweis" of the box's window that says why a box holds no number: a window
-// may lay one out itself; else one is made that shows just below the box it speaks of.
+// may lay one out itself; else one is made that shows whole inside the window just below the
+// box it speaks of, or just above it where the room below is too small or holds a button.
 QLabel* zahlhinweis(QLineEdit* box);
 // Says grund beside the box; an empty grund takes back what was said of this box.
 void zahlgrund_zeigen(QLineEdit* box, const QString& grund);
 // While the user types, a text that no further key makes a number is said at once; a number
 // the box takes takes the words back.
 void zahlhinweis_anbinden(QLineEdit* box);
+// A number box read by its rule: the check set and its words bound, as above.
+void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel);
 // The box as a command uses it: true when it holds a number its check takes (or nothing);
 // otherwise its words are said beside it and it takes the focus, its text as typed.
 bool zahlbox_pruefen(QLineEdit* box);

@@ -2,6 +2,9 @@
 // picks and their hand-overs, items added through the pick windows and changed by their
 // row, a set deleted with its items after a question naming them, and stores refused.
 #include "jumbotesthilfe.h"
+#include "pruefabfrage.h"
+#include "zahlboxtest.h"
+#include "zahlfaelle.h"
 
 #include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
@@ -13,6 +16,7 @@
 #include "foundation/schluesselsuche.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/zahleingabe.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -701,18 +705,28 @@ TEST_P(JumboFensterTest, EinfgKopiertZellenUndSpaltenbreitenBleibenGespeichert) 
     EXPECT_EQ(wieder.Gitter[1]->columnWidth(3), 250);
 }
 
-// Each box typed past its field's width key by key stops there, and the stored field
-// holds exactly what the box shows.
+// Each text box typed past its field's width key by key stops there, and the stored field
+// holds exactly what the box shows; a number box takes the longest number its rule takes
+// whole, and its field holds that number.
 TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
     struct Fall {
         QLineEdit* box;
         const char* spalte;
         QString gezeigt;
+        const char* zahl = nullptr;  // a number box: the number typed
     };
     const auto tippen = [](std::vector<Fall>& faelle, const Tabellendefinition& tabelle) {
         for (Fall& fall : faelle) {
             SCOPED_TRACE(fall.spalte);
             const int breite = tabelle.feld(QString::fromUtf8(fall.spalte))->groesse;
+            if (fall.zahl) {
+                fall.gezeigt = QString::fromLatin1(fall.zahl);
+                ASSERT_LE(fall.gezeigt.size(), breite);
+                fall.box->clear();
+                zeichen_tippen(fall.box, fall.gezeigt);
+                EXPECT_EQ(fall.box->text(), fall.gezeigt);
+                continue;
+            }
             const QString lang = QStringLiteral("1234567890").repeated(6);
             ASSERT_GT(lang.size(), breite);
             fall.box->clear();
@@ -724,15 +738,18 @@ TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
     const auto gespeichert = [](Datenbank& db, const QString& tabelle, const std::vector<Fall>& faelle) {
         Recordset r = db.recordset(Abfrage{tabelle, {}, {}});
         ASSERT_FALSE(r.eof());
-        for (const Fall& fall : faelle) EXPECT_EQ(r.text(QString::fromUtf8(fall.spalte)), fall.gezeigt) << fall.spalte;
+        for (const Fall& fall : faelle) {
+            const QString text = r.text(QString::fromUtf8(fall.spalte));
+            EXPECT_EQ(fall.zahl ? text.trimmed() : text, fall.gezeigt) << fall.spalte;
+        }
     };
 
     Form140 zeiten;
     zeichen_tippen(zeiten.findChild<QLineEdit*>(QStringLiteral("Text1(0)")), QStringLiteral("LANG"));
     std::vector<Fall> zeitfaelle = {{zeiten.findChild<QLineEdit*>(QStringLiteral("Text1(1)")), "Bezeichnung1", {}},
                                     {zeiten.findChild<QLineEdit*>(QStringLiteral("Text1(2)")), "Bezeichnung2", {}},
-                                    {zeiten.Text4, "lohn", {}},
-                                    {zeiten.Text5, "f_lohn", {}}};
+                                    {zeiten.Text4, "lohn", {}, "-12345678.9012"},
+                                    {zeiten.Text5, "f_lohn", {}, "-12345678.9012"}};
     tippen(zeitfaelle, zeiten_tabelle());
     zeiten.findChild<QPushButton*>(QStringLiteral("neu"))->click();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
@@ -749,10 +766,12 @@ TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
     emit f.Gitter[0]->cellClicked(1, 1);
     f.findChild<QPushButton*>(QStringLiteral("Command8"))->click();
     ASSERT_TRUE(f.SSPanel2->isVisibleTo(&f));
-    std::vector<Fall> postenfaelle = {{f.Text6, "Anzahl", {}}};
+    std::vector<Fall> postenfaelle = {{f.Text6, "Anzahl", {}, "-1234567.8901"}};
     for (int k = 0; k < 5; ++k)
-        postenfaelle.push_back(
-            {f.Text5[k], std::array{"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"}[k], {}});
+        postenfaelle.push_back({f.Text5[k],
+                                std::array{"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"}[k],
+                                {},
+                                "-12345678.9012"});
     tippen(postenfaelle, jumboartikel_tabelle());
     f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
@@ -991,3 +1010,74 @@ TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {
 }
 
 }  // namespace
+
+// The quantity prompt's words for a text that is no number stand whole in its window at its
+// usual size, over no other control, and its OK button and box stay where they are as the words
+// come and go.
+TEST(Mengenabfrage, DerHinweisStehtGanzUndDieKnoepfeBleibenStehen) {
+    Form137 m;
+    m.show();
+    QApplication::processEvents();
+    const QRect ok = m.Befehl1->geometry();
+    const QRect box = m.Text1->geometry();
+    for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {
+        SCOPED_TRACE(zahlweg_name(weg));
+        zahl_geben(m.Text1, QStringLiteral("12a"), weg);
+        m.Befehl1->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(m.isVisible());
+        const auto* hinweis = m.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+        EXPECT_TRUE(hinweis_ganz(&m, hinweis))
+            << hinweis->geometry().y() << "+" << hinweis->height() << " in " << m.height();
+        EXPECT_EQ(m.Befehl1->geometry(), ok);
+        EXPECT_EQ(m.Text1->geometry(), box);
+        zahl_tippen(m.Text1, QStringLiteral("3"));
+        QApplication::processEvents();
+        EXPECT_FALSE(hinweis->isVisible());
+        EXPECT_EQ(m.Befehl1->geometry(), ok);
+        EXPECT_EQ(m.Text1->geometry(), box);
+    }
+    m.Befehl1->click();
+    EXPECT_DOUBLE_EQ(Eingabemenge, 3);
+}
+
+// The set window's quantity and factors and the labour-times window's minutes and factor read a
+// text typed key by key as pasted.
+TEST_P(JumboFensterTest, ZahlenfelderLesenGetipptWieEingefuegt) {
+    Form139 f;
+    f.show();
+    zahlboxen_pruefen(f, {QStringLiteral("Text6")}, 4, EINGABEMENGE_HOECHSTENS);
+    QStringList faktoren;
+    for (int k = 0; k < 5; ++k) faktoren << QStringLiteral("Text5(%1)").arg(k);
+    zahlboxen_pruefen(f, faktoren, 4, 99999999.99);
+    Form140 z;
+    z.show();
+    zahlboxen_pruefen(z, {QStringLiteral("Text4"), QStringLiteral("Text5")}, 4, 99999999.99);
+}
+
+// The labour-times window stores the minutes it read in the plain form ("1.000,5" as "1000.5"),
+// and refuses "12a" in words, storing nothing.
+TEST_P(JumboFensterTest, ZeitenfensterSpeichertDieGeleseneZahl) {
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    const auto zeitfeld = [](const QString& schluessel, const QString& feld) {
+        Recordset r = Zeitendatenbank.recordset(QStringLiteral("ZEITEN"));
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+        return trimmen(r.text(feld));
+    };
+    Form140 f;
+    f.show();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    zahl_tippen(f.Text4, QStringLiteral("12a"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    const auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+    EXPECT_EQ(zeitfeld(QStringLiteral("MONTAGE"), QStringLiteral("lohn")), QStringLiteral("90"));
+    zahl_tippen(f.Text4, QStringLiteral("1.000,5"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    EXPECT_EQ(zeitfeld(QStringLiteral("MONTAGE"), QStringLiteral("lohn")), QStringLiteral("1000.5"));
+}

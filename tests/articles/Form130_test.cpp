@@ -14,6 +14,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
 #include "schnellsuchefaelle.h"
+#include "zahlfaelle.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
@@ -22,6 +23,8 @@
 #include "foundation/windows/fensterdienste.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/windows/programmrahmen.h"
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
@@ -988,6 +991,95 @@ TEST_P(Form130_Test, GerundetGezeigteBetraegeBehaltenIhreStellen) {
     Recordset neu = gespeichert(QStringLiteral("A"));
     EXPECT_EQ(trimmen(neu.text(QStringLiteral("lohn"))), QStringLiteral("8"));
     EXPECT_EQ(trimmen(neu.text(QStringLiteral("material"))), QStringLiteral("12.345"));
+}
+
+// Every number input of the article window reads a text typed key by key as the same text
+// pasted, and says in words in the window why it holds no number. Stored, the material price is
+// the number it read, in the plain form its column keeps, and comes back as that number; a text
+// that is no number is refused in words and nothing is stored.
+TEST_P(Form130_Test, ZahlenfelderSpeichernDieGeleseneZahl) {
+    anlegen({{"A", "alt", "", "10"}});
+    auto fenster = std::make_unique<Form130>();
+    fenster->show();
+    const auto hinweis = [&fenster] {
+        const auto* l = fenster->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    Form130& f = *fenster;
+    std::vector<int> felder;
+    for (int i = 1; i <= 10; ++i) felder.push_back(i);
+    for (int i = 21; i <= 28; ++i) felder.push_back(i);
+    felder.insert(felder.end(), {60, 61});
+    for (const int i : felder)
+        for (const Zahlfall& fall : zahlfaelle()) {
+            SCOPED_TRACE(std::string("Text1(") + std::to_string(i) + "): \"" + fall.text + "\"");
+            const QString text = QString::fromUtf8(fall.text);
+            zahl_tippen(f.text1(i), text);
+            const Zahlbefund b_getippt = grundlage::zahlbox_lesen(f.text1(i));
+            const QString worte_getippt = grundlage::zahlbox_pruefen(f.text1(i)) ? QString() : hinweis();
+            zahl_einfuegen(f.text1(i), text);
+            const Zahlbefund b = grundlage::zahlbox_lesen(f.text1(i));
+            const QString worte = grundlage::zahlbox_pruefen(f.text1(i)) ? QString() : hinweis();
+            EXPECT_EQ(b.art, b_getippt.art);
+            EXPECT_EQ(b.wert, b_getippt.wert);
+            EXPECT_EQ(worte, worte_getippt);
+            const std::optional<double> erwartet = zahlfall_erwartet(fall, 4, 99999999.99, true);
+            EXPECT_EQ(b.art == Zahlbefund::Art::Zahl ? std::optional(b.wert) : std::nullopt, erwartet);
+            EXPECT_EQ(worte.isEmpty(), erwartet.has_value()) << worte.toStdString();
+        }
+    // Stored from a window opened afresh.
+    fenster = std::make_unique<Form130>();
+    fenster->show();
+    Form130& g = *fenster;
+    for (const Zahlfall& fall : zahlfaelle())
+        for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {
+            SCOPED_TRACE(std::string("\"") + fall.text + "\" " + zahlweg_name(weg));
+            aendern(QStringLiteral("A"), {{"material", "10"}});
+            blaetterknopf(g, "<<")->click();
+            meldungen_.leeren();
+            zahl_geben(g.text1(1), QString::fromUtf8(fall.text), weg);
+            const QString gezeigt = g.text1(1)->text();
+            knopf(g, "Command3D3")->click();
+            const QString gespeichert_text = trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("material")));
+            const std::optional<double> erwartet = zahlfall_erwartet(fall, 4, 99999999.99, true);
+            if (!erwartet) {
+                EXPECT_FALSE(hinweis().isEmpty());
+                EXPECT_EQ(g.text1(1)->text(), gezeigt);
+                EXPECT_EQ(gespeichert_text, QStringLiteral("10"));
+                continue;
+            }
+            EXPECT_TRUE(hinweis().isEmpty()) << hinweis().toStdString();
+            EXPECT_EQ(zahl_lesen(gespeichert_text), *erwartet) << gespeichert_text.toStdString();
+            EXPECT_FALSE(gespeichert_text.contains(QLatin1Char(','))) << gespeichert_text.toStdString();
+            EXPECT_EQ(zahl_lesen(gezeigt), *erwartet) << gezeigt.toStdString();
+        }
+}
+
+// "1.000,5" typed as the material price, stored and picked: the pick hands over 1000,5; "12a"
+// is said in words and neither stored nor handed over.
+TEST_P(Form130_Test, EinDeutscherPreisWirdGespeichertUndUebergeben) {
+    anlegen({{"A", "alt", "", "10"}});
+    Form130 f;
+    f.show();
+    zahl_tippen(f.text1(1), QStringLiteral("1.000,5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("material"))), QStringLiteral("1000.5"));
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(zahl_lesen(warenuebergabe_lesen(QStringLiteral("Material"))), 1000.5);
+    f.show();
+    Uebergabemerker = false;
+    zahl_tippen(f.text1(1), QStringLiteral("12a"));
+    // The prices show nothing for a value that is no number.
+    EXPECT_EQ(f.Text4->text().trimmed(), QString());
+    knopf(f, "Command3D3")->click();
+    const auto* l = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), keine_zahl_grund());
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("material"))), QStringLiteral("1000.5"));
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_FALSE(Uebergabemerker);
 }
 
 // The long text keeps its line breaks (CR LF) through showing and storing.

@@ -2,6 +2,7 @@
 // sink and in a PDF file read back, and a list of more pages than the preview has boxes.
 #include "druckhilfe.h"
 #include "druckseiten.h"
+#include "zahlboxtest.h"
 
 #include "articles/artikeldatenbank.h"
 #include "articles/preisliste.h"
@@ -469,3 +470,14 @@ TEST_F(PreislisteTest, DasFormularfensterZeigtNullLeerUndSpeichertDieStellen) {
 }
 
 }  // namespace
+
+// Every position box of the price list's form window reads a text typed key by key as pasted.
+TEST_F(PreislisteTest, DieStellenLesenGetipptWieEingefuegt) {
+    Form133 f;
+    f.show();
+    QStringList namen;
+    for (const char* name : {"Text6", "Text5", "Text26", "Text24", "Text11", "Text10", "Text17", "Text12", "Text27",
+                             "Text25", "Text4", "Text2", "Text1", "Text3"})
+        namen << QString::fromLatin1(name);
+    zahlboxen_pruefen(f, namen, 2, 9999999.99);
+}

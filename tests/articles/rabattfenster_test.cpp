@@ -3,6 +3,7 @@
 #include "articles/windows/Form141.h"
 #include "articles/windows/Form142.h"
 #include "artikeltesthilfe.h"
+#include "zahlboxtest.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -265,3 +266,14 @@ TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
 DATENBANK_MASCHINEN(Rabattfenster_Test);
 
 }  // namespace
+
+// The rate and the factor of the discount-rate window and the surcharge factor of the new
+// calculation read a text typed key by key as pasted.
+TEST_P(Rabattfenster_Test, ZahlenfelderLesenGetipptWieEingefuegt) {
+    Form141 f;
+    f.show();
+    zahlboxen_pruefen(f, {QStringLiteral("Text1(5)"), QStringLiteral("Text1(6)")}, 4, 99999999.99);
+    Form142 g;
+    g.show();
+    zahlboxen_pruefen(g, {QStringLiteral("Text2")}, 4, 99999999.99);
+}

@@ -1,7 +1,9 @@
 // The worksheet's menus that add sum lines, ask for surcharges and factors and update the
 // prices, driven through the window's own menu items.
 #include "kalkulationstest.h"
+#include "pruefabfrage.h"
 #include "steuerelemente.h"
+#include "zahlfaelle.h"
 
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
@@ -14,9 +16,11 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/startschritte.h"
+#include "foundation/zahleingabe.h"
 #include "platform/datenbank.h"
 #include "platform/eingabebox.h"
 #include "platform/meldung.h"
+#include "platform/windows/eingabefenster.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -61,6 +65,7 @@ protected:
     }
     void TearDown() override {
         eingabeanzeige_setzen({});
+        pruefanzeige_setzen({});
         artikeldatenbank_schliessen();
         Artikeldatenbank_Datei.clear();
         Waren_Pfad.clear();
@@ -142,6 +147,57 @@ TEST_F(Arbeitsblatt_Eingaben, EinheitlicherZuschlagJeKostenart) {
         EXPECT_DOUBLE_EQ(Dokument.zeile(2).*art.faktor, 1.25) << art.punkt;
         EXPECT_TRUE(fragen_.last().contains(QString::fromUtf8(art.frage))) << art.punkt;
     }
+}
+
+// The uniform factors' and the surcharge's input boxes, through their real window: each of the
+// texts typed and pasted gives the number the edit panel reads for it ("1.250" is 1,25), or is
+// refused in words in the box's window, which stays open with its buttons in place, and the
+// document stays as it was.
+TEST_F(Arbeitsblatt_Eingaben, EingabefelderLesenZahlenWieDasEingabefeld) {
+    plattform::eingabefenster_einrichten();
+    // The surcharge's text is answered as told; its percentage is asked in the real window.
+    eingabeanzeige_setzen([](const QString&, const QString&, const QString&) { return QStringLiteral("Fracht"); });
+    Form73 f;
+    const struct {
+        const char* punkt;
+        double Dokumentzeile::*faktor;  // none: the surcharge line's percentage
+    } abfragen[] = {{"&Kalkulation/einheitl. &Zuschlag/&Material", &Dokumentzeile::Faktor_Material},
+                    {"&Kalkulation/einheitl. &Zuschlag/La&ger", &Dokumentzeile::Faktor_Lager},
+                    {"&Kalkulation/einheitl. &Zuschlag/&Fremdleistungen", &Dokumentzeile::Faktor_Fremd},
+                    {"&Kalkulation/einheitl. &Zuschlag/Ma&schinen", &Dokumentzeile::Faktor_Maschinen},
+                    {"&Kalkulation/einheitl. &Zuschlag/&Lohn", &Dokumentzeile::Faktor_Lohn},
+                    {"&Eingaben/&Hinzufügen/&Berechnen/&Zuschlag", nullptr}};
+    std::vector<Zahlfall> faelle = zahlfaelle();
+    faelle.push_back({"1.250", 1.25, 2});
+    faelle.push_back({"0.850", 0.85, 2});
+    for (const auto& abfrage : abfragen)
+        for (const Zahlfall& fall : faelle)
+            for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {
+                SCOPED_TRACE(std::string(abfrage.punkt) + ": \"" + fall.text + "\" " + zahlweg_name(weg));
+                dokument_fuellen({eingaben_position(100)});
+                const Kalkulationsdokument vorher = Dokument;
+                Pruefabfrage antwort;
+                pruefabfrage_beantworten(QString::fromUtf8(fall.text), weg, antwort);
+                ausloesen(f, QString::fromUtf8(abfrage.punkt));
+                ASSERT_TRUE(antwort.gezeigt);
+                const std::optional<double> erwartet = zahlfall_erwartet(fall, 4, BETRAG_HOECHSTENS, true);
+                if (!erwartet) {
+                    EXPECT_TRUE(antwort.blieb_offen);
+                    EXPECT_FALSE(antwort.worte.isEmpty());
+                    EXPECT_TRUE(antwort.worte_ganz) << antwort.worte.toStdString();
+                    EXPECT_TRUE(antwort.knoepfe_fest);
+                    EXPECT_EQ(Dokument.Zeilenanzahl, vorher.Zeilenanzahl);
+                    EXPECT_EQ(Dokument.zeile(1), vorher.zeile(1));
+                    continue;
+                }
+                EXPECT_FALSE(antwort.blieb_offen) << antwort.worte.toStdString();
+                if (abfrage.faktor) {
+                    EXPECT_DOUBLE_EQ(Dokument.zeile(1).*abfrage.faktor, *erwartet);
+                } else {
+                    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+                    EXPECT_DOUBLE_EQ(zahl_lesen(Dokument.zeile(2).Zuschlag_Prozent), *erwartet);
+                }
+            }
 }
 
 TEST_F(Arbeitsblatt_Eingaben, PreisupdateNurNachJa) {
@@ -1053,6 +1109,37 @@ TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
     knopf("command2");
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("mehr als 99.999.999,99")));
+}
+
+// The words beside a panel box that holds no number stand whole inside the worksheet at its
+// usual size and over no button; the total shows nothing while a box it is computed from holds
+// no number ("12a" is no quantity of 12).
+TEST_F(Eingabezeile_Test, DerHinweisStehtGanzUndDieSummeBleibtLeer) {
+    for (const QSize groesse : {QSize(1100, 800), f().minimumSizeHint()}) {
+        SCOPED_TRACE(std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()));
+        f().resize(groesse);
+        QApplication::processEvents();
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        zahl_tippen(box(4), QStringLiteral("27,6"));
+        for (const int feld : {2, 4, 5, 14}) {
+            SCOPED_TRACE(feld);
+            zahl_tippen(box(2), QStringLiteral("12"));
+            if (feld != 2) zahl_tippen(box(feld), QStringLiteral("27,6"));
+            EXPECT_FALSE(f().Text2->text().trimmed().isEmpty());
+            zahl_tippen(box(feld), QStringLiteral("12a"));
+            QApplication::processEvents();
+            const auto* hinweis = f().findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+            ASSERT_NE(hinweis, nullptr);
+            EXPECT_TRUE(hinweis->isVisible());
+            EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+            EXPECT_TRUE(hinweis_ganz(&f(), hinweis, true))
+                << hinweis->geometry().y() << "+" << hinweis->height() << " in " << f().height();
+            EXPECT_EQ(f().Text2->text().trimmed(), QString());
+            zahl_tippen(box(feld), QStringLiteral("1"));
+        }
+    }
 }
 
 namespace {

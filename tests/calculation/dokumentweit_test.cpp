@@ -51,11 +51,18 @@ TEST_F(Dokumentweit_Test, NummeriertPositionenMitPreis) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(Dokument.zeile(n).Textwahl, 1);
 }
 
-TEST(Dokumentweit_Eingabe, ZahlenWieSieGetipptWerden) {
+// The uniform factor's and the surcharge's input boxes read a number as the edit panel reads
+// it: "1.250" without a comma is 1,25 in the plain form, a German number is taken as such.
+TEST(Dokumentweit_Eingabe, ZahlenWieDasEingabefeldSieLiest) {
     const struct {
         const char* text;
         std::optional<double> wert;
-    } faelle[] = {{"1,24", 1.24},     {"1.24", 1.24},        {" 2 ", 2.0},
-                  {"", std::nullopt}, {"abc", std::nullopt}, {"1,2x", std::nullopt}};
-    for (const auto& f : faelle) EXPECT_EQ(eingabezahl_lesen(QString::fromUtf8(f.text)), f.wert) << f.text;
+    } faelle[] = {{"1,24", 1.24},        {"1.24", 1.24},          {" 2 ", 2.0},          {"1.250", 1.25},
+                  {"0.850", 0.85},       {"1.000,5", 1000.5},     {"abc", std::nullopt}, {"1,2x", std::nullopt},
+                  {"12a", std::nullopt}, {"1e400", std::nullopt}, {"--1", std::nullopt}, {"1,2,3", std::nullopt}};
+    for (const Zahlregel& regel : {faktorregel(), prozentregel()})
+        for (const auto& f : faelle) {
+            const Zahlbefund b = zahltext_lesen(QString::fromUtf8(f.text), regel);
+            EXPECT_EQ(b.art == Zahlbefund::Art::Zahl ? std::optional(b.wert) : std::nullopt, f.wert) << f.text;
+        }
 }

@@ -4,6 +4,7 @@
 // fonts for the run; a failed write keeps the window open; a new program run reads the
 // stored layout back, also after a store killed at any moment.
 #include "kalkulationstest.h"
+#include "zahlboxtest.h"
 #include "steuerelemente.h"
 
 #include "mandantenhilfe.h"
@@ -25,6 +26,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
+#include "foundation/zahleingabe.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
@@ -223,7 +225,6 @@ TEST_F(FormulargeneratorTest, ZeigtDieLadewerteUndOkSpeichertLayoutKalkulationUn
     QLineEdit* einheit = kind<QLineEdit>(*f, "Text47");
     einheit->clear();
     tippen(einheit, QStringLiteral("3,25"));
-    kind<QLineEdit>(*f, "Text19")->setText(QStringLiteral("4abc"));
     kind<QLineEdit>(*f, "Text28")->setText(QStringLiteral("8.75"));
     kind<QCheckBox>(*f, "SSCheck4")->setChecked(false);
 
@@ -237,6 +238,20 @@ TEST_F(FormulargeneratorTest, ZeigtDieLadewerteUndOkSpeichertLayoutKalkulationUn
     kind<QCheckBox>(*f, "Check_Pos(2)")->setChecked(false);
     kind<QCheckBox>(*f, "Check_Titel(2)")->setChecked(true);
     kind<QCheckBox>(*f, "Check_Pos(1)")->setChecked(false);
+    // A position that is no number is said beside its box, and OK stores nothing.
+    QLineEdit* oben = kind<QLineEdit>(*f, "Text19");
+    oben->clear();
+    tippen(oben, QStringLiteral("4abc"));
+    const QString rand_vorher = gespeichert(QStringLiteral("Rechnungen"), "RE_RAND_UNTEN");
+    kind<QPushButton>(*f, "Command3D1")->click();
+    ASSERT_FALSE(f.isNull());
+    const auto* hinweis = f->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+    EXPECT_EQ(gespeichert(QStringLiteral("Rechnungen"), "RE_RAND_UNTEN"), rand_vorher);
+    oben->clear();
+    tippen(oben, QStringLiteral("4"));
     kind<QPushButton>(*f, "Command3D1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
@@ -482,3 +497,12 @@ TEST_F(FormulargeneratorTest, DasDruckmenueDesArbeitsblattsZeigtIhnOhneZuWarten)
 }
 
 }  // namespace
+
+// Every position box of the form generator reads a text typed key by key as pasted.
+TEST_F(FormulargeneratorTest, DiePositionenLesenGetipptWieEingefuegt) {
+    QPointer<Form78> f = oeffnen();
+    QStringList namen;
+    for (int n = 1; n <= 47; ++n) namen << QStringLiteral("Text%1").arg(n);
+    zahlboxen_pruefen(*f, namen, 2, 99999999.99);
+    f->close();
+}

@@ -4,6 +4,7 @@
 // decimal comma keeps its decimals, and a picked address fills the header with its accounts,
 // its key shown whole.
 #include "kalkulationstest.h"
+#include "zahlboxtest.h"
 #include "steuerelemente.h"
 
 #include "addresses/adressdatenbank.h"
@@ -535,4 +536,27 @@ TEST_F(KopfdialogTest, DerSchluesselZeigtSeineUmlauteGanz) {
     EXPECT_EQ(tinte(*schluessel), tinte(frei));
     Adressenfenster.adressbuch_zeigen = {};
     adressdaten_entladen();
+}
+
+// The hourly rates of the header dialog and of the base-rate dialog read a text typed key by key
+// as pasted; a rate that is no number is said beside its box, and OK takes nothing.
+TEST_F(KopfdialogTest, DieStundensaetzeLesenGetipptWieEingefuegt) {
+    {
+        form104 d;
+        d.show();
+        zahlboxen_pruefen(
+            d, {QStringLiteral("Stundensatz(0)"), QStringLiteral("Stundensatz(1)"), QStringLiteral("Stundensatz(2)")},
+            2, 99999999.99);
+        const auto vorher = Dokument.Stundensaetze;
+        zahl_tippen(kind<QLineEdit>(d, "Stundensatz(0)"), QStringLiteral("12a"));
+        EXPECT_FALSE(d.uebernehmen());
+        EXPECT_EQ(Dokument.Stundensaetze, vorher);
+        zahl_tippen(kind<QLineEdit>(d, "Stundensatz(0)"), QStringLiteral("1.072,5"));
+        ASSERT_TRUE(d.uebernehmen());
+        EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[0], 1072.5);
+    }
+    Form115 g;
+    g.show();
+    zahlboxen_pruefen(g, {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)")}, 2,
+                      99999999.99);
 }

@@ -3,6 +3,7 @@
 // bookkeeping program takes the file or while the appender is killed.
 #include "erwartung.h"
 #include "kalkulationstest.h"
+#include "zahlboxtest.h"
 #include "steuerelemente.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -1888,3 +1889,14 @@ TEST(Bildschirm1280x1024, UebergabefensterUndSeineMeldungen) {
 }
 
 }  // namespace
+
+// The amount of the hand-over reads a text typed key by key as pasted, up to the widest amount
+// its columns hold.
+TEST_F(RechnungsuebergabeTest, DerBetragLiestGetipptWieEingefuegt) {
+    dokument_fuellen({position(2, 50, 1), zeile_der_art(ZA_SUMME)});
+    QPointer<Form110> fenster = new Form110;
+    fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    fenster->show();
+    zahlboxen_pruefen(*fenster, {QStringLiteral("Text3")}, 2, 99999999999.99);
+    delete fenster.data();
+}

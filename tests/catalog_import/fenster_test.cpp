@@ -14,6 +14,7 @@
 #include "foundation/startschritte.h"
 #include "platform/meldung.h"
 #include "testhilfe.h"
+#include "zahlboxtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -314,3 +315,23 @@ TEST_F(KatalogfensterTest, DieMenuepunkteDesArtikelprogrammsOeffnenDieFenster) {
 }
 
 }  // namespace
+
+// The standard factor reads a text typed key by key as pasted; the options' page is left only
+// with a number there, else the words stand beside the box.
+TEST_F(KatalogfensterTest, DerStandardfaktorLiestGetipptWieEingefuegt) {
+    lieferant_anlegen(QStringLiteral("AA"), QStringLiteral("70001"));
+    katalog::Form137a f;
+    f.show();
+    for (int s : {1, 2}) f.weiter[static_cast<size_t>(s)]->click();
+    ASSERT_EQ(f.seite(), 3);
+    zahlboxen_pruefen(f, {QStringLiteral("Text2")}, 4, 99999999.99);
+    zahl_tippen(f.Text2, QStringLiteral("12a"));
+    f.weiter[3]->click();
+    EXPECT_EQ(f.seite(), 3);
+    const auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    zahl_tippen(f.Text2, QStringLiteral("1.000,5"));
+    f.weiter[3]->click();
+    EXPECT_EQ(f.seite(), 4);
+}

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 const double SALDENLISTE_DRUCK_EPS = 1e-6;

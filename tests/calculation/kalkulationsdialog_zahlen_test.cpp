@@ -1,0 +1,117 @@
+// The number boxes of the calculation program's dialogs, each through its real window: the
+// position dialog Form103, the overview Form101 and the title calculation Form109. Every text
+// typed key by key reads as the same text pasted, the same number or the same refusal; a refusal
+// is said in words in the dialog, and its command takes nothing; what the position dialog stores
+// is the number its box showed.
+#include "kalkulationstest.h"
+#include "zahlboxtest.h"
+#include "zahlfaelle.h"
+
+#include "articles/artikelbefehle.h"
+#include "calculation/windows/Form101.h"
+#include "calculation/windows/Form103.h"
+#include "calculation/windows/Form109.h"
+#include "calculation/worksheet/zeilenbefehle.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace kalkulation;
+
+namespace {
+
+class Kalkulationsdialog_Zahlen : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        Kostenarten = {QStringLiteral("Material"), QStringLiteral("Lager"), QStringLiteral("Fremd"),
+                       QStringLiteral("Maschinen"), QStringLiteral("Lohn")};
+        dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), titelposition()});
+        dokument_berechnen();
+    }
+    static Dokumentzeile titelposition() {
+        // A material of 1: every factor a box takes gives a unit price a line holds.
+        Dokumentzeile z = position(1, 1, 1);
+        z.Titel = 1;
+        return z;
+    }
+};
+
+}  // namespace
+
+TEST_F(Kalkulationsdialog_Zahlen, Positionsdialog) {
+    Aktuelle_Zeile = 2;
+    {
+        Form103 f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        zahlboxen_pruefen(
+            f, {"Text14", "Text17", "Text24", "Text27", "Text19", "Text25", "Text23", "Text26", "Text16", "Text18"}, 4,
+            BETRAG_HOECHSTENS);
+    }
+    // OK stores the material factor the box showed, or refuses it with the line unchanged.
+    for (const Zahlfall& fall : zahlfaelle())
+        for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {
+            SCOPED_TRACE(std::string("\"") + fall.text + "\" " + zahlweg_name(weg));
+            dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), titelposition()});
+            dokument_berechnen();
+            const Dokumentzeile vorher = Dokument.zeile(2);
+            Aktuelle_Zeile = 2;
+            Form103 f;
+            f.setAttribute(Qt::WA_DeleteOnClose, false);
+            f.show();
+            zahl_geben(f.Text17, QString::fromUtf8(fall.text), weg);
+            f.befehl1->click();
+            const std::optional<double> erwartet = zahlfall_erwartet(fall, 4, BETRAG_HOECHSTENS, true);
+            if (!erwartet) {
+                EXPECT_TRUE(f.isVisible());
+                EXPECT_EQ(Dokument.zeile(2), vorher);
+                continue;
+            }
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, *erwartet);
+        }
+}
+
+TEST_F(Kalkulationsdialog_Zahlen, Uebersicht) {
+    Form101 f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    zahlboxen_pruefen(f, {"label41", "label42", "label76", "label77", "label78"}, 4, BETRAG_HOECHSTENS);
+    // "Berechnen" with a box that holds no number changes nothing.
+    const Kalkulationsdokument vorher = Dokument;
+    auto* material = f.findChild<QLineEdit*>(QStringLiteral("label41"));
+    zahl_tippen(material, QStringLiteral("12a"));
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    EXPECT_EQ(Dokument.zeile(2), vorher.zeile(2));
+    // A number in its place is taken.
+    zahl_tippen(material, QStringLiteral("1.000,5"));
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    EXPECT_NE(Dokument.zeile(2), vorher.zeile(2));
+}
+
+TEST_F(Kalkulationsdialog_Zahlen, Titelkalkulation) {
+    Form109 f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    f.titel_waehlen(1);
+    zahlboxen_pruefen(f, {"Text1", "Text2", "Text3", "Text4", "Text5"}, 4, BETRAG_HOECHSTENS);
+    const Kalkulationsdokument vorher = Dokument;
+    ASSERT_EQ(f.Titelwahl, 1);
+    auto* material = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    zahl_tippen(material, QStringLiteral("12a"));
+    f.befehl3->click();
+    EXPECT_EQ(Dokument.zeile(2), vorher.zeile(2));
+    // A number in its place is taken: the title's material factor.
+    zahl_tippen(material, QStringLiteral("1.000,5"));
+    f.befehl3->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1000.5);
+}
