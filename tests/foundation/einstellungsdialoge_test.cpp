@@ -139,11 +139,11 @@ TEST_F(Einstellungsdialog, NachkommastellenUndZahlen) {
     EXPECT_EQ(faktor->text(), QStringLiteral("0.55"));
     auto* ermaessigt = f.findChild<QLineEdit*>(QStringLiteral("text3"));
     ermaessigt->clear();
-    tippen(ermaessigt, QStringLiteral("7,5"));  // no comma filter here
-    EXPECT_EQ(ermaessigt->text(), QStringLiteral("7,5"));
+    tippen(ermaessigt, QStringLiteral("7,5"));  // a rate is read as the number it is
+    EXPECT_EQ(ermaessigt->text(), QStringLiteral("7.5"));
     ASSERT_TRUE(f.bestaetigen());
     EXPECT_DOUBLE_EQ(EURO_FAKTOR, 0.55);
-    EXPECT_DOUBLE_EQ(MWST_2, 7);
+    EXPECT_DOUBLE_EQ(MWST_2, 7.5);
 }
 
 TEST_F(Einstellungsdialog, UngueltigeUhrzeitWirdAbgewiesen) {
