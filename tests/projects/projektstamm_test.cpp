@@ -92,12 +92,13 @@ TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
     EXPECT_EQ(eintraege(), QStringList{QStringLiteral("2026-01-Dachstuhl, Nord")});
     EXPECT_TRUE(feld(0)->text().isEmpty());
-    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_material")), QStringLiteral("1,5"));
+    // The number the box read, never the text as typed.
+    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_material")), QStringLiteral("1.5"));
     EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_lager")), QStringLiteral(" "));
     EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("ersatz1")), QStringLiteral(" "));
     klicken(QStringLiteral("2026-01-Dachstuhl, Nord"));
-    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.00"));  // the typed comma ended the number
-    EXPECT_EQ(feld(3)->text(), QString());               // zero is shown empty
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.50"));
+    EXPECT_EQ(feld(3)->text(), QString());  // zero is shown empty
     EXPECT_FALSE(label("Panel3D1").isEmpty());
 }
 
