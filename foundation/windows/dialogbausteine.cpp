@@ -323,7 +323,12 @@ Zahlregel freie_zahlregel(bool vorzeichen) { return zahlregel(ZAHLBOX_STELLEN, Z
 
 Zahlregel centregel() { return zahlregel(2, ZAHLBOX_HOECHSTENS, true); }
 
+Zahlregel textfeldregel() { return zahlregel(4, 999999999.9999, true); }
+
 void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel) {
+    // The rule bounds the number, not a count of characters: a German number pasted whole is
+    // longer than the plain form its keys leave, and a cut would make it another number.
+    feld->setMaxLength(32767);
     feld->setValidator(new Zahlpruefung([regel] { return regel; }, feld));
     zahlhinweis_anbinden(feld);
 }
@@ -350,6 +355,7 @@ QString zahlbox_text(const QLineEdit* feld) {
     // every reader of a plain number reads it (".5" is "0.5", "2." is "2").
     QString t = zahltext_angleichen(feld->text()).trimmed();
     const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    while (t.size() > anfang + 1 && t[anfang] == QLatin1Char('0') && t[anfang + 1].isDigit()) t.remove(anfang, 1);
     if (t.mid(anfang).startsWith(QLatin1Char('.'))) t.insert(anfang, QLatin1Char('0'));
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     return t;

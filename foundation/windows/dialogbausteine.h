@@ -76,6 +76,9 @@ inline constexpr double ZAHLBOX_HOECHSTENS = 1e15;
 Zahlregel freie_zahlregel(bool vorzeichen = true);
 // The rule of an amount typed to the cent: as freie_zahlregel, with at most 2 decimals.
 Zahlregel centregel();
+// The rule of a number kept as a text of 15 characters: at most 4 decimals and below a
+// thousand million, so that its plain form fits with its sign.
+Zahlregel textfeldregel();
 // A box where an amount, a price, a quantity, a factor, a percentage or a rate is typed: the
 // suite's one reader checks it by the rule (a German number taken as such, typed or pasted
 // alike), and a text that is no number the box takes is said in words beside it in its window,
@@ -88,8 +91,8 @@ bool zahlboxen_genommen(std::initializer_list<QLineEdit*> boxen);
 // beside it, the focus staying where it is.
 void zahlboxen_melden(std::initializer_list<QLineEdit*> boxen);
 // The number a number box holds as the plain text a file keeps, with the digits it shows
-// ("1000.5" for "1.000,5", "3" for " 3", "0.5" for ",5"); empty for an empty box or one that
-// holds no number.
+// ("1000.5" for "1.000,5", "3" for " 3", "0.5" for ",5", no zero before the first digit);
+// empty for an empty box or one that holds no number.
 QString zahlbox_text(const QLineEdit* feld);
 
 }  // namespace grundlage

@@ -116,13 +116,12 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     for (int i = 0; i < 13; ++i) {
         auto* feld = new QLineEdit(this);
         feld->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        if (i >= 2) feld->setMaxLength(15);  // an amount is kept as a text of 15 characters
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
         adressen::feldtasten_anbinden(feld, [](bool) { return true; });
         // The amounts and the degree of completion are number boxes; number and name keep
         // every character typed.
-        if (i > 1) grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel());
+        if (i > 1) grundlage::zahlbox_einrichten(feld, grundlage::textfeldregel());
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;

@@ -124,7 +124,7 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     adressen::feldtasten_anbinden(t, [](bool) { return true; });
     if (art == Eingabeart::Datum) grundlage::komma_als_punkt(t);
     if (art == Eingabeart::Zahl) {
-        grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
+        grundlage::zahlbox_einrichten(t, grundlage::textfeldregel());
         zahlfelder_.append(t);
     }
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);

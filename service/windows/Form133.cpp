@@ -100,8 +100,8 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         eingabe->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
     }
     // Quantity and costs are number boxes; a cost is kept as a text of 15 characters.
-    for (int i : {5, 7, 8, 9, 10, 11}) grundlage::zahlbox_einrichten(Text1[i], grundlage::freie_zahlregel());
-    for (int i = 7; i <= 11; ++i) Text1[i]->setMaxLength(15);
+    grundlage::zahlbox_einrichten(Text1[5], grundlage::freie_zahlregel());
+    for (int i = 7; i <= 11; ++i) grundlage::zahlbox_einrichten(Text1[i], grundlage::textfeldregel());
 
     for (int i = 0; i < Text1.size(); ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {

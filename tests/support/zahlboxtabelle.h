@@ -70,12 +70,15 @@ struct Zahlboxergebnis {
     std::optional<double> gespeichert;
 };
 
-inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const Zahlbox& b, const Zahlfall& fall, Zahlweg weg,
-                                      const Zahlboxbefehl& befehl) {
+inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlbox& b,
+                                      const Zahlfall& fall, Zahlweg weg, const Zahlboxbefehl& befehl) {
     SCOPED_TRACE(testing::Message() << b.name.toStdString() << " " << zahlweg_name(weg) << " \"" << fall.text << "\"");
     Zahlboxergebnis e;
     QLineEdit* box = zahlbox_finden(fenster, b.name);
     if (!box) return e;
+    // The other boxes of the table hold nothing, whatever an earlier case left in them.
+    for (const Zahlbox& andere : boxen)
+        if (QLineEdit* a = fenster->findChild<QLineEdit*>(andere.name); a && a != box) a->clear();
     if (befehl.vorbereiten) befehl.vorbereiten(b, fall);
     zahl_geben(box, QString::fromUtf8(fall.text), weg);
     const QString gegeben = box->text();
@@ -113,8 +116,8 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const Zahlbox& b, const 
 inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
     for (const Zahlbox& b : boxen)
         for (const Zahlfall& fall : zahlfaelle()) {
-            const Zahlboxergebnis getippt = zahlfall_geben(fenster, b, fall, Zahlweg::getippt, befehl);
-            const Zahlboxergebnis eingefuegt = zahlfall_geben(fenster, b, fall, Zahlweg::eingefuegt, befehl);
+            const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
+            const Zahlboxergebnis eingefuegt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::eingefuegt, befehl);
             SCOPED_TRACE(testing::Message() << b.name.toStdString() << " \"" << fall.text << "\"");
             EXPECT_EQ(getippt.art == Zahlbefund::Art::Zahl, eingefuegt.art == Zahlbefund::Art::Zahl);
             EXPECT_EQ(getippt.wert, eingefuegt.wert);
