@@ -1,6 +1,7 @@
 // The opening-balance entry window Form12 and the takeover window Form69, driven through
 // their controls.
 #include "knopfplaetze.h"
+#include "zahlboxtabelle.h"
 #include "abschlussjahr.h"
 #include "steuerelemente.h"
 
@@ -699,3 +700,28 @@ TEST_F(Eroeffnungsfenster, KostenrechnungLiestIhreFensterschluessel) {
 }
 
 }  // namespace
+
+// The amount of an opening-balance line, typed and pasted with every text of the table:
+// "EBK-Buchen" books the number the box read, to the cent, or nothing with the words beside
+// the box.
+TEST_F(Eroeffnungsfenster, BetragLiestGetipptWieEingefuegt) {
+    abschluss::Form12 f;
+    f.show();
+    int vorher = 0;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        meldungen_.leeren();
+        vorher = buchungen();
+        zeile(f, "01.01", "1200", "EBK", "");
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, "befehl3")->click(); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        if (buchungen() == vorher) return std::nullopt;
+        EXPECT_EQ(buchungen(), vorher + 1);
+        return letzte().Betrag;
+    };
+    b.gespeichert_als = [](double wert) { return cent_runden(wert); };
+    // A line of 0 cents is refused by the booking with its message.
+    b.speichert = [](double wert) { return cent_runden(wert) != 0; };
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, b);
+}
