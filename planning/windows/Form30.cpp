@@ -357,12 +357,30 @@ static std::optional<double> zahl_der_box(const QLineEdit* box) {
     return b.genommen() ? std::optional(b.wert) : std::nullopt;
 }
 
+// A number as the rate boxes show it while the user types: a leading blank and the point, as
+// the runtime writes it, but never in the exponent form a number box does not read.
+static QString satztext(double wert) {
+    const QString t = zahl_text(wert);
+    if (!t.contains(QLatin1Char('E'))) return t;
+    QString f = QString::number(wert, 'f', 15);
+    while (f.endsWith(QLatin1Char('0'))) f.chop(1);
+    if (f.endsWith(QLatin1Char('.'))) f.chop(1);
+    return wert < 0 ? f : QLatin1Char(' ') + f;
+}
+
 void Form30::laufzeit_geaendert() {
-    // A text on its way to a number ("-", "1.0") is left as typed.
-    const std::optional<double> jahre = zahl_der_box(feld(4));
-    if (!jahre) return;
-    if (*jahre == 0) feld(4)->setText(QStringLiteral("1"));
-    feld(5)->setText(zahl_text(100 / (*jahre == 0 ? 1 : *jahre)));
+    // A text on its way to a number ("-", "1.0", a blank before the digits) is left as typed;
+    // an empty box and 0 become 1, which the next key replaces.
+    const QString text = feld(4)->text();
+    const Zahlbefund b = grundlage::zahlbox_lesen(feld(4));
+    const bool null = text.isEmpty() || (b.art == Zahlbefund::Art::Zahl && b.wert == 0);
+    if (!null && b.art != Zahlbefund::Art::Zahl) return;
+    if (null) {
+        // Selected, so that the next key typed replaces it.
+        feld(4)->setText(QStringLiteral("1"));
+        feld(4)->selectAll();
+    }
+    feld(5)->setText(satztext(100 / (null ? 1 : b.wert)));
 }
 
 void Form30::laufzeit_verlassen() {
@@ -377,7 +395,7 @@ void Form30::laufzeit_verlassen() {
 void Form30::wert_geaendert() {
     const std::optional<double> jahre = zahl_der_box(feld(4));
     const std::optional<double> wert = zahl_der_box(feld(3));
-    if (jahre && wert && *jahre != 0) feld(6)->setText(zahl_text(*wert / *jahre));
+    if (jahre && wert && *jahre != 0) feld(6)->setText(satztext(*wert / *jahre));
 }
 
 void Form30::konto_zeigen(QComboBox* kombo, QLabel* name) {
