@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -74,7 +75,8 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
                                       const Zahlfall& fall, Zahlweg weg, const Zahlboxbefehl& befehl) {
     SCOPED_TRACE(testing::Message() << b.name.toStdString() << " " << zahlweg_name(weg) << " \"" << fall.text << "\"");
     Zahlboxergebnis e;
-    QLineEdit* box = zahlbox_finden(fenster, b.name);
+    // A command may close its window: the box is looked at only while it is there.
+    QPointer<QLineEdit> box = zahlbox_finden(fenster, b.name);
     if (!box) return e;
     // The other boxes of the table hold nothing, whatever an earlier case left in them.
     for (const Zahlbox& andere : boxen)
@@ -96,7 +98,7 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
     befehl.ausfuehren(b);
     e.gespeichert = befehl.gespeichert(b);
     if (erwartet) {
-        EXPECT_TRUE(zahlbox_worte(box).isEmpty()) << zahlbox_worte(box).toStdString();
+        if (box) EXPECT_TRUE(zahlbox_worte(box).isEmpty()) << zahlbox_worte(box).toStdString();
         EXPECT_EQ(e.gespeichert.has_value(), befehl.speichert(*erwartet));
         if (e.gespeichert) {
             const double soll = befehl.gespeichert_als(*erwartet);
@@ -104,6 +106,10 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
         }
     } else {
         // Refused in words beside the box, the box as it was, nothing stored.
+        if (!box) {
+            ADD_FAILURE() << "the window closed on a text it refused";
+            return e;
+        }
         EXPECT_EQ(zahlbox_worte(box), gelesen.grund);
         EXPECT_FALSE(gelesen.grund.isEmpty());
         EXPECT_EQ(box->text(), gegeben);
