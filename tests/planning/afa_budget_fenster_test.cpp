@@ -12,6 +12,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
+#include "planning/abschreibung.h"
 #include "planning/budget.h"
 #include "planning/windows/Form29.h"
 #include "planning/windows/Form30.h"
