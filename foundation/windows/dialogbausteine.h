@@ -69,8 +69,8 @@ void komma_als_punkt(QLineEdit* feld);
 // The rule of a number box of at most `stellen` decimals, no larger than `grenze` in amount,
 // with or without a minus sign, with its words.
 Zahlregel zahlregel(int stellen, double grenze, bool vorzeichen);
-// The rule of a box whose window sets no narrower one: up to 15 decimals, at most a thousand
-// billion billion, a sign allowed (without it where vorzeichen says so).
+// The rule of a box whose window sets no narrower one: up to 15 decimals, at most 10 to the
+// 15th, a sign allowed (without it where vorzeichen says so).
 inline constexpr int ZAHLBOX_STELLEN = 15;
 inline constexpr double ZAHLBOX_HOECHSTENS = 1e15;
 Zahlregel freie_zahlregel(bool vorzeichen = true);
