@@ -209,14 +209,3 @@ int16_t zaehler_zurueckschalten(int16_t& wert, int16_t minimum, int16_t neustart
     if (wert < minimum) wert = neustart;
     return wert;
 }
-
-bool betrag_eindeutig_lesen(const QString& text, double& betrag) {
-    // "12.50" or "12,50", or German with points between the thousands: "1.234,50".
-    static const QRegularExpression form(QStringLiteral("^-?(\\d+([.,]\\d{1,2})?|\\d{1,3}(\\.\\d{3})+,\\d{1,2})$"));
-    QString t = trimmen(text);
-    if (!form.match(t).hasMatch()) return false;
-    if (t.contains(QLatin1Char(','))) t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    betrag = cent_runden(t.toDouble(&ok));
-    return ok;
-}

@@ -48,11 +48,6 @@ QString umlaute_wandeln(QString& text);
 // Every character of the 1252 code replaced by the first character of ersatz.
 QString zeichen_ersetzen(QString& text, int code, const QString& ersatz);
 
-// An amount typed by hand: "12.50", "12,50" or "1.234,50" (points between thousands
-// only where a comma stands for the cents), rounded to cents. False for a text that
-// cannot be read without doubt ("1.234.50", "12,345", letters, nothing).
-bool betrag_eindeutig_lesen(const QString& text, double& betrag);
-
 // Monatsnamen[1..12]; index 0 is empty.
 inline QStringList Monatsnamen(13);
 void monatsnamen_vorbelegen();

@@ -9,6 +9,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
@@ -115,8 +116,10 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
         feldtasten_anbinden(feld, [](bool) { return true; });
-        // The amounts and dates take a comma as their point; the texts keep every character.
-        if (i >= 4 && i <= 7) grundlage::komma_als_punkt(feld);
+        // The sums are number boxes, the dates take a comma as their point; the texts keep
+        // every character.
+        if (i == 4 || i == 5) grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel());
+        if (i == 6 || i == 7) grundlage::komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;
         });
@@ -284,6 +287,7 @@ bool Form131::infosatz_speichern(bool neu) {
         Text1[0]->setFocus();
         return false;
     }
+    if (!grundlage::zahlboxen_genommen({Text1[4], Text1[5]})) return false;
     if (!Inforecordset) inforecordset_oeffnen();
     Recordset& r = *Inforecordset;
     const bool aktueller_satz = !r.eof() && !r.bof();
@@ -291,8 +295,8 @@ bool Form131::infosatz_speichern(bool neu) {
     Infozeile zeile;
     for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
         zeile.texte.emplace_back(QString::fromUtf8(INFOFELDER[i].spalte), Text1[i]->text());
-    zeile.summe_netto = zahl_lesen(Text1[4]->text());
-    zeile.summe_brutto = zahl_lesen(Text1[5]->text());
+    zeile.summe_netto = grundlage::zahlbox_lesen(Text1[4]).wert;
+    zeile.summe_brutto = grundlage::zahlbox_lesen(Text1[5]).wert;
     const QDate heute = QDate::currentDate();
     if (trimmen(Text1[6]->text()).isEmpty()) {
         zeile.datum1 = static_cast<double>(tagnummer(heute));

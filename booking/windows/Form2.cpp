@@ -189,11 +189,12 @@ void Form2::aufbauen() {
     Kombo3 = grundlage::eingabebox(Picture1, QStringLiteral("Kombo3"));
     Kombo4 = grundlage::eingabebox(Picture1, QStringLiteral("Kombo4"));
     Text5 = grundlage::eingabefeld(Picture1, QStringLiteral("Text5"), 20);
-    grundlage::komma_als_punkt(Text5);
+    // An amount to book is positive.
+    grundlage::zahlbox_einrichten(Text5, grundlage::freie_zahlregel(false));
     List5 = new QListWidget(Picture1);
     List5->setObjectName(QStringLiteral("List5"));
     Text3 = grundlage::eingabefeld(Picture1, QStringLiteral("Text3"));
-    grundlage::komma_als_punkt(Text3);
+    grundlage::zahlbox_einrichten(Text3, grundlage::freie_zahlregel());
     Label27 = form2_anzeige(Picture1, QStringLiteral("Label27"), QStringLiteral("%"));
     Text6 = grundlage::eingabefeld(Picture1, QStringLiteral("Text6"), 40);
     Text7 = grundlage::eingabefeld(Picture1, QStringLiteral("Text7"), 40);
@@ -265,8 +266,8 @@ void Form2::aufbauen() {
         Combo_H[z] = grundlage::eingabebox(Picture6, form2_name("Combo_H", i));
         Betrag_H[z] = grundlage::eingabefeld(Picture6, form2_name("Betrag_H", i));
         Text_3[z] = grundlage::eingabefeld(Picture6, form2_name("Text_3", i), 40);
-        grundlage::komma_als_punkt(Betrag_S[z]);
-        grundlage::komma_als_punkt(Betrag_H[z]);
+        grundlage::zahlbox_einrichten(Betrag_S[z], grundlage::freie_zahlregel(false));
+        grundlage::zahlbox_einrichten(Betrag_H[z], grundlage::freie_zahlregel(false));
         splitt->addWidget(Combo_S[z], 2 + i, 0);
         splitt->addWidget(Betrag_S[z], 2 + i, 1);
         splitt->addWidget(Combo_H[z], 2 + i, 2);
@@ -894,6 +895,7 @@ void Form2::vorschauzeile_setzen(int zeile, const QString& beleg, const QString&
 }
 
 void Form2::buchung_vorschau_zeigen() {
+    if (!splittmodus_) grundlage::zahlboxen_melden({Text5});
     const QString beleg = rechts_trimmen(Text1->text());
     const QString datum = rechts_trimmen(Text2->text());
     const QString soll = rechts_trimmen(Kombo3->currentText());
@@ -915,7 +917,8 @@ void Form2::buchung_vorschau_zeigen() {
     }
     QString h = haben;
     if (!konto_pruefen(h)) return;
-    befehl5->setVisible(!jahr_geschlossen());
+    // In split mode "Buchen" stays hidden: F2 would book the hidden single entry too.
+    befehl5->setVisible(!jahr_geschlossen() && !splittmodus_);
     vorschauzeile_setzen(1, {}, {}, {}, {}, {}, {}, {});
     const int schluessel = List5->currentRow();
     const Steuerzeile z = steuerzeile_ermitteln(soll, haben, betrag, schluessel);
@@ -933,9 +936,9 @@ Splittbuchungsdaten Form2::splittdaten() const {
     d.Text2 = Text14->text();
     for (size_t i = 0; i < 4; ++i) {
         d.Zeilen[i].Soll = Combo_S[i]->currentText();
-        d.Zeilen[i].BetragSoll = Betrag_S[i]->text();
+        d.Zeilen[i].BetragSoll = grundlage::zahlbox_text(Betrag_S[i]);
         d.Zeilen[i].Haben = Combo_H[i]->currentText();
-        d.Zeilen[i].BetragHaben = Betrag_H[i]->text();
+        d.Zeilen[i].BetragHaben = grundlage::zahlbox_text(Betrag_H[i]);
         d.Zeilen[i].Text3 = Text_3[i]->text();
     }
     d.Buchungsartcode = Buchungsart[size_t(buchungsart())].Code;
@@ -943,6 +946,10 @@ Splittbuchungsdaten Form2::splittdaten() const {
 }
 
 void Form2::splittbuchung_vorschau_zeigen() {
+    // An amount that is no number counts 0, and its words stand beside it.
+    if (splittmodus_)
+        grundlage::zahlboxen_melden(
+            {Betrag_S[0], Betrag_H[0], Betrag_S[1], Betrag_H[1], Betrag_S[2], Betrag_H[2], Betrag_S[3], Betrag_H[3]});
     const Splittbuchungsdaten d = splittdaten();
     const Splittsummen s = splittsummen_ermitteln(d);
     const QString beleg = rechts_trimmen(d.Beleg), datum = rechts_trimmen(d.Datum);
@@ -954,7 +961,8 @@ void Form2::splittbuchung_vorschau_zeigen() {
     }
     Bezeichnung25->setText(QStringLiteral("Soll = ") + trimmen(betrag_formatieren(s.SummeSoll, 1, -1, -1, 2)) +
                            QStringLiteral(" / Haben = ") + trimmen(betrag_formatieren(s.SummeHaben, 1, -1, -1, 2)));
-    if (s.SummeSoll > 0) befehl10->setVisible(splittsummen_gleich_angezeigt(s) && !jahr_geschlossen());
+    // In single mode "Splitting-Buchen" stays hidden: F2 would book the hidden split too.
+    if (s.SummeSoll > 0 && splittmodus_) befehl10->setVisible(splittsummen_gleich_angezeigt(s) && !jahr_geschlossen());
 }
 
 // --- clearing and mode -----------------------------------------------------------------------------
@@ -1014,6 +1022,8 @@ void Form2::splittlisten_fuellen() {
 
 void Form2::buchungsmodus_wechseln() {
     if (!splittmodus_) {
+        // The mode is set first: the field that loses the focus below shows its preview.
+        splittmodus_ = true;
         splittlisten_fuellen();
         befehl5->hide();
         Kombo1->hide();
@@ -1024,7 +1034,6 @@ void Form2::buchungsmodus_wechseln() {
         Text4->setFocus();
         Picture1->hide();
         Picture6->show();
-        splittmodus_ = true;
     } else {
         befehl5->setVisible(!jahr_geschlossen());
         Kombo1->show();
@@ -1050,6 +1059,7 @@ void Form2::buchen_beenden(QWidget* fokus) {
 }
 
 void Form2::einzelbuchung_ausfuehren() {
+    if (!grundlage::zahlboxen_genommen({Text5})) return;
     warten_beginnen();
     if (op_art_ != 0 && !SSPanel1->isHidden()) {
         // An open item not yet written with "OK" is lost by booking: the user decides.
@@ -1067,7 +1077,7 @@ void Form2::einzelbuchung_ausfuehren() {
     d.Datum = Text2->text();
     d.Soll = Kombo3->currentText();
     d.Haben = Kombo4->currentText();
-    d.Betrag = Text5->text();
+    d.Betrag = grundlage::zahlbox_text(Text5);
     d.Text1 = Text6->text();
     d.Text2 = Text7->text();
     d.Text3 = Text8->text();
@@ -1084,6 +1094,8 @@ void Form2::einzelbuchung_ausfuehren() {
 }
 
 void Form2::splittbuchung_ausfuehren() {
+    for (size_t i = 0; i < 4; ++i)
+        if (!grundlage::zahlboxen_genommen({Betrag_S[i], Betrag_H[i]})) return;
     warten_beginnen();
     panel_verbergen();
     buecher::kontoansichten_schliessen();
@@ -1159,7 +1171,8 @@ void Form2::offenen_posten_anlegen() {
     p.Termin = Text11->text();
     p.Beleg = Text15->text();
     p.Buchungsdatum = Text2->text();
-    p.Betrag = Text5->text();
+    if (!grundlage::zahlboxen_genommen({Text5})) return;
+    p.Betrag = grundlage::zahlbox_text(Text5);
     p.Text = Text6->text() + Text7->text() + Text8->text();
     p.Soll = Kombo3->currentText();
     p.Haben = Kombo4->currentText();

@@ -176,7 +176,7 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     // Keys and help of the fields.
     for (QLineEdit* t : {Text21, Text7, Text3, texte_[0], texte_[1], texte_[2]}) grundlage::eingabetaste_anbinden(t);
     grundlage::komma_als_punkt(Text7);
-    grundlage::komma_als_punkt(Text3);
+    grundlage::zahlbox_einrichten(Text3, grundlage::freie_zahlregel());
     for (QWidget* w : std::initializer_list<QWidget*>{Text21, Text7, Text3, texte_[0], texte_[1], texte_[2], Kombi1,
                                                       Kombi2, List1, List2})
         w->installEventFilter(this);
@@ -210,7 +210,7 @@ Vorbuchungsfelder Form28::felder() const {
     f.Datum = Text7->text();
     f.Soll = Kombi1->currentText();
     f.Haben = Kombi2->currentText();
-    f.Betrag = Text3->text();
+    f.Betrag = grundlage::zahlbox_text(Text3);
     f.Text1 = texte_[0]->text();
     f.Text2 = texte_[1]->text();
     f.Text3 = texte_[2]->text();
@@ -278,6 +278,7 @@ void Form28::eingaben_leeren() {
 }
 
 void Form28::hinzufuegen() {
+    if (!grundlage::zahlboxen_genommen({Text3})) return;
     if (vorbuchung_einfuegen(felder()) > 0) eingaben_leeren();
     liste_fuellen();
     Text7->setFocus();
@@ -285,7 +286,7 @@ void Form28::hinzufuegen() {
 }
 
 void Form28::aendern() {
-    if (gewaehlt_ < 1) return;
+    if (gewaehlt_ < 1 || !grundlage::zahlboxen_genommen({Text3})) return;
     // A change with a required field empty is refused; the template stays as it was.
     if (!vorbuchung_aendern(gewaehlt_, felder())) return;
     eingaben_leeren();

@@ -88,8 +88,10 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         grundlage::eingabetaste_anbinden(text_[size_t(i)]);
         text_[size_t(i)]->installEventFilter(this);  // sees the keys first
     }
-    // The due date and the amount take a comma as their point; the document number keeps it.
-    for (int i : {2, 7}) grundlage::komma_als_punkt(text_[size_t(i)]);
+    // The due date takes a comma as its point; the document number keeps it; the amount is a
+    // number box.
+    grundlage::komma_als_punkt(text_[2]);
+    grundlage::zahlbox_einrichten(text_[7], grundlage::freie_zahlregel());
     text_[1]->setMaxLength(40);
     text_[3]->setMaxLength(9);
     text_[5]->setMaxLength(5);
@@ -186,7 +188,7 @@ Dauerbuchungsfelder Form67::felder() const {
     f.Datum = text_[4]->text();
     f.Soll = text_[5]->text();
     f.Haben = text_[6]->text();
-    f.Betrag = text_[7]->text();
+    f.Betrag = grundlage::zahlbox_text(text_[7]);
     f.Text1 = text_[8]->text();
     f.Text2 = text_[9]->text();
     f.Text3 = text_[10]->text();
@@ -195,13 +197,14 @@ Dauerbuchungsfelder Form67::felder() const {
 }
 
 void Form67::hinzufuegen() {
+    if (!grundlage::zahlboxen_genommen({text_[7]})) return;
     if (dauerbuchung_einfuegen(felder()) > 0) felder_leeren();
     liste_fuellen();
     geaendert();
 }
 
 void Form67::aendern() {
-    if (gewaehlt_ <= 0) return;
+    if (gewaehlt_ <= 0 || !grundlage::zahlboxen_genommen({text_[7]})) return;
     // A change with a required field empty is refused; the entry stays as it was.
     if (!dauerbuchung_aendern(gewaehlt_, felder())) return;
     felder_leeren();

@@ -97,7 +97,7 @@ Form34::Form34(int index, QWidget* eltern)
     for (int i = 4; i <= 6; ++i) text_[i]->setMaxLength(40);
     text_[7]->setMaxLength(5);
     text_[8]->setMaxLength(5);
-    grundlage::komma_als_punkt(text_[3]);
+    grundlage::zahlbox_einrichten(text_[3], grundlage::freie_zahlregel());
     bezeichnung7 = new QLabel(this);
     bezeichnung7->setObjectName(QStringLiteral("bezeichnung7"));
     bezeichnung8 = new QLabel(this);
@@ -177,10 +177,11 @@ void Form34::aendern() {
         kein_zugriff_anzeigen();
         return;
     }
+    if (!grundlage::zahlboxen_genommen({text_[3]})) return;
     Buchungsaenderung a;
     a.Beleg = text_[1]->text();
     a.Datum = text_[2]->text();
-    a.Betrag = text_[3]->text();
+    a.Betrag = grundlage::zahlbox_text(text_[3]);
     a.Text1 = text_[4]->text();
     a.Text2 = text_[5]->text();
     a.Text3 = text_[6]->text();

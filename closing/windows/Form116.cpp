@@ -10,6 +10,8 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -130,7 +132,7 @@ Form116::Form116(QWidget* eltern) : QWidget(eltern) {
         for (int i = 0; i < 4; ++i) {
             auto* feld = new QLineEdit(rahmen);
             feld->setObjectName(QStringLiteral("Text%1(%2)").arg(g + 2).arg(i));
-            grundlage::komma_als_punkt(feld);
+            grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel());
             feld->installEventFilter(this);
             r->addWidget(feld, 1 + i / 2, 1 + i % 2);
             faktoren_[size_t(4 * g + i)] = feld;
@@ -224,9 +226,20 @@ void Form116::modus_setzen(int spalte, int modus) {
     if (spalte >= 0 && spalte < 6) modus_[size_t(spalte)] = int16_t(modus);
 }
 
-bool Form116::bab_eingabe_pruefen() {
+Babfaktoren Form116::faktoren() const {
     Babfaktoren f{};
-    for (size_t i = 0; i < 12; ++i) f[i] = zahl_lesen(faktoren_[i]->text());
+    for (size_t i = 0; i < 12; ++i) f[i] = grundlage::zahlbox_lesen(faktoren_[i]).wert;
+    return f;
+}
+
+bool Form116::faktoren_genommen() {
+    for (QLineEdit* feld : faktoren_)
+        if (!grundlage::zahlboxen_genommen({feld})) return false;
+    return true;
+}
+
+bool Form116::bab_eingabe_pruefen() {
+    const Babfaktoren f = faktoren();
     if (bab_eingabe_plausibel(f)) return true;
     return meldung_zeigen(QStringLiteral("Diese Eingabe ist nicht logisch ! Trotzdem übernehmen ?"),
                           MB_JANEIN | MB_FRAGE, QStringLiteral("BAB")) == ANTWORT_JA;
@@ -244,12 +257,11 @@ void Form116::zeile_fuellen(int zeile) {
         z.Nummer = Text5->text();
         z.Text = Text6->text();
     }
-    Babfaktoren f{};
-    for (size_t i = 0; i < 12; ++i) f[i] = zahl_lesen(faktoren_[i]->text());
-    bab_faktoren_setzen(z, modus_, f);
+    bab_faktoren_setzen(z, modus_, faktoren());
 }
 
 void Form116::hinzufuegen() {
+    if (!faktoren_genommen()) return;
     if (bab_eingabe_pruefen() && BabTabelle.anzahl < BABZEILEN) {
         bab_zeile_anhaengen();
         zeile_fuellen(BabTabelle.anzahl);
@@ -258,6 +270,7 @@ void Form116::hinzufuegen() {
 }
 
 void Form116::aendern() {
+    if (!faktoren_genommen()) return;
     if (!bab_eingabe_pruefen()) {
         meldung_zeigen(QStringLiteral("Diese Eingabe ist nicht korrekt. Bitte überprüfen !"), MB_OK);
         return;

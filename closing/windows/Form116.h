@@ -1,6 +1,8 @@
 #pragma once
 // "Betriebsabrechnungsbogen": the cost-allocation sheet in a grid; rows added and changed
 // with their factors, computed from the books for the year or a month, loaded and stored.
+#include "closing/bab.h"
+
 #include <QWidget>
 
 #include <array>
@@ -21,6 +23,10 @@ public:
 
     void bab_anzeigen();
     bool bab_eingabe_pruefen();
+    // The twelve factors as their boxes hold them (an empty box 0).
+    Babfaktoren faktoren() const;
+    // Whether every factor box holds a number or nothing; the first that does not says why.
+    bool faktoren_genommen();
     void hinzufuegen();  // Befehl2
     void aendern();      // Befehl3
     void berechnen();    // Befehl4

@@ -118,6 +118,7 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     text5_ = textfeld(this, "Text5", 5);
     text6_ = textfeld(this, "Text6", 9);
     text3_ = textfeld(this, "Text3", 20);
+    grundlage::zahlbox_einrichten(text3_, grundlage::centregel());
     text4_ = textfeld(this, "Text4", 40);
     text1_ = textfeld(this, "Text1", 40);
     text2_ = textfeld(this, "Text2", 40);
@@ -246,11 +247,13 @@ void Form12::konto_anzeigen(QComboBox* feld, QLabel* name) {
 }
 
 void Form12::eroeffnungsbuchung_buchen() {
+    // An amount that is no number to the cent says why beside its box; nothing is booked.
+    if (!grundlage::zahlboxen_genommen({text3_})) return;
     Eroeffnungszeile z{text6_->text(),
                        text5_->text(),
                        combo1_->currentText().left(5),
                        combo2_->currentText().left(5),
-                       text3_->text(),
+                       grundlage::zahlbox_text(text3_),
                        text4_->text(),
                        text1_->text(),
                        text2_->text()};

@@ -8,6 +8,8 @@
 #include "foundation/formate.h"
 #include "foundation/windows/diagramm.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 
@@ -130,7 +132,7 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
             Text1 = new QLineEdit(seite);
             Text1->setObjectName(QStringLiteral("Text1"));
             Text1->hide();
-            grundlage::komma_als_punkt(Text1);
+            grundlage::zahlbox_einrichten(Text1, grundlage::freie_zahlregel());
             grundlage::eingabetaste_anbinden(Text1);
             Text1->installEventFilter(this);
             raster->addWidget(befehl4, 4, 2);
@@ -273,7 +275,13 @@ void Form49::eigenkapital_bearbeiten() {
 
 void Form49::eigenkapital_uebernehmen() {
     if (Text1->isHidden()) return;
-    Kennzahlenwerte.Altes_Eigenkapital = zahl_lesen(Text1->text());
+    // A text that is no number stays as typed, its words beside it; the equity stays.
+    const Zahlbefund b = grundlage::zahlbox_lesen(Text1);
+    if (!b.genommen()) {
+        grundlage::zahlgrund_zeigen(Text1, b.grund);
+        return;
+    }
+    Kennzahlenwerte.Altes_Eigenkapital = b.wert;
     Text1->hide();
     kennzahlen_allgemein_zeigen(0);
 }

@@ -11,6 +11,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -139,6 +140,9 @@ bool uhrzeit_lesen(const QString& text, double& tagesanteil) {
     }
     return false;
 }
+// The boxes of rates, the factor and the counts: number boxes.
+const char* const ZAHLFELDER43[] = {"text2", "text3", "Text16", "Text17", "Text18", "Text19"};
+
 }  // namespace
 
 Form43::Form43(QWidget* eltern) : QDialog(eltern) {
@@ -207,8 +211,8 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
         if (f.laenge > 0) t->setMaxLength(f.laenge);
         seitenaufbau[f.seite]->addRow(QString::fromUtf8(f.beschriftung), t);
     }
-    for (const char* name : {"Text16", "Text17", "Text18", "Text19"})
-        komma_als_punkt(findChild<QLineEdit*>(QLatin1String(name)));
+    for (const char* name : ZAHLFELDER43)
+        zahlbox_einrichten(findChild<QLineEdit*>(QLatin1String(name)), freie_zahlregel());
 
     // Loading.
     fenster_positionieren(this, 1, -1);
@@ -244,7 +248,11 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
 }
 
 bool Form43::bestaetigen() {
+    // A rate, factor or count that is no number says why beside its box; nothing is stored.
+    for (const char* name : ZAHLFELDER43)
+        if (!zahlboxen_genommen({findChild<QLineEdit*>(QLatin1String(name))})) return false;
     auto feld = [this](const char* name) { return findChild<QLineEdit*>(QLatin1String(name))->text(); };
+    auto zahl = [this](const char* name) { return zahlbox_lesen(findChild<QLineEdit*>(QLatin1String(name))).wert; };
     double uhrzeit = 0;
     if (!uhrzeit_lesen(feld("text1"), uhrzeit)) {
         meldung_zeigen(QStringLiteral("Die Standard-Uhrzeit ist keine gültige Uhrzeit (hh:mm) !"), MB_KRITISCH,
@@ -253,15 +261,15 @@ bool Form43::bestaetigen() {
     }
     for (const Schalter43& s : schalter43) *s.wert = findChild<QCheckBox*>(QLatin1String(s.name))->isChecked() ? -1 : 0;
     if (Menue_Icons_Anzeigen == 0 && Menue_Texte_Anzeigen == 0) Menue_Icons_Anzeigen = -1;
-    const double stellen = zahl_lesen(feld("Text17"));
+    const double stellen = zahl("Text17");
     const int16_t gerundet = std::fabs(stellen) < 32767 ? ganzzahl16(stellen) : int16_t(0);
     Kalk_KommaStellen = (gerundet > 4 || gerundet <= 0) ? int16_t(2) : gerundet;
     Standard_Uhrzeit = uhrzeit;
-    MWST_1 = zahl_lesen(feld("text2"));
-    MWST_2 = zahl_lesen(feld("text3"));
-    EURO_FAKTOR = zahl_lesen(feld("Text16"));
-    max_Darstellung_Artikel = zahl_lesen(feld("Text18"));
-    max_Darstellung_Adressen = zahl_lesen(feld("Text19"));
+    MWST_1 = zahl("text2");
+    MWST_2 = zahl("text3");
+    EURO_FAKTOR = zahl("Text16");
+    max_Darstellung_Artikel = zahl("Text18");
+    max_Darstellung_Adressen = zahl("Text19");
     STEUER_TEXT = feld("text4");
     SOUND_FILE_BEGINN = feld("Text5");
     SOUND_FILE_OKOFF = feld("Text6");

@@ -1,6 +1,7 @@
 #include "foundation/windows/dialogbausteine.h"
 
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cmath>
 #include <map>
 
 namespace grundlage {
@@ -304,6 +307,58 @@ void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, 
 
 void komma_als_punkt(QLineEdit* feld) {
     if (feld) feld->installEventFilter(new Kommafilter(feld));
+}
+
+Zahlregel zahlregel(int stellen, double grenze, bool vorzeichen) {
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QString hoechstens = deutsch.toString(grenze, 'f', grenze == std::floor(grenze) ? 0 : stellen);
+    return {stellen, grenze, vorzeichen,
+            stellen == 0 ? QStringLiteral("Hier steht eine ganze Zahl ...")
+                         : QStringLiteral("Hier stehen höchstens %1 Nachkommastellen ...").arg(stellen),
+            vorzeichen ? QStringLiteral("Hier steht eine Zahl bis %1 ...").arg(hoechstens)
+                       : QStringLiteral("Hier steht eine Zahl von 0 bis %1 ...").arg(hoechstens)};
+}
+
+Zahlregel freie_zahlregel(bool vorzeichen) { return zahlregel(ZAHLBOX_STELLEN, ZAHLBOX_HOECHSTENS, vorzeichen); }
+
+Zahlregel centregel() { return zahlregel(2, ZAHLBOX_HOECHSTENS, true); }
+
+Zahlregel textfeldregel() { return zahlregel(4, 999999999.9999, true); }
+
+void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel) {
+    // The rule bounds the number, not a count of characters: a German number pasted whole is
+    // longer than the plain form its keys leave, and a cut would make it another number.
+    feld->setMaxLength(32767);
+    feld->setValidator(new Zahlpruefung([regel] { return regel; }, feld));
+    zahlhinweis_anbinden(feld);
+}
+
+bool zahlboxen_genommen(std::initializer_list<QLineEdit*> boxen) {
+    for (QLineEdit* box : boxen)
+        if (!zahlbox_pruefen(box)) return false;
+    return true;
+}
+
+void zahlboxen_melden(std::initializer_list<QLineEdit*> boxen) {
+    for (QLineEdit* box : boxen) {
+        const Zahlbefund b = zahlbox_lesen(box);
+        zahlgrund_zeigen(box, b.genommen() ? QString() : b.grund);
+        if (!b.genommen()) return;
+    }
+}
+
+QString zahlbox_text(const QLineEdit* feld) {
+    const Zahlbefund b = zahlbox_lesen(feld);
+    if (b.art != Zahlbefund::Art::Zahl) return {};
+    // The digits as the box shows them, so that a file keeps no exponent and no digit the
+    // user did not type; a zero before a lone point and no point without decimals, so that
+    // every reader of a plain number reads it (".5" is "0.5", "2." is "2").
+    QString t = zahltext_angleichen(feld->text()).trimmed();
+    const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    while (t.size() > anfang + 1 && t[anfang] == QLatin1Char('0') && t[anfang + 1].isDigit()) t.remove(anfang, 1);
+    if (t.mid(anfang).startsWith(QLatin1Char('.'))) t.insert(anfang, QLatin1Char('0'));
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
 }
 
 }  // namespace grundlage

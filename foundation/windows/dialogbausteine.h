@@ -1,9 +1,14 @@
 #pragma once
 // Small building blocks of the settings and tool dialogs: named buttons with their face,
-// named pages, an outline list that shows one page, and the comma filter of number boxes.
+// named pages, an outline list that shows one page, the comma filter of date boxes and the
+// number boxes of amounts, rates and factors.
+#include "foundation/zahleingabe.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -58,7 +63,36 @@ Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufba
 // Fills the outline with its items; choosing item i hides the other pages and shows page i.
 // The first item is selected.
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);
-// A comma typed into the box becomes a point.
+// A comma typed into a date box becomes a point ("1,4" is typed as "1.4").
 void komma_als_punkt(QLineEdit* feld);
+
+// The rule of a number box of at most `stellen` decimals, no larger than `grenze` in amount,
+// with or without a minus sign, with its words.
+Zahlregel zahlregel(int stellen, double grenze, bool vorzeichen);
+// The rule of a box whose window sets no narrower one: up to 15 decimals, at most 10 to the
+// 15th, a sign allowed (without it where vorzeichen says so).
+inline constexpr int ZAHLBOX_STELLEN = 15;
+inline constexpr double ZAHLBOX_HOECHSTENS = 1e15;
+Zahlregel freie_zahlregel(bool vorzeichen = true);
+// The rule of an amount typed to the cent: as freie_zahlregel, with at most 2 decimals.
+Zahlregel centregel();
+// The rule of a number kept as a text of 15 characters: at most 4 decimals and below a
+// thousand million, so that its plain form fits with its sign.
+Zahlregel textfeldregel();
+// A box where an amount, a price, a quantity, a factor, a percentage or a rate is typed: the
+// suite's one reader checks it by the rule (a German number taken as such, typed or pasted
+// alike), and a text that is no number the box takes is said in words beside it in its window,
+// the box keeping it as typed.
+void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel);
+// The boxes as a command uses them: true when each holds a number its rule takes or nothing;
+// otherwise the first that does not says why beside it and takes the focus.
+bool zahlboxen_genommen(std::initializer_list<QLineEdit*> boxen);
+// The boxes as a preview reads them: the first that holds no number its rule takes says why
+// beside it, the focus staying where it is.
+void zahlboxen_melden(std::initializer_list<QLineEdit*> boxen);
+// The number a number box holds as the plain text a file keeps, with the digits it shows
+// ("1000.5" for "1.000,5", "3" for " 3", "0.5" for ",5", no zero before the first digit);
+// empty for an empty box or one that holds no number.
+QString zahlbox_text(const QLineEdit* feld);
 
 }  // namespace grundlage

@@ -6,6 +6,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
@@ -85,7 +86,7 @@ Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* el
         auto* f = new QLineEdit(Pic_Kenn[0]);
         f->setObjectName(QString::fromLatin1(name));
         f->setMaximumWidth(70);
-        grundlage::komma_als_punkt(f);
+        grundlage::zahlbox_einrichten(f, grundlage::freie_zahlregel());
         return f;
     };
     auto beschriftet = [&](const QString& text, QLineEdit* a, QLineEdit* b = nullptr, QPushButton* s = nullptr) {
@@ -240,7 +241,10 @@ void Form478::speichern() {
                                                                 {Text26, &w.WO_BET_LINKS},
                                                                 {Text11, &w.WO_TEX_OBEN},
                                                                 {Text8, &w.WO_TEX_LINKS}}};
-    for (const auto& [feld, ziel] : ziele) *ziel = zahl_lesen(feld->text());
+    // A position that is no number says why beside its box; nothing is taken or stored.
+    for (const auto& [feld, ziel] : ziele)
+        if (!grundlage::zahlboxen_genommen({feld})) return;
+    for (const auto& [feld, ziel] : ziele) *ziel = grundlage::zahlbox_lesen(feld).wert;
     Absender_gemerkt = Check2->isChecked() ? -1 : 0;
     Rahmen_gemerkt = Check4->isChecked() ? -1 : 0;
     DruckLayout.RE_AB_DRUCKEN = Absender_gemerkt;

@@ -6,6 +6,8 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "payments/windows/Form86.h"
 #include "platform/datenbankmeldungen.h"
 #include "platform/laufzeit.h"
@@ -148,7 +150,7 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         felder->addWidget(l, i, 0);
         felder->addWidget(t, i, 1);
     }
-    grundlage::komma_als_punkt(text1_[FELD_BETRAG]);
+    grundlage::zahlbox_einrichten(text1_[FELD_BETRAG], grundlage::centregel());
     grundlage::komma_als_punkt(text1_[FELD_DATUM]);
     Kontroll1 = new QCheckBox(QStringLiteral("Überweisung wurde gebucht"), this);
     Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
@@ -259,6 +261,11 @@ UeberweisungsdatenbankSatz Form111::felder_lesen(UeberweisungsdatenbankSatz z) c
     return z;
 }
 
+void Form111::betrag_lesen(UeberweisungsdatenbankSatz& z) const {
+    const Zahlbefund b = grundlage::zahlbox_lesen(text1_[FELD_BETRAG]);
+    if (b.art == Zahlbefund::Art::Zahl) z.BETRAG = cent_runden(b.wert);
+}
+
 bool Form111::datensatz_speichern(bool neu) {
     if (!bereit_ || (!neu_modus_ && !geaendert_)) return true;
     if (text1_[0]->text().isEmpty()) {
@@ -271,13 +278,9 @@ bool Form111::datensatz_speichern(bool neu) {
     // The columns the window does not show (document, accounts) stay as the row has them.
     UeberweisungsdatenbankSatz z =
         felder_lesen(neue_zeile ? UeberweisungsdatenbankSatz{} : ueberweisungszeile_lesen(*dynaset_));
-    if (!trimmen(text1_[FELD_BETRAG]->text()).isEmpty() &&
-        !betrag_eindeutig_lesen(text1_[FELD_BETRAG]->text(), z.BETRAG)) {
-        meldung_zeigen(QStringLiteral("Der Betrag ist nicht eindeutig ! Bitte z. B. 1234,50 oder 1.234,50 eingeben."),
-                       MB_AUSRUF, DATENBANK_TITEL);
-        text1_[FELD_BETRAG]->setFocus();
-        return false;
-    }
+    // A text that is no amount to the cent stays as typed, its words beside it.
+    if (!grundlage::zahlboxen_genommen({text1_[FELD_BETRAG]})) return false;
+    betrag_lesen(z);
     QString datum = text1_[FELD_DATUM]->text();
     datum_pruefen(datum, 0);
     z.DATUM = double(tagnummer(datum_lesen(datum)));
@@ -388,6 +391,7 @@ void Form111::zurueck() { blaettern(-1); }
 void Form111::vor() { blaettern(1); }
 
 void Form111::erneut_durchfuehren() {
+    if (!grundlage::zahlboxen_genommen({text1_[FELD_BETRAG]})) return;
     if (trimmen(text1_[0]->text()).isEmpty()) {
         meldung_zeigen(QStringLiteral("Leider ist kein Empfänger angegeben. Kann keine Überweisung übernehmen."),
                        MB_INFORMATION, QStringLiteral("Überweisungen übertragen"));
@@ -399,7 +403,7 @@ void Form111::erneut_durchfuehren() {
     UeberweisungsdatenbankSatz z =
         felder_lesen(zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_) : UeberweisungsdatenbankSatz{});
     z.BUCHEN = zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_).BUCHEN : int16_t(0);
-    betrag_eindeutig_lesen(text1_[FELD_BETRAG]->text(), z.BETRAG);
+    betrag_lesen(z);
     if (ueberweisung_erneut_einfuegen(z))
         if (Form86* eingabe = Form86::offen()) eingabe->close();
     warten_beenden();

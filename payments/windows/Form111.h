@@ -65,6 +65,8 @@ private:
     void blaettern(int richtung);
     // The fields over the given row (the columns the window does not show stay).
     UeberweisungsdatenbankSatz felder_lesen(UeberweisungsdatenbankSatz z) const;
+    // The amount box read into the row: its number to the cent; an empty box leaves the row's.
+    void betrag_lesen(UeberweisungsdatenbankSatz& z) const;
 
     std::array<QLineEdit*, 14> text1_{};  // Text1(0) to Text1(13)
     QCheckBox* Kontroll1 = nullptr;

@@ -81,7 +81,8 @@ Form59::Form59(QWidget* eltern)
     // Entry fields: Enter is filtered, the number and date fields take a comma as a point.
     for (int nr : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) grundlage::eingabetaste_anbinden(feld(nr));
     grundlage::eingabetaste_anbinden(Text14);
-    for (int nr : {4, 5, 6, 8}) grundlage::komma_als_punkt(feld(nr));
+    for (int nr : {4, 5}) grundlage::komma_als_punkt(feld(nr));
+    for (int nr : {6, 8}) grundlage::zahlbox_einrichten(feld(nr), grundlage::freie_zahlregel());
     for (int nr : {4, 5})
         connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(2), feld(3), feld(4), feld(5), feld(8), feld(6), Text7});
@@ -267,6 +268,7 @@ void Form59::felder_leeren() {
 }
 
 bool Form59::felder_lesen(OffenerPostenEingabe& e) {
+    if (!grundlage::zahlboxen_genommen({feld(6), feld(8)})) return false;
     datumsfeld_pruefen(feld(4));
     datumsfeld_pruefen(feld(5));
     int16_t stufe = 0;
@@ -276,9 +278,9 @@ bool Form59::felder_lesen(OffenerPostenEingabe& e) {
     e.Beleg = feld(3)->text();
     e.Forderungsdatum = feld(4)->text();
     e.Termin = feld(5)->text();
-    e.Gezahlt = feld(6)->text();
+    e.Gezahlt = grundlage::zahlbox_text(feld(6));
     e.Bemerkungen = Text7->toPlainText();
-    e.Forderung = feld(8)->text();
+    e.Forderung = grundlage::zahlbox_text(feld(8));
     e.Mahnstufe = stufe;
     e.Strasse = feld(9)->text();
     e.Ort = feld(10)->text();

@@ -47,7 +47,8 @@ Form60::Form60(QWidget* eltern)
                    {seite_offene_posten(), seite_adresse()});
 
     for (int nr : {1, 7, 2, 3, 4, 5, 8}) grundlage::eingabetaste_anbinden(feld(nr));
-    for (int nr : {3, 4, 5, 8}) grundlage::komma_als_punkt(feld(nr));
+    for (int nr : {3, 8}) grundlage::komma_als_punkt(feld(nr));
+    for (int nr : {4, 5}) grundlage::zahlbox_einrichten(feld(nr), grundlage::freie_zahlregel());
     for (int nr : {3, 8})
         connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(7), feld(2), feld(3), feld(8), feld(4), feld(5), Text9});
@@ -150,6 +151,7 @@ void Form60::felder_leeren() {
 }
 
 bool Form60::felder_lesen(OffenerPostenEingabe& e) {
+    if (!grundlage::zahlboxen_genommen({feld(4), feld(5)})) return false;
     datumsfeld_pruefen(feld(3));
     datumsfeld_pruefen(feld(8));
     e.Name1 = feld(1)->text();
@@ -157,9 +159,9 @@ bool Form60::felder_lesen(OffenerPostenEingabe& e) {
     e.Beleg = feld(2)->text();
     e.Forderungsdatum = feld(3)->text();
     e.Termin = feld(8)->text();
-    e.Gezahlt = feld(5)->text();
+    e.Gezahlt = grundlage::zahlbox_text(feld(5));
     e.Bemerkungen = Text9->toPlainText();
-    e.Forderung = feld(4)->text();
+    e.Forderung = grundlage::zahlbox_text(feld(4));
     e.Mahnstufe = 0;
     e.Strasse = feld(10)->text();
     e.Ort = feld(6)->text();

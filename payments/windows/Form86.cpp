@@ -12,6 +12,8 @@
 #include "foundation/stammdaten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "payments/dta_lauf.h"
 #include "payments/ueberweisungen.h"
 #include "payments/ueberweisungsdruck.h"
@@ -141,7 +143,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Text9 = feld(QStringLiteral("Text9"), 27);
     Text10 = feld(QStringLiteral("Text10"), 10);
     grundlage::komma_als_punkt(Text3);
-    grundlage::komma_als_punkt(Text12);
+    grundlage::zahlbox_einrichten(Text12, grundlage::centregel());
     Command1 = new QPushButton(QStringLiteral("Ab"), beleg);
     Command1->setObjectName(QStringLiteral("Command1"));
     befehl8 = new QPushButton(QStringLiteral("A"), beleg);
@@ -324,11 +326,10 @@ bool Form86::felder_vollstaendig() const {
 }
 
 bool Form86::betrag_pruefen(double& betrag) {
-    if (betrag_eindeutig_lesen(Text12->text(), betrag)) return true;
-    meldung_zeigen(QStringLiteral("Der Betrag ist nicht eindeutig ! Bitte z. B. 1234,50 oder 1.234,50 eingeben."),
-                   MB_AUSRUF, EINGABE_TITEL);
-    Text12->setFocus();
-    return false;
+    // A text that is no amount to the cent stays as typed, its words beside it.
+    if (!grundlage::zahlboxen_genommen({Text12})) return false;
+    betrag = cent_runden(grundlage::zahlbox_lesen(Text12).wert);
+    return true;
 }
 
 void Form86::ueberweisung_hinzufuegen(double betrag) {

@@ -6,6 +6,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/zugriffscodes.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
@@ -87,7 +89,7 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         Text1[n]->setObjectName(form9_name("Text1", i));
         Text1[n]->installEventFilter(this);
         grundlage::eingabetaste_anbinden(Text1[n]);
-        grundlage::komma_als_punkt(Text1[n]);
+        grundlage::zahlbox_einrichten(Text1[n], grundlage::freie_zahlregel());
         Text2[n] = new QLineEdit(this);
         Text2[n]->setObjectName(form9_name("Text2", i));
         Text2[n]->setMaxLength(40);  // the key's text keeps every character typed, a comma too
@@ -153,18 +155,22 @@ bool Form9::konto_zeigen(int zeile) {
 
 void Form9::satz_verlassen(int zeile) {
     QLineEdit* f = Text1[static_cast<size_t>(zeile)];
-    f->setText(steuersatz_anzeigen(zahl_lesen(f->text())));
+    // A text that is no rate stays as typed, its words beside it.
+    const Zahlbefund b = grundlage::zahlbox_lesen(f);
+    if (b.genommen()) f->setText(steuersatz_anzeigen(b.wert));
 }
 
 Steuersatzzeilen Form9::zeilen() const {
     Steuersatzzeilen z;
     for (size_t n = 0; n < z.size(); ++n)
-        z[n] = {Kombo1[n]->currentText(), Text1[n]->text(), Text2[n]->text(),
+        z[n] = {Kombo1[n]->currentText(), grundlage::zahlbox_text(Text1[n]), Text2[n]->text(),
                 MwSt_Kennung[n]->isChecked() ? int16_t(-1) : int16_t(0)};
     return z;
 }
 
 void Form9::ok() {
+    for (QLineEdit* satz : Text1)
+        if (!grundlage::zahlboxen_genommen({satz})) return;
     warten_beginnen();
     // Every row with an account shows that account's number (a short code becomes it).
     for (int i = STEUERSATZ_ZEILEN - 1; i >= 0; --i) konto_zeigen(i);

@@ -180,7 +180,7 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
         texte_[i]->setObjectName(QStringLiteral("text%1").arg(i + 1));
         grundlage::eingabetaste_anbinden(texte_[i]);
         grundlage::statushilfe_anbinden(texte_[i], status[i], QString());
-        if (i < 2) grundlage::komma_als_punkt(texte_[i]);
+        if (i < 2) grundlage::zahlbox_einrichten(texte_[i], grundlage::freie_zahlregel());
         if (i >= 2) texte_[i]->setMaxLength(40);
     }
     raster->addWidget(new QLabel(QStringLiteral("Betrag Soll"), panel), 2, 0);
@@ -332,8 +332,13 @@ void Form29::nach_aenderung() {
 }
 
 void Form29::budgeteintrag_aendern() {
-    const Budgeteingabe e{kombo1->currentText(), texte_[1]->text(), texte_[0]->text(),
-                          texte_[2]->text(),     texte_[3]->text(), texte_[4]->text()};
+    if (!grundlage::zahlboxen_genommen({texte_[1], texte_[0]})) return;
+    const Budgeteingabe e{kombo1->currentText(),
+                          grundlage::zahlbox_text(texte_[1]),
+                          grundlage::zahlbox_text(texte_[0]),
+                          texte_[2]->text(),
+                          texte_[3]->text(),
+                          texte_[4]->text()};
     if (!::budgeteintrag_aendern(e)) return;
     {
         const QSignalBlocker sperre(kombo1);

@@ -8,6 +8,8 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
 #include "lists/afaliste_druck.h"
@@ -32,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace planung {
 
@@ -105,7 +108,11 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         grundlage::eingabetaste_anbinden(t);
-        if (i == 1 || i == 2 || i == 4 || i == 5 || i == 8) grundlage::komma_als_punkt(t);
+        if (i == 1) grundlage::komma_als_punkt(t);
+        // Value, both rates and the amount to book are numbers; the useful life is whole
+        // years, at most as many as a schedule has.
+        if (i == 2 || i == 4 || i == 5 || i == 8) grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
+        if (i == 3) grundlage::zahlbox_einrichten(t, grundlage::zahlregel(0, AFA_LAUFZEIT_MAX, false));
         if (!status[i].isEmpty()) grundlage::statushilfe_anbinden(t, status[i], QString());
         texte_[i] = t;
     }
@@ -263,14 +270,24 @@ void Form30::afa_tabelle_berechnen(int zeile) {
     if (Kombo1->count() > 0) Kombo1->setCurrentIndex(0);
 }
 
+AfaEingabe Form30::eingabe() const {
+    return {feld(1)->text(),
+            feld(2)->text(),
+            Kombo2->currentText(),
+            Kombo3->currentText(),
+            grundlage::zahlbox_text(feld(3)),
+            grundlage::zahlbox_text(feld(4)),
+            grundlage::zahlbox_text(feld(5)),
+            grundlage::zahlbox_text(feld(6)),
+            int16_t(optionen_[1]->isChecked() ? 1 : 0),
+            kontroll1->isChecked()};
+}
+
 void Form30::afa_eintrag_hinzufuegen() {
     if (Afa_Letzter >= AFA_MAX) {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("AFA-Eingabe"));
-    } else {
-        AfaEingabe e{feld(1)->text(),       feld(2)->text(), Kombo2->currentText(),
-                     Kombo3->currentText(), feld(3)->text(), feld(4)->text(),
-                     feld(5)->text(),       feld(6)->text(), int16_t(optionen_[1]->isChecked() ? 1 : 0),
-                     kontroll1->isChecked()};
+    } else if (grundlage::zahlboxen_genommen({feld(3), feld(4), feld(5), feld(6)})) {
+        const AfaEingabe e = eingabe();
         AfaSatz s;
         if (afa_eingabe_vollstaendig(e) && afa_eingabe_lesen(e, s) && afa_eintrag_einfuegen(s)) afafelder_leeren();
     }
@@ -295,10 +312,8 @@ void Form30::aendern() {
     if (!gewaehlt()) return;
     // The fields are checked before the chosen asset is replaced, so a refused entry
     // never loses it.
-    AfaEingabe e{feld(1)->text(),       feld(2)->text(), Kombo2->currentText(),
-                 Kombo3->currentText(), feld(3)->text(), feld(4)->text(),
-                 feld(5)->text(),       feld(6)->text(), int16_t(optionen_[1]->isChecked() ? 1 : 0),
-                 kontroll1->isChecked()};
+    if (!grundlage::zahlboxen_genommen({feld(3), feld(4), feld(5), feld(6)})) return;
+    const AfaEingabe e = eingabe();
     AfaSatz s;
     if (!afa_eingabe_vollstaendig(e) || !afa_eingabe_lesen(e, s)) return;
     afa_eintrag_loeschen(ausgewaehlt_ + 1);
@@ -324,8 +339,9 @@ void Form30::drucken() {
 void Form30::kontenplan() { fenster_zeigen(QStringLiteral("Form109")); }
 
 void Form30::afa_buchen() {
-    ::afa_buchen({Kombo3->currentText(), Kombo2->currentText(), feld(9)->text(), feld(7)->text(), feld(8)->text(),
-                  feld(1)->text()},
+    if (!grundlage::zahlboxen_genommen({feld(9)})) return;
+    ::afa_buchen({Kombo3->currentText(), Kombo2->currentText(), grundlage::zahlbox_text(feld(9)), feld(7)->text(),
+                  feld(8)->text(), feld(1)->text()},
                  this);
 }
 
@@ -335,22 +351,51 @@ void Form30::afa_automatisch_speichern() {
     if (afa_speichern(afa_pfad())) gespeichert_ = true;
 }
 
+// The number a box holds, none while it holds no number its rule takes.
+static std::optional<double> zahl_der_box(const QLineEdit* box) {
+    const Zahlbefund b = grundlage::zahlbox_lesen(box);
+    return b.genommen() ? std::optional(b.wert) : std::nullopt;
+}
+
+// A number as the rate boxes show it while the user types: a leading blank and the point, as
+// the runtime writes it, but never in the exponent form a number box does not read.
+static QString satztext(double wert) {
+    const QString t = zahl_text(wert);
+    if (!t.contains(QLatin1Char('E'))) return t;
+    QString f = QString::number(wert, 'f', 15);
+    while (f.endsWith(QLatin1Char('0'))) f.chop(1);
+    if (f.endsWith(QLatin1Char('.'))) f.chop(1);
+    return wert < 0 ? f : QLatin1Char(' ') + f;
+}
+
 void Form30::laufzeit_geaendert() {
-    if (zahl_lesen(feld(4)->text()) == 0) feld(4)->setText(QStringLiteral("1"));
-    feld(5)->setText(zahl_text(100 / zahl_lesen(feld(4)->text())));
+    // A text on its way to a number ("-", "1.0", a blank before the digits) is left as typed;
+    // an empty box and 0 become 1, which the next key replaces.
+    const QString text = feld(4)->text();
+    const Zahlbefund b = grundlage::zahlbox_lesen(feld(4));
+    const bool null = text.isEmpty() || (b.art == Zahlbefund::Art::Zahl && b.wert == 0);
+    if (!null && b.art != Zahlbefund::Art::Zahl) return;
+    if (null) {
+        // Selected, so that the next key typed replaces it.
+        feld(4)->setText(QStringLiteral("1"));
+        feld(4)->selectAll();
+    }
+    feld(5)->setText(satztext(100 / (null ? 1 : b.wert)));
 }
 
 void Form30::laufzeit_verlassen() {
     statuszeile_setzen(QString(), QString());
-    const double jahre = zahl_lesen(feld(4)->text());
-    if (jahre == 0) return;
-    feld(5)->setText(afa_feldbetrag(100 / jahre, 0));
-    feld(6)->setText(afa_feldbetrag(zahl_lesen(feld(3)->text()) / jahre, 0));
+    const std::optional<double> jahre = zahl_der_box(feld(4));
+    const std::optional<double> wert = zahl_der_box(feld(3));
+    if (!jahre || *jahre == 0) return;
+    feld(5)->setText(afa_feldbetrag(100 / *jahre, 0));
+    if (wert) feld(6)->setText(afa_feldbetrag(*wert / *jahre, 0));
 }
 
 void Form30::wert_geaendert() {
-    const double jahre = zahl_lesen(feld(4)->text());
-    if (jahre != 0) feld(6)->setText(zahl_text(zahl_lesen(feld(3)->text()) / jahre));
+    const std::optional<double> jahre = zahl_der_box(feld(4));
+    const std::optional<double> wert = zahl_der_box(feld(3));
+    if (jahre && wert && *jahre != 0) feld(6)->setText(satztext(*wert / *jahre));
 }
 
 void Form30::konto_zeigen(QComboBox* kombo, QLabel* name) {

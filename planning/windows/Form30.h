@@ -1,6 +1,8 @@
 #pragma once
 // "Afa-Liste": the client's depreciable assets with the schedule of the chosen one, and
 // the posting of a year's depreciation.
+#include "planning/abschreibung.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -41,6 +43,8 @@ protected:
 private:
     QLineEdit* feld(int nr) const { return texte_[nr - 1]; }
     bool gewaehlt() const;
+    // The fields as an entry, each number box by the number it holds.
+    AfaEingabe eingabe() const;
     void laufzeit_geaendert();
     void laufzeit_verlassen();
     void wert_geaendert();

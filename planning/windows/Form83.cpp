@@ -63,7 +63,7 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
     Text1 = new QLineEdit(rahmen);
     Text1->setObjectName(QStringLiteral("Text1"));
     grundlage::eingabetaste_anbinden(Text1);
-    grundlage::komma_als_punkt(Text1);
+    grundlage::zahlbox_einrichten(Text1, grundlage::freie_zahlregel());
     Text1->installEventFilter(this);
     Label5 = steuerfeld(rahmen, QStringLiteral("Label5"));
     Label6 = steuerfeld(rahmen, QStringLiteral("Label6"));
@@ -85,7 +85,12 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
 }
 
 void Form83::splitting_berechnen() {
-    const Splittingergebnis e = ::splitting_berechnen(Text1->text());
+    // An income that is no number computes nothing: no figures stand beside it.
+    if (!grundlage::zahlboxen_genommen({Text1})) {
+        for (QLabel* l : {Label5, Label8, Label6, Label9}) l->clear();
+        return;
+    }
+    const Splittingergebnis e = ::splitting_berechnen(grundlage::zahlbox_text(Text1));
     Label5->setText(splitting_text(e.Steuer_Grundtabelle));
     Label8->setText(splitting_text(e.Netto_Grundtabelle));
     Label6->setText(splitting_text(e.Steuer_Splitting));

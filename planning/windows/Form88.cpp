@@ -65,7 +65,7 @@ void Form88::eintrag_zeigen(int i) {
 void Form88::felder_uebernehmen(ZeitschriftSatz& s) const {
     s.Zeitschrift = text(1)->text();
     s.Verlag = text(2)->text();
-    s.Betrag = zahl_lesen(text(3)->text());
+    s.Betrag = zahl(3);
     s.Kundennummer = text(4)->text();
     datum_aus_feld(5, s.Von);
     datum_aus_feld(6, s.Bis);

@@ -61,7 +61,7 @@ void Form89::eintrag_zeigen(int i) {
 void Form89::felder_uebernehmen(FreistellungSatz& s) const {
     s.Bank = text(1)->text();
     s.Konto = text(2)->text();
-    s.Betrag = zahl_lesen(text(3)->text());
+    s.Betrag = zahl(3);
     datum_aus_feld(4, s.Geaendert);
     datum_aus_feld(5, s.Befristet);
     s.Zusatz = Combo1->currentText();

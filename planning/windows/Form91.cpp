@@ -33,11 +33,15 @@ QLabel* zinsfeld(QWidget* eltern, const QString& name, const QString& text = {})
     return l;
 }
 
-QLineEdit* zinseingabe(QWidget* eltern, const QString& name) {
+// A box of the window: a rate (a number box) or a date ("dd.mm", a comma typed as a point).
+QLineEdit* zinseingabe(QWidget* eltern, const QString& name, bool satz) {
     auto* t = new QLineEdit(eltern);
     t->setObjectName(name);
     grundlage::eingabetaste_anbinden(t);
-    grundlage::komma_als_punkt(t);
+    if (satz)
+        grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
+    else
+        grundlage::komma_als_punkt(t);
     return t;
 }
 
@@ -64,10 +68,10 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Text1 = zinseingabe(this, QStringLiteral("Text1"));
-    Text2 = zinseingabe(this, QStringLiteral("Text2"));
-    Text3 = zinseingabe(this, QStringLiteral("Text3"));
-    Text4 = zinseingabe(this, QStringLiteral("Text4"));
+    Text1 = zinseingabe(this, QStringLiteral("Text1"), true);
+    Text2 = zinseingabe(this, QStringLiteral("Text2"), true);
+    Text3 = zinseingabe(this, QStringLiteral("Text3"), false);
+    Text4 = zinseingabe(this, QStringLiteral("Text4"), false);
     const struct {
         const char* name;
         const char* text;
@@ -165,8 +169,10 @@ bool Form91::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void Form91::zinszahlen_berechnen() {
+    if (!grundlage::zahlboxen_genommen({Text1, Text2})) return;
     warten_beginnen();
-    const Zinseingabe eingabe{Combo1->currentText(), Text1->text(), Text2->text(), Text3->text(), Text4->text()};
+    const Zinseingabe eingabe{Combo1->currentText(), grundlage::zahlbox_text(Text1), grundlage::zahlbox_text(Text2),
+                              Text3->text(), Text4->text()};
     Zinsergebnis e;
     QString meldung;
     const Zinsausgang ausgang = ::zinszahlen_berechnen(eingabe, e, meldung);

@@ -6,6 +6,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/windows/fensterdienste.h"
 #include "planning/registerliste.h"
 #include "platform/laufzeit.h"
@@ -105,7 +106,11 @@ void Registerfenster::aufbauen(const Aufbau& a) {
             t->setObjectName(QString::fromLatin1(f.name));
             t->setMaxLength(f.laenge);
             grundlage::eingabetaste_anbinden(t);
-            if (f.art != Feldart::Text) grundlage::komma_als_punkt(t);
+            if (f.art == Feldart::Datum) grundlage::komma_als_punkt(t);
+            if (f.art == Feldart::Zahl) {
+                grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
+                zahlfelder_ << t;
+            }
             texte_ << t;
             feld = t;
         }
@@ -136,6 +141,17 @@ QLineEdit* Registerfenster::text(int nr) const {
     for (QLineEdit* t : texte_)
         if (t->objectName() == QStringLiteral("Text%1").arg(nr)) return t;
     return nullptr;
+}
+
+bool Registerfenster::zahlfelder_genommen() {
+    for (QLineEdit* t : zahlfelder_)
+        if (!grundlage::zahlboxen_genommen({t})) return false;
+    return true;
+}
+
+double Registerfenster::zahl(int nr) const {
+    const QLineEdit* t = text(nr);
+    return t ? grundlage::zahlbox_lesen(t).wert : 0;
 }
 
 void Registerfenster::periode_setzen(int periode) {
@@ -196,6 +212,7 @@ void Registerfenster::hinzufuegen() {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_OK + MB_KRITISCH, aufbau_.grenztitel);
         return;
     }
+    if (!zahlfelder_genommen()) return;
     if (!texte_.isEmpty() && texte_.first()->text().isEmpty()) {
         gitter_fuellen();
         nach_knopf();
@@ -209,7 +226,7 @@ void Registerfenster::hinzufuegen() {
 }
 
 void Registerfenster::aendern() {
-    if (ausgewaehlt_ < 1 || ausgewaehlt_ > anzahl()) return;
+    if (ausgewaehlt_ < 1 || ausgewaehlt_ > anzahl() || !zahlfelder_genommen()) return;
     eintrag_aendern(ausgewaehlt_);
     gitter_fuellen();
     felder_leeren();

@@ -92,6 +92,8 @@ protected:
     virtual void felder_leeren();
     void periode_setzen(int periode);
     QLineEdit* text(int nr) const;  // Text<nr>
+    // The number a number field Text<nr> holds (an empty field 0).
+    double zahl(int nr) const;
     QPlainTextEdit* mehrzeilig() const { return mehrzeilig_; }
     // The day number a date field denotes; false (tag unchanged) when it holds no date.
     bool datum_aus_feld(int nr, double& tag) const;
@@ -108,6 +110,8 @@ protected:
 private:
     void nach_knopf();
     bool tasten_ausfuehren(int taste);
+    // Whether every number field holds a number or nothing; the first that does not says why.
+    bool zahlfelder_genommen();
     void datumsfeld_verlassen(QLineEdit* feld);
 
     Aufbau aufbau_;
@@ -115,6 +119,7 @@ private:
     QLabel* summe_ = nullptr;
     QList<QWidget*> ring_;
     QList<QLineEdit*> texte_;  // Text1 .. TextN (the multi-line field is not among them)
+    QList<QLineEdit*> zahlfelder_;
     QPlainTextEdit* mehrzeilig_ = nullptr;
     std::array<QRadioButton*, 6> optionen_{};
     int ausgewaehlt_ = 0;

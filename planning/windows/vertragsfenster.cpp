@@ -57,7 +57,7 @@ void Vertragsfenster::felder_uebernehmen(VertragSatz& s) const {
     s.Name = text(1)->text();
     s.Gesellschaft = text(2)->text();
     s.Vertragsnummer = text(3)->text();
-    s.Beitrag = zahl_lesen(text(4)->text());
+    s.Beitrag = zahl(4);
     datum_aus_feld(5, s.Beginn);
     datum_aus_feld(6, s.Ende);
     s.Zahlperiode = int16_t(periode());

@@ -116,13 +116,12 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     for (int i = 0; i < 13; ++i) {
         auto* feld = new QLineEdit(this);
         feld->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        if (i == 12) feld->setMaxLength(15);  // the degree of completion, a number
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
         adressen::feldtasten_anbinden(feld, [](bool) { return true; });
-        // The amounts and the degree of completion take a comma as their point; number and
-        // name keep every character typed.
-        if (i > 1) grundlage::komma_als_punkt(feld);
+        // The amounts and the degree of completion are number boxes; number and name keep
+        // every character typed.
+        if (i > 1) grundlage::zahlbox_einrichten(feld, grundlage::textfeldregel());
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;
@@ -453,7 +452,8 @@ void Form201::projekt_anzeigen() {
 
 Projekteingaben Form201::eingaben() const {
     Projekteingaben e;
-    for (int i = 0; i < 13; ++i) e.text1[static_cast<size_t>(i)] = Text1[i]->text();
+    // Number and name as typed, the number boxes by the number they hold.
+    for (int i = 0; i < 13; ++i) e.text1[size_t(i)] = i < 2 ? Text1[i]->text() : grundlage::zahlbox_text(Text1[i]);
     e.langtext = Text2->toPlainText();
     e.abgerechnet = Check3D1->isChecked();
     e.kunde = kunde_;
@@ -464,6 +464,8 @@ Projekteingaben Form201::eingaben() const {
 bool Form201::projekt_speichern(bool neu_) {
     if (!geaendert_ && !neuanlage_) return true;
     if (!recordset_) return false;
+    for (int i = 2; i < 13; ++i)
+        if (!grundlage::zahlboxen_genommen({Text1[i]})) return false;
     const QString nummer = trimmen(Text1[0]->text());
     auto ablehnen = [](const QString& text, QWidget* feld) {
         meldung_zeigen(text, MB_KRITISCH, QStringLiteral("Problem"));

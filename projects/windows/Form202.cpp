@@ -7,6 +7,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/uebergabetexte.h"
 #include "platform/laufzeit.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "projects/windows/projektfenster.h"
 
 #include <QCheckBox>
@@ -36,7 +37,11 @@ Form202::Form202(QWidget* eltern)
         {"Datum", 10},           {"Anzahl", 15},       {"Lieferant", 40},       {"Rechnung-Nr.:", 40},
         {"Material-Kosten", 15}, {"Lager-Kosten", 15}, {"Fremdleistungen", 15}, {"Maschinen + Geräte", 15},
         {"Montagekosten", 15}};
-    for (int i = 0; i < 9; ++i) eingabefeld_anlegen(i, felder[i].first, felder[i].second, i != 2 && i != 3);
+    for (int i = 0; i < 9; ++i)
+        eingabefeld_anlegen(i, felder[i].first, felder[i].second,
+                            i == 0             ? Eingabeart::Datum
+                            : i == 2 || i == 3 ? Eingabeart::Text
+                                               : Eingabeart::Zahl);
     Command3 = new QPushButton(QStringLiteral("A"), eingabe_);
     Command3->setObjectName(QStringLiteral("Command3"));
     raster_->addWidget(Command3, 2, 2);
@@ -87,10 +92,10 @@ Kosteneingaben Form202::eingaben() const {
     Kosteneingaben e;
     e.nummer = Combo1->text();
     e.datum = Text[0]->text();
-    e.anzahl = Text[1]->text();
+    e.anzahl = grundlage::zahlbox_text(Text[1]);
     e.lieferant = Text[2]->text();
     e.re_nr = Text[3]->text();
-    for (size_t i = 0; i < 5; ++i) e.betraege[i] = Text[static_cast<int>(i) + 4]->text();
+    for (size_t i = 0; i < 5; ++i) e.betraege[i] = grundlage::zahlbox_text(Text[static_cast<int>(i) + 4]);
     e.text = Text10->toPlainText();
     for (size_t i = 0; i < 4; ++i) e.kennzeichen[i] = Check3D[static_cast<int>(i)]->isChecked();
     return e;

@@ -1,6 +1,7 @@
 #include "projects/windows/Form205.h"
 
 #include "projects/projektbuchungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "projects/windows/projektfenster.h"
 
 #include <QGridLayout>
@@ -19,9 +20,9 @@ Form205::Form205(QWidget* eltern)
     : Buchungsfenster(eltern, QStringLiteral("Form205"),
                       {{"Projekt:", "Label14"}, {"Datum", "Label18"}, {"Text", "Label22"}, {"Re-Nr.", "Label23"}}) {
     setWindowTitle(QStringLiteral("Eingabe der Leistungen"));
-    eingabefeld_anlegen(0, "Datum", 10, true);
-    eingabefeld_anlegen(1, "Rechnung-Nr.:", 40, false);
-    eingabefeld_anlegen(2, "Erlöse", 15, true);
+    eingabefeld_anlegen(0, "Datum", 10, Eingabeart::Datum);
+    eingabefeld_anlegen(1, "Rechnung-Nr.:", 40, Eingabeart::Text);
+    eingabefeld_anlegen(2, "Erlöse", 15, Eingabeart::Zahl);
     Text4 = textfeld_anlegen(QStringLiteral("Text4"), 3);
     raster_->addWidget(Text4, 3, 1);
     auto* navigation = new QHBoxLayout;
@@ -41,10 +42,11 @@ Form205::Form205(QWidget* eltern)
     laden(QStringLiteral("LEISTUNGEN"));
 }
 
-QString Form205::eingaben_pruefen() const {
-    return leistungseingaben_pruefen(
-        {Combo1->text(), Text[0]->text(), Text[1]->text(), Text[2]->text(), Text4->toPlainText()});
+Leistungseingaben Form205::eingaben() const {
+    return {Combo1->text(), Text[0]->text(), Text[1]->text(), grundlage::zahlbox_text(Text[2]), Text4->toPlainText()};
 }
+
+QString Form205::eingaben_pruefen() const { return leistungseingaben_pruefen(eingaben()); }
 
 QString Form205::aenderung_fehlt_text() const {
     return QStringLiteral(
@@ -53,8 +55,8 @@ QString Form205::aenderung_fehlt_text() const {
 }
 
 Zeilenergebnis Form205::schreiben(Recordset& r, bool neu, bool gezeigt) {
-    const Leistungseingaben e{Combo1->text(), Text[0]->text(), Text[1]->text(), Text[2]->text(), Text4->toPlainText()};
-    return leistungszeile_schreiben(r, neu, e, gezeigt ? &gespeichert_ : nullptr, gezeigt ? &angezeigt_ : nullptr);
+    return leistungszeile_schreiben(r, neu, eingaben(), gezeigt ? &gespeichert_ : nullptr,
+                                    gezeigt ? &angezeigt_ : nullptr);
 }
 
 void Form205::anzeigen(const Recordset& r) {

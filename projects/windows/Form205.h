@@ -1,6 +1,7 @@
 #pragma once
 // The service entry "Eingabe der Leistungen": the revenues of projects typed, browsed and
 // changed; the project number stays for the next entry.
+#include "projects/projektbuchungen.h"
 #include "projects/windows/buchungsfenster.h"
 
 namespace projekte {
@@ -26,6 +27,8 @@ protected:
     QStringList letzte_werte() const override;
 
 private:
+    // The inputs, the revenue by the number its box holds.
+    Leistungseingaben eingaben() const;
     QString gespeichert_;
     QString angezeigt_;
 };

@@ -113,7 +113,7 @@ Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name,
                              {Combo1});
 }
 
-QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int laenge, bool betrag) {
+QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int laenge, Eingabeart art) {
     raster_->addWidget(new QLabel(QString::fromUtf8(kopf), eingabe_), zeile, 0);
     auto* t = new QLineEdit(eingabe_);
     t->setObjectName(QStringLiteral("Text%1").arg(Text.size() + 1));
@@ -122,7 +122,11 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     Text.append(t);
     auffrischung_.eingaben_hinzufuegen({t});
     adressen::feldtasten_anbinden(t, [](bool) { return true; });
-    if (betrag) grundlage::komma_als_punkt(t);
+    if (art == Eingabeart::Datum) grundlage::komma_als_punkt(t);
+    if (art == Eingabeart::Zahl) {
+        grundlage::zahlbox_einrichten(t, grundlage::textfeldregel());
+        zahlfelder_.append(t);
+    }
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);
     return t;
 }
@@ -211,6 +215,9 @@ void Buchungsfenster::zeile_anzeigen() {
 bool Buchungsfenster::speichern(bool neu) {
     if (!geaendert_ && !neuanlage_) return true;
     if (!zeilen_) return false;
+    // A number box that holds no number says why beside it; nothing is stored.
+    for (QLineEdit* t : zahlfelder_)
+        if (!grundlage::zahlboxen_genommen({t})) return false;
     if (const QString fehler = eingaben_pruefen(); !fehler.isEmpty()) {
         meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Problem"));
         if (trimmen(Combo1->text()).isEmpty())

@@ -35,8 +35,9 @@ public:
     QListWidget* List1 = nullptr;
     QLineEdit* Combo1 = nullptr;
     QLabel* Panel3D1 = nullptr;
-    QList<QLineEdit*> Text;  // the one-line inputs Text1 .. at 0 ..
-    QList<QLabel*> letzter;  // the entry stored last
+    QList<QLineEdit*> Text;         // the one-line inputs Text1 .. at 0 ..
+    QList<QLineEdit*> zahlfelder_;  // those of them that are number boxes
+    QList<QLabel*> letzter;         // the entry stored last
 
     // All projects into List1, each with its number as item data.
     void projektliste_fuellen();
@@ -50,9 +51,11 @@ protected:
     // The input area beside the list (SSPanel2) and its grid.
     QWidget* eingabe_ = nullptr;
     QGridLayout* raster_ = nullptr;
-    // A one-line input TextN at row zeile of the grid; a comma typed into an amount becomes
-    // a point.
-    QLineEdit* eingabefeld_anlegen(int zeile, const char* kopf, int laenge, bool betrag);
+    // What a one-line input holds: text as typed, a date (a comma typed becomes a point) or a
+    // number (a number box).
+    enum class Eingabeart { Text, Datum, Zahl };
+    // A one-line input TextN at row zeile of the grid.
+    QLineEdit* eingabefeld_anlegen(int zeile, const char* kopf, int laenge, Eingabeart art);
     // The several-line text under its head; any change marks the entry changed.
     QPlainTextEdit* textfeld_anlegen(const QString& name, int zeile);
     // Opens the rows of the table by number and fills the project list; at the end of the

@@ -99,8 +99,9 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         eingabe->addWidget(new QLabel(felder[i].first, this), i / 2, (i % 2) * 2);
         eingabe->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
     }
-    // Quantities and costs take a typed comma as the decimal point.
-    for (int i : {5, 7, 8, 9, 10, 11}) grundlage::komma_als_punkt(Text1[i]);
+    // Quantity and costs are number boxes; a cost is kept as a text of 15 characters.
+    grundlage::zahlbox_einrichten(Text1[5], grundlage::freie_zahlregel());
+    for (int i = 7; i <= 11; ++i) grundlage::zahlbox_einrichten(Text1[i], grundlage::textfeldregel());
 
     for (int i = 0; i < Text1.size(); ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {
@@ -240,6 +241,8 @@ void Form133::wartung_speichern(int16_t modus) {
         return;
     }
     if (!arbeiten_) return;
+    for (int i : {5, 7, 8, 9, 10, 11})
+        if (!grundlage::zahlboxen_genommen({Text1[i]})) return;
     // Blank date and time are the present ones; what is typed must name a date and a time
     // before anything of the row is begun.
     const QDateTime jetzt = QDateTime::currentDateTime();
@@ -262,8 +265,8 @@ void Form133::wartung_speichern(int16_t modus) {
     Wartungszeile z;
     z.nummer = Text1[0]->text();
     z.kurztext = Text1[1]->text();
-    for (int i = 0; i < 5; ++i) z.kosten[i] = Text1[7 + i]->text();
-    z.anzahl = Text1[5]->text();
+    for (int i = 0; i < 5; ++i) z.kosten[i] = grundlage::zahlbox_text(Text1[7 + i]);
+    z.anzahl = grundlage::zahlbox_text(Text1[5]);
     z.datum = datum;
     z.zeit = zeit;
     z.arbeiten = feldtext(4);

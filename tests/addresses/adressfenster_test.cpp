@@ -1,6 +1,7 @@
 // The address book, the hand-over, the info window and the document view, driven by
 // their control names on the real databases.
 #include "accounts/kontenports.h"
+#include "zahlboxtabelle.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
@@ -1293,3 +1294,27 @@ TEST_P(Infoauffrischung, AdressbuchUebergibtDieGespeicherteAdresseAusserEinerGet
 }  // namespace
 
 DATENBANK_MASCHINEN(Infoauffrischung);
+
+// The net and gross sums of an info entry, typed and pasted with every text of the table:
+// "Hinzufüg." keeps the number each box read, or nothing with the words beside the box.
+TEST_P(Adressfenster, InfosummenLesenGetipptWieEingefuegt) {
+    QWidget* f = infofenster();
+    ASSERT_NE(f, nullptr);
+    int nr = 0;
+    QString adressat;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        klicken(f, QStringLiteral("Command3D4"));
+        adressat = QStringLiteral("I%1").arg(++nr);
+        feld(f, 0)->setText(adressat);
+    };
+    b.ausfuehren = [&](const Zahlbox&) { klicken(f, QStringLiteral("neu")); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        Recordset r = Infodatenbank.recordset(
+            Abfrage{QStringLiteral("Info_DB"), {{QStringLiteral("Adressat"), Vergleich::Gleich, adressat}}, {}});
+        if (r.eof()) return std::nullopt;
+        return r.zahl(box.name == QLatin1String("Text1(4)") ? QStringLiteral("Summe_netto")
+                                                            : QStringLiteral("Summe_brutto"));
+    };
+    zahlboxen_durchgehen(f, {freie_zahlbox(QStringLiteral("Text1(4)")), freie_zahlbox(QStringLiteral("Text1(5)"))}, b);
+}

@@ -1,5 +1,6 @@
 // The standing-booking window Form67 and the editing of the standing bookings.
 #include "jahrtest.h"
+#include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 
 #include "booking/buchungsvorlagen.h"
@@ -268,4 +269,25 @@ TEST_F(Dauerbuchungsfenster, EnterFuehrtImRingWeiterUndDieDatenFolgenEinander) {
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Falsches Datum ! Dieses Datum existiert nicht !"));
     meldungen_.antworten({ANTWORT_NEIN});
+}
+
+// The standing booking's amount typed and pasted with every text of the table: "Hinzufüg."
+// keeps the number the box read, or nothing with the words beside the box.
+TEST_F(Dauerbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
+    buchen::Form67 f;
+    f.show();
+    int nr = 0;
+    QString name;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        name = QStringLiteral("D%1").arg(++nr, 3, 10, QLatin1Char('0'));
+        eintragen(f, name, QStringLiteral("31.01.2024"), QString());
+    };
+    b.ausfuehren = [&](const Zahlbox&) { klicken(f, "befehl2"); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        for (int i = 1; i <= Dauerbuchungen_Anzahl; ++i)
+            if (rechts_trimmen(Dauerbuchungsliste[size_t(i)].Name) == name) return Dauerbuchungsliste[size_t(i)].Betrag;
+        return std::nullopt;
+    };
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text7"))}, b);
 }

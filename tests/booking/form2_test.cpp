@@ -14,6 +14,7 @@
 #include "books/termine.h"
 #include "foundation/windows/gitter.h"
 #include "buchungstest.h"
+#include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -25,6 +26,9 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
+#include "books/buecherdateien.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -224,13 +228,21 @@ TEST_F(Buchungsfenster, EinzelbuchungMitFehlernBuchtNichtsUndBehaeltDieFelder) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Dieses Konto gibt es nicht !"));
     text("Kombo4", "1000");
-    text("Text5", "1.234,56");
+    text("Text5", "");
     meldungen_.leeren();
     taste(Qt::Key_F2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral(
-                  "Der Betrag \"1.234,56\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."));
+              QStringLiteral("Der Betrag \"\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."));
+    // A text that is no number is refused in words beside the box, kept as typed.
+    text("Text5", "1.234.56");
+    meldungen_.leeren();
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(feld<QLineEdit>("Text5")->text(), QStringLiteral("1.234.56"));
+    auto* hinweis = fenster_->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
     EXPECT_EQ(feld<QLineEdit>("Text6")->text(), QStringLiteral("Ware"));
     nichts_gebucht();
 }
@@ -783,4 +795,109 @@ TEST_F(Buchungsfenster, KontenfelderDatumUndBelegnummer) {
     EXPECT_EQ(Nummernkreise.Beleg, 42);
     EXPECT_EQ(feld<QLineEdit>("Text1")->text(), QStringLiteral(" 42"));
     Nummernkreise = NummernkreiseSatz();
+}
+
+// The journal records written since `vorher` records.
+static std::vector<JournalSatz> neue_journalsaetze(const QByteArray& journal, qsizetype vorher) {
+    std::vector<JournalSatz> s;
+    for (qsizetype i = vorher; i < journal.size() / JOURNALSATZ_LAENGE; ++i)
+        s.push_back(JournalSatz::aus_satz(Satz(journal.mid(i * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE))));
+    return s;
+}
+
+// Every amount box of the booking window, typed and pasted with every text of the table: a
+// single booking and a split line book the number the box read, to the cent, or nothing with
+// the words beside the box; the rate box reads alike.
+TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
+    oeffnen();
+    const auto journal = [this] { return inhalt(QStringLiteral("FJOURNAL.KON")); };
+    qsizetype vorher = 0;
+    const auto cent = [](double wert) { return cent_runden(wert); };
+    const auto bucht = [](double wert) { return cent_runden(wert) > 0; };
+    Zahlboxbefehl einzeln;
+    einzeln.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        meldungen_.leeren();
+        vorher = journal().size() / JOURNALSATZ_LAENGE;
+        einzelbuchung_eingeben("4000", "1200", "", 0);
+    };
+    einzeln.ausfuehren = [&](const Zahlbox&) { taste(Qt::Key_F2); };
+    einzeln.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        const std::vector<JournalSatz> s = neue_journalsaetze(journal(), vorher);
+        if (s.empty()) return std::nullopt;
+        EXPECT_EQ(s.size(), 1u);
+        return s.front().Betrag;
+    };
+    einzeln.gespeichert_als = cent;
+    einzeln.speichert = bucht;
+    zahlboxen_durchgehen(fenster_.get(), {freie_zahlbox(QStringLiteral("Text5"), false)}, einzeln);
+    zahlboxen_durchgehen(fenster_.get(), {freie_zahlbox(QStringLiteral("Text3"))}, {});
+
+    // A split line against a line that balances it.
+    feld<QPushButton>("Command9")->click();
+    ASSERT_TRUE(fenster_->splittmodus());
+    Zahlboxbefehl splitt;
+    splitt.vorbereiten = [&](const Zahlbox& b, const Zahlfall& fall) {
+        meldungen_.leeren();
+        vorher = journal().size() / JOURNALSATZ_LAENGE;
+        const bool soll = b.name.startsWith(QLatin1String("Betrag_S"));
+        const QString zeile = b.name.mid(b.name.indexOf(u'('));
+        const QString gegen = (soll ? QStringLiteral("Betrag_H") : QStringLiteral("Betrag_S")) + zeile;
+        text("Text12", "20.04");
+        for (int i = 0; i < 4; ++i)
+            for (const char* n : {"Combo_S", "Betrag_S", "Combo_H", "Betrag_H"})
+                text(qPrintable(grundlage::feldname(n, i)), "");
+        text(qPrintable(QStringLiteral("Combo_S") + zeile), "4000");
+        text(qPrintable(QStringLiteral("Combo_H") + zeile), "1200");
+        // The other side holds the number the box is to read, or 1 where it reads none.
+        const std::optional<double> w = zahlfall_erwartet(fall, b.stellen, b.grenze, b.vorzeichen);
+        text(qPrintable(gegen), qPrintable(w ? QString::number(*w, 'f', 5) : QStringLiteral("1")));
+    };
+    splitt.ausfuehren = [&](const Zahlbox&) {
+        // As leaving the box does.
+        fenster_->splittbuchung_vorschau_zeigen();
+        taste(Qt::Key_F2);
+    };
+    splitt.gespeichert = [&](const Zahlbox& b) -> std::optional<double> {
+        const bool soll = b.name.startsWith(QLatin1String("Betrag_S"));
+        for (const JournalSatz& j : neue_journalsaetze(journal(), vorher))
+            if (trimmen(soll ? j.Soll : j.Haben) == QLatin1String(soll ? "4000" : "1200")) return j.Betrag;
+        return std::nullopt;
+    };
+    splitt.gespeichert_als = cent;
+    splitt.speichert = bucht;
+    std::vector<Zahlbox> boxen;
+    for (int i = 0; i < 4; ++i)
+        for (const char* n : {"Betrag_S", "Betrag_H"}) boxen.push_back(freie_zahlbox(grundlage::feldname(n, i), false));
+    zahlboxen_durchgehen(fenster_.get(), boxen, splitt);
+}
+
+// A single booking typed in full, left for split mode by its amount box: F2 books the split
+// alone, and back in single mode the single booking alone.
+TEST_F(Buchungsfenster, JederModusBuchtNurSeineEigeneBuchung) {
+    oeffnen();
+    einzelbuchung_eingeben("4000", "1200", "", 0);
+    zahl_tippen(feld<QLineEdit>("Text5"), QStringLiteral("70"));
+    feld<QPushButton>("Command9")->click();
+    EXPECT_TRUE(feld("befehl5")->isHidden());
+    text("Text12", "20.04");
+    text("Combo_S(0)", "4000");
+    text("Combo_H(0)", "1200");
+    zahl_tippen(feld<QLineEdit>("Betrag_S(0)"), QStringLiteral("30"));
+    zahl_tippen(feld<QLineEdit>("Betrag_H(0)"), QStringLiteral("30"));
+    fenster_->splittbuchung_vorschau_zeigen();
+    taste(Qt::Key_F2);
+    const QByteArray nach_splitt = inhalt(QStringLiteral("FJOURNAL.KON"));
+    ASSERT_EQ(nach_splitt.size(), 2 * JOURNALSATZ_LAENGE);  // the split's two lines
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(JournalSatz::aus_satz(Satz(nach_splitt.mid(i * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE))).Betrag, 30);
+    // Back in single mode, leaving a split amount box.
+    zahl_tippen(feld<QLineEdit>("Betrag_S(1)"), QStringLiteral("5"));
+    feld<QPushButton>("Command8")->click();
+    EXPECT_TRUE(feld("befehl10")->isHidden());
+    text("Text1", "RE-17");
+    text("Text2", "15.03");
+    taste(Qt::Key_F2);
+    const QByteArray nach_einzel = inhalt(QStringLiteral("FJOURNAL.KON"));
+    ASSERT_EQ(nach_einzel.size(), 3 * JOURNALSATZ_LAENGE);
+    EXPECT_EQ(JournalSatz::aus_satz(Satz(nach_einzel.right(JOURNALSATZ_LAENGE))).Betrag, 70);
 }

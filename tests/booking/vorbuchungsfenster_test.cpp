@@ -1,5 +1,6 @@
 // The template editor Form28 and the editing of the booking templates.
 #include "jahrtest.h"
+#include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 
 #include "booking/buchungsvorlagen.h"
@@ -289,4 +290,25 @@ TEST_F(Vorbuchungsfenster, TastenUndDieAufteilungsansicht) {
     taste(&f, Qt::Key_F2);
     EXPECT_EQ(Vorbuchungen_Letzter, 1);
     meldungen_.antworten({ANTWORT_NEIN});
+}
+
+// The template's amount typed and pasted with every text of the table: "Hinzufüg." keeps the
+// number the box read, or nothing with the words beside the box.
+TEST_F(Vorbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
+    buchen::Form28 f;
+    f.show();
+    int nr = 0;
+    QString name;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        name = QStringLiteral("V%1").arg(++nr, 3, 10, QLatin1Char('0'));
+        eintragen(f, name, QString());
+    };
+    b.ausfuehren = [&](const Zahlbox&) { klicken(f, 2); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        for (int i = 1; i <= Vorbuchungen_Letzter; ++i)
+            if (rechts_trimmen(Vorbuchungsliste[size_t(i)].Name) == name) return Vorbuchungsliste[size_t(i)].Betrag;
+        return std::nullopt;
+    };
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text3"))}, b);
 }

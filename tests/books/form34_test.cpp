@@ -1,6 +1,7 @@
 // The booking change window driven by its controls: the reversal, the refused direct
 // edit, the change behind the code, the split booking and the missing booking right.
 #include "jahrtest.h"
+#include "zahlboxtabelle.h"
 
 #include "books/buecherports.h"
 #include "books/buchung_aendern.h"
@@ -214,5 +215,46 @@ TEST_F(Form34Fenster, SplittbuchungSchliesstSofort) {
     meldungen_.leeren();
     EXPECT_EQ(buecher::buchungsaenderung_zeigen(2), nullptr);
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
+}
+
+// The amount of a booking changed in place, typed and pasted with every text of the table:
+// F2 books the number the box read, to the cent, or nothing with the words beside the box and
+// the window open.
+TEST_F(Form34Fenster, BetragLiestGetipptWieEingefuegt) {
+    const Zahlbox box = freie_zahlbox(QStringLiteral("Text3"));
+    QPointer<buecher::Form34> f;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) { meldungen_.leeren(); };
+    b.ausfuehren = [&](const Zahlbox&) {
+        taste(f, Qt::Key_F2);
+        aufraeumen();
+    };
+    // The question before the change is asked only of a change that goes ahead.
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        if (meldungen_.meldungen().isEmpty()) return std::nullopt;
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchungen ändern"));
+        return journal(2).Betrag;
+    };
+    b.gespeichert_als = [](double wert) { return cent_runden(wert); };
+    for (const Zahlfall& fall : zahlfaelle()) {
+        std::optional<Zahlboxergebnis> vorige;
+        for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {
+            // A window in the direct mode for each try: a change closes it.
+            f = buecher::buchungsaenderung_zeigen(1);
+            ASSERT_NE(f, nullptr);
+            code_tippen(QStringLiteral("KORVU"));
+            doppelklick(element<QWidget>(f, "Menue_Leiste"));
+            ASSERT_TRUE(f->direktbearbeitung());
+            const Zahlboxergebnis e = zahlfall_geben(f, {box}, box, fall, weg, b);
+            if (vorige) {
+                EXPECT_EQ(vorige->wert, e.wert) << fall.text;
+                EXPECT_EQ(vorige->gespeichert, e.gespeichert) << fall.text;
+            }
+            vorige = e;
+            if (f) f->close();
+            aufraeumen();
+        }
+    }
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
 }

@@ -2,6 +2,7 @@
 // the ratio graphs, the key figures, the statistics of one account and the cost-allocation
 // sheet.
 #include "abschlussjahr.h"
+#include "zahlboxtabelle.h"
 
 #include "accounts/kontoauswahl.h"
 #include "foundation/hostmodul.h"
@@ -398,3 +399,49 @@ TEST(Kennzahlenauswertung, FormelnUndNullteiler) {
 }
 
 }  // namespace
+
+// The old equity and the twelve factors of a cost-sheet row, typed and pasted with every text
+// of the table: taking the equity and "Ändern" keep the number each box read, or nothing with
+// the words beside the box.
+TEST_F(Auswertungsfenster, EigenkapitalUndFaktorenLesenGetipptWieEingefuegt) {
+    Jahresstatus = 1;
+    {
+        abschluss::Form49 f;
+        f.show();
+        Zahlboxbefehl b;
+        b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+            Kennzahlenwerte.Altes_Eigenkapital = -777;
+            kind(f, QStringLiteral("befehl4"))->click();
+        };
+        b.ausfuehren = [&](const Zahlbox&) { f.eigenkapital_uebernehmen(); };
+        b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+            if (Kennzahlenwerte.Altes_Eigenkapital == -777) return std::nullopt;
+            return Kennzahlenwerte.Altes_Eigenkapital;
+        };
+        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1"))}, b);
+    }
+    abschluss::Form116 f;
+    f.show();
+    kind<QTableWidget>(f, QStringLiteral("gitter(0)"))->setCurrentCell(5, 0);
+    ASSERT_EQ(f.gewaehlte_zeile(), 1);
+    // Box i of the twelve is factor i of the row.
+    const auto faktor = [](const Zahlbox& box) {
+        const int gruppe = box.name.mid(4, 1).toInt() - 2, nr = box.name.mid(6, 1).toInt();
+        return size_t(4 * gruppe + nr);
+    };
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
+        Babfaktoren w = bab_faktoren(BabTabelle.zeilen[1]);
+        w[faktor(box)] = -777;
+        bab_faktoren_setzen(BabTabelle.zeilen[1], BabTabelle.zeilen[1].Modus, w);
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind(f, QStringLiteral("Befehl3"))->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const double w = bab_faktoren(BabTabelle.zeilen[1])[faktor(box)];
+        if (w == -777) return std::nullopt;
+        return w;
+    };
+    // The first and the last box of the twelve.
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text2(0)")), freie_zahlbox(QStringLiteral("Text4(3)"))}, b);
+    Jahresstatus = 0;
+}

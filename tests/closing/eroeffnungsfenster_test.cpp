@@ -1,6 +1,7 @@
 // The opening-balance entry window Form12 and the takeover window Form69, driven through
 // their controls.
 #include "knopfplaetze.h"
+#include "zahlboxtabelle.h"
 #include "abschlussjahr.h"
 #include "steuerelemente.h"
 
@@ -83,16 +84,17 @@ protected:
 TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
     const struct {
         const char* betrag;
-        double gebucht;  // 0: refused
-    } faelle[] = {{"1.234,50", 1234.50},
-                  {"1234,5", 1234.50},
-                  {"1234.50", 1234.50},
-                  {"12.345.678,90", 12345678.90},
-                  {"1.234.50", 0},
-                  {"12,345", 0},
-                  {"1.23,50", 0},
-                  {"abc", 0},
-                  {"", 0}};
+        double gebucht;     // 0: refused
+        const char* steht;  // what the box shows when refused: the text as typed, a comma as a point
+    } faelle[] = {{"1.234,50", 1234.50, nullptr},
+                  {"1234,5", 1234.50, nullptr},
+                  {"1234.50", 1234.50, nullptr},
+                  {"12.345.678,90", 12345678.90, nullptr},
+                  {"1.234.50", 0, "1.234.50"},
+                  {"12,345", 0, "12.345"},
+                  {"1.23,50", 0, "1.23,50"},
+                  {"abc", 0, "abc"},
+                  {"", 0, ""}};
     abschluss::Form12 f;
     f.show();
     EXPECT_EQ(kind<QLineEdit>(f, "Text6")->text(), QStringLiteral("EBK"));
@@ -107,8 +109,18 @@ TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
         kind<QPushButton>(f, "befehl3")->click();
         if (fall.gebucht == 0) {
             EXPECT_EQ(buchungen(), vorher);
-            ASSERT_EQ(meldungen_.meldungen().size(), 1);
-            EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QString::fromLatin1(fall.betrag));
+            EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QString::fromLatin1(fall.steht));
+            // A text that is no amount is refused in words beside the box; an empty box by the
+            // message of the booking.
+            auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+            if (*fall.betrag) {
+                ASSERT_NE(hinweis, nullptr);
+                EXPECT_TRUE(hinweis->isVisible());
+                EXPECT_FALSE(hinweis->text().isEmpty());
+                EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            } else {
+                EXPECT_EQ(meldungen_.meldungen().size(), 1);
+            }
             continue;
         }
         ASSERT_EQ(buchungen(), vorher + 1);
@@ -688,3 +700,28 @@ TEST_F(Eroeffnungsfenster, KostenrechnungLiestIhreFensterschluessel) {
 }
 
 }  // namespace
+
+// The amount of an opening-balance line, typed and pasted with every text of the table:
+// "EBK-Buchen" books the number the box read, to the cent, or nothing with the words beside
+// the box.
+TEST_F(Eroeffnungsfenster, BetragLiestGetipptWieEingefuegt) {
+    abschluss::Form12 f;
+    f.show();
+    int vorher = 0;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        meldungen_.leeren();
+        vorher = buchungen();
+        zeile(f, "01.01", "1200", "EBK", "");
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, "befehl3")->click(); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        if (buchungen() == vorher) return std::nullopt;
+        EXPECT_EQ(buchungen(), vorher + 1);
+        return letzte().Betrag;
+    };
+    b.gespeichert_als = [](double wert) { return cent_runden(wert); };
+    // A line of 0 cents is refused by the booking with its message.
+    b.speichert = [](double wert) { return cent_runden(wert) != 0; };
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, b);
+}

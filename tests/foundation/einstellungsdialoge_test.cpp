@@ -1,5 +1,6 @@
 // The general settings dialog Form43.
 #include "knopfplaetze.h"
+#include "zahlboxtabelle.h"
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
 
@@ -17,6 +18,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <map>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -139,11 +141,11 @@ TEST_F(Einstellungsdialog, NachkommastellenUndZahlen) {
     EXPECT_EQ(faktor->text(), QStringLiteral("0.55"));
     auto* ermaessigt = f.findChild<QLineEdit*>(QStringLiteral("text3"));
     ermaessigt->clear();
-    tippen(ermaessigt, QStringLiteral("7,5"));  // no comma filter here
-    EXPECT_EQ(ermaessigt->text(), QStringLiteral("7,5"));
+    tippen(ermaessigt, QStringLiteral("7,5"));  // a rate is read as the number it is
+    EXPECT_EQ(ermaessigt->text(), QStringLiteral("7.5"));
     ASSERT_TRUE(f.bestaetigen());
     EXPECT_DOUBLE_EQ(EURO_FAKTOR, 0.55);
-    EXPECT_DOUBLE_EQ(MWST_2, 7);
+    EXPECT_DOUBLE_EQ(MWST_2, 7.5);
 }
 
 TEST_F(Einstellungsdialog, UngueltigeUhrzeitWirdAbgewiesen) {
@@ -396,4 +398,30 @@ TEST_F(Modulpfaddialog, AbbrechenSpeichertNichts) {
     EXPECT_EQ(Budget_Pfad, programmordner());
     EXPECT_EQ(entladen_, 0);
     EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
+}
+
+// The rates, the Euro factor and the counts, typed and pasted with every text of the table:
+// OK keeps the number each box read, or nothing with the words beside the box and the window
+// open.
+TEST_F(Einstellungsdialog, ZahlenLesenGetipptWieEingefuegt) {
+    grundlage::Form43 f;
+    const std::map<QString, double*> ziele{{QStringLiteral("text3"), &MWST_2}};
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
+        f.show();
+        *ziele.at(box.name) = -777;
+    };
+    b.ausfuehren = [&](const Zahlbox&) { f.findChild<QPushButton*>(QStringLiteral("Befehl1"))->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        if (*ziele.at(box.name) == -777) return std::nullopt;
+        return *ziele.at(box.name);
+    };
+    // A rate through OK (each OK stores every setting, a tenth of a second); the other rate,
+    // the factor and the counts as they read.
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text3"))}, b);
+    zahlboxen_durchgehen(&f,
+                         {freie_zahlbox(QStringLiteral("text2")), freie_zahlbox(QStringLiteral("Text16")),
+                          freie_zahlbox(QStringLiteral("Text17")), freie_zahlbox(QStringLiteral("Text18")),
+                          freie_zahlbox(QStringLiteral("Text19"))},
+                         {});
 }

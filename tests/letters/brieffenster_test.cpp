@@ -3,6 +3,7 @@
 // forgets the former file, the letter-head dialog, the layout editor storing what it
 // edits, and the road of one letter through the real windows from an empty folder.
 #include "brieftest.h"
+#include "zahlboxtabelle.h"
 #include "eintragsprobe.h"
 
 #include "druckhilfe.h"
@@ -53,6 +54,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <map>
 #include <utility>
 #include <functional>
 
@@ -815,4 +817,27 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
         Eintragsprobe::neue_fenster_schliessen(bleiben);
     }
     hilfeanzeige_setzen({});
+}
+
+// The positions of the layout editor, typed and pasted with every text of the table: OK keeps
+// the number each box read, or nothing with the words beside the box and the editor open.
+TEST_F(BrieffensterTest, PositionenLesenGetipptWieEingefuegt) {
+    hauptfenster();
+    Form478 f(blatt_, [](QFont&, QWidget*) { return false; });
+    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &DruckLayout.RE_RAND_OBEN}};
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
+        f.show();
+        *ziele.at(box.name) = -777;
+    };
+    b.ausfuehren = [&](const Zahlbox&) { f.Command3D1->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        if (*ziele.at(box.name) == -777) return std::nullopt;
+        return *ziele.at(box.name);
+    };
+    // A box of the document layout through OK (each OK writes both settings files); two of the
+    // letter's own as they read.
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1"))}, b);
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text8")), freie_zahlbox(QStringLiteral("Text26"))}, {});
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

@@ -3,6 +3,7 @@
 // deleting the chosen item (found again when the list changed under the window), the
 // dunning letter, storing and the closing question, and the creditors' postcodes.
 #include "postentest.h"
+#include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "tastenhilfe.h"
 
@@ -968,3 +969,42 @@ TEST_F(Postenfenster60, GroesseBleibtNachDemSchliessen) {
 }
 
 }  // namespace
+
+// The claim and the payments of an item, typed and pasted with every text of the table, in the
+// debtors' and the creditors' window: "Hinzufüg." keeps the number each box read, or nothing
+// with the words beside the box.
+TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
+    for (const bool debitoren : {true, false}) {
+        SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
+        std::unique_ptr<QWidget> f;
+        if (debitoren)
+            f = std::make_unique<Form59>();
+        else
+            f = std::make_unique<Form60>();
+        f->show();
+        // Name and document number of each window; its claim and its payments.
+        const int beleg = debitoren ? 3 : 2;
+        const QString forderung = debitoren ? QStringLiteral("Text8") : QStringLiteral("Text4");
+        int nr = 0;
+        QString belegnummer;
+        Zahlboxbefehl b;
+        b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+            belegnummer = QStringLiteral("R-%1").arg(++nr);
+            text(*f, 1)->setText(QStringLiteral("Meier"));
+            text(*f, beleg)->setText(belegnummer);
+        };
+        b.ausfuehren = [&](const Zahlbox&) { klicken(*f, "befehl2"); };
+        b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+            const int letzter = debitoren ? Debitoren_Letzter : Kreditoren_Letzter;
+            for (int i = 1; i <= letzter; ++i) {
+                const OffenerPostenSatz& p = (debitoren ? Debitorenliste : Kreditorenliste)[size_t(i)];
+                if (rechts_trimmen(p.Beleg) == belegnummer) return box.name == forderung ? p.Forderung : p.Gezahlt;
+            }
+            return std::nullopt;
+        };
+        zahlboxen_durchgehen(
+            f.get(),
+            {freie_zahlbox(forderung), freie_zahlbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))},
+            b);
+    }
+}

@@ -2,6 +2,7 @@
 // mends it, OK refused while a filled row names no account, nothing stored without OK, a
 // failed write reported with the keys kept as they were.
 #include "jahrtest.h"
+#include "zahlboxtabelle.h"
 #include "fensterhilfe.h"
 
 #include "foundation/globale.h"
@@ -254,4 +255,28 @@ TEST_F(Steuerfenster, NenntDieSchluesselDerenKontoDemKontenplanFehlt) {
     EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Panel1(2)"))->text(), QStringLiteral("?"));
     EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Panel1(4)"))->text(), QString());  // an empty row
     EXPECT_FALSE(kind<QLabel>(&f, QStringLiteral("Panel1(0)"))->text().isEmpty());
+}
+
+// The rate boxes typed and pasted with every text of the table: OK keeps the number the box
+// read as the key's rate, or nothing with the words beside the box and the window open.
+TEST_F(Steuerfenster, SaetzeLesenGetipptWieEingefuegt) {
+    Form9 f;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
+        f.show();
+        const int zeile = box.name.mid(6, 1).toInt();
+        for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
+            konto(f, i)->setText(QStringLiteral("1200"));
+            f.Text1[size_t(i)]->setText(QStringLiteral("1"));
+        }
+        Steuerarten[size_t(zeile + 1)].Satz = -777;  // what OK does not store stays
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(&f, QStringLiteral("befehl1"))->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const double satz = Steuerarten[size_t(box.name.mid(6, 1).toInt() + 1)].Satz;
+        if (satz == -777) return std::nullopt;
+        return satz;
+    };
+    // The first and the last row: the rows between are the same boxes.
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1(0)")), freie_zahlbox(QStringLiteral("Text1(7)"))}, b);
 }

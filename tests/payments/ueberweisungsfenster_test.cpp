@@ -1,6 +1,7 @@
 // The transfer entry window, the slip layout editor and the transfer database window,
 // driven by their controls' names.
 #include "zahlungstest.h"
+#include "zahlboxtabelle.h"
 
 #include "fensterhilfe.h"
 #include "accounts/kontenports.h"
@@ -461,4 +462,57 @@ TEST_F(Fenster, DatenbankErneutMitEigenenKonten) {
     kind<QPushButton>(&f, QStringLiteral("Command5"))->click();
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
     EXPECT_EQ(titel().last(), QStringLiteral("Überweisungen übertragen"));
+}
+
+// The amount of a transfer, typed and pasted with every text of the table, in the entry
+// window and in the database window: "Hinzufüg." and "Ändern" keep the number the box read to
+// the cent, or nothing with the words beside the box.
+TEST_F(Fenster, BetraegeLesenGetipptWieEingefuegt) {
+    const auto cent = [](double wert) { return cent_runden(wert); };
+    {
+        Form86 f;
+        f.show();
+        int nr = 0;
+        QString name;
+        Zahlboxbefehl b;
+        b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+            ueberweisungen_loeschen();
+            name = QStringLiteral("E%1").arg(++nr);
+            kind<QLineEdit>(&f, QStringLiteral("Text4"))->setText(name);
+            kind<QLineEdit>(&f, QStringLiteral("Text5"))->setText(QStringLiteral("4711"));
+        };
+        b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(&f, QStringLiteral("befehl2"))->click(); };
+        b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+            for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
+                if (trimmen(Ueberweisungsliste.Eintrag[size_t(i)].EMPF_NAME) == name)
+                    return Ueberweisungsliste.Eintrag[size_t(i)].BETRAG;
+            return std::nullopt;
+        };
+        b.gespeichert_als = cent;
+        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text12"))}, b);
+        f.close();
+    }
+    zeile_eintragen(QStringLiteral("Anton"), 10);
+    Form111 f;
+    f.show();
+    auto* betrag = kind<QLineEdit>(&f, QStringLiteral("Text1(4)"));
+    Zahlboxbefehl b;
+    // The row holds 777 before each case, so that a case that stores nothing leaves it.
+    // "Ändern" leaves the window on a new entry: the row is shown again before each step.
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        f.vor();
+        zahl_tippen(betrag, QStringLiteral("777"));
+        kind<QPushButton>(&f, QStringLiteral("Command3D3"))->click();
+        ASSERT_EQ(zeilen().value(0).BETRAG, 777);
+        f.vor();
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(&f, QStringLiteral("Command3D3"))->click(); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        const auto z = zeilen();
+        EXPECT_EQ(z.size(), 1);
+        if (z.isEmpty() || z[0].BETRAG == 777) return std::nullopt;
+        return z[0].BETRAG;
+    };
+    b.gespeichert_als = cent;
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text1(4)"))}, b);
 }

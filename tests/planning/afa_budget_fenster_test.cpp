@@ -1,6 +1,7 @@
 // The depreciation window Form30, the budget window Form29 and the two-year overview
 // Form68, driven by their controls.
 #include "jahrtest.h"
+#include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "fenstertest.h"
 
@@ -11,6 +12,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
+#include "planning/abschreibung.h"
 #include "planning/budget.h"
 #include "planning/windows/Form29.h"
 #include "planning/windows/Form30.h"
@@ -415,4 +417,65 @@ TEST_F(PlanungsfensterTest, EnterUndPfeiltastenFuehrenDurchDieFelder) {
         QApplication::sendEvent(text5, &los);
         EXPECT_EQ(geaendert, 1);
     }
+}
+
+// The value, useful life and both rates of an asset and the amounts of a budget line, typed
+// and pasted with every text of the table: "Hinzufüg." and "Ändern" keep the number each box
+// read, or nothing with the words beside the box.
+TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
+    Auto_Save = 0;
+    {
+        planung::Form30 f;
+        f.show();
+        int nr = 0;
+        QString name;
+        const QMap<QString, QString> vorgabe{{QStringLiteral("Text3"), QStringLiteral("1000")},
+                                             {QStringLiteral("Text4"), QStringLiteral("4")},
+                                             {QStringLiteral("Text5"), QStringLiteral("25")},
+                                             {QStringLiteral("Text6"), QStringLiteral("250")}};
+        Zahlboxbefehl b;
+        b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
+            name = QStringLiteral("A%1").arg(++nr, 3, 10, QLatin1Char('0'));
+            text(f, 1)->setText(name);
+            text(f, 2)->setText(QStringLiteral("01.03.2024"));
+            kind<QComboBox>(f, QStringLiteral("Kombo2"))->setEditText(QStringLiteral("0200"));
+            for (auto it = vorgabe.begin(); it != vorgabe.end(); ++it)
+                if (it.key() != box.name) kind<QLineEdit>(f, it.key())->setText(it.value());
+        };
+        b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, QStringLiteral("befehl2"))->click(); };
+        b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+            for (int i = 1; i <= Afa_Letzter; ++i) {
+                const AfaSatz& s = Afaliste[size_t(i)];
+                if (rechts_trimmen(s.Objekt) != name) continue;
+                if (box.name == QLatin1String("Text3")) return s.Anschaffungswert;
+                if (box.name == QLatin1String("Text4")) return s.Laufzeit;
+                if (box.name == QLatin1String("Text5")) return s.SatzProzent;
+                return s.SatzDM;
+            }
+            return std::nullopt;
+        };
+        zahlboxen_durchgehen(&f,
+                             {freie_zahlbox(QStringLiteral("Text3")),
+                              {QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX, false},
+                              freie_zahlbox(QStringLiteral("Text5")),
+                              freie_zahlbox(QStringLiteral("Text6"))},
+                             b);
+        meldungen_.antworten({ANTWORT_NEIN});
+        f.close();
+    }
+    planung::Form29 f;
+    f.show();
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        Budgetliste[2].BetragSoll = Budgetliste[2].BetragIst = -777;
+        kind<QComboBox>(f, QStringLiteral("kombo1"))->setEditText(QStringLiteral("1200"));
+    };
+    b.ausfuehren = [&](const Zahlbox&) { taste(&f, Qt::Key_F3); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const double w = box.name == QLatin1String("text2") ? Budgetliste[2].BetragSoll : Budgetliste[2].BetragIst;
+        if (w == -777) return std::nullopt;
+        return w;
+    };
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text2")), freie_zahlbox(QStringLiteral("text1"))}, b);
+    meldungen_.antworten({ANTWORT_NEIN});
 }

@@ -1,6 +1,7 @@
 // The calculator windows driven by their controls: the interest calculator Form91 over a
 // fixture account and the income-tax splitting window Form83.
 #include "fenstertest.h"
+#include "zahlboxtabelle.h"
 #include "zinsjahr.h"
 
 #include "planning/windows/Form83.h"
@@ -101,6 +102,55 @@ TEST_F(Rechnerfenster, SplittingMitTastenUndKomma) {
     f.show();
     taste(einkommen, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+}
+
+// A German amount as the window shows it ("381,67").
+static double angezeigt(const QString& t) { return zahl_lesen(QString(t).remove(u'.').replace(u',', u'.')); }
+
+// The income and both interest rates, typed and pasted with every text of the table: the
+// figures are computed from the number each box read, or nothing is computed and the words
+// stand beside the box.
+TEST_F(Rechnerfenster, ZahlenLesenGetipptWieEingefuegt) {
+    {
+        planung::Form83 f;
+        f.show();
+        Zahlboxbefehl b;
+        b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, QStringLiteral("Command3D2"))->click(); };
+        // Tax and net income add up to the income the figures were computed from.
+        b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+            if (text(f, QStringLiteral("Label5")).isEmpty()) return std::nullopt;
+            return zahl_lesen(text(f, QStringLiteral("Label5"))) + zahl_lesen(text(f, QStringLiteral("Label8")));
+        };
+        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1"))}, b);
+    }
+    ASSERT_TRUE(bank(QStringLiteral("01.01"), 10000));
+    ASSERT_TRUE(bank(QStringLiteral("16.03"), -4000));
+    planung::Form91 f;
+    f.show();
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        kind<QComboBox>(f, QStringLiteral("Combo1"))->setEditText(QStringLiteral("BANK"));
+        kind<QLineEdit>(f, QStringLiteral("Text3"))->setText(QStringLiteral("01.01"));
+        kind<QLineEdit>(f, QStringLiteral("Text4"))->setText(QStringLiteral("30.06"));
+        for (const char* l : {"Bezeichnung2", "Bezeichnung5"}) kind<QLabel>(f, QLatin1String(l))->clear();
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, QStringLiteral("Befehl2"))->click(); };
+    // The debit interest of 13740 interest numbers at the debit rate; the credit rate counts
+    // for no day of this account: its figures are computed or not.
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        if (text(f, QStringLiteral("Bezeichnung5")).isEmpty()) return std::nullopt;
+        return box.name == QLatin1String("Text1") ? angezeigt(text(f, QStringLiteral("Bezeichnung2"))) : 0.0;
+    };
+    zahlboxen_durchgehen(
+        &f, {freie_zahlbox(QStringLiteral("Text1"))},
+        {b.vorbereiten, b.ausfuehren, b.gespeichert, [](double satz) { return cent_runden(13740 * satz / 360); }});
+    const auto vorbereiten = b.vorbereiten;
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall& fall) {
+        kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+        vorbereiten(box, fall);
+    };
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text2"))},
+                         {b.vorbereiten, b.ausfuehren, b.gespeichert, [](double) { return 0.0; }});
 }
 
 }  // namespace

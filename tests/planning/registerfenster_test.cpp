@@ -1,6 +1,7 @@
 // The register windows driven by their controls: the contract registers Form90, Form113
 // and Form114, the magazines Form88 and the exemption orders Form89.
 #include "fenstertest.h"
+#include "zahlboxtabelle.h"
 #include "registertest.h"
 
 #include "planning/windows/Form88.h"
@@ -325,6 +326,55 @@ TEST_F(Registerfenster_, PeriodeAusserhalbDerTabelleWaehltKeineOption) {
     kind<QPushButton>(f, QStringLiteral("Befehl3"))->click();
     EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Slots[1].Jahresbeitrag, 520);
     EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Slots[1].Zahlperiode, 2);
+    meldungen_.antworten({ANTWORT_NEIN});
+}
+
+// The entry of a register list with that name, its amount; none when there is none.
+template <typename Liste, typename Betrag>
+std::optional<double> registerbetrag(const Liste& liste, const QString& name, Betrag betrag) {
+    for (int i = 1; i <= liste.Anzahl; ++i)
+        if (rechts_trimmen(liste.Slots[size_t(i)].sortiername()) == name) return liste.Slots[size_t(i)].*betrag;
+    return std::nullopt;
+}
+
+// The amount of a contract, a magazine and an exemption order, typed and pasted with every
+// text of the table: "Hinzufüg." keeps the number the box read, or nothing with the words
+// beside the box.
+TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
+    int nr = 0;
+    QString name;
+    const auto befehl = [&](QWidget& f, const char* knopf, std::function<std::optional<double>()> gespeichert) {
+        Zahlboxbefehl b;
+        b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+            name = QStringLiteral("N%1").arg(++nr, 3, 10, QLatin1Char('0'));
+            setzen(f, 1, name);
+        };
+        b.ausfuehren = [&f, knopf](const Zahlbox&) { kind<QPushButton>(f, QLatin1String(knopf))->click(); };
+        b.gespeichert = [gespeichert](const Zahlbox&) { return gespeichert(); };
+        return b;
+    };
+    {
+        planung::Form90 f;
+        f.show();
+        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text4"))}, befehl(f, "Befehl2", [&] {
+            return registerbetrag(vertragsliste(Vertragsart::Versicherungen), name, &VertragSatz::Beitrag);
+        }));
+        f.neu();
+        meldungen_.antworten({ANTWORT_NEIN});
+    }
+    {
+        planung::Form88 f;
+        f.show();
+        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
+            return registerbetrag(Zeitschriftenliste, name, &ZeitschriftSatz::Betrag);
+        }));
+        meldungen_.antworten({ANTWORT_NEIN});
+    }
+    planung::Form89 f;
+    f.show();
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
+        return registerbetrag(Freistellungsliste, name, &FreistellungSatz::Betrag);
+    }));
     meldungen_.antworten({ANTWORT_NEIN});
 }
 

@@ -3,6 +3,7 @@
 // amounts kept in the stored currency with the Euro display on, the article and supplier
 // picks that take only a hand-over, and the service entry that keeps the project number.
 #include "projekttest.h"
+#include "zahlboxtabelle.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
@@ -294,3 +295,54 @@ TEST_F(Projektbuchungen, LeistungenBehaltenDieProjektnummer) {
 }
 
 }  // namespace
+
+// The quantity and the amounts of a cost and the revenue of a service, typed and pasted with
+// every text of the table: "Hinzufüg." keeps the number the box read, or nothing with the
+// words beside the box.
+TEST_F(Projektbuchungen, BetraegeLesenGetipptWieEingefuegt) {
+    int nr = 0;
+    QString kurztext;
+    const auto gespeichert = [&](const QString& tabelle, const QString& spalte) -> std::optional<double> {
+        const QString t = feld_von(tabelle, kurztext, spalte);
+        if (t == QLatin1String("<keine Zeile>")) return std::nullopt;
+        return zahl_lesen(t);
+    };
+    {
+        Form202 f;
+        f.show();
+        const QMap<QString, QString> spalten{{QStringLiteral("Text2"), QStringLiteral("anzahl")},
+                                             {QStringLiteral("Text5"), QStringLiteral("material")},
+                                             {QStringLiteral("Text9"), QStringLiteral("lohn")}};
+        Zahlboxbefehl b;
+        b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+            kurztext = QStringLiteral("K%1").arg(++nr);
+            f.Combo1->setText(QStringLiteral("P1"));
+            kind<QPlainTextEdit>(f, "Text10")->setPlainText(kurztext);
+        };
+        b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, "befehl2")->click(); };
+        b.gespeichert = [&](const Zahlbox& box) {
+            return gespeichert(QStringLiteral("KOSTEN"), spalten.value(box.name));
+        };
+        // The first and the last amount stand for the three between them.
+        const Zahlregel r = grundlage::textfeldregel();
+        zahlboxen_durchgehen(&f,
+                             {{QStringLiteral("Text2"), r.stellen, r.grenze, r.vorzeichen},
+                              {QStringLiteral("Text5"), r.stellen, r.grenze, r.vorzeichen},
+                              {QStringLiteral("Text9"), r.stellen, r.grenze, r.vorzeichen}},
+                             b);
+    }
+    Form205 f;
+    f.show();
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        kurztext = QStringLiteral("L%1").arg(++nr);
+        f.Combo1->setText(QStringLiteral("P1"));
+        kind<QPlainTextEdit>(f, "Text4")->setPlainText(kurztext);
+    };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, "befehl2")->click(); };
+    b.gespeichert = [&](const Zahlbox&) {
+        return gespeichert(QStringLiteral("LEISTUNGEN"), QString::fromUtf8("erlöse"));
+    };
+    const Zahlregel r = grundlage::textfeldregel();
+    zahlboxen_durchgehen(&f, {{QStringLiteral("Text3"), r.stellen, r.grenze, r.vorzeichen}}, b);
+}

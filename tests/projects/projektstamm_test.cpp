@@ -3,6 +3,7 @@
 // the amounts with the Euro display on, the delete with the project's rows, the address
 // pick, the search, the hand-over.
 #include "projekttest.h"
+#include "zahlboxtabelle.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
@@ -92,12 +93,13 @@ TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
     EXPECT_EQ(eintraege(), QStringList{QStringLiteral("2026-01-Dachstuhl, Nord")});
     EXPECT_TRUE(feld(0)->text().isEmpty());
-    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_material")), QStringLiteral("1,5"));
+    // The number the box read, never the text as typed.
+    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_material")), QStringLiteral("1.5"));
     EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_lager")), QStringLiteral(" "));
     EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("ersatz1")), QStringLiteral(" "));
     klicken(QStringLiteral("2026-01-Dachstuhl, Nord"));
-    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.00"));  // the typed comma ended the number
-    EXPECT_EQ(feld(3)->text(), QString());               // zero is shown empty
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.50"));
+    EXPECT_EQ(feld(3)->text(), QString());  // zero is shown empty
     EXPECT_FALSE(label("Panel3D1").isEmpty());
 }
 
@@ -110,11 +112,7 @@ TEST_F(Projektstammfenster, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
         const char* spalte;
         QString getippt;
     } faelle[] = {{0, "nummer", QStringLiteral("2026-0001-X")},
-                  {1, "kurztext", QStringLiteral("Erweiterung der Heizungsanlage im Nordflügel, 2. OG")},
-                  {2, "VOR_material", QStringLiteral("1234567890123456789")},
-                  {6, "VOR_lohn", QStringLiteral("9876543210987654321")},
-                  {7, "KO_material", QStringLiteral("1111111111222222222")},
-                  {11, "KO_lohn", QStringLiteral("5555555555666666666")}};
+                  {1, "kurztext", QStringLiteral("Erweiterung der Heizungsanlage im Nordflügel, 2. OG")}};
     const Tabellendefinition tabelle = projekt_tabelle();
     QStringList gezeigt;
     for (const auto& fall : faelle) {
@@ -130,6 +128,22 @@ TEST_F(Projektstammfenster, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
     for (size_t i = 0; i < std::size(faelle); ++i)
         EXPECT_EQ(projekttest_feld(gezeigt.at(0), QString::fromUtf8(faelle[i].spalte)), gezeigt.at(static_cast<int>(i)))
             << faelle[i].spalte;
+}
+
+// An amount as wide as its column but larger than its rule is no number the box takes:
+// refused in words beside it, kept as typed, nothing stored.
+TEST_F(Projektstammfenster, EinBetragUeberDerBreiteSeinesFeldesWirdAbgewiesen) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    Form201& f = oeffnen();
+    zeichen_tippen(feld(0), QStringLiteral("P8"));
+    zeichen_tippen(feld(7), QStringLiteral("1234567890123456789"));
+    EXPECT_EQ(feld(7)->text(), QStringLiteral("123456789012345"));  // the column's width
+    knopf("neu")->click();
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 0);
+    auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_FALSE(hinweis->text().isEmpty());
 }
 
 // Typed key by key, the name keeps its comma on screen, in the table, in the list and when
@@ -443,3 +457,32 @@ TEST_F(Projektstammfenster, AblageUebergibtDasGespeicherteProjektAusserEinemGeti
 }
 
 }  // namespace
+
+// The planned and the actual amounts and the degree of completion, typed and pasted with
+// every text of the table: "Hinzufüg." keeps the number the box read, or nothing with the
+// words beside the box.
+TEST_F(Projektstammfenster, BetraegeLesenGetipptWieEingefuegt) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    Form201& f = oeffnen();
+    int nr = 0;
+    QString nummer;
+    const QMap<QString, QString> spalten{{QStringLiteral("Text1(2)"), QStringLiteral("VOR_material")},
+                                         {QStringLiteral("Text1(11)"), QStringLiteral("KO_lohn")},
+                                         {QStringLiteral("Text1(12)"), QStringLiteral("fertig")}};
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        nummer = QStringLiteral("Z%1").arg(++nr);
+        feld(0)->setText(nummer);
+    };
+    b.ausfuehren = [&](const Zahlbox&) { knopf("neu")->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const QString t = projekttest_feld(nummer, spalten.value(box.name));
+        if (t == QLatin1String("<keine Zeile>")) return std::nullopt;
+        return zahl_lesen(t);
+    };
+    // The first and the last amount stand for the eight between them.
+    const Zahlregel r = grundlage::textfeldregel();
+    std::vector<Zahlbox> boxen;
+    for (const QString& name : spalten.keys()) boxen.push_back({name, r.stellen, r.grenze, r.vorzeichen});
+    zahlboxen_durchgehen(&f, boxen, b);
+}

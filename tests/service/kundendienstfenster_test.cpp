@@ -1,4 +1,5 @@
 #include "kundendiensttest.h"
+#include "zahlboxtabelle.h"
 #include "steuerelemente.h"
 #include "eintragsprobe.h"
 
@@ -44,6 +45,8 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <map>
 
 using namespace kundendienst;
 using namespace kundendienstprogramm;
@@ -776,4 +779,42 @@ TEST_P(KundendienstfensterTest, HauptUndDatenfensterStehenImBildschirm1280x1024)
 TEST(Bildschirm1280x1024, KundendienstHauptUndDatenfenster) {
     mit_bildschirm_1280x1024(
         QStringLiteral("Maschinen/KundendienstfensterTest.HauptUndDatenfensterStehenImBildschirm1280x1024/SQLite"));
+}
+
+// The quantity and the costs of a piece of work, typed and pasted with every text of the
+// table: "Hinzufüg." keeps the number each box read, or nothing with the words beside the box.
+TEST_P(KundendienstfensterTest, MengeUndKostenLesenGetipptWieEingefuegt) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    Form133 f;
+    f.show();
+    eintrag_klicken(f.List1, 0);
+    int nr = 0;
+    QString merkmal;
+    const std::map<QString, QString> spalten{
+        {QStringLiteral("Text1(5)"), QStringLiteral("anzahl")},
+        {QStringLiteral("Text1(7)"), QString::fromLatin1(ARBEITSKOSTENFELDER[0])},
+        {QStringLiteral("Text1(11)"), QString::fromLatin1(ARBEITSKOSTENFELDER[4])}};
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        klicken(f, "befehl5");
+        merkmal = QStringLiteral("M%1").arg(++nr);
+        text1(f, 0)->setText(QStringLiteral("A-1"));
+        text1(f, 6)->setText(merkmal);
+    };
+    b.ausfuehren = [&](const Zahlbox&) { klicken(f, "Befehl2"); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        Recordset w =
+            Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("WARTUNG_ANLAGEN"),
+                                                    {{QStringLiteral("Materialtext"), Vergleich::Gleich, merkmal}},
+                                                    {}});
+        if (w.eof()) return std::nullopt;
+        const QString spalte = spalten.at(box.name);
+        return spalte == QLatin1String("anzahl") ? w.zahl(spalte) : zahl_lesen(w.text(spalte));
+    };
+    const Zahlregel r = grundlage::textfeldregel();
+    zahlboxen_durchgehen(&f,
+                         {freie_zahlbox(QStringLiteral("Text1(5)")),
+                          {QStringLiteral("Text1(7)"), r.stellen, r.grenze, r.vorzeichen},
+                          {QStringLiteral("Text1(11)"), r.stellen, r.grenze, r.vorzeichen}},
+                         b);
 }

@@ -1,0 +1,132 @@
+#pragma once
+// The table test of the number boxes of a window: every text of zahlfaelle() typed key by key
+// and pasted into each box, the window's command run on it, and checked: typed and pasted read
+// alike, as the box's rule says; a text the box does not take is said in words beside the box
+// in its window, stays as it was given and nothing is stored; a number the box takes is stored
+// as that number.
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
+#include "zahlfaelle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A number box of the window and its rule: decimals, largest amount, sign.
+struct Zahlbox {
+    QString name;
+    int stellen;
+    double grenze;
+    bool vorzeichen;
+};
+
+// The two rules of the boxes: any number a double keeps to 15 decimals, and an amount to the cent.
+inline Zahlbox freie_zahlbox(const QString& name, bool vorzeichen = true) {
+    return {name, grundlage::ZAHLBOX_STELLEN, grundlage::ZAHLBOX_HOECHSTENS, vorzeichen};
+}
+inline Zahlbox centbox(const QString& name) { return {name, 2, grundlage::ZAHLBOX_HOECHSTENS, true}; }
+
+// What the table does with a window: before each case the other fields are filled (the case
+// is given, so that a box beside it can balance it); then the text is given and the command
+// run; gespeichert says what the command stored of the box (none: nothing stored since
+// vorbereiten).
+struct Zahlboxbefehl {
+    std::function<void(const Zahlbox&, const Zahlfall&)> vorbereiten;
+    std::function<void(const Zahlbox&)> ausfuehren;
+    std::function<std::optional<double>(const Zahlbox&)> gespeichert;
+    // The number the store keeps of the number typed (rounded to cents where it rounds).
+    std::function<double(double)> gespeichert_als = [](double wert) { return wert; };
+    // Whether the command stores a number the box took: a booking refuses an amount that is
+    // 0 in cents with its own message.
+    std::function<bool(double)> speichert = [](double) { return true; };
+};
+
+inline QLineEdit* zahlbox_finden(QWidget* fenster, const QString& name) {
+    auto* box = fenster->findChild<QLineEdit*>(name);
+    EXPECT_NE(box, nullptr) << name.toStdString();
+    return box;
+}
+
+// The words beside the box, empty when none are shown.
+inline QString zahlbox_worte(QLineEdit* box) {
+    for (auto* l : box->window()->findChildren<QLabel*>(QStringLiteral("Zahlhinweis")))
+        if (l->isVisible() && !l->text().isEmpty()) return l->text();
+    return {};
+}
+
+// One case given one way: what the box read, what was stored, the words said.
+struct Zahlboxergebnis {
+    Zahlbefund::Art art = Zahlbefund::Art::Leer;
+    double wert = 0;
+    std::optional<double> gespeichert;
+};
+
+inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlbox& b,
+                                      const Zahlfall& fall, Zahlweg weg, const Zahlboxbefehl& befehl) {
+    SCOPED_TRACE(testing::Message() << b.name.toStdString() << " " << zahlweg_name(weg) << " \"" << fall.text << "\"");
+    Zahlboxergebnis e;
+    // A command may close its window: the box is looked at only while it is there.
+    QPointer<QLineEdit> box = zahlbox_finden(fenster, b.name);
+    if (!box) return e;
+    // The other boxes of the table hold nothing, whatever an earlier case left in them.
+    for (const Zahlbox& andere : boxen)
+        if (QLineEdit* a = fenster->findChild<QLineEdit*>(andere.name); a && a != box) a->clear();
+    if (befehl.vorbereiten) befehl.vorbereiten(b, fall);
+    zahl_geben(box, QString::fromUtf8(fall.text), weg);
+    const QString gegeben = box->text();
+    const Zahlbefund gelesen = grundlage::zahlbox_lesen(box);
+    e.art = gelesen.art;
+    e.wert = gelesen.wert;
+    const std::optional<double> erwartet = zahlfall_erwartet(fall, b.stellen, b.grenze, b.vorzeichen);
+    if (erwartet) {
+        EXPECT_EQ(gelesen.art, Zahlbefund::Art::Zahl);
+        EXPECT_NEAR(gelesen.wert, *erwartet, std::fabs(*erwartet) * 1e-15);
+    } else {
+        EXPECT_FALSE(gelesen.genommen()) << gegeben.toStdString();
+    }
+    if (!befehl.ausfuehren) return e;
+    befehl.ausfuehren(b);
+    e.gespeichert = befehl.gespeichert(b);
+    if (erwartet) {
+        if (box) EXPECT_TRUE(zahlbox_worte(box).isEmpty()) << zahlbox_worte(box).toStdString();
+        EXPECT_EQ(e.gespeichert.has_value(), befehl.speichert(*erwartet));
+        if (e.gespeichert) {
+            const double soll = befehl.gespeichert_als(*erwartet);
+            EXPECT_NEAR(*e.gespeichert, soll, std::fabs(soll) * 1e-15);
+        }
+    } else {
+        // Refused in words beside the box, the box as it was, nothing stored.
+        if (!box) {
+            ADD_FAILURE() << "the window closed on a text it refused";
+            return e;
+        }
+        EXPECT_EQ(zahlbox_worte(box), gelesen.grund);
+        EXPECT_FALSE(gelesen.grund.isEmpty());
+        EXPECT_EQ(box->text(), gegeben);
+        EXPECT_FALSE(e.gespeichert.has_value()) << *e.gespeichert;
+    }
+    return e;
+}
+
+// Every case typed and pasted into every box, both ways compared.
+inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
+    for (const Zahlbox& b : boxen)
+        for (const Zahlfall& fall : zahlfaelle()) {
+            const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
+            const Zahlboxergebnis eingefuegt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::eingefuegt, befehl);
+            SCOPED_TRACE(testing::Message() << b.name.toStdString() << " \"" << fall.text << "\"");
+            EXPECT_EQ(getippt.art == Zahlbefund::Art::Zahl, eingefuegt.art == Zahlbefund::Art::Zahl);
+            EXPECT_EQ(getippt.wert, eingefuegt.wert);
+            EXPECT_EQ(getippt.gespeichert, eingefuegt.gespeichert);
+        }
+}
