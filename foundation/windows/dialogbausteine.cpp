@@ -329,8 +329,7 @@ void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel) {
     // The rule bounds the number, not a count of characters: a German number pasted whole is
     // longer than the plain form its keys leave, and a cut would make it another number.
     feld->setMaxLength(32767);
-    feld->setValidator(new Zahlpruefung([regel] { return regel; }, feld));
-    zahlhinweis_anbinden(feld);
+    zahlbox_einrichten(feld, [regel] { return regel; });
 }
 
 bool zahlboxen_genommen(std::initializer_list<QLineEdit*> boxen) {
