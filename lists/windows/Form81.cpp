@@ -10,6 +10,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/windows/druckfensterhilfe.h"
@@ -228,12 +229,16 @@ QWidget* Form81::seite_anlegen(int index) {
     for (const Seitenfeld& f : plan.felder) {
         auto* feld = new QLineEdit(seite);
         feld->setObjectName(QLatin1String(f.name));
-        // The left margin of the journal and the account type column of the chart take
-        // every key unchanged; the trial balance's fields swallow Enter.
-        const QString name = QLatin1String(f.name);
-        if (name != QLatin1String("Text38") && name != QLatin1String("Text56")) druck::komma_zu_punkt_anbinden(feld);
+        // A margin or column position in centimetres from the edge of the sheet, a German
+        // number taken as typed; the account classes from and to are read as before. The trial
+        // balance's fields swallow Enter.
+        const bool zahlbox = f.wert != &L::FO_KP_VON && f.wert != &L::FO_KP_BIS;
+        if (zahlbox)
+            grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel(false));
+        else
+            druck::komma_zu_punkt_anbinden(feld);
         if (index == 0) grundlage::eingabetaste_anbinden(feld);
-        felder_.push_back({feld, &(l.*f.wert)});
+        felder_.push_back({feld, &(l.*f.wert), index, zahlbox});
         setzen(new QLabel(QString::fromUtf8(f.beschriftung), seite), feld);
     }
     if (index == 0) {
@@ -282,7 +287,16 @@ void Form81::ok() {
         combo1_->setCurrentIndex(0);
         return;
     }
-    for (const Feld& f : felder_) *f.wert = zahl_lesen(f.feld->text());
+    // A margin or position that is no number says why beside its box, its page shown;
+    // nothing is stored.
+    for (const Feld& f : felder_)
+        if (f.zahlbox && !grundlage::zahlbox_lesen(f.feld).genommen()) {
+            combo1_->setCurrentIndex(f.seite);
+            grundlage::zahlboxen_genommen({f.feld});
+            return;
+        }
+    for (const Feld& f : felder_)
+        *f.wert = f.zahlbox ? grundlage::zahlbox_lesen(f.feld).wert : zahl_lesen(f.feld->text());
     l.Von_Tag = von_tag;
     l.Von_Monat = von_monat;
     l.Bis_Tag = bis_tag;

@@ -31,6 +31,8 @@ private:
     struct Feld {
         QLineEdit* feld;
         double* wert;
+        int seite;
+        bool zahlbox;  // a margin or position in centimetres; the account classes are whole numbers
     };
     struct Schalter {
         QCheckBox* kasten;

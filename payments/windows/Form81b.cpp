@@ -5,6 +5,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "payments/ueberweisungen.h"
 #include "payments/ueberweisungslayout.h"
 #include "platform/laufzeit.h"
@@ -113,7 +114,9 @@ QWidget* Form81b::seite_anlegen(int variante) {
         auto* k = new QLineEdit(formular);
         k->setObjectName(QStringLiteral("Text%1").arg(nummer));
         k->setMaximumWidth(70);
-        druck::komma_zu_punkt_anbinden(k);
+        // A position in centimetres from the edge of the slip as the window shows it, to the
+        // hundredth; a German number taken as typed.
+        grundlage::zahlbox_einrichten(k, grundlage::zahlregel(2, grundlage::ZAHLBOX_HOECHSTENS, false));
         grundlage::eingabetaste_anbinden(k);
         return k;
     };
@@ -164,7 +167,14 @@ void Form81b::schrift_waehlen() {
 
 void Form81b::ok() {
     UeberweisungsLayoutSatz& l = UeberweisungsLayout;
-    for (const Positionsfeld& f : felder_) *f.wert = zahl_lesen(f.feld->text());
+    // A position that is no number says why beside its box, its page shown; nothing is stored.
+    for (const Positionsfeld& f : felder_)
+        if (!grundlage::zahlbox_lesen(f.feld).genommen()) {
+            Outline1->setCurrentRow(f.variante);
+            grundlage::zahlboxen_genommen({f.feld});
+            return;
+        }
+    for (const Positionsfeld& f : felder_) *f.wert = grundlage::zahlbox_lesen(f.feld).wert;
     l.SEITENVORSCHUB = Check3D1->isChecked() ? int16_t(-1) : int16_t(0);
     for (int v = 0; v < 3; ++v)
         l.Variante[size_t(v)].DR_BANK = check_[size_t(v)]->isChecked() ? int16_t(1) : int16_t(0);

@@ -5,7 +5,9 @@
 #include "foundation/firmenstammdaten.h"
 #include "foundation/mahntexte.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "printing/windows/druckfensterhilfe.h"
 
@@ -25,7 +27,8 @@ QLineEdit* randfeld(QWidget* eltern, const char* name, double wert) {
     auto* f = new QLineEdit(zahl_text(wert), eltern);
     f->setObjectName(QLatin1String(name));
     grundlage::eingabetaste_anbinden(f);
-    druck::komma_zu_punkt_anbinden(f);
+    // A margin in centimetres, a German number taken as typed.
+    grundlage::zahlbox_einrichten(f, grundlage::freie_zahlregel(false));
     return f;
 }
 }  // namespace
@@ -92,11 +95,13 @@ Form81c::Form81c(QWidget* eltern) : QWidget(eltern) {
 
 void Form81c::ok() {
     // The margins of every list; the letter lines in the sketch are not taken back.
+    // A margin that is no number says why beside its box; nothing is stored.
+    if (!grundlage::zahlboxen_genommen({Text56, Text57, Text58, Text59})) return;
     DruckLayoutSatz& l = DruckLayout;
-    l.Rand_links = zahl_lesen(Text58->text());
-    l.Rand_unten = zahl_lesen(Text57->text());
-    l.Zeichen_oben = zahl_lesen(Text59->text());
-    l.Rand_oben = zahl_lesen(Text56->text());
+    l.Rand_links = grundlage::zahlbox_lesen(Text58).wert;
+    l.Rand_unten = grundlage::zahlbox_lesen(Text57).wert;
+    l.Zeichen_oben = grundlage::zahlbox_lesen(Text59).wert;
+    l.Rand_oben = grundlage::zahlbox_lesen(Text56).wert;
     einstellungen_speichern();
     close();
 }

@@ -6,7 +6,9 @@
 #include "foundation/firmenstammdaten.h"
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
 #include "printing/druckausgabe.h"
@@ -125,7 +127,9 @@ QString absenderzeile() {
 QLineEdit* briefkopf_textfeld(const char* name, QWidget* eltern) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QLatin1String(name));
-    komma_zu_punkt_anbinden(feld);
+    // A position in centimetres from the edge of the sheet as the window shows it, to the
+    // hundredth; a German number taken as typed.
+    grundlage::zahlbox_einrichten(feld, grundlage::zahlregel(2, grundlage::ZAHLBOX_HOECHSTENS, false));
     grundlage::eingabetaste_anbinden(feld);
     return feld;
 }
@@ -300,20 +304,25 @@ void Form106::element_waehlen(int index, const QString& text) {
 void Form106::befehl2_klick() {
     // Before any element was chosen there is nothing to move.
     if (gewaehlt_ < 0 || gewaehlt_ >= static_cast<int>(BriefkopfPositionen.size())) return;
-    BriefkopfPositionen[static_cast<size_t>(gewaehlt_)] = {zahl_lesen(text1_->text()), zahl_lesen(text2_->text())};
+    // A position that is no number says why beside its box; the element stays where it was.
+    if (!grundlage::zahlboxen_genommen({text1_, text2_})) return;
+    BriefkopfPositionen[static_cast<size_t>(gewaehlt_)] = {grundlage::zahlbox_lesen(text1_).wert,
+                                                           grundlage::zahlbox_lesen(text2_).wert};
     text1_->clear();
     text2_->clear();
     label7_->clear();
 }
 
 void Form106::befehl1_klick() {
+    // A position that is no number says why beside its box; nothing is taken or stored.
+    if (!grundlage::zahlboxen_genommen({text3_, text4_, text5_, text6_})) return;
     for (const Schalterfeld& s : SCHALTERFELDER)
         Druckschalter.*(s.schalter) = findChild<QCheckBox*>(QLatin1String(s.name))->isChecked() ? 1 : 0;
     DruckLayoutSatz& l = DruckLayout;
-    l.RE_AN_OBEN = zahl_lesen(text3_->text());
-    l.RE_AN_LINKS = zahl_lesen(text4_->text());
-    l.RE_BRIEF_ABSENDER_LINKS = zahl_lesen(text6_->text());
-    l.RE_BRIEF_ABSENDER_OBEN = zahl_lesen(text5_->text());
+    l.RE_AN_OBEN = grundlage::zahlbox_lesen(text3_).wert;
+    l.RE_AN_LINKS = grundlage::zahlbox_lesen(text4_).wert;
+    l.RE_BRIEF_ABSENDER_LINKS = grundlage::zahlbox_lesen(text6_).wert;
+    l.RE_BRIEF_ABSENDER_OBEN = grundlage::zahlbox_lesen(text5_).wert;
     einstellungen_schreibfehler_melden(briefkopf_speichern());
     stammdaten_speichern();
     briefkopf_positionen_schreiben(briefkopf_pfad());

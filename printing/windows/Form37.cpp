@@ -4,7 +4,9 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "printing/druckerausgabe.h"
 #include "printing/windows/druckfensterhilfe.h"
@@ -31,7 +33,8 @@ QLineEdit* randfeld(const char* name, const QString& beschriftung, QFormLayout* 
     zeile->addWidget(feld);
     zeile->addWidget(new QLabel(QStringLiteral("cm"), eltern));
     aufbau->addRow(beschriftung, zeile);
-    komma_zu_punkt_anbinden(feld);
+    // Centimetres from the edge of the sheet, a German number taken as typed.
+    grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel(false));
     return feld;
 }
 
@@ -169,13 +172,21 @@ void Form37::papier_zeigen() {
 }
 
 void Form37::befehl1_klick() {
+    // A margin or position that is no number says why beside its box, its page shown; nothing
+    // is stored.
+    for (QLineEdit* feld : {text3_, text4_, text9_, text10_, text5_, text6_})
+        if (!grundlage::zahlbox_lesen(feld).genommen()) {
+            outline1_->setCurrentRow(pic_kenn_[0]->isAncestorOf(feld) ? 0 : 1);
+            grundlage::zahlboxen_genommen({feld});
+            return;
+        }
     DruckLayoutSatz& l = DruckLayout;
-    l.Rand_links = zahl_lesen(text3_->text());
-    l.Rand_unten = zahl_lesen(text4_->text());
-    l.Rand_rechts = zahl_lesen(text9_->text());
-    l.Rand_oben = zahl_lesen(text10_->text());
-    l.FO_SEITENZAHL_LINKS = zahl_lesen(text5_->text());
-    l.FO_SEITENZAHL_OBEN = zahl_lesen(text6_->text());
+    l.Rand_links = grundlage::zahlbox_lesen(text3_).wert;
+    l.Rand_unten = grundlage::zahlbox_lesen(text4_).wert;
+    l.Rand_rechts = grundlage::zahlbox_lesen(text9_).wert;
+    l.Rand_oben = grundlage::zahlbox_lesen(text10_).wert;
+    l.FO_SEITENZAHL_LINKS = grundlage::zahlbox_lesen(text5_).wert;
+    l.FO_SEITENZAHL_OBEN = grundlage::zahlbox_lesen(text6_).wert;
     druckeinrichtung_speichern();
     accept();
 }

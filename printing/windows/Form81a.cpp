@@ -5,7 +5,9 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "printing/windows/druckfensterhilfe.h"
 
@@ -27,7 +29,8 @@ QLineEdit* kopffeld(const char* name, QWidget* eltern, bool laenge) {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(QLatin1String(name));
     grundlage::eingabetaste_anbinden(f);
-    if (laenge) komma_zu_punkt_anbinden(f);
+    // A length in centimetres from the edge of the sheet, a German number taken as typed.
+    if (laenge) grundlage::zahlbox_einrichten(f, grundlage::freie_zahlregel(false));
     return f;
 }
 
@@ -176,15 +179,17 @@ void Form81a::ausrichten(int kopf_center) {
 }
 
 void Form81a::ok() {
+    // A length that is no number says why beside its box; nothing is taken or stored.
+    if (!grundlage::zahlboxen_genommen({text56_, text57_, text58_, text59_, text3_, text4_})) return;
     DruckLayoutSatz& l = DruckLayout;
     l.Kopfzeile = text1_->text();
     l.Fusszeile = text2_->text();
-    l.Rand_links = zahl_lesen(text58_->text());
-    l.Rand_unten = zahl_lesen(text57_->text());
-    l.Zeichen_oben = zahl_lesen(text59_->text());
-    l.Rand_oben = zahl_lesen(text56_->text());
-    l.Kopfzeile_oben = zahl_lesen(text3_->text());
-    l.Fusszeile_oben = zahl_lesen(text4_->text());
+    l.Rand_links = grundlage::zahlbox_lesen(text58_).wert;
+    l.Rand_unten = grundlage::zahlbox_lesen(text57_).wert;
+    l.Zeichen_oben = grundlage::zahlbox_lesen(text59_).wert;
+    l.Rand_oben = grundlage::zahlbox_lesen(text56_).wert;
+    l.Kopfzeile_oben = grundlage::zahlbox_lesen(text3_).wert;
+    l.Fusszeile_oben = grundlage::zahlbox_lesen(text4_).wert;
     Druck_Linie = check3d2_->isChecked() ? -1 : 0;
     Druck_Zeile = check3d3_->isChecked() ? -1 : 0;
     l.STAMM_DRUCKEN = check3d1_->isChecked() ? -1 : 0;

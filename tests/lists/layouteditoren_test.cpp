@@ -2,6 +2,7 @@
 // period, what each editor stores (exactly its keys), and lists printed after a change.
 #include "listentest.h"
 #include "fensterhilfe.h"
+#include "zahlboxtabelle.h"
 
 #include "booking/saldenliste.h"
 #include "booking/saldenliste_druck.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <map>
 
 namespace {
 
@@ -79,9 +82,9 @@ TEST_F(Layouteditoren, ListenlayoutZeigtSeitenFelderUndDenGespeichertenZeitraum)
     combo->setCurrentIndex(3);
     EXPECT_TRUE(kind<QWidget>(&f, "Pic_Kenn(0)")->isHidden());
     EXPECT_FALSE(kind<QWidget>(&f, "Pic_Kenn(3)")->isHidden());
-    // The journal's left margin takes a comma as it is typed.
+    // The journal's left margin reads a German number as every other place does.
     tippen(kind<QLineEdit>(&f, "Text38"), QStringLiteral("2,5"));
-    EXPECT_EQ(kind<QLineEdit>(&f, "Text38")->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text38")->text(), QStringLiteral("2.5"));
     combo->setCurrentIndex(0);
     EXPECT_EQ(kind<QLineEdit>(&f, "Text7")->text(), QStringLiteral("12.5"));
     kind<QPushButton>(&f, "Command3D2")->click();
@@ -95,8 +98,8 @@ TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
         "[Mandant-FIRMA-Drucken]\r\nRand_links= 9\r\n");
     listen::Form81 f;
     tippen(kind<QLineEdit>(&f, "Text7"), QStringLiteral("12,5"));
-    kind<QLineEdit>(&f, "Text8")->setText(QStringLiteral("abc"));
-    kind<QLineEdit>(&f, "Text9")->setText(QStringLiteral("7x"));
+    kind<QLineEdit>(&f, "Text8")->clear();
+    tippen(kind<QLineEdit>(&f, "Text9"), QStringLiteral("7"));
     kind<QLineEdit>(&f, "Text26")->setText(QStringLiteral("2"));
     kind<QCheckBox>(&f, "Check4")->setChecked(false);
     kind<QCheckBox>(&f, "Check8")->setChecked(false);
@@ -152,6 +155,24 @@ TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
             "Rand_links= 9\r\n"
             "Von_Tag= 1\r\nVon_Monat= 1\r\nBis_Tag= 30\r\nBis_Monat= 6\r\n");
     EXPECT_EQ(ini().toStdString(), erwartet.toStdString());
+}
+
+// The first and the last place of the list layout, and the two that once took every key, typed
+// and pasted with every text of the table: OK stores the number each box read, or nothing with
+// the words beside the box (its page shown) and the editor open.
+TEST_F(Layouteditoren, ListenlayoutPositionenGetipptWieEingefuegt) {
+    listen::Form81 f;
+    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &DruckLayout.FO_SA_OBEN},
+                                           {QStringLiteral("Text38"), &DruckLayout.FO_JO_LINKS},
+                                           {QStringLiteral("Text56"), &DruckLayout.FO_KP_KONTEN_ART},
+                                           {QStringLiteral("Text55"), &DruckLayout.FO_BI_SUMME}};
+    const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
+    zahlboxen_durchgehen(
+        &f,
+        {freie_zahlbox(QStringLiteral("Text1"), false), freie_zahlbox(QStringLiteral("Text38"), false),
+         freie_zahlbox(QStringLiteral("Text56"), false), freie_zahlbox(QStringLiteral("Text55"), false)},
+        b);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_F(Layouteditoren, ListenlayoutBehaeltDenZeitraumOderWeistEinFalschesDatumAb) {

@@ -1,6 +1,7 @@
 // The dunning letter's default wording and the dunning layout window Form81c: the margins
 // it stores, the letter lines it only shows.
 #include "postentest.h"
+#include "zahlboxtabelle.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mahntexte.h"
@@ -10,6 +11,8 @@
 #include "platform/laufzeit.h"
 
 #include <QFile>
+
+#include <map>
 
 using namespace zahlungen;
 
@@ -58,6 +61,20 @@ TEST_F(Mahntexte, LayoutfensterSpeichertDieRaenderNichtDieZeilen) {
     kind(g, QStringLiteral("Text58"))->setText(QStringLiteral("7"));
     klicken(g, "Command3D2");
     EXPECT_EQ(DruckLayout.Rand_links, 2.5);
+}
+
+// The first and the last of the four margins, typed and pasted with every text of the table: OK
+// stores the number each box read, or nothing with the words beside the box and the window open.
+TEST_F(Mahntexte, RaenderGetipptWieEingefuegt) {
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    Form81c f;
+    const std::map<QString, double*> ziele{{QStringLiteral("Text56"), &DruckLayout.Rand_oben},
+                                           {QStringLiteral("Text57"), &DruckLayout.Rand_unten},
+                                           {QStringLiteral("Text58"), &DruckLayout.Rand_links},
+                                           {QStringLiteral("Text59"), &DruckLayout.Zeichen_oben}};
+    const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { klicken(f, "Command3D1"); });
+    zahlboxen_durchgehen(
+        &f, {freie_zahlbox(QStringLiteral("Text56"), false), freie_zahlbox(QStringLiteral("Text59"), false)}, b);
 }
 
 }  // namespace

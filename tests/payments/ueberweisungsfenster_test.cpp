@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <map>
+
 using namespace zahlungen;
 
 namespace {
@@ -317,7 +319,7 @@ TEST_F(Fenster, LayoutEditorRundetUndBehaeltSeitenlaenge) {
     EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text2"))->text(), QStringLiteral(" 2.46"));
     EXPECT_TRUE(kind<QCheckBox>(&f, QStringLiteral("Check3"))->isChecked());
     EXPECT_TRUE(kind<QCheckBox>(&f, QStringLiteral("Check3D1"))->isChecked());
-    tippen(kind<QLineEdit>(&f, QStringLiteral("Text1")), QStringLiteral("3.5cm"));
+    tippen(kind<QLineEdit>(&f, QStringLiteral("Text1")), QStringLiteral("3,5"));
     kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click();
     const auto wert = [&](const char* k) {
         return ini_lesen(a, QString::fromLatin1(k), QString(), mandantendatei_pfad());
@@ -327,6 +329,28 @@ TEST_F(Fenster, LayoutEditorRundetUndBehaeltSeitenlaenge) {
     EXPECT_EQ(wert("FO_UW3_DR_BANK"), QStringLiteral("1"));
     EXPECT_EQ(wert("FO_UW_SEITE_LAENGE"), QStringLiteral("10"));
     EXPECT_EQ(wert("FO_UW_SEITENVORSCHUB"), QStringLiteral("-1"));
+}
+
+// The first and the last position of the slips, typed and pasted with every text of the table:
+// OK stores the number each box read, to the hundredth, in the settings file, or nothing with
+// the words beside the box (its page shown) and the editor open.
+TEST_F(Fenster, LayoutEditorPositionenGetipptWieEingefuegt) {
+    Form81b f;
+    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &UeberweisungsLayout.Variante[0].BANK_LINKS},
+                                           {QStringLiteral("Text61"), &UeberweisungsLayout.Variante[2].BETRAG2_OBEN}};
+    // What the settings file holds of the box's number.
+    const auto gelesen = [](const Zahlbox& box) {
+        return ini_zahl_lesen(QStringLiteral("Mandant-FIRMA-Ueberweisungen"),
+                              box.name == QLatin1String("Text1") ? QStringLiteral("FO_UW1_BANK_LINKS")
+                                                                 : QStringLiteral("FO_UW3_BETRAG2_OBEN"),
+                              QString(), mandantendatei_pfad());
+    };
+    const Zahlboxbefehl b = zahlboxbefehl_markiert(
+        &f, ziele, [&] { kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click(); }, gelesen);
+    const auto stelle = [](const char* name) {
+        return Zahlbox{QLatin1String(name), 2, grundlage::ZAHLBOX_HOECHSTENS, false};
+    };
+    zahlboxen_durchgehen(&f, {stelle("Text1"), stelle("Text61")}, b);
 }
 
 // --- transfer database window ---------------------------------------------------------------

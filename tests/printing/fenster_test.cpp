@@ -1,6 +1,7 @@
 // The windows of the print engine, opened headless and driven by their control names.
 #include "druckhilfe.h"
 #include "fensterhilfe.h"
+#include "zahlboxtabelle.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "platform/dateien.h"
@@ -28,6 +29,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <map>
+#include <utility>
 
 namespace {
 class FensterTest : public DruckTest {
@@ -316,7 +320,7 @@ TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
 
         tippen(kind<QLineEdit>(&f, "Text3"), "2,5");
         EXPECT_EQ(kind<QLineEdit>(&f, "Text3")->text(), "2.5");
-        kind<QLineEdit>(&f, "Text10")->setText("abc");
+        kind<QLineEdit>(&f, "Text10")->clear();
         kind<QLineEdit>(&f, "Text5")->setText("14");
         druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
             s = {"Times New Roman", 10, -1, 0};
@@ -344,6 +348,38 @@ TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
     kind<QLineEdit>(&f, "Text4")->setText("3");
     taste(&f, Qt::Key_Escape);
     EXPECT_EQ(ini_zahl_lesen("Mandant-M1-Drucken", "Rand_unten", "", datei), 3);
+}
+
+// The margins and the place of the page number, typed and pasted with every text of the table:
+// OK stores the number each box read in the settings file, or nothing with the words beside
+// the box (its page shown) and the window open.
+TEST_F(FensterTest, Form37RaenderGetipptWieEingefuegt) {
+    Mandantenkontext.Basispfad = programmordner();
+    Mandantenkontext.Mandant = "M1";
+    Mandantenkontext.Mandantendatei = "ZELVO0.INI";
+    druck::Form37 f;
+    const std::map<QString, std::pair<double*, const char*>> orte{
+        {"Text3", {&DruckLayout.Rand_links, "Drucken/Rand_links"}},
+        {"Text4", {&DruckLayout.Rand_unten, "Drucken/Rand_unten"}},
+        {"Text9", {&DruckLayout.Rand_rechts, "Drucken/Rand_rechts"}},
+        {"Text10", {&DruckLayout.Rand_oben, "Drucken/Rand_oben"}},
+        {"Text5", {&DruckLayout.FO_SEITENZAHL_LINKS, "Formular/FO_SEITENZAHL_LINKS"}},
+        {"Text6", {&DruckLayout.FO_SEITENZAHL_OBEN, "Formular/FO_SEITENZAHL_OBEN"}}};
+    std::map<QString, double*> ziele;
+    std::vector<Zahlbox> boxen;
+    for (const auto& [name, ort] : orte) {
+        ziele[name] = ort.first;
+        boxen.push_back(freie_zahlbox(name, false));
+    }
+    // What the settings file holds of the box's number.
+    const auto gelesen = [&](const Zahlbox& box) {
+        const QStringList ort = QString::fromLatin1(orte.at(box.name).second).split('/');
+        return ini_zahl_lesen("Mandant-M1-" + ort[0], ort[1], "", mandantendatei_pfad());
+    };
+    zahlboxen_durchgehen(&f, boxen,
+                         zahlboxbefehl_markiert(
+                             &f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); }, gelesen));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 class BriefkopffensterTest : public FensterTest {
@@ -425,5 +461,35 @@ TEST_F(BriefkopffensterTest, FailedWriteOfKoordStaIsReported) {
     kind<QPushButton>(&f, "befehl1")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, "Disk-Fehler !");
+}
+// The place of an element ("Ändern") and the address window and sender line (OK), typed and
+// pasted with every text of the table: each takes the number its box read, to the hundredth,
+// or nothing with the words beside the box and the window open.
+TEST_F(BriefkopffensterTest, PositionenGetipptWieEingefuegt) {
+    druck::Form106 f;
+    const auto stelle = [](const QString& name) { return Zahlbox{name, 2, grundlage::ZAHLBOX_HOECHSTENS, false}; };
+    Zahlboxbefehl aendern;
+    aendern.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        f.show();
+        // The telefax chosen at a place its boxes show as numbers, then marked as not moved.
+        BriefkopfPositionen[9] = {0.1, 28.05};
+        klicken(kind<QLabel>(&f, "label14"));
+        BriefkopfPositionen[9] = {-777, -777};
+    };
+    aendern.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(&f, "befehl2")->click(); };
+    aendern.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const double wert = box.name == "Text1" ? BriefkopfPositionen[9].x : BriefkopfPositionen[9].y;
+        if (wert == -777) return std::nullopt;
+        return wert;
+    };
+    zahlboxen_durchgehen(&f, {stelle("Text1"), stelle("Text2")}, aendern);
+
+    const std::map<QString, double*> ziele{{"Text3", &DruckLayout.RE_AN_OBEN},
+                                           {"Text4", &DruckLayout.RE_AN_LINKS},
+                                           {"Text5", &DruckLayout.RE_BRIEF_ABSENDER_OBEN},
+                                           {"Text6", &DruckLayout.RE_BRIEF_ABSENDER_LINKS}};
+    const Zahlboxbefehl ok = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); });
+    zahlboxen_durchgehen(&f, {stelle("Text3"), stelle("Text4"), stelle("Text5"), stelle("Text6")}, ok);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 }  // namespace

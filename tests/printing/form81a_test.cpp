@@ -2,6 +2,7 @@
 // (exactly its keys) and what "Abbrechen" leaves.
 #include "druckhilfe.h"
 #include "fensterhilfe.h"
+#include "zahlboxtabelle.h"
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <map>
 
 namespace {
 
@@ -77,7 +80,7 @@ TEST_F(KopfFussEditor, OkSpeichertGenauSeineSchluessel) {
     druck::Form81a f;
     tippen(kind<QLineEdit>(&f, "Text58"), QStringLiteral("2,5"));
     EXPECT_EQ(kind<QLineEdit>(&f, "Text58")->text(), QStringLiteral("2.5"));
-    kind<QLineEdit>(&f, "Text57")->setText(QStringLiteral("abc"));
+    kind<QLineEdit>(&f, "Text57")->clear();
     kind<QLineEdit>(&f, "Text1")->setText(QStringLiteral("Liste der Firma "));
     kind<QLineEdit>(&f, "Text2")->setText(QStringLiteral("Seitenende"));
     kind<QLineEdit>(&f, "Text4")->setText(QStringLiteral("27.5"));
@@ -146,6 +149,22 @@ TEST_F(KopfFussEditor, AbbrechenSpeichertNichtsSchriftGiltAberSofort) {
     EXPECT_FALSE(QFile::exists(mandantendatei_pfad()));
     EXPECT_EQ(DruckLayout.Rand_oben, 2);
     EXPECT_EQ(DruckLayout.ZEICHEN_FIRMA2.Name, QStringLiteral("Times New Roman"));
+}
+
+// The margins and the places of head and foot line, typed and pasted with every text of the
+// table: OK stores the number each box read, or nothing with the words beside the box and the
+// editor open.
+TEST_F(KopfFussEditor, LaengenGetipptWieEingefuegt) {
+    druck::Form81a f;
+    const std::map<QString, double*> ziele{
+        {QStringLiteral("Text56"), &DruckLayout.Rand_oben},     {QStringLiteral("Text57"), &DruckLayout.Rand_unten},
+        {QStringLiteral("Text58"), &DruckLayout.Rand_links},    {QStringLiteral("Text59"), &DruckLayout.Zeichen_oben},
+        {QStringLiteral("Text3"), &DruckLayout.Kopfzeile_oben}, {QStringLiteral("Text4"), &DruckLayout.Fusszeile_oben}};
+    const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
+    std::vector<Zahlbox> boxen;
+    for (const auto& [name, ziel] : ziele) boxen.push_back(freie_zahlbox(name, false));
+    zahlboxen_durchgehen(&f, boxen, b);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 }  // namespace

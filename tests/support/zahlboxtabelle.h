@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,32 @@ struct Zahlboxbefehl {
     // 0 in cents with its own message.
     std::function<bool(double)> speichert = [](double) { return true; };
 };
+
+// The command of a window whose boxes each store into a number held in memory (ziele, by box
+// name): before each case the window is shown and the number marked as not stored; after the
+// command run by befehl a number still marked was not stored, and the window is still open.
+// gelesen gives what the store keeps of a number stored (the number itself where none is given,
+// or say the value its settings file holds).
+inline Zahlboxbefehl zahlboxbefehl_markiert(QWidget* fenster, std::map<QString, double*> ziele,
+                                            std::function<void()> befehl,
+                                            std::function<double(const Zahlbox&)> gelesen = {}) {
+    static constexpr double MARKE = -777;
+    Zahlboxbefehl b;
+    b.vorbereiten = [fenster, ziele](const Zahlbox& box, const Zahlfall&) {
+        fenster->show();
+        *ziele.at(box.name) = MARKE;
+    };
+    b.ausfuehren = [befehl](const Zahlbox&) { befehl(); };
+    b.gespeichert = [fenster, ziele, gelesen](const Zahlbox& box) -> std::optional<double> {
+        const double wert = *ziele.at(box.name);
+        if (wert == MARKE) {
+            EXPECT_TRUE(fenster->isVisible());
+            return std::nullopt;
+        }
+        return gelesen ? gelesen(box) : wert;
+    };
+    return b;
+}
 
 inline QLineEdit* zahlbox_finden(QWidget* fenster, const QString& name) {
     auto* box = fenster->findChild<QLineEdit*>(name);
