@@ -234,7 +234,7 @@ QWidget* Form81::seite_anlegen(int index) {
         // balance's fields swallow Enter.
         const bool zahlbox = f.wert != &L::FO_KP_VON && f.wert != &L::FO_KP_BIS;
         if (zahlbox)
-            grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel(false));
+            grundlage::zahlbox_einrichten(feld, druck::laengenregel());
         else
             druck::komma_zu_punkt_anbinden(feld);
         if (index == 0) grundlage::eingabetaste_anbinden(feld);

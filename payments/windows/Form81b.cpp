@@ -116,7 +116,7 @@ QWidget* Form81b::seite_anlegen(int variante) {
         k->setMaximumWidth(70);
         // A position in centimetres from the edge of the slip as the window shows it, to the
         // hundredth; a German number taken as typed.
-        grundlage::zahlbox_einrichten(k, grundlage::zahlregel(2, grundlage::ZAHLBOX_HOECHSTENS, false));
+        grundlage::zahlbox_einrichten(k, druck::laengenregel(2));
         grundlage::eingabetaste_anbinden(k);
         return k;
     };

@@ -28,7 +28,7 @@ QLineEdit* randfeld(QWidget* eltern, const char* name, double wert) {
     f->setObjectName(QLatin1String(name));
     grundlage::eingabetaste_anbinden(f);
     // A margin in centimetres, a German number taken as typed.
-    grundlage::zahlbox_einrichten(f, grundlage::freie_zahlregel(false));
+    grundlage::zahlbox_einrichten(f, druck::laengenregel());
     return f;
 }
 }  // namespace

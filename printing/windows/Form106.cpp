@@ -129,7 +129,7 @@ QLineEdit* briefkopf_textfeld(const char* name, QWidget* eltern) {
     feld->setObjectName(QLatin1String(name));
     // A position in centimetres from the edge of the sheet as the window shows it, to the
     // hundredth; a German number taken as typed.
-    grundlage::zahlbox_einrichten(feld, grundlage::zahlregel(2, grundlage::ZAHLBOX_HOECHSTENS, false));
+    grundlage::zahlbox_einrichten(feld, laengenregel(2));
     grundlage::eingabetaste_anbinden(feld);
     return feld;
 }

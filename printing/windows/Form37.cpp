@@ -34,7 +34,7 @@ QLineEdit* randfeld(const char* name, const QString& beschriftung, QFormLayout* 
     zeile->addWidget(new QLabel(QStringLiteral("cm"), eltern));
     aufbau->addRow(beschriftung, zeile);
     // Centimetres from the edge of the sheet, a German number taken as typed.
-    grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel(false));
+    grundlage::zahlbox_einrichten(feld, laengenregel());
     return feld;
 }
 

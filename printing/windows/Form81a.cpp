@@ -30,7 +30,7 @@ QLineEdit* kopffeld(const char* name, QWidget* eltern, bool laenge) {
     f->setObjectName(QLatin1String(name));
     grundlage::eingabetaste_anbinden(f);
     // A length in centimetres from the edge of the sheet, a German number taken as typed.
-    if (laenge) grundlage::zahlbox_einrichten(f, grundlage::freie_zahlregel(false));
+    if (laenge) grundlage::zahlbox_einrichten(f, laengenregel());
     return f;
 }
 

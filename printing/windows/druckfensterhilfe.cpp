@@ -1,5 +1,6 @@
 #include "printing/windows/druckfensterhilfe.h"
 
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/diagramm.h"
 #include "foundation/windows/fensterdienste.h"
 #include "printing/druckerausgabe.h"
@@ -82,6 +83,8 @@ void komma_zu_punkt_anbinden(QLineEdit* feld) {
         feld->setCursorPosition(stelle);
     });
 }
+
+Zahlregel laengenregel(int stellen) { return grundlage::zahlregel(stellen, 999999999.9999, false); }
 
 namespace {
 class Klickfilter : public QObject {

@@ -2,6 +2,7 @@
 // What the windows of the print engine share: the common dialogs (printer set-up, font,
 // PDF file), which tests replace, and small input helpers.
 #include "foundation/druckeinstellungen.h"
+#include "foundation/zahleingabe.h"
 
 #include <QObject>
 #include <QString>
@@ -61,6 +62,10 @@ void schriftknopf_anbinden(QPushButton* knopf, Standarddialog* dialog, SchriftSa
 
 // A comma typed into the text box becomes a point.
 void komma_zu_punkt_anbinden(QLineEdit* feld);
+// The rule of a box where a length on the sheet is typed in centimetres (a margin, a place):
+// no sign, and no more than the settings file keeps of it in its plain form and shows again,
+// at most 4 decimals (fewer where the window shows fewer) and below a thousand million.
+Zahlregel laengenregel(int stellen = 4);
 // A click on the widget (a label) calls the function.
 void klick_anbinden(QWidget* element, std::function<void()> aktion);
 // A number with at most two decimals in the German form; a whole number keeps its

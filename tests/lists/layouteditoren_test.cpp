@@ -167,11 +167,10 @@ TEST_F(Layouteditoren, ListenlayoutPositionenGetipptWieEingefuegt) {
                                            {QStringLiteral("Text56"), &DruckLayout.FO_KP_KONTEN_ART},
                                            {QStringLiteral("Text55"), &DruckLayout.FO_BI_SUMME}};
     const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
-    zahlboxen_durchgehen(
-        &f,
-        {freie_zahlbox(QStringLiteral("Text1"), false), freie_zahlbox(QStringLiteral("Text38"), false),
-         freie_zahlbox(QStringLiteral("Text56"), false), freie_zahlbox(QStringLiteral("Text55"), false)},
-        b);
+    zahlboxen_durchgehen(&f,
+                         {laengenbox(QStringLiteral("Text1")), laengenbox(QStringLiteral("Text38")),
+                          laengenbox(QStringLiteral("Text56")), laengenbox(QStringLiteral("Text55"))},
+                         b);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 

@@ -73,8 +73,7 @@ TEST_F(Mahntexte, RaenderGetipptWieEingefuegt) {
                                            {QStringLiteral("Text58"), &DruckLayout.Rand_links},
                                            {QStringLiteral("Text59"), &DruckLayout.Zeichen_oben}};
     const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { klicken(f, "Command3D1"); });
-    zahlboxen_durchgehen(
-        &f, {freie_zahlbox(QStringLiteral("Text56"), false), freie_zahlbox(QStringLiteral("Text59"), false)}, b);
+    zahlboxen_durchgehen(&f, {laengenbox(QStringLiteral("Text56")), laengenbox(QStringLiteral("Text59"))}, b);
 }
 
 }  // namespace

@@ -347,9 +347,7 @@ TEST_F(Fenster, LayoutEditorPositionenGetipptWieEingefuegt) {
     };
     const Zahlboxbefehl b = zahlboxbefehl_markiert(
         &f, ziele, [&] { kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click(); }, gelesen);
-    const auto stelle = [](const char* name) {
-        return Zahlbox{QLatin1String(name), 2, grundlage::ZAHLBOX_HOECHSTENS, false};
-    };
+    const auto stelle = [](const char* name) { return laengenbox(QLatin1String(name), 2); };
     zahlboxen_durchgehen(&f, {stelle("Text1"), stelle("Text61")}, b);
 }
 

@@ -369,7 +369,7 @@ TEST_F(FensterTest, Form37RaenderGetipptWieEingefuegt) {
     std::vector<Zahlbox> boxen;
     for (const auto& [name, ort] : orte) {
         ziele[name] = ort.first;
-        boxen.push_back(freie_zahlbox(name, false));
+        boxen.push_back(laengenbox(name));
     }
     // What the settings file holds of the box's number.
     const auto gelesen = [&](const Zahlbox& box) {
@@ -380,6 +380,19 @@ TEST_F(FensterTest, Form37RaenderGetipptWieEingefuegt) {
                          zahlboxbefehl_markiert(
                              &f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); }, gelesen));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // The shortest length stored is shown again as a number its box takes.
+    {
+        druck::Form37 g;
+        g.show();
+        zahl_tippen(kind<QLineEdit>(&g, "Text3"), "0,0001");
+        kind<QPushButton>(&g, "befehl1")->click();
+        EXPECT_FALSE(g.isVisible());
+    }
+    druck::Form37 h;
+    const Zahlbefund gezeigt = grundlage::zahlbox_lesen(kind<QLineEdit>(&h, "Text3"));
+    EXPECT_EQ(gezeigt.art, Zahlbefund::Art::Zahl) << kind<QLineEdit>(&h, "Text3")->text().toStdString();
+    EXPECT_EQ(gezeigt.wert, 0.0001);
 }
 
 class BriefkopffensterTest : public FensterTest {
@@ -467,7 +480,7 @@ TEST_F(BriefkopffensterTest, FailedWriteOfKoordStaIsReported) {
 // or nothing with the words beside the box and the window open.
 TEST_F(BriefkopffensterTest, PositionenGetipptWieEingefuegt) {
     druck::Form106 f;
-    const auto stelle = [](const QString& name) { return Zahlbox{name, 2, grundlage::ZAHLBOX_HOECHSTENS, false}; };
+    const auto stelle = [](const QString& name) { return laengenbox(name, 2); };
     Zahlboxbefehl aendern;
     aendern.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
         f.show();

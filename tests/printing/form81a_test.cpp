@@ -162,7 +162,7 @@ TEST_F(KopfFussEditor, LaengenGetipptWieEingefuegt) {
         {QStringLiteral("Text3"), &DruckLayout.Kopfzeile_oben}, {QStringLiteral("Text4"), &DruckLayout.Fusszeile_oben}};
     const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
     std::vector<Zahlbox> boxen;
-    for (const auto& [name, ziel] : ziele) boxen.push_back(freie_zahlbox(name, false));
+    for (const auto& [name, ziel] : ziele) boxen.push_back(laengenbox(name));
     zahlboxen_durchgehen(&f, boxen, b);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

@@ -36,6 +36,9 @@ inline Zahlbox freie_zahlbox(const QString& name, bool vorzeichen = true) {
     return {name, grundlage::ZAHLBOX_STELLEN, grundlage::ZAHLBOX_HOECHSTENS, vorzeichen};
 }
 inline Zahlbox centbox(const QString& name) { return {name, 2, grundlage::ZAHLBOX_HOECHSTENS, true}; }
+// A length on the printed sheet in centimetres as a settings file keeps it in its plain form and
+// a layout window shows it again: no sign, at most 4 decimals (or fewer), below a thousand million.
+inline Zahlbox laengenbox(const QString& name, int stellen = 4) { return {name, stellen, 999999999.9999, false}; }
 
 // What the table does with a window: before each case the other fields are filled (the case
 // is given, so that a box beside it can balance it); then the text is given and the command
