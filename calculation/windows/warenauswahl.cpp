@@ -49,10 +49,14 @@ const Dokumentzeile* Abgefragte_Zeile = nullptr;
 
 double menge_erfragen(const Dokumentzeile& zeile) {
     Eingabemenge = 1;
-    // Known to the prompt only while it is asked.
-    Abgefragte_Zeile = &zeile;
+    // Known to the prompt only while it is asked, however the prompt ends.
+    struct Abfrage {
+        explicit Abfrage(const Dokumentzeile& z) { Abgefragte_Zeile = &z; }
+        ~Abfrage() { Abgefragte_Zeile = nullptr; }
+        Abfrage(const Abfrage&) = delete;
+        Abfrage& operator=(const Abfrage&) = delete;
+    } abfrage(zeile);
     hostmodul().menge_abfragen();
-    Abgefragte_Zeile = nullptr;
     return Eingabemenge;
 }
 
