@@ -2,6 +2,7 @@
 // pick windows of the article program, each driven by its controls up to the hand-over;
 // the quantity prompt stands in with a fixed answer.
 #include "kalkulationstest.h"
+#include "druckseiten.h"
 #include "pdfseite.h"
 #include "steuerelemente.h"
 #include "zahlfaelle.h"
@@ -23,6 +24,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/benachrichtigung.h"
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
@@ -1535,8 +1537,8 @@ TEST_F(Auswahlzeile, NeuesDokumentBeginntMitDenGespeichertenGrundsaetzen) {
 
 // Words typed for a "Zwischen-Summe" in the text box stay with the line, added with
 // "Hinzufüg." at the end and inserted with "Einfügen" at row 2: the grid shows them, the file
-// keeps them, and on paper they stand on the subtotal's line beside its amount. Every kind
-// offers the text box ("&No/Al" shows it for each).
+// keeps them, and on paper they stand on the subtotal's line beside its amount; a page break
+// keeps its words as well. Every kind offers the text box ("&No/Al" shows it for each).
 TEST_F(Auswahlzeile, ZwischensummeBehaeltIhrenGetipptenText) {
     Dokumentzeile kabel = position(1, 10, 1), dose = position(1, 20, 1);
     kabel.Langtext = QStringLiteral("Kabel");
@@ -1587,10 +1589,23 @@ TEST_F(Auswahlzeile, ZwischensummeBehaeltIhrenGetipptenText) {
     EXPECT_EQ(gelesen.zeile(4).Langtext, QStringLiteral("Summe netto"));
 
     const QString pdf = programmordner() + QStringLiteral("zwischensumme.pdf");
+    rechnungsspalten_lesen();  // the client's print settings, as a document's beginning reads them
     ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
     const PdfDokument w = pdf_lesen(pdf);
     ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
     EXPECT_EQ(w.druckzeile(QStringLiteral("Bad")), QStringLiteral("Zwischensumme Bad 10,00"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("netto")), QStringLiteral("Summe netto 20,00"));
+    // The page whole: nothing overlaps, nothing leaves the printable area.
+    for (const PdfSeite& seite : w.seiten) EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
+
+    // A page break keeps its words too; the grid shows them after its mark.
+    tabellenzeile_klicken(f.Gitter0, 5);
+    f.Combo1->setCurrentIndex(ZA_SEITENVORSCHUB);
+    panel_schreiben(panel_text(f), QStringLiteral("Teil 2"));
+    knopf(f, "command2")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(Dokument.zeile(5).Zeilenart, ZA_SEITENVORSCHUB);
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Teil 2"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("( - MANUELLER SEITENVORSCHUB - ) Teil 2"));
     Dokument_gespeichert = -1;
 }
