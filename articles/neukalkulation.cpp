@@ -37,6 +37,20 @@ Laufergebnis artikel_neu_berechnen_lauf(Datenbank& db, const QString& praefix, d
                                         melder, block);
 }
 
+QString neuberechnung_bericht(const Laufergebnis& e) {
+    // After an error its box names it, and the report says how far the run came.
+    Laufergebnis stand = e;
+    if (stand.gescheitert) {
+        stand.gescheitert = false;
+        stand.abgebrochen = true;
+    }
+    return laufbericht(stand, QStringLiteral("Neu-Berechnung"),
+                       {QStringLiteral("neu berechnet"), QStringLiteral("ohne Listenpreis (nur der Faktor gesetzt)"),
+                        QStringLiteral("mit einem Materialpreis, der nicht in sein Feld passt (nur der "
+                                       "Faktor gesetzt)"),
+                        QString()});
+}
+
 std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const QString& faktor,
                                                   const Laufmelder& melder) {
     if (meldung_zeigen(QStringLiteral("Die Artikel werden neu berechnet. Dies kann allerdings mehrere Stunden dauern. "
@@ -60,18 +74,7 @@ std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const 
     warten_beginnen();
     const Laufergebnis e = artikel_neu_berechnen_lauf(Artikeldatenbank, praefix, f, melder);
     warten_beenden();
-    // After an error its box names it, and the report says how far the run came.
-    Laufergebnis stand = e;
-    if (stand.gescheitert) {
-        stand.gescheitert = false;
-        stand.abgebrochen = true;
-    }
-    const QString bericht =
-        laufbericht(stand, QStringLiteral("Neu-Berechnung"),
-                    {QStringLiteral("neu berechnet"), QStringLiteral("ohne Listenpreis (nur der Faktor gesetzt)"),
-                     QStringLiteral("mit einem Materialpreis, der nicht in sein Feld passt (nur der "
-                                    "Faktor gesetzt)"),
-                     QString()});
+    const QString bericht = neuberechnung_bericht(e);
     if (e.gescheitert)
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(e.fehlernummer) +
                             QStringLiteral("\r\n") + e.fehlertext + QStringLiteral("\r\n\r\n") + bericht,

@@ -22,6 +22,10 @@ enum Neuberechnungszaehler {
 Laufergebnis artikel_neu_berechnen_lauf(Datenbank& db, const QString& praefix, double faktor, const Laufmelder& melder,
                                         int64_t block = ARTIKELLAUF_BLOCK);
 
+// The report of a run that ended: how many articles it computed, passed over and why, and for
+// a run stopped early where it stopped (the error itself is named in its own box).
+QString neuberechnung_bericht(const Laufergebnis& e);
+
 // The button "weiter >>": asks whether to begin, checks the prefix and the factor text
 // (read by the leading-number rule; it must be greater than 0), runs the recalculation on
 // the article database with the caller's progress display and reports the outcome. Empty

@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <fcntl.h>
@@ -21,6 +23,9 @@ namespace {
 
 struct IniInhalt {
     QStringList zeilen;
+    // Read as UTF-8 (an editor wrote it so), and whether it began with the byte order mark.
+    bool utf8 = false;
+    bool bom = false;
     // folded section -> folded key -> value
     QHash<QString, QHash<QString, QString>> werte;
     QHash<QString, QList<QPair<QString, QString>>> reihenfolge;
@@ -81,16 +86,31 @@ bool schluessel_der_zeile(const QString& zeile, QString& schluessel, QString& we
     return !schluessel.isEmpty();
 }
 
+// A file whose bytes are valid UTF-8 and hold a character beyond ASCII (or begin with the byte
+// order mark) was written so by an editor: it is read as UTF-8. Any other file is code page
+// 1252, as the suite writes its files.
+bool als_utf8_lesen(const QByteArray& bytes) {
+    if (!bytes.startsWith("\xEF\xBB\xBF") &&
+        std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QStringDecoder pruefung(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString probe = pruefung(bytes);
+    return !pruefung.hasError();
+}
+
 IniInhalt zerlegen(const QByteArray& bytes) {
     IniInhalt inhalt;
-    qsizetype anfang = 0;
+    inhalt.utf8 = als_utf8_lesen(bytes);
+    inhalt.bom = inhalt.utf8 && bytes.startsWith("\xEF\xBB\xBF");
+    qsizetype anfang = inhalt.bom ? 3 : 0;
     const qsizetype n = bytes.size();
     while (anfang < n) {
         qsizetype ende = bytes.indexOf('\n', anfang);
         if (ende < 0) ende = n;
         qsizetype e = ende;
         if (e > anfang && bytes[e - 1] == '\r') --e;
-        inhalt.zeilen.append(ansi_nach_text(bytes.constData() + anfang, e - anfang));
+        inhalt.zeilen.append(inhalt.utf8 ? QString::fromUtf8(bytes.constData() + anfang, e - anfang)
+                                         : ansi_nach_text(bytes.constData() + anfang, e - anfang));
         anfang = ende + 1;
     }
     QString abschnitt;
@@ -260,6 +280,25 @@ bool zeilen_aendern(QStringList& zeilen, const Einzelaenderung& a) {
     return true;
 }
 
+// The lines as the file is written: in code page 1252, the suite's own, also where the file
+// was read as UTF-8 (every umlaut and every other character it holds has its 1252 byte); a
+// UTF-8 file that holds a character 1252 lacks stays UTF-8, as it was, so that no character
+// of it becomes "?".
+QByteArray dateiinhalt(const IniInhalt& inhalt) {
+    const auto ohne_1252 = [](const QString& zeile) {
+        return std::any_of(zeile.cbegin(), zeile.cend(),
+                           [](QChar c) { return zeichen_nach_ansi(c) == '?' && c != u'?'; });
+    };
+    const bool utf8 = inhalt.utf8 && std::any_of(inhalt.zeilen.cbegin(), inhalt.zeilen.cend(), ohne_1252);
+    QByteArray bytes;
+    if (utf8 && inhalt.bom) bytes += "\xEF\xBB\xBF";
+    for (const QString& z : inhalt.zeilen) {
+        bytes += utf8 ? z.toUtf8() : text_nach_ansi(z);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 // One locked read, the changes (built from what was read) in their order, one atomic
 // replace. The builder may refuse (false): nothing is written then.
 bool aendern_nach_inhalt(const QString& datei,
@@ -290,11 +329,7 @@ bool aendern_nach_inhalt(const QString& datei,
     for (const Einzelaenderung& a : aenderungen) geaendert = zeilen_aendern(zeilen, a) || geaendert;
     if (!geaendert) return true;
 
-    QByteArray bytes;
-    for (const QString& z : zeilen) {
-        bytes += text_nach_ansi(z);
-        bytes += "\r\n";
-    }
+    const QByteArray bytes = dateiinhalt(inhalt);
     if (!datei_atomar_schreiben(pfad, bytes, fehler)) return false;
     QMutexLocker p(&puffer_sperre());
     puffer().remove(pfad);

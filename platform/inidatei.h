@@ -1,7 +1,9 @@
 #pragma once
 // INI files with the behaviour of the old profile functions: section and key names
 // compare without regard to case, a missing file, section or key gives the default,
-// a write creates what is missing. Files are code page 1252 with CR LF lines.
+// a write creates what is missing. Files are code page 1252 with CR LF lines; a file an
+// editor wrote in UTF-8 (its bytes valid UTF-8, with a character beyond ASCII) is read as
+// UTF-8, and a write stores it in 1252 unless it holds a character 1252 lacks.
 // A write is a locked read, change and atomic replace, so writers of different keys
 // of one file, in any process, never lose each other's keys.
 #include <QList>

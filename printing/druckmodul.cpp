@@ -416,10 +416,29 @@ void druck_tabellenzeile_ausgeben(int16_t ziel, double y_cm, std::initializer_li
     druck_tabellenzeile_ausgeben(ziel, y_cm, alle);
 }
 
-void druck_schrift_setzen(int16_t ziel, int16_t fett, int16_t kursiv, QString& name, double& groesse,
-                          int16_t unterstrichen) {
+namespace {
+
+// What a print makes of a font name and size that a layout leaves empty.
+void schrift_ergaenzen(QString& name, double& groesse) {
     if (name.trimmed().size() < 3) name = QStringLiteral("Arial");
     if (groesse <= 0) groesse = 9;
+}
+
+}  // namespace
+
+Druckschrift druckschrift_der_gruppe(const SchriftSatz& g) {
+    Druckschrift s;
+    s.Name = g.Name;
+    s.Groesse = g.Groesse;
+    schrift_ergaenzen(s.Name, s.Groesse);
+    s.Fett = g.Fett != 0;
+    s.Kursiv = g.Kursiv != 0;
+    return s;
+}
+
+void druck_schrift_setzen(int16_t ziel, int16_t fett, int16_t kursiv, QString& name, double& groesse,
+                          int16_t unterstrichen) {
+    schrift_ergaenzen(name, groesse);
     Druckschrift& s = flaeche(ziel).schrift;
     s.Fett = fett != 0;
     s.Kursiv = kursiv != 0;

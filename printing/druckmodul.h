@@ -5,6 +5,7 @@
 // values are centimetres, drawn at cm x 567. The engine emits its operations to the
 // sink of the target and tells the status line, the busy pointer and the windows
 // through the observer.
+#include "foundation/druckeinstellungen.h"
 #include "printing/druckausgabe.h"
 
 #include <QString>
@@ -117,8 +118,13 @@ struct Tabellenspalte {
 // Up to nine columns; columns not given are printed as x 0 with an empty text.
 void druck_tabellenzeile_ausgeben(int16_t ziel, double y_cm, std::initializer_list<Tabellenspalte> spalten);
 void druck_tabellenzeile_ausgeben(int16_t ziel, double y_cm, const std::array<Tabellenspalte, 9>& spalten);
+// A name of fewer than three characters prints in Arial, a size of 0 or less at 9 points;
+// name and groesse receive what is set.
 void druck_schrift_setzen(int16_t ziel, int16_t fett, int16_t kursiv, QString& name, double& groesse,
                           int16_t unterstrichen);
+// The font a print sets for a layout's font group (by the rule of druck_schrift_setzen): what a
+// window shows in the printed font of a text takes.
+Druckschrift druckschrift_der_gruppe(const SchriftSatz& s);
 double druck_breite_lesen(int16_t ziel);
 double druck_hoehe_lesen(int16_t ziel);
 double druck_x_lesen(int16_t ziel);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace artikel {
 
 Form142::Form142(QWidget* eltern) : QWidget(eltern) {
@@ -48,6 +50,7 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     Label2 = new QLabel(feld);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setStyleSheet(QStringLiteral("background: white;"));
+    Label2->setWordWrap(true);
     Label2->hide();
     Command4 = new QPushButton(QStringLiteral("weiter >>"), feld);
     Command4->setObjectName(QStringLiteral("Command4"));
@@ -80,8 +83,13 @@ void Form142::neu_berechnen() {
     };
     // A factor that is no number is said beside it, and nothing is calculated.
     if (!grundlage::zahlbox_pruefen(Text2)) return;
-    artikel_neu_berechnen(Text1->text(), Text2->text(), melder);
+    const std::optional<Laufergebnis> e = artikel_neu_berechnen(Text1->text(), Text2->text(), melder);
     delete anzeige;
+    // The progress line of a run that has ended says so, with its report: the window stays for
+    // the next group, and shows no article count as if the run went on.
+    if (!e) return;
+    Label2->setText(QString(neuberechnung_bericht(*e)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label2->show();
 }
 
 namespace {

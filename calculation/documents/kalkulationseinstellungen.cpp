@@ -138,6 +138,11 @@ Speicherergebnis grundverrechnungssaetze_schreiben() {
     return e;
 }
 
+void grundsaetze_in_dokument() {
+    grundverrechnungssaetze_lesen();
+    Dokument.Stundensaetze = Verrechnungssatz.Grundstundensaetze;
+}
+
 Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt) {
     // The nine keys are the shared calculation settings group.
     return kalkeinstellungen_speichern(abschnitt);
@@ -166,8 +171,7 @@ void mandant_einstellungen_laden(int16_t meldung) {
     QString abschnitt;
     kalkulationsdruck_einstellungen_lesen(abschnitt);
     seitenzahl_lesen(vorsatz);
-    grundverrechnungssaetze_lesen();
-    Dokument.Stundensaetze = Verrechnungssatz.Grundstundensaetze;
+    grundsaetze_in_dokument();
     Anzeige.verrechnungssaetze_auflisten();
     kalkulationsdateien_laden(meldung);
     dateiliste_lesen();

@@ -58,6 +58,10 @@ Speicherergebnis kalkulationsdruck_einstellungen_schreiben(QString& abschnitt);
 // The three base rates and their names.
 void grundverrechnungssaetze_lesen();
 Speicherergebnis grundverrechnungssaetze_schreiben();
+// The base rates as the client's settings hold them now (read anew: another program may have
+// stored others) become the document's hourly rates: what a new document begins with. A
+// document on the sheet keeps its own rates until the header dialog takes the base rates.
+void grundsaetze_in_dokument();
 // The nine calculation settings of the shared settings dialog, in the sections abschnitt +
 // "Allgemein" and abschnitt + "Rechnung".
 Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt);

@@ -24,6 +24,8 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/druckausgabe.h"
+#include "printing/druckmodul.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,14 +200,6 @@ void Form73::anzeige_einrichten() {
     Anzeige.dokumenttitel_anzeigen = [this] {
         Anzeige.hauptfenster_titel(Dokumentname);
         dokumentart_zeigen();
-        // The kind's name in the font the printed title has.
-        const SchriftSatz& s = DruckLayout.RE_Dokument_Art;
-        if (s.Name.trimmed().isEmpty() || s.Groesse <= 0) return;
-        QFont schrift(s.Name);
-        schrift.setPointSizeF(s.Groesse);
-        schrift.setBold(s.Fett != 0);
-        schrift.setItalic(s.Kursiv != 0);
-        Label2->setFont(schrift);
     };
 }
 
@@ -255,7 +249,10 @@ void Form73::regeln_verbinden() {
 }
 
 void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
+    // Every kind takes the words typed for it (zeile_aus_eingabe), so every kind offers the
+    // text box; a position the rest, a title line its title.
     std::array<bool, 16> sichtbar{};
+    sichtbar[3] = true;
     bool listen = false;
     switch (art) {
     case ZA_POSITION:
@@ -263,15 +260,9 @@ void Form73::eingabefelder_sichtbar_setzen(int16_t art) {
         sichtbar.fill(true);
         listen = true;
         break;
-    case ZA_TEXT:
-    case ZA_MWST:
-    case ZA_SUMME:
-    case ZA_LOSKOPF:
-    case ZA_LOSSUMME:
-    case ZA_ZUSCHLAG: sichtbar[3] = true; break;
     case ZA_TITELKOPF:
     case ZA_TITELSUMME:
-    case ZA_TITELZUSAMMENSTELLUNG: sichtbar[0] = sichtbar[3] = true; break;
+    case ZA_TITELZUSAMMENSTELLUNG: sichtbar[0] = true; break;
     default: break;
     }
     feld_sichtbar_ = sichtbar;
@@ -632,8 +623,10 @@ void Form73::neues_dokument_leiste() {
         return;
     if (!ungespeichertes_dokument_sichern(this)) return;
     // The header's project, accounts and address key go with the customer too: a new
-    // document takes nothing of the previous one, nor its file name.
+    // document takes nothing of the previous one, nor its file name; it is priced at the base
+    // rates stored now.
     dokument_leeren();
+    grundsaetze_uebernehmen();
     Dokumentname.clear();
     Anzeige.hauptfenster_titel(QString());
     arbeitsblatt_auffrischen();
@@ -716,6 +709,13 @@ void Form73::dokumentart_zeigen() {
     const int art = std::clamp<int>(Dokument.Dokumentart_Index, 0, DOKUMENTARTEN_LETZTE);
     if (Combo2->count() > art) Combo2->setCurrentIndex(art);
     Label2->setText(Dokumentarten[static_cast<size_t>(art)].Name);
+    // The kind's name in the font the printed title has, in a new document as in one opened.
+    const Druckschrift d = druckschrift_der_gruppe(DruckLayout.RE_Dokument_Art);
+    QFont schrift(Schriftmetrik::familie(d.Name));
+    schrift.setPointSizeF(d.Groesse);
+    schrift.setBold(d.Fett);
+    schrift.setItalic(d.Kursiv);
+    Label2->setFont(schrift);
 }
 
 void Form73::dateiliste_zeigen() {

@@ -287,10 +287,6 @@ void Form73::aufbauen() {
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setMinimumSize(300, 40);
     Label2->installEventFilter(this);
-    QFont gross = Label2->font();
-    gross.setPointSize(16);
-    gross.setBold(true);
-    Label2->setFont(gross);
     Combo2 = new QComboBox(Kopfblock);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->hide();

@@ -39,7 +39,12 @@ QString zeilenzelle(int n, int spalte) {
         return (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) && z.Menge != 0 ? z.Mengeneinheit
                                                                                             : QString();
     case 6:
-        if (z.Zeilenart == ZA_SEITENVORSCHUB) return QStringLiteral("( - MANUELLER SEITENVORSCHUB - )");
+        // A page break is marked, with the words it holds after the mark.
+        if (z.Zeilenart == ZA_SEITENVORSCHUB) {
+            const QString text = zeilentext(z);
+            return QStringLiteral("( - MANUELLER SEITENVORSCHUB - )") +
+                   (text.trimmed().isEmpty() ? QString() : QLatin1Char(' ') + text);
+        }
         return zeilentext(z);
     case 7: return position_kalkulierbar(z) ? betrag(z.EP) : QString();
     case 8:

@@ -46,12 +46,20 @@ void neues_dokument_fragen(QWidget* fenster, int16_t fragen) {
     neues_dokument_beginnen(fenster);
 }
 
+void grundsaetze_uebernehmen() {
+    grundsaetze_in_dokument();
+    zeitensaetze_setzen(Verrechnungssatz.Grundstundensaetze);
+    Anzeige.verrechnungssaetze_auflisten();
+}
+
 bool neues_dokument_beginnen(QWidget* fenster) {
     if (!ungespeichertes_dokument_sichern(fenster)) return false;
     warten_beginnen();
     // dokument_leeren empties the whole header (the previous customer's address, accounts,
-    // object and project too); the date is shown as today.
+    // object and project too); the date is shown as today. The document is priced at the
+    // base rates stored now, not at those of the document before.
     dokument_leeren();
+    grundsaetze_uebernehmen();
     Dokument.Kopf.Datum = 0;
     Dokumentname.clear();
     Anzeige.hauptfenster_titel(QString());
@@ -71,6 +79,8 @@ bool neues_dokument_beginnen(QWidget* fenster) {
     }
     warten_beginnen();
     rechnungsspalten_lesen();
+    // The kind's name in the title font just read.
+    Anzeige.dokumenttitel_anzeigen();
     Anzeige.arbeitsblatt_zeigen();
     warten_beenden();
     return true;
@@ -172,6 +182,11 @@ bool dokument_laden(QString& name, QWidget* fenster) {
     // The file is read into a copy first: a damaged file leaves the document on the sheet.
     const Kalkulationsdokument vorher = Dokument;
     dokument_leeren();
+    // A file keeps the rates it stores; one of an early version, which stores none, is priced
+    // as a new document is. The document is shown and printed with the client's print
+    // settings as they stand now, as a new one is.
+    grundsaetze_uebernehmen();
+    rechnungsspalten_lesen();
     // A document read counts as stored, or as changed where the reading had to round it.
     const bool gelesen = dokumentdatei_lesen(name);
     std::optional<Summenabgleich> abgleich;

@@ -30,6 +30,10 @@ bool dokument_speichern_unter(QWidget* fenster, int16_t nachbereiten, int16_t mo
 // them handed to the labour-times window: what the program runs at its start, at a change of
 // client and when a new document chose one.
 void mandant_einstellungen_uebernehmen();
+// The base rates the client's settings hold now (read anew) become the document's hourly
+// rates and the labour-times window's, and the worksheet lists their names: what a new
+// document, the program's start and a file that stores no rates begin with.
+void grundsaetze_uebernehmen();
 // The file dialog, then dokument_laden; a cancelled dialog changes nothing but the name.
 void dokument_oeffnen(QWidget* fenster);
 // Empties the document and reads the file; true when the file was taken (the worksheet is

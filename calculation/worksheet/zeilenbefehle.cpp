@@ -75,23 +75,18 @@ void eingabe_uebernehmen(Dokumentzeile& z, const Dokumentzeile& e) {
 }
 
 // What a new line of its kind takes of the line being edited (the boxes the kind shows): a
-// position all of it; a text, VAT, sum, batch or surcharge line its text; a title line its
-// title and text; a subtotal, rule, page break or empty line nothing. Its price is then that
-// of the costs it keeps.
+// position all of it; every other kind the text typed for it (a subtotal, a rule or a page
+// break prints its words as a text line does, and the file keeps them), a title line its title
+// too. Its price is then that of the costs it keeps.
 Eingabezeile nach_art(const Eingabezeile& e) {
     const int16_t art = e.zeile.Zeilenart;
     if (positionsart(art)) return e;
     Eingabezeile n;
     n.zeile.Zeilenart = art;
-    const bool titel = art == ZA_TITELKOPF || art == ZA_TITELSUMME || art == ZA_TITELZUSAMMENSTELLUNG;
-    const bool text = titel || art == ZA_TEXT || art == ZA_MWST || art == ZA_SUMME || art == ZA_LOSKOPF ||
-                      art == ZA_LOSSUMME || art == ZA_ZUSCHLAG;
-    if (titel) n.zeile.Titel = e.zeile.Titel;
-    if (text) {
-        n.zeile.Textwahl = e.zeile.Textwahl;
-        (n.zeile.Textwahl != 0 ? n.zeile.Kurztext : n.zeile.Langtext) =
-            e.zeile.Textwahl != 0 ? e.zeile.Kurztext : e.zeile.Langtext;
-    }
+    if (art == ZA_TITELKOPF || art == ZA_TITELSUMME || art == ZA_TITELZUSAMMENSTELLUNG) n.zeile.Titel = e.zeile.Titel;
+    n.zeile.Textwahl = e.zeile.Textwahl;
+    (n.zeile.Textwahl != 0 ? n.zeile.Kurztext : n.zeile.Langtext) =
+        e.zeile.Textwahl != 0 ? e.zeile.Kurztext : e.zeile.Langtext;
     if (art == ZA_ZUSCHLAG) n.zeile.Zuschlag_Prozent = e.zeile.Zuschlag_Prozent;
     return n;
 }

@@ -119,7 +119,7 @@ std::optional<Artfrage> artfrage(const Kalkulationsdokument& d, int n, int16_t a
 QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art_bleibt);
 
 // The line being edited as a new line: every field the panel holds that the line's kind takes
-// (a position all, a text or sum line its text, a title line title and text, a rule nothing;
-// nothing of an earlier line, pick or template), a surcharge's percentage, the unit price (the
-// answer applied) and GP = quantity × unit price.
+// (a position all; every other kind its text, the words typed for it, a title line its title
+// too; nothing of an earlier line, pick or template), a surcharge's percentage, the unit price
+// (the answer applied) and GP = quantity × unit price.
 Dokumentzeile zeile_aus_eingabe(const Eingabezeile& e, Preisantwort a = Preisantwort::Bis_zur_Berechnung);

@@ -164,6 +164,8 @@ void kalkulation_starten(const QString& kommandozeile, Hostmodul hooks) {
     rahmen.mandant_einstellungen_laden = mandant_einstellungen_uebernehmen;
     // Without one the start menu, when the start assistant is on.
     rahmen.ohne_kontextzeile = [] {
+        // No client yet: the document is priced at the base rates the settings give.
+        grundsaetze_uebernehmen();
         hauptfenster_aktualisieren();
         if (MDIForm1* h = kalkulationshauptfenster(); h && Anzeige_Assistent_Start == -1) h->startmenue_zeigen();
     };

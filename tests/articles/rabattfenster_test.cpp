@@ -228,9 +228,12 @@ TEST_P(Rabattfenster_Test, BerechnenUndNeuBerechnenAendernDieArtikelUndBerichten
     EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("material")), QStringLiteral(" 180"));
     EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("f_material")), QStringLiteral(" 1.5"));
     EXPECT_TRUE(artikelfeld(QStringLiteral("XAB"), QStringLiteral("material")).isEmpty());
-    EXPECT_TRUE(g.Label2->isVisibleTo(&g));
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Neu-Berechnung ist beendet.")));
+    // The window stays for the next group and says that the run has ended, with its report.
+    EXPECT_TRUE(g.Label2->isVisibleTo(&g));
+    EXPECT_EQ(g.Label2->text(),
+              QString(meldungen_.meldungen()[1].text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
@@ -259,6 +262,8 @@ TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
     EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen."))) << bericht.toStdString();
     EXPECT_TRUE(bericht.contains(QStringLiteral("die ersten 500 von 1200 Artikeln (bis \"Z0499\")")))
         << bericht.toStdString();
+    EXPECT_TRUE(g.Label2->text().startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen.\n")))
+        << g.Label2->text().toStdString();
     // The progress display is gone with the run.
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Fortschritt"));
 }

@@ -16,19 +16,24 @@
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/dokumentablauf.h"
 #include "calculation/worksheet/summenzeilen.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QSet>
 #include <QTableView>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -857,3 +862,70 @@ TEST(Druckzeilen, ZeilenumbruecheTeilenDenText) {
 }
 
 }  // namespace
+
+// The heading "RECHNUNG" in the font the client's settings give it (Arial 16, bold): the same
+// on paper and on the worksheet in a new document and in the document stored and opened again,
+// in the same run and in a program just started, which has read no print settings yet.
+TEST_F(DokumentdruckTest, UeberschriftBehaeltIhreSchriftNachDemOeffnen) {
+    const QString abschnitt = Abschnittsvorsatz() + QStringLiteral("Rechnungen");
+    for (const auto& [schluessel, wert] : {std::pair{"RE_Dokument_Art_FONT", "Arial"},
+                                           {"RE_Dokument_Art_SIZE", " 16"},
+                                           {"RE_Dokument_Art_BOLD", "-1"},
+                                           {"RE_Dokument_Art_ITALIC", " 0"}})
+        ASSERT_TRUE(profil_schreiben(mandantendatei_pfad(), abschnitt, QString::fromLatin1(schluessel),
+                                     QString::fromLatin1(wert)));
+    struct Ueberschrift {
+        Druckschrift gedruckt;
+        QFont gezeigt;
+    };
+    // The heading as printed and as the worksheet shows it.
+    const auto ueberschrift = [this](kalkulation::Form73& f) {
+        drucker_.operationen.clear();
+        dokument_drucken(ZIEL_DRUCKER, Dokument.Dokumentart_Index, 1);
+        Ueberschrift u;
+        int gefunden = 0;
+        for (const Druckoperation& op : drucker_.operationen)
+            if (op.art == Druckoperationsart::Text && op.text == QStringLiteral("RECHNUNG")) {
+                u.gedruckt = op.schrift;
+                ++gefunden;
+            }
+        EXPECT_EQ(gefunden, 1);
+        EXPECT_EQ(f.Label2->text(), QStringLiteral("RECHNUNG"));
+        u.gezeigt = f.Label2->font();
+        return u;
+    };
+    kalkulation::Form73 f;
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
+    f.menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
+    meldungen_.antworten_verwerfen();
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    Dokument.Kopf.Name = QStringLiteral("Jürgen Müller");
+    Anzeige.dokumenttitel_anzeigen();
+    const Ueberschrift neu = ueberschrift(f);
+    EXPECT_EQ(neu.gedruckt.Name, QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(neu.gedruckt.Groesse, 16);
+    EXPECT_TRUE(neu.gedruckt.Fett);
+    EXPECT_FALSE(neu.gedruckt.Kursiv);
+    EXPECT_EQ(neu.gezeigt.family(), Schriftmetrik::familie(QStringLiteral("Arial")));
+    EXPECT_DOUBLE_EQ(neu.gezeigt.pointSizeF(), 16);
+    EXPECT_TRUE(neu.gezeigt.bold());
+    EXPECT_FALSE(neu.gezeigt.italic());
+    QString name = mandantenordner() + QStringLiteral("R-1");
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    Dokument_gespeichert = -1;
+
+    for (const bool neu_gestartet : {false, true}) {
+        SCOPED_TRACE(neu_gestartet ? "a program just started" : "the same run");
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+        f.menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
+        meldungen_.antworten_verwerfen();
+        if (neu_gestartet) DruckLayout = {};
+        QString pfad = name + QStringLiteral(".REC");
+        ASSERT_TRUE(kalkulation::dokument_laden(pfad, &f));
+        ASSERT_EQ(Dokument.Kopf.Name, QStringLiteral("Jürgen Müller"));
+        const Ueberschrift geoeffnet = ueberschrift(f);
+        EXPECT_EQ(geoeffnet.gedruckt, neu.gedruckt);
+        EXPECT_EQ(geoeffnet.gezeigt, neu.gezeigt);
+        Dokument_gespeichert = -1;
+    }
+}

@@ -2,6 +2,7 @@
 // pick windows of the article program, each driven by its controls up to the hand-over;
 // the quantity prompt stands in with a fixed answer.
 #include "kalkulationstest.h"
+#include "druckseiten.h"
 #include "pdfseite.h"
 #include "steuerelemente.h"
 #include "zahlfaelle.h"
@@ -16,12 +17,14 @@
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
 #include "calculation/documents/dokumentdatei.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/windows/Form73.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/benachrichtigung.h"
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
@@ -1248,6 +1251,18 @@ QWidget* einfuegen_grundsatzdialog() {
     return w && w->objectName() == QStringLiteral("Form115") ? w : nullptr;
 }
 
+// "Grund-Stundenverrechnungssätze" opened from the worksheet's menu, the three rates typed
+// and stored with OK.
+void grundsaetze_speichern(Form73& f, std::array<const char*, 3> saetze) {
+    sobald_gezeigt(einfuegen_grundsatzdialog, [saetze](QWidget* d) {
+        for (int i = 0; i < 3; ++i)
+            zahl_tippen(d->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)),
+                        QString::fromLatin1(saetze[static_cast<size_t>(i)]));
+        einfuegen_klick(d, "Befehl1");
+    });
+    f.menuepunkt(QStringLiteral("&Optionen/Grund-Stunden&verrechnungssätze"))->trigger();
+}
+
 }  // namespace
 
 // "Leerzeile" right after a pick or a copy inserts a line built from nothing: nothing of the
@@ -1430,15 +1445,6 @@ TEST_F(Auswahlzeile, ZeitenfensterZeigtDieGespeichertenGrundsaetze) {
     zeit(QStringLiteral("MONT-SD"), QStringLiteral("30"), QStringLiteral("1"));
     Verrechnungssaetze = {};
     Form73 f;
-    const auto grundsaetze_speichern = [&f](std::array<const char*, 3> saetze) {
-        sobald_gezeigt(einfuegen_grundsatzdialog, [saetze](QWidget* d) {
-            for (int i = 0; i < 3; ++i)
-                zahl_tippen(d->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)),
-                            QString::fromLatin1(saetze[static_cast<size_t>(i)]));
-            einfuegen_klick(d, "Befehl1");
-        });
-        f.menuepunkt(QStringLiteral("&Optionen/Grund-Stunden&verrechnungssätze"))->trigger();
-    };
     const auto gezeigt = [&f] {
         QStringList t;
         sobald_gezeigt(einfuegen_zeitenfenster, [&t](QWidget* w) {
@@ -1452,9 +1458,9 @@ TEST_F(Auswahlzeile, ZeitenfensterZeigtDieGespeichertenGrundsaetze) {
         knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
         return t;
     };
-    grundsaetze_speichern({"60", "60", "60"});
+    grundsaetze_speichern(f, {"60", "60", "60"});
     EXPECT_EQ(gezeigt(), (QStringList{"60.00", "60.00", "60.00", "30,00", "30,00", "30,00"}));
-    grundsaetze_speichern({"72,5", "45", "90"});
+    grundsaetze_speichern(f, {"72,5", "45", "90"});
     EXPECT_EQ(gezeigt(), (QStringList{"72.50", "45.00", "90.00", "36,25", "22,50", "45,00"}));
     // The client chosen again (its settings changed meanwhile by another program): the
     // program loads its rates anew.
@@ -1467,4 +1473,139 @@ TEST_F(Auswahlzeile, ZeitenfensterZeigtDieGespeichertenGrundsaetze) {
     Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
     EXPECT_EQ(gezeigt(), (QStringList{"50.00", "55.00", "65.50", "25,00", "27,50", "32,75"}));
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+}
+
+// Base rates stored as 66 / 70,50 / 75 while a document priced at 60 is open: the open document
+// keeps its 60. A new document, begun with the toolbar's "Neu" or the menu's (the same client
+// kept), is priced at the stored rates: the labour time MONT-SD (20 minutes) picked costs 22,00,
+// the figure the labour-times window shows for it. The document stored at 60 opened in between
+// is priced at 60, its labour time at 20,00.
+TEST_F(Auswahlzeile, NeuesDokumentBeginntMitDenGespeichertenGrundsaetzen) {
+    zeit(QStringLiteral("MONT-SD"), QStringLiteral("20"), QStringLiteral("1"));
+    Dokument.Stundensaetze = {60, 60, 60};
+    Form73 f;
+    blatt_zeigen(f);
+    // MONT-SD picked into the first row; the figure the labour-times window showed for it.
+    const auto montage_nehmen = [&f] {
+        QString gezeigt;
+        Aktuelle_Zeile = 1;
+        sobald_gezeigt(einfuegen_zeitenfenster, [&gezeigt](QWidget* w) {
+            einfuegen_listenwahl(w, QStringLiteral("MONT-SD"));
+            gezeigt = w->findChild<QLabel*>(QStringLiteral("Label5(0)"))->text().trimmed();
+            einfuegen_klick(w, "Command4");
+        });
+        knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+        return gezeigt;
+    };
+    EXPECT_EQ(montage_nehmen(), QStringLiteral("20,00"));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 20);
+    QString gespeichert = mandantenordner() + QStringLiteral("SECHZIG");
+    ASSERT_TRUE(dokumentdatei_schreiben(gespeichert, 0));
+    Dokument_gespeichert = -1;
+
+    grundsaetze_speichern(f, {"66", "70,5", "75"});
+    EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{60, 60, 60}));
+    const struct {
+        const char* weg;
+        std::function<void()> neu;
+    } wege[] = {{"Leiste", [&] { knopf(f, "command5")->click(); }},
+                {"Menü", [&] { f.menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger(); }}};
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.weg);
+        dialogantwort_ = gespeichert + QStringLiteral(".REC");
+        f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+        EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{60, 60, 60}));
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 20);
+        EXPECT_EQ(panel_zelle(f, 1, 7), QStringLiteral("20,00"));
+
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
+        weg.neu();
+        meldungen_.antworten_verwerfen();
+        EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+        EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{66, 70.5, 75}));
+        EXPECT_EQ(montage_nehmen(), QStringLiteral("22,00"));
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        EXPECT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("MONT-SD"));
+        EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 22);
+        EXPECT_EQ(panel_zelle(f, 1, 7), QStringLiteral("22,00"));
+        Dokument_gespeichert = -1;
+    }
+}
+
+// Words typed for a "Zwischen-Summe" in the text box stay with the line, added with
+// "Hinzufüg." at the end and inserted with "Einfügen" at row 2: the grid shows them, the file
+// keeps them, and on paper they stand on the subtotal's line beside its amount; a page break
+// keeps its words as well. Every kind offers the text box ("&No/Al" shows it for each).
+TEST_F(Auswahlzeile, ZwischensummeBehaeltIhrenGetipptenText) {
+    Dokumentzeile kabel = position(1, 10, 1), dose = position(1, 20, 1);
+    kabel.Langtext = QStringLiteral("Kabel");
+    dose.Langtext = QStringLiteral("Dose");
+    dokument_fuellen({kabel, dose});
+    dokument_berechnen();
+    dokumentarten_vorbelegen();  // an offer prints its totals
+    Form73 f;
+    for (int art = 0; art <= ZEILENART_LETZTE; ++art) {
+        f.Combo1->setCurrentIndex(art);
+        knopf(f, "Command10")->click();
+        EXPECT_TRUE(panel_text(f)->isVisibleTo(&f)) << art;
+    }
+    blatt_zeigen(f);
+    struct Fall {
+        const char* knopf;
+        int zeile;  // the row clicked: the empty one after the last line, or the line to insert at
+        const char* text;
+    };
+    for (const Fall& fall : {Fall{"command2", 3, "Summe netto"}, Fall{"command7", 2, "Zwischensumme Bad"}}) {
+        SCOPED_TRACE(fall.knopf);
+        tabellenzeile_klicken(f.Gitter0, fall.zeile);
+        // On a line shown in the panel the kind asks first; "Nein" keeps the line and leaves the
+        // kind for the line typed next.
+        meldungen_.antworten({ANTWORT_NEIN});
+        f.Combo1->setCurrentIndex(ZA_ZWISCHENSUMME);
+        meldungen_.antworten_verwerfen();
+        EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_POSITION);
+        panel_schreiben(panel_text(f), QString::fromLatin1(fall.text));
+        knopf(f, fall.knopf)->click();
+        const Dokumentzeile& z = Dokument.zeile(fall.zeile);
+        EXPECT_EQ(z.Zeilenart, ZA_ZWISCHENSUMME);
+        EXPECT_EQ(z.Langtext, QString::fromLatin1(fall.text));
+        EXPECT_EQ(panel_zelle(f, fall.zeile, 6), QString::fromLatin1(fall.text));
+    }
+    ASSERT_EQ(Dokument.Zeilenanzahl, 4);
+    EXPECT_EQ(Dokument.zeile(3).Langtext, QStringLiteral("Dose"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 10);  // Kabel
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 20);  // Dose, after the subtotal at row 2
+
+    Kalkulationsdokument gelesen;
+    bool erkannt = false;
+    const QByteArray datei = dokumentdatei_inhalt(Dokument);
+    EXPECT_TRUE(datei.contains("\r\n\xB0\xB0\xB0\xB0\xB0\r\nSumme netto\r\n\xA7\xA7\xA7\xA7\xA7\r\n"));
+    ASSERT_FALSE(dokumentdatei_auswerten(datei, gelesen, erkannt));
+    ASSERT_EQ(gelesen.Zeilenanzahl, 4);
+    EXPECT_EQ(gelesen.zeile(2).Langtext, QStringLiteral("Zwischensumme Bad"));
+    EXPECT_EQ(gelesen.zeile(4).Langtext, QStringLiteral("Summe netto"));
+
+    const QString pdf = programmordner() + QStringLiteral("zwischensumme.pdf");
+    rechnungsspalten_lesen();  // the client's print settings, as a document's beginning reads them
+    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+    const PdfDokument w = pdf_lesen(pdf);
+    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+    EXPECT_EQ(w.druckzeile(QStringLiteral("Bad")), QStringLiteral("Zwischensumme Bad 10,00"));
+    EXPECT_EQ(w.druckzeile(QStringLiteral("netto")), QStringLiteral("Summe netto 20,00"));
+    // The page whole: nothing overlaps, nothing leaves the printable area.
+    for (const PdfSeite& seite : w.seiten) EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
+
+    // A page break keeps its words too; the grid shows them after its mark.
+    tabellenzeile_klicken(f.Gitter0, 5);
+    f.Combo1->setCurrentIndex(ZA_SEITENVORSCHUB);
+    panel_schreiben(panel_text(f), QStringLiteral("Teil 2"));
+    knopf(f, "command2")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(Dokument.zeile(5).Zeilenart, ZA_SEITENVORSCHUB);
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Teil 2"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("( - MANUELLER SEITENVORSCHUB - ) Teil 2"));
+    Dokument_gespeichert = -1;
 }

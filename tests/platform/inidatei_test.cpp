@@ -138,3 +138,47 @@ TEST_F(IniDateiTest, ZweiProzesseVerlierenKeinenSchluessel) {
                   QString::number(i));
     }
 }
+
+// A settings file an editor wrote in UTF-8 ("Kühn" as C3 BC, with or without the byte order
+// mark) is read as UTF-8; one in code page 1252 as before, also where a byte of it would begin a
+// UTF-8 character. Writing one key into a UTF-8 file stores the whole file in 1252 with every
+// umlaut of the other keys; a UTF-8 file holding a character 1252 lacks stays UTF-8.
+TEST_F(IniDateiTest, EinInUtf8GeschriebenerUmlautWirdGelesenWieGemeint) {
+    const struct {
+        const char* wie;
+        QByteArray inhalt;
+        QString name;
+        QString ort;
+    } faelle[] = {
+        {"UTF-8", "[Firma]\r\nName=K\xC3\xBChn\r\nOrt=M\xC3\xBCnchen\r\n", QStringLiteral("Kühn"),
+         QStringLiteral("München")},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF[Firma]\nName=K\xC3\xBChn\nOrt=Stra\xC3\x9F\x65\n", QStringLiteral("Kühn"),
+         QStringLiteral("Straße")},
+        {"1252", "[Firma]\r\nName=K\xFChn\r\nOrt=M\xFCnchen \x80\r\n", QStringLiteral("Kühn"),
+         QStringLiteral("München €")},
+        {"1252, not UTF-8 as a whole", "[Firma]\r\nName=K\xC3\xBChn\r\nOrt=M\xFCnchen\r\n", QStringLiteral("KÃ¼hn"),
+         QStringLiteral("München")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        datei_anlegen(QStringLiteral("TEST.INI"), fall.inhalt);
+        profil_puffer_leeren();
+        EXPECT_EQ(profil_lesen(datei(), QStringLiteral("firma"), QStringLiteral("Name"), {}), fall.name);
+        EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("ort"), {}), fall.ort);
+    }
+
+    datei_anlegen(QStringLiteral("TEST.INI"), "[Firma]\r\nName=K\xC3\xBChn\r\nOrt=M\xC3\xBCnchen\r\n");
+    ASSERT_TRUE(
+        profil_schreiben(datei(), QStringLiteral("Firma"), QStringLiteral("Strasse"), QStringLiteral("Äußere 1")));
+    EXPECT_EQ(datei_lesen(datei()),
+              QByteArray("[Firma]\r\nName=K\xFChn\r\nOrt=M\xFCnchen\r\nStrasse=\xC4u\xDF\x65re 1\r\n"));
+    EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Name"), {}), QStringLiteral("Kühn"));
+
+    datei_anlegen(QStringLiteral("TEST.INI"), "\xEF\xBB\xBF[Firma]\r\nName=\xC5\x81ukasz K\xC3\xBChn\r\n");
+    ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("Firma"), QStringLiteral("Ort"), QStringLiteral("Görlitz")));
+    EXPECT_EQ(datei_lesen(datei()),
+              QByteArray("\xEF\xBB\xBF[Firma]\r\nName=\xC5\x81ukasz K\xC3\xBChn\r\nOrt=G\xC3\xB6rlitz\r\n"));
+    EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Name"), {}),
+              QStringLiteral("Łukasz Kühn"));
+    EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Ort"), {}), QStringLiteral("Görlitz"));
+}
