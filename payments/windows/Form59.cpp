@@ -6,6 +6,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/windows/fensterdienste.h"
 #include "lists/mahnliste_druck.h"
 #include "platform/laufzeit.h"
@@ -82,7 +83,7 @@ Form59::Form59(QWidget* eltern)
     for (int nr : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) grundlage::eingabetaste_anbinden(feld(nr));
     grundlage::eingabetaste_anbinden(Text14);
     for (int nr : {4, 5}) grundlage::komma_als_punkt(feld(nr));
-    for (int nr : {6, 8}) grundlage::zahlbox_einrichten(feld(nr), grundlage::freie_zahlregel());
+    for (int nr : {6, 8}) grundlage::zahlbox_einrichten(feld(nr), grundlage::centregel());
     for (int nr : {4, 5})
         connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(2), feld(3), feld(4), feld(5), feld(8), feld(6), Text7});
@@ -278,9 +279,9 @@ bool Form59::felder_lesen(OffenerPostenEingabe& e) {
     e.Beleg = feld(3)->text();
     e.Forderungsdatum = feld(4)->text();
     e.Termin = feld(5)->text();
-    e.Gezahlt = grundlage::zahlbox_text(feld(6));
+    e.Gezahlt = grundlage::zahlbox_lesen(feld(6)).wert;
     e.Bemerkungen = Text7->toPlainText();
-    e.Forderung = grundlage::zahlbox_text(feld(8));
+    e.Forderung = grundlage::zahlbox_lesen(feld(8)).wert;
     e.Mahnstufe = stufe;
     e.Strasse = feld(9)->text();
     e.Ort = feld(10)->text();

@@ -972,7 +972,7 @@ TEST_F(Postenfenster60, GroesseBleibtNachDemSchliessen) {
 
 // The claim and the payments of an item, typed and pasted with every text of the table, in the
 // debtors' and the creditors' window: "Hinzufüg." keeps the number each box read, or nothing
-// with the words beside the box.
+// with the words beside the box (an amount of more than cents is refused, never rounded).
 TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
     for (const bool debitoren : {true, false}) {
         SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
@@ -1003,8 +1003,6 @@ TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
             return std::nullopt;
         };
         zahlboxen_durchgehen(
-            f.get(),
-            {freie_zahlbox(forderung), freie_zahlbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))},
-            b);
+            f.get(), {centbox(forderung), centbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))}, b);
     }
 }
