@@ -7,6 +7,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
 #include "lists/mahnliste_druck.h"
 #include "platform/laufzeit.h"
@@ -134,6 +135,9 @@ QWidget* Form59::seite_offene_posten() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // The dunning level is a whole number read by the one reader: "2,5", "12a" or a level above
+    // 10 is refused in words beside the box.
+    grundlage::zahlbox_einrichten(Combo1->lineEdit(), ganzzahlregel(QStringLiteral("Die Mahnstufe"), 0, 10));
     g->addWidget(Combo1, 1, 3);
     g->addWidget(beschriftung(seite, QStringLiteral("Forderungsdatum")), 2, 0);
     g->addWidget(text(4, 10), 2, 1);
@@ -269,11 +273,10 @@ void Form59::felder_leeren() {
 }
 
 bool Form59::felder_lesen(OffenerPostenEingabe& e) {
-    if (!grundlage::zahlboxen_genommen({feld(6), feld(8)})) return false;
+    if (!grundlage::zahlboxen_genommen({feld(6), feld(8), Combo1->lineEdit()})) return false;
     datumsfeld_pruefen(feld(4));
     datumsfeld_pruefen(feld(5));
-    int16_t stufe = 0;
-    if (!mahnstufe_lesen(Combo1->currentText(), stufe)) return false;
+    const auto stufe = static_cast<int16_t>(grundlage::zahlbox_lesen(Combo1->lineEdit()).wert);
     e.Name1 = feld(1)->text();
     e.Name2 = feld(2)->text();
     e.Beleg = feld(3)->text();

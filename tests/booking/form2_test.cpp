@@ -93,6 +93,15 @@ protected:
         for (int s = 0; s < (gitter == 0 ? 6 : 7); ++s) l << zelle(gitter, z, s);
         return l;
     }
+    // 100 booked to the cash account 1000 from 1200 on 01.03, before the window opens.
+    static void kasse_mit_hundert() {
+        Einzelbuchungsdaten d;
+        d.Datum = QStringLiteral("01.03");
+        d.Soll = QStringLiteral("1000");
+        d.Haben = QStringLiteral("1200");
+        d.Betrag = 100;
+        ASSERT_EQ(einzelbuchung_buchen(d, nullptr), Buchungsausgang::Gebucht);
+    }
     void einzelbuchung_eingeben(const char* soll, const char* haben, const char* betrag, int schluessel) {
         text("Text1", "RE-17");
         text("Text2", "15.03");
@@ -566,17 +575,7 @@ TEST_F(Buchungsfenster, OeffnetGenauDortWoEsGeschlossenWurde) {
 }
 
 TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
-    ASSERT_EQ(einzelbuchung_buchen(
-                  [] {
-                      Einzelbuchungsdaten d;
-                      d.Datum = QStringLiteral("01.03");
-                      d.Soll = QStringLiteral("1000");
-                      d.Haben = QStringLiteral("1200");
-                      d.Betrag = 100;
-                      return d;
-                  }(),
-                  nullptr),
-              Buchungsausgang::Gebucht);
+    kasse_mit_hundert();
     oeffnen();
     text("Kombo3", "4210");
     text("Kombo4", "KA");
@@ -597,17 +596,7 @@ TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
 // text the box refuses ("-5", "+5", "12a", "1,005") shows no figure, never the number another
 // rule reads in it; a German amount shows its figure.
 TEST_F(Buchungsfenster, DieVorschauLiestDenBetragWieDieBox) {
-    ASSERT_EQ(einzelbuchung_buchen(
-                  [] {
-                      Einzelbuchungsdaten d;
-                      d.Datum = QStringLiteral("01.03");
-                      d.Soll = QStringLiteral("1000");
-                      d.Haben = QStringLiteral("1200");
-                      d.Betrag = 100;
-                      return d;
-                  }(),
-                  nullptr),
-              Buchungsausgang::Gebucht);
+    kasse_mit_hundert();
     oeffnen();
     text("Text1", "RE-1");
     text("Text2", "15.03");
