@@ -60,7 +60,7 @@ Anlegeergebnis konto_anlegen(const NeuesKonto& e, int& klasse, int& slot) {
     if (!kurzzeichen_pruefen(e.Kurzzeichen)) return Anlegeergebnis::kurzzeichen_ungueltig;
     if (im_kontenplan(e.Kurzzeichen)) return Anlegeergebnis::kurzzeichen_vorhanden;
 
-    klasse = static_cast<int>(zahl_lesen(e.Klasse));
+    klasse = e.Klasse;
     if (klasse < 0 || klasse >= KLASSEN) klasse = 0;
     aktuelle_klasse = static_cast<int16_t>(klasse);
     slot = -1;

@@ -15,7 +15,7 @@ bool kurzzeichen_pruefen(const QString& kurzzeichen);
 // What the new-account window hands over.
 struct NeuesKonto {
     QString Nummer, Kurzzeichen, Namen1, Namen2, Namen3;
-    QString Klasse;       // the class text; its numeric value (a non-digit gives 0)
+    int Klasse = 0;       // the class as the window read it (outside 0 to 9: 0)
     int16_t Art1 = 0;     // line in structure 0
     int16_t Art3 = 0;     // line in structure 1
     bool Steuer = false;  // Art2 -1

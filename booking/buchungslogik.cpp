@@ -62,6 +62,13 @@ bool buchungslogik_gegenkonto_pruefen(const QString& gegenkonto) {
     return true;
 }
 
+// The words for an amount that is not to the cent: said, never rounded away.
+QString betrag_nicht_in_cent(double betrag) {
+    return QStringLiteral("Der Betrag ") + QString::number(betrag, 'g', 15) +
+           QStringLiteral(
+               " hat mehr als 2 Nachkommastellen ! Bitte den Betrag auf den Cent genau eingeben (123.45) ...");
+}
+
 }  // namespace
 
 int buchungsmeldung(const QString& text, int stil, const QString& titel) {
@@ -74,33 +81,7 @@ int buchungsmeldung(const QString& text, int stil, const QString& titel) {
     return meldung_zeigen(text, stil, titel);
 }
 
-bool buchungsbetrag_lesen(const QString& text, double& betrag) {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
-    int ziffern = 0, punkte = 0;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++ziffern;
-        else if (c == QLatin1Char('.') && punkte == 0)
-            ++punkte;
-        else
-            return false;
-    }
-    if (ziffern == 0) return false;
-    bool ok = false;
-    const double wert = t.toDouble(&ok);
-    if (!ok || !std::isfinite(wert)) return false;
-    betrag = wert;
-    return true;
-}
-
-double buchungsbetrag_wert(const QString& text) {
-    double wert = 0;
-    return buchungsbetrag_lesen(text, wert) ? wert : 0;
-}
+bool buchungsbetrag_in_cent(double betrag) { return std::isfinite(betrag) && cent_runden(betrag) == betrag; }
 
 bool buchungsdatum_pruefen(const QString& datum) {
     const QString fehler = buchungsdatum_fehler(datum);
@@ -195,14 +176,12 @@ Buchungsausgang einzelbuchung_buchen_im_druck(const Einzelbuchungsdaten& d, QObj
     if (!haben_da)
         buchungsmeldung(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
     if (!soll_da || !haben_da) return Buchungsausgang::Abgewiesen;
-    double betrag = 0;
-    if (!buchungsbetrag_lesen(d.Betrag, betrag)) {
-        buchungsmeldung(QStringLiteral("Der Betrag \"") + trimmen(d.Betrag) +
-                            QStringLiteral("\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."),
-                        MB_KRITISCH, buchungslogik_fehlertitel);
+    const double betrag = d.Betrag;
+    if (!buchungsbetrag_in_cent(betrag)) {
+        buchungsmeldung(betrag_nicht_in_cent(betrag), MB_KRITISCH, buchungslogik_fehlertitel);
         return Buchungsausgang::Abgewiesen;
     }
-    if (!(cent_runden(betrag) > 0)) {
+    if (!(betrag > 0)) {
         buchungsmeldung(QStringLiteral("Bitte positiven Betrag eingeben (123.45) ..."), MB_KRITISCH,
                         buchungslogik_fehlertitel);
         return Buchungsausgang::Abgewiesen;
@@ -238,8 +217,8 @@ Splittsummen splittsummen_ermitteln(const Splittbuchungsdaten& d) {
     Splittsummen s;
     for (size_t i = 0; i < 4; ++i) {
         const Splittzeilendaten& z = d.Zeilen[i];
-        if (!rechts_trimmen(z.Soll).isEmpty()) s.Soll[i] = buchungsbetrag_wert(z.BetragSoll);
-        if (!rechts_trimmen(z.Haben).isEmpty()) s.Haben[i] = buchungsbetrag_wert(z.BetragHaben);
+        if (!rechts_trimmen(z.Soll).isEmpty()) s.Soll[i] = z.BetragSoll;
+        if (!rechts_trimmen(z.Haben).isEmpty()) s.Haben[i] = z.BetragHaben;
         s.SummeSoll += s.Soll[i];
         s.SummeHaben += s.Haben[i];
     }
@@ -269,17 +248,13 @@ Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObj
     for (size_t i = 0; i < 4; ++i) {
         const Splittzeilendaten& z = d.Zeilen[i];
         const QString texte[2] = {z.Soll, z.Haben};
-        const QString betragtexte[2] = {z.BetragSoll, z.BetragHaben};
+        const double seitenbetraege[2] = {z.BetragSoll, z.BetragHaben};
         for (size_t seite = 0; seite < 2; ++seite) {
             const size_t k = i + 4 * seite;
             const QString konto = text_fest(texte[seite], 5);
-            const QString betragtext = trimmen(betragtexte[seite]);
-            double betrag = 0;
-            if (!betragtext.isEmpty() && !buchungsbetrag_lesen(betragtext, betrag)) {
-                buchungsmeldung(QStringLiteral("Der Betrag \"") + betragtext +
-                                    QStringLiteral("\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben "
-                                                   "(123.45) ..."),
-                                MB_KRITISCH, buchungslogik_fehlertitel);
+            const double betrag = seitenbetraege[seite];
+            if (!buchungsbetrag_in_cent(betrag)) {
+                buchungsmeldung(betrag_nicht_in_cent(betrag), MB_KRITISCH, buchungslogik_fehlertitel);
                 return Buchungsausgang::Abgewiesen;
             }
             if (betrag < 0) {

@@ -8,13 +8,10 @@
 #include <array>
 #include <cstdint>
 
-// An amount typed into a booking field: one complete number, blanks at both ends
-// ignored, a decimal comma taken as a point, an optional sign, digits with at most one
-// decimal mark. True with the value; false for an empty text or anything else
-// ("1.234,56", "12abc", "1e5"), which the caller refuses.
-bool buchungsbetrag_lesen(const QString& text, double& betrag);
-// The value a preview shows: the amount, 0 when the text is no complete number.
-double buchungsbetrag_wert(const QString& text);
+// An amount the books keep: a finite number of whole cents. The windows read their amount
+// boxes by the one number reader, whose rule takes no third decimal; this holds what they
+// hand over to that.
+bool buchungsbetrag_in_cent(double betrag);
 
 // Day (characters 1 and 2) and month (4 and 5) of a booking date "dd.mm". A day outside
 // 1 to 31 shows "Solche Tage gibt es nicht !", else a month outside 1 to 12 "Solche Monate
@@ -47,7 +44,7 @@ enum class Buchungsausgang {
 // One single booking as the window holds it.
 struct Einzelbuchungsdaten {
     QString Beleg, Datum, Soll, Haben;
-    QString Betrag;  // the amount as typed
+    double Betrag = 0;  // the amount the window read
     QString Text1, Text2, Text3;
     bool Steuerautomatik = false;  // book the VAT line
     int Steuerschluessel = 0;      // 0 to 12
@@ -55,7 +52,7 @@ struct Einzelbuchungsdaten {
 };
 
 // Posts one booking between two known accounts (looked up here; a short code is booked
-// under the account's number). The amount is the value of the text, cut to cents. With
+// under the account's number). The amount is taken to the cent. With
 // zeigen -1 the booking enters the last five bookings and the form's grid "gitter(0)".
 // False when the books core refused or failed (reported by it).
 bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
@@ -63,7 +60,7 @@ bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const Q
                              const QString& buchungsartcode, QObject* form);
 
 // The whole road of a single booking: the booking right, date, both accounts and the
-// amount are checked first (each refusal with its message, nothing written); then the
+// amount (positive, to the cent) are checked first (each refusal with its message, nothing written); then the
 // booking, then, with the VAT automatic on, its VAT line. A failed booking stops before
 // the VAT line; a failed VAT line is reported as such. keine_ust receives true when the
 // automatic was on and no VAT line was due.
@@ -71,8 +68,13 @@ Buchungsausgang einzelbuchung_buchen(const Einzelbuchungsdaten& d, QObject* form
 
 // --- split bookings -------------------------------------------------------------------------
 
+// A line's amounts are the numbers the window read (0 for an empty box).
 struct Splittzeilendaten {
-    QString Soll, BetragSoll, Haben, BetragHaben, Text3;
+    QString Soll;
+    double BetragSoll = 0;
+    QString Haben;
+    double BetragHaben = 0;
+    QString Text3;
 };
 struct Splittbuchungsdaten {
     QString Beleg, Datum, Text1, Text2;
@@ -80,8 +82,7 @@ struct Splittbuchungsdaten {
     QString Buchungsartcode = QStringLiteral("00000");
 };
 
-// The amounts of the lines as the preview counts them: a side without account counts 0,
-// a text that is no complete number counts 0.
+// The amounts of the lines as the preview counts them: a side without account counts 0.
 struct Splittsummen {
     std::array<double, 4> Soll{}, Haben{};
     double SummeSoll = 0, SummeHaben = 0;
@@ -96,8 +97,8 @@ QString splitt_gegenkonto();
 
 // Checks every line, then posts each line as a booking of its own against the counter
 // account, every journal record carrying the whole split. Refused with its message and
-// nothing written: the booking right, a day or month out of range, an amount that is no
-// complete positive number, an unknown account, a counter-account text that names an
+// nothing written: the booking right, a day or month out of range, an amount below 0 or not
+// to the cent, an unknown account, a counter-account text that names an
 // account or no file, sums that differ (unrounded, or in whole cents after each line's
 // rounding). All lines empty: nothing happens (Abgewiesen, no message). A line that
 // fails after others were posted stops the run with a message naming what was posted.

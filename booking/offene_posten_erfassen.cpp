@@ -82,9 +82,9 @@ bool offenen_posten_schreiben(const Postendaten& p) {
     // The invoice date with the open year's full year, so no century is guessed.
     e.Forderungsdatum = rechts_trimmen(p.Buchungsdatum) + QLatin1Char('.') + aktuelles_jahr();
     e.Termin = p.Termin;
-    e.Gezahlt = QStringLiteral("0");
+    e.Gezahlt = 0;
     e.Bemerkungen = p.Text;
-    e.Forderung = p.Betrag.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    e.Forderung = p.Betrag;
     e.Mahnstufe = 0;
     e.Strasse = p.adresse.Strasse;
     e.Ort = p.adresse.Ort;

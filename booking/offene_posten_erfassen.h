@@ -35,7 +35,7 @@ struct Postendaten {
     QString Termin;         // due date "dd.mm.yyyy"
     QString Beleg;          // reference
     QString Buchungsdatum;  // "dd.mm" of the booking
-    QString Betrag;         // the booking's gross amount as typed
+    double Betrag = 0;      // the booking's gross amount as the window read it
     QString Text;           // the booking's three texts joined
     QString Soll, Haben;    // the booking's account texts (debtors only)
 };

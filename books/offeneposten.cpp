@@ -8,22 +8,13 @@
 #include "platform/meldung.h"
 
 #include <QDate>
-#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
-// A number text of an open item: empty reads 0; otherwise digits with one decimal mark.
-bool postenbetrag_lesen(const QString& text, double& wert) {
-    QString t = trimmen(text);
-    if (t.isEmpty()) {
-        wert = 0;
-        return true;
-    }
-    static const QRegularExpression zahl(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    if (!zahl.match(t).hasMatch()) return false;
-    wert = zahl_lesen(t.replace(QLatin1Char(','), QLatin1Char('.')));
-    return true;
-}
+// An amount of an open item as the books keep it: a finite number of whole cents.
+bool postenbetrag_in_cent(double wert) { return std::isfinite(wert) && cent_runden(wert) == wert; }
 
 // An item of the same debtor or creditor (both name lines) with the same document number is
 // the same invoice: a second one doubles what the list says is open, so it goes in only on the
@@ -52,13 +43,14 @@ bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& list
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, titel);
         return false;
     }
-    double forderung = 0, gezahlt = 0, termin = 0;
-    if (!postenbetrag_lesen(e.Forderung, forderung)) {
-        meldung_zeigen(QStringLiteral("Die Forderung ist keine Zahl !"), MB_AUSRUF, titel);
+    const double forderung = e.Forderung, gezahlt = e.Gezahlt;
+    double termin = 0;
+    if (!postenbetrag_in_cent(forderung)) {
+        meldung_zeigen(QStringLiteral("Die Forderung ist kein Betrag auf den Cent genau !"), MB_AUSRUF, titel);
         return false;
     }
-    if (!postenbetrag_lesen(e.Gezahlt, gezahlt)) {
-        meldung_zeigen(QStringLiteral("Die gezahlten Beträge sind keine Zahl !"), MB_AUSRUF, titel);
+    if (!postenbetrag_in_cent(gezahlt)) {
+        meldung_zeigen(QStringLiteral("Die gezahlten Beträge sind kein Betrag auf den Cent genau !"), MB_AUSRUF, titel);
         return false;
     }
     // An item without a name and without an amount holds nothing to claim or to pay.

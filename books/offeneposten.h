@@ -12,9 +12,9 @@ struct OffenerPostenEingabe {
     QString Beleg;            // cut to 20 characters
     QString Forderungsdatum;  // a date text; normalised in place (empty or invalid: today)
     QString Termin;           // a date text; empty: no due date
-    QString Gezahlt;          // a number text ("." or "," as decimal mark)
+    double Gezahlt = 0;       // the amounts as the window read them
     QString Bemerkungen;      // cut to 80 characters
-    QString Forderung;        // a number text
+    double Forderung = 0;
     int16_t Mahnstufe = 0;
     QString Strasse, Ort, Telefon, Telefax, Kundennummer, Bemerkung;
     QString Anrede, Titel, Adressschluessel, PLZ;
@@ -23,7 +23,7 @@ struct OffenerPostenEingabe {
 
 // Inserts the item after every item with the same or a smaller name 1 (compared by
 // character codes). A full list (last index 100) is refused with "Das Maximum ist
-// erreicht !"; an amount, payment or due date that is no number or date, and an item with
+// erreicht !"; an amount or payment that is not to the cent, a due date that is no date, and an item with
 // neither a name (name 1 or 2) nor an amount (claim or payment), are refused with a message
 // and the list stays as it was. An item with the same name lines and document number as one
 // in the list (blanks around them left out; a blank document number compares with none) asks

@@ -302,21 +302,6 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
     return true;
 }
 
-bool eroeffnungsbetrag_lesen(const QString& text, double& betrag) {
-    static const QRegularExpression deutsch(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+),\\d{1,2}$"));
-    static const QRegularExpression punkt(QStringLiteral("^-?\\d+(\\.\\d{1,2})?$"));
-    QString t = trimmen(text);
-    if (deutsch.match(t).hasMatch()) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (!punkt.match(t).hasMatch()) {
-        return false;
-    }
-    bool ok = false;
-    betrag = cent_runden(t.toDouble(&ok));
-    return ok;
-}
-
 bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fehler, int& fehlerfeld) {
     const auto konto = [](QString& text, Systemkonto& k) {
         QString t = text;
@@ -342,19 +327,27 @@ bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fe
         fehler = QStringLiteral("Falsches Datum ! Bitte ein Datum des Jahres (TT.MM) angeben.");
         return false;
     }
-    double betrag = 0;
-    if (!eroeffnungsbetrag_lesen(zeile.Betrag, betrag)) {
+    // The amount is booked as the window read it: none is refused, and one with more than cents
+    // too, never rounded away.
+    if (!zeile.Betrag) {
         fehlerfeld = 4;
         fehler = QStringLiteral("Der Betrag ist nicht eindeutig ! Bitte z. B. 1234,50 oder 1.234,50 eingeben.");
         return false;
     }
+    const double betrag = *zeile.Betrag;
+    if (!std::isfinite(betrag) || cent_runden(betrag) != betrag) {
+        fehlerfeld = 4;
+        fehler = QStringLiteral(
+            "Der Betrag hat mehr als 2 Nachkommastellen ! Bitte z. B. 1234,50 oder 1.234,50 "
+            "eingeben.");
+        return false;
+    }
     fehlerfeld = 0;
     fehler.clear();
-    zeile.Betrag = betrag_formatieren(betrag, 1, 0, 0, 2);
-    journalsatz_fuellen_einfach(zeile.Beleg, zeile.Datum, soll.nummer, haben.nummer, zeile.Betrag, zeile.Text1,
-                                zeile.Text2, zeile.Text3);
+    journalsatz_fuellen_einfach(zeile.Beleg, zeile.Datum, soll.nummer, haben.nummer,
+                                betrag_formatieren(betrag, 1, 0, 0, 2), zeile.Text1, zeile.Text2, zeile.Text3);
     if (!buchung_verbuchen(Buchungsart[1].Code, form ? int16_t(-1) : int16_t(0), form, 0, soll.klasse, soll.slot,
-                           haben.klasse, haben.slot, zahl_lesen(zeile.Betrag))) {
+                           haben.klasse, haben.slot, betrag)) {
         fehler = QStringLiteral("Die Buchung ist fehlgeschlagen !");
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -68,15 +69,13 @@ struct Eroeffnungsabschluss {
 bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& datum, QObject* form,
                                         Eroeffnungsabschluss& ergebnis, QString& fehler);
 
-// The amount of an opening-balance line: "1234.50", "1234,50" or the German "1.234,50"
-// (points group the thousands when a comma stands for the decimals). False for an amount
-// that cannot be read without doubt ("1.234.50", "12,345", letters, an empty text).
-bool eroeffnungsbetrag_lesen(const QString& text, double& betrag);
-
-// One line of the opening-balance entry as the window books it. fehlerfeld names the
-// field to correct when it is refused: 1 Soll, 2 Haben, 3 date, 4 amount, 0 the posting.
+// One line of the opening-balance entry as the window books it, its amount the number the
+// window read (none for an empty box). fehlerfeld names the field to correct when it is
+// refused: 1 Soll, 2 Haben, 3 date, 4 no amount or one that is not to the cent, 0 the posting.
 struct Eroeffnungszeile {
-    QString Beleg, Datum, Soll, Haben, Betrag, Text1, Text2, Text3;
+    QString Beleg, Datum, Soll, Haben;
+    std::optional<double> Betrag;
+    QString Text1, Text2, Text3;
 };
 bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fehler, int& fehlerfeld);
 

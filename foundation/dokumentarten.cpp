@@ -22,6 +22,8 @@ void dokumentarten_leeren() {
 
 }  // namespace
 
+Zahlregel kopienregel() { return ganzzahlregel(QStringLiteral("Die Zahl der Kopien"), 0, KOPIEN_HOECHSTENS); }
+
 QString dokument_bezeichnung(int16_t art, const QString& nummer) {
     const QString name = art >= 0 && art <= DOKUMENTARTEN_LETZTE ? Dokumentarten[art].Name.trimmed() : QString();
     const QString n = nummer.trimmed();

@@ -3,10 +3,17 @@
 // their file .REA: name, short code, print options, copies, form layout type and folder of
 // each kind, and the three switches of each of the four layout types.
 #include "foundation/dokumentartsatz.h"
+#include "foundation/zahleingabe.h"
 
 #include <QString>
 
 #include <cstdint>
+
+// The most copies of a document printed at once.
+inline constexpr int KOPIEN_HOECHSTENS = 999;
+// The rule of a box where a count of copies is typed: a whole number from 0 to
+// KOPIEN_HOECHSTENS, with its words.
+Zahlregel kopienregel();
 
 // What a printed document is called: its kind's name and its number ("Rechnung 4711"),
 // either left out when empty.

@@ -21,6 +21,18 @@ QString zahltext_angleichen(const QString& text) {
     return m.captured(1) + m.captured(2).remove(QLatin1Char('.')) + QLatin1Char('.') + m.captured(3);
 }
 
+namespace {
+
+QString keine_zahl(const Zahlregel& regel) {
+    return regel.keine_text.isEmpty() ? keine_zahl_grund() : regel.keine_text;
+}
+
+QString deutsch(double wert, int stellen) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(wert, 'f', stellen);
+}
+
+}  // namespace
+
 Zahlbefund zahltext_lesen(const QString& roh, const Zahlregel& regel) {
     using Art = Zahlbefund::Art;
     const QString text = zahltext_angleichen(roh);
@@ -31,13 +43,13 @@ Zahlbefund zahltext_lesen(const QString& roh, const Zahlregel& regel) {
     const Art kein_ende = deutscher_anfang.match(text).hasMatch() ? Art::Unfertig : Art::Keine;
     static const QRegularExpression schlicht(QStringLiteral("^\\s*(-?)(\\d*)(?:\\.(\\d*))?\\s*$"));
     const QRegularExpressionMatch m = schlicht.match(text);
-    if (!m.hasMatch()) return {kein_ende, 0, keine_zahl_grund()};
+    if (!m.hasMatch()) return {kein_ende, 0, keine_zahl(regel)};
     if (!regel.vorzeichen && !m.captured(1).isEmpty()) return {Art::Keine, 0, regel.grenze_text};
-    if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {Art::Unfertig, 0, keine_zahl_grund()};  // "-", "."
+    if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {Art::Unfertig, 0, keine_zahl(regel)};  // "-", "."
     if (m.captured(3).size() > regel.stellen) return {kein_ende, 0, regel.stellen_text};
     const double wert = zahl_lesen(text);
-    if (!std::isfinite(wert)) return {Art::Keine, 0, keine_zahl_grund()};
-    if (std::fabs(wert) > regel.grenze) return {kein_ende, 0, regel.grenze_text};
+    if (!std::isfinite(wert)) return {Art::Keine, 0, keine_zahl(regel)};
+    if (std::fabs(wert) > regel.grenze || wert < regel.mindestens) return {kein_ende, 0, regel.grenze_text};
     return {Art::Zahl, wert, {}};
 }
 
@@ -47,10 +59,18 @@ Zahlregel mengenregel(int stellen) {
             QStringLiteral("Die Menge ist höchstens 9.999.999,9999 ...")};
 }
 
-Zahlregel betragsregel(int stellen, double grenze) {
-    return {stellen, grenze, true, QStringLiteral("Der Betrag hat höchstens %1 Nachkommastellen ...").arg(stellen),
-            QStringLiteral("Der Betrag ist höchstens %1 ...")
-                .arg(QLocale(QLocale::German, QLocale::Germany).toString(grenze, 'f', stellen))};
+Zahlregel betragsregel(int stellen, double grenze, bool vorzeichen) {
+    return {stellen, grenze, vorzeichen,
+            QStringLiteral("Der Betrag hat höchstens %1 Nachkommastellen ...").arg(stellen),
+            (vorzeichen ? QStringLiteral("Der Betrag ist höchstens %1 ...")
+                        : QStringLiteral("Der Betrag ist eine Zahl von 0 bis %1 ..."))
+                .arg(deutsch(grenze, stellen))};
+}
+
+Zahlregel ganzzahlregel(const QString& was, int von, int bis) {
+    const QString worte =
+        QStringLiteral("%1 ist eine ganze Zahl von %2 bis %3 ...").arg(was, deutsch(von, 0), deutsch(bis, 0));
+    return {0, double(bis), false, worte, worte, double(von), worte};
 }
 
 std::optional<double> zahl_abfragen(const QString& frage, const QString& titel, const QString& vorgabe,

@@ -5,17 +5,22 @@
 // form ("1000.5") as soon as its comma is there.
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // What a number box takes: at most `stellen` decimals, nothing larger than `grenze`, a minus
-// sign where `vorzeichen` allows one; the words for a decimal too many (`stellen_text`) and for
-// a number too large or a sign the box does not take (`grenze_text`).
+// sign where `vorzeichen` allows one, nothing smaller than `mindestens`; the words for a decimal
+// too many (`stellen_text`), for a number too large or too small or a sign the box does not take
+// (`grenze_text`) and for a text that is no number at all (`keine_text`, keine_zahl_grund()
+// where it is empty).
 struct Zahlregel {
     int stellen = 0;
     double grenze = 0;
     bool vorzeichen = true;
     QString stellen_text;
     QString grenze_text;
+    double mindestens = -std::numeric_limits<double>::infinity();
+    QString keine_text = {};
 };
 
 // What the text of a number box is. `Unfertig`: no number the box takes, but keys typed behind
@@ -43,8 +48,17 @@ QString keine_zahl_grund();
 // decimals, with its words.
 inline constexpr double EINGABEMENGE_HOECHSTENS = 9999999.9999;
 Zahlregel mengenregel(int stellen);
-// The rule of an amount box: at most `stellen` decimals, nothing larger than `grenze`.
-Zahlregel betragsregel(int stellen, double grenze);
+// The rule of an amount box: at most `stellen` decimals, nothing larger than `grenze`, a minus
+// sign only where `vorzeichen` allows one.
+Zahlregel betragsregel(int stellen, double grenze, bool vorzeichen = true);
+// The largest amount kept to the cent: 15 significant digits, as many as a double holds and a
+// text file keeps, so that no cent of it is lost on the way.
+inline constexpr double BETRAG_CENT_HOECHSTENS = 9999999999999.99;
+// The rule of a box where a whole number from `von` to `bis` (0 <= von <= bis) is typed: a
+// count, a day, a month, a class. `was` names it in its words, which say the same for a
+// fraction, a number out of the range and a text that is no number ("Der Tag ist eine ganze
+// Zahl von 1 bis 31 ...").
+Zahlregel ganzzahlregel(const QString& was, int von, int bis);
 
 // Asks for a number in the input box: the answer is read by the rule, and a text the rule does
 // not take is said in the box's own window, which stays open. None for a cancelled or empty

@@ -2,11 +2,9 @@
 
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 #include "printing/listenrahmen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& postenliste(Postenart art) {
@@ -109,17 +107,6 @@ int posten_wiederfinden(Postenart art, const OffenerPostenSatz& gemerkt, int ste
     for (int i = 1; i <= n; ++i)
         if (posten_gleich(liste[size_t(i)], gemerkt)) return i;
     return -1;
-}
-
-bool mahnstufe_lesen(const QString& text, int16_t& stufe) {
-    const double wert = std::nearbyint(zahl_lesen(trimmen(text)));
-    if (!(wert >= 0 && wert <= 10)) {
-        meldung_zeigen(QString::fromUtf8("Die Mahnstufe muß zwischen 0 und 10 liegen !"), MB_AUSRUF,
-                       QStringLiteral("Debitoren-Eingabe"));
-        return false;
-    }
-    stufe = int16_t(wert);
-    return true;
 }
 
 bool postenliste_speichern(Postenart art) {

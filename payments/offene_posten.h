@@ -66,10 +66,6 @@ bool posten_gleich(const OffenerPostenSatz& a, const OffenerPostenSatz& b);
 // else the first position holding the same item; -1 when it is no longer in the list.
 int posten_wiederfinden(Postenart art, const OffenerPostenSatz& gemerkt, int stelle);
 
-// The dunning level typed or picked: the number at the start of the text, rounded. Levels
-// outside 0 to 10 are refused with a message; false then.
-bool mahnstufe_lesen(const QString& text, int16_t& stufe);
-
 // Writes the list's file (<OP_Debitoren_Pfad>/DEBITORE.OPD or <OP_Kreditoren_Pfad>/
 // KREDITOR.OPK). False when the write failed (reported by the writer).
 bool postenliste_speichern(Postenart art);

@@ -8,12 +8,16 @@
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
+#include "books/buecherdateien.h"
 #include "books/kontodienste.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/globale.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -90,6 +94,9 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     Text4 = grundlage::eingabefeld(this, QStringLiteral("Text4"), 40);
     Text5 = grundlage::eingabefeld(this, QStringLiteral("Text5"), 40);
     Text10 = grundlage::eingabefeld(this, QStringLiteral("Text10"), 1);
+    // The class is a whole number read by the one reader: "2,5" or a letter is refused in words
+    // beside the box, typed or pasted alike (the box cuts nothing).
+    grundlage::zahlbox_einrichten(Text10, ganzzahlregel(QStringLiteral("Die Klasse"), 0, KLASSEN - 1));
     Text6 = grundlage::eingabefeld(this, QStringLiteral("Text6"), 40);
     r->addWidget(new QLabel(QStringLiteral("Konto-Nr.:"), this), 0, 0);
     r->addWidget(Text1, 0, 1);
@@ -228,6 +235,7 @@ QString neukonto_gewaehlt(const QComboBox* box, const QStringList& nummern) {
 }  // namespace
 
 bool Form13::anlegen() {
+    if (!grundlage::zahlboxen_genommen({Text10})) return false;
     warten_beginnen();
     NeuesKonto e;
     e.Nummer = Text1->text();
@@ -235,7 +243,7 @@ bool Form13::anlegen() {
     e.Namen1 = Text3->text();
     e.Namen2 = Text4->text();
     e.Namen3 = Text5->text();
-    e.Klasse = Text10->text();
+    e.Klasse = static_cast<int>(grundlage::zahlbox_lesen(Text10).wert);
     e.Art1 = neukonto_art_zeile[0];
     e.Art3 = neukonto_art_zeile[1];
     e.Steuer = Check1->isChecked();

@@ -20,6 +20,8 @@
 #include "foundation/steuerarten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/hilfe.h"
 #include "platform/klang.h"
@@ -44,6 +46,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace buchen {
 
@@ -82,6 +86,13 @@ grundlage::Gitter* form2_gitter(QWidget* eltern, int index, int zeilen, const QS
         }
     if (Gitter_Buchen == 0) g->setShowGrid(false);
     return g;
+}
+
+// The amount an amount box holds as its reader reads it (0 for an empty box); none while it
+// holds a text its rule refuses.
+std::optional<double> form2_betrag(const QLineEdit* box) {
+    const Zahlbefund b = grundlage::zahlbox_lesen(box);
+    return b.genommen() ? std::optional(b.wert) : std::nullopt;
 }
 
 }  // namespace
@@ -189,8 +200,9 @@ void Form2::aufbauen() {
     Kombo3 = grundlage::eingabebox(Picture1, QStringLiteral("Kombo3"));
     Kombo4 = grundlage::eingabebox(Picture1, QStringLiteral("Kombo4"));
     Text5 = grundlage::eingabefeld(Picture1, QStringLiteral("Text5"), 20);
-    // An amount to book is positive.
-    grundlage::zahlbox_einrichten(Text5, grundlage::freie_zahlregel(false));
+    // An amount to book is positive and kept to the cent: a third decimal is refused, never
+    // rounded away.
+    grundlage::zahlbox_einrichten(Text5, grundlage::centregel(false));
     List5 = new QListWidget(Picture1);
     List5->setObjectName(QStringLiteral("List5"));
     Text3 = grundlage::eingabefeld(Picture1, QStringLiteral("Text3"));
@@ -266,8 +278,8 @@ void Form2::aufbauen() {
         Combo_H[z] = grundlage::eingabebox(Picture6, form2_name("Combo_H", i));
         Betrag_H[z] = grundlage::eingabefeld(Picture6, form2_name("Betrag_H", i));
         Text_3[z] = grundlage::eingabefeld(Picture6, form2_name("Text_3", i), 40);
-        grundlage::zahlbox_einrichten(Betrag_S[z], grundlage::freie_zahlregel(false));
-        grundlage::zahlbox_einrichten(Betrag_H[z], grundlage::freie_zahlregel(false));
+        grundlage::zahlbox_einrichten(Betrag_S[z], grundlage::centregel(false));
+        grundlage::zahlbox_einrichten(Betrag_H[z], grundlage::centregel(false));
         splitt->addWidget(Combo_S[z], 2 + i, 0);
         splitt->addWidget(Betrag_S[z], 2 + i, 1);
         splitt->addWidget(Combo_H[z], 2 + i, 2);
@@ -863,7 +875,16 @@ void Form2::buchen_hinweis_zeigen() {
 }
 
 void Form2::betrag_reaktion() {
-    const double a = buchungsbetrag_wert(Text5->text());
+    // The balances after the booking, from the amount as the box reads it; none while the box
+    // holds a text it refuses.
+    const std::optional<double> a_gelesen = form2_betrag(Text5);
+    if (!a_gelesen) {
+        Bezeichnung17->clear();
+        Bezeichnung18->clear();
+        Label1->hide();
+        return;
+    }
+    const double a = *a_gelesen;
     const double soll = zahl_lesen(Bezeichnung15->text());
     const double haben = zahl_lesen(Bezeichnung16->text());
     Bezeichnung17->setText(betrag_formatieren(soll + a, 0, -1, -1, 2));
@@ -900,9 +921,9 @@ void Form2::buchung_vorschau_zeigen() {
     const QString datum = rechts_trimmen(Text2->text());
     const QString soll = rechts_trimmen(Kombo3->currentText());
     const QString haben = rechts_trimmen(Kombo4->currentText());
-    double betrag = buchungsbetrag_wert(Text5->text());
+    // The amount as the box reads it (to the cent); no line while it holds a text it refuses.
+    const double betrag = form2_betrag(Text5).value_or(0);
     const QString betragtext = betrag_formatieren(betrag, 1, -1, 0, 2);
-    betrag = zahl_lesen(betragtext);
     const QString text1 = rechts_trimmen(Text6->text());
     if (betrag == 0)
         vorschauzeile_setzen(0, {}, {}, {}, {}, {}, {}, {});
@@ -936,9 +957,9 @@ Splittbuchungsdaten Form2::splittdaten() const {
     d.Text2 = Text14->text();
     for (size_t i = 0; i < 4; ++i) {
         d.Zeilen[i].Soll = Combo_S[i]->currentText();
-        d.Zeilen[i].BetragSoll = grundlage::zahlbox_text(Betrag_S[i]);
+        d.Zeilen[i].BetragSoll = form2_betrag(Betrag_S[i]).value_or(0);
         d.Zeilen[i].Haben = Combo_H[i]->currentText();
-        d.Zeilen[i].BetragHaben = grundlage::zahlbox_text(Betrag_H[i]);
+        d.Zeilen[i].BetragHaben = form2_betrag(Betrag_H[i]).value_or(0);
         d.Zeilen[i].Text3 = Text_3[i]->text();
     }
     d.Buchungsartcode = Buchungsart[size_t(buchungsart())].Code;
@@ -953,11 +974,22 @@ void Form2::splittbuchung_vorschau_zeigen() {
     const Splittbuchungsdaten d = splittdaten();
     const Splittsummen s = splittsummen_ermitteln(d);
     const QString beleg = rechts_trimmen(d.Beleg), datum = rechts_trimmen(d.Datum);
+    // A box that holds a text it refuses shows no figure, and no sum counts without it.
+    bool alle_gelesen = true;
+    const auto zelle = [&alle_gelesen](const QLineEdit* box, double wert) {
+        if (form2_betrag(box)) return betrag_formatieren(wert, 1, 0, -1, 2);
+        alle_gelesen = false;
+        return QString();
+    };
     for (int i = 0; i < 4; ++i) {
         const Splittzeilendaten& z = d.Zeilen[size_t(i)];
         vorschauzeile_setzen(i, i == 0 ? beleg : QString(), i == 0 ? datum : QString(), rechts_trimmen(z.Soll),
-                             rechts_trimmen(z.Haben), betrag_formatieren(s.Soll[size_t(i)], 1, 0, -1, 2),
-                             betrag_formatieren(s.Haben[size_t(i)], 1, 0, -1, 2), i <= 1 ? z.Text3 : QString());
+                             rechts_trimmen(z.Haben), zelle(Betrag_S[size_t(i)], s.Soll[size_t(i)]),
+                             zelle(Betrag_H[size_t(i)], s.Haben[size_t(i)]), i <= 1 ? z.Text3 : QString());
+    }
+    if (!alle_gelesen) {
+        Bezeichnung25->clear();
+        return;
     }
     Bezeichnung25->setText(QStringLiteral("Soll = ") + trimmen(betrag_formatieren(s.SummeSoll, 1, -1, -1, 2)) +
                            QStringLiteral(" / Haben = ") + trimmen(betrag_formatieren(s.SummeHaben, 1, -1, -1, 2)));
@@ -1077,7 +1109,7 @@ void Form2::einzelbuchung_ausfuehren() {
     d.Datum = Text2->text();
     d.Soll = Kombo3->currentText();
     d.Haben = Kombo4->currentText();
-    d.Betrag = grundlage::zahlbox_text(Text5);
+    d.Betrag = grundlage::zahlbox_lesen(Text5).wert;
     d.Text1 = Text6->text();
     d.Text2 = Text7->text();
     d.Text3 = Text8->text();
@@ -1172,7 +1204,7 @@ void Form2::offenen_posten_anlegen() {
     p.Beleg = Text15->text();
     p.Buchungsdatum = Text2->text();
     if (!grundlage::zahlboxen_genommen({Text5})) return;
-    p.Betrag = grundlage::zahlbox_text(Text5);
+    p.Betrag = grundlage::zahlbox_lesen(Text5).wert;
     p.Text = Text6->text() + Text7->text() + Text8->text();
     p.Soll = Kombo3->currentText();
     p.Haben = Kombo4->currentText();

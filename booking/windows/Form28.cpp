@@ -176,7 +176,8 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     // Keys and help of the fields.
     for (QLineEdit* t : {Text21, Text7, Text3, texte_[0], texte_[1], texte_[2]}) grundlage::eingabetaste_anbinden(t);
     grundlage::komma_als_punkt(Text7);
-    grundlage::zahlbox_einrichten(Text3, grundlage::freie_zahlregel());
+    // The amount is kept to the cent: a third decimal is refused, never rounded away.
+    grundlage::zahlbox_einrichten(Text3, grundlage::centregel());
     for (QWidget* w : std::initializer_list<QWidget*>{Text21, Text7, Text3, texte_[0], texte_[1], texte_[2], Kombi1,
                                                       Kombi2, List1, List2})
         w->installEventFilter(this);

@@ -89,9 +89,9 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         text_[size_t(i)]->installEventFilter(this);  // sees the keys first
     }
     // The due date takes a comma as its point; the document number keeps it; the amount is a
-    // number box.
+    // number box kept to the cent.
     grundlage::komma_als_punkt(text_[2]);
-    grundlage::zahlbox_einrichten(text_[7], grundlage::freie_zahlregel());
+    grundlage::zahlbox_einrichten(text_[7], grundlage::centregel());
     text_[1]->setMaxLength(40);
     text_[3]->setMaxLength(9);
     text_[5]->setMaxLength(5);

@@ -12,7 +12,10 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
@@ -53,10 +56,11 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     Text2 = kasse_feld(this, QStringLiteral("Text2"));
     Text3 = kasse_feld(this, QStringLiteral("Text3"));
     Label9 = kasse_label(this, QStringLiteral("Label9"));
-    for (QLineEdit* f : {Text1, Text2}) {
-        f->setMaxLength(2);
-        f->setMaximumWidth(pixel_aus_twips(500));
-    }
+    for (QLineEdit* f : {Text1, Text2}) f->setMaximumWidth(pixel_aus_twips(500));
+    // Day and month are whole numbers read by the one reader ("2,5" and "12a" are refused in
+    // words beside the box); an empty box stands for today's.
+    grundlage::zahlbox_einrichten(Text1, ganzzahlregel(QStringLiteral("Der Tag"), 1, 31));
+    grundlage::zahlbox_einrichten(Text2, ganzzahlregel(QStringLiteral("Der Monat"), 1, 12));
     Text3->setMaximumWidth(pixel_aus_twips(900));
     oben->addWidget(Label1);
     oben->addWidget(Text1);
@@ -145,10 +149,10 @@ bool Form85::kassenkonto_pruefen(bool name_zeigen) {
 }
 
 void Form85::kassentag_berechnen() {
-    if (!kassenkonto_pruefen(true)) return;
+    if (!kassenkonto_pruefen(true) || !grundlage::zahlboxen_genommen({Text1, Text2})) return;
     warten_beginnen();
-    const int tag = static_cast<int>(zahl_lesen(Text1->text()));
-    const int monat = static_cast<int>(zahl_lesen(Text2->text()));
+    const int tag = static_cast<int>(grundlage::zahlbox_lesen(Text1).wert);
+    const int monat = static_cast<int>(grundlage::zahlbox_lesen(Text2).wert);
     gitter0_->setRowCount(1);
     Kassentag k;
     try {
@@ -180,9 +184,9 @@ void Form85::kassentag_berechnen() {
 void Form85::kassenbuch_drucken_starten() {
     // The print gets the number of the account the box names, never the typed text.
     QString konto = Text3->text();
-    if (!konto_pruefen(konto)) return;
-    const int tag = static_cast<int>(zahl_lesen(Text1->text()));
-    const int monat = static_cast<int>(zahl_lesen(Text2->text()));
+    if (!konto_pruefen(konto) || !grundlage::zahlboxen_genommen({Text1, Text2})) return;
+    const int tag = static_cast<int>(grundlage::zahlbox_lesen(Text1).wert);
+    const int monat = static_cast<int>(grundlage::zahlbox_lesen(Text2).wert);
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Kassenbuches ..."));
     kassenbuch_drucken(ziel, tag, monat, konto);
 }

@@ -97,7 +97,8 @@ Form34::Form34(int index, QWidget* eltern)
     for (int i = 4; i <= 6; ++i) text_[i]->setMaxLength(40);
     text_[7]->setMaxLength(5);
     text_[8]->setMaxLength(5);
-    grundlage::zahlbox_einrichten(text_[3], grundlage::freie_zahlregel());
+    // The amount is booked to the cent: a third decimal is refused, never rounded away.
+    grundlage::zahlbox_einrichten(text_[3], grundlage::centregel());
     bezeichnung7 = new QLabel(this);
     bezeichnung7->setObjectName(QStringLiteral("bezeichnung7"));
     bezeichnung8 = new QLabel(this);

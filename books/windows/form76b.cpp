@@ -7,6 +7,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -94,6 +96,12 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
         t->setObjectName(QLatin1String(namen[i]));
         form->addRow(QLatin1String(beschriftungen[i]), t);
     }
+    // Class and slot are whole numbers read by the one reader: "2,5", "12a" or a cell outside the
+    // chart is refused in words beside the box.
+    grundlage::zahlbox_einrichten(findChild<QLineEdit*>(QStringLiteral("Text1")),
+                                  ganzzahlregel(QStringLiteral("Die Klasse"), 0, KLASSEN - 1));
+    grundlage::zahlbox_einrichten(findChild<QLineEdit*>(QStringLiteral("Text2")),
+                                  ganzzahlregel(QStringLiteral("Die Nummer"), 0, SLOTS - 1));
     Check1 = new QCheckBox(QStringLiteral("es ist ein Konto vorhanden"), seiten[0]);
     Check1->setObjectName(QStringLiteral("Check1"));
     form->addRow(Check1);
@@ -206,23 +214,17 @@ void form76b::kopfgitter_einrichten() {
 }
 
 bool form76b::zelle_lesen(int& klasse, int& slot) {
-    klasse = ganzzahl32(zahl_lesen(findChild<QLineEdit*>(QStringLiteral("Text1"))->text()));
-    slot = ganzzahl32(zahl_lesen(findChild<QLineEdit*>(QStringLiteral("Text2"))->text()));
-    if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) {
-        zelle_abweisen();
-        return false;
-    }
+    QLineEdit* const klassenfeld = findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QLineEdit* const slotfeld = findChild<QLineEdit*>(QStringLiteral("Text2"));
+    if (!grundlage::zahlboxen_genommen({klassenfeld, slotfeld})) return false;
+    klasse = static_cast<int>(grundlage::zahlbox_lesen(klassenfeld).wert);
+    slot = static_cast<int>(grundlage::zahlbox_lesen(slotfeld).wert);
     return true;
 }
 
 bool form76b::suchen() {
     int klasse = 0, slot = 0;
-    try {
-        if (!zelle_lesen(klasse, slot)) return false;
-    } catch (const Laufzeitfehler&) {
-        zelle_abweisen();
-        return false;
-    }
+    if (!zelle_lesen(klasse, slot)) return false;
     klasse_ = klasse;
     slot_ = slot;
     const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];

@@ -15,8 +15,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 
@@ -32,13 +32,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kalkulation {
 
 namespace {
 
-constexpr int FORM102_KOPIEN_HOECHSTENS = 999;
 QPointer<Form102> Offener_Druckdialog;
 
 QCheckBox* form102_kasten(QWidget* eltern, const char* name, const QString& text) {
@@ -88,7 +86,8 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
     kopien->setObjectName(QStringLiteral("Label1"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(6);
+    // The copies are a whole number read by the one reader: "2,5" or "12a" is refused in words.
+    grundlage::zahlbox_einrichten(Text1, kopienregel());
     feld->addWidget(kopien, 3, 0);
     feld->addWidget(Text1, 3, 1);
     SSCheck2 = form102_kasten(this, "SSCheck2", QStringLiteral("Gesamtpreise unterdrücken, aber keine Summe"));
@@ -144,13 +143,8 @@ void Form102::art_gewaehlt(int index) {
 }
 
 void Form102::drucken() {
-    const double wert = std::floor(zahl_lesen(Text1->text()));
-    if (wert > FORM102_KOPIEN_HOECHSTENS) {
-        meldung_zeigen(QStringLiteral("Es können höchstens %1 Kopien gedruckt werden.").arg(FORM102_KOPIEN_HOECHSTENS),
-                       MB_INFORMATION, QStringLiteral("Druckausgabe"));
-        return;
-    }
-    const auto kopien = static_cast<int16_t>(std::max(wert, 0.0));
+    if (!grundlage::zahlboxen_genommen({Text1})) return;
+    const auto kopien = static_cast<int16_t>(grundlage::zahlbox_lesen(Text1).wert);
     Menge_unterdruecken = form102_schalter(SSCheck3);
     Einzelpreise_unterdruecken = form102_schalter(SSCheck1);
     Gesamtpreise_unterdruecken = form102_schalter(SSCheck2);

@@ -5,12 +5,15 @@
 #include "calculation/windows/kalkulationsfenster.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
-#include "platform/laufzeit.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/meldung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,9 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 namespace kalkulation {
 
@@ -34,13 +34,6 @@ QCheckBox* form108_kasten(QWidget* eltern, const char* name, int i, int16_t wert
     k->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
     k->setChecked(wert == -1);
     return k;
-}
-
-// Copies as typed: the leading number, to the nearest whole number within 16 bits.
-int16_t form108_kopien(const QString& text) {
-    const double w = zahl_lesen(text);
-    if (!std::isfinite(w)) return 0;
-    return ganzzahl16(std::clamp(w, -32768.0, 32767.0));
 }
 
 }  // namespace
@@ -79,6 +72,10 @@ Form108::Form108(QWidget* eltern) : QDialog(eltern) {
         Check4[k] = form108_kasten(this, "Check4", i, d.Druckoption[Kalk_drucken]);
         Text1[k] = new QLineEdit(QString::number(d.Kopien), this);
         Text1[k]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        // The copies are a whole number read by the one reader: "2,5" or "12a" is refused in
+        // words beside the box, also when the box is left, and changes nothing.
+        grundlage::zahlbox_einrichten(Text1[k], kopienregel());
+        Text1[k]->installEventFilter(this);
         QWidget* reihe[] = {Text13[k], Check1[k], Check2[k], Check3[k], Check4[k], Text1[k]};
         for (int s = 0; s < 6; ++s) raster->addWidget(reihe[s], i + 1, s);
         for (QLineEdit* t : {Text13[k], Text1[k]})
@@ -94,7 +91,8 @@ void Form108::zeile_uebernehmen(int i) {
     const auto k = static_cast<size_t>(i);
     DokumentartSatz& d = Dokumentarten[k];
     if (i >= 7) d.Name = Text13[k]->text();
-    d.Kopien = form108_kopien(Text1[k]->text());
+    const Zahlbefund kopien = grundlage::zahlbox_lesen(Text1[k]);
+    if (kopien.genommen()) d.Kopien = static_cast<int16_t>(kopien.wert);
     const auto flag = [](const QCheckBox* c) { return int16_t(c->isChecked() ? -1 : 0); };
     d.Druckoption[Menge_drucken] = flag(Check1[k]);
     d.Druckoption[EP_drucken] = flag(Check2[k]);
@@ -102,7 +100,21 @@ void Form108::zeile_uebernehmen(int i) {
     d.Druckoption[Kalk_drucken] = flag(Check4[k]);
 }
 
+bool Form108::eventFilter(QObject* ziel, QEvent* ereignis) {
+    // A count the box refuses is said as the box is left (it changes nothing).
+    if (ereignis->type() == QEvent::FocusOut)
+        for (QLineEdit* box : Text1)
+            if (ziel == box) grundlage::zahlboxen_melden({box});
+    return QDialog::eventFilter(ziel, ereignis);
+}
+
 void Form108::closeEvent(QCloseEvent* ereignis) {
+    // A count a box refuses keeps the window open, its words beside the box; nothing is taken.
+    for (QLineEdit* box : Text1)
+        if (!grundlage::zahlboxen_genommen({box})) {
+            ereignis->ignore();
+            return;
+        }
     // The box that has the focus when the window closes counts too.
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) zeile_uebernehmen(i);
     if (meldung_zeigen(QStringLiteral("Wollen Sie die Ausgabemöglichkeiten abspeichern ?"), MB_JANEIN + MB_FRAGE,

@@ -25,6 +25,7 @@ public:
     void zeile_uebernehmen(int i);
 
 protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 };
 

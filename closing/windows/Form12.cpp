@@ -15,6 +15,8 @@
 #include "foundation/startschritte.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
@@ -32,6 +34,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace abschluss {
 
 namespace {
@@ -46,6 +50,12 @@ QLineEdit* textfeld(QWidget* eltern, const char* name, int breite) {
 QString systemkontonummer(int klasse, int slot) {
     if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) return QString();
     return kontozelle(klasse, slot).Nummer;
+}
+
+// The amount the box holds as its reader reads it; none for an empty box.
+std::optional<double> form12_betrag(const QLineEdit* box) {
+    const Zahlbefund b = grundlage::zahlbox_lesen(box);
+    return b.art == Zahlbefund::Art::Zahl ? std::optional(b.wert) : std::nullopt;
 }
 
 }  // namespace
@@ -253,7 +263,7 @@ void Form12::eroeffnungsbuchung_buchen() {
                        text5_->text(),
                        combo1_->currentText().left(5),
                        combo2_->currentText().left(5),
-                       grundlage::zahlbox_text(text3_),
+                       form12_betrag(text3_),
                        text4_->text(),
                        text1_->text(),
                        text2_->text()};
@@ -275,7 +285,8 @@ void Form12::eroeffnungsbuchung_buchen() {
         }
         return;
     }
-    statuszeile_setzen(trimmen(z.Soll) + QLatin1Char('/') + trimmen(z.Haben) + QStringLiteral(" : ") + z.Betrag,
+    statuszeile_setzen(trimmen(z.Soll) + QLatin1Char('/') + trimmen(z.Haben) + QStringLiteral(" : ") +
+                           betrag_formatieren(z.Betrag.value_or(0), 1, 0, 0, 2),
                        QString());
     combo1_->setEditText(check1_->isChecked() ? z.Soll : QString());
     combo2_->setEditText(check2_->isChecked() ? z.Haben : QString());

@@ -132,7 +132,8 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
             Text1 = new QLineEdit(seite);
             Text1->setObjectName(QStringLiteral("Text1"));
             Text1->hide();
-            grundlage::zahlbox_einrichten(Text1, grundlage::freie_zahlregel());
+            // The old equity is an amount of the books, kept to the cent.
+            grundlage::zahlbox_einrichten(Text1, grundlage::centregel());
             grundlage::eingabetaste_anbinden(Text1);
             Text1->installEventFilter(this);
             raster->addWidget(befehl4, 4, 2);

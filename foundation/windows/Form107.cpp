@@ -5,9 +5,11 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace grundlage {
 
@@ -42,16 +45,14 @@ QLineEdit* form107_textfeld(const char* name, int x, int y, QWidget* eltern) {
     return t;
 }
 
-// The number a text box begins with as a running number; empty (and reported) beyond
-// the range a number can hold.
-std::optional<int32_t> laufende_nummer(const QLineEdit* feld) {
-    const double wert = zahl_lesen(feld->text());
-    if (wert < std::numeric_limits<int32_t>::min() - 0.5 || wert >= std::numeric_limits<int32_t>::max() + 0.5) {
-        meldung_zeigen(QStringLiteral("Die Nummer") + zahl_text(wert) + QStringLiteral(" ist zu groß !"), MB_AUSRUF,
-                       QStringLiteral("Nummernkreisvergabe"));
-        return std::nullopt;
-    }
-    return ganzzahl32(wert);
+// A running number is a whole number from 0 to the largest a number range holds.
+Zahlregel nummernregel() { return ganzzahlregel(QStringLiteral("Die Nummer"), 0, std::numeric_limits<int32_t>::max()); }
+
+// The running number a box holds as its reader reads it; none while the box holds a text its
+// rule refuses, which is then said beside the box.
+std::optional<int32_t> laufende_nummer(QLineEdit* feld) {
+    if (!zahlboxen_genommen({feld})) return std::nullopt;
+    return static_cast<int32_t>(zahlbox_lesen(feld).wert);
 }
 
 }  // namespace
@@ -128,6 +129,9 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     Text1 = form107_textfeld("Text1", 2400, 300, Pic_Kenn[1]);
     form107_beschriftung(QStringLiteral("Kundennummer"), 240, 360, Pic_Kenn[2]);
     Text3 = form107_textfeld("Text3", 2400, 300, Pic_Kenn[2]);
+    // The running numbers are whole numbers read by the one reader: "2,5" or "12a" is refused in
+    // words beside the box and nothing is taken.
+    for (QLineEdit* box : {Text1, Text2, Text3}) zahlbox_einrichten(box, nummernregel());
 
     connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
     connect(befehl2, &QPushButton::clicked, this, &QDialog::reject);
@@ -190,6 +194,12 @@ void Form107::aendern() {
 }
 
 void Form107::uebernehmen() {
+    // A box on a page not shown brings its page forward, so that its words are seen.
+    for (const auto& [box, seite] : {std::pair{Text1, 1}, std::pair{Text3, 2}})
+        if (!zahlbox_lesen(box).genommen()) {
+            Outline1->setCurrentItem(Outline1->topLevelItem(seite));
+            break;
+        }
     const std::optional<int32_t> beleg = laufende_nummer(Text1);
     if (!beleg) return;
     const std::optional<int32_t> kd = laufende_nummer(Text3);

@@ -12,6 +12,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -27,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace grundlage {
 
@@ -213,6 +216,13 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
     }
     for (const char* name : ZAHLFELDER43)
         zahlbox_einrichten(findChild<QLineEdit*>(QLatin1String(name)), freie_zahlregel());
+    // The decimals of a quantity and the two display maxima are counts: whole numbers, "2,5" or
+    // "12a" refused in words beside the box.
+    zahlbox_einrichten(findChild<QLineEdit*>(QStringLiteral("Text17")),
+                       ganzzahlregel(QStringLiteral("Die Zahl der Nachkommastellen"), 0, 4));
+    for (const char* name : {"Text18", "Text19"})
+        zahlbox_einrichten(findChild<QLineEdit*>(QLatin1String(name)),
+                           ganzzahlregel(QStringLiteral("Die Anzahl"), 0, std::numeric_limits<int32_t>::max()));
 
     // Loading.
     fenster_positionieren(this, 1, -1);
@@ -261,9 +271,9 @@ bool Form43::bestaetigen() {
     }
     for (const Schalter43& s : schalter43) *s.wert = findChild<QCheckBox*>(QLatin1String(s.name))->isChecked() ? -1 : 0;
     if (Menue_Icons_Anzeigen == 0 && Menue_Texte_Anzeigen == 0) Menue_Icons_Anzeigen = -1;
-    const double stellen = zahl("Text17");
-    const int16_t gerundet = std::fabs(stellen) < 32767 ? ganzzahl16(stellen) : int16_t(0);
-    Kalk_KommaStellen = (gerundet > 4 || gerundet <= 0) ? int16_t(2) : gerundet;
+    // An empty box or 0 keeps the usual 2 decimals.
+    const auto stellen = static_cast<int16_t>(zahl("Text17"));
+    Kalk_KommaStellen = stellen == 0 ? int16_t(2) : stellen;
     Standard_Uhrzeit = uhrzeit;
     MWST_1 = zahl("text2");
     MWST_2 = zahl("text3");

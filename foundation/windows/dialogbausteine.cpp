@@ -321,7 +321,7 @@ Zahlregel zahlregel(int stellen, double grenze, bool vorzeichen) {
 
 Zahlregel freie_zahlregel(bool vorzeichen) { return zahlregel(ZAHLBOX_STELLEN, ZAHLBOX_HOECHSTENS, vorzeichen); }
 
-Zahlregel centregel() { return zahlregel(2, ZAHLBOX_HOECHSTENS, true); }
+Zahlregel centregel(bool vorzeichen) { return betragsregel(2, BETRAG_CENT_HOECHSTENS, vorzeichen); }
 
 Zahlregel textfeldregel() { return zahlregel(4, 999999999.9999, true); }
 

@@ -74,13 +74,15 @@ Zahlregel zahlregel(int stellen, double grenze, bool vorzeichen);
 inline constexpr int ZAHLBOX_STELLEN = 15;
 inline constexpr double ZAHLBOX_HOECHSTENS = 1e15;
 Zahlregel freie_zahlregel(bool vorzeichen = true);
-// The rule of an amount typed to the cent: as freie_zahlregel, with at most 2 decimals.
-Zahlregel centregel();
+// The rule of an amount the books keep to the cent: at most 2 decimals, at most
+// BETRAG_CENT_HOECHSTENS, a minus sign only where vorzeichen allows one; a third decimal is
+// refused in words, never rounded away.
+Zahlregel centregel(bool vorzeichen = true);
 // The rule of a number kept as a text of 15 characters: at most 4 decimals and below a
 // thousand million, so that its plain form fits with its sign.
 Zahlregel textfeldregel();
-// A box where an amount, a price, a quantity, a factor, a percentage or a rate is typed: the
-// suite's one reader checks it by the rule (a German number taken as such, typed or pasted
+// A box where an amount, a price, a quantity, a factor, a percentage, a rate or a count is
+// typed: the suite's one reader checks it by the rule (a German number taken as such, typed or pasted
 // alike), and a text that is no number the box takes is said in words beside it in its window,
 // the box keeping it as typed.
 void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel);

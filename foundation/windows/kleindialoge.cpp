@@ -8,6 +8,8 @@
 #include "foundation/windows/Form15.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 
@@ -280,6 +282,9 @@ Form71::Form71(QWidget* eltern) : QDialog(eltern) {
     Check3D2->hide();
     Text1 = new QLineEdit(QStringLiteral("3"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // The count is a whole number read by the one reader: "2,5" or "12a" is refused in words
+    // beside the box, and the diagnostics window does not open.
+    zahlbox_einrichten(Text1, ganzzahlregel(QStringLiteral("Die Such-Anzahl"), 0, 32767));
     auto* warnung = new QLabel(QStringLiteral("Vergessen Sie nicht, Ihr Codewort wieder einzugeben, denn es wird nach "
                                               "dem Schließen dieses Fensters, gelöscht !"),
                                this);
@@ -293,11 +298,8 @@ Form71::Form71(QWidget* eltern) : QDialog(eltern) {
         close();
     });
     connect(Command3D2, &QPushButton::clicked, this, [this] {
-        Suchanzahl = 0;
-        try {
-            Suchanzahl = ganzzahl16(zahl_lesen(Text1->text()));
-        } catch (const Laufzeitfehler&) {
-        }
+        if (!zahlboxen_genommen({Text1})) return;
+        Suchanzahl = static_cast<int16_t>(zahlbox_lesen(Text1).wert);
         hostmodul().fehlersuche_zeigen();
     });
     auto* aufbau = new QVBoxLayout(this);

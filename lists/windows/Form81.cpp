@@ -11,6 +11,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/windows/druckfensterhilfe.h"
@@ -192,7 +193,7 @@ Form81::Form81(QWidget* eltern) : QWidget(eltern) {
     const L& l = DruckLayout;
     for (const Feld& f : felder_) {
         const double wert = *f.wert;  // shown, not rounded in the layout
-        f.feld->setText(betrag_formatieren(wert, 1, -1, 0, 2));
+        f.feld->setText(f.klasse ? zahl_text(wert) : betrag_formatieren(wert, 1, -1, 0, 2));
     }
     // The stored period, so that OK keeps it unless the user changes it.
     text23_->setText(periodentag(l.Von_Tag, l.Von_Monat));
@@ -230,15 +231,13 @@ QWidget* Form81::seite_anlegen(int index) {
         auto* feld = new QLineEdit(seite);
         feld->setObjectName(QLatin1String(f.name));
         // A margin or column position in centimetres from the edge of the sheet, a German
-        // number taken as typed; the account classes from and to are read as before. The trial
-        // balance's fields swallow Enter.
-        const bool zahlbox = f.wert != &L::FO_KP_VON && f.wert != &L::FO_KP_BIS;
-        if (zahlbox)
-            grundlage::zahlbox_einrichten(feld, druck::laengenregel());
-        else
-            druck::komma_zu_punkt_anbinden(feld);
+        // number taken as typed; the account classes from and to are whole numbers ("2,5" is
+        // refused in words, typed or pasted). The trial balance's fields swallow Enter.
+        const bool klasse = f.wert == &L::FO_KP_VON || f.wert == &L::FO_KP_BIS;
+        grundlage::zahlbox_einrichten(
+            feld, klasse ? ganzzahlregel(QStringLiteral("Die Klasse"), 0, KLASSEN - 1) : druck::laengenregel());
         if (index == 0) grundlage::eingabetaste_anbinden(feld);
-        felder_.push_back({feld, &(l.*f.wert), index, zahlbox});
+        felder_.push_back({feld, &(l.*f.wert), index, klasse});
         setzen(new QLabel(QString::fromUtf8(f.beschriftung), seite), feld);
     }
     if (index == 0) {
@@ -287,16 +286,15 @@ void Form81::ok() {
         combo1_->setCurrentIndex(0);
         return;
     }
-    // A margin or position that is no number says why beside its box, its page shown;
-    // nothing is stored.
+    // A margin, position or class that is no number its box takes says why beside its box, its
+    // page shown; nothing is stored.
     for (const Feld& f : felder_)
-        if (f.zahlbox && !grundlage::zahlbox_lesen(f.feld).genommen()) {
+        if (!grundlage::zahlbox_lesen(f.feld).genommen()) {
             combo1_->setCurrentIndex(f.seite);
             grundlage::zahlboxen_genommen({f.feld});
             return;
         }
-    for (const Feld& f : felder_)
-        *f.wert = f.zahlbox ? grundlage::zahlbox_lesen(f.feld).wert : zahl_lesen(f.feld->text());
+    for (const Feld& f : felder_) *f.wert = grundlage::zahlbox_lesen(f.feld).wert;
     l.Von_Tag = von_tag;
     l.Von_Monat = von_monat;
     l.Bis_Tag = bis_tag;

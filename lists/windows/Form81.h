@@ -32,7 +32,7 @@ private:
         QLineEdit* feld;
         double* wert;
         int seite;
-        bool zahlbox;  // a margin or position in centimetres; the account classes are whole numbers
+        bool klasse;  // an account class, a whole number; the others are lengths in centimetres
     };
     struct Schalter {
         QCheckBox* kasten;

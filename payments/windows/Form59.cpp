@@ -6,6 +6,8 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
 #include "lists/mahnliste_druck.h"
 #include "platform/laufzeit.h"
@@ -82,7 +84,7 @@ Form59::Form59(QWidget* eltern)
     for (int nr : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) grundlage::eingabetaste_anbinden(feld(nr));
     grundlage::eingabetaste_anbinden(Text14);
     for (int nr : {4, 5}) grundlage::komma_als_punkt(feld(nr));
-    for (int nr : {6, 8}) grundlage::zahlbox_einrichten(feld(nr), grundlage::freie_zahlregel());
+    for (int nr : {6, 8}) grundlage::zahlbox_einrichten(feld(nr), grundlage::centregel());
     for (int nr : {4, 5})
         connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(2), feld(3), feld(4), feld(5), feld(8), feld(6), Text7});
@@ -133,6 +135,9 @@ QWidget* Form59::seite_offene_posten() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // The dunning level is a whole number read by the one reader: "2,5", "12a" or a level above
+    // 10 is refused in words beside the box.
+    grundlage::zahlbox_einrichten(Combo1->lineEdit(), ganzzahlregel(QStringLiteral("Die Mahnstufe"), 0, 10));
     g->addWidget(Combo1, 1, 3);
     g->addWidget(beschriftung(seite, QStringLiteral("Forderungsdatum")), 2, 0);
     g->addWidget(text(4, 10), 2, 1);
@@ -268,19 +273,18 @@ void Form59::felder_leeren() {
 }
 
 bool Form59::felder_lesen(OffenerPostenEingabe& e) {
-    if (!grundlage::zahlboxen_genommen({feld(6), feld(8)})) return false;
+    if (!grundlage::zahlboxen_genommen({feld(6), feld(8), Combo1->lineEdit()})) return false;
     datumsfeld_pruefen(feld(4));
     datumsfeld_pruefen(feld(5));
-    int16_t stufe = 0;
-    if (!mahnstufe_lesen(Combo1->currentText(), stufe)) return false;
+    const auto stufe = static_cast<int16_t>(grundlage::zahlbox_lesen(Combo1->lineEdit()).wert);
     e.Name1 = feld(1)->text();
     e.Name2 = feld(2)->text();
     e.Beleg = feld(3)->text();
     e.Forderungsdatum = feld(4)->text();
     e.Termin = feld(5)->text();
-    e.Gezahlt = grundlage::zahlbox_text(feld(6));
+    e.Gezahlt = grundlage::zahlbox_lesen(feld(6)).wert;
     e.Bemerkungen = Text7->toPlainText();
-    e.Forderung = grundlage::zahlbox_text(feld(8));
+    e.Forderung = grundlage::zahlbox_lesen(feld(8)).wert;
     e.Mahnstufe = stufe;
     e.Strasse = feld(9)->text();
     e.Ort = feld(10)->text();

@@ -2,6 +2,7 @@
 
 #include "accounts/nachbardienste.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "printing/listenrahmen.h"
@@ -48,7 +49,7 @@ Form60::Form60(QWidget* eltern)
 
     for (int nr : {1, 7, 2, 3, 4, 5, 8}) grundlage::eingabetaste_anbinden(feld(nr));
     for (int nr : {3, 8}) grundlage::komma_als_punkt(feld(nr));
-    for (int nr : {4, 5}) grundlage::zahlbox_einrichten(feld(nr), grundlage::freie_zahlregel());
+    for (int nr : {4, 5}) grundlage::zahlbox_einrichten(feld(nr), grundlage::centregel());
     for (int nr : {3, 8})
         connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(7), feld(2), feld(3), feld(8), feld(4), feld(5), Text9});
@@ -159,9 +160,9 @@ bool Form60::felder_lesen(OffenerPostenEingabe& e) {
     e.Beleg = feld(2)->text();
     e.Forderungsdatum = feld(3)->text();
     e.Termin = feld(8)->text();
-    e.Gezahlt = grundlage::zahlbox_text(feld(5));
+    e.Gezahlt = grundlage::zahlbox_lesen(feld(5)).wert;
     e.Bemerkungen = Text9->toPlainText();
-    e.Forderung = grundlage::zahlbox_text(feld(4));
+    e.Forderung = grundlage::zahlbox_lesen(feld(4)).wert;
     e.Mahnstufe = 0;
     e.Strasse = feld(10)->text();
     e.Ort = feld(6)->text();

@@ -180,7 +180,8 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
         texte_[i]->setObjectName(QStringLiteral("text%1").arg(i + 1));
         grundlage::eingabetaste_anbinden(texte_[i]);
         grundlage::statushilfe_anbinden(texte_[i], status[i], QString());
-        if (i < 2) grundlage::zahlbox_einrichten(texte_[i], grundlage::freie_zahlregel());
+        // The planned and the actual amount are compared with the books, to the cent.
+        if (i < 2) grundlage::zahlbox_einrichten(texte_[i], grundlage::centregel());
         if (i >= 2) texte_[i]->setMaxLength(40);
     }
     raster->addWidget(new QLabel(QStringLiteral("Betrag Soll"), panel), 2, 0);

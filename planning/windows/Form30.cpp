@@ -109,9 +109,10 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         grundlage::eingabetaste_anbinden(t);
         if (i == 1) grundlage::komma_als_punkt(t);
-        // Value, both rates and the amount to book are numbers; the useful life is whole
-        // years, at most as many as a schedule has.
-        if (i == 2 || i == 4 || i == 5 || i == 8) grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
+        // Value, rate amount and the amount to book are amounts kept to the cent, the rate in
+        // percent a number; the useful life is whole years, at most as many as a schedule has.
+        if (i == 2 || i == 5 || i == 8) grundlage::zahlbox_einrichten(t, grundlage::centregel());
+        if (i == 4) grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
         if (i == 3) grundlage::zahlbox_einrichten(t, grundlage::zahlregel(0, AFA_LAUFZEIT_MAX, false));
         if (!status[i].isEmpty()) grundlage::statushilfe_anbinden(t, status[i], QString());
         texte_[i] = t;
@@ -395,7 +396,8 @@ void Form30::laufzeit_verlassen() {
 void Form30::wert_geaendert() {
     const std::optional<double> jahre = zahl_der_box(feld(4));
     const std::optional<double> wert = zahl_der_box(feld(3));
-    if (jahre && wert && *jahre != 0) feld(6)->setText(satztext(*wert / *jahre));
+    // The rate amount as the box keeps it, to the cent.
+    if (jahre && wert && *jahre != 0) feld(6)->setText(afa_feldbetrag(*wert / *jahre, 0));
 }
 
 void Form30::konto_zeigen(QComboBox* kombo, QLabel* name) {

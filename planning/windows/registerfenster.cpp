@@ -107,8 +107,9 @@ void Registerfenster::aufbauen(const Aufbau& a) {
             t->setMaxLength(f.laenge);
             grundlage::eingabetaste_anbinden(t);
             if (f.art == Feldart::Datum) grundlage::komma_als_punkt(t);
+            // The numbers of a register are its amounts (contribution, price), kept to the cent.
             if (f.art == Feldart::Zahl) {
-                grundlage::zahlbox_einrichten(t, grundlage::freie_zahlregel());
+                grundlage::zahlbox_einrichten(t, grundlage::centregel());
                 zahlfelder_ << t;
             }
             texte_ << t;

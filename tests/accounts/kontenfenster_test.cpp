@@ -1,6 +1,7 @@
 // The chart windows driven headless by their control names.
 #include "knopfplaetze.h"
 #include "kontentest.h"
+#include "zahlboxtabelle.h"
 
 #include "accounts/kontenports.h"
 #include "accounts/kontenarten.h"
@@ -15,6 +16,7 @@
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "books/buecherdateien.h"
 #include "books/kontodienste.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/windows/fensterdienste.h"
@@ -35,6 +37,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <optional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +305,31 @@ TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
     EXPECT_TRUE(entladen(f));
     EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 3)).left(5),
               QByteArray("1000 "));
+}
+
+// The class of a new account typed and pasted with every text of the table: "Anlegen" puts the
+// account into the class the box read, or creates nothing and says why beside the box ("2,5" and
+// "12a" are refused, never cut to their first character).
+TEST_F(Kontenfenster, NeueKlasseLiestGetipptWieEingefuegt) {
+    QPointer<konten::Form13> f = new konten::Form13();
+    f->show();
+    int nr = 0;
+    QString nummer;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        nummer = QString::number(7000 + ++nr);
+        kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(nummer);
+        kind<QLineEdit>(f, QStringLiteral("Text2"))->clear();
+    };
+    b.ausfuehren = [&](const Zahlbox&) { klicken(f, QStringLiteral("befehl1")); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        for (int k = 0; k < KLASSEN; ++k)
+            for (int s = 0; s < SLOTS; ++s)
+                if (Kontentabelle[size_t(k)][size_t(s)].Nummer == text_fest(nummer, 5)) return k;
+        return std::nullopt;
+    };
+    zahlboxen_durchgehen(f, {ganzzahlbox(QStringLiteral("Text10"), 0, KLASSEN - 1)}, b);
+    delete f;
 }
 
 TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {

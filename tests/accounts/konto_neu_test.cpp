@@ -25,7 +25,7 @@ protected:
         e.Nummer = nummer;
         e.Kurzzeichen = kurz;
         e.Namen1 = QStringLiteral("Kasse");
-        e.Klasse = nummer.left(1);
+        e.Klasse = nummer.left(1).toInt();  // the first digit, as the window proposes it
         e.Art1 = 4;
         e.Art3 = 17;
         e.Steuer = true;
@@ -62,7 +62,7 @@ TEST_F(KontoNeu, NiedrigsterFreierPlatzMitSatzUndKopf) {
     ASSERT_EQ(konto_anlegen(eingabe(QStringLiteral("1300"), QString()), klasse, slot), Anlegeergebnis::angelegt);
     EXPECT_EQ(slot, 3);
     NeuesKonto vier = eingabe(QStringLiteral("1210"), QString());
-    vier.Klasse = QStringLiteral("4");
+    vier.Klasse = 4;
     ASSERT_EQ(konto_anlegen(vier, klasse, slot), Anlegeergebnis::angelegt);
     EXPECT_EQ(klasse, 4);
     EXPECT_EQ(slot, 0);

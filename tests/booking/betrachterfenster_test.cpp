@@ -1,5 +1,6 @@
 // The windows of the book viewers, headless, driven through their controls by name.
 #include "knopfplaetze.h"
+#include "zahlboxtabelle.h"
 #include "accounts/kontenports.h"
 #include "accounts/windows/kontenfensterkit.h"
 #include "foundation/hostmodul.h"
@@ -28,6 +29,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -434,6 +436,35 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
     EXPECT_EQ(text(f, "Label7"), QStringLiteral("109,50"));
     klicken(f, "Command3D3");
     EXPECT_TRUE(drucker_.operationen.isEmpty());
+}
+
+// Day and month typed and pasted with every text of the table: "Berechnen" shows the day the
+// boxes read, or nothing with the words beside the box ("2,5" and "12a" are refused, never cut
+// to 2 or 12).
+TEST_F(FensterTest, kassenbuch_liest_tag_und_monat_getippt_wie_eingefuegt) {
+    for (const auto& b : {std::tuple{"K1", "03.04", 40.0}, std::tuple{"K2", "05.03", 100.0}})
+        ASSERT_TRUE(buchen(QLatin1String(std::get<0>(b)), QLatin1String(std::get<1>(b)), QStringLiteral("1000"),
+                           QStringLiteral("8400"), std::get<2>(b), QLatin1String(std::get<0>(b))));
+    KASSEY = 1;
+    KASSEX = 0;
+    buchen::Form85* f = oeffnen<buchen::Form85>();
+    auto* summe = feld<QLabel>(f, "Label4");
+    Zahlboxbefehl b;
+    // The other box names the day or month of a booking: day 3 of April, March on the 5th.
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
+        const bool tag = box.name == QLatin1String("Text1");
+        zahl_tippen(feld<QLineEdit>(f, tag ? "Text2" : "Text1"), tag ? QStringLiteral("04") : QStringLiteral("05"));
+        summe->setText(QStringLiteral("-777"));
+    };
+    b.ausfuehren = [&](const Zahlbox&) { klicken(f, "Command3D2"); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        if (summe->text() == QLatin1String("-777")) return std::nullopt;
+        // The date of the day's first booking shows which day was read.
+        const QString datum = betrachter_zelle(f, "gitter(0)", 1, 1);
+        return (box.name == QLatin1String("Text1") ? datum.left(2) : datum.mid(3, 2)).toInt();
+    };
+    zahlboxen_durchgehen(f, {ganzzahlbox(QStringLiteral("Text1"), 1, 31), ganzzahlbox(QStringLiteral("Text2"), 1, 12)},
+                         b);
 }
 
 // A cash account file cut in the middle of its last record, or held by another program,

@@ -3,26 +3,15 @@
 
 #include <gtest/gtest.h>
 
-TEST(Buchungsbetrag, nimmt_nur_eine_vollstaendige_zahl) {
-    struct Fall {
-        const char* text;
-        bool ok;
-        double wert;
-    };
-    const Fall faelle[] = {
-        {"100", true, 100},     {"100.50", true, 100.5}, {"100,50", true, 100.5}, {" 7,5 ", true, 7.5},
-        {"-3", true, -3},       {".5", true, 0.5},       {"5.", true, 5},         {"", false, 0},
-        {"1.234,56", false, 0}, {"12abc", false, 0},     {"1e5", false, 0},       {"1 000", false, 0},
-        {"-", false, 0},        {",", false, 0},         {"1..2", false, 0},
-    };
-    for (const Fall& f : faelle) {
-        double wert = -99;
-        EXPECT_EQ(buchungsbetrag_lesen(QString::fromUtf8(f.text), wert), f.ok) << f.text;
-        if (f.ok)
-            EXPECT_DOUBLE_EQ(wert, f.wert) << f.text;
-        else
-            EXPECT_EQ(wert, -99) << f.text;
-    }
+#include <cmath>
+
+// The books take an amount of whole cents only: the windows read their boxes to the cent, and
+// what else arrives is refused, never rounded.
+TEST(Buchungsbetrag, NurGanzeCent) {
+    for (const double wert : {100.0, 100.5, 0.01, 0.29, 1234.56, -3.0, 0.0, 9999999999999.99})
+        EXPECT_TRUE(buchungsbetrag_in_cent(wert)) << wert;
+    for (const double wert : {1.005, 0.125, 19.999, 9999999.9999, 0.004, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(buchungsbetrag_in_cent(wert)) << wert;
 }
 
 // --- posting ---------------------------------------------------------------------------------
@@ -45,14 +34,14 @@ TEST(Buchungsbetrag, nimmt_nur_eine_vollstaendige_zahl) {
 
 namespace {
 
-Einzelbuchungsdaten einzel(const char* soll, const char* haben, const char* betrag, int schluessel = 0,
+Einzelbuchungsdaten einzel(const char* soll, const char* haben, double betrag, int schluessel = 0,
                            bool automatik = true) {
     Einzelbuchungsdaten d;
     d.Beleg = QStringLiteral("RE-17");
     d.Datum = QStringLiteral("15.03");
     d.Soll = QString::fromLatin1(soll);
     d.Haben = QString::fromLatin1(haben);
-    d.Betrag = QString::fromLatin1(betrag);
+    d.Betrag = betrag;
     d.Text1 = QStringLiteral("Ware");
     d.Text2 = QStringLiteral("Zeile 2");
     d.Steuerautomatik = automatik;
@@ -67,24 +56,25 @@ using Einzelbuchung = BuchungsTest;
 // The Part's examples and the tax keys above 6: the booking, then its VAT line.
 TEST_F(Einzelbuchung, BuchtDieBuchungUndIhreSteuerzeile) {
     const struct {
-        const char *soll, *haben, *betrag;
+        const char *soll, *haben;
+        double betrag;
         int schluessel;
         bool automatik;
         double gebucht;
         const char *ust_soll, *ust_haben;
         double ust;
     } faelle[] = {
-        {"4000", "1000", "115", 1, true, 115, "1570", "4000", 15},  // debit account with the flag
-        {"4000", "1000", "100,00", 1, true, 100, "1570", "4000", 13.04},
-        {"1200", "8000", "107", 2, true, 107, "8000", "1770", 7},      // credit account with the flag
-        {"1200", "8000", "119", 8, true, 119, "8000", "1770", 19},     // a key above 6 books its line
-        {"WE", "KA", "116", 12, true, 116, "1570", "4000", 16},        // short codes; key 12
-        {"4000", "8000", "100", 1, true, 100, nullptr, nullptr, 0},    // both with the flag
-        {"1200", "1000", "100", 1, true, 100, nullptr, nullptr, 0},    // neither
-        {"4000", "1000", "115", 0, true, 115, nullptr, nullptr, 0},    // key 0
-        {"4000", "1000", "115", 1, false, 115, nullptr, nullptr, 0},   // automatic off
-        {"4000", "1000", "0.01", 1, true, 0.01, nullptr, nullptr, 0},  // a share of 0
-        {"4000", "1000", "115", 5, true, 115, nullptr, nullptr, 0},    // key without tax account
+        {"4000", "1000", 115, 1, true, 115, "1570", "4000", 15},  // debit account with the flag
+        {"4000", "1000", 100, 1, true, 100, "1570", "4000", 13.04},
+        {"1200", "8000", 107, 2, true, 107, "8000", "1770", 7},      // credit account with the flag
+        {"1200", "8000", 119, 8, true, 119, "8000", "1770", 19},     // a key above 6 books its line
+        {"WE", "KA", 116, 12, true, 116, "1570", "4000", 16},        // short codes; key 12
+        {"4000", "8000", 100, 1, true, 100, nullptr, nullptr, 0},    // both with the flag
+        {"1200", "1000", 100, 1, true, 100, nullptr, nullptr, 0},    // neither
+        {"4000", "1000", 115, 0, true, 115, nullptr, nullptr, 0},    // key 0
+        {"4000", "1000", 115, 1, false, 115, nullptr, nullptr, 0},   // automatic off
+        {"4000", "1000", 0.01, 1, true, 0.01, nullptr, nullptr, 0},  // a share of 0
+        {"4000", "1000", 115, 5, true, 115, nullptr, nullptr, 0},    // key without tax account
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.soll << " " << f.haben << " " << f.betrag << " key " << f.schluessel);
@@ -110,27 +100,30 @@ TEST_F(Einzelbuchung, BuchtDieBuchungUndIhreSteuerzeile) {
 
 TEST_F(Einzelbuchung, PrueftAllesVorDemErstenSchreiben) {
     const struct {
-        const char *datum, *soll, *haben, *betrag;
+        const char *datum, *soll, *haben;
+        double betrag;
         std::vector<const char*> texte;
     } faelle[] = {
-        {"00.05", "4000", "1000", "10", {"Solche Tage gibt es nicht !"}},
-        {"32.13", "4000", "1000", "10", {"Solche Tage gibt es nicht !"}},
-        {"15.13", "4000", "1000", "10", {"Solche Monate gibt es nicht !"}},
-        {"15.03", "4711", "1000", "10", {"Dieses Konto gibt es nicht !"}},
-        {"15.03", "4711", "4712", "10", {"Dieses Konto gibt es nicht !", "Dieses Konto gibt es nicht !"}},
-        {"15.03", "4000", "1000", "0", {"Bitte positiven Betrag eingeben (123.45) ..."}},
-        {"15.03", "4000", "1000", "-5", {"Bitte positiven Betrag eingeben (123.45) ..."}},
-        {"15.03", "4000", "1000", "0.004", {"Bitte positiven Betrag eingeben (123.45) ..."}},
+        {"00.05", "4000", "1000", 10, {"Solche Tage gibt es nicht !"}},
+        {"32.13", "4000", "1000", 10, {"Solche Tage gibt es nicht !"}},
+        {"15.13", "4000", "1000", 10, {"Solche Monate gibt es nicht !"}},
+        {"15.03", "4711", "1000", 10, {"Dieses Konto gibt es nicht !"}},
+        {"15.03", "4711", "4712", 10, {"Dieses Konto gibt es nicht !", "Dieses Konto gibt es nicht !"}},
+        {"15.03", "4000", "1000", 0, {"Bitte positiven Betrag eingeben (123.45) ..."}},
+        {"15.03", "4000", "1000", -5, {"Bitte positiven Betrag eingeben (123.45) ..."}},
+        // More than cents is refused in words, never rounded (to 0 or to the next cent).
         {"15.03",
          "4000",
          "1000",
-         "1.234,56",
-         {"Der Betrag \"1.234,56\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."}},
+         0.004,
+         {"Der Betrag 0.004 hat mehr als 2 Nachkommastellen ! Bitte den Betrag auf den Cent genau eingeben "
+          "(123.45) ..."}},
         {"15.03",
          "4000",
          "1000",
-         "",
-         {"Der Betrag \"\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."}},
+         1.005,
+         {"Der Betrag 1.005 hat mehr als 2 Nachkommastellen ! Bitte den Betrag auf den Cent genau eingeben "
+          "(123.45) ..."}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.datum << " " << f.soll << " " << f.haben << " " << f.betrag);
@@ -151,7 +144,7 @@ TEST_F(Einzelbuchung, PrueftAllesVorDemErstenSchreiben) {
 TEST_F(Einzelbuchung, DatumEinesAnderenJahresWirdAbgewiesen) {
     const QString vorher = Buchungsjahr;
     Buchungsjahr = QStringLiteral("2024");
-    Einzelbuchungsdaten d = einzel("4000", "1000", "10", 1);
+    Einzelbuchungsdaten d = einzel("4000", "1000", 10, 1);
     d.Datum = QStringLiteral("15.03.2023");
     EXPECT_EQ(einzelbuchung_buchen(d, nullptr), Buchungsausgang::Abgewiesen);
     Buchungsjahr = vorher;
@@ -164,7 +157,7 @@ TEST_F(Einzelbuchung, DatumEinesAnderenJahresWirdAbgewiesen) {
 
 TEST_F(Einzelbuchung, OhneBuchungsrechtWirdNichtsGebucht) {
     Zugriffsrechte.Benutzer[0].recht(1) = 0;
-    EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", "115", 1), nullptr), Buchungsausgang::Abgewiesen);
+    EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", 115, 1), nullptr), Buchungsausgang::Abgewiesen);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Sie haben keine Berechtigung zum Buchen !"));
     nichts_gebucht();
@@ -176,7 +169,7 @@ TEST_F(Einzelbuchung, EineNichtGebuchteSteuerzeileWirdGemeldet) {
     // The tax account's file cannot be written: the booking stands, the VAT line is reported.
     QFile::remove(pfad(QStringLiteral("F1570.KON")));
     QDir().mkpath(pfad(QStringLiteral("F1570.KON")));
-    EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", "115", 1), nullptr), Buchungsausgang::Teilweise);
+    EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", 115, 1), nullptr), Buchungsausgang::Teilweise);
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(meldungen_.meldungen().last().text,
               QStringLiteral("Die Buchung ist gebucht, ihre Umsatzsteuer-Buchung über 15.00 aber nicht ! Bitte die "
@@ -189,7 +182,7 @@ TEST_F(Einzelbuchung, EineNichtGebuchteSteuerzeileWirdGemeldet) {
 TEST_F(Einzelbuchung, EinFehlschlagDerBuchungVerhindertDieSteuerzeile) {
     QFile::remove(pfad(QStringLiteral("F1000.KON")));
     QDir().mkpath(pfad(QStringLiteral("F1000.KON")));
-    EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", "115", 1), nullptr), Buchungsausgang::Abgewiesen);
+    EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", 115, 1), nullptr), Buchungsausgang::Abgewiesen);
     EXPECT_TRUE(inhalt(QStringLiteral("FJOURNAL.KON")).isEmpty());
     EXPECT_EQ(kontenblatt("1570"), kontenblatt_kopf("01.01.2024"));
     EXPECT_TRUE(andere_salden_null({}));
@@ -209,18 +202,26 @@ TEST(Steuerschluessel, ZaehltEinsBisZwoelf) {
 
 namespace {
 
-Splittbuchungsdaten splitt(std::initializer_list<std::array<const char*, 4>> zeilen) {
+// A line of a split: accounts and the amounts the window read (0 for an empty box).
+struct Splittzeile {
+    const char* soll;
+    double betrag_soll;
+    const char* haben;
+    double betrag_haben;
+};
+
+Splittbuchungsdaten splitt(std::initializer_list<Splittzeile> zeilen) {
     Splittbuchungsdaten d;
     d.Beleg = QStringLiteral("SP-123456789");  // cut to 9 characters
     d.Datum = QStringLiteral("20.04");
     d.Text1 = QStringLiteral("Aufteilung");
     d.Text2 = QStringLiteral("April");
     size_t i = 0;
-    for (const auto& z : zeilen) {
-        d.Zeilen[i].Soll = QString::fromLatin1(z[0]);
-        d.Zeilen[i].BetragSoll = QString::fromLatin1(z[1]);
-        d.Zeilen[i].Haben = QString::fromLatin1(z[2]);
-        d.Zeilen[i].BetragHaben = QString::fromLatin1(z[3]);
+    for (const Splittzeile& z : zeilen) {
+        d.Zeilen[i].Soll = QString::fromLatin1(z.soll);
+        d.Zeilen[i].BetragSoll = z.betrag_soll;
+        d.Zeilen[i].Haben = QString::fromLatin1(z.haben);
+        d.Zeilen[i].BetragHaben = z.betrag_haben;
         d.Zeilen[i].Text3 = QStringLiteral("Zeile %1").arg(i);
         ++i;
     }
@@ -232,14 +233,14 @@ Splittbuchungsdaten splitt(std::initializer_list<std::array<const char*, 4>> zei
 using Splittbuchung = BuchungsTest;
 
 TEST_F(Splittbuchung, BuchtJedeZeileGegenDenPlatzhalterMitDerGanzenAufteilung) {
-    ASSERT_EQ(splittbuchung_buchen(splitt({{"4000", "100", "1200", "150"}, {"MIE", "50,00", "", ""}}), nullptr),
+    ASSERT_EQ(splittbuchung_buchen(splitt({{"4000", 100, "1200", 150}, {"MIE", 50, "", 0}}), nullptr),
               Buchungsausgang::Gebucht);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     buecher_pruefen(beispielsplitt("SP-123456", "20.04", "Zeile 0", "Zeile 1"));
 }
 
 TEST_F(Splittbuchung, EineSollZeileGegenZweiHabenZeilen) {
-    ASSERT_EQ(splittbuchung_buchen(splitt({{"1200", "100", "8000", "60"}, {"", "", "1000", "40"}}), nullptr),
+    ASSERT_EQ(splittbuchung_buchen(splitt({{"1200", 100, "8000", 60}, {"", 0, "1000", 40}}), nullptr),
               Buchungsausgang::Gebucht);
     Erwartet e{"SP-123456",
                "20.04",
@@ -264,7 +265,7 @@ TEST_F(Splittbuchung, EineSollZeileGegenZweiHabenZeilen) {
 }
 
 TEST_F(Splittbuchung, SummenAusZehntelnGeltenAlsGleich) {
-    ASSERT_EQ(splittbuchung_buchen(splitt({{"4000", "0.1", "1200", "0.3"}, {"4210", "0.2", "", ""}}), nullptr),
+    ASSERT_EQ(splittbuchung_buchen(splitt({{"4000", 0.1, "1200", 0.3}, {"4210", 0.2, "", 0}}), nullptr),
               Buchungsausgang::Gebucht);
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
     EXPECT_EQ(saldo(1, 2).toHex(), saldosatz(0, 0.3).toHex());
@@ -277,35 +278,33 @@ TEST_F(Splittbuchung, WirdAbgewiesenBevorEtwasGebuchtIst) {
         Splittbuchungsdaten d;
         std::vector<const char*> texte;
     } faelle[] = {
-        {"unrounded sums differ", splitt({{"4000", "10.004", "1200", "10.00"}}), {summe}},
-        {"sums of the rounded lines differ",
-         splitt({{"4000", "0.125", "1200", "0.25"}, {"4210", "0.125", "", ""}}),
-         {summe}},
+        {"sums differ", splitt({{"4000", 10.01, "1200", 10}}), {summe}},
+        {"a line of more than cents, though the sums agree",
+         splitt({{"4000", 0.125, "1200", 0.25}, {"4210", 0.125, "", 0}}),
+         {"Der Betrag 0.125 hat mehr als 2 Nachkommastellen ! Bitte den Betrag auf den Cent genau eingeben (123.45) "
+          "..."}},
         {"unknown account whose amount balances",
-         splitt({{"4000", "100", "1200", "100"}, {"4711", "50", "9999", "50"}}),
+         splitt({{"4000", 100, "1200", 100}, {"4711", 50, "9999", 50}}),
          {"Dieses Soll-Konto existiert nicht !", "Dieses Haben-Konto existiert nicht !"}},
-        {"amount that is no number",
-         splitt({{"4000", "1.000,00", "1200", "1000"}}),
-         {"Der Betrag \"1.000,00\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."}},
         {"negative amount",
-         splitt({{"4000", "100", "1200", "50"}, {"4210", "-50", "", ""}}),
+         splitt({{"4000", 100, "1200", 50}, {"4210", -50, "", 0}}),
          {"Bitte positiven Betrag eingeben (123.45) ..."}},
         {"day",
          [] {
-             auto d = splitt({{"4000", "1", "1200", "1"}});
+             auto d = splitt({{"4000", 1, "1200", 1}});
              d.Datum = QStringLiteral("32.04");
              return d;
          }(),
          {"Solche Tage gibt es nicht !"}},
         {"month",
          [] {
-             auto d = splitt({{"4000", "1", "1200", "1"}});
+             auto d = splitt({{"4000", 1, "1200", 1}});
              d.Datum = QStringLiteral("01.00");
              return d;
          }(),
          {"Solche Monate gibt es nicht !"}},
         {"all lines empty", splitt({}), {}},
-        {"amounts without accounts", splitt({{"", "10", "", "10"}}), {}},
+        {"amounts without accounts", splitt({{"", 10, "", 10}}), {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -323,7 +322,7 @@ TEST_F(Splittbuchung, EinPlatzhalterDerEinKontoNenntWirdAbgewiesen) {
         SCOPED_TRACE(text);
         meldungen_.leeren();
         BUCHUNG_DOP_TEXT = QString::fromLatin1(text);
-        EXPECT_EQ(splittbuchung_buchen(splitt({{"4000", "100", "1000", "100"}}), nullptr), Buchungsausgang::Abgewiesen);
+        EXPECT_EQ(splittbuchung_buchen(splitt({{"4000", 100, "1000", 100}}), nullptr), Buchungsausgang::Abgewiesen);
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
         nichts_gebucht();
     }
@@ -334,7 +333,7 @@ TEST_F(Splittbuchung, EinPlatzhalterDerEinKontoNenntWirdAbgewiesen) {
 TEST_F(Splittbuchung, EinTeilweiseGebuchterSplittWirdGemeldet) {
     QFile::remove(pfad(QStringLiteral("F1200.KON")));
     QDir().mkpath(pfad(QStringLiteral("F1200.KON")));
-    EXPECT_EQ(splittbuchung_buchen(splitt({{"4000", "100", "1200", "150"}, {"4210", "50", "", ""}}), nullptr),
+    EXPECT_EQ(splittbuchung_buchen(splitt({{"4000", 100, "1200", 150}, {"4210", 50, "", 0}}), nullptr),
               Buchungsausgang::Teilweise);
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(meldungen_.meldungen().last().text,
@@ -345,13 +344,12 @@ TEST_F(Splittbuchung, EinTeilweiseGebuchterSplittWirdGemeldet) {
 
 TEST(Splittsummen, ZaehlenNurSeitenMitKonto) {
     Splittbuchungsdaten d;
-    d.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("10.004"), QStringLiteral("1200"), QStringLiteral("10"),
-                   QString()};
-    d.Zeilen[1] = {QString(), QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("x"), QString()};
+    d.Zeilen[0] = {QStringLiteral("4000"), 10.01, QStringLiteral("1200"), 10, QString()};
+    d.Zeilen[1] = {QString(), 5, QStringLiteral("1000"), 0.01, QString()};
     const Splittsummen s = splittsummen_ermitteln(d);
-    EXPECT_DOUBLE_EQ(s.SummeSoll, 10.004);
-    EXPECT_DOUBLE_EQ(s.SummeHaben, 10);
-    EXPECT_TRUE(splittsummen_gleich_angezeigt(s));  // the preview shows 10.00 on both sides
+    EXPECT_DOUBLE_EQ(s.SummeSoll, 10.01);  // the side without account counts 0
+    EXPECT_DOUBLE_EQ(s.SummeHaben, 10.01);
+    EXPECT_TRUE(splittsummen_gleich_angezeigt(s));
 }
 
 // --- open items ------------------------------------------------------------------------------
@@ -390,7 +388,7 @@ TEST_F(OffenePosten, DebitorMitAdresseUndTermin) {
     p.Termin = QStringLiteral("15.04.2024");
     p.Beleg = QStringLiteral("RE-17");
     p.Buchungsdatum = QStringLiteral("05.03");
-    p.Betrag = QStringLiteral("119,00");
+    p.Betrag = 119;
     p.Text = QStringLiteral("Ware") + QStringLiteral("Zeile 2");
     p.Soll = QStringLiteral("1400 ");
     p.Haben = QStringLiteral("8000 ");

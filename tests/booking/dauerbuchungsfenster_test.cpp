@@ -289,5 +289,5 @@ TEST_F(Dauerbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
             if (rechts_trimmen(Dauerbuchungsliste[size_t(i)].Name) == name) return Dauerbuchungsliste[size_t(i)].Betrag;
         return std::nullopt;
     };
-    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text7"))}, b);
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text7"))}, b);
 }

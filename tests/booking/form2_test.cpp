@@ -93,6 +93,15 @@ protected:
         for (int s = 0; s < (gitter == 0 ? 6 : 7); ++s) l << zelle(gitter, z, s);
         return l;
     }
+    // 100 booked to the cash account 1000 from 1200 on 01.03, before the window opens.
+    static void kasse_mit_hundert() {
+        Einzelbuchungsdaten d;
+        d.Datum = QStringLiteral("01.03");
+        d.Soll = QStringLiteral("1000");
+        d.Haben = QStringLiteral("1200");
+        d.Betrag = 100;
+        ASSERT_EQ(einzelbuchung_buchen(d, nullptr), Buchungsausgang::Gebucht);
+    }
     void einzelbuchung_eingeben(const char* soll, const char* haben, const char* betrag, int schluessel) {
         text("Text1", "RE-17");
         text("Text2", "15.03");
@@ -232,8 +241,7 @@ TEST_F(Buchungsfenster, EinzelbuchungMitFehlernBuchtNichtsUndBehaeltDieFelder) {
     meldungen_.leeren();
     taste(Qt::Key_F2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text,
-              QStringLiteral("Der Betrag \"\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."));
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Bitte positiven Betrag eingeben (123.45) ..."));
     // A text that is no number is refused in words beside the box, kept as typed.
     text("Text5", "1.234.56");
     meldungen_.leeren();
@@ -337,6 +345,9 @@ TEST_F(Buchungsfenster, DieKnoepfeBleibenBeimWechselDerBuchungsartStehen) {
     EXPECT_EQ(knopfplaetze(*fenster_).value(QStringLiteral("befehl5")), splitt.value(QStringLiteral("befehl10")));
 }
 
+// A split line of more than cents is refused in words beside its box, never rounded to a sum
+// that balances: the preview shows no figure of it and no sums, F2 books nothing, the fields
+// stay as typed. Sums that differ are refused with the message.
 TEST_F(Buchungsfenster, AbgewieseneSplittbuchung) {
     oeffnen();
     feld<QPushButton>("Command9")->click();
@@ -346,14 +357,27 @@ TEST_F(Buchungsfenster, AbgewieseneSplittbuchung) {
     text("Combo_H(0)", "1200");
     text("Betrag_H(0)", "10.00");
     fenster_->splittbuchung_vorschau_zeigen();
-    EXPECT_EQ(feld<QLabel>("Bezeichnung25")->text(), QStringLiteral("Soll = 10.00 / Haben = 10.00"));
+    EXPECT_EQ(feld<QLabel>("Bezeichnung25")->text(), QString());
+    EXPECT_EQ(zeile(1, 0).value(3), QString());
+    EXPECT_EQ(zeile(1, 0).value(5), QStringLiteral("10.00"));
     ASSERT_TRUE(feld("befehl10")->isVisible());
     taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    auto* hinweis = fenster_->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Der Betrag hat höchstens 2 Nachkommastellen ..."));
+    EXPECT_EQ(feld<QLineEdit>("Betrag_S(0)")->text(), QStringLiteral("10.004"));  // fields kept
+    nichts_gebucht();
+
+    text("Betrag_S(0)", "10.01");
+    fenster_->splittbuchung_vorschau_zeigen();
+    EXPECT_EQ(feld<QLabel>("Bezeichnung25")->text(), QStringLiteral("Soll = 10.01 / Haben = 10.00"));
+    EXPECT_FALSE(feld("befehl10")->isVisible());
+    fenster_->splittbuchung_ausfuehren();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Die Soll- und Haben-Seite haben keine gleiche Summe !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen"));
-    EXPECT_FALSE(feld("befehl10")->isVisible());
-    EXPECT_EQ(feld<QLineEdit>("Betrag_S(0)")->text(), QStringLiteral("10.004"));  // fields kept
     nichts_gebucht();
 }
 
@@ -551,17 +575,7 @@ TEST_F(Buchungsfenster, OeffnetGenauDortWoEsGeschlossenWurde) {
 }
 
 TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
-    ASSERT_EQ(einzelbuchung_buchen(
-                  [] {
-                      Einzelbuchungsdaten d;
-                      d.Datum = QStringLiteral("01.03");
-                      d.Soll = QStringLiteral("1000");
-                      d.Haben = QStringLiteral("1200");
-                      d.Betrag = QStringLiteral("100");
-                      return d;
-                  }(),
-                  nullptr),
-              Buchungsausgang::Gebucht);
+    kasse_mit_hundert();
     oeffnen();
     text("Kombo3", "4210");
     text("Kombo4", "KA");
@@ -576,6 +590,34 @@ TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
     text("Kombo4", "1200");  // a bank account below zero gives no cash warning
     text("Text5", "150");
     EXPECT_FALSE(feld("Label1")->isVisible());
+}
+
+// The balances after the booking and the preview line read the amount as the box reads it: a
+// text the box refuses ("-5", "+5", "12a", "1,005") shows no figure, never the number another
+// rule reads in it; a German amount shows its figure.
+TEST_F(Buchungsfenster, DieVorschauLiestDenBetragWieDieBox) {
+    kasse_mit_hundert();
+    oeffnen();
+    text("Text1", "RE-1");
+    text("Text2", "15.03");
+    text("Kombo3", "4210");
+    text("Kombo4", "KA");
+    auto* betrag = feld<QLineEdit>("Text5");
+    for (const char* eingabe : {"-5", "+5", "12a", "1,005"}) {
+        SCOPED_TRACE(eingabe);
+        zahl_tippen(betrag, QString::fromLatin1(eingabe));
+        fenster_->buchung_vorschau_zeigen();
+        EXPECT_EQ(feld<QLabel>("Bezeichnung17")->text(), QString());
+        EXPECT_EQ(feld<QLabel>("Bezeichnung18")->text(), QString());
+        EXPECT_FALSE(feld("Label1")->isVisible());
+        EXPECT_EQ(zeile(1, 0), (QStringList{"", "", "", "", "", "", ""}));
+    }
+    zahl_tippen(betrag, QStringLiteral("1.234,56"));
+    fenster_->buchung_vorschau_zeigen();
+    EXPECT_EQ(feld<QLabel>("Bezeichnung17")->text(), QStringLiteral("1234,56"));
+    EXPECT_EQ(feld<QLabel>("Bezeichnung18")->text(), QStringLiteral("-1134,56"));
+    EXPECT_TRUE(feld("Label1")->isVisible());
+    EXPECT_EQ(zeile(1, 0), (QStringList{"RE-1", "15.03", "4210", "1234.56", "KA", "1234.56", ""}));
 }
 
 TEST_F(Buchungsfenster, ImGeschlossenenJahrKeinBuchenKnopf) {
@@ -701,7 +743,7 @@ TEST_F(Buchungsfenster, OffenerPostenMitVorhandenemBelegFragtErst) {
     OffenerPostenEingabe vorhanden;
     vorhanden.Name1 = QStringLiteral("Meier");
     vorhanden.Beleg = QStringLiteral("RE-17");
-    vorhanden.Forderung = QStringLiteral("119");
+    vorhanden.Forderung = 119;
     ASSERT_TRUE(debitor_einfuegen(vorhanden));
     for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
         SCOPED_TRACE(antwort);
@@ -806,14 +848,14 @@ static std::vector<JournalSatz> neue_journalsaetze(const QByteArray& journal, qs
 }
 
 // Every amount box of the booking window, typed and pasted with every text of the table: a
-// single booking and a split line book the number the box read, to the cent, or nothing with
-// the words beside the box; the rate box reads alike.
+// single booking and a split line book the number the box read, which is kept to the cent, or
+// nothing with the words beside the box ("1,005" is refused, never booked as 1,01); the rate
+// box reads alike.
 TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
     oeffnen();
     const auto journal = [this] { return inhalt(QStringLiteral("FJOURNAL.KON")); };
     qsizetype vorher = 0;
-    const auto cent = [](double wert) { return cent_runden(wert); };
-    const auto bucht = [](double wert) { return cent_runden(wert) > 0; };
+    const auto bucht = [](double wert) { return wert > 0; };
     Zahlboxbefehl einzeln;
     einzeln.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
         meldungen_.leeren();
@@ -827,9 +869,8 @@ TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
         EXPECT_EQ(s.size(), 1u);
         return s.front().Betrag;
     };
-    einzeln.gespeichert_als = cent;
     einzeln.speichert = bucht;
-    zahlboxen_durchgehen(fenster_.get(), {freie_zahlbox(QStringLiteral("Text5"), false)}, einzeln);
+    zahlboxen_durchgehen(fenster_.get(), {centbox(QStringLiteral("Text5"), false)}, einzeln);
     zahlboxen_durchgehen(fenster_.get(), {freie_zahlbox(QStringLiteral("Text3"))}, {});
 
     // A split line against a line that balances it.
@@ -850,7 +891,7 @@ TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
         text(qPrintable(QStringLiteral("Combo_H") + zeile), "1200");
         // The other side holds the number the box is to read, or 1 where it reads none.
         const std::optional<double> w = zahlfall_erwartet(fall, b.stellen, b.grenze, b.vorzeichen);
-        text(qPrintable(gegen), qPrintable(w ? QString::number(*w, 'f', 5) : QStringLiteral("1")));
+        text(qPrintable(gegen), qPrintable(w ? QString::number(*w, 'f', 2) : QStringLiteral("1")));
     };
     splitt.ausfuehren = [&](const Zahlbox&) {
         // As leaving the box does.
@@ -863,11 +904,10 @@ TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
             if (trimmen(soll ? j.Soll : j.Haben) == QLatin1String(soll ? "4000" : "1200")) return j.Betrag;
         return std::nullopt;
     };
-    splitt.gespeichert_als = cent;
     splitt.speichert = bucht;
     std::vector<Zahlbox> boxen;
     for (int i = 0; i < 4; ++i)
-        for (const char* n : {"Betrag_S", "Betrag_H"}) boxen.push_back(freie_zahlbox(grundlage::feldname(n, i), false));
+        for (const char* n : {"Betrag_S", "Betrag_H"}) boxen.push_back(centbox(grundlage::feldname(n, i), false));
     zahlboxen_durchgehen(fenster_.get(), boxen, splitt);
 }
 

@@ -224,8 +224,8 @@ TEST_F(Neubuchung, DerPlatzhalterEinerSplittbuchungIstKeinFehlendesKonto) {
     d.Beleg = QStringLiteral("SP-1");
     d.Datum = QStringLiteral("20.04");
     d.Text1 = QStringLiteral("Aufteilung");
-    d.Zeilen[0] = {QStringLiteral("1000"), QStringLiteral("60"), QStringLiteral("1200"), QStringLiteral("100"), {}};
-    d.Zeilen[1] = {QStringLiteral("1400"), QStringLiteral("40"), {}, {}, {}};
+    d.Zeilen[0] = {QStringLiteral("1000"), 60, QStringLiteral("1200"), 100, {}};
+    d.Zeilen[1] = {QStringLiteral("1400"), 40, {}, 0, {}};
     ASSERT_EQ(splittbuchung_buchen(d, nullptr), Buchungsausgang::Gebucht);
     for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
     const QByteArray platzhalter = datei_lesen(pfad(QStringLiteral("F-DoB-.KON")));

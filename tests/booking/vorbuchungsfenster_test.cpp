@@ -310,5 +310,5 @@ TEST_F(Vorbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
             if (rechts_trimmen(Vorbuchungsliste[size_t(i)].Name) == name) return Vorbuchungsliste[size_t(i)].Betrag;
         return std::nullopt;
     };
-    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text3"))}, b);
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, b);
 }

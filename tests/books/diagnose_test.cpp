@@ -1,6 +1,8 @@
 // The diagnostics window form76b.
 #include "jahrtest.h"
+#include "zahlboxtabelle.h"
 
+#include "books/buecherdateien.h"
 #include "books/jahresspeicherung.h"
 #include "foundation/hostmodul.h"
 #include "books/windows/Form21.h"
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 class Diagnose : public JahrTest {
 protected:
@@ -97,7 +101,7 @@ TEST_F(Diagnose, SuchenUndAendernImSpeicher) {
     auto* aendern = f.findChild<QPushButton*>(QStringLiteral("befehl2"));
     EXPECT_TRUE(aendern->isHidden());
     setzen(f, "Text1", QStringLiteral("2"));
-    setzen(f, "Text2", QStringLiteral("4.6"));  // to the nearest integer
+    setzen(f, "Text2", QStringLiteral("5"));
     ASSERT_TRUE(f.suchen());
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("2500 "));
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), QStringLiteral("K25  "));
@@ -118,21 +122,56 @@ TEST_F(Diagnose, SuchenUndAendernImSpeicher) {
     buecherdatei_schliessen(3);
 }
 
+// A class or slot outside the chart is refused in words beside its box; nothing is looked up.
 TEST_F(Diagnose, KlasseUndNummerAusserhalbWerdenAbgewiesen) {
     buecher::form76b f;
+    f.show();
     const struct {
         const char* klasse;
         const char* slot;
-    } faelle[] = {{"10", "0"}, {"-1", "0"}, {"0", "331"}, {"9", "-2"}, {"99999", "1"}};
+        const char* feld;
+        const char* worte;
+    } faelle[] = {{"10", "0", "Text1", "Die Klasse ist eine ganze Zahl von 0 bis 9 ..."},
+                  {"-1", "0", "Text1", "Die Klasse ist eine ganze Zahl von 0 bis 9 ..."},
+                  {"0", "331", "Text2", "Die Nummer ist eine ganze Zahl von 0 bis 330 ..."},
+                  {"9", "-2", "Text2", "Die Nummer ist eine ganze Zahl von 0 bis 330 ..."},
+                  {"99999", "1", "Text1", "Die Klasse ist eine ganze Zahl von 0 bis 9 ..."}};
     for (const auto& fall : faelle) {
-        setzen(f, "Text1", QLatin1String(fall.klasse));
-        setzen(f, "Text2", QLatin1String(fall.slot));
+        SCOPED_TRACE(testing::Message() << fall.klasse << "/" << fall.slot);
+        zahl_tippen(f.findChild<QLineEdit*>(QStringLiteral("Text1")), QLatin1String(fall.klasse));
+        zahl_tippen(f.findChild<QLineEdit*>(QStringLiteral("Text2")), QLatin1String(fall.slot));
         meldungen_.leeren();
-        EXPECT_FALSE(f.suchen()) << fall.klasse << "/" << fall.slot;
-        ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehlersuche"));
+        EXPECT_FALSE(f.suchen());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(zahlbox_worte(f.findChild<QLineEdit*>(QLatin1String(fall.feld))), QString::fromUtf8(fall.worte));
     }
+    meldungen_.leeren();
     EXPECT_FALSE(f.aendern());  // nothing was found
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehlersuche"));
+}
+
+// Class and slot typed and pasted with every text of the table: "Suchen" shows the cell the
+// boxes read, or nothing with the words beside the box ("2,5" and "12a" are refused, never cut).
+TEST_F(Diagnose, KlasseUndNummerLesenGetipptWieEingefuegt) {
+    // Every cell's number names its cell: class x 1000 + slot.
+    for (int k = 0; k < KLASSEN; ++k)
+        for (int s = 0; s < SLOTS; ++s)
+            Kontentabelle[size_t(k)][size_t(s)].Nummer = text_fest(QString::number(k * 1000 + s), 5);
+    buecher::form76b f;
+    f.show();
+    auto* nummer = f.findChild<QLineEdit*>(QStringLiteral("Text3"));
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) { nummer->setText(QStringLiteral("-777")); };
+    b.ausfuehren = [&](const Zahlbox&) { f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        if (nummer->text() == QLatin1String("-777")) return std::nullopt;
+        const int zelle = trimmen(nummer->text()).toInt();
+        return box.name == QLatin1String("Text1") ? zelle / 1000 : zelle % 1000;
+    };
+    zahlboxen_durchgehen(
+        &f, {ganzzahlbox(QStringLiteral("Text1"), 0, KLASSEN - 1), ganzzahlbox(QStringLiteral("Text2"), 0, SLOTS - 1)},
+        b);
 }
 
 TEST_F(Diagnose, FehlenderJahreskopfWirdGemeldetUndNichtAngelegt) {

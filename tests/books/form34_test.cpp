@@ -222,7 +222,7 @@ TEST_F(Form34Fenster, SplittbuchungSchliesstSofort) {
 // F2 books the number the box read, to the cent, or nothing with the words beside the box and
 // the window open.
 TEST_F(Form34Fenster, BetragLiestGetipptWieEingefuegt) {
-    const Zahlbox box = freie_zahlbox(QStringLiteral("Text3"));
+    const Zahlbox box = centbox(QStringLiteral("Text3"));
     QPointer<buecher::Form34> f;
     Zahlboxbefehl b;
     b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) { meldungen_.leeren(); };
@@ -236,7 +236,6 @@ TEST_F(Form34Fenster, BetragLiestGetipptWieEingefuegt) {
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchungen ändern"));
         return journal(2).Betrag;
     };
-    b.gespeichert_als = [](double wert) { return cent_runden(wert); };
     for (const Zahlfall& fall : zahlfaelle()) {
         std::optional<Zahlboxergebnis> vorige;
         for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {

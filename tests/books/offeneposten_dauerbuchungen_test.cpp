@@ -29,13 +29,13 @@ protected:
         Kreditorenliste.fill({});
         Kreditoren_Letzter = 0;
     }
-    static OffenerPostenEingabe eingabe(const QString& name, const QString& forderung = QStringLiteral("100")) {
+    static OffenerPostenEingabe eingabe(const QString& name, double forderung = 100) {
         OffenerPostenEingabe e;
         e.Name1 = name;
         e.Beleg = QStringLiteral("R-") + name;
         e.Forderungsdatum = QStringLiteral("03.02.2024");
         e.Termin = QStringLiteral("03.03.2024");
-        e.Gezahlt = QStringLiteral("0");
+        e.Gezahlt = 0;
         e.Forderung = forderung;
         return e;
     }
@@ -61,8 +61,8 @@ TEST_F(OffenePosten, EinfuegenNachNamenInZeichenfolge) {
 }
 
 TEST_F(OffenePosten, BetraegeUndLeeresDatum) {
-    OffenerPostenEingabe e = eingabe(QStringLiteral("Kunz"), QStringLiteral("1234,5"));
-    e.Gezahlt = QStringLiteral("34.50");
+    OffenerPostenEingabe e = eingabe(QStringLiteral("Kunz"), 1234.5);
+    e.Gezahlt = 34.5;
     e.Forderungsdatum.clear();
     e.Bemerkungen = QString(100, QLatin1Char('x'));
     ASSERT_TRUE(kreditor_einfuegen(e));
@@ -79,16 +79,16 @@ TEST_F(OffenePosten, UngueltigeEingabeAbgelehnt) {
     OffenerPostenEingabe adler = eingabe(QStringLiteral("Adler"));
     ASSERT_TRUE(debitor_einfuegen(adler));
     struct Fall {
-        const char* forderung;
-        const char* gezahlt;
+        double forderung;
+        double gezahlt;
         const char* termin;
     };
-    for (const Fall& f :
-         {Fall{"12x", "0", "01.03.2024"}, Fall{"12", "abc", "01.03.2024"}, Fall{"12", "0", "31.02.2024"}}) {
-        SCOPED_TRACE(f.forderung + std::string(" ") + f.gezahlt + " " + f.termin);
+    // An amount of more than cents is refused, never rounded; so is a date that is none.
+    for (const Fall& f : {Fall{12.005, 0, "01.03.2024"}, Fall{12, 0.125, "01.03.2024"}, Fall{12, 0, "31.02.2024"}}) {
+        SCOPED_TRACE(testing::Message() << f.forderung << " " << f.gezahlt << " " << f.termin);
         meldungen_.leeren();
-        OffenerPostenEingabe e = eingabe(QStringLiteral("Aaron"), QString::fromLatin1(f.forderung));
-        e.Gezahlt = QString::fromLatin1(f.gezahlt);
+        OffenerPostenEingabe e = eingabe(QStringLiteral("Aaron"), f.forderung);
+        e.Gezahlt = f.gezahlt;
         e.Termin = QString::fromLatin1(f.termin);
         EXPECT_FALSE(debitor_einfuegen(e));
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
@@ -103,23 +103,23 @@ TEST_F(OffenePosten, OhneNamenUndBetragAbgelehnt) {
     struct Fall {
         const char* name1;
         const char* name2;
-        const char* forderung;
-        const char* gezahlt;
+        double forderung;
+        double gezahlt;
         bool aufgenommen;
     };
     const Fall faelle[] = {
-        {"", "", "", "", false},       {"   ", " ", "0,00", "0", false}, {"", "Hans", "", "", true},
-        {"Meier", "", "0", "0", true}, {"", "", "12,50", "", true},      {"", "", "", "2", true},
+        {"", "", 0, 0, false},     {"   ", " ", 0, 0, false}, {"", "Hans", 0, 0, true},
+        {"Meier", "", 0, 0, true}, {"", "", 12.5, 0, true},   {"", "", 0, 2, true},
     };
     for (const bool debitoren : {true, false}) {
         for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(debitoren ? "Debitor '" : "Kreditor '") + f.name1 + "' '" + f.name2 + "' " +
-                         f.forderung + " " + f.gezahlt);
+            SCOPED_TRACE(testing::Message() << (debitoren ? "Debitor '" : "Kreditor '") << f.name1 << "' '" << f.name2
+                                            << "' " << f.forderung << " " << f.gezahlt);
             listen_leeren();
             meldungen_.leeren();
-            OffenerPostenEingabe e = eingabe(QString::fromLatin1(f.name1), QString::fromLatin1(f.forderung));
+            OffenerPostenEingabe e = eingabe(QString::fromLatin1(f.name1), f.forderung);
             e.Name2 = QString::fromLatin1(f.name2);
-            e.Gezahlt = QString::fromLatin1(f.gezahlt);
+            e.Gezahlt = f.gezahlt;
             EXPECT_EQ(debitoren ? debitor_einfuegen(e) : kreditor_einfuegen(e), f.aufgenommen);
             EXPECT_EQ(debitoren ? Debitoren_Letzter : Kreditoren_Letzter, f.aufgenommen ? 1 : 0);
             if (f.aufgenommen) {

@@ -3,6 +3,7 @@
 #include "knopfplaetze.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
+#include "zahlboxtabelle.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/textuebersicht.h"
@@ -163,7 +164,7 @@ TEST_F(Ausgabedialoge, AusgabemoeglichkeitenAendernDieTabelleUndSpeichernNachFra
     kind<QCheckBox>(*d, "Check4(5)")->setChecked(true);
     kind<QLineEdit>(*d, "Text1(5)")->setText(QStringLiteral("3"));
     kind<QLineEdit>(*d, "Text13(8)")->setText(QStringLiteral("Abschlag"));
-    kind<QLineEdit>(*d, "Text1(9)")->setText(QStringLiteral("99999"));
+    kind<QLineEdit>(*d, "Text1(9)")->setText(QStringLiteral("999"));
     // No: the changes stay for this run, the file is not written.
     meldungen_.antworten({ANTWORT_NEIN});
     d->close();
@@ -174,7 +175,7 @@ TEST_F(Ausgabedialoge, AusgabemoeglichkeitenAendernDieTabelleUndSpeichernNachFra
     EXPECT_EQ(Dokumentarten[5].Druckoption[Kalk_drucken], -1);
     EXPECT_EQ(Dokumentarten[5].Kopien, 3);
     EXPECT_EQ(Dokumentarten[8].Name, QStringLiteral("Abschlag"));
-    EXPECT_EQ(Dokumentarten[9].Kopien, 32767);
+    EXPECT_EQ(Dokumentarten[9].Kopien, 999);
     EXPECT_FALSE(QFile::exists(rea()));
 
     // Yes, by the close box too: the file holds the table.
@@ -187,6 +188,43 @@ TEST_F(Ausgabedialoge, AusgabemoeglichkeitenAendernDieTabelleUndSpeichernNachFra
     EXPECT_EQ(datei[0].Druckoption[Menge_drucken], 0);
     EXPECT_EQ(datei[5].Kopien, 3);
     EXPECT_EQ(datei[8].Name, QStringLiteral("Abschlag"));
+}
+
+// The copies of the first and the last kind typed and pasted with every text of the table:
+// closing the window takes the whole number each box read, or keeps the window open with the
+// words beside the box and the table as it was ("2,5" and "12a" are refused, never cut).
+TEST_F(Ausgabedialoge, KopienLesenGetipptWieEingefuegt) {
+    QPointer<Form108> d = new Form108;
+    Zahlboxbefehl b;
+    // Closing deletes the window: each case has a window of its own.
+    b.fenster = [&d] {
+        if (d.isNull() || !d->isVisible()) {
+            if (d) delete d;
+            d = new Form108;
+            d->show();
+        }
+        return static_cast<QWidget*>(d);
+    };
+    const auto art = [](const Zahlbox& box) { return size_t(box.name.mid(6, 1).toInt()); };
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) { Dokumentarten[art(box)].Kopien = -77; };
+    b.ausfuehren = [&](const Zahlbox&) {
+        // No: the table is not stored (a refusal asks nothing).
+        meldungen_.antworten_verwerfen();
+        meldungen_.antworten({ANTWORT_NEIN});
+        d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        if (Dokumentarten[art(box)].Kopien == -77) return std::nullopt;
+        EXPECT_TRUE(d.isNull() || !d->isVisible());
+        return Dokumentarten[art(box)].Kopien;
+    };
+    zahlboxen_durchgehen(b.fenster(),
+                         {ganzzahlbox(QStringLiteral("Text1(0)"), 0, KOPIEN_HOECHSTENS),
+                          ganzzahlbox(QStringLiteral("Text1(9)"), 0, KOPIEN_HOECHSTENS)},
+                         b);
+    delete d;
+    EXPECT_FALSE(QFile::exists(rea()));
 }
 
 // The picker stands in front of the rows and hides "OK" in its place: "Abbrechen" stays

@@ -6,6 +6,7 @@
 
 #include "druckhilfe.h"
 #include "pdfseite.h"
+#include "zahlboxtabelle.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -271,19 +272,42 @@ TEST_F(DruckdialogTest, VorschauMitEinerKopieLeereZahlOhneDruck) {
     kind<QPushButton>(*f, "befehl1")->click();
     EXPECT_EQ(drucker_.begonnen, 0);
 
-    // A count beyond reason is refused with a message; the dialog stays for a better one.
+    // A count beyond reason is refused in words beside the box; the dialog stays for a better one.
     druckausgabe_zeigen(nullptr);
     f = dialog();
     ASSERT_NE(f, nullptr);
     kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("40000"));
     kind<QPushButton>(*f, "befehl1")->click();
-    ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es können höchstens 999 Kopien gedruckt werden."));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(zahlbox_worte(kind<QLineEdit>(*f, "Text1")),
+              QStringLiteral("Die Zahl der Kopien ist eine ganze Zahl von 0 bis 999 ..."));
     ASSERT_EQ(dialog(), f);
     EXPECT_EQ(drucker_.begonnen, 0);
     kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("1"));
     kind<QPushButton>(*f, "befehl1")->click();
     EXPECT_EQ(drucker_.begonnen, 1);
+}
+
+// The copies typed and pasted with every text of the table: the print makes as many copies as
+// the box read, or the dialog stays with the words beside the box and nothing is printed ("2,5"
+// and "12a" are refused, never cut to 2 or 12).
+TEST_F(DruckdialogTest, KopienLesenGetipptWieEingefuegt) {
+    aktueller_drucker().Pdf = 0;  // copies are printed on paper
+    Dokument.Dokumentart_Index = DA_ANGEBOT;
+    druckausgabe_zeigen(nullptr);
+    Zahlboxbefehl b;
+    // The print closes the dialog: each case has a dialog of its own.
+    b.fenster = [] {
+        if (!dialog()) druckausgabe_zeigen(nullptr);
+        return static_cast<QWidget*>(dialog());
+    };
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) { drucker_.begonnen = 0; };
+    b.ausfuehren = [](const Zahlbox&) { kind<QPushButton>(*dialog(), "befehl1")->click(); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        if (dialog()) return std::nullopt;
+        return drucker_.begonnen;
+    };
+    zahlboxen_durchgehen(dialog(), {ganzzahlbox(QStringLiteral("Text1"), 0, KOPIEN_HOECHSTENS)}, b);
 }
 
 // An invoice whose VAT leaves positions out says so before anything is printed, naming the

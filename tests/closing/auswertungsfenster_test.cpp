@@ -418,7 +418,7 @@ TEST_F(Auswertungsfenster, EigenkapitalUndFaktorenLesenGetipptWieEingefuegt) {
             if (Kennzahlenwerte.Altes_Eigenkapital == -777) return std::nullopt;
             return Kennzahlenwerte.Altes_Eigenkapital;
         };
-        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1"))}, b);
+        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text1"))}, b);
     }
     abschluss::Form116 f;
     f.show();

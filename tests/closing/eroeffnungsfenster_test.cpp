@@ -720,7 +720,6 @@ TEST_F(Eroeffnungsfenster, BetragLiestGetipptWieEingefuegt) {
         EXPECT_EQ(buchungen(), vorher + 1);
         return letzte().Betrag;
     };
-    b.gespeichert_als = [](double wert) { return cent_runden(wert); };
     // A line of 0 cents is refused by the booking with its message.
     b.speichert = [](double wert) { return cent_runden(wert) != 0; };
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, b);

@@ -1,6 +1,7 @@
 // The general settings dialog Form43.
 #include "knopfplaetze.h"
 #include "zahlboxtabelle.h"
+#include "zahlboxtest.h"
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
 
@@ -18,6 +19,8 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <QApplication>
 #include <QCheckBox>
@@ -124,15 +127,21 @@ TEST_F(Einstellungsdialog, OhneIconsUndTexteBleibenIcons) {
 }
 
 TEST_F(Einstellungsdialog, NachkommastellenUndZahlen) {
+    // 0 and an empty box keep the usual 2; a count beyond 4 or below 0 is refused in words.
     const struct {
         const char* eingabe;
-        int16_t erwartet;
-    } faelle[] = {{"0", 2}, {"5", 2}, {"", 2}, {"4", 4}, {"1", 1}, {"-3", 2}, {"99999", 2}};
+        int16_t erwartet;  // -1: refused, the setting as it was
+    } faelle[] = {{"0", 2}, {"", 2}, {"4", 4}, {"1", 1}, {"5", -1}, {"-3", -1}, {"99999", -1}};
     for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.eingabe);
+        Kalk_KommaStellen = 3;
         grundlage::Form43 f;
-        f.findChild<QLineEdit*>(QStringLiteral("Text17"))->setText(QLatin1String(fall.eingabe));
-        ASSERT_TRUE(f.bestaetigen());
-        EXPECT_EQ(Kalk_KommaStellen, fall.erwartet) << fall.eingabe;
+        f.show();
+        auto* stellen = f.findChild<QLineEdit*>(QStringLiteral("Text17"));
+        stellen->setText(QLatin1String(fall.eingabe));
+        EXPECT_EQ(f.bestaetigen(), fall.erwartet != -1);
+        EXPECT_EQ(Kalk_KommaStellen, fall.erwartet == -1 ? 3 : fall.erwartet);
+        EXPECT_EQ(zahlbox_worte(stellen).isEmpty(), fall.erwartet != -1);
     }
     grundlage::Form43 f;
     auto* faktor = f.findChild<QLineEdit*>(QStringLiteral("Text16"));
@@ -416,12 +425,23 @@ TEST_F(Einstellungsdialog, ZahlenLesenGetipptWieEingefuegt) {
         if (*ziele.at(box.name) == -777) return std::nullopt;
         return *ziele.at(box.name);
     };
-    // A rate through OK (each OK stores every setting, a tenth of a second); the other rate,
-    // the factor and the counts as they read.
+    // A rate through OK (each OK stores every setting, a tenth of a second); the other rate
+    // and the factor as they read.
     zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text3"))}, b);
-    zahlboxen_durchgehen(&f,
-                         {freie_zahlbox(QStringLiteral("text2")), freie_zahlbox(QStringLiteral("Text16")),
-                          freie_zahlbox(QStringLiteral("Text17")), freie_zahlbox(QStringLiteral("Text18")),
-                          freie_zahlbox(QStringLiteral("Text19"))},
-                         {});
+    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text2")), freie_zahlbox(QStringLiteral("Text16"))}, {});
+    // The decimals of a quantity through OK: a whole number, "2,5" and "12a" refused beside the
+    // box, never cut to 2 or 12; the two display maxima read and say alike.
+    Zahlboxbefehl stellen = b;
+    stellen.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        f.show();
+        Kalk_KommaStellen = -77;
+    };
+    stellen.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        if (Kalk_KommaStellen == -77) return std::nullopt;
+        return Kalk_KommaStellen;
+    };
+    zahlboxen_durchgehen(&f, {ganzzahlbox(QStringLiteral("Text17"), 0, 4)}, stellen);
+    f.show();
+    zahlboxen_pruefen(f, {QStringLiteral("Text18"), QStringLiteral("Text19")}, 0, std::numeric_limits<int32_t>::max(),
+                      false);
 }

@@ -1,5 +1,6 @@
 // The small shared windows: splash, about box, search term, disk browser, service window.
 #include "testhilfe.h"
+#include "zahlboxtabelle.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 #include <sodium.h>
 
@@ -170,13 +173,31 @@ TEST_F(Kleindialoge, DienstfensterNurMitDemEingestelltenCode) {
     Hostmodul h;
     h.fehlersuche_zeigen = [&fehlersuche] { ++fehlersuche; };
     hostmodul_einrichten(h);
+    Suchanzahl = 3;
     f->Text1->setText(QStringLiteral("abc"));
     f->Command3D2->click();
-    EXPECT_EQ(fehlersuche, 1);
-    EXPECT_EQ(Suchanzahl, 0);
+    EXPECT_EQ(fehlersuche, 0);
+    EXPECT_EQ(Suchanzahl, 3);
     f->Text1->setText(QStringLiteral("7"));
     f->Command3D2->click();
+    EXPECT_EQ(fehlersuche, 1);
     EXPECT_EQ(Suchanzahl, 7);
+    // The count typed and pasted with every text of the table: the diagnostics open with the
+    // whole number the box read, or do not open and the words stand beside the box ("12a" is
+    // refused, never taken as 12).
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        Suchanzahl = -77;
+        fehlersuche = 0;
+    };
+    b.ausfuehren = [&](const Zahlbox&) { f->Command3D2->click(); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        EXPECT_EQ(fehlersuche, Suchanzahl == -77 ? 0 : 1);
+        if (Suchanzahl == -77) return std::nullopt;
+        return Suchanzahl;
+    };
+    zahlboxen_durchgehen(f, {ganzzahlbox(QStringLiteral("Text1"), 0, 32767)}, b);
+    Suchanzahl = 3;
     f->Command3D1->click();
     EXPECT_EQ(CodeabfrageUmgehen, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
+#include "zahlboxtabelle.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/codepage.h"
 #include "platform/inidatei.h"
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 class NummernkreiseTest : public DienstTest {
 protected:
@@ -141,24 +146,45 @@ TEST_F(Form107Test, LadenZeigtDieNummernkreise) {
     EXPECT_TRUE(element<QWidget>(f, "Pic_Kenn(1)")->isHidden());
 }
 
-TEST_F(Form107Test, OkSpeichertDieFuehrendeZahl) {
-    struct Fall {
-        const char* beleg;
-        const char* kd;
-        const char* gespeichert_beleg;
-        const char* gespeichert_kd;  // as read back: the leading blank is not part of the value
+// The three running numbers typed and pasted with every text of the table: OK (the document and
+// customer numbers) and "Ändern" (a kind's number) take the whole number each box read, or
+// nothing with the words beside the box and the dialog open ("12a" is refused, never taken as
+// 12, "2,5" never as 2).
+TEST_F(Form107Test, NummernLesenGetipptWieEingefuegt) {
+    grundlage::Form107 f;
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        f.show();
+        Nummernkreise.Beleg = Nummernkreise.KD = Nummernkreise.Rechnung[0] = -777;
     };
-    for (const Fall& fall : {Fall{"12a", "abc", "12", "0"}, Fall{" 7 ", "-3", "7", "-3"}}) {
-        SCOPED_TRACE(fall.beleg);
-        grundlage::Form107 f;
-        element<QLineEdit>(f, "Text1")->setText(QString::fromLatin1(fall.beleg));
-        element<QLineEdit>(f, "Text3")->setText(QString::fromLatin1(fall.kd));
-        element<QPushButton>(f, "befehl1")->click();
-        EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_EQ(gespeichert(QStringLiteral("Beleg")), QString::fromLatin1(fall.gespeichert_beleg));
-        EXPECT_EQ(gespeichert(QStringLiteral("KD")), QString::fromLatin1(fall.gespeichert_kd));
-        EXPECT_EQ(gespeichert(QStringLiteral("Rechnung( 9)")), QStringLiteral("309"));
-    }
+    b.ausfuehren = [&](const Zahlbox& box) {
+        element<QPushButton>(f, box.name == QLatin1String("Text2") ? "befehl3" : "befehl1")->click();
+    };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const int32_t wert = box.name == QLatin1String("Text1")   ? Nummernkreise.Beleg
+                             : box.name == QLatin1String("Text3") ? Nummernkreise.KD
+                                                                  : Nummernkreise.Rechnung[0];
+        if (wert == -777) return std::nullopt;
+        return wert;
+    };
+    const int32_t hoechstens = std::numeric_limits<int32_t>::max();
+    zahlboxen_durchgehen(
+        &f,
+        {ganzzahlbox(QStringLiteral("Text1"), 0, hoechstens), ganzzahlbox(QStringLiteral("Text2"), 0, hoechstens),
+         ganzzahlbox(QStringLiteral("Text3"), 0, hoechstens)},
+        b);
+}
+
+TEST_F(Form107Test, OkSpeichertDieGeleseneZahl) {
+    grundlage::Form107 f;
+    element<QLineEdit>(f, "Text1")->setText(QStringLiteral(" 7 "));
+    element<QLineEdit>(f, "Text3")->setText(QStringLiteral("12"));
+    element<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    // As read back: the leading blank is not part of the value.
+    EXPECT_EQ(gespeichert(QStringLiteral("Beleg")), QStringLiteral("7"));
+    EXPECT_EQ(gespeichert(QStringLiteral("KD")), QStringLiteral("12"));
+    EXPECT_EQ(gespeichert(QStringLiteral("Rechnung( 9)")), QStringLiteral("309"));
 }
 
 TEST_F(Form107Test, AendernUebernimmtInsGitterAbbrechenSpeichertNichts) {
@@ -167,7 +193,7 @@ TEST_F(Form107Test, AendernUebernimmtInsGitterAbbrechenSpeichertNichts) {
     g->setCurrentCell(9, 1);
     EXPECT_EQ(element<QLineEdit>(f, "Text2")->text(), QStringLiteral("309"));
     EXPECT_EQ(element<QLabel>(f, "Panel3D1")->text(), QStringLiteral("ART9"));
-    element<QLineEdit>(f, "Text2")->setText(QStringLiteral("410x"));
+    element<QLineEdit>(f, "Text2")->setText(QStringLiteral("410"));
     element<QPushButton>(f, "befehl3")->click();
     EXPECT_EQ(g->item(9, 2)->text(), QStringLiteral(" 410"));
     EXPECT_EQ(Nummernkreise.Rechnung[9], 410);
@@ -203,11 +229,16 @@ TEST_F(Form107Test, DieSeitenDerGliederung) {
     EXPECT_FALSE(element<QPushButton>(f, "befehl3")->isHidden());
 }
 
+// A number too large, on a page not shown, is refused beside its box, its page brought forward.
 TEST_F(Form107Test, EineZuGrosseNummerWirdAbgewiesen) {
     grundlage::Form107 f;
+    f.show();
     element<QLineEdit>(f, "Text1")->setText(QStringLiteral("99999999999"));
     element<QPushButton>(f, "befehl1")->click();
-    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(zahlbox_worte(element<QLineEdit>(f, "Text1")),
+              QStringLiteral("Die Nummer ist eine ganze Zahl von 0 bis 2.147.483.647 ..."));
+    EXPECT_FALSE(element<QWidget>(f, "Pic_Kenn(1)")->isHidden());
     EXPECT_NE(f.result(), QDialog::Accepted);
     EXPECT_EQ(gespeichert(QStringLiteral("Beleg")), QStringLiteral("5"));
 }

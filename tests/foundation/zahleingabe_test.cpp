@@ -98,3 +98,44 @@ TEST(Zahleingabe, KeineZahlUndUnfertigeZahlMitIhrenWorten) {
     EXPECT_EQ(zahltext_lesen(QStringLiteral("1000"), titel).art, Art::Keine);
     EXPECT_EQ(zahltext_lesen(QStringLiteral("999"), titel).wert, 999);
 }
+
+// A whole number from a range says one thing for every text it does not take: a fraction, a
+// number outside the range, a sign and a text that is no number at all; an empty box is 0.
+TEST(Zahleingabe, GanzeZahlenMitIhrenWorten) {
+    const Zahlregel tag = ganzzahlregel(QStringLiteral("Der Tag"), 1, 31);
+    using Art = Zahlbefund::Art;
+    const QString worte = QStringLiteral("Der Tag ist eine ganze Zahl von 1 bis 31 ...");
+    const struct {
+        const char* text;
+        Art art;
+        double wert;
+    } faelle[] = {{"", Art::Leer, 0},        {"1", Art::Zahl, 1},   {" 31 ", Art::Zahl, 31},    {"07", Art::Zahl, 7},
+                  {"2,5", Art::Unfertig, 0}, {"2.", Art::Zahl, 2},  {"12a", Art::Keine, 0},     {"0", Art::Unfertig, 0},
+                  {"32", Art::Unfertig, 0},  {"-1", Art::Keine, 0}, {"1.000", Art::Unfertig, 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        const Zahlbefund b = zahltext_lesen(QString::fromLatin1(fall.text), tag);
+        EXPECT_EQ(b.art, fall.art);
+        EXPECT_EQ(b.wert, fall.wert);
+        EXPECT_EQ(b.grund, b.genommen() ? QString() : worte);
+    }
+    // The range is written as a German number.
+    EXPECT_EQ(ganzzahlregel(QStringLiteral("Die Nummer"), 0, 2147483647).grenze_text,
+              QStringLiteral("Die Nummer ist eine ganze Zahl von 0 bis 2.147.483.647 ..."));
+}
+
+// An amount kept to the cent refuses a third decimal in its own words, typed or pasted; without
+// a sign it says so for a minus.
+TEST(Zahleingabe, BetragAufDenCent) {
+    const Zahlregel cent = betragsregel(2, BETRAG_CENT_HOECHSTENS, false);
+    const QString stellen = QStringLiteral("Der Betrag hat höchstens 2 Nachkommastellen ...");
+    for (const char* text : {"1,005", "0,125", "19,999", "9.999.999,9999", "1.005"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(zahltext_lesen(QString::fromLatin1(text), cent).genommen());
+        EXPECT_EQ(zahltext_lesen(QString::fromLatin1(text), cent).grund, stellen);
+    }
+    EXPECT_EQ(zahltext_lesen(QStringLiteral("-5"), cent).grund,
+              QStringLiteral("Der Betrag ist eine Zahl von 0 bis 9.999.999.999.999,99 ..."));
+    EXPECT_DOUBLE_EQ(zahltext_lesen(QStringLiteral("9.999.999.999.999,99"), cent).wert, 9999999999999.99);
+    EXPECT_FALSE(zahltext_lesen(QStringLiteral("10.000.000.000.000,00"), cent).genommen());
+}

@@ -162,14 +162,16 @@ TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
 // the words beside the box (its page shown) and the editor open.
 TEST_F(Layouteditoren, ListenlayoutPositionenGetipptWieEingefuegt) {
     listen::Form81 f;
-    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &DruckLayout.FO_SA_OBEN},
-                                           {QStringLiteral("Text38"), &DruckLayout.FO_JO_LINKS},
-                                           {QStringLiteral("Text56"), &DruckLayout.FO_KP_KONTEN_ART},
-                                           {QStringLiteral("Text55"), &DruckLayout.FO_BI_SUMME}};
+    const std::map<QString, double*> ziele{
+        {QStringLiteral("Text1"), &DruckLayout.FO_SA_OBEN},        {QStringLiteral("Text38"), &DruckLayout.FO_JO_LINKS},
+        {QStringLiteral("Text56"), &DruckLayout.FO_KP_KONTEN_ART}, {QStringLiteral("Text55"), &DruckLayout.FO_BI_SUMME},
+        {QStringLiteral("Text26"), &DruckLayout.FO_KP_VON},        {QStringLiteral("Text27"), &DruckLayout.FO_KP_BIS}};
     const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
+    // The account classes from and to are whole numbers: "2,5" is refused typed and pasted alike.
     zahlboxen_durchgehen(&f,
                          {laengenbox(QStringLiteral("Text1")), laengenbox(QStringLiteral("Text38")),
-                          laengenbox(QStringLiteral("Text56")), laengenbox(QStringLiteral("Text55"))},
+                          laengenbox(QStringLiteral("Text56")), laengenbox(QStringLiteral("Text55")),
+                          ganzzahlbox(QStringLiteral("Text26"), 0, 9), ganzzahlbox(QStringLiteral("Text27"), 0, 9)},
                          b);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

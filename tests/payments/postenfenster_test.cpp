@@ -573,14 +573,16 @@ TEST_F(Postenfenster59, SpeichernNachAutoSaveOderSchliessfrage) {
 TEST_F(Postenfenster59, FalscheEingabenVerlierenKeinenPosten) {
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
     Form59 f;
+    f.show();
     kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
-    // A dunning level above 10 is refused before anything changes.
+    // A dunning level above 10 is refused in words beside its box before anything changes.
     kind<QComboBox>(f, QStringLiteral("Combo1"))->setEditText(QStringLiteral("11"));
     klicken(f, "befehl3");
     klicken(f, "befehl2");
     EXPECT_EQ(belege(), QStringList{QStringLiteral("R-1")});
-    EXPECT_EQ(meldungen_.meldungen().size(), 2);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QString::fromUtf8("Die Mahnstufe muß zwischen 0 und 10 liegen !"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(zahlbox_worte(kind<QComboBox>(f, QStringLiteral("Combo1"))->lineEdit()),
+              QStringLiteral("Die Mahnstufe ist eine ganze Zahl von 0 bis 10 ..."));
     // An amount that is no number: Ändern keeps the old item in its place.
     kind<QComboBox>(f, QStringLiteral("Combo1"))->setEditText(QStringLiteral(" 1"));
     text(f, 8)->setText(QStringLiteral("zehn"));
@@ -971,8 +973,9 @@ TEST_F(Postenfenster60, GroesseBleibtNachDemSchliessen) {
 }  // namespace
 
 // The claim and the payments of an item, typed and pasted with every text of the table, in the
-// debtors' and the creditors' window: "Hinzufüg." keeps the number each box read, or nothing
-// with the words beside the box.
+// debtors' and the creditors' window, and the debtor's dunning level: "Hinzufüg." keeps the
+// number each box read, or nothing with the words beside the box (an amount of more than cents
+// is refused, never rounded; a level of "2,5" or "12a" too).
 TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
     for (const bool debitoren : {true, false}) {
         SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
@@ -998,13 +1001,15 @@ TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
             const int letzter = debitoren ? Debitoren_Letzter : Kreditoren_Letzter;
             for (int i = 1; i <= letzter; ++i) {
                 const OffenerPostenSatz& p = (debitoren ? Debitorenliste : Kreditorenliste)[size_t(i)];
-                if (rechts_trimmen(p.Beleg) == belegnummer) return box.name == forderung ? p.Forderung : p.Gezahlt;
+                if (rechts_trimmen(p.Beleg) != belegnummer) continue;
+                if (box.name == QLatin1String("Combo1")) return p.Mahnstufe;
+                return box.name == forderung ? p.Forderung : p.Gezahlt;
             }
             return std::nullopt;
         };
-        zahlboxen_durchgehen(
-            f.get(),
-            {freie_zahlbox(forderung), freie_zahlbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))},
-            b);
+        std::vector<Zahlbox> boxen{centbox(forderung),
+                                   centbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))};
+        if (debitoren) boxen.push_back(ganzzahlbox(QStringLiteral("Combo1"), 0, 10));
+        zahlboxen_durchgehen(f.get(), boxen, b);
     }
 }

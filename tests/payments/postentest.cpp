@@ -5,6 +5,7 @@
 #include "foundation/globale.h"
 #include "foundation/mahntexte.h"
 #include "foundation/startschritte.h"
+#include "foundation/zahleingabe.h"
 #include "payments/mahntexte.h"
 
 namespace {
@@ -51,7 +52,8 @@ OffenerPostenEingabe eingabe(const QString& name1, const QString& name2, const Q
     e.Beleg = beleg;
     e.Forderungsdatum = QStringLiteral("01.03.2024");
     e.Termin = QStringLiteral("31.03.2024");
-    e.Forderung = betrag;
+    // The claim as an amount box reads the text ("447,13" is 447.13).
+    e.Forderung = zahltext_lesen(betrag, betragsregel(2, BETRAG_CENT_HOECHSTENS)).wert;
     e.Ort = QStringLiteral("Köln");
     return e;
 }

@@ -454,12 +454,11 @@ TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
             }
             return std::nullopt;
         };
-        zahlboxen_durchgehen(&f,
-                             {freie_zahlbox(QStringLiteral("Text3")),
-                              {QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX, false},
-                              freie_zahlbox(QStringLiteral("Text5")),
-                              freie_zahlbox(QStringLiteral("Text6"))},
-                             b);
+        zahlboxen_durchgehen(
+            &f,
+            {centbox(QStringLiteral("Text3")), ganzzahlbox(QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX),
+             freie_zahlbox(QStringLiteral("Text5")), centbox(QStringLiteral("Text6"))},
+            b);
         meldungen_.antworten({ANTWORT_NEIN});
         f.close();
     }
@@ -476,6 +475,6 @@ TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
         if (w == -777) return std::nullopt;
         return w;
     };
-    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text2")), freie_zahlbox(QStringLiteral("text1"))}, b);
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("text2")), centbox(QStringLiteral("text1"))}, b);
     meldungen_.antworten({ANTWORT_NEIN});
 }

@@ -356,7 +356,7 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
     {
         planung::Form90 f;
         f.show();
-        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text4"))}, befehl(f, "Befehl2", [&] {
+        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text4"))}, befehl(f, "Befehl2", [&] {
             return registerbetrag(vertragsliste(Vertragsart::Versicherungen), name, &VertragSatz::Beitrag);
         }));
         f.neu();
@@ -365,14 +365,14 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
     {
         planung::Form88 f;
         f.show();
-        zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
+        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
             return registerbetrag(Zeitschriftenliste, name, &ZeitschriftSatz::Betrag);
         }));
         meldungen_.antworten({ANTWORT_NEIN});
     }
     planung::Form89 f;
     f.show();
-    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
+    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
         return registerbetrag(Freistellungsliste, name, &FreistellungSatz::Betrag);
     }));
     meldungen_.antworten({ANTWORT_NEIN});

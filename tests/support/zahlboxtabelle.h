@@ -9,6 +9,7 @@
 #include "foundation/zahleingabe.h"
 #include "zahlfaelle.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,19 +24,25 @@
 #include <optional>
 #include <vector>
 
-// A number box of the window and its rule: decimals, largest amount, sign.
+// A number box of the window and its rule: decimals, largest amount, sign, smallest number. The
+// name is that of a line edit, or of an editable combo box whose edit the number is typed into.
 struct Zahlbox {
     QString name;
     int stellen;
     double grenze;
     bool vorzeichen;
+    double mindestens = -HUGE_VAL;
 };
 
-// The two rules of the boxes: any number a double keeps to 15 decimals, and an amount to the cent.
+// The rules of the boxes: any number a double keeps to 15 decimals, an amount to the cent (without
+// a sign where vorzeichen says so), and a whole number from von to bis (a count, a day, a class).
 inline Zahlbox freie_zahlbox(const QString& name, bool vorzeichen = true) {
     return {name, grundlage::ZAHLBOX_STELLEN, grundlage::ZAHLBOX_HOECHSTENS, vorzeichen};
 }
-inline Zahlbox centbox(const QString& name) { return {name, 2, grundlage::ZAHLBOX_HOECHSTENS, true}; }
+inline Zahlbox centbox(const QString& name, bool vorzeichen = true) {
+    return {name, 2, BETRAG_CENT_HOECHSTENS, vorzeichen};
+}
+inline Zahlbox ganzzahlbox(const QString& name, int von, int bis) { return {name, 0, double(bis), false, double(von)}; }
 // A length on the printed sheet in centimetres as a settings file keeps it in its plain form and
 // a layout window shows it again: no sign, at most 4 decimals (or fewer), below a thousand million.
 inline Zahlbox laengenbox(const QString& name, int stellen = 4) { return {name, stellen, 999999999.9999, false}; }
@@ -53,6 +60,9 @@ struct Zahlboxbefehl {
     // Whether the command stores a number the box took: a booking refuses an amount that is
     // 0 in cents with its own message.
     std::function<bool(double)> speichert = [](double) { return true; };
+    // The window of each case, where the command closes it when it takes the number (none: the
+    // window the table was given).
+    std::function<QWidget*()> fenster = {};
 };
 
 // The command of a window whose boxes each store into a number held in memory (ziele, by box
@@ -83,6 +93,8 @@ inline Zahlboxbefehl zahlboxbefehl_markiert(QWidget* fenster, std::map<QString, 
 
 inline QLineEdit* zahlbox_finden(QWidget* fenster, const QString& name) {
     auto* box = fenster->findChild<QLineEdit*>(name);
+    if (!box)
+        if (auto* kombo = fenster->findChild<QComboBox*>(name)) box = kombo->lineEdit();
     EXPECT_NE(box, nullptr) << name.toStdString();
     return box;
 }
@@ -105,19 +117,20 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
                                       const Zahlfall& fall, Zahlweg weg, const Zahlboxbefehl& befehl) {
     SCOPED_TRACE(testing::Message() << b.name.toStdString() << " " << zahlweg_name(weg) << " \"" << fall.text << "\"");
     Zahlboxergebnis e;
+    if (befehl.fenster) fenster = befehl.fenster();
     // A command may close its window: the box is looked at only while it is there.
     QPointer<QLineEdit> box = zahlbox_finden(fenster, b.name);
     if (!box) return e;
     // The other boxes of the table hold nothing, whatever an earlier case left in them.
     for (const Zahlbox& andere : boxen)
-        if (QLineEdit* a = fenster->findChild<QLineEdit*>(andere.name); a && a != box) a->clear();
+        if (QLineEdit* a = zahlbox_finden(fenster, andere.name); a && a != box) a->clear();
     if (befehl.vorbereiten) befehl.vorbereiten(b, fall);
     zahl_geben(box, QString::fromUtf8(fall.text), weg);
     const QString gegeben = box->text();
     const Zahlbefund gelesen = grundlage::zahlbox_lesen(box);
     e.art = gelesen.art;
     e.wert = gelesen.wert;
-    const std::optional<double> erwartet = zahlfall_erwartet(fall, b.stellen, b.grenze, b.vorzeichen);
+    const std::optional<double> erwartet = zahlfall_erwartet(fall, b.stellen, b.grenze, b.vorzeichen, b.mindestens);
     if (erwartet) {
         EXPECT_EQ(gelesen.art, Zahlbefund::Art::Zahl);
         EXPECT_NEAR(gelesen.wert, *erwartet, std::fabs(*erwartet) * 1e-15);

@@ -38,15 +38,22 @@ inline const std::vector<Zahlfall>& zahlfaelle() {
         {"3 ", 3.0, 0},
         {"1,2,3", std::nullopt, 0},
         {"--1", std::nullopt, 0},
+        // A fraction where a whole number is asked, and amounts of a decimal more than a cent.
+        {"2,5", 2.5, 1},
+        {"1,005", 1.005, 3},
+        {"0,125", 0.125, 3},
+        {"19,999", 19.999, 3},
     };
     return faelle;
 }
 
-// What a box of at most `stellen` decimals, at most `grenze` in amount and with or without a
-// sign takes of the case: its number, or none where the box refuses it.
-inline std::optional<double> zahlfall_erwartet(const Zahlfall& fall, int stellen, double grenze, bool vorzeichen) {
+// What a box of at most `stellen` decimals, at most `grenze` in amount, with or without a sign
+// and nothing below `mindestens` takes of the case: its number, or none where the box refuses it.
+inline std::optional<double> zahlfall_erwartet(const Zahlfall& fall, int stellen, double grenze, bool vorzeichen,
+                                               double mindestens = -HUGE_VAL) {
     if (!fall.wert) return std::nullopt;
-    if (fall.stellen > stellen || std::fabs(*fall.wert) > grenze || (*fall.wert < 0 && !vorzeichen))
+    if (fall.stellen > stellen || std::fabs(*fall.wert) > grenze || (*fall.wert < 0 && !vorzeichen) ||
+        *fall.wert < mindestens)
         return std::nullopt;
     return fall.wert;
 }
