@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -150,6 +151,21 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
         const QRect flaeche = schirm->geometry();
         move(flaeche.x() + flaeche.width() / 2 - width() / 2, flaeche.y() + flaeche.height() / 2 - height() / 2);
     }
+    platz_ = pos();
+}
+
+void Form2::moveEvent(QMoveEvent* ereignis) {
+    QWidget::moveEvent(ereignis);
+    // Some desktops report a borderless window at the corner of the frame they put around it
+    // (0, 0) while it is being shown, although it stands where it was put: the program would
+    // then take that corner for the window's place, and the question before the end would stand
+    // centred over it, at the top left of the screen. Until the window is first painted it
+    // stands where it was put; a place reported meanwhile is answered with that place (a few
+    // times at most, so that a desktop insisting on its own place is not fought without end).
+    if (!gemalt_ && pos() != platz_ && platz_erneuert_ < 3) {
+        ++platz_erneuert_;
+        move(platz_);
+    }
 }
 
 void Form2::hinweis_zeigen(const QString& text, int left, int top) {
@@ -179,6 +195,7 @@ void Form2::mouseMoveEvent(QMouseEvent* ereignis) {
 }
 
 void Form2::paintEvent(QPaintEvent*) {
+    gemalt_ = true;
     QPainter maler(this);
     QLinearGradient verlauf(0, 0, 0, height());
     verlauf.setColorAt(0, QColor(10, 30, 90));

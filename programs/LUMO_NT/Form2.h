@@ -20,9 +20,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void beenden_fragen();
+
+    // Where the window was put (centred on the screen), whether it has been painted, and how
+    // often a place the window system reported before that was answered with it.
+    QPoint platz_;
+    bool gemalt_ = false;
+    int platz_erneuert_ = 0;
 
     QLabel* Label1 = nullptr;
     QFrame* SSPanel2 = nullptr;

@@ -233,7 +233,9 @@ TEST_F(Leistenfenster, EndeNurNachJa) {
 // On a screen of 1280 x 1024, as the program's frame sets the windows up: the question before
 // the end stands centred over the detail window it was asked from, wherever that stands, and
 // inside the screen's free area (moved in as little as it takes where the window stands half
-// off the screen).
+// off the screen). The window opens centred on the screen, and stays there for the program
+// when the desktop reports it at the corner of the frame it puts around it (0, 0) while it is
+// being shown, as one window manager does, so that the question is not asked at the top left.
 TEST_F(Leistenfenster, EndefrageStehtMittigUeberDemFenster) {
     if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
     grundlage::fenstergroesse_einrichten(true);
@@ -241,6 +243,11 @@ TEST_F(Leistenfenster, EndefrageStehtMittigUeberDemFenster) {
     leiste_ini_anlegen("[Fenster]\r\nAnsicht= 1\r\n");
     QPointer<QWidget> fenster = leiste_oeffnen();
     ASSERT_NE(dynamic_cast<Form2*>(fenster.data()), nullptr);
+    const QPoint mitte(1280 / 2 - fenster->width() / 2, 1024 / 2 - fenster->height() / 2);
+    EXPECT_EQ(fenster->pos(), mitte);
+    fenster->move(0, 0);  // the desktop's report, before the window is first painted
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->pos(), mitte);
     const struct {
         const char* wo;
         std::optional<QPoint> ort;  // the window's place; none: where the program opens it
