@@ -151,7 +151,8 @@ struct Verbindung;
 //     def.vor_dem_anlegen = [] { meldung_zeigen("Datenbank nicht vorhanden, ..."); };
 //     try {
 //         Zeitendatenbank = Datenbank::oeffnen_oder_anlegen(def);
-//         // show Zeitendatenbank.uebernahmebericht() when it is not empty (a Jet file taken over)
+//         // show Zeitendatenbank.uebernahmebericht() when it is not empty (a Jet file taken over,
+//         // or a note), titled Zeitendatenbank.uebernahmetitel()
 //     } catch (const Datenbankfehler& f) {
 //         // the module's message with f.nummer and f.text; nothing was created or changed
 //     }

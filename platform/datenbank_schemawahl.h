@@ -10,13 +10,14 @@
 //   and its file name ("BUERO/ARTIKEL.MDB");
 // - any other (a client's) by its folder's name and its file name ("FIRMA/KUNDENDI.MDB").
 // The full name is upper case; the setting is read in one Unicode form (NFC: an umlaut as one
-// character, however it was typed), so a setting typed either way names one database; so are the
-// keys of the clients. The server holds names of 63 bytes of UTF-8: a full name that fits is the
-// name, exactly as every earlier version made it. A longer one (schemaname_bilden) keeps the front
-// of the folder's part, then "~" and the first 8 hexadecimal digits of the SHA-256 of the whole
-// full name, then "/" and the file name where that leaves at least 8 bytes of the front ("LLLL…
-// ~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of the whole and the digest. So two databases never
-// share a name, and a setting that holds "~" is refused: it could name another setting's database.
+// character, however it was typed), so a setting typed either way names one database, and the keys
+// of the clients are compared in that form. The server holds names of 63 bytes of UTF-8: a full
+// name that fits is the name, exactly as every earlier version made it. A longer one
+// (schemaname_bilden) keeps the front of the folder's part, then "~" and the first 8 hexadecimal
+// digits of the SHA-256 of the whole full name, then "/" and the file name where that leaves at
+// least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of the whole and
+// the digest. So two databases never share a name, and a setting that holds "~" is refused: it
+// could name another setting's database. The tests hold a table of these names written out.
 //
 // EARLIER NAMES. The same database had other names in earlier versions, each looked at under the
 // one lock before anything is decided:
