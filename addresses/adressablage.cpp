@@ -14,5 +14,5 @@ QString adressordner_ermitteln() {
 
 void uebernahmebericht_zeigen(const Datenbank& db) {
     if (!db.uebernahmebericht().isEmpty())
-        meldung_zeigen(db.uebernahmebericht(), MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+        meldung_zeigen(db.uebernahmebericht(), MB_OK | MB_INFORMATION, db.uebernahmetitel());
 }

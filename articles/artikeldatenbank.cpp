@@ -325,7 +325,7 @@ bool artikeldatenbank_bereitstellen() {
         }
         if (!Artikeldatenbank.uebernahmebericht().isEmpty())
             meldung_zeigen(Artikeldatenbank.uebernahmebericht(), MB_OK | MB_INFORMATION,
-                           QStringLiteral("Datenbank übernommen"));
+                           Artikeldatenbank.uebernahmetitel());
         // A database made just now has the current layout.
         if (Artikeldatenbank.angelegt()) return true;
     }

@@ -57,6 +57,13 @@ void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) 
 
 // --- errors and statements ------------------------------------------------------------------------
 
+void Oeffnungsbericht::anfuegen(const QString& teil, bool uebernahme) {
+    if (teil.isEmpty()) return;
+    if (!text.isEmpty()) text += QStringLiteral("\n\n");
+    text += teil;
+    uebernommen = uebernommen || uebernahme;
+}
+
 namespace datenbank_intern {
 
 void werfen(int nummer, const QString& text) { throw Datenbankfehler(nummer, text); }

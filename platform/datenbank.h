@@ -48,7 +48,8 @@ void datenbankserver_vorgeben(std::optional<Datenbankserver> server);
 // alone ("ARTIKEL.MDB"), or under the name the settings give (Datenbankserver::programmordner,
 // "BUERO/ARTIKEL.MDB"); any other by the name of its folder and its file name
 // ("FIRMA/KUNDENDI.MDB", a client's folder being named by the client's key). Upper case, at most
-// 63 bytes (the server's names).
+// 63 bytes (the server's names), the setting in one Unicode form: the whole naming is described in
+// datenbank_schemawahl.h.
 QString server_schema(const QString& pfad);
 // Names the file at pfad a database of the program folder (ja: the office's article, address,
 // info, set, labour-time or project database), or no longer one: on a server it goes by the
@@ -150,7 +151,8 @@ struct Verbindung;
 //     def.vor_dem_anlegen = [] { meldung_zeigen("Datenbank nicht vorhanden, ..."); };
 //     try {
 //         Zeitendatenbank = Datenbank::oeffnen_oder_anlegen(def);
-//         // show Zeitendatenbank.uebernahmebericht() when it is not empty (a Jet file taken over)
+//         // show Zeitendatenbank.uebernahmebericht() when it is not empty (a Jet file taken over,
+//         // or a note), titled Zeitendatenbank.uebernahmetitel()
 //     } catch (const Datenbankfehler& f) {
 //         // the module's message with f.nummer and f.text; nothing was created or changed
 //     }
@@ -179,8 +181,11 @@ public:
     Datenbank& operator=(Datenbank&&) noexcept;
 
     // Whether the database of pfad exists: the file, or on the server under one of the names it
-    // may have (its own, the earlier naming that opening it takes over, or one that opening it then
-    // names, saying so: another setting Programmordner, or none).
+    // may have (its own, an earlier one that opening it takes over, or one that opening it then
+    // names, saying so: another setting Programmordner, or none). On the server, a database that
+    // making it would refuse while nothing of it is there (a setting named as a client or holding
+    // "~", a schema of something else under its earlier name) is thrown as that refusal, so no one
+    // announces a database made that will not be. A wait the user cancels is thrown too.
     static bool vorhanden(const QString& pfad);
     // Opens an existing database, shared and writable. A Jet file found there is taken
     // over first (see datenbank_jet_import.h). On the server, everything below is decided in
@@ -188,18 +193,21 @@ public:
     // whatever its folders are called and whatever its settings say: what the server holds under
     // every name the database may have is gathered, the decision taken from that alone
     // (datenbank_schemawahl.h), then done, so that workstations starting at once see one state and
-    // decide once. A schema of the earlier naming (server_schema_frueher, or under another
-    // workstation's program folder's name, where it is the only one with rows and no client's) is
-    // taken over once, its rows counted before and after (a count that cannot be read, or that
-    // differs, stops it and changes nothing); where the schema of the name exists too (left by
-    // earlier versions) the earlier one's rows come under the name when that one holds no row or
-    // was made new by the previous version, otherwise the earlier one is put aside under a name of
-    // its own; an empty one made new goes. The report says which. A database file of this
+    // decide once. A schema of the earlier naming of this workstation (server_schema_frueher, or
+    // the program folder's own name), or the office's under a setting now refused (a client's key,
+    // one with "~") or written in another Unicode form, is taken over once, whole, its rows counted
+    // before and after (a count that cannot be read, or that differs, stops it and changes
+    // nothing); one under another folder's name is named, never taken. Where the schema of the
+    // name exists too (left by earlier versions) the earlier one's rows come under the name when
+    // that one holds no row or was made new by the previous version, otherwise the earlier one is
+    // put aside under a name of its own; an empty one made new goes. The report says which. A database file of this
     // workstation is taken over when the server has the database under none of its names. A
     // setting Programmordner that names a schema the server lacks, while the database lies under
     // the name without it, is said, and nothing is made; so is the database made under a setting
-    // Programmordner, seen from a workstation without it. Errors: 3024 missing, 3343 not a
-    // database, 3051 a file on a network file system, 3146 the server refused.
+    // Programmordner, seen from a workstation without it. Every wait on the way (another
+    // workstation's decision, a table or the catalogue another program holds) paints the windows
+    // and can be cancelled: the database is then not opened and nothing changes (3260). Errors: 3024
+    // missing, 3343 not a database, 3051 a file on a network file system, 3146 the server refused.
     static Datenbank oeffnen(const QString& pfad);
     // Creates the database with its tables (each with fields, counters and indexes) and
     // opens it; an existing one is an error (3051).
@@ -227,9 +235,14 @@ public:
     bool nur_lesen() const;
     // Whether oeffnen_oder_anlegen created the database just now.
     bool angelegt() const { return angelegt_; }
-    // The report of a Jet file taken over by this opening (tables and rows, values that
-    // could not be read); empty when none was. The layer shows nothing itself.
+    // The report of what this opening took over (a Jet file: tables and rows, values that could
+    // not be read; on the server a file of the workstation or a schema of another name), or a
+    // note of what it found and left as it was (a file of the workstation beside the server's
+    // database); empty when there is nothing to say. The layer shows nothing itself.
     const QString& uebernahmebericht() const { return bericht_; }
+    // The title that says what the report says: "Datenbank übernommen" when it tells of a database
+    // taken over, else "Hinweis zur Datenbank".
+    QString uebernahmetitel() const;
 
     // The tables as the database holds them, read from the engine.
     QStringList tabellennamen() const;
@@ -282,6 +295,7 @@ private:
     std::shared_ptr<Verbindung> v_;
     bool angelegt_ = false;
     QString bericht_;
+    bool uebernommen_ = false;
     friend class Recordset;
 };
 

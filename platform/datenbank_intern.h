@@ -21,6 +21,21 @@
 
 struct Dialekt;
 class Wartezeit;
+
+// The report of an opening: what was taken over or found on the way (empty: nothing to say), and
+// whether it tells of a database taken over (else it is a note only).
+struct Oeffnungsbericht {
+    QString text;
+    bool uebernommen = false;
+    // Adds a part (an empty one is nothing), a take-over or a note.
+    void anfuegen(const QString& teil, bool uebernahme);
+};
+
+// A wait that the user cancelled: nothing was made, taken over or renamed, and the database was
+// not opened. It passes every place that would note another error of the server and go on.
+struct Warten_abgebrochen : Datenbankfehler {
+    using Datenbankfehler::Datenbankfehler;
+};
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -209,8 +224,9 @@ struct Dialekt {
     // Lets go of the statements the connection keeps prepared, before it is closed.
     virtual void anweisungen_freigeben(Verbindung& v) const = 0;
     // Opens the existing database of pfad (3024 when missing); bericht gets the report of
-    // a database taken over on the way.
-    virtual std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich, QString& bericht) const = 0;
+    // a database taken over, or a note of one found, on the way.
+    virtual std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich,
+                                                Oeffnungsbericht& bericht) const = 0;
     // Creates the database of pfad with its tables (3051 when it exists): a failed
     // creation leaves nothing under the name.
     virtual std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
@@ -348,8 +364,10 @@ QString jet_muster_similar(const QString& muster);
 // The server: the schema as the place of the connection's names.
 void suchpfad_setzen(Verbindung& v);
 // The server: the name under which the server holds the database of v (see schema_entscheiden): its
-// own (v.schema), or one a decision would take over or name; empty when it holds it under none.
-// Decided from what the server holds now, without the lock (nothing is changed).
+// own (v.schema), or one a decision would take over or name; empty when it holds it under none
+// and it may be made. Decided from what the server holds now, under the locks, nothing changed; a
+// decision that would refuse to make it (nothing of it there) is thrown, so no one announces a
+// database made that will not be.
 QString vorhandenes_schema(Verbindung& v);
 // The server, in one transaction under the lock of what the database of v is (the same on every
 // workstation, whatever its folders are called and whatever its settings say, held to the
@@ -359,8 +377,11 @@ QString vorhandenes_schema(Verbindung& v);
 // after, the report added to bericht (a failure changes nothing and is thrown with what it was).
 // Refused: thrown, nothing changes (anlegen: a schema under one of its names is 3051). With none
 // under any name, ohne_schema runs inside the transaction: it makes and fills the schema (anlegen),
-// takes the workstation's file over, or throws; the schema is then marked for what it is.
-void schema_entscheiden(Verbindung& v, bool anlegen, QString& bericht, const std::function<void()>& ohne_schema);
+// takes the workstation's file over, or throws; the schema is then marked for what it is. Every
+// look at the server before the decision waits for a lock another program holds with the windows
+// painted, and a wait the user cancels ends it all (Warten_abgebrochen), nothing changed.
+void schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungsbericht& bericht,
+                        const std::function<void()>& ohne_schema);
 // A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
 QString alter_dateiname(const QString& pfad, const QString& zusatz);
 // Creates an empty file readable and writable by its owner alone (nothing when it exists).

@@ -454,7 +454,7 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         auto v = verbinden(pfad, true);
         // Made under the lock of its name, as every schema: one another workstation made or took
         // over meanwhile is 3051, and the file stays as it is.
-        QString bericht;
+        Oeffnungsbericht bericht;
         schema_entscheiden(*v, true, bericht, [&] { fuellen(*v); });
         if (!datei_umbenennen(pfad, alt))
             werfen(DB_DATEI_NICHT_OEFFNEN,

@@ -772,14 +772,17 @@ public:
                                   "aufgebaut.")
                        .arg(server));
         }
-        const auto nicht_zu_erreichen = [&server](const QString& grund) {
-            werfen(DB_SERVERFEHLER,
-                   QStringLiteral("Der Datenbankserver %1 ist nicht zu erreichen (%2). Bitte den Vorgang "
-                                  "wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, "
-                                  "der ihn betreut.")
-                       .arg(server, grund));
+        const auto text = [&server](const QString& grund) {
+            return QStringLiteral(
+                       "Der Datenbankserver %1 ist nicht zu erreichen (%2). Bitte den Vorgang "
+                       "wiederholen, sobald der Datenbankserver wieder läuft, oder sich an den wenden, "
+                       "der ihn betreut.")
+                .arg(server, grund);
         };
-        const QString abgebrochen = QStringLiteral("das Warten wurde abgebrochen");
+        const auto nicht_zu_erreichen = [&text](const QString& grund) { werfen(DB_SERVERFEHLER, text(grund)); };
+        const auto abgebrochen = [&text] {
+            throw Warten_abgebrochen(DB_SERVERFEHLER, text(QStringLiteral("das Warten wurde abgebrochen")));
+        };
         Wartehinweis hinweis(
             QStringLiteral("Die Verbindung zum Datenbankserver %1 ist unterbrochen und wird neu aufgebaut, bitte "
                            "warten ...")
@@ -796,7 +799,7 @@ public:
             // The server is reached first while the windows are painted; Qt's connection,
             // which waits without them, is opened only once it answers.
             const std::optional<QString> erreicht = server_erreichen(v, hinweis.wartezeit());
-            if (!erreicht) nicht_zu_erreichen(abgebrochen);
+            if (!erreicht) abgebrochen();
             grund = *erreicht;
             if (grund.isEmpty()) {
                 try {
@@ -812,7 +815,7 @@ public:
             }
             if (versuch >= verbindungsversuche()) nicht_zu_erreichen(grund);
             const qint64 pause = std::min<qint64>(qint64(verbindungspause_ms()) << std::min(versuch - 1, 16), 60000);
-            if (!hinweis.wartezeit().warten(static_cast<int>(pause))) nicht_zu_erreichen(abgebrochen);
+            if (!hinweis.wartezeit().warten(static_cast<int>(pause))) abgebrochen();
         }
         v.stand_marke.clear();
         v.gemeldete_marke.clear();
@@ -850,7 +853,7 @@ public:
         v.vorbereitete.clear();
     }
 
-    std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
+    std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, Oeffnungsbericht& bericht) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
         std::optional<LokaleUebernahme> datei;
         schema_entscheiden(*v, false, bericht, [&] {
@@ -861,10 +864,7 @@ public:
             werfen(DB_DATEI_NICHT_GEFUNDEN,
                    QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
         });
-        if (datei) {
-            if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
-            bericht += lokale_datei_beiseite(*datei, v->schema);
-        }
+        if (datei) bericht.anfuegen(lokale_datei_beiseite(*datei, v->schema), true);
         suchpfad_setzen(*v);
         // A schema of an older layer gets the key function its texts are compared by, in
         // its present form (the same keys, made faster, and known to the planner as costly,
@@ -883,7 +883,7 @@ public:
     std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
                                         bool) const override {
         auto v = datenbank_intern::verbinden(pfad, true);
-        QString bericht;
+        Oeffnungsbericht bericht;
         schema_entscheiden(*v, true, bericht, [&] { tabellen_anlegen(*v, tabellen); });
         if (v->stand_gezaehlt) stand_hoeren(*v);
         return v;

@@ -1,9 +1,10 @@
-// The name of a database's schema on the server, and what the server holds under it: the facts
-// gathered under the one lock of what the database is, the decision taken from them alone
-// (datenbank_schemawahl.h), then done, all in one transaction. The databases of the program folder
-// were once named by the folder the settings gave them, which differs from workstation to
-// workstation ("BIN/ARTIKEL.MDB" on one, "RELEASE/ARTIKEL.MDB" on another, or the folder of another
-// workstation named in copied settings): each workstation found a schema of its own.
+// The name of a database's schema on the server (the naming is described in
+// datenbank_schemawahl.h), and what the server holds under it: the facts gathered under the one
+// lock of what the database is, the decision taken from them alone, then done, all in one
+// transaction. The databases of the program folder were once named by the folder the settings gave
+// them, which differs from workstation to workstation ("BIN/ARTIKEL.MDB" on one,
+// "RELEASE/ARTIKEL.MDB" on another, or the folder of another workstation named in copied
+// settings): each workstation found a schema of its own.
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
@@ -66,10 +67,11 @@ bool des_programmordners(const QString& pfad) {
     return ist_programmordner(fi.absolutePath());
 }
 
-// The name the settings give the databases of the program folder (Programmordner), without
-// separators at its end; empty when none is set.
+// The name the settings give the databases of the program folder (Programmordner), in the one
+// Unicode form (NFC) whatever form it was typed in, without separators at its end; empty when none
+// is set.
 QString programmordnername() {
-    QString name = pfad_nativ(datenbankserver().programmordner).trimmed();
+    QString name = pfad_nativ(datenbankserver().programmordner).normalized(QString::NormalizationForm_C).trimmed();
     while (name.endsWith(QLatin1Char('/'))) name.chop(1);
     return name;
 }
@@ -108,7 +110,7 @@ void datenbank_mandanten_nennen(const QStringList& mandanten) {
     std::lock_guard<std::mutex> l(register_sperre());
     mandantenschluessel().clear();
     for (const QString& m : mandanten)
-        if (!m.trimmed().isEmpty()) mandantenschluessel() << m.trimmed().toUpper();
+        if (!m.trimmed().isEmpty()) mandantenschluessel() << name_einheitlich(m.trimmed());
 }
 
 namespace {
@@ -159,9 +161,10 @@ void identitaet_sperren(const Verbindung& v, const QString& identitaet) {
                                     .arg(v.schema)
                                     .arg(ENTSCHEIDUNG_WARTEN_MS / 60000));
         if (!hinweis.wartezeit().warten(Wartezeit::SCHEIBE_MS))
-            werfen(DB_GESPERRT, QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderer Arbeitsplatz "
-                                               "gerade öffnet, wurde abgebrochen; sie wurde hier nicht geöffnet.")
-                                    .arg(v.schema));
+            throw Warten_abgebrochen(DB_GESPERRT,
+                                     QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderer Arbeitsplatz "
+                                                    "gerade öffnet, wurde abgebrochen; sie wurde hier nicht geöffnet.")
+                                         .arg(v.schema));
     }
 }
 
@@ -201,11 +204,14 @@ QStringList eigene_tabellen(const Verbindung& v, const QString& schema) {
     return namen;
 }
 
-// Runs arbeit, which holds or reads tables of the server, under a savepoint with a short wait for
-// each lock: a table another program holds is waited for in slices, with the windows painted and
-// the note of the wait, for as long as a store waits at most (the user may cancel it). So no look
-// before a decision queues behind another program's lock with the windows frozen.
-void ohne_stillstand(const Verbindung& v, const QString& schema, const std::function<void()>& arbeit) {
+// Runs arbeit, which holds or reads tables of the server or its catalogue, under a savepoint with a
+// short wait for each lock: a table another program holds (a table of the database, or one of the
+// server's catalogue under a maintenance such as VACUUM FULL) is waited for in slices, with the
+// windows painted and the note hinweis, for as long as a store waits at most. A wait the user
+// cancels throws Warten_abgebrochen with abgebrochen. So no look before a decision queues behind
+// another program's lock with the windows frozen. arbeit may run again: it starts from nothing.
+void ohne_stillstand(const Verbindung& v, const QString& hinweistext, const QString& abgebrochen,
+                     const std::function<void()>& arbeit) {
     std::optional<Wartehinweis> hinweis;
     QElapsedTimer uhr;
     uhr.start();
@@ -217,20 +223,42 @@ void ohne_stillstand(const Verbindung& v, const QString& schema, const std::func
             ausfuehren(v, QStringLiteral("SET LOCAL lock_timeout TO %1").arg(datenbank_wartezeit()));
             ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT ohne_stillstand"));
             return;
+        } catch (const Warten_abgebrochen&) {
+            throw;
         } catch (const Datenbankfehler& f) {
             ausfuehren(v, QStringLiteral("ROLLBACK TO SAVEPOINT ohne_stillstand"));
             ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT ohne_stillstand"));
             if (f.nummer != DB_GESPERRT || uhr.elapsed() >= datenbank_wartezeit()) throw;
         }
-        if (!hinweis)
-            hinweis.emplace(
-                QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, bitte warten ...")
-                    .arg(schema));
-        if (!hinweis->wartezeit().warten(Wartezeit::SCHEIBE_MS))
-            werfen(DB_GESPERRT, QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderes Programm gerade "
-                                               "benutzt, wurde abgebrochen; sie wurde hier nicht geöffnet.")
-                                    .arg(schema));
+        if (!hinweis) hinweis.emplace(hinweistext);
+        if (!hinweis->wartezeit().warten(Wartezeit::SCHEIBE_MS)) throw Warten_abgebrochen(DB_GESPERRT, abgebrochen);
     }
+}
+
+// The same for the tables of a schema, with the note that names it.
+void ohne_stillstand(const Verbindung& v, const QString& schema, const std::function<void()>& arbeit) {
+    ohne_stillstand(
+        v,
+        QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, bitte warten ...")
+            .arg(schema),
+        QStringLiteral("Das Warten auf die Datenbank '%1', die ein anderes Programm gerade benutzt, wurde abgebrochen; "
+                       "die Datenbank '%2' wurde hier nicht geöffnet, und nichts wurde angelegt, übernommen oder "
+                       "umbenannt.")
+            .arg(schema, v.schema),
+        arbeit);
+}
+
+// The same for the server's catalogue (the names of its schemas and their marks).
+void ohne_stillstand_im_verzeichnis(const Verbindung& v, const std::function<void()>& arbeit) {
+    ohne_stillstand(v,
+                    QStringLiteral("Das Verzeichnis des Datenbankservers wird gerade von einem anderen Programm "
+                                   "gewartet; die Datenbank '%1' wird danach geöffnet, bitte warten ...")
+                        .arg(v.schema),
+                    QStringLiteral("Das Warten auf das Verzeichnis des Datenbankservers, das ein anderes Programm "
+                                   "gerade wartet, wurde abgebrochen; die Datenbank '%1' wurde hier nicht geöffnet, "
+                                   "und nichts wurde angelegt, übernommen oder umbenannt.")
+                        .arg(v.schema),
+                    arbeit);
 }
 
 QString tabelle_im_schema(const QString& schema, const QString& tabelle) {
@@ -260,12 +288,15 @@ int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren)
 }
 
 // The same into the facts: a count that fails is noted there with its reason (and leaves the
-// transaction usable).
+// transaction usable). A wait the user cancelled is no count that failed: it ends the opening.
 void zaehlen(const Verbindung& v, Schemastand& s, bool sperren) {
+    if (!s.da || !s.der_suite || s.zeilen) return;
     ausfuehren(v, QStringLiteral("SAVEPOINT zaehlen"));
     try {
         ohne_stillstand(v, s.name, [&] { s.zeilen = zeilen_zaehlen(v, s.name, sperren); });
         ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT zaehlen"));
+    } catch (const Warten_abgebrochen&) {
+        throw;
     } catch (const Datenbankfehler& f) {
         ausfuehren(v, QStringLiteral("ROLLBACK TO SAVEPOINT zaehlen"));
         s.fehlernummer = f.nummer;
@@ -295,46 +326,27 @@ Schemastand nur_name(const QString& name) {
     return s;
 }
 
-// What the server holds of the database of v under every name it may have, inside a transaction
-// (under the lock of its identity, where it is to be acted on). sperren: the schemas a take-over
-// would rename are held to the end of the transaction and counted so.
-Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
-    Schemabefund b;
-    b.anlegen = anlegen;
-    b.des_programmordners = des_programmordners(v.pfad);
-    if (b.des_programmordners) b.einstellung = programmordnername();
-    b.eigen.name = v.schema;
-    if (const QString ohne = name_ohne_einstellung(v); !ohne.isEmpty()) b.ohne_einstellung = nur_name(ohne);
-    if (const QString alt = server_schema_frueher(v.pfad); alt != v.schema) b.frueher = nur_name(alt);
-    {
-        std::lock_guard<std::mutex> l(register_sperre());
-        b.mandanten = mandantenschluessel();
-    }
-    b.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
-    if (b.lokale_datei) {
-        b.dateipfad = v.pfad;
-        b.dateizeilen = dateizeilen(v.pfad);
-    }
-    // The names an earlier version cut to the server's 63 bytes. One that ends as a database's
-    // file does (".MDB") is another database's whole name, not a cut one.
-    for (const QString& voll : {voller_name(v.pfad), voller_name_frueher(v.pfad)})
-        if (const QString alt = schemaname_frueher_gekuerzt(voll);
-            alt != schemaname_bilden(voll) && !alt.endsWith(QLatin1String(".MDB")) &&
-            std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(), [&](const Schemastand& s) { return s.name == alt; }))
-            b.gekuerzt.push_back(nur_name(alt));
-    // One question for every name: a schema renamed meanwhile is seen under the one or the other.
+// What the server holds under the names of the database of v (befund: its names filled in), in one
+// question: a schema renamed meanwhile is seen under the one or the other. Whether each is this
+// suite's is read from its tables: one that holds a table this layer made (its row key's index
+// "<table>$$schluessel", or the count "$stand"); a mark alone does not make it one.
+void schemas_lesen(const Verbindung& v, Schemabefund& b) {
     const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
     const auto gekuerzt = [&](size_t i) { return i < b.gekuerzt.size() ? b.gekuerzt[i].name : b.eigen.name; };
     QSqlQuery q = ausfuehren(
         v,
-        QStringLiteral("SELECT nspname, coalesce(obj_description(oid, 'pg_namespace'), ''), "
-                       "coalesce(obj_description(oid, 'pg_namespace'), '') LIKE 'zelvo:%' OR EXISTS (SELECT 1 FROM "
-                       "pg_type t WHERE t.typnamespace = pg_namespace.oid AND t.typname = 'jet_datum') FROM "
-                       "pg_namespace WHERE nspname IN (?, ?, ?, ?, ?) OR (? AND right(nspname, ?) = ?) "
-                       "OR strpos(nspname, '_ALT') > 0 ORDER BY nspname"),
+        QStringLiteral(
+            "SELECT n.nspname, coalesce(d.description, ''), EXISTS (SELECT 1 FROM pg_class c WHERE c.relnamespace = "
+            "n.oid AND c.relkind = 'r' AND (c.relname = '$stand' OR EXISTS (SELECT 1 FROM pg_index x JOIN pg_class "
+            "i ON i.oid = x.indexrelid WHERE x.indrelid = c.oid AND (i.relname = c.relname || '$$schluessel' OR "
+            "(octet_length(c.relname) > 50 AND starts_with(i.relname, c.relname) AND strpos(i.relname, '$') > "
+            "0))))) FROM pg_namespace n LEFT JOIN pg_description d ON d.objoid = n.oid AND d.classoid = "
+            "'pg_namespace'::regclass AND d.objsubid = 0 WHERE n.nspname IN (?, ?, ?, ?, ?) OR (? AND right(n.nspname, "
+            "?) = ?) OR strpos(n.nspname, '_ALT') > 0 OR strpos(coalesce(d.description, ''), ?) > 0 ORDER BY "
+            "n.nspname"),
         {b.eigen.name, b.ohne_einstellung ? b.ohne_einstellung->name : b.eigen.name,
          b.frueher ? b.frueher->name : b.eigen.name, gekuerzt(0), gekuerzt(1), b.des_programmordners, int(datei.size()),
-         datei});
+         datei, herkunft_kennzeichen(b.eigen.name)});
     while (q.next()) {
         const QString name = q.value(0).toString();
         Schemastand s = nur_name(name);
@@ -344,6 +356,7 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         b.vergeben << name;
         for (Schemastand& g : b.gekuerzt)
             if (g.name == name) g = s;
+        if (s.kennzeichen.contains(herkunft_kennzeichen(b.eigen.name))) b.weitergegeben.push_back(s);
         if (name == b.eigen.name)
             b.eigen = s;
         else if (b.ohne_einstellung && name == b.ohne_einstellung->name)
@@ -353,20 +366,90 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         else if (name.endsWith(datei) && b.des_programmordners)
             b.anderswo.push_back(s);
     }
-    // The rows, where the decision weighs them: of the earlier name and the own one beside it, and
-    // of every other folder's schema that may be the office's while none of the own names is there.
-    // A schema that is not this suite's is never counted, nor held.
-    if (b.frueher && b.frueher->da && b.frueher->der_suite &&
-        (!b.des_programmordners || frueher_des_programmordners(b, *b.frueher, false))) {
-        zaehlen(v, *b.frueher, sperren);
-        if (b.eigen.da && b.eigen.der_suite) zaehlen(v, b.eigen, sperren);
+}
+
+// What the server holds of the database of v under every name it may have, inside a transaction
+// (under the lock of its identity, where it is to be acted on). sperren: the schemas a take-over
+// would rename are held to the end of the transaction and counted so. Every look waits for a lock
+// another program holds with the windows painted; a wait the user cancels ends it.
+Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
+    Schemabefund leer;
+    leer.anlegen = anlegen;
+    leer.des_programmordners = des_programmordners(v.pfad);
+    if (leer.des_programmordners) leer.einstellung = programmordnername();
+    leer.eigen.name = v.schema;
+    if (const QString ohne = name_ohne_einstellung(v); !ohne.isEmpty()) leer.ohne_einstellung = nur_name(ohne);
+    if (const QString alt = server_schema_frueher(v.pfad); alt != v.schema) leer.frueher = nur_name(alt);
+    // The earlier naming by the program folder's own name, where the settings name another folder
+    // for the database (a copy of another workstation's, or of another machine's).
+    std::optional<Schemastand> frueher_programm;
+    if (leer.des_programmordners)
+        if (const QString alt = schemaname_bilden((QFileInfo(QDir::cleanPath(programmordner_ermitteln())).fileName() +
+                                                   QLatin1Char('/') + datenbankdatei(v.pfad).fileName())
+                                                      .toUpper());
+            alt != v.schema && (!leer.frueher || alt != leer.frueher->name))
+            frueher_programm = nur_name(alt);
+    {
+        std::lock_guard<std::mutex> l(register_sperre());
+        leer.mandanten = mandantenschluessel();
     }
-    if (!b.eigen.da && !(b.ohne_einstellung && b.ohne_einstellung->da))
-        for (Schemastand& s : b.anderswo)
-            if (s.der_suite && frueher_des_programmordners(b, s, true)) zaehlen(v, s, false);
-    // The rows of the database the server holds, where the workstation's own file holds rows too.
-    if (b.lokale_datei && b.eigen.da && b.eigen.der_suite && !b.eigen.zeilen && b.dateizeilen != int64_t(0))
+    leer.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
+    if (leer.lokale_datei) {
+        leer.dateipfad = v.pfad;
+        leer.dateizeilen = dateizeilen(v.pfad);
+    }
+    // The names an earlier version cut to the server's 63 bytes. One that ends as a database's
+    // file does (".MDB") is another database's whole name, not a cut one.
+    for (const QString& voll : {voller_name(v.pfad), voller_name_frueher(v.pfad)})
+        if (const QString alt = schemaname_frueher_gekuerzt(voll);
+            alt != schemaname_bilden(voll) && !alt.endsWith(QLatin1String(".MDB")) &&
+            std::none_of(leer.gekuerzt.begin(), leer.gekuerzt.end(),
+                         [&](const Schemastand& s) { return s.name == alt; }))
+            leer.gekuerzt.push_back(nur_name(alt));
+    Schemabefund b;
+    ohne_stillstand_im_verzeichnis(v, [&] {
+        b = leer;
+        schemas_lesen(v, b);
+    });
+    // Where nothing lies under the earlier name of the folder the settings name, the one of the
+    // program folder's own name is this workstation's earlier name.
+    if (frueher_programm && !(b.frueher && b.frueher->da)) {
+        const auto da = std::find_if(b.anderswo.begin(), b.anderswo.end(),
+                                     [&](const Schemastand& s) { return s.name == frueher_programm->name; });
+        if (da != b.anderswo.end()) {
+            b.frueher = *da;
+            b.anderswo.erase(da);
+        }
+    }
+    // The rows, where the decision weighs them: of the earlier name and the own one beside it; of
+    // the schemas under other folders' names that may be the office's, with the own one where it is
+    // there; every one of them where the setting is a client's key (its message says where the
+    // office's data lie). A schema that is not this suite's is never counted, nor held.
+    const bool mandant_gesetzt = b.des_programmordners && b.mandanten.contains(name_einheitlich(b.einstellung));
+    if (frueher_uebernehmbar(b)) {
+        zaehlen(v, *b.frueher, sperren);
+        zaehlen(v, b.eigen, sperren);
+    }
+    if (!(b.ohne_einstellung && b.ohne_einstellung->da) || mandant_gesetzt) {
+        for (Schemastand& s : b.anderswo) {
+            const Anderswo art = anderswo_art(b, s);
+            if (uebernehmbar(art)) {
+                zaehlen(v, s, sperren && !mandant_gesetzt);
+                zaehlen(v, b.eigen, sperren && !mandant_gesetzt);
+            } else if (art == Anderswo::gemischt || mandant_gesetzt ||
+                       (art == Anderswo::frueher_benannt && !b.eigen.da)) {
+                zaehlen(v, s, false);
+            }
+        }
+        if (mandant_gesetzt) zaehlen(v, b.eigen, false);
+    }
+    // The rows of the database the server holds, where a cut name lies beside it, or the
+    // workstation's own file holds rows too.
+    if (std::any_of(b.gekuerzt.begin(), b.gekuerzt.end(), [](const Schemastand& s) { return s.da; }) ||
+        (b.lokale_datei && b.dateizeilen != int64_t(0)))
         zaehlen(v, b.eigen, false);
+    for (Schemastand& s : b.gekuerzt) zaehlen(v, s, false);
+    for (Schemastand& s : b.weitergegeben) zaehlen(v, s, false);
     return b;
 }
 
@@ -385,11 +468,14 @@ void stand_ueber(const Verbindung& v, const QString& kommt, const QString& geht)
                            tabelle_im_schema(geht, QStringLiteral("$stand"))));
 }
 
-// Each schema holds the rows the decision counted, held from now to the end of the transaction.
+// Each schema holds the rows the decision counted, held from now to the end of the transaction
+// (a table another program holds meanwhile is waited for as every look before the decision is).
 void wie_gezaehlt(const Verbindung& v, const QString& schema, const QString& vorher_name, int64_t vorher) {
     int64_t jetzt = 0;
     try {
-        jetzt = zeilen_zaehlen(v, schema, true);
+        ohne_stillstand(v, schema, [&] { jetzt = zeilen_zaehlen(v, schema, true); });
+    } catch (const Warten_abgebrochen&) {
+        throw;
     } catch (const Datenbankfehler& f) {
         werfen(f.nummer,
                QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(schema, f.text));
@@ -409,7 +495,7 @@ void uebernehmen(const Verbindung& v, const Schemawahl& w) {
         return int64_t(0);
     };
     // A schema under another folder's name may be that folder's own database (a client's the list
-    // does not name): its lock too, while it is renamed.
+    // does not name, or the client's whose name it bears): its lock too, while it is renamed.
     if (!w.kommt.isEmpty() && w.kommt.contains(QLatin1Char('/'))) identitaet_sperren(v, w.kommt);
     for (const auto& [schema, anzahl] : w.zeilen) wie_gezaehlt(v, schema, schema, anzahl);
     if (!w.beiseite_von.isEmpty()) schema_umbenennen(v, w.beiseite_von, w.beiseite_nach);
@@ -423,33 +509,22 @@ void uebernehmen(const Verbindung& v, const Schemawahl& w) {
     if (!w.loeschen.isEmpty()) ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(w.loeschen)));
 }
 
-// The schema of v is marked for what it is (where this user may: only the schema's owner may
-// comment on it): a database of the program folder under the setting Programmordner, one named by
-// its folder, or (neu: made or taken over just now) a database of the program folder by its file
-// name, which carries no mark. A schema found keeps its marks, the setting's added.
-void kennzeichnen(const Verbindung& v, bool neu) {
-    QSqlQuery q = ausfuehren(v,
-                             QStringLiteral("SELECT coalesce(obj_description(oid, 'pg_namespace'), ''), "
-                                            "pg_has_role(nspowner, 'MEMBER') FROM pg_namespace WHERE nspname = ?"),
-                             {v.schema});
-    if (!q.next() || !q.value(1).toBool()) return;
-    const QString vorher = q.value(0).toString();
-    QString soll = vorher;
-    if (!des_programmordners(v.pfad))
-        soll = neu ? SCHEMA_NACH_ORDNER : vorher;
-    else if (!programmordnername().isEmpty())
-        soll = neu || vorher.isEmpty()                   ? SCHEMA_MIT_EINSTELLUNG
-               : vorher.contains(SCHEMA_MIT_EINSTELLUNG) ? vorher
-                                                         : vorher + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG;
-    else if (neu)
-        soll.clear();
-    if (soll == vorher) return;
-    // The mark kept may come from the server: a quote in it stays text (the statement takes no
-    // bound value).
-    ausfuehren(v, soll.isEmpty()
-                      ? QStringLiteral("COMMENT ON SCHEMA %1 IS NULL").arg(name_sql(v.schema))
-                      : QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'")
-                            .arg(name_sql(v.schema), QString(soll).replace(QLatin1Char('\''), QStringLiteral("''"))));
+// The schema of v gets the mark the decision gave it (where this user may: only the schema's owner
+// may comment on it).
+void kennzeichnen(const Verbindung& v, const QString& soll) {
+    ohne_stillstand_im_verzeichnis(v, [&] {
+        QSqlQuery q = ausfuehren(v,
+                                 QStringLiteral("SELECT coalesce(obj_description(oid, 'pg_namespace'), ''), "
+                                                "pg_has_role(nspowner, 'MEMBER') FROM pg_namespace WHERE nspname = ?"),
+                                 {v.schema});
+        if (!q.next() || !q.value(1).toBool() || q.value(0).toString() == soll) return;
+        // The mark kept may come from the server: a quote in it stays text (the statement takes no
+        // bound value).
+        ausfuehren(v, soll.isEmpty() ? QStringLiteral("COMMENT ON SCHEMA %1 IS NULL").arg(name_sql(v.schema))
+                                     : QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'")
+                                           .arg(name_sql(v.schema),
+                                                QString(soll).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    });
 }
 
 }  // namespace
@@ -457,15 +532,18 @@ void kennzeichnen(const Verbindung& v, bool neu) {
 QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     Schemawahl w;
     // Under the locks, as the decision: what another workstation decides is waited for with the
-    // note of the wait, never queued behind with the windows frozen.
+    // note of the wait, never queued behind with the windows frozen. Asked as the making would ask:
+    // a refusal then is one of making it, and is said now.
     transaktion_ausfuehren(v, [&] {
         sperren(v);
-        w = schema_waehlen(befund_sammeln(v, false, false));
+        w = schema_waehlen(befund_sammeln(v, true, false));
     });
-    return w.vorhanden ? w.da_unter : QString();
+    if (w.vorhanden) return w.da_unter;
+    if (w.ausgang == Schemaausgang::ablehnen) werfen(w.fehlernummer, w.text);
+    return {};
 }
 
-void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& bericht,
+void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungsbericht& bericht,
                                           const std::function<void()>& ohne_schema) {
     Schemawahl w;
     transaktion_ausfuehren(v, [&] {
@@ -473,10 +551,12 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
         w = schema_waehlen(befund_sammeln(v, anlegen, true));
         switch (w.ausgang) {
         case Schemaausgang::ablehnen: werfen(w.fehlernummer, w.text);
-        case Schemaausgang::finden: kennzeichnen(v, false); return;
+        case Schemaausgang::finden: break;
         case Schemaausgang::anlegen:
         case Schemaausgang::datei_uebernehmen: ohne_schema(); break;
         case Schemaausgang::uebernehmen: try { uebernehmen(v, w);
+            } catch (const Warten_abgebrochen&) {
+                throw;
             } catch (const Datenbankfehler& f) {
                 werfen(f.nummer,
                        QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
@@ -486,9 +566,7 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, QString& 
             }
             break;
         }
-        kennzeichnen(v, true);
+        kennzeichnen(v, w.kennzeichen);
     });
-    if (w.ausgang == Schemaausgang::ablehnen || w.text.isEmpty()) return;
-    if (!bericht.isEmpty()) bericht += QStringLiteral("\n\n");
-    bericht += w.text;
+    if (w.ausgang != Schemaausgang::ablehnen) bericht.anfuegen(w.text, w.uebernommen);
 }

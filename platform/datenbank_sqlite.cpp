@@ -816,7 +816,7 @@ public:
         v.anweisungen.clear();
     }
 
-    std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich, QString&) const override {
+    std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich, Oeffnungsbericht&) const override {
         if (!QFileInfo(pfad).isFile())
             werfen(DB_DATEI_NICHT_GEFUNDEN,
                    QStringLiteral("Datei '%1' nicht gefunden.").arg(QDir::toNativeSeparators(pfad)));

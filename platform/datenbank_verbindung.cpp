@@ -235,14 +235,14 @@ bool Datenbank::vorhanden(const QString& pfad) { return QFileInfo(pfad).isFile()
 
 namespace {
 
-Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& bericht,
+Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, Oeffnungsbericht& bericht,
                             const std::function<std::shared_ptr<Verbindung>&(Datenbank&)>& zugang) {
     const Dialekt& engine = ablage();
     // A database file is never used through a link (written, taken over or moved aside).
     if (ist_verknuepfung(pfad)) werfen(DB_DATEI_NICHT_OEFFNEN, verknuepfung_text(pfad));
     if (QFileInfo(pfad).isFile() && ist_jet_datei(pfad)) {
         engine.ablage_pruefen(pfad);
-        bericht = jet_uebernehmen(pfad, auf_server(), vertraulich);
+        bericht.anfuegen(jet_uebernehmen(pfad, auf_server(), vertraulich), true);
     }
     Datenbank d;
     std::shared_ptr<Verbindung>& v = zugang(d);
@@ -254,11 +254,16 @@ Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& beri
 }  // namespace
 
 Datenbank Datenbank::oeffnen(const QString& pfad) {
-    QString bericht;
+    Oeffnungsbericht bericht;
     Datenbank d =
         datenbank_oeffnen(pfad, false, bericht, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
-    d.bericht_ = bericht;
+    d.bericht_ = bericht.text;
+    d.uebernommen_ = bericht.uebernommen;
     return d;
+}
+
+QString Datenbank::uebernahmetitel() const {
+    return uebernommen_ ? QStringLiteral("Datenbank übernommen") : QStringLiteral("Hinweis zur Datenbank");
 }
 
 namespace {
@@ -290,15 +295,19 @@ Datenbank Datenbank::oeffnen_oder_anlegen(const Datenbankdefinition& def) {
             Datenbank d = datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich, zugang);
             d.angelegt_ = true;
             return d;
+        } catch (const Warten_abgebrochen&) {
+            // The user ended the wait: nothing was made, and nothing is looked at again.
+            throw;
         } catch (const Datenbankfehler&) {
             // Made meanwhile by another workstation of the server (or taken over under its
             // name): opened as it is. A creation that failed left nothing.
             if (!vorhanden(def.pfad)) throw;
         }
     }
-    QString bericht;
+    Oeffnungsbericht bericht;
     Datenbank d = datenbank_oeffnen(def.pfad, def.vertraulich, bericht, zugang);
-    d.bericht_ = bericht;
+    d.bericht_ = bericht.text;
+    d.uebernommen_ = bericht.uebernommen;
     // Tables the module has since gained are added to an older database.
     if (!d.nur_lesen() && def.fehlende_tabellen_anlegen)
         for (const Tabellendefinition& t : def.tabellen)

@@ -18,7 +18,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWindow>
 #include <QVBoxLayout>
 #include <QDir>
@@ -35,9 +37,11 @@
 
 #include <sqlite3.h>
 
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -1160,7 +1164,8 @@ KINDAUFGABE(datenbank_zweimal_offen) {
         fflush(stdout);
         if (!warten()) return 3;
     } catch (const Datenbankfehler& f) {
-        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        printf("abgelehnt %d %s\n", f.nummer, f.text.simplified().toUtf8().constData());
+        fflush(stdout);
         return 1;
     }
     return 0;
@@ -2067,11 +2072,97 @@ Schemastand fehlt(const QString& name) {
     s.name = name;
     return s;
 }
-// A schema of something else: none of this suite's types, no mark.
-Schemastand fremd(const QString& name, int64_t zeilen) {
-    Schemastand s = da(name, zeilen);
+// A schema of something else: none of this suite's tables (a mark, where given, of this suite's).
+Schemastand fremd(const QString& name, int64_t zeilen, const QString& kennzeichen = {}) {
+    Schemastand s = da(name, zeilen, kennzeichen);
     s.der_suite = false;
     return s;
+}
+
+// The names of databases on the server, written out: each full name (the setting or the folder, and
+// the file), the name its schema has, and the name an earlier version cut it to. A change of the
+// digest or of a cut rule fails here, and it would leave every long-named database of an office
+// unfound.
+struct Festname {
+    const char* was;
+    QString einstellung;  // Programmordner (empty: none)
+    QString pfad;         // the database file
+    bool des_programmordners;
+    QString voll;      // the full name
+    QString schema;    // its schema's name
+    QString gekuerzt;  // the name an earlier version cut it to (the full name where it fits)
+};
+const std::vector<Festname>& festnamen() {
+    const QString L = QStringLiteral("L"), AE = QStringLiteral("\u00C4"), M = QStringLiteral("M");
+    const auto mal = [](int n, const QString& t) { return t.repeated(n); };
+    const QString bin = QStringLiteral("/srv/zelvo/BIN/");
+    static const std::vector<Festname> namen = {
+        {"kurz", {}, bin + "Artikel.mdb", true, "ARTIKEL.MDB", "ARTIKEL.MDB", "ARTIKEL.MDB"},
+        {"mit Umlaut", QStringLiteral("B\u00FCro"), bin + "ARTIKEL.MDB", true, "B\u00DCRO/ARTIKEL.MDB",
+         "B\u00DCRO/ARTIKEL.MDB", "B\u00DCRO/ARTIKEL.MDB"},
+        {"mit Umlaut, als Buchstabe und Zeichen getippt (NFD)", QStringLiteral("Bu\u0308ro"), bin + "ARTIKEL.MDB", true,
+         "B\u00DCRO/ARTIKEL.MDB", "B\u00DCRO/ARTIKEL.MDB", "B\u00DCRO/ARTIKEL.MDB"},
+        {"63 Bytes", mal(51, L), bin + "ARTIKEL.MDB", true, mal(51, L) + "/ARTIKEL.MDB", mal(51, L) + "/ARTIKEL.MDB",
+         mal(51, L) + "/ARTIKEL.MDB"},
+        {"64 Bytes", mal(52, L), bin + "ARTIKEL.MDB", true, mal(52, L) + "/ARTIKEL.MDB",
+         mal(42, L) + "~c9c8709a/ARTIKEL.MDB", mal(52, L) + "/ARTIKEL.MD"},
+        {"70 Bytes", mal(70, L), bin + "ARTIKEL.MDB", true, mal(70, L) + "/ARTIKEL.MDB",
+         mal(42, L) + "~9f2859c3/ARTIKEL.MDB", mal(63, L)},
+        {"70 Bytes, ein Prüfzeichen aus Ziffern", mal(66, L) + "0066", bin + "ARTIKEL.MDB", true,
+         mal(66, L) + "0066/ARTIKEL.MDB", mal(42, L) + "~97415162/ARTIKEL.MDB", mal(63, L)},
+        {"70 Bytes, die andere Datei", mal(70, L), bin + "PREISEBLATT.MDB", true, mal(70, L) + "/PREISEBLATT.MDB",
+         mal(38, L) + "~4491c64e/PREISEBLATT.MDB", mal(63, L)},
+        {"zwei Dateien eines Ordners, A", mal(52, L), bin + "ZELVO_ARTIKEL_A.MDB", true,
+         mal(52, L) + "/ZELVO_ARTIKEL_A.MDB", mal(34, L) + "~57dee47c/ZELVO_ARTIKEL_A.MDB", mal(52, L) + "/ZELVO_ARTI"},
+        {"zwei Dateien eines Ordners, B", mal(52, L), bin + "ZELVO_ARTIKEL_B.MDB", true,
+         mal(52, L) + "/ZELVO_ARTIKEL_B.MDB", mal(34, L) + "~e263df13/ZELVO_ARTIKEL_B.MDB", mal(52, L) + "/ZELVO_ARTI"},
+        {"Umlaute, 72 Bytes", mal(30, AE), bin + "ARTIKEL.MDB", true, mal(30, AE) + "/ARTIKEL.MDB",
+         mal(21, AE) + "~b337a5f6/ARTIKEL.MDB", mal(30, AE) + "/AR"},
+        {"Umlaute, zwei Dateien, A", mal(30, AE), bin + "ZELVO_ARTIKEL_A.MDB", true,
+         mal(30, AE) + "/ZELVO_ARTIKEL_A.MDB", mal(17, AE) + "~607c1a46/ZELVO_ARTIKEL_A.MDB", mal(30, AE) + "/ZE"},
+        {"Umlaute, zwei Dateien, B", mal(30, AE), bin + "ZELVO_ARTIKEL_B.MDB", true,
+         mal(30, AE) + "/ZELVO_ARTIKEL_B.MDB", mal(17, AE) + "~211b5ddf/ZELVO_ARTIKEL_B.MDB", mal(30, AE) + "/ZE"},
+        {"Umlaute als Buchstabe und Zeichen (NFD), zwei Dateien, A", QStringLiteral("A\u0308").repeated(30),
+         bin + "ZELVO_ARTIKEL_A.MDB", true, mal(30, AE) + "/ZELVO_ARTIKEL_A.MDB",
+         mal(17, AE) + "~607c1a46/ZELVO_ARTIKEL_A.MDB", mal(30, AE) + "/ZE"},
+        {"gekürzt wie die ganze einer anderen Datei", mal(53, L), bin + "ABCDE.MDBX.MDB", true,
+         mal(53, L) + "/ABCDE.MDBX.MDB", mal(39, L) + "~4e3c0fc9/ABCDE.MDBX.MDB", mal(53, L) + "/ABCDE.MDB"},
+        {"Datei eines Mandanten", QStringLiteral("BUERO"), "/srv/buero/FIRMA/KundenDi.MDB", false, "FIRMA/KUNDENDI.MDB",
+         "FIRMA/KUNDENDI.MDB", "FIRMA/KUNDENDI.MDB"},
+        {"Mandant mit langem Ordnernamen, A",
+         {},
+         "/srv/buero/" + mal(70, M) + "/ZELVO_ARTIKEL_A.MDB",
+         false,
+         mal(70, M) + "/ZELVO_ARTIKEL_A.MDB",
+         mal(34, M) + "~476e55cf/ZELVO_ARTIKEL_A.MDB",
+         mal(63, M)},
+        {"Mandant mit langem Ordnernamen, B",
+         {},
+         "/srv/buero/" + mal(70, M) + "/ZELVO_ARTIKEL_B.MDB",
+         false,
+         mal(70, M) + "/ZELVO_ARTIKEL_B.MDB",
+         mal(34, M) + "~a79e91d8/ZELVO_ARTIKEL_B.MDB",
+         mal(63, M)},
+        {"langer Dateiname allein",
+         {},
+         bin + mal(60, QStringLiteral("D")) + "1.MDB",
+         true,
+         mal(60, QStringLiteral("D")) + "1.MDB",
+         mal(54, QStringLiteral("D")) + "~93d736a6",
+         mal(60, QStringLiteral("D")) + "1.M"},
+        {"langer Ordnername, kurze Datei", mal(58, L), bin + "A.MDB", true, mal(58, L) + "/A.MDB",
+         mal(48, L) + "~f1f1bbdf/A.MDB", mal(58, L) + "/A.MD"},
+    };
+    return namen;
+}
+// The schema's name of a full name, and the name an earlier version cut it to, as the table above
+// writes them out (a full name past 63 bytes that it lacks fails the test).
+QString festname(const QString& voll, bool gekuerzt = false) {
+    if (voll.toUtf8().size() <= 63) return voll;
+    for (const Festname& n : festnamen())
+        if (n.voll == voll) return gekuerzt ? n.gekuerzt : n.schema;
+    ADD_FAILURE() << "kein festgeschriebener Name für " << voll.toStdString();
+    return voll;
 }
 
 // The facts of the office's article database as a workstation gathers them: its own name (the file
@@ -2108,11 +2199,10 @@ struct Buerofakten {
             return fehlt(name);
         };
         const QString voll = (einstellung.isEmpty() ? datei : einstellung + QLatin1Char('/') + datei).toUpper();
-        b.eigen = stand(schemaname_bilden(voll));
+        b.eigen = stand(festname(voll));
         if (!einstellung.isEmpty()) b.ohne_einstellung = stand(datei);
         b.frueher = stand(ordner + QLatin1Char('/') + datei);
-        if (const QString alt = schemaname_frueher_gekuerzt(voll);
-            alt != b.eigen.name && !alt.endsWith(QLatin1String(".MDB")))
+        if (const QString alt = festname(voll, true); alt != b.eigen.name && !alt.endsWith(QLatin1String(".MDB")))
             b.gekuerzt.push_back(stand(alt));
         // A file of the workstation beside holds no row, unless the case says otherwise.
         if (lokale_datei) {
@@ -2174,6 +2264,8 @@ TEST(Schemawahl, JederFallEinAusgang) {
         QStringList im_text;
         // What the facts hold besides (a database of a folder, the rows of a file).
         std::function<void(Schemabefund&)> dazu = {};
+        // The mark of the schema under the own name once it is done, where the case is about it.
+        std::optional<QString> kennzeichen = std::nullopt;
     };
     // A client's database, not the office's: named by its folder alone.
     const auto des_mandanten = [](Schemabefund& b) {
@@ -2189,10 +2281,10 @@ TEST(Schemawahl, JederFallEinAusgang) {
     const QString L52 = QString(52, QLatin1Char('L')), L60 = QString(30, QChar(0xC4)),
                   L70 = QString(70, QLatin1Char('L'));
     const auto lang = [](const QString& einstellung, const QString& datei) {
-        return schemaname_bilden(einstellung + QLatin1Char('/') + datei);
+        return festname(einstellung + QLatin1Char('/') + datei);
     };
     const auto lang_gekuerzt = [](const QString& einstellung, const QString& datei) {
-        return schemaname_frueher_gekuerzt(einstellung + QLatin1Char('/') + datei);
+        return festname(einstellung + QLatin1Char('/') + datei, true);
     };
     const QString PREISE = QStringLiteral("PREISEBLATT.MDB"), ZA = QStringLiteral("ZELVO_ARTIKEL_A.MDB"),
                   ZB = QStringLiteral("ZELVO_ARTIKEL_B.MDB");
@@ -2207,16 +2299,25 @@ TEST(Schemawahl, JederFallEinAusgang) {
         // BIN (on this machine or another), by programs whose own folder has another name, before a
         // file of the workstation.
         {"früher unter BIN", {{}, "BIN", {da(BIN, 3)}}, "übernehmen kommt " + BIN, true, {q(BIN), q(F), umbenannt}},
+        // Under another folder's name, of the earlier naming: whether that folder was a program folder
+        // or held a client's database nothing tells (the client list may lack it). Named with the step
+        // that reaches it, never taken, nothing made.
         {"früher unter BIN, anderer Ordnername",
          {{}, "RELEASE", {da(BIN, 3)}},
-         "übernehmen kommt " + BIN,
+         fehlt,
          true,
-         {q(BIN), q(F), umbenannt}},
+         {q(BIN), q(F), QStringLiteral("(Programmordner=BIN)"), QStringLiteral("Mandantenliste"), nichts}},
         {"früher unter BIN, Datei daneben",
          {{}, "RELEASE", {da(BIN, 3)}, false, true},
-         "übernehmen kommt " + BIN,
+         fehlt,
          true,
-         {q(BIN), q(F)}},
+         {q(BIN), QStringLiteral("(Programmordner=BIN)"), nichts}},
+        {"unter dem Ordner eines Mandanten, den die Liste nicht nennt, mit der Einstellung RELEASE",
+         {QStringLiteral("RELEASE"), "RELEASE", {da(FIRMA, 4)}},
+         fehlt,
+         true,
+         {QStringLiteral("Programmordner=RELEASE"), q(FIRMA), QStringLiteral("(Programmordner=FIRMA)"),
+          QStringLiteral("Mandantenliste"), nichts}},
         {"früher unter BIN, leer und fremd", {{}, "RELEASE", {da(BIN, 0)}}, fehlt, false, {q(F)}},
         {"früher unter BIN, anlegen", {{}, "BIN", {da(BIN, 3)}, true}, schon, true, {q(BIN)}},
         {"früher unter BIN, nicht zählbar",
@@ -2295,14 +2396,14 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {QStringLiteral("Programmordner=GIBTSNICHT"), q(NICHT), q(F), nichts}},
         {"Einstellung eines Ordners, den es nicht gibt, früher unter BIN",
          {QStringLiteral("GIBTSNICHT"), "GIBTSNICHT", {da(BIN, 3)}},
-         "übernehmen kommt " + BIN,
+         fehlt,
          true,
-         {q(BIN), q(NICHT)}},
+         {q(BIN), q(NICHT), QStringLiteral("(Programmordner=BIN)"), nichts}},
         {"Einstellung GIBTSNICHT, früher unter BIN, eigene Pfade",
          {QStringLiteral("GIBTSNICHT"), "KASSE2", {da(BIN, 3)}},
-         "übernehmen kommt " + BIN,
+         fehlt,
          true,
-         {q(BIN), q(NICHT)}},
+         {q(BIN), q(NICHT), QStringLiteral("(Programmordner=BIN)"), nichts}},
         {"Einstellung GIBTSNICHT, früher unter BIN und KASSE",
          {QStringLiteral("GIBTSNICHT"), "RELEASE", {da(BIN, 3), da(KASSE, 1)}},
          fehlt,
@@ -2362,6 +2463,11 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {}},
         {"Mandant neben der früheren Benennung",
          {{}, "RELEASE", {da(BIN, 3), da(FIRMA, 4, SCHEMA_NACH_ORDNER)}},
+         fehlt,
+         true,
+         {q(BIN), QStringLiteral("(Programmordner=BIN)")}},
+        {"Mandant neben der eigenen früheren Benennung",
+         {{}, "BIN", {da(BIN, 3), da(FIRMA, 4, SCHEMA_NACH_ORDNER)}},
          "übernehmen kommt " + BIN,
          true,
          {q(BIN)}},
@@ -2441,7 +2547,33 @@ TEST(Schemawahl, JederFallEinAusgang) {
          "anlegen",
          false,
          {}},
-        {"fremdes Schema unter dem früheren Namen", {{}, "BIN", {fremd(BIN, 2)}, true}, "anlegen", false, {}},
+        // A schema made by hand under a name the workstation would take (its earlier one, a cut one):
+        // said, and nothing made beside it; a mark of this suite does not make one of its databases.
+        {"fremdes Schema unter dem früheren Namen, anlegen",
+         {{}, "BIN", {fremd(BIN, 2)}, true},
+         QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
+         false,
+         {q(BIN), q(F), QStringLiteral("keine Datenbank dieses Programms")}},
+        {"fremdes Schema unter dem früheren Namen",
+         {{}, "BIN", {fremd(BIN, 2)}},
+         QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
+         false,
+         {q(BIN), QStringLiteral("keine Datenbank dieses Programms")}},
+        {"gekennzeichnetes Schema ohne Tabellen unter dem früheren Namen",
+         {{}, "BIN", {fremd(BIN, 0, SCHEMA_NEU_ANGELEGT)}},
+         QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
+         false,
+         {q(BIN)}},
+        {"fremdes Schema unter dem gekürzten Namen",
+         {L70, "BIN", {fremd(lang_gekuerzt(L70, F), 2)}, true},
+         QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
+         false,
+         {q(lang_gekuerzt(L70, F)), q(lang(L70, F))}},
+        {"gekennzeichnetes Schema ohne Tabellen unter dem Namen eines Mandanten",
+         {{}, "BIN", {fremd(FIRMA, 0, SCHEMA_MIT_EINSTELLUNG)}, false, false, mandanten},
+         fehlt,
+         false,
+         {QStringLiteral("nicht gefunden")}},
         {"fremdes Schema unter dem Namen des Büros",
          {{}, "BIN", {fremd(F, 2)}},
          QStringLiteral("ablehnen %1").arg(DB_UNBEKANNTES_FORMAT),
@@ -2518,6 +2650,154 @@ TEST(Schemawahl, JederFallEinAusgang) {
          fehlt,
          true,
          {q(lang_gekuerzt(L60, F))}},
+        // This version's name and an earlier version's cut name of one database, both there (made by
+        // workstations of both versions): both named, neither opened.
+        {"Einstellung von 70 Bytes, eigene und gekürzte da",
+         {L70,
+          "BIN",
+          {da(lang(L70, F), 2, SCHEMA_MIT_EINSTELLUNG), da(lang_gekuerzt(L70, F), 4, SCHEMA_MIT_EINSTELLUNG)}},
+         fehlt,
+         true,
+         {q(lang(L70, F)) +
+              QStringLiteral(" gibt es auf dem Datenbankserver zweimal: unter diesem Namen (2 "
+                             "Datensätze) und unter ") +
+              q(lang_gekuerzt(L70, F)) + QStringLiteral(" (4 Datensätze)"),
+          QStringLiteral("Keine der beiden wurde geöffnet")}},
+        // The office under a setting now refused, as an earlier version allowed it: Programmordner=FIRMA
+        // beside client FIRMA, its database marked the program folder's. Taken over whole into the
+        // name the workstation now gives it (without the setting, under another one), its mark kept
+        // and where it came from added; asked to make it, it is there; with the setting still, the
+        // words say the one step. Where the client's mark is on it too, the client's rows lie in it:
+        // named, with the step, and nothing is taken or made.
+        {"Büro unter einer Einstellung wie ein Mandant, ohne Einstellung",
+         {{}, "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, false, false, mandanten},
+         "übernehmen kommt " + FIRMA,
+         true,
+         {q(FIRMA), q(F), umbenannt, QStringLiteral("Programmordner=FIRMA"), QStringLiteral("Mandanten")},
+         {},
+         SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: übernommen aus 'FIRMA/ARTIKEL.MDB'")},
+        {"Büro unter einer Einstellung wie ein Mandant, mit der Einstellung BUERO",
+         {QStringLiteral("BUERO"), "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, false, false, mandanten},
+         "übernehmen kommt " + FIRMA,
+         true,
+         {q(FIRMA), q(BUERO), umbenannt},
+         {},
+         SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: übernommen aus 'FIRMA/ARTIKEL.MDB'")},
+        {"Büro unter einer Einstellung wie ein Mandant, anlegen",
+         {{}, "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, true, false, mandanten},
+         schon,
+         true,
+         {q(F), q(FIRMA)}},
+        {"Büro unter einer Einstellung wie ein Mandant, die Einstellung noch gesetzt",
+         {QStringLiteral("FIRMA"), "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, false, false, mandanten},
+         schon,
+         true,
+         {QStringLiteral("Programmordner=FIRMA"), q(FIRMA), q(F),
+          QStringLiteral("bitte die Einstellung auf allen Arbeitsplätzen entfernen")}},
+        {"Büro unter einer Einstellung wie ein Mandant, eine leere unter der neuen",
+         {QStringLiteral("BUERO"),
+          "BIN",
+          {da(BUERO, 0, SCHEMA_MIT_EINSTELLUNG), da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)},
+          false,
+          false,
+          mandanten},
+         "übernehmen beiseite " + BUERO + " > BUERO/" + ALT + " kommt " + FIRMA,
+         true,
+         {q(FIRMA), q(BUERO), q("BUERO/" + ALT), umbenannt}},
+        {"Büro unter einer Einstellung wie ein Mandant, eine mit Zeilen unter der neuen",
+         {QStringLiteral("BUERO"),
+          "BIN",
+          {da(BUERO, 2, SCHEMA_MIT_EINSTELLUNG), da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)},
+          false,
+          false,
+          mandanten},
+         "finden",
+         true,
+         {q(BUERO) + QStringLiteral(" des Datenbankservers (2 Datensätze)"), q(FIRMA), QStringLiteral("4 Datensätze"),
+          QStringLiteral("Nichts wurde zusammengeführt")}},
+        {"Büro und Mandant in einer Datenbank",
+         {{},
+          "BIN",
+          {da(FIRMA, 4, SCHEMA_NACH_ORDNER + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG)},
+          false,
+          false,
+          mandanten},
+         fehlt,
+         true,
+         {q(F), q(FIRMA), QStringLiteral("keine neue Datenbank angelegt"),
+          QStringLiteral("ALTER SCHEMA \"FIRMA/ARTIKEL.MDB\" RENAME TO \"ARTIKEL.MDB\"")}},
+        {"Büro und Mandant in einer Datenbank, die Einstellung noch gesetzt",
+         {QStringLiteral("FIRMA"),
+          "BIN",
+          {da(FIRMA, 4, SCHEMA_NACH_ORDNER + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG)},
+          false,
+          false,
+          mandanten},
+         schon,
+         true,
+         {QStringLiteral("Programmordner=FIRMA"),
+          QStringLiteral("ALTER SCHEMA \"FIRMA/ARTIKEL.MDB\" RENAME TO \"ARTIKEL.MDB\"")}},
+        // The client's side after such a take-over: its own name is gone, and nothing empty is made.
+        {"Mandant, seine Datenbank als die des Büros übernommen",
+         {{}, "FIRMA", {}, true, false, mandanten},
+         fehlt,
+         true,
+         {q(FIRMA), q(F), QStringLiteral("Es wurde keine neue Datenbank angelegt.")},
+         [&](Schemabefund& b) {
+             des_mandanten(b);
+             b.eigen = Schemastand{};
+             b.eigen.name = FIRMA;
+             b.weitergegeben = {da(F, 4, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(FIRMA))};
+         }},
+        // A setting with "~", the mark of the names past 63 bytes: it could name another setting's
+        // database ("…~97415162", the one of a 70-byte setting). An earlier version's database under
+        // such a setting is the office's under a setting now refused; a long setting's is another's.
+        {"Einstellung wie der Name einer langen Einstellung",
+         {QString(42, QLatin1Char('L')) + QStringLiteral("~97415162"),
+          "BIN",
+          {da(lang(QString(66, QLatin1Char('L')) + QStringLiteral("0066"), F), 2, SCHEMA_MIT_EINSTELLUNG)}},
+         schon,
+         true,
+         {QStringLiteral("'~'"), QStringLiteral("nicht geöffnet")}},
+        {"Einstellung mit ~, anlegen",
+         {QStringLiteral("A~B"), "BIN", {}, true},
+         schon,
+         false,
+         {QStringLiteral("Programmordner=A~B"), QStringLiteral("'~'")}},
+        {"früher unter einer Einstellung mit ~",
+         {QStringLiteral("AB"), "BIN", {da(QStringLiteral("A~B/ARTIKEL.MDB"), 3, SCHEMA_MIT_EINSTELLUNG)}},
+         "übernehmen kommt A~B/ARTIKEL.MDB",
+         true,
+         {q(QStringLiteral("A~B/ARTIKEL.MDB")), q(QStringLiteral("AB/ARTIKEL.MDB")), QStringLiteral("'~'")}},
+        {"die Datenbank einer langen Einstellung bleibt ihre",
+         {QStringLiteral("BUERO"), "BIN", {da(lang(L70, F), 2, SCHEMA_MIT_EINSTELLUNG)}, true},
+         "anlegen",
+         false,
+         {}},
+        // The setting typed in another Unicode form by an earlier version (an umlaut as letter and
+        // accent): the same setting's database, taken over under its one form.
+        {"Einstellung in anderer Unicode-Form früher angelegt",
+         {QStringLiteral("B\u00DCRO"),
+          "BIN",
+          {da(QStringLiteral("BU\u0308RO/ARTIKEL.MDB"), 3, SCHEMA_MIT_EINSTELLUNG)}},
+         QStringLiteral("übernehmen kommt BU\u0308RO/ARTIKEL.MDB"),
+         true,
+         {q(QStringLiteral("B\u00DCRO/ARTIKEL.MDB")), QStringLiteral("Unicode")}},
+        // A take-over keeps the marks, but the one of being made new, and adds where it came from.
+        {"früher unter BIN, gekennzeichnet",
+         {{}, "BIN", {da(BIN, 3, SCHEMA_NEU_ANGELEGT)}},
+         "übernehmen kommt " + BIN,
+         true,
+         {umbenannt},
+         {},
+         herkunft_kennzeichen(BIN)},
+        {"Einstellung BUERO, gefunden, gekennzeichnet",
+         {QStringLiteral("BUERO"), "BIN", {da(BUERO, 3, SCHEMA_NEU_ANGELEGT)}},
+         "finden",
+         true,
+         {},
+         {},
+         SCHEMA_NEU_ANGELEGT + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -2528,51 +2808,34 @@ TEST(Schemawahl, JederFallEinAusgang) {
         EXPECT_EQ(w.vorhanden, f.vorhanden);
         for (const QString& teil : f.im_text) EXPECT_TRUE(w.text.contains(teil)) << w.text.toStdString();
         if (f.im_text.isEmpty()) EXPECT_TRUE(w.text.isEmpty()) << w.text.toStdString();
+        if (f.kennzeichen) EXPECT_EQ(w.kennzeichen, *f.kennzeichen);
     }
 }
 
-// Names past the server's 63 bytes: the databases of a folder under a long setting Programmordner
-// (52 bytes, 60 of umlauts, 70) and of a long folder's name keep names of their own, each the
-// same wherever it is made, with the setting's front and the file's name to read in it.
-TEST(Schemawahl, LangeNamenBleibenJedeDatenbankEigen) {
-    const QStringList einstellungen = {QString(52, QLatin1Char('L')), QString(30, QChar(0xC4)),
-                                       QString(70, QLatin1Char('L'))};
-    const QString ordner = QStringLiteral("/srv/zelvo/BIN/");
-    const QStringList dateien = {QStringLiteral("ZELVO_ARTIKEL_A.MDB"), QStringLiteral("ZELVO_ARTIKEL_B.MDB")};
-    for (const QString& d : dateien) datenbank_des_programmordners(ordner + d, true);
+// Every name of the table of written-out names, as a workstation makes it (server_schema, with the
+// setting and the database's kind) and as the naming makes it of the full name; the name an earlier
+// version cut it to. Two different databases never share a name; one typed in two Unicode forms has
+// one.
+TEST(Schemawahl, NamenSindFestgeschrieben) {
     Datenbankserver s;
     s.server = QStringLiteral("db.buero.local");
     s.datenbank = QStringLiteral("zelvo");
     s.benutzer = QStringLiteral("buchhaltung");
-    for (const QString& einstellung : einstellungen) {
-        SCOPED_TRACE(einstellung.toStdString());
-        s.programmordner = einstellung;
+    std::map<QString, QString> je_name;  // the schema's name and the full name it stands for
+    for (const Festname& n : festnamen()) {
+        SCOPED_TRACE(n.was);
+        s.programmordner = n.einstellung;
         datenbankserver_vorgeben(s);
-        QStringList namen;
-        for (const QString& d : dateien) {
-            const QString name = server_schema(ordner + d);
-            EXPECT_LE(name.toUtf8().size(), 63) << name.toStdString();
-            EXPECT_TRUE(name.endsWith(QLatin1Char('/') + d)) << name.toStdString();
-            EXPECT_TRUE(name.startsWith(einstellung.left(10))) << name.toStdString();
-            EXPECT_EQ(server_schema(ordner + d.toLower()), name);
-            namen << name;
-        }
-        EXPECT_NE(namen[0], namen[1]);
+        datenbank_des_programmordners(n.pfad, n.des_programmordners);
+        EXPECT_EQ(server_schema(n.pfad), n.schema);
+        datenbank_des_programmordners(n.pfad, false);
+        EXPECT_EQ(schemaname_bilden(n.voll), n.schema);
+        EXPECT_EQ(schemaname_frueher_gekuerzt(n.voll), n.gekuerzt);
+        EXPECT_LE(n.schema.toUtf8().size(), 63);
+        const auto [platz, neu] = je_name.emplace(n.schema, n.voll);
+        EXPECT_TRUE(neu || platz->second == n.voll) << "two databases under " << n.schema.toStdString();
     }
     datenbankserver_vorgeben(std::nullopt);
-    for (const QString& d : dateien) datenbank_des_programmordners(ordner + d, false);
-    // A client's folder of a long name, and a file's name past 63 bytes alone.
-    const QString lang = QStringLiteral("/srv/buero/") + QString(70, QLatin1Char('M')) + QLatin1Char('/');
-    const QString a = server_schema(lang + dateien[0]), b = server_schema(lang + dateien[1]);
-    EXPECT_NE(a, b);
-    EXPECT_LE(a.toUtf8().size(), 63);
-    EXPECT_TRUE(a.endsWith(QLatin1Char('/') + dateien[0])) << a.toStdString();
-    const QString datei_lang = QString(60, QLatin1Char('D'));
-    EXPECT_NE(schemaname_bilden(datei_lang + QStringLiteral("1.MDB")),
-              schemaname_bilden(datei_lang + QStringLiteral("2.MDB")));
-    EXPECT_LE(schemaname_bilden(datei_lang + QStringLiteral("1.MDB")).toUtf8().size(), 63);
-    // Names the server holds whole stay as they were.
-    EXPECT_EQ(schemaname_bilden(QStringLiteral("FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
 }
 
 // The schemas of the server named by what every workstation of an office shares.
@@ -2652,14 +2915,10 @@ protected:
     void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
         ordner_anlegen(ordner, name, zeilen, true);
     }
-    // Whether the server holds the database under the earlier naming (the file of ordner while
-    // another folder is the program folder).
+    // Whether the server holds a schema under the earlier naming of the file name in the folder
+    // ordner ("BIN/<NAME>" for ".../BIN").
     bool frueher_vorhanden(const QString& ordner, const QString& name) {
-        const QString programm = QDir::cleanPath(programmordner_ermitteln());
-        ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
-        const bool da = Datenbank::vorhanden(wurzel_.path() + QLatin1Char('/') + ordner + QLatin1Char('/') + name);
-        ordner_umlenken(programm, windowsordner());
-        return da;
+        return schema_da(QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper());
     }
 };
 
@@ -2889,8 +3148,8 @@ TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
 // A workstation of the server started at the same time as another: the database and its
 // program folder, the server (maschine_aus_argumenten) and the windows folder given. Says
 // "bereit", opens (or makes) the database on the line "los" and says "offen" and whether it
-// reported a take-over; on the line "zaehlen" it says how many rows the database holds as it
-// sees them.
+// reported a take-over (or "abgelehnt" and the error); on the line "zaehlen" it says how many
+// rows the database holds as it sees them.
 KINDAUFGABE(arbeitsplatz_oeffnen) {
     maschine_aus_argumenten(argumente);
     ordner_umlenken(argumente[1], argumente.value(6));
@@ -2912,7 +3171,8 @@ KINDAUFGABE(arbeitsplatz_oeffnen) {
         printf("anzahl %d\n", static_cast<int>(db.anzahl(Abfrage{QStringLiteral("ZWEITE"), {}, {}})));
         fflush(stdout);
     } catch (const Datenbankfehler& f) {
-        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        printf("abgelehnt %d %s\n", f.nummer, f.text.simplified().toUtf8().constData());
+        fflush(stdout);
         return 1;
     }
     return 0;
@@ -2922,8 +3182,10 @@ namespace {
 
 // Two workstations start at once while the database lies under the earlier name of one of
 // them: programs under program folders of the same name, and under names that differ (the
-// other finds no schema of its own and may make an empty one). Whichever comes first, both
-// work on the one database with its rows, one of them said so, and nothing lies beside it.
+// other finds no schema of its own, and may not take one of another folder's name for the
+// office's). Whichever comes first, the rows stay in the one database and nothing lies beside
+// it: both work on it, one of them told of the take-over, or the one of the other name, first,
+// is told where the rows lie and the setting that reaches them, and the other takes it over.
 TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
     const std::vector<std::pair<QString, QString>> paare = {{QStringLiteral("a/BIN"), QStringLiteral("b/BIN")},
                                                             {QStringLiteral("c/BIN"), QStringLiteral("d/release")}};
@@ -2947,14 +3209,38 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
         for (QProcess& k : p) k.write("los\n");
         for (QProcess& k : p) ASSERT_TRUE(k.waitForBytesWritten(60000));
         QStringList offen;
-        for (QProcess& k : p) offen << zeile_holen(k, "offen");
-        ASSERT_EQ(offen.filter(QStringLiteral("offen")).size(), 2) << offen.join('|').toStdString();
-        EXPECT_EQ(offen.filter(QStringLiteral("gemeldet")).size(), 1) << offen.join('|').toStdString();
-        for (QProcess& k : p) k.write("zaehlen\n");
         for (QProcess& k : p) {
-            EXPECT_EQ(zeile_holen(k, "anzahl"), QStringLiteral("anzahl 3"));
-            ASSERT_TRUE(k.waitForFinished(60000));
-            EXPECT_EQ(k.exitCode(), 0) << k.readAllStandardError().toStdString();
+            for (;;) {
+                offen << zeile_holen(k, "");
+                if (offen.back().isEmpty() || offen.back().startsWith(QLatin1String("offen ")) ||
+                    offen.back().startsWith(QLatin1String("abgelehnt ")))
+                    break;
+                offen.removeLast();
+            }
+        }
+        const QString gesagt = offen.join('|');
+        ASSERT_TRUE(offen[0].startsWith(QLatin1String("offen ")) &&
+                    (offen[1].startsWith(QLatin1String("offen ")) || offen[1].startsWith(QLatin1String("abgelehnt "))))
+            << gesagt.toStdString();
+        EXPECT_EQ(offen.filter(QStringLiteral("gemeldet")).size(), 1) << gesagt.toStdString();
+        if (offen[1].startsWith(QLatin1String("abgelehnt "))) {
+            // Only the one of the other folder's name, only before the take-over, and told so.
+            EXPECT_EQ(i, 1u);
+            EXPECT_TRUE(offen[1].startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
+                        offen[1].contains(QStringLiteral("'BIN/%1'").arg(name.toUpper())) &&
+                        offen[1].contains(QStringLiteral("(Programmordner=BIN)")) &&
+                        offen[1].contains(QStringLiteral("Es wurde keine neue Datenbank angelegt.")))
+                << gesagt.toStdString();
+        }
+        for (size_t k = 0; k < 2; ++k) {
+            if (!offen[k].startsWith(QLatin1String("offen "))) {
+                ASSERT_TRUE(p[k].waitForFinished(60000));
+                continue;
+            }
+            p[k].write("zaehlen\n");
+            EXPECT_EQ(zeile_holen(p[k], "anzahl"), QStringLiteral("anzahl 3"));
+            ASSERT_TRUE(p[k].waitForFinished(60000));
+            EXPECT_EQ(p[k].exitCode(), 0) << p[k].readAllStandardError().toStdString();
         }
         Datenbank db = Datenbank::oeffnen(arbeitsplatz(erster) + name);
         EXPECT_TRUE(db.uebernahmebericht().isEmpty()) << db.uebernahmebericht().toStdString();
@@ -3000,10 +3286,10 @@ TEST_P(Serverschema, EinArbeitsplatzWartetAufDieEntscheidungEinesAnderen) {
 
 // A workstation without the setting Programmordner in an office whose database of the program
 // folder lies under a folder's name. Made on workstations with Programmordner=BUERO: said, naming
-// it and the setting, and nothing made beside it. Of the earlier naming of a program folder of
-// another name, the only one with rows: taken over, as this workstation's own would be. Two of
-// the earlier naming with rows: said, both named. A client's database of the same file name, made
-// by this version (marked so) or by the earlier one (its folder a client's of the client list), is
+// it and the setting, and nothing made beside it. Of the earlier naming of a folder of another
+// name, the only one with rows: said with the setting that reaches it (the folder may have been
+// a program folder or a client's). Two of the earlier naming with rows: said, both named. A client's database of the
+// same file name, made by this version (marked so) or by the earlier one (its folder a client's of the client list), is
 // none of the office's: the database is made, the client's stays.
 TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     const auto sagt = [](const std::function<void()>& weg, const QStringList& genannt, const QString& gesetzt) {
@@ -3049,21 +3335,29 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     EXPECT_EQ(namen(Datenbank::oeffnen(kasse + name)), QStringList{QStringLiteral("eins")});
     datenbankserver_vorgeben(ohne);
 
-    // Of the earlier naming, the only one with rows: taken over.
+    // Of the earlier naming under another folder's name, the only one with rows: whether that folder
+    // was a program folder or a client's nothing tells, so it is said with the step, and nothing is
+    // made; the step (the setting named) reaches its rows, and the workstation of that folder takes
+    // it over as its own earlier name.
     const QString frueher = QStringLiteral("F") + datei();
     frueher_anlegen(QStringLiteral("c/BIN"), frueher, {QStringLiteral("eins"), QStringLiteral("zwei")});
     const QString release = arbeitsplatz(QStringLiteral("d/release"));
-    {
-        Datenbankdefinition d = def(release + frueher);
-        d.vor_dem_anlegen = [] { ADD_FAILURE() << "als fehlend angelegt"; };
-        Datenbank db = Datenbank::oeffnen_oder_anlegen(d);
-        EXPECT_FALSE(db.angelegt());
-        EXPECT_TRUE(db.uebernahmebericht().startsWith(
-            QStringLiteral("Die Datenbank 'BIN/%1' des Datenbankservers heißt jetzt '%1'").arg(frueher.toUpper())))
-            << db.uebernahmebericht().toStdString();
-        EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
-    }
-    EXPECT_FALSE(frueher_vorhanden(QStringLiteral("c/BIN"), frueher));
+    sagt(
+        [&] {
+            Datenbankdefinition d = def(release + frueher);
+            d.vor_dem_anlegen = [] { ADD_FAILURE() << "als fehlend angemeldet"; };
+            Datenbank::oeffnen_oder_anlegen(d);
+        },
+        {QStringLiteral("BIN/") + frueher.toUpper()}, QStringLiteral("BIN"));
+    EXPECT_FALSE(schema_da(frueher.toUpper())) << "leer angelegt";
+    Datenbankserver mit_bin = ohne;
+    mit_bin.programmordner = QStringLiteral("BIN");
+    datenbankserver_vorgeben(mit_bin);
+    EXPECT_EQ(namen(Datenbank::oeffnen(release + frueher)),
+              (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    datenbankserver_vorgeben(ohne);
+    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("c/BIN"), frueher));
+    EXPECT_FALSE(schema_da(QStringLiteral("RELEASE/") + frueher.toUpper()));
 
     // Two of the earlier naming with rows: which is the office's is not for the program to choose.
     const QString zwei = QStringLiteral("Z") + datei();
@@ -3105,17 +3399,15 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
 // at once, and says "gespeichert <rows before> <its schema> || <report>"; refused, it says
 // "abgelehnt <number> <message>". Then it closes every database, as a program's end does. Each
 // note of a wait is said as "hinweis <note>". It ends when its input ends.
-KINDAUFGABE(arbeitsplatz_speichern) {
+namespace {
+
+int arbeitsplatz_laufen(const QStringList& argumente, const std::function<void(const QString&)>& sagen) {
     ordner_umlenken(argumente[0], argumente[1]);
     Datenbankserver s;
     s.server = argumente[3];
     s.port = argumente[4].toInt();
     s.datenbank = argumente[5];
     s.benutzer = argumente[6];
-    const auto sagen = [](const QString& text) {
-        std::printf("%s\n", text.toUtf8().constData());
-        std::fflush(stdout);
-    };
     if (argumente.size() > 7) datenbank_mandanten_nennen(argumente[7].split(QLatin1Char(','), Qt::SkipEmptyParts));
     datenbank_wartehinweis_setzen([&sagen](const QString& h) {
         if (!h.isEmpty()) sagen(QStringLiteral("hinweis ") + h);
@@ -3150,6 +3442,42 @@ KINDAUFGABE(arbeitsplatz_speichern) {
         datenbanken_schliessen();
     }
     return 0;
+}
+
+void sagen(const QString& text) {
+    std::printf("%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+KINDAUFGABE(arbeitsplatz_speichern) { return arbeitsplatz_laufen(argumente, sagen); }
+
+// The same workstation as a program with windows: its waits paint them, with the hourglass and the
+// window that offers to cancel at once. It says "zeiger <pointer>" for each change of the pointer and
+// "wartefenster <note>" once that window shows; a line "abbrechen" then clicks its "Abbrechen".
+KINDAUFGABE_MIT_FENSTERN(arbeitsplatz_mit_fenstern) {
+    plattform::warteanzeige_einrichten(0);
+    mauszeigeranzeige_setzen([](int z) { sagen(QStringLiteral("zeiger %1").arg(z)); });
+    // Looked at each time the program works its events, which it does during a wait only.
+    std::function<void()> schauen;
+    QPointer<QDialog> gezeigt;
+    schauen = [&] {
+        QDialog* d = plattform::wartedialog();
+        if (d && d->isVisible() && d != gezeigt) {
+            gezeigt = d;
+            sagen(QStringLiteral("wartefenster ") + d->findChild<QLabel*>(QStringLiteral("Wartehinweis"))->text());
+        }
+        pollfd eingabe{STDIN_FILENO, POLLIN, 0};
+        if (gezeigt && ::poll(&eingabe, 1, 0) > 0) {
+            char zeile[64] = {};
+            if (::read(STDIN_FILENO, zeile, sizeof zeile - 1) > 0 && qstrncmp(zeile, "abbrechen", 9) == 0)
+                gezeigt->findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        }
+        QMetaObject::invokeMethod(qApp, schauen, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, schauen, Qt::QueuedConnection);
+    return arbeitsplatz_laufen(argumente, sagen);
 }
 
 namespace {
@@ -3265,12 +3593,20 @@ TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
                     ++zahlen[QStringLiteral("abgewiesen")];
                     ASSERT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)));
                     // It names the database that holds the office's rows, and the setting that finds
-                    // it, and makes none.
-                    EXPECT_TRUE(a.contains(QStringLiteral("liegen unter '%1'").arg(buero)));
-                    if (a.contains(QStringLiteral("(Programmordner=")))
-                        EXPECT_TRUE(a.contains(QStringLiteral("(Programmordner=%1)").arg(buero.section('/', 0, -2))));
-                    else
-                        EXPECT_EQ(buero, name);
+                    // it, and makes none: the one of now, or, before a workstation of BIN took it
+                    // over, the one of the earlier naming of another folder (never taken by guess).
+                    const QString bin = QStringLiteral("BIN/") + name;
+                    if (frueher && a.contains(QStringLiteral("liegen unter '%1'").arg(bin))) {
+                        ++zahlen[QStringLiteral("früher: BIN/<Datei> genannt")];
+                        EXPECT_TRUE(a.contains(QStringLiteral("(Programmordner=BIN)")));
+                    } else {
+                        EXPECT_TRUE(a.contains(QStringLiteral("liegen unter '%1'").arg(buero)));
+                        if (a.contains(QStringLiteral("(Programmordner=")))
+                            EXPECT_TRUE(
+                                a.contains(QStringLiteral("(Programmordner=%1)").arg(buero.section('/', 0, -2))));
+                        else
+                            EXPECT_EQ(buero, name);
+                    }
                     EXPECT_TRUE(a.contains(QStringLiteral("Es wurde keine neue Datenbank angelegt.")));
                 }
             }
@@ -3290,14 +3626,16 @@ TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
 
 // A workstation of arbeitsplatz_speichern, started: its program folder below the test's, a
 // configuration folder of its own, its settings naming its own folder, the clients named.
-void arbeitsplatz_starten(QProcess& p, const QString& wurzel, const QString& programm, const QString& mandanten = {}) {
+// (arbeitsplatz_mit_fenstern: the same as a program with windows.)
+void arbeitsplatz_starten(QProcess& p, const QString& wurzel, const QString& programm, const QString& mandanten = {},
+                          const QString& aufgabe = QStringLiteral("arbeitsplatz_speichern")) {
     const QString ordner = wurzel + QLatin1Char('/') + programm + QLatin1Char('/');
     const QString konfiguration = wurzel + QStringLiteral("/konfiguration-") + QString(programm).replace('/', '-');
     ASSERT_TRUE(QDir().mkpath(ordner) && QDir().mkpath(konfiguration));
     const Datenbankserver server = datenbankserver();
-    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("arbeitsplatz_speichern"), ordner,
-                                  konfiguration + QLatin1Char('/'), ordner, server.server, QString::number(server.port),
-                                  server.datenbank, server.benutzer, mandanten});
+    p.start(testprogramm_pfad(),
+            {QStringLiteral("--kindprozess"), aufgabe, ordner, konfiguration + QLatin1Char('/'), ordner, server.server,
+             QString::number(server.port), server.datenbank, server.benutzer, mandanten});
     ASSERT_EQ(zeile_holen(p, "bereit").toStdString(), "bereit");
 }
 
@@ -3466,6 +3804,304 @@ TEST_P(Serverschema, EineEigeneDateiMitZeilenWirdGenanntUndBleibtGanz) {
     EXPECT_EQ(datei_lesen(pfad), vorher);
     EXPECT_EQ(QDir(QFileInfo(pfad).absolutePath()).entryList(QDir::Files), QStringList{datei()});
     EXPECT_EQ(zeilen_von(verbindung_, datei().toUpper()), (QStringList{QStringLiteral("W1"), QStringLiteral("W2")}));
+}
+
+// The schemas of the server whose names end as name does, in order.
+QStringList schemas_auf(const QString& verbindung, const QString& name) {
+    QStringList namen;
+    QSqlQuery q = abfragen(
+        verbindung, QStringLiteral("SELECT nspname FROM pg_namespace WHERE right(nspname, ?) = ? ORDER BY nspname"),
+        {int(name.size()), name});
+    while (q.next()) namen << q.value(0).toString();
+    return namen;
+}
+
+// An office whose previous version worked with Programmordner=FIRMA10 beside client FIRMA10 (as that
+// version allowed): the office's databases lie under the client's name, marked the program
+// folder's, the client's own beside them, and one database both used. After the update every
+// workstation knows the client list. With the setting still, it is refused, and the words say the
+// one step; taken, the office's data are taken over whole under the name it now gives them. Under
+// another name that is no client (as README advised) they are taken over there. The one both used
+// is named with the step for whoever runs the server, and that step reaches every row. The
+// client's own database stays as it was, and the client is told where the one taken over went.
+// Nothing empty is made on any way.
+TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSeineDaten) {
+    const QString u = QStringLiteral("U") + datei(), v = QStringLiteral("V") + datei(),
+                  m = QStringLiteral("M") + datei(), c = QStringLiteral("C") + datei();
+    const QString U = u.toUpper(), V = v.toUpper(), M = m.toUpper(), C = c.toUpper();
+    const QString firma = QStringLiteral("FIRMA10/");
+    // The previous version, which did not refuse the setting: a workstation of it made what it made.
+    {
+        QProcess frueher;
+        arbeitsplatz_starten(frueher, wurzel_.path(), QStringLiteral("a/BIN"));
+        for (const QString& zeile : {firma + c + QStringLiteral(" - K1"), u + QStringLiteral(" FIRMA10 A1"),
+                                     u + QStringLiteral(" FIRMA10 A2"), v + QStringLiteral(" FIRMA10 A1"),
+                                     firma + m + QStringLiteral(" - K1"), m + QStringLiteral(" FIRMA10 A1")})
+            ASSERT_TRUE(speichern(frueher, zeile).startsWith(QStringLiteral("gespeichert "))) << zeile.toStdString();
+        beenden(frueher);
+    }
+    const auto kennzeichen = [this](const QString& schema) {
+        QSqlQuery q = abfragen(verbindung_,
+                               QStringLiteral("SELECT coalesce(obj_description(oid, 'pg_namespace'), '') FROM "
+                                              "pg_namespace WHERE nspname = ?"),
+                               {schema});
+        return q.next() ? q.value(0).toString() : QStringLiteral("(fehlt)");
+    };
+    ASSERT_EQ(kennzeichen(firma + U), SCHEMA_MIT_EINSTELLUNG);
+    ASSERT_EQ(kennzeichen(firma + M), SCHEMA_NACH_ORDNER + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG);
+
+    QProcess buero, mandant;
+    arbeitsplatz_starten(buero, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("FIRMA10,DEMO"));
+    arbeitsplatz_starten(mandant, wurzel_.path(), QStringLiteral("c/BIN"), QStringLiteral("FIRMA10,DEMO"));
+    // With the setting still: refused, and the words say the one step.
+    QString a = speichern(buero, u + QStringLiteral(" FIRMA10 B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
+                a.contains(QStringLiteral("Programmordner=FIRMA10")) &&
+                a.contains(QStringLiteral("'%1'").arg(firma + U)) && a.contains(QStringLiteral("unter '%1'").arg(U)) &&
+                a.contains(QStringLiteral("bitte die Einstellung auf allen Arbeitsplätzen entfernen")))
+        << a.toStdString();
+    // The step taken: every row, under the name the workstation now gives the database.
+    a = speichern(buero, u + QStringLiteral(" - B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 || Die Datenbank '%2' des Datenbankservers heißt "
+                                            "jetzt '%1'")
+                                 .arg(U, firma + U)))
+        << a.toStdString();
+    // The setting README advised, a name that is no client: taken over there.
+    a = speichern(buero, v + QStringLiteral(" BUEROU10 B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 1 BUEROU10/%1 || Die Datenbank '%2' des Datenbankservers "
+                                            "heißt jetzt 'BUEROU10/%1'")
+                                 .arg(V, firma + V)))
+        << a.toStdString();
+    // The one office and client both used: named, with the step for whoever runs the server.
+    a = speichern(buero, m + QStringLiteral(" - B1"));
+    const QRegularExpressionMatch schritt =
+        QRegularExpression(QStringLiteral("ALTER SCHEMA \"[^\"]+\" RENAME TO \"[^\"]+\"")).match(a);
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
+                a.contains(QStringLiteral("'%1'").arg(firma + M)) &&
+                a.contains(QStringLiteral("Es wurde keine neue Datenbank angelegt")) && schritt.hasMatch())
+        << a.toStdString();
+    EXPECT_FALSE(schema_da(M));
+    abfragen(verbindung_, schritt.captured());
+    a = speichern(buero, m + QStringLiteral(" - B2"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 ||").arg(M))) << a.toStdString();
+    // The client: its own database as it was; the office's taken over is named, nothing made.
+    EXPECT_EQ(speichern(mandant, firma + c + QStringLiteral(" - K2")),
+              QStringLiteral("gespeichert 1 %1 ||").arg(firma + C));
+    a = speichern(mandant, firma + u + QStringLiteral(" - K3"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
+                a.contains(QStringLiteral("'%1'").arg(U)) &&
+                a.contains(QStringLiteral("nicht mehr unter diesem Namen")))
+        << a.toStdString();
+    for (QProcess* p : {&buero, &mandant}) beenden(*p);
+
+    EXPECT_EQ(zeilen_von(verbindung_, U),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")}));
+    EXPECT_EQ(zeilen_von(verbindung_, QStringLiteral("BUEROU10/") + V),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("B1")}));
+    EXPECT_EQ(zeilen_von(verbindung_, M),
+              (QStringList{QStringLiteral("K1"), QStringLiteral("A1"), QStringLiteral("B2")}));
+    EXPECT_EQ(zeilen_von(verbindung_, firma + C), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_EQ(kennzeichen(firma + C), SCHEMA_NACH_ORDNER);
+    // The marks kept, with where each came from.
+    EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(firma + U));
+    EXPECT_EQ(kennzeichen(QStringLiteral("BUEROU10/") + V),
+              SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(firma + V));
+    // Nothing empty beside them, nothing left under the client's name but the client's own.
+    EXPECT_EQ(schemas_auf(verbindung_, datei().toUpper()),
+              (QStringList{QStringLiteral("BUEROU10/") + V, firma + C, M, U}));
+}
+
+// "Abbrechen" in the window of a wait ends the wait, whatever statement waits: the first look's
+// count of a table another program holds whole, and the take-over's own hold of a table another
+// program reads. The workstation says it did not open the database and shows no other wait; nothing
+// is taken over or renamed, then or once the table is free. The hourglass shows while it waits.
+TEST_P(Serverschema, AbbrechenBeendetJedesWartenUndNichtsWirdUebernommen) {
+    const std::vector<const char*> sperren = {"ACCESS EXCLUSIVE", "ACCESS SHARE"};
+    for (size_t i = 0; i < sperren.size(); ++i) {
+        SCOPED_TRACE(sperren[i]);
+        const QString name = QStringLiteral("A%1").arg(i) + datei();
+        const QString frueher = QStringLiteral("BIN/") + name.toUpper();
+        frueher_anlegen(QStringLiteral("z/BIN"), name,
+                        {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+        abfragen(verbindung_, QStringLiteral("BEGIN"));
+        abfragen(verbindung_,
+                 QStringLiteral("LOCK TABLE \"%1\".\"ZWEITE\" IN %2 MODE").arg(frueher, QLatin1String(sperren[i])));
+        QProcess p;
+        arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"), {},
+                             QStringLiteral("arbeitsplatz_mit_fenstern"));
+        p.write((name + QStringLiteral(" - W1\n")).toUtf8());
+        // Each line of the workstation up to its outcome; "abbrechen" once the window shows.
+        QStringList zeilen;
+        for (;;) {
+            zeilen << zeile_holen(p, "");
+            const QString& z = zeilen.back();
+            if (z.isEmpty() || z.startsWith(QLatin1String("gespeichert ")) || z.startsWith(QLatin1String("abgelehnt ")))
+                break;
+            if (z.startsWith(QLatin1String("wartefenster ")) &&
+                zeilen.filter(QStringLiteral("wartefenster ")).size() == 1)
+                p.write("abbrechen\n");
+        }
+        const QString gesagt = zeilen.join('\n');
+        const QString hinweis =
+            QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, bitte warten ...")
+                .arg(frueher);
+        EXPECT_EQ(zeilen.filter(QStringLiteral("wartefenster ")),
+                  QStringList{QStringLiteral("wartefenster ") + hinweis})
+            << gesagt.toStdString();
+        EXPECT_TRUE(zeilen.back().startsWith(
+            QStringLiteral("abgelehnt %1 Das Warten auf die Datenbank '%2', die ein anderes Programm gerade benutzt, "
+                           "wurde abgebrochen; die Datenbank '%3' wurde hier nicht geöffnet")
+                .arg(DB_GESPERRT)
+                .arg(frueher, name.toUpper())))
+            << gesagt.toStdString();
+        const qsizetype fenster = zeilen.indexOf(QStringLiteral("wartefenster ") + hinweis);
+        EXPECT_TRUE(fenster > 0 && zeilen.mid(0, fenster).contains(QStringLiteral("zeiger %1").arg(ZEIGER_SANDUHR)) &&
+                    zeilen.mid(fenster).contains(QStringLiteral("zeiger %1").arg(ZEIGER_STANDARD)))
+            << gesagt.toStdString();
+        EXPECT_FALSE(schema_da(name.toUpper()));
+        abfragen(verbindung_, QStringLiteral("COMMIT"));
+        beenden(p);
+        EXPECT_FALSE(schema_da(name.toUpper()));
+        EXPECT_EQ(zeilen_von(verbindung_, frueher),
+                  (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")}));
+    }
+}
+
+// A schema that carries this suite's mark but none of its tables (made by hand, with a table of its
+// own) is none of its databases: under the workstation's own earlier name it is named and nothing is
+// made beside it; under another folder's name, marked as made under a setting, it is neither taken
+// nor named, and the database is made new. Each keeps its mark and its table.
+TEST_P(Serverschema, EinKennzeichenOhneTabellenMachtKeineDatenbankDerSuite) {
+    const QString eigen = QStringLiteral("E") + datei(), lager = QStringLiteral("L") + datei();
+    const QString bin = QStringLiteral("BIN/") + eigen.toUpper(), anderswo = QStringLiteral("LAGER/") + lager.toUpper();
+    for (const auto& [schema, kennzeichen] :
+         {std::pair{bin, SCHEMA_NEU_ANGELEGT}, std::pair{anderswo, SCHEMA_MIT_EINSTELLUNG}}) {
+        abfragen(verbindung_, QStringLiteral("CREATE SCHEMA \"%1\"").arg(schema));
+        abfragen(verbindung_, QStringLiteral("CREATE TABLE \"%1\".\"Artikel\" (nr integer)").arg(schema));
+        abfragen(verbindung_, QStringLiteral("INSERT INTO \"%1\".\"Artikel\" VALUES (1), (2)").arg(schema));
+        kennzeichen_setzen(schema, kennzeichen);
+    }
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"));
+    const QString a = speichern(p, eigen + QStringLiteral(" - W1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_UNBEKANNTES_FORMAT)) &&
+                a.contains(QStringLiteral("'%1'").arg(bin)) &&
+                a.contains(QStringLiteral("keine Datenbank dieses Programms")))
+        << a.toStdString();
+    EXPECT_EQ(speichern(p, lager + QStringLiteral(" - W2")),
+              QStringLiteral("gespeichert 0 %1 ||").arg(lager.toUpper()));
+    beenden(p);
+    EXPECT_FALSE(schema_da(eigen.toUpper()));
+    for (const auto& [schema, kennzeichen] :
+         {std::pair{bin, SCHEMA_NEU_ANGELEGT}, std::pair{anderswo, SCHEMA_MIT_EINSTELLUNG}}) {
+        SCOPED_TRACE(schema.toStdString());
+        QSqlQuery q = abfragen(verbindung_,
+                               QStringLiteral("SELECT coalesce(obj_description(n.oid, 'pg_namespace'), ''), (SELECT "
+                                              "count(*) FROM \"%1\".\"Artikel\") FROM pg_namespace n WHERE nspname = ?")
+                                   .arg(schema),
+                               {schema});
+        ASSERT_TRUE(q.next()) << "gone";
+        EXPECT_EQ(q.value(0).toString(), kennzeichen);
+        EXPECT_EQ(q.value(1).toInt(), 2);
+    }
+}
+
+// The same setting typed on one workstation with an umlaut as one character (NFC) and on another as
+// a letter and its accent (NFD) names one database, whichever makes it: each finds the other's rows.
+TEST_P(Serverschema, EineEinstellungInZweiUnicodeFormenNenntEineDatenbank) {
+    const QString nfc = QStringLiteral("K\u00fchn"), nfd = QStringLiteral("Ku\u0308hn");
+    const QString schema = QStringLiteral("K\u00dcHN/");
+    QProcess eins, zwei;
+    arbeitsplatz_starten(eins, wurzel_.path(), QStringLiteral("a/BIN"));
+    arbeitsplatz_starten(zwei, wurzel_.path(), QStringLiteral("b/KASSE"));
+    const std::vector<std::pair<QString, QString>> reihen = {{nfc, nfd}, {nfd, nfc}};
+    for (size_t i = 0; i < reihen.size(); ++i) {
+        const QString f = QStringLiteral("N%1").arg(i) + datei();
+        EXPECT_EQ(speichern(eins, QStringLiteral("%1 %2 E").arg(f, reihen[i].first)),
+                  QStringLiteral("gespeichert 0 %1 ||").arg(schema + f.toUpper()));
+        EXPECT_EQ(speichern(zwei, QStringLiteral("%1 %2 Z").arg(f, reihen[i].second)),
+                  QStringLiteral("gespeichert 1 %1 ||").arg(schema + f.toUpper()));
+        EXPECT_EQ(schemas_auf(verbindung_, f.toUpper()), QStringList{schema + f.toUpper()});
+    }
+    for (QProcess* p : {&eins, &zwei}) beenden(*p);
+}
+
+// A database that opening or making would refuse while nothing of it is there (the setting named as
+// a client, a setting with "~", a schema of something else under its earlier name) is refused
+// before the module announces a database made: it is not made, and nothing says it would be.
+TEST_P(Serverschema, EinAbgelehnteDatenbankWirdNichtAlsAngelegtAngekuendigt) {
+    datenbank_mandanten_nennen({QStringLiteral("FIRMA")});
+    abfragen(verbindung_, QStringLiteral("CREATE SCHEMA \"BIN/F%1\"").arg(datei().toUpper()));
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    struct Fall {
+        QString einstellung;
+        QString datei;
+        int nummer;
+    };
+    const std::vector<Fall> faelle = {{QStringLiteral("Firma"), datei(), DB_DATEI_NICHT_OEFFNEN},
+                                      {QStringLiteral("A~B"), datei(), DB_DATEI_NICHT_OEFFNEN},
+                                      {{}, QStringLiteral("F") + datei(), DB_UNBEKANNTES_FORMAT}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.einstellung.toStdString());
+        Datenbankserver s = datenbankserver();
+        s.programmordner = f.einstellung;
+        datenbankserver_vorgeben(s);
+        Datenbankdefinition def;
+        def.pfad = bin + f.datei;
+        def.tabellen = {zweite_tabelle()};
+        def.vor_dem_anlegen = [] { ADD_FAILURE() << "als angelegt angekündigt"; };
+        try {
+            Datenbank::oeffnen_oder_anlegen(def);
+            ADD_FAILURE() << "geöffnet oder angelegt";
+        } catch (const Datenbankfehler& fehler) {
+            EXPECT_EQ(fehler.nummer, f.nummer) << fehler.text.toStdString();
+        }
+    }
+    EXPECT_EQ(schemas_auf(verbindung_, datei().toUpper()), QStringList{QStringLiteral("BIN/F") + datei().toUpper()});
+}
+
+// A maintenance of the server's catalogue that holds the table of the schemas' comments (as VACUUM
+// FULL or REINDEX of it do) is waited for with the windows painted, the hourglass and the note of
+// the wait, at the first look before the decision; once it is done, the database opens.
+TEST_P(Serverschema, EinGewartetesVerzeichnisWirdMitHinweisAbgewartet) {
+    const Serveranweisungen eigene_datenbank(datenbankserver());
+    const QString verwaltung = verbindung_ + QStringLiteral("_verzeichnis");
+    serververbindung_oeffnen(verwaltung, datenbankserver());
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    {
+        Datenbank db = Datenbank::anlegen(bin + datei(), {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    datenbanken_schliessen();
+    abfragen(verwaltung, QStringLiteral("BEGIN"));
+    abfragen(verwaltung, QStringLiteral("LOCK TABLE pg_catalog.pg_description IN ACCESS EXCLUSIVE MODE"));
+    QStringList hinweise;
+    QList<int> zeiger;
+    datenbank_wartehinweis_setzen([&](const QString& h) {
+        hinweise << h;
+        // The maintenance is done once the workstation waits for it.
+        if (!h.isEmpty() && hinweise.size() == 1) abfragen(verwaltung, QStringLiteral("COMMIT"));
+    });
+    mauszeigeranzeige_setzen([&](int z) { zeiger << z; });
+    datenbank_wartezeit_setzen(300);
+    try {
+        Datenbank db = Datenbank::oeffnen(arbeitsplatz(QStringLiteral("b/KASSE")) + datei());
+        EXPECT_EQ(namen(db), QStringList{QStringLiteral("eins")});
+    } catch (const Datenbankfehler& f) {
+        ADD_FAILURE() << f.nummer << " " << f.text.toStdString();
+    }
+    datenbank_wartehinweis_setzen({});
+    mauszeigeranzeige_setzen({});
+    mauszeiger_setzen(ZEIGER_STANDARD);
+    EXPECT_EQ(hinweise, (QStringList{QStringLiteral("Das Verzeichnis des Datenbankservers wird gerade von einem "
+                                                    "anderen Programm gewartet; die Datenbank '%1' wird danach "
+                                                    "geöffnet, bitte warten ...")
+                                         .arg(datei().toUpper()),
+                                     QString()}));
+    EXPECT_EQ(zeiger, (QList<int>{ZEIGER_SANDUHR, ZEIGER_STANDARD}));
+    datenbanken_schliessen();
+    QSqlDatabase::database(verwaltung).close();
+    QSqlDatabase::removeDatabase(verwaltung);
 }
 
 DATENBANK_MASCHINEN(Serverschema);

@@ -75,7 +75,8 @@ QStringList zeilen() {
 // A workstation's program as it starts: its program folder and its configuration folder (the
 // place of ZELVO_S.INI) given, the first client of the client list opened with the client's
 // settings, everything read from the files there. On the line "los" it opens the article,
-// address and info databases and says "offen ja" (or "offen nein") with the messages it showed;
+// address and info databases and says "offen ja" (or "offen nein") with the messages it showed
+// (each "|| [title] text");
 // then "schreiben X" writes a row X into each and says "geschrieben", "lesen" says "zeilen" and
 // the rows, as zeilen() gives them, and "zu" closes every database, as the program's end does,
 // and says "zu" (a "los" then opens them as a new start). It ends when its input ends.
@@ -101,7 +102,7 @@ KINDAUFGABE(arbeitsplatz_programm) {
                 const bool offen = alle_oeffnen();
                 QString text = offen ? QStringLiteral("offen ja") : QStringLiteral("offen nein");
                 for (const GezeigteMeldung& m : meldungen.meldungen())
-                    text += QStringLiteral(" || ") + m.text.simplified();
+                    text += QStringLiteral(" || [%1] ").arg(m.titel) + m.text.simplified();
                 sagen(text);
             } else if (befehl.startsWith(QLatin1String("schreiben "))) {
                 zeilen_anlegen(befehl.mid(10));
@@ -263,8 +264,9 @@ TEST_P(Arbeitsplaetze, KopierteEinstellungenFindenDieselbenDaten) {
     // The one whose settings name that folder names the file with its row, whose database the
     // server holds already, and works on; the other one has no file.
     const QString offen = zeile_holen(p[0], "offen");
-    EXPECT_TRUE(offen.startsWith(QStringLiteral("offen ja || Die Datenbank %1 dieses Arbeitsplatzes (1 Datensätze) "
-                                                "wurde nicht auf den Datenbankserver übernommen")
+    EXPECT_TRUE(offen.startsWith(QStringLiteral("offen ja || [Hinweis zur Datenbank] Die Datenbank %1 dieses "
+                                                "Arbeitsplatzes (1 Datensätze) wurde nicht auf den Datenbankserver "
+                                                "übernommen")
                                      .arg(QDir::toNativeSeparators(bin + QStringLiteral("ADRESSEN.MDB")))) &&
                 offen.count(QStringLiteral(" || ")) == 1)
         << offen.toStdString();

@@ -40,7 +40,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 
@@ -152,13 +154,21 @@ QString testprogramm_pfad() { return QCoreApplication::applicationFilePath(); }
 #include <string>
 
 namespace {
-std::map<std::string, Kindaufgabe>& kindaufgaben() {
-    static std::map<std::string, Kindaufgabe> m;
+std::map<std::string, std::pair<Kindaufgabe, bool>>& kindaufgaben() {
+    static std::map<std::string, std::pair<Kindaufgabe, bool>> m;
     return m;
 }
 }  // namespace
 
-KindaufgabeEintrag::KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe) { kindaufgaben()[name] = aufgabe; }
+KindaufgabeEintrag::KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe, bool fenster) {
+    kindaufgaben()[name] = {aufgabe, fenster};
+}
+
+bool testhilfe_kindprozess_mit_fenstern(int argc, char** argv) {
+    if (argc < 3) return false;
+    const auto it = kindaufgaben().find(argv[2]);
+    return it != kindaufgaben().end() && it->second.second;
+}
 
 int testhilfe_kindprozess(int argc, char** argv) {
     if (argc < 3) return 2;
@@ -166,7 +176,7 @@ int testhilfe_kindprozess(int argc, char** argv) {
     if (it == kindaufgaben().end()) return 3;
     QStringList argumente;
     for (int i = 3; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
-    return it->second(argumente);
+    return it->second.first(argumente);
 }
 
 void melden_und_warten(const char* wort) {

@@ -117,11 +117,17 @@ QString testprogramm_pfad();
 #include <map>
 using Kindaufgabe = int (*)(const QStringList& argumente);
 struct KindaufgabeEintrag {
-    KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe);
+    KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe, bool fenster = false);
 };
 #define KINDAUFGABE(name)                                                            \
     static int kindaufgabe_##name(const QStringList& argumente);                     \
     static KindaufgabeEintrag kindaufgabe_eintrag_##name(#name, kindaufgabe_##name); \
+    static int kindaufgabe_##name(const QStringList& argumente)
+// The same for work with windows: the process has the application object of a program with
+// windows (headless as the tests are), so that it can show them.
+#define KINDAUFGABE_MIT_FENSTERN(name)                                                     \
+    static int kindaufgabe_##name(const QStringList& argumente);                           \
+    static KindaufgabeEintrag kindaufgabe_eintrag_##name(#name, kindaufgabe_##name, true); \
     static int kindaufgabe_##name(const QStringList& argumente)
 // In such a process: says the word on its output as a line, then waits until a line comes on
 // its input, or its input ends (the test that started it is gone). The test waits for the word

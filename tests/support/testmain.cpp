@@ -23,6 +23,7 @@
 #include <utility>
 
 int testhilfe_kindprozess(int argc, char** argv);
+bool testhilfe_kindprozess_mit_fenstern(int argc, char** argv);
 
 namespace {
 
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     // A test may start this executable again as a helper process; it works in the current
     // folder of the test that started it.
     if (argc > 1 && std::strcmp(argv[1], "--kindprozess") == 0) {
+        if (testhilfe_kindprozess_mit_fenstern(argc, argv)) {
+            QApplication app(argc, argv);
+            return testhilfe_kindprozess(argc, argv);
+        }
         QCoreApplication app(argc, argv);
         return testhilfe_kindprozess(argc, argv);
     }
