@@ -221,6 +221,8 @@ void Form130::aufbauen() {
         seite[i] = new QWidget(seiten);
         merke(seite[i], QStringLiteral("Pic_Kenn(%1)").arg(i));
         seiten->addWidget(seite[i]);
+        // A number input that refuses its text shows its page first.
+        grundlage::seite_anmelden(seite[i], Outline1, i);
     }
     auto kasten = [&](const char* name, QWidget* eltern) {
         auto* e = new QLineEdit(eltern);

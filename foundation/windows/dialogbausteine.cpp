@@ -301,6 +301,7 @@ void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, 
         if (zeile >= 0 && zeile < seiten.size()) seiten[zeile]->show();
     };
     QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, zeigen);
+    for (int i = 0; i < seiten.size(); ++i) seite_anmelden(seiten[i], gliederung, i);
     gliederung->setCurrentRow(0);
     zeigen(0);
 }

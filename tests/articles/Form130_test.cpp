@@ -14,6 +14,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
 #include "schnellsuchefaelle.h"
+#include "zahlboxtabelle.h"
 #include "zahlfaelle.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
@@ -1053,6 +1054,15 @@ TEST_P(Form130_Test, ZahlenfelderSpeichernDieGeleseneZahl) {
             EXPECT_FALSE(gespeichert_text.contains(QLatin1Char(','))) << gespeichert_text.toStdString();
             EXPECT_EQ(zahl_lesen(gezeigt), *erwartet) << gezeigt.toStdString();
         }
+}
+
+// The words of a number input that holds no number stand beside it over no other input, label
+// or button of the article window.
+TEST_P(Form130_Test, DieWorteEinerZahlDeckenNichts) {
+    anlegen({{"A", "alt", "", "10"}});
+    Form130 f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { knopf(f, "Command3D3")->click(); });
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("material"))), QStringLiteral("10"));
 }
 
 // "1.000,5" typed as the material price, stored and picked: the pick hands over 1000,5; "12a"

@@ -1134,7 +1134,7 @@ TEST_F(Eingabezeile_Test, DerHinweisStehtGanzUndDieSummeBleibtLeer) {
             ASSERT_NE(hinweis, nullptr);
             EXPECT_TRUE(hinweis->isVisible());
             EXPECT_EQ(hinweis->text(), keine_zahl_grund());
-            EXPECT_TRUE(hinweis_ganz(&f(), hinweis, true))
+            EXPECT_TRUE(hinweis_ganz(&f(), hinweis))
                 << hinweis->geometry().y() << "+" << hinweis->height() << " in " << f().height();
             EXPECT_EQ(f().Text2->text().trimmed(), QString());
             zahl_tippen(box(feld), QStringLiteral("1"));
