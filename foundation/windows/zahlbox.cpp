@@ -125,6 +125,9 @@ std::vector<QRect> belegte_plaetze(const QWidget* fenster, const QLabel* l, cons
     return belegt;
 }
 
+// How far words beside their box stand from it at most: the gap between them, squared.
+constexpr long long DANEBEN = 8 * 8;
+
 // How far the place lies from the box: the gap between them, squared.
 long long abstand(const QRect& platz, const QRect& feld) {
     const long long dx = std::max({0, feld.left() - platz.right(), platz.left() - feld.right()});
@@ -133,11 +136,12 @@ long long abstand(const QRect& platz, const QRect& feld) {
 }
 
 // Where a label made here shows the words of the box: whole inside the window, over nothing the
-// window shows (no box, label or button), as near the box as such a place is. The words are as
-// wide as their text needs up to 480 pixels (the wider, the fewer lines) and narrower where only
-// a narrower place is free; of places as near, one below the box goes first, then one beside
-// it, then one above it, and the wider first. None where the window has no such place.
-std::optional<QRect> freier_hinweisplatz(const QLineEdit* box, const QLabel* l) {
+// window shows (no box, label or button), as near the box as such a place is; only beside the
+// box (touching it below, above or at a side) where nur_daneben says so. The words are as wide
+// as their text needs up to 480 pixels (the wider, the fewer lines) and narrower where only a
+// narrower place is free; of places as near, one below the box goes first, then one beside it,
+// then one above it, and the wider first. None where the window has no such place.
+std::optional<QRect> freier_hinweisplatz(const QLineEdit* box, const QLabel* l, bool nur_daneben) {
     const QWidget* fenster = l->parentWidget();
     const QRect innen = fenster->rect();
     const QRect feld(box->mapTo(fenster, QPoint(0, 0)), box->size());
@@ -163,6 +167,7 @@ std::optional<QRect> freier_hinweisplatz(const QLineEdit* box, const QLabel* l) 
             4,           innen.width() - breite - 4};
         std::vector<int> ys = {feld.bottom() + 1, feld.top() - hoehe, feld.top(), 0, innen.height() - hoehe};
         for (const QRect& r : belegt) {
+            if (nur_daneben) break;
             xs.insert(xs.end(), {r.right() + 1, r.left() - breite});
             ys.insert(ys.end(), {r.bottom() + 1, r.top() - hoehe});
         }
@@ -176,7 +181,7 @@ std::optional<QRect> freier_hinweisplatz(const QLineEdit* box, const QLabel* l) 
         for (const int x : xs)
             for (const int y : ys) {
                 const QRect platz(x, y, breite, hoehe);
-                kandidaten.emplace_back(rang(platz), platz);
+                if (!nur_daneben || abstand(platz, feld) <= DANEBEN) kandidaten.emplace_back(rang(platz), platz);
             }
     }
     // The first in rank that covers nothing: taken from a heap, as the first is mostly free.
@@ -341,9 +346,6 @@ void hinweisraum_zuruecknehmen(const QLabel* l) {
     }
 }
 
-// How near the words stand to their box at most without a room of their own: beside it.
-constexpr long long NAH = 8 * 8;
-
 // Lays the words of the box over its window: at the nearest free place beside the box; where
 // none is, in the room the layout makes below the box's row; where no layout makes room, at
 // the nearest free place of the window; where the window has none, at its bottom.
@@ -357,13 +359,13 @@ void hinweis_legen(QLineEdit* box, QLabel* l) {
     QWidget* fenster = l->parentWidget();
     // Every layout laid out as it stands now, a room taken back too, before a place is sought.
     auslegen(box);
-    const auto feld = [box, fenster] { return QRect(box->mapTo(fenster, QPoint(0, 0)), box->size()); };
-    std::optional<QRect> platz = freier_hinweisplatz(box, l);
-    if (!raum && (!platz || abstand(*platz, feld()) > NAH)) {
+    std::optional<QRect> platz = freier_hinweisplatz(box, l, true);
+    if (!platz && !raum) {
         raum = new Hinweisraum(l, box);
         if (raum->machen(l, std::clamp(std::max(box->width(), 480), 1, std::max(1, fenster->width() - 8))))
-            platz = freier_hinweisplatz(box, l);
+            platz = freier_hinweisplatz(box, l, true);
     }
+    if (!platz) platz = freier_hinweisplatz(box, l, false);
     if (!platz) {
         const int breite = std::max(1, fenster->width() - 8);
         const int hoehe = l->heightForWidth(breite) > 0 ? l->heightForWidth(breite) : l->sizeHint().height();
