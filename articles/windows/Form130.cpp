@@ -127,7 +127,9 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
             QWidget* w = steuer_.value(f.steuerelement);
             QLineEdit* e = qobject_cast<QLineEdit*>(w);
             if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) e = c->lineEdit();
-            if (e && breite > 0) e->setMaxLength(breite);
+            // A number input keeps no count of characters: its rule bounds the number, and the
+            // plain form it stores fits the column.
+            if (e && breite > 0 && !grundlage::ist_zahlbox(e)) e->setMaxLength(breite);
         }
     }
     if (!rs_ || rs_->anzahl() == 0) {

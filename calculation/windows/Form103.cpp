@@ -83,7 +83,7 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
             b->setObjectName(QString::fromLatin1(boxnamen[k][static_cast<size_t>(j)]));
             zahlfeld_anbinden(b);
             const size_t feld = k * 2 + static_cast<size_t>(j);
-            b->setValidator(kostenpruefung([this, feld] { return stellen_[feld]; }, b));
+            kostenpruefung_setzen(b, [this, feld] { return stellen_[feld]; });
             pruefgrund_melden(b, QStringLiteral("Kosten"));
             connect(b, &QLineEdit::textChanged, this, [this, feld] { feld_geaendert(static_cast<int>(feld)); });
             boxen[feld] = b;

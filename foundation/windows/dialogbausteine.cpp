@@ -327,9 +327,6 @@ Zahlregel centregel() { return zahlregel(2, ZAHLBOX_HOECHSTENS, true); }
 Zahlregel textfeldregel() { return zahlregel(4, 999999999.9999, true); }
 
 void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel) {
-    // The rule bounds the number, not a count of characters: a German number pasted whole is
-    // longer than the plain form its keys leave, and a cut would make it another number.
-    feld->setMaxLength(32767);
     zahlbox_einrichten(feld, [regel] { return regel; });
 }
 

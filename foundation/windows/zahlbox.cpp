@@ -44,6 +44,8 @@ const char* const SCHWEBEND = "schwebend";
 // A page that an outline list shows: the list and the page's row in it.
 const char* const SEITENWAHL = "seitenwahl";
 const char* const SEITENZEILE = "seitenzeile";
+// The largest limit of characters a line box has, which is none.
+constexpr int KEINE_ZEICHENGRENZE = 32767;
 
 // The window of the box: its top-level window, or the form in a sub-window of a main window.
 QWidget* fenster_von(const QLineEdit* box) {
@@ -451,10 +453,17 @@ void zahlhinweis_anbinden(QLineEdit* box) {
     });
 }
 
-void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel) {
+void zahlpruefung_setzen(QLineEdit* box, Zahlpruefung* pruefung) {
     const QValidator* vorher = box->validator();
-    box->setValidator(new Zahlpruefung(std::move(regel), box));
-    if (vorher && vorher->parent() == box) delete vorher;
+    box->setValidator(pruefung);
+    if (vorher && vorher != pruefung && vorher->parent() == box) delete vorher;
+    box->setMaxLength(KEINE_ZEICHENGRENZE);
+}
+
+bool ist_zahlbox(const QLineEdit* box) { return dynamic_cast<const Zahlpruefung*>(box->validator()) != nullptr; }
+
+void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel) {
+    zahlpruefung_setzen(box, new Zahlpruefung(std::move(regel), box));
     zahlhinweis_anbinden(box);
 }
 

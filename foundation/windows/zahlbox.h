@@ -42,7 +42,16 @@ void zahlgrund_zeigen(QLineEdit* box, const QString& grund);
 // While the user types, a text that no further key makes a number is said at once; a number
 // the box takes takes the words back.
 void zahlhinweis_anbinden(QLineEdit* box);
-// A number box read by its rule: the check set and its words bound, as above.
+// The check of a number box set (a Zahlpruefung, or a check built on it; the check the box had
+// goes) and its limit of characters lifted: the rule bounds the number, not a count of
+// characters, since a German number pasted whole is longer than the plain form its keys leave
+// and a cut would make it another number.
+void zahlpruefung_setzen(QLineEdit* box, Zahlpruefung* pruefung);
+// Whether the box is a number box (its check is a Zahlpruefung): a limit of characters that a
+// window sets for the width of a column is none of its.
+bool ist_zahlbox(const QLineEdit* box);
+// A number box read by its rule: the check set, its limit of characters lifted and its words
+// bound, as above.
 void zahlbox_einrichten(QLineEdit* box, std::function<Zahlregel()> regel);
 // A page shown as row zeile of an outline list (a QListWidget or another with the property
 // currentRow): a number box on it that refuses its text has its page chosen first.

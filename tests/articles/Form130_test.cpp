@@ -1002,6 +1002,7 @@ TEST_P(Form130_Test, ZahlenfelderSpeichernDieGeleseneZahl) {
     anlegen({{"A", "alt", "", "10"}});
     auto fenster = std::make_unique<Form130>();
     fenster->show();
+    zahlboxen_ohne_zeichengrenze(fenster.get());
     const auto hinweis = [&fenster] {
         const auto* l = fenster->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
         return l && l->isVisible() ? l->text() : QString();

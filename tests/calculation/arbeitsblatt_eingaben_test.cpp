@@ -3,6 +3,7 @@
 #include "kalkulationstest.h"
 #include "pruefabfrage.h"
 #include "steuerelemente.h"
+#include "zahlboxtest.h"
 #include "zahlfaelle.h"
 
 #include "articles/artikelbefehle.h"
@@ -1109,6 +1110,15 @@ TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
     knopf("command2");
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("mehr als 99.999.999,99")));
+}
+
+// Every number box of the edit panel reads a text typed key by key as the same text pasted, to
+// the number its rule takes or to the same refusal: no box cuts a pasted text to another number.
+TEST_F(Eingabezeile_Test, PanelfelderLesenGetipptWieEingefuegt) {
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(0)")}, 0, TITEL_LETZTER, false);
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(2)")}, mengen_dezimalen(), MENGE_HOECHSTENS);
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(4)")}, 2, BETRAG_HOECHSTENS);
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(5)"), QStringLiteral("Text1(14)")}, 4, BETRAG_HOECHSTENS);
 }
 
 // The words beside a panel box that holds no number stand whole inside the worksheet at its

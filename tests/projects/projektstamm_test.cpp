@@ -130,14 +130,15 @@ TEST_F(Projektstammfenster, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
             << faelle[i].spalte;
 }
 
-// An amount as wide as its column but larger than its rule is no number the box takes:
-// refused in words beside it, kept as typed, nothing stored.
+// An amount wider than its column is no number the box takes: the box keeps it whole (its rule,
+// not a count of characters, bounds the number), refuses it in words beside it, and nothing is
+// stored.
 TEST_F(Projektstammfenster, EinBetragUeberDerBreiteSeinesFeldesWirdAbgewiesen) {
     ASSERT_TRUE(projektdatenbank_sicherstellen());
     Form201& f = oeffnen();
     zeichen_tippen(feld(0), QStringLiteral("P8"));
     zeichen_tippen(feld(7), QStringLiteral("1234567890123456789"));
-    EXPECT_EQ(feld(7)->text(), QStringLiteral("123456789012345"));  // the column's width
+    EXPECT_EQ(feld(7)->text(), QStringLiteral("1234567890123456789"));
     knopf("neu")->click();
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 0);
     auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));

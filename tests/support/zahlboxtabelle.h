@@ -152,6 +152,7 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
 
 // Every case typed and pasted into every box, both ways compared.
 inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
+    zahlboxen_ohne_zeichengrenze(fenster);
     for (const Zahlbox& b : boxen)
         for (const Zahlfall& fall : zahlfaelle()) {
             const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
