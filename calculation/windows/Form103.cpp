@@ -8,6 +8,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 
 #include <QApplication>
@@ -154,15 +155,18 @@ std::array<QLineEdit*, 10> Form103::felder() const {
 
 void Form103::feld_geaendert(int feld) {
     if (lade_) return;
-    // A box gives its number while it holds one it takes; else the value keeps the last.
+    // A box gives its number while it holds one it takes; else the value keeps the last, and
+    // the figures computed from the box show nothing.
     QLineEdit* box = felder()[static_cast<size_t>(feld)];
-    if (!box->hasAcceptableInput()) return;
-    wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = zahl_lesen(box->text());
+    if (box->hasAcceptableInput()) wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = zahl_lesen(box->text());
     ableitungen_zeigen();
 }
 
 void Form103::ableitungen_zeigen() {
-    for (const auto& [name, text] : positionskosten_texte(Dokument, wert_))
+    std::array<bool, 10> lesbar{};
+    const auto alle = felder();
+    for (size_t i = 0; i < alle.size(); ++i) lesbar[i] = grundlage::zahlbox_lesen(alle[i]).genommen();
+    for (const auto& [name, text] : positionskosten_texte(Dokument, wert_, lesbar))
         if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
 }
 

@@ -4,6 +4,7 @@
 // factor being edited held as a value at full precision, and only what the user changed
 // written back.
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/preisberechnung.h"
 
 #include <QString>
 
@@ -37,6 +38,11 @@ inline constexpr std::array<double Dokumentzeile::*, 10> Positionskostenfelder =
     &Dokumentzeile::Lohn,      &Dokumentzeile::Faktor_Lohn};
 // The factor of cost kind k (0 material .. 4 labour) of a line.
 constexpr double Dokumentzeile::*kostenfaktor(size_t k) { return Positionskostenfelder[2 * k + 1]; }
+// The figures of the position dialog for the value z (positionskosten_texte of preisberechnung.h)
+// while some of its ten boxes hold no number (lesbar[i] false for field i of
+// Positionskostenfelder): a figure computed from such a box is empty, the others stand.
+Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, const Dokumentzeile& z,
+                                   const std::array<bool, 10>& lesbar);
 // Box `feld` of the position dialog for the value z: a cost or the minutes with at least 2
 // decimals, a factor with at least 4, each with every decimal it has (empty for zero).
 QString positionsfeld_anzeige(const Dokumentzeile& z, int feld);

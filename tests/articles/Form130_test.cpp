@@ -1093,6 +1093,27 @@ TEST_P(Form130_Test, EinDeutscherPreisWirdGespeichertUndUebergeben) {
     EXPECT_FALSE(Uebergabemerker);
 }
 
+// "12a" in the gross price or in its discount: the material value computed from them shows
+// nothing, nor do the prices; numbers in their place bring them back.
+TEST_P(Form130_Test, KeinMaterialwertAusEinemAbgelehntenBruttopreis) {
+    anlegen({{"A", "alt", "", "10"}});
+    Form130 f;
+    f.show();
+    for (const int i : {60, 61}) {
+        SCOPED_TRACE(i);
+        zahl_tippen(f.text1(60), QStringLiteral("100"));
+        zahl_tippen(f.text1(61), QStringLiteral("10"));
+        ASSERT_EQ(zahl_lesen(f.text1(1)->text()), 90);
+        ASSERT_FALSE(f.Text4->text().trimmed().isEmpty());
+        zahl_tippen(f.text1(i), QStringLiteral("12a"));
+        EXPECT_EQ(f.text1(1)->text(), QString());
+        EXPECT_EQ(f.Text4->text().trimmed(), QString());
+        zahl_tippen(f.text1(i), i == 60 ? QStringLiteral("100") : QStringLiteral("10"));
+        EXPECT_EQ(zahl_lesen(f.text1(1)->text()), 90);
+        EXPECT_FALSE(f.Text4->text().trimmed().isEmpty());
+    }
+}
+
 // The long text keeps its line breaks (CR LF) through showing and storing.
 TEST_P(Form130_Test, DerLangtextBehaeltSeineZeilenenden) {
     anlegen({{"A"}});

@@ -1177,6 +1177,35 @@ int eingefuegt_bei(const Kalkulationsdokument& vorher, bool berechnet) {
 
 }  // namespace
 
+// "12a" in a cost or factor box of the panel: the figures computed from it show nothing (the
+// sales value of its kind, the price its costs give in the price box, the total), while the
+// other kinds' sales values stand; a number in its place brings them back.
+TEST_F(Eingabezeile_Test, KeineVorschauAusEinemAbgelehntenText) {
+    const auto gezeigt = [this](int art) { return f().Verkaufswert[static_cast<size_t>(art)]->text().trimmed(); };
+    for (int feld = 5; feld <= 14; ++feld) {
+        SCOPED_TRACE(feld);
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        zahl_tippen(box(2), QStringLiteral("2"));
+        for (int i = 5; i <= 14; ++i) zahl_tippen(box(i), i % 2 == 1 ? QStringLiteral("10") : QStringLiteral("1,2"));
+        const int art = (feld - 5) / 2;
+        ASSERT_FALSE(gezeigt(art).isEmpty());
+        ASSERT_FALSE(box(4)->text().trimmed().isEmpty());
+        ASSERT_FALSE(f().Text2->text().trimmed().isEmpty());
+        zahl_tippen(box(feld), QStringLiteral("12a"));
+        EXPECT_EQ(gezeigt(art), QString());
+        EXPECT_EQ(box(4)->text(), QString());
+        EXPECT_EQ(f().Text2->text().trimmed(), QString());
+        for (int andere = 0; andere < 5; ++andere)
+            if (andere != art) EXPECT_FALSE(gezeigt(andere).isEmpty()) << andere;
+        zahl_tippen(box(feld), feld % 2 == 1 ? QStringLiteral("10") : QStringLiteral("1,2"));
+        EXPECT_FALSE(gezeigt(art).isEmpty());
+        EXPECT_FALSE(box(4)->text().trimmed().isEmpty());
+        EXPECT_FALSE(f().Text2->text().trimmed().isEmpty());
+    }
+}
+
 // Seeded random sequences of clicks on the grid, box edits, hourly rates chosen, answers, marks
 // (a double click) and the commands "Hinzufüg.", "Ändern", "Einfügen", "Löschen", "Position
 // kopieren", the article pick and "neu berechnen", through the window. After every step: no

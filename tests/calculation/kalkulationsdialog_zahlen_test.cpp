@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,39 @@ TEST_F(Kalkulationsdialog_Zahlen, Positionsdialog) {
             EXPECT_FALSE(f.isVisible());
             EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, *erwartet);
         }
+}
+
+// "12a" in a box of the position dialog: every figure computed from it shows nothing (the sales
+// value of its kind, the sum of the costs where it is a cost, the sum of the sales values), the
+// others stand; the box's number in its place brings them back.
+TEST_F(Kalkulationsdialog_Zahlen, PositionsdialogZeigtKeineSummeEinesAbgelehntenTextes) {
+    Dokumentzeile z = position(2, 10, 1.2);
+    z.Lager = 3, z.Faktor_Lager = 1.1, z.Fremd = 4, z.Faktor_Fremd = 1, z.Maschinen = 5, z.Faktor_Maschinen = 1.5;
+    z.Lohn = 30, z.Faktor_Lohn = 1;
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), z});
+    dokument_berechnen();
+    Aktuelle_Zeile = 2;
+    Form103 f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    const std::array<QLineEdit*, 10> boxen = {f.Text14, f.Text17, f.Text24, f.Text27, f.Text19,
+                                              f.Text25, f.Text23, f.Text26, f.Text16, f.Text18};
+    const std::array<const char*, 5> verkaufswerte = {"Label35", "Label59", "Label60", "Label61", "Label36"};
+    const auto leer = [&f](const char* name) {
+        return f.findChild<QLabel*>(QLatin1String(name))->text().trimmed().isEmpty();
+    };
+    for (size_t feld = 0; feld < boxen.size(); ++feld) {
+        SCOPED_TRACE(feld);
+        const QString vorher = boxen[feld]->text();
+        zahl_tippen(boxen[feld], QStringLiteral("12a"));
+        for (size_t k = 0; k < verkaufswerte.size(); ++k) EXPECT_EQ(leer(verkaufswerte[k]), k == feld / 2) << k;
+        EXPECT_EQ(leer("Label31"), feld % 2 == 0);
+        EXPECT_TRUE(leer("Label32"));
+        zahl_tippen(boxen[feld], vorher);
+        for (const char* name : verkaufswerte) EXPECT_FALSE(leer(name)) << name;
+        EXPECT_FALSE(leer("Label31"));
+        EXPECT_FALSE(leer("Label32"));
+    }
 }
 
 TEST_F(Kalkulationsdialog_Zahlen, Uebersicht) {

@@ -147,6 +147,22 @@ TEST_F(Projektstammfenster, EinBetragUeberDerBreiteSeinesFeldesWirdAbgewiesen) {
     EXPECT_FALSE(hinweis->text().isEmpty());
 }
 
+// The sum of the five costs follows their boxes as they are typed, and shows nothing while one
+// of them holds "12a".
+TEST_F(Projektstammfenster, DieKostensummeFolgtDenBoxenUndZeigtNichtsBeiEinerAbgelehnten) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    for (int i = 7; i <= 11; ++i) zahl_tippen(feld(i), QString::number(i));
+    EXPECT_EQ(zahl_lesen(label("Label8")), 7 + 8 + 9 + 10 + 11);
+    for (int i = 7; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        zahl_tippen(feld(i), QStringLiteral("12a"));
+        EXPECT_EQ(label("Label8"), QString());
+        zahl_tippen(feld(i), QString::number(i));
+        EXPECT_EQ(zahl_lesen(label("Label8")), 7 + 8 + 9 + 10 + 11);
+    }
+}
+
 // Typed key by key, the name keeps its comma on screen, in the table, in the list and when
 // shown again; the amounts take a comma as their point.
 TEST_F(Projektstammfenster, DerNameBehaeltSeinKommaDieBetraegeNehmenEsAlsPunkt) {
