@@ -236,8 +236,9 @@ public:
         for (QWidget* w = box_->parentWidget(); w; w = w->parentWidget()) {
             if (QLayout* wurzel = w->layout())
                 for (auto [l, i] = halter(wurzel, teil); l; std::tie(l, i) = halter(wurzel, l)) {
-                    const int hoehe = hinweis->heightForWidth(std::min(breite, l->geometry().width()));
-                    if (raum_in(l, i, std::max(hoehe, hinweis->sizeHint().height()) + 2)) {
+                    breite_ = std::max(1, std::min(breite, l->geometry().width()));
+                    hoehe_ = std::max(hinweis->heightForWidth(breite_), hinweis->sizeHint().height());
+                    if (raum_in(l, i, hoehe_ + 2)) {
                         fenster_anpassen();
                         return true;
                     }
@@ -247,6 +248,27 @@ public:
             teil = w;
         }
         return false;
+    }
+
+    // The words' place in the room made, in the window, as near the box's left edge as the room
+    // lets them stand; none where no room was made.
+    std::optional<QRect> platz() const {
+        if (!layout_ || !fenster_ || !box_) return std::nullopt;
+        QRect band;
+        if (abstand_) {
+            band = abstand_->geometry();
+        } else if (formzeile_) {
+            band = formzeile_->geometry();
+        } else if (auto* gitter = qobject_cast<QGridLayout*>(layout_.data())) {
+            const QRect zeile = gitter->cellRect(gitterzeile_, 0);
+            band = QRect(gitter->geometry().left(), zeile.top() + belegt_, gitter->geometry().width(),
+                         zeile.height() - belegt_);
+        }
+        if (!band.isValid() || !layout_->parentWidget()) return std::nullopt;
+        band.moveTopLeft(layout_->parentWidget()->mapTo(fenster_, band.topLeft()));
+        const int breite = std::min(breite_, band.width());
+        const int links = std::clamp(box_->mapTo(fenster_, QPoint(0, 0)).x(), band.left(), band.right() + 1 - breite);
+        return QRect(links, band.top() + 1, breite, hoehe_);
     }
 
     // The layout as it was, and the window of the size it had where it grew by the room.
@@ -300,6 +322,7 @@ private:
                 item->setAlignment((item->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
                 belegt = std::max(belegt, item->sizeHint().height());
             }
+            belegt_ = belegt;
             gitter->setRowMinimumHeight(gitterzeile_, belegt + hoehe);
             gitter->invalidate();
         } else {
@@ -309,16 +332,19 @@ private:
         return true;
     }
 
-    // Lays the window out at once with the room, so that the words find it; a window of fixed
-    // size grows by it.
+    // Lays the window out at once with the room, so that the words find it; a window too low
+    // for it grows by it, one of fixed size too.
     void fenster_anpassen() {
         vorher_ = fenster_->size();
         fest_ = fenster_->minimumSize() == fenster_->maximumSize();
         QLayout* oben = fenster_->layout();
-        if (fest_ && oben) {
+        if (oben && fenster_->isWindow()) {
             const int hoehe = oben->hasHeightForWidth() ? oben->totalHeightForWidth(fenster_->width())
                                                         : oben->totalMinimumSize().height();
-            if (hoehe > fenster_->height()) fenster_->setFixedSize(fenster_->width(), hoehe);
+            if (hoehe > fenster_->height() && fest_)
+                fenster_->setFixedSize(fenster_->width(), hoehe);
+            else if (hoehe > fenster_->height())
+                fenster_->resize(fenster_->width(), std::min(hoehe, fenster_->maximumHeight()));
         }
         if (oben) oben->activate();
         auslegen(box_);
@@ -332,6 +358,11 @@ private:
     QVBoxLayout* formzeile_ = nullptr;
     int gitterzeile_ = -1;
     int alte_hoehe_ = 0;
+    // The height of the grid row's widgets, above the room.
+    int belegt_ = 0;
+    // The words' width and height in the room.
+    int breite_ = 0;
+    int hoehe_ = 0;
     std::vector<std::pair<QLayoutItem*, Qt::Alignment>> ausrichtungen_;
     bool fest_ = false;
     QSize vorher_, nachher_;
@@ -364,7 +395,16 @@ void hinweis_legen(QLineEdit* box, QLabel* l) {
     std::optional<QRect> platz = freier_hinweisplatz(box, l, true);
     if (!platz && !raum) {
         raum = new Hinweisraum(l, box);
-        if (raum->machen(l, std::clamp(std::max(box->width(), 480), 1, std::max(1, fenster->width() - 8))))
+        raum->machen(l, std::clamp(std::max(box->width(), 480), 1, std::max(1, fenster->width() - 8)));
+    }
+    if (!platz && raum) {
+        // In the room made, where it covers nothing.
+        const std::vector<QRect> belegt = belegte_plaetze(fenster, l, box);
+        const std::optional<QRect> im_raum = raum->platz();
+        if (im_raum && fenster->rect().contains(*im_raum) &&
+            std::none_of(belegt.begin(), belegt.end(), [&im_raum](const QRect& r) { return r.intersects(*im_raum); }))
+            platz = im_raum;
+        else
             platz = freier_hinweisplatz(box, l, true);
     }
     if (!platz) platz = freier_hinweisplatz(box, l, false);

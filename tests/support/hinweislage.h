@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 // Whether the widget only holds others (a page, a frame, a group of pages, the window): a plain
 // widget of one of those kinds that holds a visible widget. Every other widget shows something
 // of its own that words laid over it would hide.
@@ -25,6 +27,18 @@ inline bool haelt_nur(const QWidget* w) {
 // The widget's place in the window.
 inline QRect hinweislage_platz(const QWidget* w, const QWidget* fenster) {
     return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size());
+}
+
+// The words stand beside the box: the gap between them is at most a few pixels.
+inline ::testing::AssertionResult hinweis_neben(const QLabel* hinweis, const QWidget* box) {
+    const QWidget* fenster = hinweis->parentWidget();
+    const QRect platz = hinweislage_platz(hinweis, fenster), feld = hinweislage_platz(box, fenster);
+    const int dx = std::max({0, feld.left() - platz.right(), platz.left() - feld.right()});
+    const int dy = std::max({0, feld.top() - platz.bottom(), platz.top() - feld.bottom()});
+    if (dx <= 8 && dy <= 8) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the words at " << platz.x() << "," << platz.y() << " " << platz.width()
+                                         << "x" << platz.height() << " stand " << dx << "," << dy
+                                         << " pixels from the box at " << feld.x() << "," << feld.y();
 }
 
 // The words lie whole inside the window and over no visible widget of it that shows something

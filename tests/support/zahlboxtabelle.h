@@ -191,6 +191,7 @@ inline void zahlhinweise_decken_nichts(QWidget* fenster, const std::function<voi
         if (hinweis) {
             EXPECT_EQ(hinweis->text(), keine_zahl_grund());
             EXPECT_TRUE(hinweis_ganz(hinweis->parentWidget(), hinweis));
+            EXPECT_TRUE(hinweis_neben(hinweis, box));
         } else {
             ADD_FAILURE() << "no words beside the box";
         }
