@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kalkulation {
 
 namespace {
@@ -155,6 +157,10 @@ std::array<QLineEdit*, 10> Form103::felder() const {
 
 void Form103::feld_geaendert(int feld) {
     if (lade_) return;
+    // Why the line could not be stored was said for the value as it was.
+    if (QLineEdit* vorher = std::exchange(zeilengrund_, nullptr);
+        vorher && vorher != felder()[static_cast<size_t>(feld)])
+        grundlage::zahlgrund_zeigen(vorher, {});
     // A box gives its number while it holds one it takes; else the value keeps the last, and
     // the figures computed from the box show nothing.
     QLineEdit* box = felder()[static_cast<size_t>(feld)];
@@ -177,8 +183,16 @@ void Form103::uebernehmen() {
     }
     const auto alle = felder();
     if (!zahlboxen_pruefen(alle, QStringLiteral("die Zeile wird nicht gespeichert ..."), QStringLiteral("OK"))) return;
-    if (const std::optional<QString> grund = position_pruefen(Dokument, Zeile, wert_)) {
-        statuszeile_setzen(*grund, QStringLiteral("OK"));
+    // A line the value makes one a line cannot hold: the words beside the cost or factor that
+    // makes it so, and in the status line.
+    if (const std::optional<Eingabefehler> fehler = position_pruefen(Dokument, Zeile, wert_)) {
+        if (fehler->feld == Eingabefehler::Feld::Kosten) {
+            QLineEdit* box = alle[static_cast<size_t>(fehler->kostenfeld)];
+            grundlage::zahlgrund_zeigen(box, fehler->grund);
+            box->setFocus();
+            zeilengrund_ = box;
+        }
+        statuszeile_setzen(fehler->grund, QStringLiteral("OK"));
         return;
     }
     // The line takes the costs as the dialog shows them and the unit price they give; the

@@ -87,6 +87,8 @@ void Form73::eingabe_regeln_verbinden() {
 void Form73::feld_geaendert(int feld) {
     if (lade_) return;
     bearbeitet_ = true;
+    // Why the line could not be stored was said for the line as it was.
+    if (QLineEdit* box = std::exchange(zeilengrund_, nullptr)) grundlage::zahlgrund_zeigen(box, {});
     Dokumentzeile& z = wert_.zeile;
     // Only a change of the costs, factors or rate proposes a price anew in an emptied price box.
     bool kosten = false;
@@ -371,8 +373,17 @@ bool Form73::eingabe_speicherbar(const Eingabezeile& e, const QString& befehl) {
             return false;
         }
     }
-    if (const std::optional<QString> grund = eingabe_pruefen(Dokument, e)) {
-        begruendung_zeigen(*grund, befehl);
+    // A line a line cannot hold (its quantity, price or total beyond): the words beside the box
+    // that makes it so, and in the status line.
+    if (const std::optional<Eingabefehler> fehler = eingabefehler(Dokument, e)) {
+        QLineEdit* box = fehler->feld == Eingabefehler::Feld::Menge ? Text1[2]
+                         : fehler->feld == Eingabefehler::Feld::Preis
+                             ? Text1[4]
+                             : Text1[static_cast<size_t>(5 + fehler->kostenfeld)];
+        grundlage::zahlgrund_zeigen(box, fehler->grund);
+        box->setFocus();
+        zeilengrund_ = box;
+        begruendung_zeigen(fehler->grund, befehl);
         return false;
     }
     return true;

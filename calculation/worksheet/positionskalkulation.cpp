@@ -69,10 +69,10 @@ bool position_zeile(int n) { return n >= 1 && n <= ZEILEN_HOECHSTZAHL; }
 
 }  // namespace
 
-std::optional<QString> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
+std::optional<Eingabefehler> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {
     if (!position_zeile(n)) return std::nullopt;
-    const Dokumentzeile z = position_mit_wert(d, n, wert);
-    return eingabe_pruefen(d, Eingabezeile{z, Preisherkunft::Gespeichert});
+    // The line's price is that of its costs: what makes it one a line cannot hold is a cost.
+    return eingabefehler(d, Eingabezeile{position_mit_wert(d, n, wert), Preisherkunft::Kosten});
 }
 
 bool position_uebernehmen(Kalkulationsdokument& d, int n, const Dokumentzeile& wert) {

@@ -1146,6 +1146,7 @@ TEST_F(Eingabezeile_Test, DerHinweisStehtGanzUndDieSummeBleibtLeer) {
             EXPECT_EQ(hinweis->text(), keine_zahl_grund());
             EXPECT_TRUE(hinweis_ganz(&f(), hinweis))
                 << hinweis->geometry().y() << "+" << hinweis->height() << " in " << f().height();
+            EXPECT_TRUE(hinweis_neben(hinweis, box(feld)));
             EXPECT_EQ(f().Text2->text().trimmed(), QString());
             zahl_tippen(box(feld), QStringLiteral("1"));
         }
@@ -1176,6 +1177,39 @@ int eingefuegt_bei(const Kalkulationsdokument& vorher, bool berechnet) {
 }
 
 }  // namespace
+
+// A line whose total a line cannot hold (the largest price or material with the quantity 2):
+// "Hinzufüg." adds nothing and says why in words beside the box that makes it so (the price
+// box, or the material box for a price its costs give), over nothing else; the next edit takes
+// the words back, and a quantity the line holds is added.
+TEST_F(Eingabezeile_Test, EineSummeOhnePlatzWirdNebenIhrerBoxAbgelehnt) {
+    for (const int feld : {4, 5}) {
+        SCOPED_TRACE(feld);
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        zahl_tippen(box(2), QStringLiteral("2"));
+        zahl_tippen(box(feld), QStringLiteral("99.999.999,99"));
+        if (feld == 5) zahl_tippen(box(6), QStringLiteral("1"));
+        meldungen_.antworten_verwerfen();
+        meldungen_.antworten({ANTWORT_NEIN});
+        knopf("command2");
+        QApplication::processEvents();
+        EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+        const auto* hinweis = f().findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_EQ(
+            hinweis->text(),
+            QStringLiteral("Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ..."));
+        EXPECT_TRUE(hinweis_neben(hinweis, box(feld)));
+        EXPECT_TRUE(hinweis_ganz(&f(), hinweis));
+        zahl_tippen(box(2), QStringLiteral("1"));
+        EXPECT_FALSE(hinweis->isVisible());
+        knopf("command2");
+        EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    }
+}
 
 // "12a" in a cost or factor box of the panel: the figures computed from it show nothing (the
 // sales value of its kind, the price its costs give in the price box, the total), while the

@@ -3,6 +3,7 @@
 // typed key by key reads as the same text pasted, the same number or the same refusal; a refusal
 // is said in words in the dialog, and its command takes nothing; what the position dialog stores
 // is the number its box showed.
+#include "hinweislage.h"
 #include "kalkulationstest.h"
 #include "zahlboxtest.h"
 #include "zahlfaelle.h"
@@ -15,6 +16,7 @@
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +115,37 @@ TEST_F(Kalkulationsdialog_Zahlen, PositionsdialogZeigtKeineSummeEinesAbgelehnten
         EXPECT_FALSE(leer("Label31"));
         EXPECT_FALSE(leer("Label32"));
     }
+}
+
+// The largest material a box takes in a line of quantity 2, whose total no line holds: OK stores
+// nothing and says why in words beside the material box, over nothing else; the next edit takes
+// the words back.
+TEST_F(Kalkulationsdialog_Zahlen, EineSummeOhnePlatzWirdNebenDemMaterialAbgelehnt) {
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), position(2, 10, 1)});
+    dokument_berechnen();
+    const Dokumentzeile vorher = Dokument.zeile(2);
+    Aktuelle_Zeile = 2;
+    Form103 f;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    zahl_tippen(f.Text14, QStringLiteral("99.999.999,99"));
+    f.befehl1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Dokument.zeile(2), vorher);
+    const auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(
+        hinweis->text(),
+        QStringLiteral("Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ..."));
+    EXPECT_TRUE(hinweis_neben(hinweis, f.Text14));
+    EXPECT_TRUE(hinweis_ganz(&f, hinweis));
+    zahl_tippen(f.Text17, QStringLiteral("0,4"));
+    EXPECT_FALSE(hinweis->isVisible());
+    f.befehl1->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Material, 99999999.99);
 }
 
 TEST_F(Kalkulationsdialog_Zahlen, Uebersicht) {
