@@ -46,6 +46,16 @@ protected:
         z.Titel = 1;
         return z;
     }
+    // The position dialog shown over the position z, line 2 of a document under a title head.
+    static std::unique_ptr<Form103> positionsdialog(const Dokumentzeile& z) {
+        dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), z});
+        dokument_berechnen();
+        Aktuelle_Zeile = 2;
+        auto f = std::make_unique<Form103>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        return f;
+    }
 };
 
 }  // namespace
@@ -64,13 +74,9 @@ TEST_F(Kalkulationsdialog_Zahlen, Positionsdialog) {
     for (const Zahlfall& fall : zahlfaelle())
         for (const Zahlweg weg : {Zahlweg::getippt, Zahlweg::eingefuegt}) {
             SCOPED_TRACE(std::string("\"") + fall.text + "\" " + zahlweg_name(weg));
-            dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), titelposition()});
-            dokument_berechnen();
+            const std::unique_ptr<Form103> dialog = positionsdialog(titelposition());
+            Form103& f = *dialog;
             const Dokumentzeile vorher = Dokument.zeile(2);
-            Aktuelle_Zeile = 2;
-            Form103 f;
-            f.setAttribute(Qt::WA_DeleteOnClose, false);
-            f.show();
             zahl_geben(f.Text17, QString::fromUtf8(fall.text), weg);
             f.befehl1->click();
             const std::optional<double> erwartet = zahlfall_erwartet(fall, 4, BETRAG_HOECHSTENS, true);
@@ -91,12 +97,8 @@ TEST_F(Kalkulationsdialog_Zahlen, PositionsdialogZeigtKeineSummeEinesAbgelehnten
     Dokumentzeile z = position(2, 10, 1.2);
     z.Lager = 3, z.Faktor_Lager = 1.1, z.Fremd = 4, z.Faktor_Fremd = 1, z.Maschinen = 5, z.Faktor_Maschinen = 1.5;
     z.Lohn = 30, z.Faktor_Lohn = 1;
-    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), z});
-    dokument_berechnen();
-    Aktuelle_Zeile = 2;
-    Form103 f;
-    f.setAttribute(Qt::WA_DeleteOnClose, false);
-    f.show();
+    const std::unique_ptr<Form103> dialog = positionsdialog(z);
+    Form103& f = *dialog;
     const std::array<QLineEdit*, 10> boxen = {f.Text14, f.Text17, f.Text24, f.Text27, f.Text19,
                                               f.Text25, f.Text23, f.Text26, f.Text16, f.Text18};
     const std::array<const char*, 5> verkaufswerte = {"Label35", "Label59", "Label60", "Label61", "Label36"};
@@ -121,13 +123,9 @@ TEST_F(Kalkulationsdialog_Zahlen, PositionsdialogZeigtKeineSummeEinesAbgelehnten
 // nothing and says why in words beside the material box, over nothing else; the next edit takes
 // the words back.
 TEST_F(Kalkulationsdialog_Zahlen, EineSummeOhnePlatzWirdNebenDemMaterialAbgelehnt) {
-    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), position(2, 10, 1)});
-    dokument_berechnen();
+    const std::unique_ptr<Form103> dialog = positionsdialog(position(2, 10, 1));
+    Form103& f = *dialog;
     const Dokumentzeile vorher = Dokument.zeile(2);
-    Aktuelle_Zeile = 2;
-    Form103 f;
-    f.setAttribute(Qt::WA_DeleteOnClose, false);
-    f.show();
     zahl_tippen(f.Text14, QStringLiteral("99.999.999,99"));
     f.befehl1->click();
     QApplication::processEvents();
