@@ -37,7 +37,7 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
     Text1->setObjectName(QStringLiteral("Text1"));
     haupt->addWidget(Text1);
     // A set keeps a quantity with the decimals its grid shows.
-    Text1->setValidator(new grundlage::Zahlpruefung([] { return mengenregel(4); }, Text1));
+    grundlage::zahlbox_einrichten(Text1, [] { return mengenregel(4); });
     Zahlhinweis = new QLabel(this);
     Zahlhinweis->setObjectName(QStringLiteral("Zahlhinweis"));
     Zahlhinweis->setWordWrap(true);
@@ -47,7 +47,6 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
     // The room the window kept when the words went stays below them: the button and the box
     // stay where they are as the words come and go.
     haupt->addStretch(1);
-    grundlage::zahlhinweis_anbinden(Text1);
     connect(Befehl1, &QPushButton::clicked, this, &Form137::bestaetigen);
     grundlage::fenster_positionieren(this, 0, 0);
     // Typing replaces the proposed 1.

@@ -160,6 +160,7 @@ Form139::Form139(QWidget* eltern)
         grundlage::zahlbox_einrichten(Text5[k], artikel_zahlregel);
         Label18[k] = new QLabel(SSPanel2);
         merke(Label18[k], QStringLiteral("Label18(%1)").arg(k));
+        connect(Text5[k], &QLineEdit::textChanged, this, [this, k] { verkaufswert_zeigen(k); });
         for (QLabel* l : {Label15[k], Label18[k]}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         p->addWidget(Kosten_Art[k], 3 + k, 0);
         p->addWidget(Label15[k], 3 + k, 1);
@@ -343,10 +344,15 @@ void Form139::jumbozeile_anzeigen(int gitter, int zeile) {
         const bool zeigen = p.gefunden && (p.zeile.art == JUMBO_ART_ARTIKEL || k == 4);
         Label15[k]->setText(zeigen ? jumbo_p(p.wert[k], 2) : QString());
         Text5[k]->setText(jumbo_p(p.faktor[k], 4));
-        Label18[k]->setText(jumbo_p(zahl_lesen(Label15[k]->text()) * zahl_lesen(Text5[k]->text()), 2));
+        verkaufswert_zeigen(k);
     }
     Label24->setText(trimmen(p.zeile.kurztext));
     Text6->setText(trimmen(p.zeile.anzahl));
+}
+
+void Form139::verkaufswert_zeigen(int k) {
+    const Zahlbefund faktor = grundlage::zahlbox_lesen(Text5[k]);
+    Label18[k]->setText(faktor.genommen() ? jumbo_p(zahl_lesen(Label15[k]->text()) * faktor.wert, 2) : QString());
 }
 
 void Form139::jumbozeile_speichern() {

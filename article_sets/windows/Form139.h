@@ -54,6 +54,9 @@ private:
     void posten_leeren();
     void posten_hinzufuegen(int art);
     void zelle(int gitter, int zeile, int spalte, const QString& text);
+    // The sales value of cost kind k: its value times the factor its box holds, nothing while
+    // the box holds no number.
+    void verkaufswert_zeigen(int k);
 
     Jumboauflistung auflistung_;
     // The row number of each listed item, by grid row - 1.

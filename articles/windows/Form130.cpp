@@ -127,7 +127,9 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
             QWidget* w = steuer_.value(f.steuerelement);
             QLineEdit* e = qobject_cast<QLineEdit*>(w);
             if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) e = c->lineEdit();
-            if (e && breite > 0) e->setMaxLength(breite);
+            // A number input keeps no count of characters: its rule bounds the number, and the
+            // plain form it stores fits the column.
+            if (e && breite > 0 && !grundlage::ist_zahlbox(e)) e->setMaxLength(breite);
         }
     }
     if (!rs_ || rs_->anzahl() == 0) {
@@ -190,9 +192,11 @@ void Form130::preise_berechnen() {
     Artikeleingaben e;
     for (int i = 1; i <= 10; ++i) e.insert(QStringLiteral("Text1(%1)").arg(i), text1_[i]->text());
     const Artikelpreis p = artikelpreis_rechnen(rechenwerte(e), MWST_1);
-    // A value or factor that holds no number gives no prices: they stay empty.
+    // A value or factor that holds no number gives no prices: they stay empty; so does a gross
+    // price or its discount, from which the material value comes.
     bool lesbar = true;
-    for (int i = 1; i <= 10; ++i) lesbar = lesbar && grundlage::zahlbox_lesen(text1_[i]).genommen();
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60, 61})
+        lesbar = lesbar && grundlage::zahlbox_lesen(text1_[i]).genommen();
     for (int i = 0; i < 5; ++i) zw_summe[i]->setText(lesbar ? betrag_formatieren(p.vk[i], 0, 0, -1, 2) : QString());
     Text4->setText(lesbar ? betrag_formatieren(p.summe, 1, -1, -1, 2) : QString());
     Label8->setText(lesbar ? betrag_formatieren(p.brutto, 0, 0, -1, 2) : QString());

@@ -62,10 +62,15 @@ void Form130::aufbauen() {
             geaendert = true;
             if (i == 0) schluessel_geaendert = true;
             if (i == 60 || i == 61) {
+                // The material value follows the gross price and its discount; while either
+                // holds no number it shows nothing.
                 const Artikeleingaben w = rechenwerte({{QStringLiteral("Text1(60)"), text1_[60]->text()},
                                                        {QStringLiteral("Text1(61)"), text1_[61]->text()}});
-                text1_[1]->setText(materialwert_aus_brutto(w.value(QStringLiteral("Text1(60)")),
-                                                           w.value(QStringLiteral("Text1(61)"))));
+                const bool lesbar =
+                    grundlage::zahlbox_lesen(text1_[60]).genommen() && grundlage::zahlbox_lesen(text1_[61]).genommen();
+                text1_[1]->setText(lesbar ? materialwert_aus_brutto(w.value(QStringLiteral("Text1(60)")),
+                                                                    w.value(QStringLiteral("Text1(61)")))
+                                          : QString());
             }
         });
         connect(e, &QLineEdit::textChanged, this, [this, i] {
@@ -221,6 +226,8 @@ void Form130::aufbauen() {
         seite[i] = new QWidget(seiten);
         merke(seite[i], QStringLiteral("Pic_Kenn(%1)").arg(i));
         seiten->addWidget(seite[i]);
+        // A number input that refuses its text shows its page first.
+        grundlage::seite_anmelden(seite[i], Outline1, i);
     }
     auto kasten = [&](const char* name, QWidget* eltern) {
         auto* e = new QLineEdit(eltern);

@@ -88,7 +88,7 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
         auto* box = new QLineEdit(Panel3D1);
         box->setObjectName(QString::fromLatin1(reihen[k][1]));
         box->installEventFilter(this);
-        box->setValidator(kostenpruefung([this, k] { return faktoren_[k].stellen(); }, box));
+        kostenpruefung_setzen(box, [this, k] { return faktoren_[k].stellen(); });
         pruefgrund_melden(box, QStringLiteral("Berechnen"));
         connect(box, &QLineEdit::textChanged, this, [this, k, box] {
             if (!lade_) faktor_lesen(box, faktoren_[k].wert);

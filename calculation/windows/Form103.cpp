@@ -8,6 +8,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kalkulation {
 
@@ -83,7 +86,7 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
             b->setObjectName(QString::fromLatin1(boxnamen[k][static_cast<size_t>(j)]));
             zahlfeld_anbinden(b);
             const size_t feld = k * 2 + static_cast<size_t>(j);
-            b->setValidator(kostenpruefung([this, feld] { return stellen_[feld]; }, b));
+            kostenpruefung_setzen(b, [this, feld] { return stellen_[feld]; });
             pruefgrund_melden(b, QStringLiteral("Kosten"));
             connect(b, &QLineEdit::textChanged, this, [this, feld] { feld_geaendert(static_cast<int>(feld)); });
             boxen[feld] = b;
@@ -154,15 +157,22 @@ std::array<QLineEdit*, 10> Form103::felder() const {
 
 void Form103::feld_geaendert(int feld) {
     if (lade_) return;
-    // A box gives its number while it holds one it takes; else the value keeps the last.
+    // Why the line could not be stored was said for the value as it was.
+    if (QLineEdit* vorher = std::exchange(zeilengrund_, nullptr);
+        vorher && vorher != felder()[static_cast<size_t>(feld)])
+        grundlage::zahlgrund_zeigen(vorher, {});
+    // A box gives its number while it holds one it takes; else the value keeps the last, and
+    // the figures computed from the box show nothing.
     QLineEdit* box = felder()[static_cast<size_t>(feld)];
-    if (!box->hasAcceptableInput()) return;
-    wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = zahl_lesen(box->text());
+    if (box->hasAcceptableInput()) wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = zahl_lesen(box->text());
     ableitungen_zeigen();
 }
 
 void Form103::ableitungen_zeigen() {
-    for (const auto& [name, text] : positionskosten_texte(Dokument, wert_))
+    std::array<bool, 10> lesbar{};
+    const auto alle = felder();
+    for (size_t i = 0; i < alle.size(); ++i) lesbar[i] = grundlage::zahlbox_lesen(alle[i]).genommen();
+    for (const auto& [name, text] : positionskosten_texte(Dokument, wert_, lesbar))
         if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
 }
 
@@ -173,8 +183,16 @@ void Form103::uebernehmen() {
     }
     const auto alle = felder();
     if (!zahlboxen_pruefen(alle, QStringLiteral("die Zeile wird nicht gespeichert ..."), QStringLiteral("OK"))) return;
-    if (const std::optional<QString> grund = position_pruefen(Dokument, Zeile, wert_)) {
-        statuszeile_setzen(*grund, QStringLiteral("OK"));
+    // A line the value makes one a line cannot hold: the words beside the cost or factor that
+    // makes it so, and in the status line.
+    if (const std::optional<Eingabefehler> fehler = position_pruefen(Dokument, Zeile, wert_)) {
+        if (fehler->feld == Eingabefehler::Feld::Kosten) {
+            QLineEdit* box = alle[static_cast<size_t>(fehler->kostenfeld)];
+            grundlage::zahlgrund_zeigen(box, fehler->grund);
+            box->setFocus();
+            zeilengrund_ = box;
+        }
+        statuszeile_setzen(fehler->grund, QStringLiteral("OK"));
         return;
     }
     // The line takes the costs as the dialog shows them and the unit price they give; the

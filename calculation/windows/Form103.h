@@ -7,6 +7,7 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 
@@ -51,6 +52,9 @@ private:
     // The decimals each box takes: 4, or every one of the value it was filled with.
     std::array<int, 10> stellen_{};
     bool lade_ = false;
+    // The box beside which OK said why the line cannot be stored: the words go with the next
+    // edit of a box.
+    QPointer<QLineEdit> zeilengrund_;
 };
 
 // Prices the worksheet's current line in the dialog (nothing when there is none); the dialog

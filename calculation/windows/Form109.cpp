@@ -109,7 +109,7 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
         Text[k] = new QLineEdit(this);
         Text[k]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         zahlfeld_anbinden(Text[k]);
-        Text[k]->setValidator(kostenpruefung([this, k] { return eingabe_.faktoren[k].stellen(); }, Text[k]));
+        kostenpruefung_setzen(Text[k], [this, k] { return eingabe_.faktoren[k].stellen(); });
         pruefgrund_melden(Text[k], QStringLiteral("Ändern"));
         connect(Text[k], &QLineEdit::textChanged, this, [this, k] {
             if (!lade_) faktor_lesen(Text[k], eingabe_.faktoren[k].wert);

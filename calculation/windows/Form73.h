@@ -283,6 +283,9 @@ private:
     std::optional<Dokumentzeile> kopierte_zeile_;
     // The control the mouse was over when a command said why it could not act.
     QPointer<QObject> begruendung_ort_;
+    // The box beside which a command said why the line cannot be stored (its total or price
+    // beyond what a line holds): the words go with the next edit of the panel.
+    QPointer<QLineEdit> zeilengrund_;
     QHash<QString, QAction*> punkte_;
     std::function<void()> startmenue_zeigen_;
 };

@@ -38,6 +38,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "platform/eingabebox.h"
 #include "platform/hilfe.h"
@@ -377,21 +378,19 @@ void Form73::aufbauen() {
     Text1_3->setFont(QFont(QStringLiteral("Courier New"), 9));
     Text1_3->setTabChangesFocus(true);
     Text1_3->setFixedHeight(41);
-    Text1[2]->setMaxLength(16);
-    Text1[4]->setMaxLength(16);
     // Every number box takes only what a line stores as shown: a quantity or price no more
     // decimals than the grid and the printout show, nothing larger than a total holds to the
     // cent, one number and nothing else.
     mengenpruefung_setzen(Text1[2], [this] { return mengenstellen(); });
-    Text1[4]->setValidator(
-        new Zahlenpruefung([] { return 2; }, BETRAG_HOECHSTENS, true,
-                           [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); },
-                           betragsgrenze_text(), Text1[4]));
-    for (int i = 5; i <= 14; ++i)
-        Text1[i]->setValidator(kostenpruefung([this, i] { return kostenstellen(i); }, Text1[i]));
+    grundlage::zahlpruefung_setzen(
+        Text1[4], new Zahlenpruefung([] { return 2; }, BETRAG_HOECHSTENS, true,
+                                     [] { return QStringLiteral("Preise haben höchstens 2 Nachkommastellen ..."); },
+                                     betragsgrenze_text(), Text1[4]));
+    for (int i = 5; i <= 14; ++i) kostenpruefung_setzen(Text1[i], [this, i] { return kostenstellen(i); });
     const QString titelgrenze = QStringLiteral("Der Titel ist eine ganze Zahl von 0 bis 999 ...");
-    Text1[0]->setValidator(new Zahlenpruefung([] { return 0; }, TITEL_LETZTER, false,
-                                              [titelgrenze] { return titelgrenze; }, titelgrenze, Text1[0]));
+    grundlage::zahlpruefung_setzen(
+        Text1[0], new Zahlenpruefung([] { return 0; }, TITEL_LETZTER, false, [titelgrenze] { return titelgrenze; },
+                                     titelgrenze, Text1[0]));
     Text1[15]->setMaxLength(ARTIKELNUMMER_LAENGE);
     // The total is quantity × unit price, shown as computed; it is not typed.
     Text2 = new QLineEdit(Frame3D2);

@@ -87,6 +87,8 @@ void Form73::eingabe_regeln_verbinden() {
 void Form73::feld_geaendert(int feld) {
     if (lade_) return;
     bearbeitet_ = true;
+    // Why the line could not be stored was said for the line as it was.
+    if (QLineEdit* box = std::exchange(zeilengrund_, nullptr)) grundlage::zahlgrund_zeigen(box, {});
     Dokumentzeile& z = wert_.zeile;
     // Only a change of the costs, factors or rate proposes a price anew in an emptied price box.
     bool kosten = false;
@@ -167,24 +169,29 @@ void Form73::ableitungen_zeigen(bool ep_feld) {
     const bool vorher = std::exchange(lade_, true);
     const Dokumentzeile& z = wert_.zeile;
     const double satz = Dokument.stundensatz(z);
+    // A figure computed from a box that holds no number its check takes shows nothing: a kind's
+    // sales value from its cost and factor, the price of the costs from every cost and factor,
+    // the total from the quantity and the price.
+    const auto lesbar = [this](int von, int bis) {
+        for (int i = von; i <= bis; ++i)
+            if (const QLineEdit* b = Text1[static_cast<size_t>(i)]; b && !grundlage::zahlbox_lesen(b).genommen())
+                return false;
+        return true;
+    };
     for (int i = 0; i < 5; ++i)
         Verkaufswert[static_cast<size_t>(i)]->setText(
-            verkaufswert_text(i, kostenwert(z, 5 + 2 * i), kostenwert(z, 6 + 2 * i), satz));
+            lesbar(5 + 2 * i, 6 + 2 * i)
+                ? verkaufswert_text(i, kostenwert(z, 5 + 2 * i), kostenwert(z, 6 + 2 * i), satz)
+                : QString());
     // The price the engine gives the line's values stands in the price box while none is typed.
     const double preis = eingabepreis(Dokument, wert_);
     if (ep_feld && wert_.preis == Preisherkunft::Kosten)
-        Text1[4]->setText(betrag_formatieren(preis, 1, 0, 0, preis_dezimalen()));
+        Text1[4]->setText(lesbar(5, 14) ? betrag_formatieren(preis, 1, 0, 0, preis_dezimalen()) : QString());
     // The total as the line gets it: quantity × unit price (the line's own while it is unchanged).
     double gp = z.GP;
     if (gebunden_ == 0 || bearbeitet_)
         gp = z.Zeilenart == ZA_TEXT || z.Zeilenart == ZA_POSITION ? gesamtpreis(z.Menge, preis) : z.GP;
-    // A quantity, price or cost box that holds no number its check takes gives no total: the
-    // preview stays empty.
-    bool lesbar = true;
-    for (int i = 2; i <= 14; ++i)
-        if (const QLineEdit* b = Text1[static_cast<size_t>(i)])
-            lesbar = lesbar && grundlage::zahlbox_lesen(b).genommen();
-    Text2->setText(lesbar ? positionsfeld_text(gp, preis_dezimalen()) : QString());
+    Text2->setText(lesbar(2, 14) ? positionsfeld_text(gp, preis_dezimalen()) : QString());
     lade_ = vorher;
 }
 
@@ -366,8 +373,17 @@ bool Form73::eingabe_speicherbar(const Eingabezeile& e, const QString& befehl) {
             return false;
         }
     }
-    if (const std::optional<QString> grund = eingabe_pruefen(Dokument, e)) {
-        begruendung_zeigen(*grund, befehl);
+    // A line a line cannot hold (its quantity, price or total beyond): the words beside the box
+    // that makes it so, and in the status line.
+    if (const std::optional<Eingabefehler> fehler = eingabefehler(Dokument, e)) {
+        QLineEdit* box = fehler->feld == Eingabefehler::Feld::Menge ? Text1[2]
+                         : fehler->feld == Eingabefehler::Feld::Preis
+                             ? Text1[4]
+                             : Text1[static_cast<size_t>(5 + fehler->kostenfeld)];
+        grundlage::zahlgrund_zeigen(box, fehler->grund);
+        box->setFocus();
+        zeilengrund_ = box;
+        begruendung_zeigen(fehler->grund, befehl);
         return false;
     }
     return true;

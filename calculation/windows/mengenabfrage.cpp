@@ -20,7 +20,6 @@ namespace {
 class Mengenabfrage final : public jumbo::Form137 {
 public:
     Mengenabfrage() {
-        Text1->setMaxLength(16);
         mengenpruefung_setzen(Text1, [] { return mengen_dezimalen(); });
     }
 

@@ -21,18 +21,17 @@ Zahlenpruefung::Zahlenpruefung(std::function<int()> stellen, double grenze, bool
           },
           eltern) {}
 
-QValidator* kostenpruefung(std::function<int()> stellen, QObject* eltern) {
+void kostenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen) {
     auto texte = [stellen] {
         return QStringLiteral("Kosten und Faktoren haben höchstens %1 Nachkommastellen ...").arg(stellen());
     };
-    return new Zahlenpruefung(stellen, BETRAG_HOECHSTENS, true, texte, betragsgrenze_text(), eltern);
+    grundlage::zahlpruefung_setzen(
+        feld, new Zahlenpruefung(stellen, BETRAG_HOECHSTENS, true, texte, betragsgrenze_text(), feld));
 }
 
 void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen) {
-    const QValidator* vorher = feld->validator();
-    feld->setValidator(
-        new grundlage::Zahlpruefung([stellen = std::move(stellen)] { return mengenregel(stellen()); }, feld));
-    if (vorher && vorher->parent() == feld) delete vorher;
+    grundlage::zahlpruefung_setzen(
+        feld, new grundlage::Zahlpruefung([stellen = std::move(stellen)] { return mengenregel(stellen()); }, feld));
 }
 
 QString betragsgrenze_text() { return QStringLiteral("Beträge sind höchstens 99.999.999,99 ..."); }

@@ -30,10 +30,11 @@ public:
 // A quantity box (the panel's and the pick's quantity prompt) checked as a quantity: the
 // decimals that `stellen` gives, at most 9.999.999,9999, a minus sign allowed.
 void mengenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen);
-// The check of a cost or factor box, as the worksheet's edit panel has it: a number with at
-// most stellen() decimals, no larger than a line holds to the cent; a German number is taken
-// as such.
-QValidator* kostenpruefung(std::function<int()> stellen, QObject* eltern);
+// A cost or factor box checked as the worksheet's edit panel checks one: a number with at most
+// stellen() decimals, no larger than a line holds to the cent; a German number is taken as such.
+void kostenpruefung_setzen(QLineEdit* feld, std::function<int()> stellen);
+// Each of these sets its check as every number box's is set (grundlage::zahlpruefung_setzen):
+// the box keeps no limit of characters.
 // What a line's amounts are at most, as a number box says it.
 QString betragsgrenze_text();
 // While the user types, a text that no further key makes a number the box takes is said in

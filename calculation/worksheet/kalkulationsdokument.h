@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -103,6 +104,17 @@ struct Dokumentzeile {
 
     bool operator==(const Dokumentzeile&) const = default;
 };
+
+// The ten costs and factors of a line in the order the position dialog and the edit panel show
+// them: material, storage, bought-in, machines, labour minutes, each cost followed by its factor.
+inline constexpr std::array<double Dokumentzeile::*, 10> Positionskostenfelder = {
+    &Dokumentzeile::Material,  &Dokumentzeile::Faktor_Material,
+    &Dokumentzeile::Lager,     &Dokumentzeile::Faktor_Lager,
+    &Dokumentzeile::Fremd,     &Dokumentzeile::Faktor_Fremd,
+    &Dokumentzeile::Maschinen, &Dokumentzeile::Faktor_Maschinen,
+    &Dokumentzeile::Lohn,      &Dokumentzeile::Faktor_Lohn};
+// The factor of cost kind k (0 material .. 4 labour) of a line.
+constexpr double Dokumentzeile::*kostenfaktor(size_t k) { return Positionskostenfelder[2 * k + 1]; }
 
 // A normal or an alternative position: a line whose unit price comes from its costs.
 inline bool position_kalkulierbar(const Dokumentzeile& z) {

@@ -4,6 +4,8 @@
 // factor being edited held as a value at full precision, and only what the user changed
 // written back.
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 
 #include <QString>
 
@@ -27,16 +29,11 @@ int kostenfeld_stellen(double geladen);
 // value, empty for zero.
 QString verkaufswert_text(int kostenart, double kosten, double faktor, double stundensatz);
 
-// The ten boxes of the position dialog in their order: material, storage, bought-in, machines,
-// labour minutes, each cost followed by its factor.
-inline constexpr std::array<double Dokumentzeile::*, 10> Positionskostenfelder = {
-    &Dokumentzeile::Material,  &Dokumentzeile::Faktor_Material,
-    &Dokumentzeile::Lager,     &Dokumentzeile::Faktor_Lager,
-    &Dokumentzeile::Fremd,     &Dokumentzeile::Faktor_Fremd,
-    &Dokumentzeile::Maschinen, &Dokumentzeile::Faktor_Maschinen,
-    &Dokumentzeile::Lohn,      &Dokumentzeile::Faktor_Lohn};
-// The factor of cost kind k (0 material .. 4 labour) of a line.
-constexpr double Dokumentzeile::*kostenfaktor(size_t k) { return Positionskostenfelder[2 * k + 1]; }
+// The figures of the position dialog for the value z (positionskosten_texte of preisberechnung.h)
+// while some of its ten boxes hold no number (lesbar[i] false for field i of
+// Positionskostenfelder): a figure computed from such a box is empty, the others stand.
+Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, const Dokumentzeile& z,
+                                   const std::array<bool, 10>& lesbar);
 // Box `feld` of the position dialog for the value z: a cost or the minutes with at least 2
 // decimals, a factor with at least 4, each with every decimal it has (empty for zero).
 QString positionsfeld_anzeige(const Dokumentzeile& z, int feld);
@@ -46,8 +43,9 @@ QString positionsnotiz(const QString& text);
 // The position dialog holds line n as a value (a copy of the line, its costs, factors and note
 // changed by the box edits); OK takes that value.
 // Why the value cannot be stored into line n (a number that is none, a unit price or a total
-// beyond what a line holds to the cent, as the edit panel refuses them); nothing when it can.
-std::optional<QString> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert);
+// beyond what a line holds to the cent, as the edit panel refuses them), with the cost or factor
+// that makes it so; nothing when it can.
+std::optional<Eingabefehler> position_pruefen(const Kalkulationsdokument& d, int n, const Dokumentzeile& wert);
 // Line n takes the costs, factors and note in which the value differs from it, and the unit
 // price of its costs rounded to cents (its total follows when the document is priced). True when
 // the line changed; false, with the line as it was, when it already held all of that (a line

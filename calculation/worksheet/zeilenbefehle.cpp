@@ -199,17 +199,46 @@ double eingabepreis(const Kalkulationsdokument& d, const Eingabezeile& e) {
     return e.preis == Preisherkunft::Kosten ? einheitspreis(d, e.zeile) : e.zeile.EP;
 }
 
-std::optional<QString> eingabe_pruefen(const Kalkulationsdokument& d, const Eingabezeile& e) {
+std::optional<Eingabefehler> eingabefehler(const Kalkulationsdokument& d, const Eingabezeile& e) {
+    using Feld = Eingabefehler::Feld;
+    const Dokumentzeile& z = e.zeile;
     const double preis = eingabepreis(d, e);
-    if (!endlich(e.zeile) || !std::isfinite(preis))
-        return QStringLiteral("Die Eingabe enthält eine Zahl, die keine ist: die Zeile wird nicht gespeichert ...");
-    if (std::fabs(e.zeile.Menge) > MENGE_HOECHSTENS)
-        return QStringLiteral("Die Menge ist höchstens 9.999.999,9999: die Zeile wird nicht gespeichert ...");
+    // The figure the unit price stands for: the price kept or typed, or the cost (or factor) of
+    // the kind that adds most to the price of the costs.
+    const auto beim_preis = [&](const QString& grund) {
+        if (e.preis != Preisherkunft::Kosten) return Eingabefehler{grund, Feld::Preis};
+        const double satz = d.stundensatz(z);
+        size_t art = 0;
+        double groesster = -1;
+        for (size_t k = 0; k < 5; ++k) {
+            const double w =
+                std::fabs(verkaufswert(static_cast<int>(k), z.*Positionskostenfelder[2 * k], z.*kostenfaktor(k), satz));
+            if (!(w <= groesster)) groesster = w, art = k;
+        }
+        const bool faktor = std::fabs(z.*kostenfaktor(art)) > std::fabs(z.*Positionskostenfelder[2 * art]);
+        return Eingabefehler{grund, Feld::Kosten, static_cast<int>(2 * art + (faktor ? 1 : 0))};
+    };
+    const QString keine =
+        QStringLiteral("Die Eingabe enthält eine Zahl, die keine ist: die Zeile wird nicht gespeichert ...");
+    if (!std::isfinite(z.Menge)) return Eingabefehler{keine, Feld::Menge};
+    for (size_t i = 0; i < Positionskostenfelder.size(); ++i)
+        if (!std::isfinite(z.*Positionskostenfelder[i])) return Eingabefehler{keine, Feld::Kosten, static_cast<int>(i)};
+    if (!endlich(z) || !std::isfinite(preis)) return beim_preis(keine);
+    if (std::fabs(z.Menge) > MENGE_HOECHSTENS)
+        return Eingabefehler{
+            QStringLiteral("Die Menge ist höchstens 9.999.999,9999: die Zeile wird nicht gespeichert ..."),
+            Feld::Menge};
     if (std::fabs(preis) > BETRAG_HOECHSTENS)
-        return QStringLiteral("Der Einzelpreis ist höchstens 99.999.999,99: die Zeile wird nicht gespeichert ...");
-    if (std::fabs(e.zeile.Menge * preis) > BETRAG_HOECHSTENS)
-        return QStringLiteral(
-            "Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ...");
+        return beim_preis(
+            QStringLiteral("Der Einzelpreis ist höchstens 99.999.999,99: die Zeile wird nicht gespeichert ..."));
+    if (std::fabs(z.Menge * preis) > BETRAG_HOECHSTENS)
+        return beim_preis(
+            QStringLiteral("Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ..."));
+    return std::nullopt;
+}
+
+std::optional<QString> eingabe_pruefen(const Kalkulationsdokument& d, const Eingabezeile& e) {
+    if (const std::optional<Eingabefehler> f = eingabefehler(d, e)) return f->grund;
     return std::nullopt;
 }
 

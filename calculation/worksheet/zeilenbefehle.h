@@ -55,6 +55,19 @@ double eingabepreis(const Kalkulationsdokument& d, const Eingabezeile& e);
 // Why the line being edited cannot be stored (a number that is not finite, a quantity, unit
 // price or total beyond what a line holds to the cent); nothing when it can.
 std::optional<QString> eingabe_pruefen(const Kalkulationsdokument& d, const Eingabezeile& e);
+// The same, with the figure of the line that makes it so, so that the words can stand beside
+// the box that holds it: the quantity (a quantity beyond a line's, or one that is no number), a
+// cost or factor that is no number, else the unit price where it is kept or typed, or where its
+// costs give it the cost of the kind that adds most to it (its factor, where that is the larger
+// figure). kostenfeld: the cost or factor as the index into Positionskostenfelder
+// (kalkulationsdokument.h), 0 material, 1 its factor ... 9 the labour factor.
+struct Eingabefehler {
+    enum class Feld : int8_t { Menge, Preis, Kosten };
+    QString grund;
+    Feld feld = Feld::Preis;
+    int kostenfeld = -1;
+};
+std::optional<Eingabefehler> eingabefehler(const Kalkulationsdokument& d, const Eingabezeile& e);
 
 // A unit price typed for a normal or alternative position that differs from the engine's price
 // of the same costs: the window asks before the line is stored, in the text below ("Einzelpreis",

@@ -301,6 +301,7 @@ void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, 
         if (zeile >= 0 && zeile < seiten.size()) seiten[zeile]->show();
     };
     QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, zeigen);
+    for (int i = 0; i < seiten.size(); ++i) seite_anmelden(seiten[i], gliederung, i);
     gliederung->setCurrentRow(0);
     zeigen(0);
 }
@@ -326,9 +327,6 @@ Zahlregel centregel(bool vorzeichen) { return betragsregel(2, BETRAG_CENT_HOECHS
 Zahlregel textfeldregel() { return zahlregel(4, 999999999.9999, true); }
 
 void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel) {
-    // The rule bounds the number, not a count of characters: a German number pasted whole is
-    // longer than the plain form its keys leave, and a cut would make it another number.
-    feld->setMaxLength(32767);
     zahlbox_einrichten(feld, [regel] { return regel; });
 }
 

@@ -61,7 +61,7 @@ struct Gliederungsseiten {
 Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname,
                                             int anzahl, int seitenstreckung = 0);
 // Fills the outline with its items; choosing item i hides the other pages and shows page i.
-// The first item is selected.
+// The first item is selected. A number box that refuses its text shows its page first.
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);
 // A comma typed into a date box becomes a point ("1,4" is typed as "1.4").
 void komma_als_punkt(QLineEdit* feld);

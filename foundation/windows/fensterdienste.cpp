@@ -4,6 +4,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/zahlbox.h"
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
@@ -740,6 +741,9 @@ void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
         const int laenge = feld->groesse;
         QWidget* w = fenster->findChild<QWidget*>(box);
         if (auto* zeile = qobject_cast<QLineEdit*>(w)) {
+            // A number box keeps no count of characters: its rule bounds the number, and the
+            // plain form it stores fits the column.
+            if (ist_zahlbox(zeile)) continue;
             zeile->setMaxLength(laenge);
             laengenhinweis_anbinden(zeile);
         } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(w)) {

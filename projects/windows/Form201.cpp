@@ -14,6 +14,8 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/zahlbox.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
@@ -125,6 +127,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;
+            if (i >= 7 && i <= 11) kosten_zeigen();
             // The list shows number and name: either changed, it is filled anew after the store.
             if (i <= 1) liste_auffrischen_ = true;
         });
@@ -417,6 +420,19 @@ void Form201::suchliste_lesen(const QString& feld, const QString& begriff) {
     warten_beenden();
 }
 
+void Form201::kosten_zeigen() {
+    double kosten = 0;
+    for (int i = 7; i <= 11; ++i) {
+        const Zahlbefund b = grundlage::zahlbox_lesen(Text1[i]);
+        if (!b.genommen()) {
+            Label8->clear();
+            return;
+        }
+        kosten += b.wert;
+    }
+    Label8->setText(trimmen(betrag_formatieren(kosten, 1, 0, 0, 2)));
+}
+
 void Form201::projekt_anzeigen() {
     if (!zeile_aktuell()) return;
     fuellen_ = true;
@@ -427,9 +443,7 @@ void Form201::projekt_anzeigen() {
         Text1[1]->setText(trimmen(r.text(QStringLiteral("kurztext"))));
         for (int i = 0; i < 10; ++i) Text1[i + 2]->setText(betraege_.angezeigt[static_cast<size_t>(i)]);
         Text1[12]->setText(trimmen(betrag_formatieren(r.zahl(QStringLiteral("fertig")), 1, 0, 0, 2)));
-        double kosten = 0;
-        for (int i = 7; i <= 11; ++i) kosten += zahl_lesen(Text1[i]->text());
-        Label8->setText(trimmen(betrag_formatieren(kosten, 1, 0, 0, 2)));
+        kosten_zeigen();
         Label9->setText(projektbetrag_anzeigen(r.text(QStringLiteral("Leistungen"))));
         Check3D1->setChecked(r.zahl(QStringLiteral("abgerechnet")) != 0);
         const QDate datum = datum_aus_tagzahl(r.zahl(QStringLiteral("datum")));

@@ -96,6 +96,8 @@ private:
     Projekteingaben eingaben() const;
     void ausblenden();
     void suchliste_lesen(const QString& feld, const QString& begriff);
+    // The sum of the five costs beside their boxes, nothing while one of them holds no number.
+    void kosten_zeigen();
 
     std::optional<Recordset> recordset_;
     // The field and the term the list was searched with last (no field: the complete list).

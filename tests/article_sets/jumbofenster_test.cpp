@@ -1058,6 +1058,23 @@ TEST_P(JumboFensterTest, ZahlenfelderLesenGetipptWieEingefuegt) {
     zahlboxen_pruefen(z, {QStringLiteral("Text4"), QStringLiteral("Text5")}, 4, 99999999.99);
 }
 
+// A factor of the chosen item typed: the sales value beside it is the item's value times the
+// factor the box holds, and nothing while the box holds "12a".
+TEST_P(JumboFensterTest, KeinVerkaufswertAusEinemAbgelehntenFaktor) {
+    bad_anlegen();
+    Form139 f;
+    f.show();
+    jumbofenster_waehlen(f.List1, QStringLiteral("BAD"));
+    f.Gitter[0]->setCurrentCell(1, 1);
+    emit f.Gitter[0]->cellClicked(1, 1);
+    const double wert = zahl_lesen(f.Label15[0]->text());
+    ASSERT_NE(wert, 0);
+    zahl_tippen(f.Text5[0], QStringLiteral("3,0"));
+    EXPECT_NEAR(zahl_lesen(f.Label18[0]->text()), wert * 3, 1e-9);
+    zahl_tippen(f.Text5[0], QStringLiteral("12a"));
+    EXPECT_EQ(f.Label18[0]->text(), QString());
+}
+
 // The labour-times window stores the minutes it read in the plain form ("1.000,5" as "1000.5"),
 // and refuses "12a" in words, storing nothing.
 TEST_P(JumboFensterTest, ZeitenfensterSpeichertDieGeleseneZahl) {

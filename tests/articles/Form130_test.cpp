@@ -14,6 +14,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
 #include "schnellsuchefaelle.h"
+#include "zahlboxtabelle.h"
 #include "zahlfaelle.h"
 #include "foundation/startschritte.h"
 #include "foundation/benachrichtigung.h"
@@ -1001,6 +1002,7 @@ TEST_P(Form130_Test, ZahlenfelderSpeichernDieGeleseneZahl) {
     anlegen({{"A", "alt", "", "10"}});
     auto fenster = std::make_unique<Form130>();
     fenster->show();
+    zahlboxen_ohne_zeichengrenze(fenster.get());
     const auto hinweis = [&fenster] {
         const auto* l = fenster->findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
         return l && l->isVisible() ? l->text() : QString();
@@ -1055,6 +1057,15 @@ TEST_P(Form130_Test, ZahlenfelderSpeichernDieGeleseneZahl) {
         }
 }
 
+// The words of a number input that holds no number stand beside it over no other input, label
+// or button of the article window.
+TEST_P(Form130_Test, DieWorteEinerZahlDeckenNichts) {
+    anlegen({{"A", "alt", "", "10"}});
+    Form130 f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { knopf(f, "Command3D3")->click(); });
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("material"))), QStringLiteral("10"));
+}
+
 // "1.000,5" typed as the material price, stored and picked: the pick hands over 1000,5; "12a"
 // is said in words and neither stored nor handed over.
 TEST_P(Form130_Test, EinDeutscherPreisWirdGespeichertUndUebergeben) {
@@ -1080,6 +1091,27 @@ TEST_P(Form130_Test, EinDeutscherPreisWirdGespeichertUndUebergeben) {
     EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("material"))), QStringLiteral("1000.5"));
     knopf(f, "Befehl8_130")->click();
     EXPECT_FALSE(Uebergabemerker);
+}
+
+// "12a" in the gross price or in its discount: the material value computed from them shows
+// nothing, nor do the prices; numbers in their place bring them back.
+TEST_P(Form130_Test, KeinMaterialwertAusEinemAbgelehntenBruttopreis) {
+    anlegen({{"A", "alt", "", "10"}});
+    Form130 f;
+    f.show();
+    for (const int i : {60, 61}) {
+        SCOPED_TRACE(i);
+        zahl_tippen(f.text1(60), QStringLiteral("100"));
+        zahl_tippen(f.text1(61), QStringLiteral("10"));
+        ASSERT_EQ(zahl_lesen(f.text1(1)->text()), 90);
+        ASSERT_FALSE(f.Text4->text().trimmed().isEmpty());
+        zahl_tippen(f.text1(i), QStringLiteral("12a"));
+        EXPECT_EQ(f.text1(1)->text(), QString());
+        EXPECT_EQ(f.Text4->text().trimmed(), QString());
+        zahl_tippen(f.text1(i), i == 60 ? QStringLiteral("100") : QStringLiteral("10"));
+        EXPECT_EQ(zahl_lesen(f.text1(1)->text()), 90);
+        EXPECT_FALSE(f.Text4->text().trimmed().isEmpty());
+    }
 }
 
 // The long text keeps its line breaks (CR LF) through showing and storing.

@@ -941,3 +941,19 @@ TEST_F(Buchungsfenster, JederModusBuchtNurSeineEigeneBuchung) {
     ASSERT_EQ(nach_einzel.size(), 3 * JOURNALSATZ_LAENGE);
     EXPECT_EQ(JournalSatz::aus_satz(Satz(nach_einzel.right(JOURNALSATZ_LAENGE))).Betrag, 70);
 }
+
+// The words of an amount that is no number stand beside its box over no other box, label or
+// button of the booking window, in single and in split mode.
+TEST_F(Buchungsfenster, DieWorteEinesBetragsDeckenNichts) {
+    oeffnen();
+    const auto gezeigt = [](const QLineEdit* box) { return box->isVisible(); };
+    einzelbuchung_eingeben("4000", "1200", "", 0);
+    zahlhinweise_decken_nichts(
+        fenster_.get(), [&](QLineEdit*) { taste(Qt::Key_F2); }, gezeigt);
+    feld<QPushButton>("Command9")->click();
+    ASSERT_TRUE(fenster_->splittmodus());
+    text("Text12", "20.04");
+    zahlhinweise_decken_nichts(
+        fenster_.get(), [&](QLineEdit*) { taste(Qt::Key_F2); }, gezeigt);
+    EXPECT_TRUE(inhalt(QStringLiteral("FJOURNAL.KON")).isEmpty());
+}

@@ -3,6 +3,7 @@
 #include "kalkulationstest.h"
 #include "pruefabfrage.h"
 #include "steuerelemente.h"
+#include "zahlboxtest.h"
 #include "zahlfaelle.h"
 
 #include "articles/artikelbefehle.h"
@@ -1111,6 +1112,15 @@ TEST_F(Eingabezeile_Test, ZahlenfelderNehmenNurWasEineZeileHaelt) {
     EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("mehr als 99.999.999,99")));
 }
 
+// Every number box of the edit panel reads a text typed key by key as the same text pasted, to
+// the number its rule takes or to the same refusal: no box cuts a pasted text to another number.
+TEST_F(Eingabezeile_Test, PanelfelderLesenGetipptWieEingefuegt) {
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(0)")}, 0, TITEL_LETZTER, false);
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(2)")}, mengen_dezimalen(), MENGE_HOECHSTENS);
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(4)")}, 2, BETRAG_HOECHSTENS);
+    zahlboxen_pruefen(f(), {QStringLiteral("Text1(5)"), QStringLiteral("Text1(14)")}, 4, BETRAG_HOECHSTENS);
+}
+
 // The words beside a panel box that holds no number stand whole inside the worksheet at its
 // usual size and over no button; the total shows nothing while a box it is computed from holds
 // no number ("12a" is no quantity of 12).
@@ -1134,8 +1144,9 @@ TEST_F(Eingabezeile_Test, DerHinweisStehtGanzUndDieSummeBleibtLeer) {
             ASSERT_NE(hinweis, nullptr);
             EXPECT_TRUE(hinweis->isVisible());
             EXPECT_EQ(hinweis->text(), keine_zahl_grund());
-            EXPECT_TRUE(hinweis_ganz(&f(), hinweis, true))
+            EXPECT_TRUE(hinweis_ganz(&f(), hinweis))
                 << hinweis->geometry().y() << "+" << hinweis->height() << " in " << f().height();
+            EXPECT_TRUE(hinweis_neben(hinweis, box(feld)));
             EXPECT_EQ(f().Text2->text().trimmed(), QString());
             zahl_tippen(box(feld), QStringLiteral("1"));
         }
@@ -1166,6 +1177,68 @@ int eingefuegt_bei(const Kalkulationsdokument& vorher, bool berechnet) {
 }
 
 }  // namespace
+
+// A line whose total a line cannot hold (the largest price or material with the quantity 2):
+// "Hinzufüg." adds nothing and says why in words beside the box that makes it so (the price
+// box, or the material box for a price its costs give), over nothing else; the next edit takes
+// the words back, and a quantity the line holds is added.
+TEST_F(Eingabezeile_Test, EineSummeOhnePlatzWirdNebenIhrerBoxAbgelehnt) {
+    for (const int feld : {4, 5}) {
+        SCOPED_TRACE(feld);
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        zahl_tippen(box(2), QStringLiteral("2"));
+        zahl_tippen(box(feld), QStringLiteral("99.999.999,99"));
+        if (feld == 5) zahl_tippen(box(6), QStringLiteral("1"));
+        meldungen_.antworten_verwerfen();
+        meldungen_.antworten({ANTWORT_NEIN});
+        knopf("command2");
+        QApplication::processEvents();
+        EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+        const auto* hinweis = f().findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        ASSERT_NE(hinweis, nullptr);
+        EXPECT_TRUE(hinweis->isVisible());
+        EXPECT_EQ(
+            hinweis->text(),
+            QStringLiteral("Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ..."));
+        EXPECT_TRUE(hinweis_neben(hinweis, box(feld)));
+        EXPECT_TRUE(hinweis_ganz(&f(), hinweis));
+        zahl_tippen(box(2), QStringLiteral("1"));
+        EXPECT_FALSE(hinweis->isVisible());
+        knopf("command2");
+        EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    }
+}
+
+// "12a" in a cost or factor box of the panel: the figures computed from it show nothing (the
+// sales value of its kind, the price its costs give in the price box, the total), while the
+// other kinds' sales values stand; a number in its place brings them back.
+TEST_F(Eingabezeile_Test, KeineVorschauAusEinemAbgelehntenText) {
+    const auto gezeigt = [this](int art) { return f().Verkaufswert[static_cast<size_t>(art)]->text().trimmed(); };
+    for (int feld = 5; feld <= 14; ++feld) {
+        SCOPED_TRACE(feld);
+        dokument({});
+        klicken(1);
+        schreiben(textbox(), QStringLiteral("Posten"));
+        zahl_tippen(box(2), QStringLiteral("2"));
+        for (int i = 5; i <= 14; ++i) zahl_tippen(box(i), i % 2 == 1 ? QStringLiteral("10") : QStringLiteral("1,2"));
+        const int art = (feld - 5) / 2;
+        ASSERT_FALSE(gezeigt(art).isEmpty());
+        ASSERT_FALSE(box(4)->text().trimmed().isEmpty());
+        ASSERT_FALSE(f().Text2->text().trimmed().isEmpty());
+        zahl_tippen(box(feld), QStringLiteral("12a"));
+        EXPECT_EQ(gezeigt(art), QString());
+        EXPECT_EQ(box(4)->text(), QString());
+        EXPECT_EQ(f().Text2->text().trimmed(), QString());
+        for (int andere = 0; andere < 5; ++andere)
+            if (andere != art) EXPECT_FALSE(gezeigt(andere).isEmpty()) << andere;
+        zahl_tippen(box(feld), feld % 2 == 1 ? QStringLiteral("10") : QStringLiteral("1,2"));
+        EXPECT_FALSE(gezeigt(art).isEmpty());
+        EXPECT_FALSE(box(4)->text().trimmed().isEmpty());
+        EXPECT_FALSE(f().Text2->text().trimmed().isEmpty());
+    }
+}
 
 // Seeded random sequences of clicks on the grid, box edits, hourly rates chosen, answers, marks
 // (a double click) and the commands "Hinzufüg.", "Ändern", "Einfügen", "Löschen", "Position

@@ -4,6 +4,7 @@
 // fonts for the run; a failed write keeps the window open; a new program run reads the
 // stored layout back, also after a store killed at any moment.
 #include "kalkulationstest.h"
+#include "zahlboxtabelle.h"
 #include "zahlboxtest.h"
 #include "steuerelemente.h"
 
@@ -504,5 +505,14 @@ TEST_F(FormulargeneratorTest, DiePositionenLesenGetipptWieEingefuegt) {
     QStringList namen;
     for (int n = 1; n <= 47; ++n) namen << QStringLiteral("Text%1").arg(n);
     zahlboxen_pruefen(*f, namen, 2, 99999999.99);
+    f->close();
+}
+
+// The words of a position that is no number stand beside its box, its page shown, over no other
+// box, label or button of the form generator.
+TEST_F(FormulargeneratorTest, DieWorteEinerPositionDeckenNichts) {
+    QPointer<Form78> f = oeffnen();
+    zahlhinweise_decken_nichts(f, [&](QLineEdit*) { kind<QPushButton>(*f, "Command3D1")->click(); });
+    ASSERT_FALSE(f.isNull());
     f->close();
 }

@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace kalkulation;
@@ -221,6 +224,47 @@ TEST_F(PositionskalkulationTest, DieBoxenWeisenAbWasDieZeileNichtSpeichernKann) 
     EXPECT_TRUE(status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("\"1 , 2\" ist keine Zahl")));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Dokument.zeile(1), vorher);
+}
+
+// The figure that makes a line one no line holds, beside whose box its words stand: the
+// quantity, the price typed, or for a price its costs give the cost of the kind that adds most
+// (its factor where that is the larger figure); a figure that is no number is itself the cause.
+TEST_F(PositionskalkulationTest, DieUrsacheEinerZeileOhnePlatz) {
+    using Feld = Eingabefehler::Feld;
+    const auto zeile = [](double menge, const std::vector<std::pair<int, double>>& kosten) {
+        Dokumentzeile z = position(menge, 0, 0);
+        for (const auto& [feld, wert] : kosten) z.*Positionskostenfelder[static_cast<size_t>(feld)] = wert;
+        return z;
+    };
+    const auto getippt = [](Dokumentzeile z, double preis) {
+        z.EP = preis;
+        return Eingabezeile{z, Preisherkunft::Getippt};
+    };
+    const auto aus_kosten = [](const Dokumentzeile& z) { return Eingabezeile{z, Preisherkunft::Kosten}; };
+    const struct {
+        const char* fall;
+        Eingabezeile e;
+        std::optional<std::pair<Feld, int>> ursache;
+    } faelle[] = {
+        {"passt", aus_kosten(zeile(2, {{0, 10}, {1, 1.5}})), std::nullopt},
+        {"Menge", getippt(zeile(10000000, {}), 1), std::pair{Feld::Menge, -1}},
+        {"Preis", getippt(zeile(2, {{0, 10}, {1, 1}}), 99999999.99), std::pair{Feld::Preis, -1}},
+        {"Material", aus_kosten(zeile(2, {{0, 99999999.99}, {1, 1}, {2, 10}, {3, 1}})), std::pair{Feld::Kosten, 0}},
+        {"Faktor", aus_kosten(zeile(2, {{0, 1}, {1, 99999999.99}})), std::pair{Feld::Kosten, 1}},
+        {"Lager", aus_kosten(zeile(2, {{0, 10}, {1, 1}, {2, 60000000}, {3, 1}})), std::pair{Feld::Kosten, 2}},
+        {"Preis allein", aus_kosten(zeile(1, {{6, 100000000}, {7, 1}})), std::pair{Feld::Kosten, 6}},
+        {"keine Zahl", aus_kosten(zeile(2, {{0, 10}, {1, 1}, {9, std::nan("")}})), std::pair{Feld::Kosten, 9}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const std::optional<Eingabefehler> f = eingabefehler(Dokument, fall.e);
+        ASSERT_EQ(f.has_value(), fall.ursache.has_value());
+        EXPECT_EQ(eingabe_pruefen(Dokument, fall.e).has_value(), fall.ursache.has_value());
+        if (!f) continue;
+        EXPECT_EQ(f->feld, fall.ursache->first);
+        EXPECT_EQ(f->kostenfeld, fall.ursache->second);
+        EXPECT_FALSE(f->grund.isEmpty());
+    }
 }
 
 TEST_F(PositionskalkulationTest, ZeilenOhnePositionZeigenNurDieKnoepfeUndBleibenUnveraendert) {

@@ -176,6 +176,13 @@ TEST_F(Layouteditoren, ListenlayoutPositionenGetipptWieEingefuegt) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The words of a place that is no number stand beside its box, its page shown, over no other
+// box, label or button of the list layout.
+TEST_F(Layouteditoren, ListenlayoutWorteDeckenNichts) {
+    listen::Form81 f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { kind<QPushButton>(&f, "Command3D1")->click(); });
+}
+
 TEST_F(Layouteditoren, ListenlayoutBehaeltDenZeitraumOderWeistEinFalschesDatumAb) {
     DruckLayout.Von_Tag = 15;
     DruckLayout.Von_Monat = 3;

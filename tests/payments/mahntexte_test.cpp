@@ -76,4 +76,12 @@ TEST_F(Mahntexte, RaenderGetipptWieEingefuegt) {
     zahlboxen_durchgehen(&f, {laengenbox(QStringLiteral("Text56")), laengenbox(QStringLiteral("Text59"))}, b);
 }
 
+// The words of a margin that is no number stand beside its box over no other box, label or
+// button of the window.
+TEST_F(Mahntexte, DieWorteEinesRandesDeckenNichts) {
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    Form81c f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { klicken(f, "Command3D1"); });
+}
+
 }  // namespace

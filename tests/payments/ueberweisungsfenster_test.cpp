@@ -351,6 +351,13 @@ TEST_F(Fenster, LayoutEditorPositionenGetipptWieEingefuegt) {
     zahlboxen_durchgehen(&f, {stelle("Text1"), stelle("Text61")}, b);
 }
 
+// The words of a position that is no number stand beside its box, its page shown, over no other
+// box, label or button of the editor.
+TEST_F(Fenster, LayoutEditorWorteDeckenNichts) {
+    Form81b f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click(); });
+}
+
 // --- transfer database window ---------------------------------------------------------------
 
 TEST_F(Fenster, DatenbankAendernImSatz) {

@@ -505,4 +505,22 @@ TEST_F(BriefkopffensterTest, PositionenGetipptWieEingefuegt) {
     zahlboxen_durchgehen(&f, {stelle("Text3"), stelle("Text4"), stelle("Text5"), stelle("Text6")}, ok);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
+
+// The words of a margin, a position or a place that is no number stand beside its box over no
+// other box, label or button of the window, whichever box it is.
+TEST_F(BriefkopffensterTest, DieWorteEinerLaengeDeckenNichts) {
+    Mandantenkontext.Basispfad = programmordner();
+    Mandantenkontext.Mandant = "M1";
+    Mandantenkontext.Mandantendatei = "ZELVO0.INI";
+    druck::Form37 f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { kind<QPushButton>(&f, "befehl1")->click(); });
+    druck::Form106 g;
+    g.show();
+    klicken(kind<QLabel>(&g, "label14"));
+    zahlhinweise_decken_nichts(&g, [&](QLineEdit* box) {
+        const bool stelle = box->objectName() == "Text1" || box->objectName() == "Text2";
+        kind<QPushButton>(&g, stelle ? "befehl2" : "befehl1")->click();
+    });
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
 }  // namespace

@@ -167,4 +167,11 @@ TEST_F(KopfFussEditor, LaengenGetipptWieEingefuegt) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The words of a length that is no number stand beside its box over no other box, label or
+// button of the editor.
+TEST_F(KopfFussEditor, DieWorteEinerLaengeDeckenNichts) {
+    druck::Form81a f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { kind<QPushButton>(&f, "Command3D1")->click(); });
+}
+
 }  // namespace

@@ -130,20 +130,37 @@ TEST_F(Projektstammfenster, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
             << faelle[i].spalte;
 }
 
-// An amount as wide as its column but larger than its rule is no number the box takes:
-// refused in words beside it, kept as typed, nothing stored.
+// An amount wider than its column is no number the box takes: the box keeps it whole (its rule,
+// not a count of characters, bounds the number), refuses it in words beside it, and nothing is
+// stored.
 TEST_F(Projektstammfenster, EinBetragUeberDerBreiteSeinesFeldesWirdAbgewiesen) {
     ASSERT_TRUE(projektdatenbank_sicherstellen());
     Form201& f = oeffnen();
     zeichen_tippen(feld(0), QStringLiteral("P8"));
     zeichen_tippen(feld(7), QStringLiteral("1234567890123456789"));
-    EXPECT_EQ(feld(7)->text(), QStringLiteral("123456789012345"));  // the column's width
+    EXPECT_EQ(feld(7)->text(), QStringLiteral("1234567890123456789"));
     knopf("neu")->click();
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 0);
     auto* hinweis = f.findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
     ASSERT_NE(hinweis, nullptr);
     EXPECT_TRUE(hinweis->isVisible());
     EXPECT_FALSE(hinweis->text().isEmpty());
+}
+
+// The sum of the five costs follows their boxes as they are typed, and shows nothing while one
+// of them holds "12a".
+TEST_F(Projektstammfenster, DieKostensummeFolgtDenBoxenUndZeigtNichtsBeiEinerAbgelehnten) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    for (int i = 7; i <= 11; ++i) zahl_tippen(feld(i), QString::number(i));
+    EXPECT_EQ(zahl_lesen(label("Label8")), 7 + 8 + 9 + 10 + 11);
+    for (int i = 7; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        zahl_tippen(feld(i), QStringLiteral("12a"));
+        EXPECT_EQ(label("Label8"), QString());
+        zahl_tippen(feld(i), QString::number(i));
+        EXPECT_EQ(zahl_lesen(label("Label8")), 7 + 8 + 9 + 10 + 11);
+    }
 }
 
 // Typed key by key, the name keeps its comma on screen, in the table, in the list and when

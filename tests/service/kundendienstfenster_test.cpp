@@ -637,9 +637,10 @@ TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {
     EXPECT_EQ(r.text(QStringLiteral("kurztext")).trimmed(), lang.left(40));
 
     Form133 w;
-    // The line boxes of the work window and its work text of several lines.
+    // The line boxes of the work window and its work text of several lines; a number box keeps
+    // no count of characters (its rule bounds the number, whose plain form fits the column).
     EXPECT_EQ(text1(w, 1)->maxLength(), 40);
-    EXPECT_EQ(text1(w, 7)->maxLength(), 15);
+    EXPECT_EQ(text1(w, 7)->maxLength(), QLineEdit().maxLength());
     auto* arbeiten = kind<QPlainTextEdit>(w, "Text1(4)");
     zeichen_tippen(arbeiten, QString(118, QLatin1Char('x')) + QStringLiteral("abcd"));
     EXPECT_EQ(arbeiten->toPlainText(), QString(118, QLatin1Char('x')) + QStringLiteral("ab"));

@@ -2,9 +2,9 @@
 // The input box that checks a number, driven through its real window (platform/windows/
 // eingabefenster): a text typed key by key or pasted into its box, OK pressed; where the window
 // stays open, its words are read and it is cancelled.
+#include "hinweislage.h"
 #include "zahlfaelle.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -22,23 +22,6 @@ struct Pruefabfrage {
     bool worte_ganz = false;    // the words lie whole inside the window and over no other control
     bool knoepfe_fest = false;  // OK and Abbrechen stayed where they were
 };
-
-// Whether the words of a number box stand whole: the label lies inside its window, tall enough
-// for every line of its text, and over no other visible control of the window: no button, and
-// where the window lays the label out itself (not one shown over the window beside its box) no
-// label or box either.
-inline bool hinweis_ganz(const QWidget* fenster, const QLabel* hinweis, bool nur_knoepfe = false) {
-    const QRect platz(hinweis->mapTo(fenster, QPoint(0, 0)), hinweis->size());
-    if (!fenster->rect().contains(platz) || hinweis->heightForWidth(hinweis->width()) > hinweis->height()) return false;
-    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
-        if (w == hinweis || !w->isVisible() || w->isAncestorOf(hinweis) || hinweis->isAncestorOf(w)) continue;
-        const bool knopf = qobject_cast<const QAbstractButton*>(w) != nullptr;
-        const bool feld = qobject_cast<const QLabel*>(w) != nullptr || qobject_cast<const QLineEdit*>(w) != nullptr;
-        if (!knopf && (nur_knoepfe || !feld)) continue;
-        if (QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()).intersects(platz)) return false;
-    }
-    return true;
-}
 
 // Answers the next checking prompt that a command shows; call it before the command.
 inline void pruefabfrage_beantworten(const QString& text, Zahlweg weg, Pruefabfrage& ergebnis) {

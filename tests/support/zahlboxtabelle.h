@@ -7,8 +7,10 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
+#include "hinweislage.h"
 #include "zahlfaelle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +165,7 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
 
 // Every case typed and pasted into every box, both ways compared.
 inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
+    zahlboxen_ohne_zeichengrenze(fenster);
     for (const Zahlbox& b : boxen)
         for (const Zahlfall& fall : zahlfaelle()) {
             const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
@@ -172,4 +175,40 @@ inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& b
             EXPECT_EQ(getippt.wert, eingefuegt.wert);
             EXPECT_EQ(getippt.gespeichert, eingefuegt.gespeichert);
         }
+}
+
+// The words of every number box of the window (each box the one reader checks, but one hidden
+// by itself, read-only or disabled, or one that `nimmt` leaves out): "12a" typed into the box,
+// the window's check run as the window runs it (pruefen, given the box), and the words must
+// stand beside the box, whole inside their window and over no other control of it. Each box
+// gets back what it held.
+inline void zahlhinweise_decken_nichts(QWidget* fenster, const std::function<void(QLineEdit*)>& pruefen,
+                                       const std::function<bool(const QLineEdit*)>& nimmt = {}) {
+    fenster->show();
+    QApplication::processEvents();
+    int geprueft = 0;
+    for (QLineEdit* box : fenster->findChildren<QLineEdit*>()) {
+        if (!dynamic_cast<const grundlage::Zahlpruefung*>(box->validator()) || box->isHidden() || box->isReadOnly() ||
+            !box->isEnabled() || (nimmt && !nimmt(box)))
+            continue;
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString vorher = box->text();
+        zahl_tippen(box, QStringLiteral("12a"));
+        pruefen(box);
+        QApplication::processEvents();
+        ++geprueft;
+        const QLabel* hinweis = nullptr;
+        for (const QLabel* l : box->window()->findChildren<QLabel*>(QStringLiteral("Zahlhinweis")))
+            if (l->isVisible()) hinweis = l;
+        EXPECT_TRUE(box->isVisible());
+        if (hinweis) {
+            EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+            EXPECT_TRUE(hinweis_ganz(hinweis->parentWidget(), hinweis));
+            EXPECT_TRUE(hinweis_neben(hinweis, box));
+        } else {
+            ADD_FAILURE() << "no words beside the box";
+        }
+        zahl_tippen(box, vorher);
+    }
+    EXPECT_GT(geprueft, 0);
 }

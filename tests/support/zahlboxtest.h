@@ -39,6 +39,7 @@ inline Zahlboxlesung zahlbox_lesung(QWidget& fenster, QLineEdit* box) {
 // `stellen` decimals and nothing larger than `grenze`. Each box gets back what it held.
 inline void zahlboxen_pruefen(QWidget& fenster, const QStringList& namen, int stellen, double grenze,
                               bool vorzeichen = true) {
+    zahlboxen_ohne_zeichengrenze(&fenster);
     for (const QString& name : namen) {
         auto* box = fenster.findChild<QLineEdit*>(name);
         ASSERT_NE(box, nullptr) << name.toStdString();

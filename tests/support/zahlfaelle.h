@@ -3,6 +3,10 @@
 // is: the number it gives, with the decimals and the sign a box must take for it, or no number
 // at all. Every box where amounts, prices, quantities, factors, percentages or rates are typed
 // is driven with all of them, typed key by key and pasted, and the two must agree.
+#include "foundation/windows/zahlbox.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -43,6 +47,9 @@ inline const std::vector<Zahlfall>& zahlfaelle() {
         {"1,005", 1.005, 3},
         {"0,125", 0.125, 3},
         {"19,999", 19.999, 3},
+        // Longer pasted than the plain form its keys leave: no box cuts it to another number.
+        {"99.999.999.999,99", 99999999999.99, 2},
+        {"12.345.678,12345", 12345678.12345, 5},
     };
     return faelle;
 }
@@ -102,3 +109,11 @@ inline void zahl_geben(QLineEdit* box, const QString& text, Zahlweg weg) {
 }
 
 inline const char* zahlweg_name(Zahlweg weg) { return weg == Zahlweg::getippt ? "getippt" : "eingefügt"; }
+
+// No number box of the window keeps a count of characters, whatever set it up: a text pasted
+// whole reaches the reader as it was pasted.
+inline void zahlboxen_ohne_zeichengrenze(const QWidget* fenster) {
+    for (const QLineEdit* box : fenster->findChildren<QLineEdit*>())
+        if (dynamic_cast<const grundlage::Zahlpruefung*>(box->validator()))
+            EXPECT_EQ(box->maxLength(), QLineEdit().maxLength()) << box->objectName().toStdString();
+}
