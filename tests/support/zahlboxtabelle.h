@@ -202,7 +202,10 @@ inline void zahlhinweise_decken_nichts(QWidget* fenster, const std::function<voi
             if (l->isVisible()) hinweis = l;
         EXPECT_TRUE(box->isVisible());
         if (hinweis) {
-            EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+            // The box's own words for a text that is no number (a whole-number box names what it asks).
+            const QString worte = grundlage::zahlbox_lesen(box).grund;
+            EXPECT_FALSE(worte.isEmpty());
+            EXPECT_EQ(hinweis->text(), worte);
             EXPECT_TRUE(hinweis_ganz(hinweis->parentWidget(), hinweis));
             EXPECT_TRUE(hinweis_neben(hinweis, box));
         } else {
