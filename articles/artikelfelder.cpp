@@ -60,10 +60,10 @@ std::vector<Artikelfeld> tabelle_bauen() {
     add(t1(44), "B_VE", A::Text, S::Text);
     add(QStringLiteral("Combo6"), "B_Verpackungsart", A::Text, S::Text);
     add(QStringLiteral("Combo7"), "B_ME", A::Text, S::Text);
-    add(t1(46), "B_Schalter_Multiplikator", A::Dez4, S::Zahl);
+    add(t1(46), "B_Schalter_Multiplikator", A::Text, S::Zahl);
     add(t1(47), "B_Wert_Multiplikator", A::Text, S::Text);
     add(QStringLiteral("Combo3"), "B_Mengeneinheit2", A::Text, S::Text);
-    add(QStringLiteral("Combo9"), "B_Preiskennzeichen", A::Dez4, S::Zahl);
+    add(QStringLiteral("Combo9"), "B_Preiskennzeichen", A::Text, S::Zahl);
     add(QStringLiteral("Combo8"), "B_Preiseinheit", A::Position, S::Position);
     add(t1(60), "B_Preis", A::Text, S::Text);
     add(QStringLiteral("Combo10"), "B_Waehrung", A::Text, S::Text);
@@ -147,14 +147,32 @@ Zahlregel artikel_zahlregel() {
             QStringLiteral("Preise und Faktoren sind höchstens 99.999.999,99 ...")};
 }
 
+bool artikel_ganzzahlfeld(const QString& steuerelement) {
+    for (const Artikelfeld& f : artikelfelder())
+        if (f.steuerelement == steuerelement) return f.speicherung == S::Zahl || f.speicherung == S::ZahlImmer;
+    return false;
+}
+
+Zahlregel artikel_ganzzahlregel(const QString& steuerelement) {
+    QString was = QStringLiteral("Die Kennziffer Rabatt");
+    if (steuerelement == t1(43))
+        was = QStringLiteral("Das Gewicht");
+    else if (steuerelement == t1(46))
+        was = QStringLiteral("Der Schalter/Multiplikator");
+    else if (steuerelement == QLatin1String("Combo9"))
+        was = QStringLiteral("Das Preiskennzeichen");
+    return ganzzahlregel(was, 0, ARTIKEL_GANZZAHL_HOECHSTENS);
+}
+
 QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld) {
     if (eingaben.value(QStringLiteral("Text1(0)")).isEmpty()) {
         if (feld) *feld = QStringLiteral("Text1(0)");
         return QStringLiteral("Bitte Kurztext eingeben!");
     }
     for (auto it = eingaben.cbegin(); it != eingaben.cend(); ++it) {
-        if (!artikel_zahlenfeld(it.key())) continue;
-        const Zahlbefund b = zahltext_lesen(it.value(), artikel_zahlregel());
+        const bool ganz = artikel_ganzzahlfeld(it.key());
+        if (!ganz && !artikel_zahlenfeld(it.key())) continue;
+        const Zahlbefund b = zahltext_lesen(it.value(), ganz ? artikel_ganzzahlregel(it.key()) : artikel_zahlregel());
         if (b.genommen()) continue;
         if (feld) *feld = it.key();
         return QStringLiteral("\"%1\" ist keine Zahl, die das Feld nimmt: %2").arg(it.value(), b.grund);
@@ -192,10 +210,14 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
             wert = eingabe;
             break;
         case S::Zahl:
-            if (eingabe.isEmpty()) continue;
-            wert = ganzzahl_wert(zahl_lesen(eingabe));
+        case S::ZahlImmer: {
+            if (eingabe.isEmpty() && f.speicherung == S::Zahl) continue;
+            // A whole number as its integer column keeps it; an empty input is 0.
+            const Zahlbefund b = zahltext_lesen(eingabe, artikel_ganzzahlregel(f.steuerelement));
+            if (!b.genommen()) throw Datenbankfehler(3421, b.grund);
+            wert = ganzzahl_wert(b.wert);
             break;
-        case S::ZahlImmer: wert = ganzzahl_wert(zahl_lesen(eingabe)); break;
+        }
         case S::StatusImmer: wert = ganzzahl_wert(zahl_lesen(eingabe.left(1))); break;
         case S::Haken: wert = eingabe == QStringLiteral("1") ? -1 : 0; break;
         case S::DatumHeute: wert = static_cast<double>(tagnummer(QDate::currentDate())); break;

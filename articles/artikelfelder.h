@@ -29,8 +29,8 @@ enum class Artikelspeicherung {
     Text,         // the input padded and cut to the column's size, only when not empty
     Schluessel,   // the input as typed, cut to the column's size (never padded), only when not empty
     Memo,         // the input unchanged, only when not empty
-    Zahl,         // the input read as a number, only when not empty
-    ZahlImmer,    // the input read as a number, 0 when empty
+    Zahl,         // the input read as a whole number, only when not empty
+    ZahlImmer,    // the input read as a whole number, 0 when empty
     StatusImmer,  // the number at the start of the first character, always
     Haken,        // -1 checked, 0 not, always
     DatumHeute,   // today's day number, always
@@ -62,8 +62,15 @@ bool artikel_zahlenfeld(const QString& steuerelement);
 // What a number input takes: at most four decimals, nothing larger than 99.999.999,99.
 Zahlregel artikel_zahlregel();
 
+// Whether the input holds a whole number stored into an integer column (the weight, the
+// multiplier switch, the price mark and the three discount marks), and what it takes: a whole
+// number from 0 to the largest the column keeps, with words that name the input.
+inline constexpr int ARTIKEL_GANZZAHL_HOECHSTENS = 32767;
+bool artikel_ganzzahlfeld(const QString& steuerelement);
+Zahlregel artikel_ganzzahlregel(const QString& steuerelement);
+
 // Why the inputs cannot be stored, empty when they can (a number input that holds no number
-// among them): the message, and in feld the
+// its rule takes among them): the message, and in feld the
 // control the focus goes to.
 QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld = nullptr);
 

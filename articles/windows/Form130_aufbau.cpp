@@ -58,6 +58,8 @@ void Form130::aufbauen() {
         // A number input reads what is typed as every number box does; what it cannot read is
         // said beside it, and storing refuses it.
         if (artikel_zahlenfeld(e->objectName())) grundlage::zahlbox_einrichten(e, artikel_zahlregel);
+        if (artikel_ganzzahlfeld(e->objectName()))
+            grundlage::zahlbox_einrichten(e, [n = e->objectName()] { return artikel_ganzzahlregel(n); });
         connect(e, &QLineEdit::textEdited, this, [this, i] {
             geaendert = true;
             if (i == 0) schluessel_geaendert = true;
@@ -233,6 +235,8 @@ void Form130::aufbauen() {
         auto* e = new QLineEdit(eltern);
         merke(e, QString::fromUtf8(name));
         e->installEventFilter(this);
+        if (artikel_ganzzahlfeld(e->objectName()))
+            grundlage::zahlbox_einrichten(e, [n = e->objectName()] { return artikel_ganzzahlregel(n); });
         connect(e, &QLineEdit::textEdited, this, [this] { geaendert = true; });
         return e;
     };

@@ -98,9 +98,11 @@ void Form130::artikel_anzeigen() {
 }
 
 bool Form130::zahlenfelder_pruefen() {
-    for (int i = 0; i <= 65; ++i)
-        if (QLineEdit* e = text1_.value(i); e && artikel_zahlenfeld(e->objectName()) && !grundlage::zahlbox_pruefen(e))
+    for (const Artikelfeld& f : artikelfelder()) {
+        if (!artikel_zahlenfeld(f.steuerelement) && !artikel_ganzzahlfeld(f.steuerelement)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(steuer_.value(f.steuerelement)); e && !grundlage::zahlbox_pruefen(e))
             return false;
+    }
     return true;
 }
 

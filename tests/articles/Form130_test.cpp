@@ -1057,6 +1057,55 @@ TEST_P(Form130_Test, ZahlenfelderSpeichernDieGeleseneZahl) {
         }
 }
 
+// The weight, the multiplier switch, the price mark and the three discount marks are whole
+// numbers of integer columns: each case typed and pasted reads alike; a fraction, a text that
+// is no number or a number the column cannot hold is refused in words beside its box and
+// nothing is stored; a whole number is stored as it reads.
+TEST_P(Form130_Test, GanzzahlfelderSpeichernNurGanzeZahlen) {
+    anlegen({{"A", "alt", "", "10"}});
+    Form130 f;
+    f.show();
+    const std::map<QString, const char*> spalten = {
+        {QStringLiteral("Text1(43)"), "B_Gewicht"},       {QStringLiteral("Text1(46)"), "B_Schalter_Multiplikator"},
+        {QStringLiteral("Combo9"), "B_Preiskennzeichen"}, {QStringLiteral("Text1(50)"), "B_Kennziffer"},
+        {QStringLiteral("Text1(52)"), "B_Kennziffer2"},   {QStringLiteral("Text1(54)"), "B_Kennziffer3"}};
+    constexpr int MARKE = 777;
+    // The article shown afresh: the text an earlier case left is not stored.
+    const auto frisch_zeigen = [&] {
+        meldungen_.antworten({ANTWORT_NEIN});
+        blaetterknopf(f, QStringLiteral("<<"))->click();
+        meldungen_.antworten_verwerfen();
+        meldungen_.leeren();
+    };
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        QList<QPair<const char*, QVariant>> werte;
+        for (const auto& [box, spalte] : spalten) werte.append({spalte, MARKE});
+        aendern(QStringLiteral("A"), werte);
+        frisch_zeigen();
+    };
+    b.ausfuehren = [&](const Zahlbox&) { knopf(f, QStringLiteral("Command3D3"))->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        const double wert = gespeichert(QStringLiteral("A")).zahl(QString::fromUtf8(spalten.at(box.name)));
+        if (wert == MARKE) return std::nullopt;
+        return wert;
+    };
+    std::vector<Zahlbox> boxen;
+    for (const auto& [box, spalte] : spalten) boxen.push_back(ganzzahlbox(box, 0, 32767));
+    zahlboxen_durchgehen(&f, boxen, b);
+    // A stored whole number is shown as one, and the article stored unchanged keeps it.
+    aendern(QStringLiteral("A"), {{"B_Schalter_Multiplikator", 3}, {"B_Preiskennzeichen", 1}});
+    frisch_zeigen();
+    EXPECT_EQ(feld(f, QStringLiteral("Text1(46)")), QStringLiteral("3"));
+    EXPECT_EQ(feld(f, QStringLiteral("Combo9")), QStringLiteral("1"));
+    zahl_tippen(f.text1(43), QStringLiteral("12"));
+    knopf(f, QStringLiteral("Command3D3"))->click();
+    const Recordset r = gespeichert(QStringLiteral("A"));
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Gewicht")), 12);
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Schalter_Multiplikator")), 3);
+    EXPECT_EQ(r.zahl(QStringLiteral("B_Preiskennzeichen")), 1);
+}
+
 // The words of a number input that holds no number stand beside it over no other input, label
 // or button of the article window.
 TEST_P(Form130_Test, DieWorteEinerZahlDeckenNichts) {
