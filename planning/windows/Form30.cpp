@@ -375,29 +375,48 @@ void Form30::laufzeit_geaendert() {
     const QString text = feld(4)->text();
     const Zahlbefund b = grundlage::zahlbox_lesen(feld(4));
     const bool null = text.isEmpty() || (b.art == Zahlbefund::Art::Zahl && b.wert == 0);
-    if (!null && b.art != Zahlbefund::Art::Zahl) return;
+    if (!null && b.art != Zahlbefund::Art::Zahl) {
+        // The rate and its amount come from the useful life: while it holds no number they
+        // show none.
+        feld(5)->clear();
+        feld(6)->clear();
+        return;
+    }
     if (null) {
         // Selected, so that the next key typed replaces it.
         feld(4)->setText(QStringLiteral("1"));
         feld(4)->selectAll();
     }
-    feld(5)->setText(satztext(100 / (null ? 1 : b.wert)));
+    const double jahre = null ? 1 : b.wert;
+    feld(5)->setText(satztext(100 / jahre));
+    // The rate amount follows the useful life too; none while the value holds no number.
+    const std::optional<double> wert = zahl_der_box(feld(3));
+    feld(6)->setText(wert ? afa_feldbetrag(*wert / jahre, 0) : QString());
 }
 
 void Form30::laufzeit_verlassen() {
     statuszeile_setzen(QString(), QString());
     const std::optional<double> jahre = zahl_der_box(feld(4));
     const std::optional<double> wert = zahl_der_box(feld(3));
-    if (!jahre || *jahre == 0) return;
+    if (!jahre) {
+        feld(5)->clear();
+        feld(6)->clear();
+        return;
+    }
+    if (*jahre == 0) return;
     feld(5)->setText(afa_feldbetrag(100 / *jahre, 0));
-    if (wert) feld(6)->setText(afa_feldbetrag(*wert / *jahre, 0));
+    feld(6)->setText(wert ? afa_feldbetrag(*wert / *jahre, 0) : QString());
 }
 
 void Form30::wert_geaendert() {
     const std::optional<double> jahre = zahl_der_box(feld(4));
     const std::optional<double> wert = zahl_der_box(feld(3));
-    // The rate amount as the box keeps it, to the cent.
-    if (jahre && wert && *jahre != 0) feld(6)->setText(afa_feldbetrag(*wert / *jahre, 0));
+    // The rate amount as the box keeps it, to the cent; none while the value or the useful life
+    // holds no number.
+    if (!jahre || !wert)
+        feld(6)->clear();
+    else if (*jahre != 0)
+        feld(6)->setText(afa_feldbetrag(*wert / *jahre, 0));
 }
 
 void Form30::konto_zeigen(QComboBox* kombo, QLabel* name) {

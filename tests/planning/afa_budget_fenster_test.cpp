@@ -200,6 +200,34 @@ TEST_F(PlanungsfensterTest, AfaHinzufuegenLaufzeitUndSchliessfrage) {
     EXPECT_EQ(Afa_Letzter, 1);
 }
 
+// The rate and its amount follow the value and the useful life as they are typed, and show
+// nothing while either holds no number.
+TEST_F(PlanungsfensterTest, AfaSatzUndBetragLeerSolangeIhreQuelleKeineZahlIst) {
+    planung::Form30 f;
+    f.show();
+    zahl_tippen(text(f, 3), QStringLiteral("1.000,00"));
+    zahl_tippen(text(f, 4), QStringLiteral("4"));
+    EXPECT_EQ(text(f, 5)->text(), QStringLiteral(" 25"));
+    EXPECT_EQ(text(f, 6)->text(), QStringLiteral(" 250.00"));
+    // Texts the useful life (whole years) and the value (to the cent) do not take.
+    const std::pair<const char*, const char*> faelle[] = {{"12a", "12a"}, {"-", "-"}, {"2,5", "1,005"}};
+    for (const auto& [jahre, wert] : faelle) {
+        SCOPED_TRACE(std::string(jahre) + " / " + wert);
+        zahl_tippen(text(f, 4), QString::fromUtf8(jahre));
+        EXPECT_EQ(text(f, 5)->text(), QString());
+        EXPECT_EQ(text(f, 6)->text(), QString());
+        zahl_tippen(text(f, 4), QStringLiteral("5"));
+        EXPECT_EQ(text(f, 5)->text(), QStringLiteral(" 20"));
+        EXPECT_EQ(text(f, 6)->text(), QStringLiteral(" 200.00"));
+        zahl_tippen(text(f, 3), QString::fromUtf8(wert));
+        EXPECT_EQ(text(f, 5)->text(), QStringLiteral(" 20"));
+        EXPECT_EQ(text(f, 6)->text(), QString());
+        zahl_tippen(text(f, 3), QStringLiteral("500"));
+        EXPECT_EQ(text(f, 6)->text(), QStringLiteral(" 100.00"));
+        zahl_tippen(text(f, 3), QStringLiteral("1000"));
+    }
+}
+
 TEST_F(PlanungsfensterTest, AfaBuchenVerstecktImAbgeschlossenenJahr) {
     Jahresstatus = -1;
     planung::Form30 f;
