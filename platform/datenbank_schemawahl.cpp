@@ -61,6 +61,12 @@ bool endet_mit_pruefzeichen(const QString& ordner) {
     return true;
 }
 
+// A schema's name as a statement written into the words takes it: in double quotes, a double
+// quote in it doubled, so that the statement renames that schema and does nothing else.
+QString als_sql_name(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
 }  // namespace
 
 QString schemaname_bilden(const QString& voll) {
@@ -308,13 +314,27 @@ Schemawahl einstellung_melden(const Schemabefund& b, const QStringList& dort) {
 // office's would look like lost data, and take the next rows apart from it).
 Schemawahl anderswo_melden(const Schemabefund& b, const std::vector<const Schemastand*>& schemas) {
     QStringList dort;
+    // The setting the other workstations have, where a schema was made under one: written out, or
+    // only its beginning where the name holds the digest of a long one (the setting itself
+    // cannot be read back from it, and "~" is no setting's).
     QString vorschlag;
+    QString vorschlag_anfang;
     QStringList frueher_benannt;
+    const Schemastand* frueher_erstes = nullptr;
     for (const Schemastand* s : schemas) {
         dort << genannt(s->name);
         const Anderswo art = anderswo_art(b, *s);
-        if (vorschlag.isEmpty() && !uebernehmbar(art)) vorschlag = ordner_von(s->name);
-        if (art == Anderswo::frueher_benannt) frueher_benannt << ordner_von(s->name);
+        const QString ordner = ordner_von(s->name);
+        if (art == Anderswo::andere_einstellung && vorschlag.isEmpty() && vorschlag_anfang.isEmpty()) {
+            if (endet_mit_pruefzeichen(ordner))
+                vorschlag_anfang = ordner.left(ordner.size() - 9);
+            else
+                vorschlag = ordner;
+        }
+        if (art == Anderswo::frueher_benannt) {
+            frueher_benannt << ordner;
+            if (!frueher_erstes) frueher_erstes = s;
+        }
     }
     QString rat = QStringLiteral("Es wurde keine neue Datenbank angelegt. ");
     if (!vorschlag.isEmpty()) {
@@ -323,22 +343,51 @@ Schemawahl anderswo_melden(const Schemabefund& b, const std::vector<const Schema
                    "Einstellung Programmordner auf den Namen vor dem Schrägstrich setzen (Programmordner=%1), wie auf "
                    "den anderen Arbeitsplätzen.")
                    .arg(vorschlag);
-        if (!frueher_benannt.isEmpty())
-            rat += QStringLiteral(
-                       " Eine frühere Version hat die Datenbanken des Programmordners nach dem Ordner benannt, in dem "
-                       "sie lagen; ob %1 ein solcher Programmordner war oder der Ordner eines Mandanten, kann dieses "
-                       "Programm nicht wissen. Ist es ein Programmordner, übernimmt sie auch ein Programm des "
-                       "Arbeitsplatzes, dessen Programmordner so heißt, beim ersten Öffnen, und dann findet jeder "
-                       "Arbeitsplatz sie. Ist es der Ordner eines Mandanten, bitte den Mandanten in die "
-                       "Mandantenliste aufnehmen: dann bleibt die Datenbank bei ihm.")
-                       .arg(frueher_benannt.join(QStringLiteral(", ")));
+    } else if (!vorschlag_anfang.isEmpty()) {
+        rat += QStringLiteral(
+                   "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
+                   "Einstellung Programmordner so setzen wie auf den anderen Arbeitsplätzen (sie beginnt mit '%1'; "
+                   "der Name der Datenbank ist aus ihr gebildet).")
+                   .arg(vorschlag_anfang);
+    } else if (frueher_erstes) {
+        // A folder's name of the earlier naming is no setting of the others: the step that reaches
+        // the data is the take-over into the name this workstation gives them (without a setting,
+        // the name every workstation gives them, which a program of that folder takes them to).
+        const QString umbenennen =
+            QStringLiteral(
+                "bitte alle Programme beenden und von dem, der den Datenbankserver betreut, die Datenbank "
+                "'%1' unter den Namen '%2' bringen lassen (ALTER SCHEMA %3 RENAME TO %4)")
+                .arg(frueher_erstes->name, b.eigen.name, als_sql_name(frueher_erstes->name),
+                     als_sql_name(b.eigen.name));
+        rat += QStringLiteral(
+                   "Eine frühere Version hat die Datenbanken des Programmordners nach dem Ordner benannt, "
+                   "in dem sie lagen; ob %1 ein solcher Programmordner war oder der Ordner eines "
+                   "Mandanten, kann dieses Programm nicht wissen. ")
+                   .arg(frueher_benannt.join(QStringLiteral(", ")));
+        rat += b.einstellung.isEmpty()
+                   ? QStringLiteral(
+                         "Ist es ein Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen "
+                         "Programmordner so heißt, beim ersten Öffnen, und dann findet jeder Arbeitsplatz "
+                         "sie; gibt es diesen Arbeitsplatz nicht mehr, %1.")
+                         .arg(umbenennen)
+                   : QStringLiteral("Ist es ein Programmordner, %1.").arg(umbenennen);
+        rat += QStringLiteral(
+            " Ist es der Ordner eines Mandanten, bitte den Mandanten in die Mandantenliste "
+            "aufnehmen: dann bleibt die Datenbank bei ihm.");
     } else {
         rat += QStringLiteral(
                    "Damit dieser Arbeitsplatz sie findet, bitte alle Programme beenden und von dem, der den "
                    "Datenbankserver betreut, die, die die Daten des Programmordners hält, unter den Namen '%1' "
-                   "bringen lassen (ALTER SCHEMA ... RENAME TO \"%1\").")
-                   .arg(b.eigen.name);
+                   "bringen lassen (ALTER SCHEMA ... RENAME TO %2).")
+                   .arg(b.eigen.name, als_sql_name(b.eigen.name));
     }
+    if ((!vorschlag.isEmpty() || !vorschlag_anfang.isEmpty()) && !frueher_benannt.isEmpty())
+        rat += QStringLiteral(
+                   " Unter %1 liegen Datenbanken nach der früheren Benennung durch den Ordner: ist %1 ein "
+                   "Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen Programmordner so heißt, "
+                   "beim ersten Öffnen; ist es der Ordner eines Mandanten, bitte den Mandanten in die Mandantenliste "
+                   "aufnehmen: dann bleibt die Datenbank bei ihm.")
+                   .arg(frueher_benannt.join(QStringLiteral(", ")));
     if (!b.einstellung.isEmpty())
         return ablehnen(DB_DATEI_NICHT_GEFUNDEN,
                         einstellung_genannt(b.einstellung) +
@@ -374,9 +423,9 @@ Schemawahl gemischt_melden(const Schemabefund& b, const Schemastand& s) {
                 " Es wurde keine neue Datenbank angelegt, und nichts wurde geändert: dieses Programm trennt die "
                 "Daten nicht. Damit dieser Arbeitsplatz sie findet, bitte alle Programme beenden und von dem, der "
                 "den Datenbankserver betreut, die Datenbank '%1' unter den Namen '%2' bringen lassen (ALTER SCHEMA "
-                "\"%1\" RENAME TO \"%2\"); was der Mandant %3 davon braucht, muss danach von Hand in seine eigene "
+                "%4 RENAME TO %5); was der Mandant %3 davon braucht, muss danach von Hand in seine eigene "
                 "Datenbank übernommen werden.")
-                .arg(s.name, b.eigen.name, ordner_von(s.name)),
+                .arg(s.name, b.eigen.name, ordner_von(s.name), als_sql_name(s.name), als_sql_name(b.eigen.name)),
         s.name);
 }
 

@@ -2247,6 +2247,11 @@ TEST(Schemawahl, JederFallEinAusgang) {
     const QString ALT = QStringLiteral("ARTIKEL_ALT.MDB");
     const auto q = [](const QString& n) { return QLatin1Char('\'') + n + QLatin1Char('\''); };
     const QString umbenannt = QStringLiteral("heißt jetzt");
+    // The statement the words give for the one who looks after the server.
+    const auto umbenennen = [](const QString& von, const QString& nach) {
+        return QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2\"").arg(von, nach);
+    };
+    const QString ueber_den_ordner = QStringLiteral("dessen Programmordner so heißt");
     const QString nichts = QStringLiteral("Es wurde keine neue Datenbank angelegt.");
     const QString gesperrt = QStringLiteral("ablehnen %1").arg(DB_SCHREIBGESCHUETZT);
     const QString fehlt = QStringLiteral("ablehnen %1").arg(DB_DATEI_NICHT_GEFUNDEN);
@@ -2306,17 +2311,17 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {{}, "RELEASE", {da(BIN, 3)}},
          fehlt,
          true,
-         {q(BIN), q(F), QStringLiteral("(Programmordner=BIN)"), QStringLiteral("Mandantenliste"), nichts}},
+         {q(BIN), q(F), umbenennen(BIN, F), ueber_den_ordner, QStringLiteral("Mandantenliste"), nichts}},
         {"früher unter BIN, Datei daneben",
          {{}, "RELEASE", {da(BIN, 3)}, false, true},
          fehlt,
          true,
-         {q(BIN), QStringLiteral("(Programmordner=BIN)"), nichts}},
+         {q(BIN), umbenennen(BIN, F), nichts}},
         {"unter dem Ordner eines Mandanten, den die Liste nicht nennt, mit der Einstellung RELEASE",
          {QStringLiteral("RELEASE"), "RELEASE", {da(FIRMA, 4)}},
          fehlt,
          true,
-         {QStringLiteral("Programmordner=RELEASE"), q(FIRMA), QStringLiteral("(Programmordner=FIRMA)"),
+         {QStringLiteral("Programmordner=RELEASE"), q(FIRMA), umbenennen(FIRMA, QStringLiteral("RELEASE/ARTIKEL.MDB")),
           QStringLiteral("Mandantenliste"), nichts}},
         {"früher unter BIN, leer und fremd", {{}, "RELEASE", {da(BIN, 0)}}, fehlt, false, {q(F)}},
         {"früher unter BIN, anlegen", {{}, "BIN", {da(BIN, 3)}, true}, schon, true, {q(BIN)}},
@@ -2398,18 +2403,17 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {QStringLiteral("GIBTSNICHT"), "GIBTSNICHT", {da(BIN, 3)}},
          fehlt,
          true,
-         {q(BIN), q(NICHT), QStringLiteral("(Programmordner=BIN)"), nichts}},
+         {q(BIN), q(NICHT), umbenennen(BIN, NICHT), nichts}},
         {"Einstellung GIBTSNICHT, früher unter BIN, eigene Pfade",
          {QStringLiteral("GIBTSNICHT"), "KASSE2", {da(BIN, 3)}},
          fehlt,
          true,
-         {q(BIN), q(NICHT), QStringLiteral("(Programmordner=BIN)"), nichts}},
+         {q(BIN), q(NICHT), umbenennen(BIN, NICHT), nichts}},
         {"Einstellung GIBTSNICHT, früher unter BIN und KASSE",
          {QStringLiteral("GIBTSNICHT"), "RELEASE", {da(BIN, 3), da(KASSE, 1)}},
          fehlt,
          true,
-         {QStringLiteral("Programmordner=GIBTSNICHT"), q(BIN), q(KASSE), QStringLiteral("(Programmordner=BIN)"),
-          nichts}},
+         {QStringLiteral("Programmordner=GIBTSNICHT"), q(BIN), q(KASSE), umbenennen(BIN, NICHT), nichts}},
         // Without the setting in an office that has it: said, whether the database holds rows yet
         // or not, whatever is asked.
         {"ohne Einstellung, die Daten unter einer Einstellung, noch leer",
@@ -2465,7 +2469,7 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {{}, "RELEASE", {da(BIN, 3), da(FIRMA, 4, SCHEMA_NACH_ORDNER)}},
          fehlt,
          true,
-         {q(BIN), QStringLiteral("(Programmordner=BIN)")}},
+         {q(BIN), umbenennen(BIN, F)}},
         {"Mandant neben der eigenen früheren Benennung",
          {{}, "BIN", {da(BIN, 3), da(FIRMA, 4, SCHEMA_NACH_ORDNER)}},
          "übernehmen kommt " + BIN,
@@ -2809,6 +2813,89 @@ TEST(Schemawahl, JederFallEinAusgang) {
         for (const QString& teil : f.im_text) EXPECT_TRUE(w.text.contains(teil)) << w.text.toStdString();
         if (f.im_text.isEmpty()) EXPECT_TRUE(w.text.isEmpty()) << w.text.toStdString();
         if (f.kennzeichen) EXPECT_EQ(w.kennzeichen, *f.kennzeichen);
+    }
+}
+
+// The words of a refusal lead to the office's data: followed as the user would (the setting
+// they give set on the workstation, the statement they give run on the server), every database
+// of the office is then found, none refused. An office of two databases; the other workstations'
+// setting is known to the case, for words that can only say how it begins.
+TEST(Schemawahl, DerRatFuehrtZuKeinerWeiterenAblehnung) {
+    struct Fall {
+        const char* was;
+        QString einstellung;  // of this workstation
+        QString ordner;       // the folder its settings name
+        std::vector<Schemastand> server;
+        QStringList mandanten = {};
+        QString andere_einstellung = {};
+    };
+    const QString L70 = QString(70, QLatin1Char('L'));
+    const QStringList dateien = {QStringLiteral("ARTIKEL.MDB"), QStringLiteral("PREISEBLATT.MDB")};
+    const std::vector<Fall> faelle = {
+        // A program of the folder BIN has taken one database over into the name every workstation
+        // now gives it, and not yet the other.
+        {"früher unter BIN, zur Hälfte übernommen",
+         {},
+         QStringLiteral("RELEASE"),
+         {da(QStringLiteral("ARTIKEL.MDB"), 3), da(QStringLiteral("BIN/PREISEBLATT.MDB"), 5)}},
+        // The other workstations have a setting of 70 bytes: the name holds its digest, not it.
+        {"die anderen mit einer langen Einstellung",
+         {},
+         QStringLiteral("BIN"),
+         {da(festname(L70 + QStringLiteral("/ARTIKEL.MDB")), 3, SCHEMA_MIT_EINSTELLUNG),
+          da(festname(L70 + QStringLiteral("/PREISEBLATT.MDB")), 5, SCHEMA_MIT_EINSTELLUNG)},
+         {},
+         L70},
+        // The office and a client in one database, the client's key with a double quote in it.
+        {"Büro und Mandant in einer Datenbank, ein Anführungszeichen im Namen",
+         {},
+         QStringLiteral("BIN"),
+         {da(QStringLiteral("FI\"RMA/ARTIKEL.MDB"), 4,
+             SCHEMA_NACH_ORDNER + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG),
+          da(QStringLiteral("PREISEBLATT.MDB"), 5)},
+         {QStringLiteral("FI\"RMA")}},
+    };
+    static const QRegularExpression setzen(QStringLiteral("\\(Programmordner=([^)]*)\\)"));
+    static const QRegularExpression wie_die_anderen(QStringLiteral("so setzen wie auf den anderen Arbeitsplätzen"));
+    static const QRegularExpression anweisung(
+        QStringLiteral("ALTER SCHEMA \"((?:[^\"]|\"\")+)\" RENAME TO \"((?:[^\"]|\"\")+)\""));
+    const auto ohne_verdopplung = [](QString n) { return n.replace(QStringLiteral("\"\""), QStringLiteral("\"")); };
+    // Each case on its own: a failed step ends that case only.
+    const auto folgen = [&](const Fall& f) {
+        QString einstellung = f.einstellung;
+        std::vector<Schemastand> server = f.server;
+        bool gefunden = false;
+        for (int schritt = 0; schritt < 3 && !gefunden; ++schritt) {
+            gefunden = true;
+            for (const QString& datei : dateien) {
+                const Schemawahl w = schema_waehlen(
+                    Buerofakten{einstellung, f.ordner, server, false, false, f.mandanten, datei}.befund());
+                if (w.ausgang == Schemaausgang::finden || w.ausgang == Schemaausgang::uebernehmen) continue;
+                gefunden = false;
+                SCOPED_TRACE(w.text.toStdString());
+                ASSERT_EQ(w.ausgang, Schemaausgang::ablehnen);
+                // The step the words give, taken as the user takes it.
+                if (const QRegularExpressionMatch m = anweisung.match(w.text); m.hasMatch()) {
+                    const QString von = ohne_verdopplung(m.captured(1)), nach = ohne_verdopplung(m.captured(2));
+                    const auto s = std::find_if(server.begin(), server.end(),
+                                                [&](const Schemastand& st) { return st.name == von; });
+                    ASSERT_NE(s, server.end()) << "the statement names no schema of the server: " << von.toStdString();
+                    s->name = nach;
+                } else if (const QRegularExpressionMatch e = setzen.match(w.text); e.hasMatch()) {
+                    einstellung = e.captured(1);
+                } else if (wie_die_anderen.match(w.text).hasMatch() && !f.andere_einstellung.isEmpty()) {
+                    einstellung = f.andere_einstellung;
+                } else {
+                    FAIL() << "no step in the words";
+                }
+                break;
+            }
+        }
+        EXPECT_TRUE(gefunden) << "still refused after following the words three times";
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        folgen(f);
     }
 }
 
@@ -3185,7 +3272,7 @@ namespace {
 // other finds no schema of its own, and may not take one of another folder's name for the
 // office's). Whichever comes first, the rows stay in the one database and nothing lies beside
 // it: both work on it, one of them told of the take-over, or the one of the other name, first,
-// is told where the rows lie and the setting that reaches them, and the other takes it over.
+// is told where the rows lie and the step that reaches them, and the other takes it over.
 TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
     const std::vector<std::pair<QString, QString>> paare = {{QStringLiteral("a/BIN"), QStringLiteral("b/BIN")},
                                                             {QStringLiteral("c/BIN"), QStringLiteral("d/release")}};
@@ -3228,7 +3315,7 @@ TEST_P(Serverschema, ZweiArbeitsplaetzeStartenZugleich) {
             EXPECT_EQ(i, 1u);
             EXPECT_TRUE(offen[1].startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
                         offen[1].contains(QStringLiteral("'BIN/%1'").arg(name.toUpper())) &&
-                        offen[1].contains(QStringLiteral("(Programmordner=BIN)")) &&
+                        offen[1].contains(QStringLiteral("dessen Programmordner so heißt")) &&
                         offen[1].contains(QStringLiteral("Es wurde keine neue Datenbank angelegt.")))
                 << gesagt.toStdString();
         }
@@ -3592,13 +3679,14 @@ TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
                 } else {
                     ++zahlen[QStringLiteral("abgewiesen")];
                     ASSERT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)));
-                    // It names the database that holds the office's rows, and the setting that finds
-                    // it, and makes none: the one of now, or, before a workstation of BIN took it
-                    // over, the one of the earlier naming of another folder (never taken by guess).
+                    // It names the database that holds the office's rows, and the step that reaches
+                    // it, and makes none: the one of now (the setting that finds it), or, before a
+                    // workstation of BIN took it over, the one of the earlier naming of another folder
+                    // (never taken by guess; a program of that folder takes it over).
                     const QString bin = QStringLiteral("BIN/") + name;
                     if (frueher && a.contains(QStringLiteral("liegen unter '%1'").arg(bin))) {
                         ++zahlen[QStringLiteral("früher: BIN/<Datei> genannt")];
-                        EXPECT_TRUE(a.contains(QStringLiteral("(Programmordner=BIN)")));
+                        EXPECT_TRUE(a.contains(QStringLiteral("dessen Programmordner so heißt")));
                     } else {
                         EXPECT_TRUE(a.contains(QStringLiteral("liegen unter '%1'").arg(buero)));
                         if (a.contains(QStringLiteral("(Programmordner=")))
