@@ -487,6 +487,8 @@ public:
             // A user who may not change the function leaves it as it is: the count is asked then.
             try {
                 ausfuehren(v, stand_funktion_sql());
+            } catch (const Warten_abgebrochen&) {
+                throw;
             } catch (const Datenbankfehler&) {
             }
         }
@@ -495,6 +497,8 @@ public:
             try {
                 ausfuehren(v, QStringLiteral("SELECT stand FROM \"$stand\""));
                 v.stand_gezaehlt = true;
+            } catch (const Warten_abgebrochen&) {
+                throw;
             } catch (const Datenbankfehler&) {
                 v.stand_gezaehlt = false;
             }
@@ -506,6 +510,8 @@ public:
                 for (const auto& [t, zeilen_da] : fehlende()) stand_ausloeser_anlegen(v, t, !zeilen_da);
             });
             v.stand_gezaehlt = true;
+        } catch (const Warten_abgebrochen&) {
+            throw;
         } catch (const Datenbankfehler&) {
             v.stand_gezaehlt = false;
         }
