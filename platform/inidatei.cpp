@@ -281,19 +281,26 @@ bool zeilen_aendern(QStringList& zeilen, const Einzelaenderung& a) {
 }
 
 // The lines as the file is written: in code page 1252, the suite's own, also where the file
-// was read as UTF-8 (every umlaut and every other character it holds has its 1252 byte); a
-// UTF-8 file that holds a character 1252 lacks stays UTF-8, as it was, so that no character
-// of it becomes "?".
+// was read as UTF-8 (every umlaut and every other character it holds has its 1252 byte). In
+// UTF-8 (with the byte order mark where the file had one) where 1252 would lose a character
+// (one it lacks would become "?"), or where its bytes would be read back as UTF-8 and so as
+// other characters ("ß“" in 1252 is a valid UTF-8 character): what is written reads back as it
+// was meant.
 QByteArray dateiinhalt(const IniInhalt& inhalt) {
     const auto ohne_1252 = [](const QString& zeile) {
         return std::any_of(zeile.cbegin(), zeile.cend(),
                            [](QChar c) { return zeichen_nach_ansi(c) == '?' && c != u'?'; });
     };
-    const bool utf8 = inhalt.utf8 && std::any_of(inhalt.zeilen.cbegin(), inhalt.zeilen.cend(), ohne_1252);
-    QByteArray bytes;
-    if (utf8 && inhalt.bom) bytes += "\xEF\xBB\xBF";
+    QByteArray ansi;
     for (const QString& z : inhalt.zeilen) {
-        bytes += utf8 ? z.toUtf8() : text_nach_ansi(z);
+        ansi += text_nach_ansi(z);
+        ansi += "\r\n";
+    }
+    if (!std::any_of(inhalt.zeilen.cbegin(), inhalt.zeilen.cend(), ohne_1252) && !als_utf8_lesen(ansi)) return ansi;
+    QByteArray bytes;
+    if (inhalt.bom) bytes += "\xEF\xBB\xBF";
+    for (const QString& z : inhalt.zeilen) {
+        bytes += z.toUtf8();
         bytes += "\r\n";
     }
     return bytes;

@@ -181,4 +181,20 @@ TEST_F(IniDateiTest, EinInUtf8GeschriebenerUmlautWirdGelesenWieGemeint) {
     EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Name"), {}),
               QStringLiteral("Łukasz Kühn"));
     EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Ort"), {}), QStringLiteral("Görlitz"));
+
+    // Written into a file of code page 1252 (of umlauts, or of ASCII alone), a text reads back as
+    // it was given: one with a character 1252 lacks, and one whose 1252 bytes would read as UTF-8
+    // ("ß“"); the rest of the file as before.
+    const std::pair<QByteArray, QString> dateien[] = {{"[Firma]\r\nOrt=M\xFCnchen\r\n", QStringLiteral("München")},
+                                                      {"[Firma]\r\nOrt=Berlin\r\n", QStringLiteral("Berlin")}};
+    for (const auto& [inhalt, ort] : dateien)
+        for (const QString& text : {QStringLiteral("Łukasz Kühn"), QStringLiteral("Gruß“"), QStringLiteral("Maß²")}) {
+            SCOPED_TRACE(text.toStdString() + " / " + ort.toStdString());
+            datei_anlegen(QStringLiteral("TEST.INI"), inhalt);
+            profil_puffer_leeren();
+            ASSERT_TRUE(profil_schreiben(datei(), QStringLiteral("Firma"), QStringLiteral("Name"), text));
+            profil_puffer_leeren();
+            EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Name"), {}), text);
+            EXPECT_EQ(profil_lesen(datei(), QStringLiteral("Firma"), QStringLiteral("Ort"), {}), ort);
+        }
 }
