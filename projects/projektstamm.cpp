@@ -159,8 +159,11 @@ bool projektuebergabe_schreiben(const Projekteingaben& e, const Projektbetraege*
         const double wert = betraege
                                 ? projektbetrag_wert(e.text1[i + 2], betraege->angezeigt[i], betraege->gespeichert[i])
                                 : projektbetrag_wert(e.text1[i + 2], QString(), QString());
-        werte.append(
-            {abschnitt, schluessel.at(static_cast<qsizetype>(i) + 2), trimmen(betrag_formatieren(wert, 1, 0, 0, 2))});
+        // To the cent as a rule, with the decimals past the cent that the box kept (never
+        // rounded away).
+        const int stellen = cent_runden(wert) == wert ? 2 : 4;
+        werte.append({abschnitt, schluessel.at(static_cast<qsizetype>(i) + 2),
+                      trimmen(betrag_formatieren(wert, 1, 0, 0, stellen))});
     }
     werte.append({abschnitt, schluessel.at(12), datum});
     QString grund;

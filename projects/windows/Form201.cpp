@@ -641,6 +641,9 @@ void Form201::adresse_holen(bool kunde) {
 void Form201::projektadressen_anzeigen() { projektadressen_zeigen(kunde_, kundenadresse, objekt_, objektadresse); }
 
 void Form201::projekt_uebergeben() {
+    // An amount box that holds no number is said beside it, and nothing is handed over.
+    for (int i = 2; i < 13; ++i)
+        if (!grundlage::zahlboxen_genommen({Text1[i]})) return;
     // A project another program changed is handed over as stored, unless the user typed.
     if (!auffrischung_.vor_der_uebergabe()) return;
     QString fehler;

@@ -475,6 +475,34 @@ TEST_F(Projektstammfenster, AblageUebergibtDasGespeicherteProjektAusserEinemGeti
 
 }  // namespace
 
+// "Ablage" hands over the number each amount box read, with every decimal it kept; a box that
+// holds no number is said beside it, the window stays and nothing is handed over.
+TEST_F(Projektstammfenster, AblageUebergibtDieGeleseneZahlOderNichts) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")});
+    Form201& f = oeffnen();
+    const QString ini = ini_pfad(QStringLiteral("ZELVO.INI"));
+    const QString abschnitt = QStringLiteral("Projekte_Zwischenspeicher");
+    const QString MARKE = QStringLiteral("nicht übergeben");
+    Zahlboxbefehl b;
+    b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
+        ASSERT_TRUE(profil_schreiben(ini, abschnitt, QStringLiteral("Material_GK"), MARKE));
+        fenster_->zeigen(false);
+        klicken(QStringLiteral("P1-Neubau"));
+    };
+    b.ausfuehren = [&](const Zahlbox&) { knopf("Command4")->click(); };
+    b.gespeichert = [&](const Zahlbox&) -> std::optional<double> {
+        const QString t = profil_lesen(ini, abschnitt, QStringLiteral("Material_GK"), QString());
+        if (t == MARKE) {
+            EXPECT_TRUE(f.isVisible());
+            return std::nullopt;
+        }
+        EXPECT_FALSE(f.isVisible());
+        return zahl_lesen(t);
+    };
+    const Zahlregel r = grundlage::textfeldregel();
+    zahlboxen_durchgehen(&f, {{QStringLiteral("Text1(2)"), r.stellen, r.grenze, r.vorzeichen}}, b);
+}
+
 // The planned and the actual amounts and the degree of completion, typed and pasted with
 // every text of the table: "Hinzufüg." keeps the number the box read, or nothing with the
 // words beside the box.
