@@ -9,8 +9,9 @@
 
 #include <cstdint>
 
-// The most copies of a document printed at once.
-inline constexpr int KOPIEN_HOECHSTENS = 999;
+// The most copies of a document printed at once: as many as the kinds' file keeps (a 16-bit
+// number), so that every count an earlier version stored is shown as a count the box takes.
+inline constexpr int KOPIEN_HOECHSTENS = 32767;
 // The rule of a box where a count of copies is typed: a whole number from 0 to
 // KOPIEN_HOECHSTENS, with its words.
 Zahlregel kopienregel();

@@ -193,6 +193,24 @@ TEST_F(Ausgabedialoge, AusgabemoeglichkeitenAendernDieTabelleUndSpeichernNachFra
 // The copies of the first and the last kind typed and pasted with every text of the table:
 // closing the window takes the whole number each box read, or keeps the window open with the
 // words beside the box and the table as it was ("2,5" and "12a" are refused, never cut).
+// Every count of copies an earlier version kept in the kinds' file (a 16-bit number) is shown as
+// a count the box takes: the dialog closes without a word about it and keeps it.
+TEST_F(Ausgabedialoge, GespeicherteKopienBleibenNehmbar) {
+    Dokumentarten[4].Kopien = 1000;
+    Dokumentarten[6].Kopien = 32767;
+    QPointer<Form108> d = new Form108;
+    d->show();
+    EXPECT_EQ(kind<QLineEdit>(*d, "Text1(4)")->text(), QStringLiteral("1000"));
+    meldungen_.antworten({ANTWORT_NEIN});
+    d->close();
+    EXPECT_TRUE(d.isNull() || !d->isVisible());
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie die Ausgabemöglichkeiten abspeichern ?"));
+    EXPECT_EQ(Dokumentarten[4].Kopien, 1000);
+    EXPECT_EQ(Dokumentarten[6].Kopien, 32767);
+    delete d;
+}
+
 TEST_F(Ausgabedialoge, KopienLesenGetipptWieEingefuegt) {
     QPointer<Form108> d = new Form108;
     Zahlboxbefehl b;

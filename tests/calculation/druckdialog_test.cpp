@@ -280,7 +280,7 @@ TEST_F(DruckdialogTest, VorschauMitEinerKopieLeereZahlOhneDruck) {
     kind<QPushButton>(*f, "befehl1")->click();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(zahlbox_worte(kind<QLineEdit>(*f, "Text1")),
-              QStringLiteral("Die Zahl der Kopien ist eine ganze Zahl von 0 bis 999 ..."));
+              QStringLiteral("Die Zahl der Kopien ist eine ganze Zahl von 0 bis 32.767 ..."));
     ASSERT_EQ(dialog(), f);
     EXPECT_EQ(drucker_.begonnen, 0);
     kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("1"));
