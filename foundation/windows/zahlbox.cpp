@@ -228,6 +228,10 @@ public:
         setObjectName(QStringLiteral("Hinweisraum"));
     }
     const QLineEdit* box() const { return box_; }
+    // Whether the words, as they read now, stand whole in the room made for earlier ones.
+    bool fasst(const QLabel* hinweis) const {
+        return !layout_ || std::max(hinweis->heightForWidth(breite_), hinweis->sizeHint().height()) <= hoehe_;
+    }
 
     // Makes room for the words, as tall as they are at that width or at the layout's if it is
     // narrower, in the nearest layout around the box that stacks rows; false where none does.
@@ -387,7 +391,9 @@ void hinweis_legen(QLineEdit* box, QLabel* l) {
     static bool legt = false;
     if (legt) return;
     legt = true;
-    if (const Hinweisraum* raum = hinweisraum_von(l); raum && raum->box() != box) hinweisraum_zuruecknehmen(l);
+    // A room made for another box, or too low for the words as they read now, is taken back.
+    if (const Hinweisraum* raum = hinweisraum_von(l); raum && (raum->box() != box || !raum->fasst(l)))
+        hinweisraum_zuruecknehmen(l);
     Hinweisraum* raum = hinweisraum_von(l);
     QWidget* fenster = l->parentWidget();
     // Every layout laid out as it stands now, a room taken back too, before a place is sought.

@@ -13,14 +13,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <optional>
+#include <vector>
 
 #include <sodium.h>
 
@@ -200,4 +203,39 @@ TEST_F(Kleindialoge, DienstfensterNurMitDemEingestelltenCode) {
     Suchanzahl = 3;
     f->Command3D1->click();
     EXPECT_EQ(CodeabfrageUmgehen, 0);
+}
+
+// The words of a box in a window too low for them beside it stand in the room the layout makes
+// below the box: whole, also when they grow as further keys are typed.
+TEST(Zahlhinweis, WorteImRaumBleibenGanzWennSieWachsen) {
+    QDialog d;
+    d.resize(220, 180);
+    auto* spalte = new QVBoxLayout(&d);
+    std::vector<QLineEdit*> boxen;
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QLineEdit(&d);
+        b->setObjectName(QStringLiteral("Betrag%1").arg(i));
+        grundlage::zahlbox_einrichten(b, [] { return betragsregel(2, BETRAG_CENT_HOECHSTENS); });
+        spalte->addWidget(b);
+        boxen.push_back(b);
+    }
+    d.show();
+    QApplication::processEvents();
+    QLineEdit* mitte = boxen[2];
+    zahl_tippen(mitte, QStringLiteral("1,005"));
+    EXPECT_FALSE(grundlage::zahlbox_pruefen(mitte));
+    QApplication::processEvents();
+    const QLabel* hinweis = grundlage::zahlhinweis(mitte);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->text(), grundlage::zahlbox_lesen(mitte).grund);
+    EXPECT_TRUE(hinweis_ganz(&d, hinweis));
+    EXPECT_TRUE(hinweis_neben(hinweis, mitte));
+    // A letter more: the words for a text that is no number, longer than those for a decimal too
+    // many.
+    zahlfall_taste(mitte, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::processEvents();
+    EXPECT_EQ(hinweis->text(), keine_zahl_grund());
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis_ganz(&d, hinweis));
+    EXPECT_TRUE(hinweis_neben(hinweis, mitte));
 }
