@@ -98,6 +98,21 @@ bool frueher_uebernehmbar(const Schemabefund& b) {
            (!ist_mandant(b, ordner_von(b.frueher->name)) && !hat(*b.frueher, SCHEMA_MIT_EINSTELLUNG));
 }
 
+namespace {
+
+// Whether the name is the one an earlier version gave the database past 63 bytes from the
+// setting as typed in its other form, an umlaut as letter and accent: more bytes than the one
+// form, so that the name holds the digest where the one form's name is whole.
+bool lang_in_anderer_form(const Schemabefund& b, const QString& name) {
+    if (b.einstellung.isEmpty() || !name.contains(QLatin1Char('/'))) return false;
+    const QString zerlegt = b.einstellung.normalized(QString::NormalizationForm_D);
+    if (zerlegt == b.einstellung) return false;
+    const QString voll = (zerlegt + QLatin1Char('/') + name.section(QLatin1Char('/'), -1)).toUpper();
+    return voll.toUtf8().size() > 63 && name == schemaname_bilden(voll);
+}
+
+}  // namespace
+
 Anderswo anderswo_art(const Schemabefund& b, const Schemastand& s) {
     if (!b.des_programmordners || !s.da || !s.der_suite || s.name == b.eigen.name) return Anderswo::nichts;
     const QString ordner = ordner_von(s.name);
@@ -108,7 +123,8 @@ Anderswo anderswo_art(const Schemabefund& b, const Schemastand& s) {
         if (mandant || (ordner.contains(QLatin1Char('~')) && !endet_mit_pruefzeichen(ordner)))
             return hat(s, SCHEMA_NACH_ORDNER) ? Anderswo::gemischt : Anderswo::abgelehnte_einstellung;
         if (b.einstellung.isEmpty()) return Anderswo::andere_einstellung;
-        if (name_einheitlich(ordner) == name_einheitlich(b.einstellung)) return Anderswo::anders_geschrieben;
+        if (name_einheitlich(ordner) == name_einheitlich(b.einstellung) || lang_in_anderer_form(b, s.name))
+            return Anderswo::anders_geschrieben;
         // Another setting's: a workstation with another setting works with its own (as another
         // office would).
         return Anderswo::nichts;
