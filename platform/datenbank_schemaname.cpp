@@ -487,6 +487,22 @@ void wie_gezaehlt(const Verbindung& v, const QString& schema, const QString& vor
                                     .arg(vorher));
 }
 
+// A schema that goes holds only the tables this layer made: one in which another program put a
+// table of its own is not dropped, and the take-over stops with words, nothing changed.
+void nur_eigene_tabellen(const Verbindung& v, const QString& schema) {
+    QStringList fremde = schematabellen(v, schema);
+    for (const QString& t : eigene_tabellen(v, schema)) fremde.removeAll(t);
+    if (fremde.isEmpty()) return;
+    throw Datenbankfehler(
+        DB_DATEI_NICHT_OEFFNEN,
+        QStringLiteral("Die Datenbank '%1', die eine frühere Version leer neu angelegt hat, sollte bei der Übernahme "
+                       "der Daten wegfallen; in ihr liegen aber Tabellen, die nicht von diesem Programm sind (%2). "
+                       "Sie wurde nicht gelöscht, und nichts wurde geändert. Bitte von dem, der den "
+                       "Datenbankserver betreut, diese Tabellen in ein anderes Schema bringen lassen; danach "
+                       "übernimmt das Programm die Daten beim nächsten Öffnen.")
+            .arg(schema, fremde.join(QStringLiteral(", "))));
+}
+
 // The renames of a take-over, each schema's rows counted before and after.
 void uebernehmen(const Verbindung& v, const Schemawahl& w) {
     const auto vorher = [&w](const QString& name) {
@@ -506,7 +522,10 @@ void uebernehmen(const Verbindung& v, const Schemawahl& w) {
     }
     if (!w.beiseite_von.isEmpty() && w.beiseite_nach != w.loeschen)
         wie_gezaehlt(v, w.beiseite_nach, w.beiseite_von, vorher(w.beiseite_von));
-    if (!w.loeschen.isEmpty()) ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(w.loeschen)));
+    if (!w.loeschen.isEmpty()) {
+        nur_eigene_tabellen(v, w.loeschen);
+        ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(w.loeschen)));
+    }
 }
 
 // The schema of v gets the mark the decision gave it (where this user may: only the schema's owner

@@ -2294,6 +2294,10 @@ TEST(Schemawahl, JederFallEinAusgang) {
     const QString PREISE = QStringLiteral("PREISEBLATT.MDB"), ZA = QStringLiteral("ZELVO_ARTIKEL_A.MDB"),
                   ZB = QStringLiteral("ZELVO_ARTIKEL_B.MDB");
     const QString L53 = QString(53, QLatin1Char('L'));
+    // A setting whose full name fits in 63 bytes with its umlauts as one character each, and not
+    // with each as letter and accent.
+    const QString LANG_NFC = QString(37, QLatin1Char('B')) + QString(5, QChar(0xDC));
+    const QString LANG_NFD = QString(37, QLatin1Char('B')) + QStringLiteral("U\u0308").repeated(5);
     std::vector<Fall> faelle = {
         // The office under the file name: found, a file of the workstation beside it stays.
         {"unter dem Dateinamen", {{}, "BIN", {da(F, 3)}}, "finden", true, {}},
@@ -2787,6 +2791,15 @@ TEST(Schemawahl, JederFallEinAusgang) {
          QStringLiteral("übernehmen kommt BU\u0308RO/ARTIKEL.MDB"),
          true,
          {q(QStringLiteral("B\u00DCRO/ARTIKEL.MDB")), QStringLiteral("Unicode")}},
+        // The same with a setting that an earlier version, in the other form, named past 63 bytes:
+        // the name holds the digest of that form, while the one form's name is whole.
+        {"lange Einstellung in anderer Unicode-Form früher angelegt",
+         {LANG_NFC,
+          "BIN",
+          {da(schemaname_bilden(LANG_NFD + QStringLiteral("/ARTIKEL.MDB")), 3, SCHEMA_MIT_EINSTELLUNG)}},
+         QStringLiteral("übernehmen kommt ") + schemaname_bilden(LANG_NFD + QStringLiteral("/ARTIKEL.MDB")),
+         true,
+         {q(LANG_NFC + QStringLiteral("/ARTIKEL.MDB")), QStringLiteral("Unicode")}},
         // A take-over keeps the marks, but the one of being made new, and adds where it came from.
         {"früher unter BIN, gekennzeichnet",
          {{}, "BIN", {da(BIN, 3, SCHEMA_NEU_ANGELEGT)}},
@@ -3175,6 +3188,36 @@ TEST_P(Serverschema, BeideNamenDa) {
     }
 }
 
+// The empty database an earlier version made new beside the earlier name goes in the take-over,
+// but not where another program put a table of its own into it: then the take-over stops with
+// words naming that table, nothing changes, and the table keeps its rows.
+TEST_P(Serverschema, EineLeereMitFremderTabelleWirdNichtGeloescht) {
+    const QString name = QStringLiteral("F") + datei();
+    const QString schema = name.toUpper();
+    { Datenbank db = Datenbank::anlegen(arbeitsplatz(QStringLiteral("b/release")) + name, {zweite_tabelle()}); }
+    kennzeichen_setzen(schema, SCHEMA_NEU_ANGELEGT);
+    abfragen(verbindung_, QStringLiteral("CREATE TABLE \"%1\".notizen (nr integer)").arg(schema));
+    abfragen(verbindung_, QStringLiteral("INSERT INTO \"%1\".notizen VALUES (1), (2)").arg(schema));
+    frueher_anlegen(QStringLiteral("a/BIN"), name, {QStringLiteral("alt1")});
+    try {
+        Datenbank::oeffnen(arbeitsplatz(QStringLiteral("a/BIN")) + name);
+        ADD_FAILURE() << "geöffnet";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_DATEI_NICHT_OEFFNEN);
+        EXPECT_TRUE(f.text.contains(QStringLiteral("(notizen)")) &&
+                    f.text.contains(QStringLiteral("nichts wurde geändert")))
+            << f.text.toStdString();
+    }
+    QSqlQuery z = abfragen(verbindung_, QStringLiteral("SELECT count(*) FROM \"%1\".notizen").arg(schema));
+    ASSERT_TRUE(z.next());
+    EXPECT_EQ(z.value(0).toInt(), 2);
+    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("a/BIN"), name));
+    // Once the table is elsewhere, the take-over goes on.
+    abfragen(verbindung_, QStringLiteral("DROP TABLE \"%1\".notizen").arg(schema));
+    EXPECT_EQ(namen(Datenbank::oeffnen(arbeitsplatz(QStringLiteral("a/BIN")) + name)),
+              QStringList{QStringLiteral("alt1")});
+}
+
 // A user who may not rename the schema of the earlier naming (not its owner), nor hold and count
 // its rows, is told so, and nothing changes: no schema under the new name, the earlier one whole.
 TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
@@ -3379,14 +3422,14 @@ TEST_P(Serverschema, EinArbeitsplatzWartetAufDieEntscheidungEinesAnderen) {
 // same file name, made by this version (marked so) or by the earlier one (its folder a client's of the client list), is
 // none of the office's: the database is made, the client's stays.
 TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
-    const auto sagt = [](const std::function<void()>& weg, const QStringList& genannt, const QString& gesetzt) {
+    // Refused, naming the schemas and the step (a part of its words).
+    const auto sagt = [](const std::function<void()>& weg, const QStringList& genannt, const QString& schritt) {
         try {
             weg();
             ADD_FAILURE() << "geöffnet oder angelegt";
         } catch (const Datenbankfehler& f) {
             EXPECT_EQ(f.nummer, DB_DATEI_NICHT_GEFUNDEN);
-            EXPECT_TRUE(f.text.contains(QStringLiteral("Programmordner=") + gesetzt) &&
-                        f.text.contains(QStringLiteral("keine neue Datenbank")))
+            EXPECT_TRUE(f.text.contains(schritt) && f.text.contains(QStringLiteral("keine neue Datenbank")))
                 << f.text.toStdString();
             for (const QString& n : genannt)
                 EXPECT_TRUE(f.text.contains(QLatin1Char('\'') + n + QLatin1Char('\''))) << f.text.toStdString();
@@ -3416,7 +3459,7 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     for (const auto& weg : std::vector<std::function<void()>>{
              [&] { Datenbank::oeffnen(kasse + name); }, [&] { Datenbank::anlegen(kasse + name, {zweite_tabelle()}); },
              [&] { Datenbank::oeffnen_oder_anlegen(def(kasse + name)); }})
-        sagt(weg, {name.toUpper(), QStringLiteral("BUERO/") + name.toUpper()}, QStringLiteral("BUERO"));
+        sagt(weg, {name.toUpper(), QStringLiteral("BUERO/") + name.toUpper()}, QStringLiteral("Programmordner=BUERO"));
     EXPECT_FALSE(schema_da(name.toUpper())) << "leer angelegt";
     datenbankserver_vorgeben(buero);
     EXPECT_EQ(namen(Datenbank::oeffnen(kasse + name)), QStringList{QStringLiteral("eins")});
@@ -3424,8 +3467,8 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
 
     // Of the earlier naming under another folder's name, the only one with rows: whether that folder
     // was a program folder or a client's nothing tells, so it is said with the step, and nothing is
-    // made; the step (the setting named) reaches its rows, and the workstation of that folder takes
-    // it over as its own earlier name.
+    // made; the step (a program of that folder, which takes it over as its own earlier name)
+    // reaches its rows.
     const QString frueher = QStringLiteral("F") + datei();
     frueher_anlegen(QStringLiteral("c/BIN"), frueher, {QStringLiteral("eins"), QStringLiteral("zwei")});
     const QString release = arbeitsplatz(QStringLiteral("d/release"));
@@ -3435,15 +3478,14 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
             d.vor_dem_anlegen = [] { ADD_FAILURE() << "als fehlend angemeldet"; };
             Datenbank::oeffnen_oder_anlegen(d);
         },
-        {QStringLiteral("BIN/") + frueher.toUpper()}, QStringLiteral("BIN"));
+        {QStringLiteral("BIN/") + frueher.toUpper()}, QStringLiteral("dessen Programmordner so heißt"));
     EXPECT_FALSE(schema_da(frueher.toUpper())) << "leer angelegt";
-    Datenbankserver mit_bin = ohne;
-    mit_bin.programmordner = QStringLiteral("BIN");
-    datenbankserver_vorgeben(mit_bin);
+    EXPECT_EQ(namen(Datenbank::oeffnen(arbeitsplatz(QStringLiteral("c/BIN")) + frueher)),
+              (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+    arbeitsplatz(QStringLiteral("d/release"));
     EXPECT_EQ(namen(Datenbank::oeffnen(release + frueher)),
               (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
-    datenbankserver_vorgeben(ohne);
-    EXPECT_TRUE(frueher_vorhanden(QStringLiteral("c/BIN"), frueher));
+    EXPECT_FALSE(frueher_vorhanden(QStringLiteral("c/BIN"), frueher));
     EXPECT_FALSE(schema_da(QStringLiteral("RELEASE/") + frueher.toUpper()));
 
     // Two of the earlier naming with rows: which is the office's is not for the program to choose.
@@ -3451,7 +3493,8 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     frueher_anlegen(QStringLiteral("e/BIN"), zwei, {QStringLiteral("eins")});
     frueher_anlegen(QStringLiteral("f/KASSE"), zwei, {QStringLiteral("zwei")});
     sagt([&] { Datenbank::oeffnen_oder_anlegen(def(release + zwei)); },
-         {QStringLiteral("BIN/") + zwei.toUpper(), QStringLiteral("KASSE/") + zwei.toUpper()}, QStringLiteral("BIN"));
+         {QStringLiteral("BIN/") + zwei.toUpper(), QStringLiteral("KASSE/") + zwei.toUpper()},
+         QStringLiteral("dessen Programmordner so heißt"));
     EXPECT_FALSE(schema_da(zwei.toUpper()));
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("e/BIN"), zwei));
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("f/KASSE"), zwei));
