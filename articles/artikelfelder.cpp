@@ -201,7 +201,7 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
                 // keeps ("1.000,5" as "1000.5"), never as a text it does not read.
                 const Zahlbefund b = zahltext_lesen(eingabe, artikel_zahlregel());
                 if (!b.genommen()) throw Datenbankfehler(3421, b.grund);
-                eingabe = b.art == Zahlbefund::Art::Leer ? QString() : zahltext_angleichen(eingabe).trimmed();
+                eingabe = b.art == Zahlbefund::Art::Leer ? QString() : zahltext_schlicht(eingabe);
                 if (eingabe.isEmpty()) continue;
             }
             break;

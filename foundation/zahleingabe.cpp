@@ -21,6 +21,15 @@ QString zahltext_angleichen(const QString& text) {
     return m.captured(1) + m.captured(2).remove(QLatin1Char('.')) + QLatin1Char('.') + m.captured(3);
 }
 
+QString zahltext_schlicht(const QString& text) {
+    QString t = zahltext_angleichen(text).trimmed();
+    const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    while (t.size() > anfang + 1 && t[anfang] == QLatin1Char('0') && t[anfang + 1].isDigit()) t.remove(anfang, 1);
+    if (t.mid(anfang).startsWith(QLatin1Char('.'))) t.insert(anfang, QLatin1Char('0'));
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
 namespace {
 
 QString keine_zahl(const Zahlregel& regel) {

@@ -39,6 +39,11 @@ struct Zahlbefund {
 // The text with a German number in it in the plain form ("1.000,5" is "1000.5", "2," is "2.");
 // any other text as it is.
 QString zahltext_angleichen(const QString& text);
+// A number text a rule took in the plain form a file or a column keeps: without the zeros before
+// its digits (a column's width would keep them in the number's place), with a zero before a lone
+// point and no point without decimals ("0001,50" is "1.50", ".5" is "0.5", "2." is "2"), so that
+// every reader of a plain number reads it as it was read.
+QString zahltext_schlicht(const QString& text);
 // The whole text of a box read by its rule, a German number taken as such.
 Zahlbefund zahltext_lesen(const QString& text, const Zahlregel& regel);
 // The words for a text that holds no number at all.

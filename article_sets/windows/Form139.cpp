@@ -13,6 +13,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
@@ -367,9 +368,11 @@ void Form139::jumbozeile_speichern() {
         if (!grundlage::zahlbox_pruefen(e)) return;
     Jumbozeile z;
     z.artikel_schluessel = Label23->text();
-    z.anzahl = zahltext_angleichen(Text6->text()).trimmed();
+    // The number each box read in its plain form, no zero before it that a column's width would
+    // keep in its place.
+    z.anzahl = grundlage::zahlbox_text(Text6);
     z.kurztext = Label24->text();
-    for (int k = 0; k < 5; ++k) z.faktoren[k] = zahltext_angleichen(Text5[k]->text()).trimmed();
+    for (int k = 0; k < 5; ++k) z.faktoren[k] = grundlage::zahlbox_text(Text5[k]);
     try {
         if (!sperrwartend([this, &z] { return jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z); }))
             meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH,

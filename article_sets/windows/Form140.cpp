@@ -8,6 +8,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
@@ -111,9 +112,10 @@ void Form140::zusatz_anzeigen(const Recordset& r) {
 bool Form140::zusatz_pruefen() { return grundlage::zahlbox_pruefen(Text4) && grundlage::zahlbox_pruefen(Text5); }
 
 void Form140::zusatz_setzen(Recordset& r) {
-    // The number each box read, in the plain form the columns keep.
-    const QString lohn = zahltext_angleichen(Text4->text()).trimmed();
-    const QString faktor = zahltext_angleichen(Text5->text()).trimmed();
+    // The number each box read, in the plain form the columns keep (no zero before it that the
+    // column's width would keep in its place).
+    const QString lohn = grundlage::zahlbox_text(Text4);
+    const QString faktor = grundlage::zahlbox_text(Text5);
     if (!lohn.isEmpty()) r.setzen(QStringLiteral("lohn"), lohn.left(15));
     if (!faktor.isEmpty()) r.setzen(QStringLiteral("f_lohn"), faktor.left(15));
 }

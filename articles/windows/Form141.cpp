@@ -170,6 +170,9 @@ Form141::~Form141() = default;
 Rabatteingaben Form141::eingaben() const {
     Rabatteingaben e;
     for (size_t i = 0; i < e.size(); ++i) e[i] = Text1[i]->text();
+    // The rate and the factor as the number each box read, in the plain form (no zero before it
+    // that the column's width would keep in its place).
+    for (const size_t i : {size_t(5), size_t(6)}) e[i] = grundlage::zahlbox_text(Text1[i]);
     // The kind stored is the one the options show, also after the fields were emptied for
     // the next row (choosing the option already chosen writes no digit again).
     e[4] = Option1[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");

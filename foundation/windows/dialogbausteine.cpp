@@ -348,14 +348,8 @@ QString zahlbox_text(const QLineEdit* feld) {
     const Zahlbefund b = zahlbox_lesen(feld);
     if (b.art != Zahlbefund::Art::Zahl) return {};
     // The digits as the box shows them, so that a file keeps no exponent and no digit the
-    // user did not type; a zero before a lone point and no point without decimals, so that
-    // every reader of a plain number reads it (".5" is "0.5", "2." is "2").
-    QString t = zahltext_angleichen(feld->text()).trimmed();
-    const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    while (t.size() > anfang + 1 && t[anfang] == QLatin1Char('0') && t[anfang + 1].isDigit()) t.remove(anfang, 1);
-    if (t.mid(anfang).startsWith(QLatin1Char('.'))) t.insert(anfang, QLatin1Char('0'));
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    // user did not type.
+    return zahltext_schlicht(feld->text());
 }
 
 }  // namespace grundlage

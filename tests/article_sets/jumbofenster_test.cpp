@@ -776,6 +776,17 @@ TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
     f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     gespeichert(Jumbodatenbank, QStringLiteral("JUMBO_ARTIKEL"), postenfaelle);
+
+    // A quantity pasted with zeros before it, longer than the column: stored as the number it reads.
+    f.Gitter[0]->setCurrentCell(1, 1);
+    emit f.Gitter[0]->cellClicked(1, 1);
+    f.findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+    zahl_einfuegen(f.Text6, QStringLiteral("0000000000000001,5"));
+    f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    Recordset r = Jumbodatenbank.recordset(Abfrage{QStringLiteral("JUMBO_ARTIKEL"), {}, {}});
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.text(QStringLiteral("Anzahl")).trimmed(), QStringLiteral("1.5"));
 }
 
 TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) {
@@ -1097,4 +1108,8 @@ TEST_P(JumboFensterTest, ZeitenfensterSpeichertDieGeleseneZahl) {
     zahl_tippen(f.Text4, QStringLiteral("1.000,5"));
     f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
     EXPECT_EQ(zeitfeld(QStringLiteral("MONTAGE"), QStringLiteral("lohn")), QStringLiteral("1000.5"));
+    // Pasted with zeros before it, longer than the column: stored as the number it reads.
+    zahl_einfuegen(f.Text5, QStringLiteral("0000000000000001,5"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    EXPECT_EQ(zeitfeld(QStringLiteral("MONTAGE"), QStringLiteral("f_lohn")), QStringLiteral("1.5"));
 }

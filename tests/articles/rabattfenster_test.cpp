@@ -152,6 +152,12 @@ TEST_P(Rabattfenster_Test, EingebenHinzufuegenAendernUndLoeschen) {
     r.neu_abfragen();
     EXPECT_EQ(r.text(QStringLiteral("Kennziffer")), QStringLiteral("2"));
     EXPECT_EQ(r.text(QStringLiteral("Satz")), QStringLiteral("0.8"));
+    // A factor pasted with zeros before it, longer than the column: stored as the number it reads.
+    f.gliederung_gewaehlt(rabattfenster_zeile(f.Outline1, QStringLiteral("Meier"), QStringLiteral("M1")));
+    zahl_einfuegen(f.Text1[6], QStringLiteral("0000000000000001,5"));
+    f.SSCommand3->click();
+    r.neu_abfragen();
+    EXPECT_EQ(r.text(QStringLiteral("Satz")), QStringLiteral("1.5"));
 
     // "Löschen" after a store shows the row first; asked again it deletes the last row.
     f.SSCommand4->click();

@@ -50,6 +50,8 @@ inline const std::vector<Zahlfall>& zahlfaelle() {
         // Longer pasted than the plain form its keys leave: no box cuts it to another number.
         {"99.999.999.999,99", 99999999999.99, 2},
         {"12.345.678,12345", 12345678.12345, 5},
+        // Zeros before the digits, longer than a column keeps: no store cuts it to another number.
+        {"0000000000000001,5", 1.5, 1},
     };
     return faelle;
 }
