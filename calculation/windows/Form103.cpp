@@ -164,7 +164,8 @@ void Form103::feld_geaendert(int feld) {
     // A box gives its number while it holds one it takes; else the value keeps the last, and
     // the figures computed from the box show nothing.
     QLineEdit* box = felder()[static_cast<size_t>(feld)];
-    if (box->hasAcceptableInput()) wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = zahl_lesen(box->text());
+    if (const Zahlbefund b = grundlage::zahlbox_lesen(box); b.genommen())
+        wert_.*Positionskostenfelder[static_cast<size_t>(feld)] = b.wert;
     ableitungen_zeigen();
 }
 

@@ -94,9 +94,9 @@ void Form73::feld_geaendert(int feld) {
     bool kosten = false;
     // A number box gives its number while it holds one it takes; else the line keeps the last.
     const auto zahl = [this](int i, double& ziel) {
-        const QLineEdit* box = Text1[static_cast<size_t>(i)];
-        if (!box->hasAcceptableInput()) return false;
-        ziel = zahl_lesen(box->text());
+        const Zahlbefund b = grundlage::zahlbox_lesen(Text1[static_cast<size_t>(i)]);
+        if (!b.genommen()) return false;
+        ziel = b.wert;
         return true;
     };
     switch (feld) {
