@@ -3725,11 +3725,15 @@ TEST_P(Serverschema, FuenfArbeitsplaetzeStartenZugleich) {
                     // It names the database that holds the office's rows, and the step that reaches
                     // it, and makes none: the one of now (the setting that finds it), or, before a
                     // workstation of BIN took it over, the one of the earlier naming of another folder
-                    // (never taken by guess; a program of that folder takes it over).
+                    // (never taken by guess; a program of that folder takes it over), or the setting
+                    // BIN of the workstations that worked with it under that name meanwhile.
                     const QString bin = QStringLiteral("BIN/") + name;
                     if (frueher && a.contains(QStringLiteral("liegen unter '%1'").arg(bin))) {
                         ++zahlen[QStringLiteral("früher: BIN/<Datei> genannt")];
-                        EXPECT_TRUE(a.contains(QStringLiteral("dessen Programmordner so heißt")));
+                        EXPECT_TRUE(a.contains(QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO").arg(bin)) ||
+                                    (einstellung == QLatin1String("BIN") &&
+                                     a.contains(QStringLiteral("(Programmordner=BIN), wie auf den anderen"))))
+                            << a.toStdString();
                     } else {
                         EXPECT_TRUE(a.contains(QStringLiteral("liegen unter '%1'").arg(buero)));
                         if (a.contains(QStringLiteral("(Programmordner=")))
