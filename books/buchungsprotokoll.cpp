@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <utility>
+#include <vector>
 
 void zahl64_setzen(char* z, int64_t wert) {
     const auto u = static_cast<uint64_t>(wert);
@@ -186,6 +189,56 @@ bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& jo
     return true;
 }
 
+// True when every write of the log lies where its press can have written. A press appends
+// its own records one after the other: to the journal from the count of its anchor on, to
+// an account file from the file's end on; and it writes balance records inside FSALDEN.DAT.
+// The files' lengths are those the replay finds, grown by the writes of the entries before
+// (a log of several presses whose writes a power loss took).
+bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const QString& journal_name) {
+    std::map<QString, QString> pfade;    // name -> path in the year folder
+    std::map<QString, int64_t> laengen;  // path -> length
+    for (const Protokolleintrag& e : p.eintraege) {
+        struct Datei {
+            std::vector<std::pair<int64_t, int64_t>> stuecke;  // the entry's writes: from, to
+            int64_t eigene = 0;                                // their bytes
+            bool journal = false, salden = false;
+        };
+        std::map<QString, Datei> dateien;  // by path
+        for (const Protokollschreiben& w : e.schreiben) {
+            const auto n = int64_t(w.bytes.size());
+            if (w.position > std::numeric_limits<int64_t>::max() - n) return false;
+            auto pfad = pfade.find(w.name);
+            if (pfad == pfade.end()) pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
+            Datei& d = dateien[pfad->second];
+            d.stuecke.emplace_back(w.position, w.position + n);
+            d.eigene += n;
+            d.journal = w.name.compare(journal_name, Qt::CaseInsensitive) == 0;
+            d.salden = w.name == QStringLiteral("FSALDEN.DAT");
+        }
+        for (auto& [pfad, d] : dateien) {
+            auto laenge = laengen.find(pfad);
+            if (laenge == laengen.end()) {
+                const QFileInfo info(pfad);
+                laenge = laengen.emplace(pfad, info.exists() ? int64_t(info.size()) : 0).first;
+            }
+            // How far the entry writes, and how far the file is then whole from its start.
+            std::sort(d.stuecke.begin(), d.stuecke.end());
+            int64_t bis = 0, ganz = laenge->second;
+            for (const auto& [von, ende] : d.stuecke) {
+                if (von > ganz && !d.salden) return false;
+                bis = std::max(bis, ende);
+                ganz = std::max(ganz, ende);
+            }
+            if (d.salden && bis > SALDENDATEI_LAENGE) return false;
+            if (d.journal && (e.journal_anzahl < 0 || e.journal_anzahl > laenge->second / JOURNALSATZ_LAENGE ||
+                              bis > e.journal_anzahl * JOURNALSATZ_LAENGE + d.eigene))
+                return false;
+            laenge->second = ganz;
+        }
+    }
+    return true;
+}
+
 void protokollkopf_leeren(Satzdatei& marke) {
     const char null[PROTOKOLL_KOPF] = {};
     marke.schreiben_bytes(0, null, PROTOKOLL_KOPF);
@@ -210,6 +263,10 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
     const QString journal_name = QFileInfo(journal.pfad()).fileName();
     if (!protokoll_gehoert_zum_journal(protokoll, journal, journal_name))
         protokoll.eintraege.clear();  // the books it belongs to are gone
+    // Nor for one that writes where its presses cannot have written.
+    if (!protokoll_im_rahmen(protokoll, ordner, journal_name))
+        throw Markenfehler(
+            markenfehler_text(marke.pfad(), QStringLiteral("(das Protokoll des Buchens) ist beschädigt.")));
     std::map<QString, Satzdatei> dateien;
     QStringList vollendet;
     bool geaendert = false;

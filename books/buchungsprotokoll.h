@@ -17,7 +17,10 @@
 //
 // The replay writes only into the books files of the year folder, named exactly as the
 // books name them: FJOURNAL.KON, FSALDEN.DAT and the account files. A log that names any
-// other file is refused whole and nothing is written.
+// other file is refused whole and nothing is written. So is a log that writes where its
+// presses cannot have written: a press appends its own records one after the other to the
+// journal from the count of its anchor on and to an account file from the file's end on,
+// and writes balance records inside FSALDEN.DAT.
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 
@@ -84,7 +87,8 @@ Markenart markenart(const Satzdatei& marke, char* kopf = nullptr);
 // lack is made, the files are flushed and the log emptied; after a change the balances are
 // summed again. The journal is locked by the caller. Returns what was repaired (empty when
 // the files already held everything). Throws Markenfehler when the log names a file that
-// is no books file (nothing written, the log kept).
+// is no books file or writes where its presses cannot have written (nothing written, the
+// log kept).
 QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QString& ordner,
                             const QString& salden_pfad);
 

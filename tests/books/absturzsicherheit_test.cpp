@@ -167,6 +167,17 @@ protected:
         return dateien;
     }
 
+    // The length of every file under the program folder.
+    QMap<QString, qint64> alle_laengen() const {
+        QMap<QString, qint64> laengen;
+        QDirIterator it(programmordner(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            laengen.insert(it.filePath(), it.fileInfo().size());
+        }
+        return laengen;
+    }
+
     void lau_schreiben(const QByteArray& bytes) {
         QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -183,8 +194,11 @@ protected:
     // do, nothing changed anywhere, and a posting refused with the same words.
     void abgelehnt_pruefen(const QByteArray& lau, const QString& grund) {
         const QMap<QString, QByteArray> vorher = alle_dateien();
+        const QMap<QString, qint64> laengen = alle_laengen();
         meldungen_.leeren();
         buchungen_pruefen();
+        // The lengths first: a file written far past its end is not read whole.
+        ASSERT_EQ(alle_laengen(), laengen);
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         const QString text = meldungen_.meldungen()[0].text;
         EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei ") + pfad(QStringLiteral("FBUCHEN.LAU"))))
@@ -669,5 +683,170 @@ TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
         EXPECT_EQ(buecher(), vorher);
         EXPECT_FALSE(QFile::exists(aussen));
         if (HasFatalFailure()) return;
+    }
+}
+
+// The press log's replay writes only where its presses can have written: into the journal
+// their own records after the count of the first one's anchor, into an account file their
+// own records after the file's end, balance records inside FSALDEN.DAT. A log that asks for
+// more, though its check sums and its anchor hold, is refused whole as damaged and leaves
+// every file as it was (one written a gigabyte past the journal's end once made the journal
+// a sparse file of that size); one that reaches exactly as far is written to its end.
+TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenKoennen) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QHash<QString, QByteArray> dateien = buecherdateien();
+    const QByteArray journalsatz = inhalt(QStringLiteral("FJOURNAL.KON")).right(JOURNALSATZ_LAENGE);
+    const QByteArray kontosatz = inhalt(QStringLiteral("F1000.KON")).right(KONTENBLATTSATZ_LAENGE);
+    const QByteArray saldosatz = inhalt(QStringLiteral("FSALDEN.DAT")).right(SALDOSATZ_LAENGE);
+    const int64_t n = inhalt(QStringLiteral("FJOURNAL.KON")).size() / JOURNALSATZ_LAENGE;
+    ASSERT_EQ(n, 1);
+
+    // The writes of a press of two bookings, 1200 to 8400 and 1000 to 1200, as the booking
+    // window makes one: the journal's records from the count of its anchor on, the account
+    // files' records from their ends on (the lengths before the press), and the last balance
+    // record. The last write into each file stands at the largest position its press can reach.
+    enum : size_t { JOURNAL_1 = 0, F1200_1 = 1, JOURNAL_2 = 3, F1200_2 = 5, SALDO = 6 };
+    const auto druck = [&](int64_t anker, const QHash<QString, int64_t>& laenge) {
+        Protokolleintrag e;
+        e.journal_anzahl = anker;
+        e.journal_summe = anker == n ? journalanker(int(n)) : 0;
+        const int64_t l1200 = laenge.value(QStringLiteral("F1200.KON"));
+        e.schreiben = {{QStringLiteral("FJOURNAL.KON"), anker * JOURNALSATZ_LAENGE, journalsatz},
+                       {QStringLiteral("F1200.KON"), l1200, kontosatz},
+                       {QStringLiteral("F8400.KON"), laenge.value(QStringLiteral("F8400.KON")), kontosatz},
+                       {QStringLiteral("FJOURNAL.KON"), (anker + 1) * JOURNALSATZ_LAENGE, journalsatz},
+                       {QStringLiteral("F1000.KON"), laenge.value(QStringLiteral("F1000.KON")), kontosatz},
+                       {QStringLiteral("F1200.KON"), l1200 + KONTENBLATTSATZ_LAENGE, kontosatz},
+                       {QStringLiteral("FSALDEN.DAT"), SALDENDATEI_LAENGE - SALDOSATZ_LAENGE, saldosatz}};
+        return e;
+    };
+    constexpr int64_t WEIT = 1000000000;  // about a gigabyte
+    const struct {
+        const char* fall;
+        int drucke;            // presses in the log, each after the one before
+        bool ohne_f1200;       // the account file F1200.KON is missing: the press makes it
+        size_t verschoben;     // the write of the last press moved past where its press puts it
+        int64_t weiter;        // by so many bytes
+        int64_t anker_weiter;  // the last press's anchor past the journal, in records
+        bool erlaubt;
+    } faelle[] = {
+        {"one press, each file to its largest position", 1, false, 0, 0, 0, true},
+        {"two presses, the second after the first", 2, false, 0, 0, 0, true},
+        {"a press that makes its account file", 1, true, 0, 0, 0, true},
+        {"journal: one byte past", 1, false, JOURNAL_2, 1, 0, false},
+        {"journal: one record past", 1, false, JOURNAL_2, JOURNALSATZ_LAENGE, 0, false},
+        {"journal: far past", 1, false, JOURNAL_2, WEIT, 0, false},
+        {"journal: the second press one record past", 2, false, JOURNAL_2, JOURNALSATZ_LAENGE, 0, false},
+        {"journal: its first record one on, the record before left empty", 1, false, JOURNAL_1, JOURNALSATZ_LAENGE, 0,
+         false},
+        {"journal: the second press's anchor far past", 2, false, 0, 0, WEIT / JOURNALSATZ_LAENGE, false},
+        {"account file: one byte past", 1, false, F1200_2, 1, 0, false},
+        {"account file: one record past", 1, false, F1200_2, KONTENBLATTSATZ_LAENGE, 0, false},
+        {"account file: far past", 1, false, F1200_2, WEIT, 0, false},
+        {"account file: the second press one record past", 2, false, F1200_2, KONTENBLATTSATZ_LAENGE, 0, false},
+        {"account file: its first record one on, the record before left empty", 1, false, F1200_1,
+         KONTENBLATTSATZ_LAENGE, 0, false},
+        {"missing account file: one record past", 1, true, F1200_2, KONTENBLATTSATZ_LAENGE, 0, false},
+        {"missing account file: far past", 1, true, F1200_2, WEIT, 0, false},
+        {"balance record: one byte past FSALDEN.DAT", 1, false, SALDO, 1, 0, false},
+        {"balance record: far past FSALDEN.DAT", 1, false, SALDO, WEIT, 0, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        // Every case from the books as they were.
+        buchungsspeicher_schliessen();
+        buecherdateien_zurueckschreiben(dateien);
+        if (f.ohne_f1200) ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("F1200.KON"))));
+        QHash<QString, int64_t> laenge;
+        for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) laenge.insert(it.key(), it.value().size());
+        if (f.ohne_f1200) laenge.insert(QStringLiteral("F1200.KON"), 0);
+
+        QByteArray lau;
+        std::vector<Protokolleintrag> eintraege;
+        for (int d = 0; d < f.drucke; ++d) {
+            const bool letzter = d + 1 == f.drucke;
+            eintraege.push_back(druck(n + 2 * d + (letzter ? f.anker_weiter : 0), laenge));
+            if (letzter && f.weiter > 0) eintraege.back().schreiben[f.verschoben].position += f.weiter;
+            for (const Protokollschreiben& w : eintraege.back().schreiben)
+                laenge[w.name] = std::max(laenge.value(w.name), w.position + int64_t(w.bytes.size()));
+            lau += protokolleintrag_kodieren(0x5A17, uint64_t(d + 1), protokolleintrag_inhalt(eintraege.back()));
+        }
+        lau += QByteArray(4096, '\0');
+        lau_schreiben(lau);
+        if (!f.erlaubt) {
+            abgelehnt_pruefen(lau, QStringLiteral("(das Protokoll des Buchens) ist beschädigt."));
+            continue;
+        }
+        meldungen_.leeren();
+        buchungen_pruefen();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Das letzte Buchen"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Zu Ende geschrieben: %1 Buchung(en)").arg(2 * f.drucke)))
+            << text.toStdString();
+        // Each write where its press put it (the balances are summed again after), each file
+        // as long as its last write reaches.
+        for (const Protokolleintrag& e : eintraege)
+            for (const Protokollschreiben& w : e.schreiben)
+                if (w.name != QStringLiteral("FSALDEN.DAT"))
+                    EXPECT_EQ(inhalt(w.name).mid(w.position, w.bytes.size()), w.bytes)
+                        << w.name.toStdString() << " " << w.position;
+        for (auto it = laenge.cbegin(); it != laenge.cend(); ++it)
+            EXPECT_EQ(QFileInfo(pfad(it.key())).size(), it.value()) << it.key().toStdString();
+        EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVO"));
+    }
+
+    // A real press of a split booking of five lines, two of them on an account whose file the
+    // press makes: a kill after any of its writes, or in the middle of one, leaves what the
+    // replay writes to the end.
+    buchungsspeicher_schliessen();
+    buecherdateien_zurueckschreiben(dateien);
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("FBUCHEN.LAU"))));
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("F1400.KON"))));
+    const char* const zeilen[][2] = {{"1200", "8400"},
+                                     {"1400", "1200"},
+                                     {"1000", "1400"},
+                                     {"8400", "1000"},
+                                     {"1200", "1000"}};
+    buchungsprotokoll_anhalten(true);
+    buchungsabschnitt_beginnen();
+    for (const auto& z : zeilen)
+        ASSERT_TRUE(buchen(QStringLiteral("S"), QStringLiteral("04.02"), QLatin1String(z[0]), QLatin1String(z[1]), 3));
+    ASSERT_TRUE(buchungsabschnitt_beenden());
+    const QByteArray log = inhalt(QStringLiteral("FBUCHEN.LAU"));
+    const QByteArray gebucht = buecher();
+    buchungsspeicher_schliessen();
+    buchungsprotokoll_anhalten(false);
+    const Protokollinhalt p = protokoll_dekodieren(log);
+    ASSERT_EQ(p.eintraege.size(), 1u);
+    const std::vector<Protokollschreiben>& schreiben = p.eintraege[0].schreiben;
+    for (size_t k = 0; k < 2 * schreiben.size(); ++k) {
+        SCOPED_TRACE("killed at write " + std::to_string(k / 2) + (k % 2 ? ", in its middle" : ""));
+        buecherdateien_zurueckschreiben(dateien);
+        ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("F1400.KON"))));
+        for (size_t i = 0; i <= k / 2 && i < schreiben.size(); ++i) {
+            const Protokollschreiben& w = schreiben[i];
+            QFile f(pfad(w.name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(w.position));
+            const QByteArray teil = i < k / 2 ? w.bytes : w.bytes.left(k % 2 ? w.bytes.size() / 2 : 0);
+            ASSERT_EQ(f.write(teil), teil.size());
+        }
+        lau_schreiben(log);
+        // (Half a balance record may be all it lacked: the replay then has nothing to say.)
+        const bool fehlt = buecher() != gebucht;
+        meldungen_.leeren();
+        buchungen_pruefen();
+        ASSERT_EQ(meldungen_.meldungen().size(), fehlt ? 1 : 0);
+        if (fehlt)
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 5 Buchung(en)")))
+                << meldungen_.meldungen()[0].text.toStdString();
+        // The books as the press left them (the new account file without a header, as posting
+        // makes it), the balances summed again.
+        EXPECT_EQ(buecher(), gebucht);
+        EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVO"));
+        buchungsspeicher_schliessen();
     }
 }
