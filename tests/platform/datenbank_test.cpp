@@ -4865,7 +4865,7 @@ TEST_P(Serverschema, EineLeereMitFremdenObjektenWirdNichtGeloescht) {
 // server: never the server's own words, nor a file of this workstation.
 void ohne_serverworte(const QString& text, const QString& wurzel) {
     for (const char* roh : {"lock timeout", "canceling", "pg_namespace", "ERROR", "QPSQL", "ALTER ", "DROP ", "SELECT ",
-                            "relation", "tuple"})
+                            "INSERT ", "relation", "tuple", "violates", "constraint"})
         EXPECT_FALSE(text.contains(QLatin1String(roh), Qt::CaseInsensitive)) << roh << ": " << text.toStdString();
     EXPECT_FALSE(text.contains(wurzel)) << text.toStdString();
 }
@@ -4976,6 +4976,58 @@ TEST_P(Serverschema, EineZuLangeGehalteneUmbenennungWirdInEigenenWortenGemeldet)
     EXPECT_FALSE(schema_da(name.toUpper()));
     EXPECT_EQ(zeilen_von(verbindung_, frueher), QStringList{QStringLiteral("eins")});
     EXPECT_EQ(namen(Datenbank::oeffnen(bin + name)), QStringList{QStringLiteral("eins")});
+}
+
+// A statement of the server that fails says what could not be done in the system's words, with the
+// database's name on the server: a table another program holds past the wait (3260), and a row the
+// server refuses by a rule another program gave the table (its code, since 3000 alone says nothing).
+// No word of the server, no file of this workstation.
+TEST_P(Serverschema, EinFehlerDesServersWirdInEigenenWortenGemeldet) {
+    struct Fall {
+        const char* vorher;  // the other program's statements (%1: the schema)
+        bool speichern;      // the program stores a row "verboten" (else it reads the rows)
+        int nummer;
+        const char* text;     // %1: the schema
+        const char* nachher;  // the other program's statement after
+    };
+    const std::vector<Fall> faelle = {
+        {"BEGIN;\nLOCK TABLE \"%1\".\"ZWEITE\" IN ACCESS EXCLUSIVE MODE", false, DB_GESPERRT,
+         "Aktualisieren nicht möglich; die Datenbank '%1' des Datenbankservers ist zur Zeit von einem anderen Benutzer "
+         "gesperrt.",
+         "COMMIT"},
+        {"ALTER TABLE \"%1\".\"ZWEITE\" ADD CONSTRAINT nicht_verboten CHECK (name <> 'verboten')", true, DB_ALLGEMEIN,
+         "Der Datenbankserver hat eine Änderung in der Datenbank '%1' abgewiesen: sie verletzt eine Regel einer "
+         "Tabelle (Fehlercode des Servers: 23514).",
+         "ALTER TABLE \"%1\".\"ZWEITE\" DROP CONSTRAINT nicht_verboten"},
+    };
+    const QString pfad = arbeitsplatz(QStringLiteral("a/BIN")) + datei();
+    const QString schema = datei().toUpper();
+    {
+        Datenbank db = Datenbank::anlegen(pfad, {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorher);
+        datenbanken_schliessen();
+        datenbank_wartezeit_setzen(300);
+        Datenbank db = Datenbank::oeffnen(pfad);
+        datenbank_wartezeit_setzen(10000);
+        for (const QString& s : QString::fromUtf8(f.vorher).arg(schema).split(QStringLiteral(";\n")))
+            abfragen(verbindung_, s);
+        try {
+            if (f.speichern)
+                einfuegen(db, {QStringLiteral("verboten")});
+            else
+                namen(db);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const Datenbankfehler& e) {
+            EXPECT_EQ(e.nummer, f.nummer);
+            EXPECT_EQ(e.text, QString::fromUtf8(f.text).arg(schema));
+            ohne_serverworte(e.text, wurzel_.path());
+        }
+        abfragen(verbindung_, QString::fromUtf8(f.nachher).arg(schema));
+        EXPECT_EQ(namen(db), QStringList{QStringLiteral("eins")});
+    }
 }
 
 }  // namespace
