@@ -125,9 +125,8 @@ QString fehlertext(int nummer, const QString& pfad) {
 
 void engine_fehler(const Verbindung& v, const QString& code, const QString& text, bool verbindungsfehler) {
     const int nummer = v.dialekt->fehlernummer(code, verbindungsfehler);
-    const QString eigen = text.trimmed();
     const int n = nummer ? nummer : DB_ALLGEMEIN;
-    werfen(n, fehlertext(n, v.pfad) + (eigen.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(eigen)));
+    werfen(n, v.dialekt->fehlermeldung(v, n, code, text.trimmed()));
 }
 
 void sqlfehler(const Verbindung& v, const QSqlError& e) {
@@ -180,6 +179,10 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
 }  // namespace datenbank_intern
 
 // --- the dialects ---------------------------------------------------------------------------------
+
+QString Dialekt::fehlermeldung(const Verbindung& v, int nummer, const QString&, const QString& worte) const {
+    return fehlertext(nummer, v.pfad) + (worte.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(worte));
+}
 
 const Dialekt& dialekt_von(Datenbankmaschine m) {
     return m == Datenbankmaschine::SQLite ? sqlite_dialekt() : postgres_dialekt();

@@ -143,6 +143,9 @@ struct Dialekt {
     virtual QString schreiber_sperren(const QString& tabelle_sql) const = 0;
     // The old engine's number for one of the engine's error codes (0: none of ours).
     virtual int fehlernummer(const QString& code, bool verbindungsfehler) const = 0;
+    // The message of an engine's error of that old number, from the engine's code and its own
+    // words: the old text about the database's file, with the engine's words in parentheses.
+    virtual QString fehlermeldung(const Verbindung& v, int nummer, const QString& code, const QString& worte) const;
 
     // --- a connection the server lost (restarted, or the connection ended there)
     // Before each statement: a lost connection is opened anew when no transaction is open on

@@ -278,6 +278,76 @@ public:
             return DB_SERVERFEHLER;
         return 0;
     }
+    // What could not be done, in the system's words, about the database by its name on the server
+    // (the program's own path of it is no file): the server's own words are never shown, its code
+    // only where the number alone does not say what happened.
+    QString fehlermeldung(const Verbindung& v, int nummer, const QString& code, const QString&) const override {
+        const QString db = v.schema;
+        const auto ist = [&code](const char* c) { return code == QLatin1String(c); };
+        switch (nummer) {
+        case DB_GESPERRT:
+            return QStringLiteral(
+                       "Aktualisieren nicht möglich; die Datenbank '%1' des Datenbankservers ist zur Zeit "
+                       "von einem anderen Benutzer gesperrt.")
+                .arg(db);
+        case DB_DATENTRAEGER_VOLL:
+            return QStringLiteral(
+                       "Nicht genügend Speicherplatz auf dem Datenträger des Datenbankservers (Datenbank "
+                       "'%1'). Nichts wurde gespeichert; bitte von dem, der den Datenbankserver betreut, "
+                       "Platz schaffen lassen und den Vorgang wiederholen.")
+                .arg(db);
+        case DB_SCHREIBGESCHUETZT:
+            if (ist("42501"))
+                return QStringLiteral(
+                           "Aktualisieren nicht möglich: der Benutzer '%1' hat auf dem Datenbankserver "
+                           "nicht das Recht dazu (Datenbank '%2').")
+                    .arg(v.db().userName(), db);
+            return QStringLiteral(
+                       "Aktualisieren nicht möglich. Die Datenbank '%1' des Datenbankservers ist "
+                       "schreibgeschützt.")
+                .arg(db);
+        case DB_DOPPELTER_SCHLUESSEL: return fehlertext(nummer, QString());
+        case DB_SERVERFEHLER:
+            return QStringLiteral("Verbindung zum Datenbankserver %1 fehlgeschlagen (Datenbank '%2').")
+                .arg(v.db().hostName(), db);
+        default: break;
+        }
+        QString text;
+        if (ist("2BP01"))
+            text = QStringLiteral(
+                "Die Datenbank '%1' des Datenbankservers ließ sich nicht ändern: anderes auf dem "
+                "Datenbankserver hängt von dem ab, was geändert werden sollte");
+        else if (ist("42P01") || ist("42703") || ist("42883") || ist("42704") || ist("3F000"))
+            text = QStringLiteral(
+                "In der Datenbank '%1' des Datenbankservers fehlt eine Tabelle, ein Feld oder ein "
+                "anderer Teil, den der Vorgang braucht");
+        else if (ist("42P07") || ist("42710") || ist("42P06") || ist("42723"))
+            text = QStringLiteral(
+                "In der Datenbank '%1' des Datenbankservers gibt es schon, was der Vorgang anlegen "
+                "wollte");
+        else if (ist("57014"))
+            text = QStringLiteral("Der Datenbankserver hat einen Vorgang in der Datenbank '%1' abgebrochen");
+        else if (ist("25P02"))
+            text = QStringLiteral(
+                "Ein Vorgang in der Datenbank '%1' des Datenbankservers folgte auf einen Fehler in "
+                "derselben Transaktion und wurde nicht ausgeführt");
+        else if (code.startsWith(QLatin1String("23")))
+            text = QStringLiteral(
+                "Der Datenbankserver hat eine Änderung in der Datenbank '%1' abgewiesen: sie "
+                "verletzt eine Regel einer Tabelle");
+        else if (code.startsWith(QLatin1String("22")))
+            text = QStringLiteral("Ein Wert passt nicht in ein Feld der Datenbank '%1' des Datenbankservers");
+        else if (code.startsWith(QLatin1String("53")) || code.startsWith(QLatin1String("54")))
+            text = QStringLiteral(
+                "Dem Datenbankserver fehlen die Mittel für einen Vorgang in der Datenbank '%1' "
+                "(Speicher, Verbindungen oder eine Grenze seiner Einstellungen)");
+        else
+            text = QStringLiteral("Der Datenbankserver hat einen Vorgang in der Datenbank '%1' nicht ausgeführt");
+        text = text.arg(db);
+        if (!code.isEmpty()) text += QStringLiteral(" (Fehlercode des Servers: %1)").arg(code);
+        text += QLatin1Char('.');
+        return text;
+    }
 
     QStringList tabellen_lesen(const Verbindung& v) const override {
         QStringList namen;

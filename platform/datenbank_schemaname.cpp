@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -188,30 +189,36 @@ QStringList schematabellen(const Verbindung& v, const QString& schema) {
     return namen;
 }
 
-// The database's own tables of a schema: those this layer made (each has its row key's index
-// "<table>$$schluessel"), and its own ones ("$stand"); a table another program put there is none.
+// Whether the table c (of pg_class) is one this layer made: it has its row key's index
+// "<table>$$schluessel" (cut to the server's 63 bytes for a long name), or it is one of the layer's
+// own ("$stand"); a table another program put there is none.
+const QString EIGENE_TABELLE_SQL = QStringLiteral(
+    "c.relkind = 'r' AND (left(c.relname, 1) = '$' OR EXISTS (SELECT 1 FROM pg_index x JOIN pg_class i ON i.oid = "
+    "x.indexrelid WHERE x.indrelid = c.oid AND (i.relname = c.relname || '$$schluessel' OR (octet_length(c.relname) > "
+    "50 AND starts_with(i.relname, c.relname) AND strpos(i.relname, '$') > 0))))");
+
+// The database's own tables of a schema (EIGENE_TABELLE_SQL).
 QStringList eigene_tabellen(const Verbindung& v, const QString& schema) {
     QStringList namen;
-    QSqlQuery q = ausfuehren(
-        v,
-        QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
-                       "n.nspname = ? AND c.relkind = 'r' AND (left(c.relname, 1) = '$' OR EXISTS (SELECT 1 FROM "
-                       "pg_index x JOIN pg_class i ON i.oid = x.indexrelid WHERE x.indrelid = c.oid AND (i.relname "
-                       "= c.relname || '$$schluessel' OR (octet_length(c.relname) > 50 AND starts_with(i.relname, "
-                       "c.relname) AND strpos(i.relname, '$') > 0)))) ORDER BY c.oid"),
-        {schema});
+    QSqlQuery q = ausfuehren(v,
+                             QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                            "c.relnamespace WHERE n.nspname = ? AND %1 ORDER BY c.oid")
+                                 .arg(EIGENE_TABELLE_SQL),
+                             {schema});
     while (q.next()) namen << q.value(0).toString();
     return namen;
 }
 
-// Runs arbeit, which holds or reads tables of the server or its catalogue, under a savepoint with a
-// short wait for each lock: a table another program holds (a table of the database, or one of the
-// server's catalogue under a maintenance such as VACUUM FULL) is waited for in slices, with the
-// windows painted and the note hinweis, for as long as a store waits at most. A wait the user
-// cancels throws Warten_abgebrochen with abgebrochen. So no look before a decision queues behind
-// another program's lock with the windows frozen. arbeit may run again: it starts from nothing.
+// Runs arbeit, which holds, reads or changes tables of the server or its catalogue, under a savepoint
+// with a short wait for each lock: a table another program holds (a table of the database, or one of
+// the server's catalogue under a maintenance such as VACUUM FULL, or a schema's row in it under an
+// open GRANT) is waited for in slices, with the windows painted and the note hinweis, for as long as
+// a store waits at most, then 3260 with the words gesperrt. A wait the user cancels throws
+// Warten_abgebrochen with abgebrochen. So no look before a decision, and no step of a take-over,
+// queues behind another program's lock with the windows frozen. arbeit may run again: it starts from
+// nothing.
 void ohne_stillstand(const Verbindung& v, const QString& hinweistext, const QString& abgebrochen,
-                     const std::function<void()>& arbeit) {
+                     const QString& gesperrt, const std::function<void()>& arbeit) {
     std::optional<Wartehinweis> hinweis;
     QElapsedTimer uhr;
     uhr.start();
@@ -228,7 +235,8 @@ void ohne_stillstand(const Verbindung& v, const QString& hinweistext, const QStr
         } catch (const Datenbankfehler& f) {
             ausfuehren(v, QStringLiteral("ROLLBACK TO SAVEPOINT ohne_stillstand"));
             ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT ohne_stillstand"));
-            if (f.nummer != DB_GESPERRT || uhr.elapsed() >= datenbank_wartezeit()) throw;
+            if (f.nummer != DB_GESPERRT) throw;
+            if (uhr.elapsed() >= datenbank_wartezeit()) throw Datenbankfehler(DB_GESPERRT, gesperrt);
         }
         if (!hinweis) hinweis.emplace(hinweistext);
         if (!hinweis->wartezeit().warten(Wartezeit::SCHEIBE_MS)) throw Warten_abgebrochen(DB_GESPERRT, abgebrochen);
@@ -245,6 +253,9 @@ void ohne_stillstand(const Verbindung& v, const QString& schema, const std::func
                        "die Datenbank '%2' wurde hier nicht geöffnet, und nichts wurde angelegt, übernommen oder "
                        "umbenannt.")
             .arg(schema, v.schema),
+        QStringLiteral("Aktualisieren nicht möglich; die Datenbank '%1' des Datenbankservers ist zur Zeit von einem "
+                       "anderen Programm gesperrt.")
+            .arg(schema),
         arbeit);
 }
 
@@ -257,6 +268,9 @@ void ohne_stillstand_im_verzeichnis(const Verbindung& v, const std::function<voi
                     QStringLiteral("Das Warten auf das Verzeichnis des Datenbankservers, das ein anderes Programm "
                                    "gerade wartet, wurde abgebrochen; die Datenbank '%1' wurde hier nicht geöffnet, "
                                    "und nichts wurde angelegt, übernommen oder umbenannt.")
+                        .arg(v.schema),
+                    QStringLiteral("Das Verzeichnis des Datenbankservers ist zur Zeit von einem anderen Programm "
+                                   "gesperrt; die Datenbank '%1' wurde hier nicht geöffnet.")
                         .arg(v.schema),
                     arbeit);
 }
@@ -453,8 +467,13 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
     return b;
 }
 
+// A rename waits for the schema's row of the server's catalogue, which a change of the schema by
+// another program holds to the end of its transaction (a GRANT on it): waited for as every look
+// before the decision is, with the windows painted, and ended when the user cancels.
 void schema_umbenennen(const Verbindung& v, const QString& alt, const QString& neu) {
-    ausfuehren(v, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(name_sql(alt), name_sql(neu)));
+    ohne_stillstand(v, alt, [&] {
+        ausfuehren(v, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(name_sql(alt), name_sql(neu)));
+    });
 }
 
 // The schema that comes under the name takes a count of changes above the one of the schema
@@ -487,20 +506,167 @@ void wie_gezaehlt(const Verbindung& v, const QString& schema, const QString& vor
                                     .arg(vorher));
 }
 
-// A schema that goes holds only the tables this layer made: one in which another program put a
-// table of its own is not dropped, and the take-over stops with words, nothing changed.
-void nur_eigene_tabellen(const Verbindung& v, const QString& schema) {
-    QStringList fremde = schematabellen(v, schema);
-    for (const QString& t : eigene_tabellen(v, schema)) fremde.removeAll(t);
-    if (fremde.isEmpty()) return;
-    throw Datenbankfehler(
-        DB_DATEI_NICHT_OEFFNEN,
-        QStringLiteral("Die Datenbank '%1', die eine frühere Version leer neu angelegt hat, sollte bei der Übernahme "
-                       "der Daten wegfallen; in ihr liegen aber Tabellen, die nicht von diesem Programm sind (%2). "
-                       "Sie wurde nicht gelöscht, und nichts wurde geändert. Bitte von dem, der den "
-                       "Datenbankserver betreut, diese Tabellen in ein anderes Schema bringen lassen; danach "
-                       "übernimmt das Programm die Daten beim nächsten Öffnen.")
-            .arg(schema, fremde.join(QStringLiteral(", "))));
+// What this layer made in a schema of the server, by name: its tables (EIGENE_TABELLE_SQL, "$stand"
+// among them), its functions jet_schluessel(text) and "$stand_erhoehen"(), its domains jet_byte,
+// jet_datum and jet_janein, its collation jet; with what the server made for them and goes with
+// them (their row and array types, their toast tables, the indexes "<table>$...", the sequences of
+// their counters, the triggers of the count of changes "$stand" and "$stand_leeren" with the
+// constraint of the first, the checks of the domains). The schema's name is the query's one value.
+const QString EIGENES_SQL =
+    QStringLiteral(
+        "WITH RECURSIVE ns AS (SELECT oid, nspname FROM pg_namespace WHERE nspname = ?), wurzel(classid, "
+        "objid, art, name) AS (SELECT 'pg_class'::regclass::oid, c.oid, 'TABLE', format('%I.%I', "
+        "ns.nspname, c.relname) FROM pg_class c JOIN ns ON c.relnamespace = ns.oid WHERE %1 UNION ALL "
+        "SELECT 'pg_proc'::regclass::oid, p.oid, 'FUNCTION', format('%I.%I(%s)', ns.nspname, p.proname, "
+        "pg_get_function_identity_arguments(p.oid)) FROM pg_proc p JOIN ns ON p.pronamespace = ns.oid "
+        "WHERE p.prokind = 'f' AND ((p.proname = 'jet_schluessel' AND p.proargtypes = '25'::oidvector) OR "
+        "(p.proname = '$stand_erhoehen' AND p.pronargs = 0)) UNION ALL SELECT 'pg_type'::regclass::oid, "
+        "t.oid, 'DOMAIN', format('%I.%I', ns.nspname, t.typname) FROM pg_type t JOIN ns ON t.typnamespace "
+        "= ns.oid WHERE t.typtype = 'd' AND t.typname IN ('jet_byte', 'jet_datum', 'jet_janein') UNION "
+        "ALL SELECT 'pg_collation'::regclass::oid, k.oid, 'COLLATION', format('%I.%I', ns.nspname, "
+        "k.collname) FROM pg_collation k JOIN ns ON k.collnamespace = ns.oid WHERE k.collname = 'jet'), "
+        "teil(classid, objid) AS (SELECT classid, objid FROM wurzel UNION SELECT d.classid, d.objid FROM "
+        "teil t JOIN pg_depend d ON d.refclassid = t.classid AND d.refobjid = t.objid LEFT JOIN pg_class "
+        "c ON d.classid = 'pg_class'::regclass AND c.oid = d.objid LEFT JOIN pg_trigger g ON d.classid = "
+        "'pg_trigger'::regclass AND g.oid = d.objid LEFT JOIN pg_constraint k ON d.classid = "
+        "'pg_constraint'::regclass AND k.oid = d.objid WHERE d.deptype IN ('a', 'i') AND ((d.classid = "
+        "'pg_type'::regclass AND d.deptype = 'i') OR c.relkind = 't' OR (c.relkind = 'S' AND d.deptype = "
+        "'i') OR (c.relkind = 'i' AND (c.relnamespace = 'pg_toast'::regnamespace OR "
+        "starts_with(c.relname, (SELECT b.relname FROM pg_class b WHERE b.oid = t.objid) || '$'))) OR "
+        "g.tgname IN ('$stand', '$stand_leeren') OR k.contypid <> 0 OR (k.contype = 't' AND k.conname = "
+        "'$stand')))")
+        .arg(EIGENE_TABELLE_SQL);
+
+// What else lies in the schema, or depends on what this layer made there (in another schema too: a
+// view that reads its table, a table with a field of its domain), each with the kind of object,
+// its schema and its name, as this layer names them.
+const QString FREMDES_SQL =
+    EIGENES_SQL +
+    QStringLiteral(
+        ", fremd AS (SELECT DISTINCT d.classid, d.objid FROM pg_depend d WHERE ((d.refclassid = "
+        "'pg_namespace'::regclass AND d.refobjid = (SELECT oid FROM ns)) OR (d.refclassid, d.refobjid) IN (SELECT "
+        "classid, objid FROM teil)) AND (d.classid, d.objid) NOT IN (SELECT classid, objid FROM teil)) SELECT "
+        "DISTINCT CASE WHEN c.oid IS NOT NULL THEN 'r' || c.relkind::text WHEN r.rulename = '_RETURN' THEN 'r' || "
+        "rc.relkind::text WHEN r.oid IS NOT NULL THEN 'regel' WHEN p.oid IS NOT NULL THEN 'p' || p.prokind::text "
+        "WHEN y.oid IS NOT NULL THEN 't' || y.typtype::text WHEN g.oid IS NOT NULL THEN 'trigger' WHEN k.oid IS NOT "
+        "NULL THEN 'bedingung' ELSE x.classid::regclass::text END, coalesce(n.nspname, o.schema, ''), "
+        "coalesce(c.relname, CASE WHEN r.rulename = '_RETURN' THEN rc.relname ELSE r.rulename || ' an ' || "
+        "rc.relname END, p.proname || '(' || pg_get_function_identity_arguments(p.oid) || ')', y.typname, g.tgname "
+        "|| ' an ' || gc.relname, k.conname || ' an ' || coalesce(kc.relname, ky.typname), o.name, o.identity) FROM "
+        "fremd x LEFT JOIN pg_class c ON x.classid = 'pg_class'::regclass AND c.oid = x.objid LEFT JOIN pg_rewrite r "
+        "ON x.classid = 'pg_rewrite'::regclass AND r.oid = x.objid LEFT JOIN pg_class rc ON rc.oid = r.ev_class LEFT "
+        "JOIN pg_proc p ON x.classid = 'pg_proc'::regclass AND p.oid = x.objid LEFT JOIN pg_type y ON x.classid = "
+        "'pg_type'::regclass AND y.oid = x.objid LEFT JOIN pg_trigger g ON x.classid = 'pg_trigger'::regclass AND "
+        "g.oid = x.objid LEFT JOIN pg_class gc ON gc.oid = g.tgrelid LEFT JOIN pg_constraint k ON x.classid = "
+        "'pg_constraint'::regclass AND k.oid = x.objid LEFT JOIN pg_class kc ON kc.oid = k.conrelid LEFT JOIN "
+        "pg_type ky ON ky.oid = k.contypid LEFT JOIN pg_namespace n ON n.oid = coalesce(c.relnamespace, "
+        "rc.relnamespace, p.pronamespace, y.typnamespace, gc.relnamespace, k.connamespace) CROSS JOIN LATERAL "
+        "pg_identify_object(x.classid, x.objid, 0) o ORDER BY 2, 1, 3");
+
+// The words for a kind of object of the server (as FREMDES_SQL gives it), one and several.
+std::pair<QString, QString> objektart(const QString& art) {
+    static const std::map<QString, std::pair<const char*, const char*>> arten = {
+        {QStringLiteral("rr"), {"Tabelle", "Tabellen"}},
+        {QStringLiteral("rp"), {"Tabelle", "Tabellen"}},
+        {QStringLiteral("rv"), {"Sicht", "Sichten"}},
+        {QStringLiteral("rm"), {"materialisierte Sicht", "materialisierte Sichten"}},
+        {QStringLiteral("rS"), {"Sequenz", "Sequenzen"}},
+        {QStringLiteral("rf"), {"Fremdtabelle", "Fremdtabellen"}},
+        {QStringLiteral("ri"), {"Index", "Indexe"}},
+        {QStringLiteral("rI"), {"Index", "Indexe"}},
+        {QStringLiteral("pf"), {"Funktion", "Funktionen"}},
+        {QStringLiteral("pw"), {"Funktion", "Funktionen"}},
+        {QStringLiteral("pa"), {"Aggregatfunktion", "Aggregatfunktionen"}},
+        {QStringLiteral("pp"), {"Prozedur", "Prozeduren"}},
+        {QStringLiteral("td"), {"Domäne", "Domänen"}},
+        {QStringLiteral("tb"), {"Typ", "Typen"}},
+        {QStringLiteral("tc"), {"Typ", "Typen"}},
+        {QStringLiteral("te"), {"Typ", "Typen"}},
+        {QStringLiteral("tr"), {"Typ", "Typen"}},
+        {QStringLiteral("tm"), {"Typ", "Typen"}},
+        {QStringLiteral("tp"), {"Typ", "Typen"}},
+        {QStringLiteral("regel"), {"Regel", "Regeln"}},
+        {QStringLiteral("trigger"), {"Trigger", "Trigger"}},
+        {QStringLiteral("bedingung"), {"Bedingung", "Bedingungen"}},
+        {QStringLiteral("pg_collation"), {"Sortierfolge", "Sortierfolgen"}},
+        {QStringLiteral("pg_operator"), {"Operator", "Operatoren"}},
+        {QStringLiteral("pg_opclass"), {"Operatorklasse", "Operatorklassen"}},
+        {QStringLiteral("pg_opfamily"), {"Operatorfamilie", "Operatorfamilien"}},
+        {QStringLiteral("pg_conversion"), {"Zeichensatzumwandlung", "Zeichensatzumwandlungen"}},
+        {QStringLiteral("pg_statistic_ext"), {"Statistikobjekt", "Statistikobjekte"}},
+        {QStringLiteral("pg_extension"), {"Erweiterung", "Erweiterungen"}},
+        {QStringLiteral("pg_policy"), {"Zeilenrichtlinie", "Zeilenrichtlinien"}},
+        {QStringLiteral("pg_attrdef"), {"Vorgabewert", "Vorgabewerte"}},
+        {QStringLiteral("pg_ts_config"), {"Textsuchkonfiguration", "Textsuchkonfigurationen"}},
+        {QStringLiteral("pg_ts_dict"), {"Textsuchwörterbuch", "Textsuchwörterbücher"}},
+        {QStringLiteral("pg_default_acl"), {"Vorgabe von Rechten", "Vorgaben von Rechten"}},
+    };
+    const auto it = arten.find(art);
+    if (it == arten.end()) return {QStringLiteral("sonstiges Objekt"), QStringLiteral("sonstige Objekte")};
+    return {QString::fromUtf8(it->second.first), QString::fromUtf8(it->second.second)};
+}
+
+// The objects of a list, kind by kind in the order they come: "Sicht (a), Funktionen (f(), g())".
+QString objekte_nennen(const std::vector<std::pair<QString, QString>>& objekte) {
+    std::vector<std::pair<QString, QStringList>> je_art;
+    for (const auto& objekt : objekte) {
+        auto it = std::find_if(je_art.begin(), je_art.end(), [&](const auto& a) { return a.first == objekt.first; });
+        if (it == je_art.end()) it = je_art.insert(je_art.end(), {objekt.first, {}});
+        it->second << objekt.second;
+    }
+    QStringList teile;
+    for (const auto& [art, namen] : je_art) {
+        const auto [eins, mehrere] = objektart(art);
+        teile << QStringLiteral("%1 (%2)").arg(namen.size() == 1 ? eins : mehrere, namen.join(QStringLiteral(", ")));
+    }
+    return teile.join(QStringLiteral(", "));
+}
+
+// The refusal to drop a schema that holds, or has depending on it, what this program did not make.
+struct Fremdes_im_schema : Datenbankfehler {
+    using Datenbankfehler::Datenbankfehler;
+};
+
+// An empty database an earlier version made new goes: what this layer made in it (EIGENES_SQL), by
+// name, then the schema, without CASCADE. Where anything else lies in it, or depends on what is in
+// it (from another schema too), nothing goes: the take-over stops with words naming each such
+// object, and nothing is changed.
+void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
+    std::vector<std::pair<QString, QString>> innen, aussen;
+    QSqlQuery f = ausfuehren(v, FREMDES_SQL, {schema});
+    while (f.next()) {
+        const QString dort = f.value(1).toString();
+        if (dort.isEmpty() || dort == schema)
+            innen.emplace_back(f.value(0).toString(), f.value(2).toString());
+        else
+            aussen.emplace_back(f.value(0).toString(), dort + QLatin1Char('.') + f.value(2).toString());
+    }
+    if (!innen.empty() || !aussen.empty()) {
+        QStringList was;
+        if (!innen.empty())
+            was << QStringLiteral("in ihr liegt aber, was nicht von diesem Programm ist: %1")
+                       .arg(objekte_nennen(innen));
+        if (!aussen.empty())
+            was << (innen.empty() ? QStringLiteral("von ihr hängt aber ab, was in einem anderen Schema liegt: %1")
+                                  : QStringLiteral("und von ihr hängt ab, was in einem anderen Schema liegt: %1"))
+                       .arg(objekte_nennen(aussen));
+        throw Fremdes_im_schema(
+            DB_DATEI_NICHT_OEFFNEN,
+            QStringLiteral("Die Datenbank '%1', die eine frühere Version leer neu angelegt hat, sollte bei der "
+                           "Übernahme der Daten wegfallen; %2. Sie wurde nicht gelöscht, und nichts wurde geändert. "
+                           "Bitte von dem, der den Datenbankserver betreut, das Genannte in ein anderes Schema "
+                           "bringen oder entfernen lassen; danach übernimmt das Programm die Daten beim nächsten "
+                           "Öffnen.")
+                .arg(schema, was.join(QStringLiteral("; "))));
+    }
+    std::map<QString, QStringList> eigenes;
+    QSqlQuery e = ausfuehren(v, EIGENES_SQL + QStringLiteral(" SELECT art, name FROM wurzel ORDER BY objid"), {schema});
+    while (e.next()) eigenes[e.value(0).toString()] << e.value(1).toString();
+    // The tables first (their indexes and triggers use the functions, their fields the domains).
+    for (const char* art : {"TABLE", "FUNCTION", "DOMAIN", "COLLATION"})
+        if (const QStringList& namen = eigenes[QString::fromLatin1(art)]; !namen.isEmpty())
+            ausfuehren(v, QStringLiteral("DROP %1 %2").arg(QLatin1String(art), namen.join(QStringLiteral(", "))));
+    ausfuehren(v, QStringLiteral("DROP SCHEMA %1").arg(name_sql(schema)));
 }
 
 // The renames of a take-over, each schema's rows counted before and after.
@@ -517,15 +683,13 @@ void uebernehmen(const Verbindung& v, const Schemawahl& w) {
     if (!w.beiseite_von.isEmpty()) schema_umbenennen(v, w.beiseite_von, w.beiseite_nach);
     if (!w.kommt.isEmpty()) {
         schema_umbenennen(v, w.kommt, v.schema);
-        if (w.beiseite_von == v.schema) stand_ueber(v, v.schema, w.beiseite_nach);
+        if (w.beiseite_von == v.schema)
+            ohne_stillstand(v, v.schema, [&] { stand_ueber(v, v.schema, w.beiseite_nach); });
         wie_gezaehlt(v, v.schema, w.kommt, vorher(w.kommt));
     }
     if (!w.beiseite_von.isEmpty() && w.beiseite_nach != w.loeschen)
         wie_gezaehlt(v, w.beiseite_nach, w.beiseite_von, vorher(w.beiseite_von));
-    if (!w.loeschen.isEmpty()) {
-        nur_eigene_tabellen(v, w.loeschen);
-        ausfuehren(v, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name_sql(w.loeschen)));
-    }
+    if (!w.loeschen.isEmpty()) ohne_stillstand(v, w.loeschen, [&] { leere_datenbank_loeschen(v, w.loeschen); });
 }
 
 // The schema of v gets the mark the decision gave it (where this user may: only the schema's owner
@@ -577,11 +741,24 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
             } catch (const Warten_abgebrochen&) {
                 throw;
             } catch (const Datenbankfehler& f) {
-                werfen(f.nummer,
-                       QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
-                                      "gebracht werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde "
-                                      "geändert. %3")
-                           .arg(w.kommt.isEmpty() ? w.beiseite_von : w.kommt, v.schema, f.text));
+                // Said as what could not be done: the rename that brings the database under its
+                // name, the one that puts the other aside, or the drop of the empty one (whose own
+                // words say it all where it holds what this program did not make).
+                if (!w.kommt.isEmpty())
+                    werfen(f.nummer,
+                           QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
+                                          "gebracht werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde "
+                                          "geändert. %3")
+                               .arg(w.kommt, v.schema, f.text));
+                if (!w.beiseite_von.isEmpty())
+                    werfen(f.nummer, QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den "
+                                                    "Namen '%2' beiseitegelegt werden; nichts wurde geändert. %3")
+                                         .arg(w.beiseite_von, w.beiseite_nach, f.text));
+                if (dynamic_cast<const Fremdes_im_schema*>(&f)) throw;
+                werfen(f.nummer, QStringLiteral("Die leere Datenbank '%1' des Datenbankservers, die eine frühere "
+                                                "Version neu angelegt hat, konnte nicht gelöscht werden; nichts "
+                                                "wurde geändert. %2")
+                                     .arg(w.loeschen, f.text));
             }
             break;
         }

@@ -3799,6 +3799,34 @@ QStringList zeilen_von(const QString& verbindung, const QString& schema) {
     return zeilen;
 }
 
+// A workstation with windows (arbeitsplatz_mit_fenstern) given the line zeile: each line it says up to
+// its outcome ("gespeichert ..." or "abgelehnt ..."), "Abbrechen" clicked once the window of a wait
+// shows.
+QStringList abbrechen_sobald_gewartet(QProcess& p, const QString& zeile) {
+    p.write((zeile + QLatin1Char('\n')).toUtf8());
+    QStringList zeilen;
+    for (;;) {
+        zeilen << zeile_holen(p, "");
+        const QString& z = zeilen.back();
+        if (z.isEmpty() || z.startsWith(QLatin1String("gespeichert ")) || z.startsWith(QLatin1String("abgelehnt ")))
+            return zeilen;
+        if (z.startsWith(QLatin1String("wartefenster ")) && zeilen.filter(QStringLiteral("wartefenster ")).size() == 1)
+            p.write("abbrechen\n");
+    }
+}
+
+// Those lines tell of one wait: its window showed once with the note hinweis, the hourglass before it
+// and the normal pointer after.
+void einmal_gewartet(const QStringList& zeilen, const QString& hinweis) {
+    const QString gesagt = zeilen.join('\n');
+    EXPECT_EQ(zeilen.filter(QStringLiteral("wartefenster ")), QStringList{QStringLiteral("wartefenster ") + hinweis})
+        << gesagt.toStdString();
+    const qsizetype fenster = zeilen.indexOf(QStringLiteral("wartefenster ") + hinweis);
+    EXPECT_TRUE(fenster > 0 && zeilen.mid(0, fenster).contains(QStringLiteral("zeiger %1").arg(ZEIGER_SANDUHR)) &&
+                zeilen.mid(fenster).contains(QStringLiteral("zeiger %1").arg(ZEIGER_STANDARD)))
+        << gesagt.toStdString();
+}
+
 // A workstation of the office with Programmordner=FIRMA beside the database of client FIRMA, with
 // this version's mark and as the earlier version left it: refused in words, naming the setting
 // and the client; the client's workstation and the office's (without the setting) each keep their
@@ -4064,35 +4092,16 @@ TEST_P(Serverschema, AbbrechenBeendetJedesWartenUndNichtsWirdUebernommen) {
         QProcess p;
         arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"), {},
                              QStringLiteral("arbeitsplatz_mit_fenstern"));
-        p.write((name + QStringLiteral(" - W1\n")).toUtf8());
-        // Each line of the workstation up to its outcome; "abbrechen" once the window shows.
-        QStringList zeilen;
-        for (;;) {
-            zeilen << zeile_holen(p, "");
-            const QString& z = zeilen.back();
-            if (z.isEmpty() || z.startsWith(QLatin1String("gespeichert ")) || z.startsWith(QLatin1String("abgelehnt ")))
-                break;
-            if (z.startsWith(QLatin1String("wartefenster ")) &&
-                zeilen.filter(QStringLiteral("wartefenster ")).size() == 1)
-                p.write("abbrechen\n");
-        }
-        const QString gesagt = zeilen.join('\n');
-        const QString hinweis =
-            QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, bitte warten ...")
-                .arg(frueher);
-        EXPECT_EQ(zeilen.filter(QStringLiteral("wartefenster ")),
-                  QStringList{QStringLiteral("wartefenster ") + hinweis})
-            << gesagt.toStdString();
+        const QStringList zeilen = abbrechen_sobald_gewartet(p, name + QStringLiteral(" - W1"));
+        einmal_gewartet(zeilen, QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, "
+                                               "bitte warten ...")
+                                    .arg(frueher));
         EXPECT_TRUE(zeilen.back().startsWith(
             QStringLiteral("abgelehnt %1 Das Warten auf die Datenbank '%2', die ein anderes Programm gerade benutzt, "
                            "wurde abgebrochen; die Datenbank '%3' wurde hier nicht geöffnet")
                 .arg(DB_GESPERRT)
                 .arg(frueher, name.toUpper())))
-            << gesagt.toStdString();
-        const qsizetype fenster = zeilen.indexOf(QStringLiteral("wartefenster ") + hinweis);
-        EXPECT_TRUE(fenster > 0 && zeilen.mid(0, fenster).contains(QStringLiteral("zeiger %1").arg(ZEIGER_SANDUHR)) &&
-                    zeilen.mid(fenster).contains(QStringLiteral("zeiger %1").arg(ZEIGER_STANDARD)))
-            << gesagt.toStdString();
+            << zeilen.join('\n').toStdString();
         EXPECT_FALSE(schema_da(name.toUpper()));
         abfragen(verbindung_, QStringLiteral("COMMIT"));
         beenden(p);
@@ -4748,6 +4757,277 @@ TEST_P(Serverschema, WaehrendEinAndererUebernimmtWirdGemaltUndDasWartenLaesstSic
     beenden(a);
     Datenbank db = Datenbank::oeffnen(hier + name);
     EXPECT_EQ(namen(db).size(), 4);
+}
+
+}  // namespace
+
+// --- what a take-over drops, and its waits ---------------------------------------------------------
+
+namespace {
+
+// The office's rows under the database's name, and under the earlier name "BIN/<file>" an empty
+// database an earlier version made new (marked so, no row): a workstation of BIN takes the office's,
+// and the empty one is to go. Where another program put something into it, or made something that
+// depends on it (in another schema too), it stays whole with all of that, the words name each such
+// object by its kind and name, the workstation stores nothing, and the office's rows are as they
+// were; once the object is elsewhere, the empty one goes and the office's rows serve.
+TEST_P(Serverschema, EineLeereMitFremdenObjektenWirdNichtGeloescht) {
+    struct Fall {
+        const char* anlegen;    // %1: the empty schema, %2: a name of this test alone (";\n" between two)
+        const char* genannt;    // in the words, %2 as above
+        const char* da;         // a number that says the object is there as it was ...
+        int da_wert;            // ... and its value
+        const char* entfernen;  // the object elsewhere
+    };
+    const std::vector<Fall> faelle = {
+        {"CREATE VIEW \"%1\".sicht AS SELECT name FROM \"%1\".\"ZWEITE\"", "Sicht (sicht)",
+         "SELECT count(*) FROM pg_views WHERE schemaname = '%1' AND viewname = 'sicht'", 1, "DROP VIEW \"%1\".sicht"},
+        {"CREATE MATERIALIZED VIEW \"%1\".bestand AS SELECT n FROM generate_series(1, 3) n",
+         "materialisierte Sicht (bestand)", "SELECT count(*) FROM \"%1\".bestand", 3,
+         "DROP MATERIALIZED VIEW \"%1\".bestand"},
+        {"CREATE FUNCTION \"%1\".rechne(integer) RETURNS integer LANGUAGE sql AS 'SELECT $1 + 1'",
+         "Funktion (rechne(integer))", "SELECT \"%1\".rechne(41)", 42, "DROP FUNCTION \"%1\".rechne(integer)"},
+        {"CREATE SEQUENCE \"%1\".nummern START 7", "Sequenz (nummern)", "SELECT last_value FROM \"%1\".nummern", 7,
+         "DROP SEQUENCE \"%1\".nummern"},
+        {"CREATE TYPE \"%1\".farbe AS ENUM ('rot', 'blau')", "Typ (farbe)",
+         "SELECT count(*) FROM pg_type WHERE typname = 'farbe' AND typnamespace = '\"%1\"'::regnamespace", 1,
+         "DROP TYPE \"%1\".farbe"},
+        {"CREATE SEQUENCE \"%1\".nebenbei OWNED BY \"%1\".\"ZWEITE\".nr", "Sequenz (nebenbei)",
+         "SELECT count(*) FROM pg_class WHERE relname = 'nebenbei' AND relnamespace = '\"%1\"'::regnamespace", 1,
+         "DROP SEQUENCE \"%1\".nebenbei"},
+        {"CREATE VIEW public.liest_%2 AS SELECT name FROM \"%1\".\"ZWEITE\"", "Sicht (public.liest_%2)",
+         "SELECT count(*) FROM pg_views WHERE schemaname = 'public' AND viewname = 'liest_%2'", 1,
+         "DROP VIEW public.liest_%2"},
+        {"CREATE TABLE public.werte_%2 (wert \"%1\".jet_datum);\nINSERT INTO public.werte_%2 VALUES (1.5), (2.5)",
+         "Tabelle (public.werte_%2)", "SELECT count(*) FROM public.werte_%2 WHERE wert > 1", 2,
+         "DROP TABLE public.werte_%2"},
+        {"CREATE FUNCTION public.melde_%2() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RETURN NULL; END';\nCREATE "
+         "TRIGGER protokoll AFTER INSERT ON \"%1\".\"ZWEITE\" FOR EACH ROW EXECUTE FUNCTION public.melde_%2()",
+         "Trigger (protokoll an ZWEITE)",
+         "SELECT count(*) FROM pg_trigger WHERE tgname = 'protokoll' AND tgrelid = '\"%1\".\"ZWEITE\"'::regclass", 1,
+         "DROP TRIGGER protokoll ON \"%1\".\"ZWEITE\";\nDROP FUNCTION public.melde_%2()"},
+        {"CREATE VIEW \"%1\".a AS SELECT 1 AS x;\nCREATE VIEW \"%1\".b AS SELECT 2 AS x;\nCREATE VIEW public.auch_%2 "
+         "AS "
+         "SELECT nr FROM \"%1\".\"ZWEITE\"",
+         "in ihr liegt aber, was nicht von diesem Programm ist: Sichten (a, b); und von ihr hängt ab, was in einem "
+         "anderen Schema liegt: Sicht (public.auch_%2).",
+         "SELECT count(*) FROM pg_views WHERE schemaname = '%1' OR viewname = 'auch_%2'", 3,
+         "DROP VIEW \"%1\".a;\nDROP VIEW \"%1\".b;\nDROP VIEW public.auch_%2"},
+    };
+    const QString eigen = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"));
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.anlegen);
+        const QString name = QStringLiteral("E%1").arg(i) + datei();
+        const QString leer = QStringLiteral("BIN/") + name.toUpper();
+        const QStringList buero = {QStringLiteral("buero1"), QStringLiteral("buero2")};
+        {
+            Datenbank db = Datenbank::anlegen(arbeitsplatz(QStringLiteral("b/release")) + name, {zweite_tabelle()});
+            einfuegen(db, buero);
+        }
+        datenbanken_schliessen();
+        ordner_anlegen(QStringLiteral("a/BIN"), name, {}, true);
+        kennzeichen_setzen(leer, SCHEMA_NEU_ANGELEGT);
+        const auto sql = [&](const char* text) {
+            return QString::fromUtf8(text).replace(QStringLiteral("%1"), leer).replace(QStringLiteral("%2"), eigen);
+        };
+        for (const QString& s : sql(f.anlegen).split(QStringLiteral(";\n"))) abfragen(verbindung_, s);
+        const QString abgelehnt = speichern(p, QStringLiteral("%1 - W1").arg(name));
+        EXPECT_TRUE(abgelehnt.startsWith(
+            QStringLiteral("abgelehnt %1 Die Datenbank '%2', die eine frühere Version leer neu angelegt hat, sollte "
+                           "bei der Übernahme der Daten wegfallen; ")
+                .arg(DB_DATEI_NICHT_OEFFNEN)
+                .arg(leer)))
+            << abgelehnt.toStdString();
+        EXPECT_TRUE(abgelehnt.contains(sql(f.genannt)) &&
+                    abgelehnt.contains(QStringLiteral("Sie wurde nicht gelöscht, und nichts wurde geändert.")))
+            << abgelehnt.toStdString();
+        // Everything as it was: the object, the empty database, the office's rows.
+        QSqlQuery da = abfragen(verbindung_, sql(f.da));
+        ASSERT_TRUE(da.next());
+        EXPECT_EQ(da.value(0).toInt(), f.da_wert);
+        EXPECT_TRUE(schema_da(leer));
+        EXPECT_EQ(zeilen_von(verbindung_, name.toUpper()), buero);
+        // The object elsewhere: the empty database goes, and the office's rows serve.
+        for (const QString& s : sql(f.entfernen).split(QStringLiteral(";\n"))) abfragen(verbindung_, s);
+        const QString gespeichert = speichern(p, QStringLiteral("%1 - W2").arg(name));
+        EXPECT_TRUE(gespeichert.startsWith(QStringLiteral("gespeichert 2 %1 ").arg(name.toUpper())))
+            << gespeichert.toStdString();
+        EXPECT_FALSE(schema_da(leer));
+        EXPECT_EQ(zeilen_von(verbindung_, name.toUpper()), buero + QStringList{QStringLiteral("W2")});
+    }
+    beenden(p);
+}
+
+// The words of a server's error say what could not be done and name the database by its name on the
+// server: never the server's own words, nor a file of this workstation.
+void ohne_serverworte(const QString& text, const QString& wurzel) {
+    for (const char* roh : {"lock timeout", "canceling", "pg_namespace", "ERROR", "QPSQL", "ALTER ", "DROP ", "SELECT ",
+                            "INSERT ", "relation", "tuple", "violates", "constraint"})
+        EXPECT_FALSE(text.contains(QLatin1String(roh), Qt::CaseInsensitive)) << roh << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(wurzel)) << text.toStdString();
+}
+
+// Every statement of a take-over that waits for another program runs inside the painted wait: the
+// rename of the earlier name waiting for the schema's row in the server's catalogue (another
+// program's open GRANT on the schema), and the drop of an empty database made new waiting for its
+// counter's sequence or for its schema's row. The wait shows its window with "Abbrechen"; the click
+// ends the open while the other program's transaction is still open and holds what it held (so no
+// lock's waiting time ended it), nothing changed, and the words hold no words of the server nor a
+// file. Once the other program is done, the take-over goes through.
+TEST_P(Serverschema, JedesWartenEinerUebernahmeLaesstSichAbbrechen) {
+    struct Fall {
+        bool leere;            // the office's rows under the name, an empty one made new under the earlier
+        const char* halten;    // the other program's statement in its transaction (%1: the earlier name)
+        const char* gehalten;  // a number > 0 while it holds it (in its own transaction)
+    };
+    const std::vector<Fall> faelle = {
+        {false, "GRANT USAGE ON SCHEMA \"%1\" TO PUBLIC",
+         "SELECT count(*) FROM pg_locks WHERE pid = pg_backend_pid() AND locktype = 'transactionid' AND granted"},
+        {true, "SELECT nextval(pg_get_serial_sequence('\"%1\".\"ZWEITE\"', 'nr'))",
+         "SELECT count(*) FROM pg_locks WHERE pid = pg_backend_pid() AND relation = "
+         "pg_get_serial_sequence('\"%1\".\"ZWEITE\"', 'nr')::regclass AND granted"},
+        {true, "GRANT USAGE ON SCHEMA \"%1\" TO PUBLIC",
+         "SELECT count(*) FROM pg_locks WHERE pid = pg_backend_pid() AND locktype = 'transactionid' AND granted"},
+    };
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.halten);
+        const QString name = QStringLiteral("H%1").arg(i) + datei();
+        const QString frueher = QStringLiteral("BIN/") + name.toUpper();
+        const QStringList alt = {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")};
+        const QStringList buero = {QStringLiteral("buero1")};
+        if (f.leere) {
+            {
+                Datenbank db = Datenbank::anlegen(arbeitsplatz(QStringLiteral("b/release")) + name, {zweite_tabelle()});
+                einfuegen(db, buero);
+            }
+            datenbanken_schliessen();
+            ordner_anlegen(QStringLiteral("z/BIN"), name, {}, true);
+            kennzeichen_setzen(frueher, SCHEMA_NEU_ANGELEGT);
+        } else {
+            frueher_anlegen(QStringLiteral("z/BIN"), name, alt);
+        }
+        abfragen(verbindung_, QStringLiteral("BEGIN"));
+        abfragen(verbindung_, QString::fromUtf8(f.halten).arg(frueher));
+        QProcess p;
+        arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"), {},
+                             QStringLiteral("arbeitsplatz_mit_fenstern"));
+        const QStringList zeilen = abbrechen_sobald_gewartet(p, name + QStringLiteral(" - W1"));
+        const QString gesagt = zeilen.join('\n');
+        // Ended while the other program still holds what the take-over waited for.
+        QSqlQuery gehalten = abfragen(verbindung_, QString::fromUtf8(f.gehalten).arg(frueher));
+        ASSERT_TRUE(gehalten.next());
+        EXPECT_GT(gehalten.value(0).toInt(), 0) << gesagt.toStdString();
+        einmal_gewartet(zeilen, QStringLiteral("Die Datenbank '%1' wird gerade von einem anderen Programm benutzt, "
+                                               "bitte warten ...")
+                                    .arg(frueher));
+        EXPECT_TRUE(zeilen.back().startsWith(
+            QStringLiteral("abgelehnt %1 Das Warten auf die Datenbank '%2', die ein anderes Programm gerade benutzt, "
+                           "wurde abgebrochen; die Datenbank '%3' wurde hier nicht geöffnet, und nichts wurde "
+                           "angelegt, übernommen oder umbenannt.")
+                .arg(DB_GESPERRT)
+                .arg(frueher, name.toUpper())))
+            << gesagt.toStdString();
+        ohne_serverworte(zeilen.back(), wurzel_.path());
+        abfragen(verbindung_, QStringLiteral("COMMIT"));
+        // Nothing changed.
+        EXPECT_TRUE(schema_da(frueher));
+        EXPECT_EQ(zeilen_von(verbindung_, frueher), f.leere ? QStringList() : alt);
+        EXPECT_EQ(schema_da(name.toUpper()), f.leere);
+        if (f.leere) EXPECT_EQ(zeilen_von(verbindung_, name.toUpper()), buero);
+        // The other program done, the take-over goes through.
+        const QString gespeichert = speichern(p, name + QStringLiteral(" - W2"));
+        EXPECT_TRUE(gespeichert.startsWith(
+            QStringLiteral("gespeichert %1 %2 ").arg(f.leere ? buero.size() : alt.size()).arg(name.toUpper())))
+            << gespeichert.toStdString();
+        EXPECT_FALSE(schema_da(frueher));
+        beenden(p);
+    }
+}
+
+// A take-over whose rename waits longer than a store waits for a lock (the other program's open
+// GRANT on the schema) ends with 3260, in the system's words: what could not be done, the database by
+// its names on the server, no word of the server and no file of this workstation; nothing changed.
+TEST_P(Serverschema, EineZuLangeGehalteneUmbenennungWirdInEigenenWortenGemeldet) {
+    const QString name = datei();
+    const QString frueher = QStringLiteral("BIN/") + name.toUpper();
+    frueher_anlegen(QStringLiteral("z/BIN"), name, {QStringLiteral("eins")});
+    abfragen(verbindung_, QStringLiteral("BEGIN"));
+    abfragen(verbindung_, QStringLiteral("GRANT USAGE ON SCHEMA \"%1\" TO PUBLIC").arg(frueher));
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    datenbank_wartezeit_setzen(300);
+    try {
+        Datenbank::oeffnen(bin + name);
+        ADD_FAILURE() << "geöffnet, während ein anderes Programm das Schema hielt";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_GESPERRT);
+        EXPECT_EQ(f.text, QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
+                                         "gebracht werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde "
+                                         "geändert. Aktualisieren nicht möglich; die Datenbank '%1' des "
+                                         "Datenbankservers ist zur Zeit von einem anderen Programm gesperrt.")
+                              .arg(frueher, name.toUpper()));
+        ohne_serverworte(f.text, wurzel_.path());
+    }
+    datenbank_wartezeit_setzen(10000);
+    abfragen(verbindung_, QStringLiteral("COMMIT"));
+    EXPECT_FALSE(schema_da(name.toUpper()));
+    EXPECT_EQ(zeilen_von(verbindung_, frueher), QStringList{QStringLiteral("eins")});
+    EXPECT_EQ(namen(Datenbank::oeffnen(bin + name)), QStringList{QStringLiteral("eins")});
+}
+
+// A statement of the server that fails says what could not be done in the system's words, with the
+// database's name on the server: a table another program holds past the wait (3260), and a row the
+// server refuses by a rule another program gave the table (its code, since 3000 alone says nothing).
+// No word of the server, no file of this workstation.
+TEST_P(Serverschema, EinFehlerDesServersWirdInEigenenWortenGemeldet) {
+    struct Fall {
+        const char* vorher;  // the other program's statements (%1: the schema)
+        bool speichern;      // the program stores a row "verboten" (else it reads the rows)
+        int nummer;
+        const char* text;     // %1: the schema
+        const char* nachher;  // the other program's statement after
+    };
+    const std::vector<Fall> faelle = {
+        {"BEGIN;\nLOCK TABLE \"%1\".\"ZWEITE\" IN ACCESS EXCLUSIVE MODE", false, DB_GESPERRT,
+         "Aktualisieren nicht möglich; die Datenbank '%1' des Datenbankservers ist zur Zeit von einem anderen Benutzer "
+         "gesperrt.",
+         "COMMIT"},
+        {"ALTER TABLE \"%1\".\"ZWEITE\" ADD CONSTRAINT nicht_verboten CHECK (name <> 'verboten')", true, DB_ALLGEMEIN,
+         "Der Datenbankserver hat eine Änderung in der Datenbank '%1' abgewiesen: sie verletzt eine Regel einer "
+         "Tabelle (Fehlercode des Servers: 23514).",
+         "ALTER TABLE \"%1\".\"ZWEITE\" DROP CONSTRAINT nicht_verboten"},
+    };
+    const QString pfad = arbeitsplatz(QStringLiteral("a/BIN")) + datei();
+    const QString schema = datei().toUpper();
+    {
+        Datenbank db = Datenbank::anlegen(pfad, {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorher);
+        datenbanken_schliessen();
+        datenbank_wartezeit_setzen(300);
+        Datenbank db = Datenbank::oeffnen(pfad);
+        datenbank_wartezeit_setzen(10000);
+        for (const QString& s : QString::fromUtf8(f.vorher).arg(schema).split(QStringLiteral(";\n")))
+            abfragen(verbindung_, s);
+        try {
+            if (f.speichern)
+                einfuegen(db, {QStringLiteral("verboten")});
+            else
+                namen(db);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const Datenbankfehler& e) {
+            EXPECT_EQ(e.nummer, f.nummer);
+            EXPECT_EQ(e.text, QString::fromUtf8(f.text).arg(schema));
+            ohne_serverworte(e.text, wurzel_.path());
+        }
+        abfragen(verbindung_, QString::fromUtf8(f.nachher).arg(schema));
+        EXPECT_EQ(namen(db), QStringList{QStringLiteral("eins")});
+    }
 }
 
 }  // namespace
