@@ -321,7 +321,7 @@ TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
 
     // F5: a new document, at its first row, with the empty document's sums.
     Dokument_gespeichert = -1;
-    meldungen_.antworten({ANTWORT_JA});
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
     eingabetaste(f.Gitter0, Qt::Key_F5);
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_EQ(Aktuelle_Zeile, 1);
