@@ -939,6 +939,19 @@ protected:
         sobald_gezeigt(einfuegen_artikelfenster, artikel_waehlen("KAB"));
         knopf(f, "Befehl_Einfügen_Itemora")->click();
     }
+    // The document printed into a PDF file of that name with the client's print settings (as a
+    // document's beginning reads them), read back; each page whole: nothing overlaps, nothing
+    // leaves the printable area.
+    PdfDokument gedruckt(const QString& name) {
+        const QString pdf = programmordner() + name;
+        rechnungsspalten_lesen();
+        EXPECT_TRUE(dokument_in_pdf_drucken(pdf));
+        PdfDokument w = pdf_lesen(pdf);
+        EXPECT_TRUE(w.gelesen()) << w.fehler.toStdString();
+        for (const PdfSeite& seite : w.seiten)
+            EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
+        return w;
+    }
 };
 
 // Every pick starts from a clean line. A line typed on the second rate (45 €/h) with a title
@@ -1637,15 +1650,10 @@ TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
     for (int n : {2, 5, 6}) EXPECT_EQ(Dokument.zeile(n).Zeilenart, ZA_TITELZUSAMMENSTELLUNG) << n;
     EXPECT_EQ(panel_zelle(f, 6, 6), QStringLiteral("Gesamt Bau"));
 
-    const QString pdf = programmordner() + QStringLiteral("titel.pdf");
-    rechnungsspalten_lesen();  // the client's print settings, as a document's beginning reads them
-    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
-    const PdfDokument w = pdf_lesen(pdf);
-    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+    const PdfDokument w = gedruckt(QStringLiteral("titel.pdf"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("Bau")), QStringLiteral("Gesamt Bau"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("Zusammenstellung")), QStringLiteral("Zusammenstellung"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("Ende")), QStringLiteral("Hinweis Ende"));
-    for (const PdfSeite& seite : w.seiten) EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
     Dokument_gespeichert = -1;
 }
 
@@ -1702,15 +1710,9 @@ TEST_F(Auswahlzeile, ZwischensummeBehaeltIhrenGetipptenText) {
     EXPECT_EQ(gelesen.zeile(2).Langtext, QStringLiteral("Zwischensumme Bad"));
     EXPECT_EQ(gelesen.zeile(4).Langtext, QStringLiteral("Summe netto"));
 
-    const QString pdf = programmordner() + QStringLiteral("zwischensumme.pdf");
-    rechnungsspalten_lesen();  // the client's print settings, as a document's beginning reads them
-    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
-    const PdfDokument w = pdf_lesen(pdf);
-    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+    const PdfDokument w = gedruckt(QStringLiteral("zwischensumme.pdf"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("Bad")), QStringLiteral("Zwischensumme Bad 10,00"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("netto")), QStringLiteral("Summe netto 20,00"));
-    // The page whole: nothing overlaps, nothing leaves the printable area.
-    for (const PdfSeite& seite : w.seiten) EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
 
     // A page break keeps its words too; the grid shows them after its mark.
     tabellenzeile_klicken(f.Gitter0, 5);
