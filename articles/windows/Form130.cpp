@@ -230,16 +230,16 @@ void Form130::aendern() {
 }
 
 void Form130::nach_dem_speichern() {
-    // The inputs are emptied for the next article; a long list goes back to where it was.
+    // The inputs stay empty for the next article: no article of the list is shown or chosen
+    // in them. A long list goes back to where it was, its entry in sight.
     geaendert = false;
     eingabe_leer = true;
     eingaben_leeren(33);
     geaendert = false;
     text1_[0]->setFocus();
-    if (List1->count() > 20 && listenposition < List1->count()) {
-        List1->setCurrentRow(listenposition);
-        liste_gewaehlt();
-    }
+    List1->setCurrentRow(-1);
+    if (List1->count() > 20 && listenposition >= 0 && listenposition < List1->count())
+        List1->scrollToItem(List1->item(listenposition));
 }
 
 void Form130::gezeigten_eintrag_markieren() {

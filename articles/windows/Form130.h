@@ -119,7 +119,7 @@ private:
     void liste_zeigen(std::vector<Artikeleintrag> liste);
     // The articles whose fields of the search kind hold the term, into the list.
     void suchliste_lesen(int art, const QString& begriff);
-    // After "Hinzufüg." stored the inputs.
+    // After "Hinzufüg." stored the inputs: they are emptied for the next article.
     void nach_dem_speichern();
     // Marks the list entry of the shown article, without the list's click.
     void gezeigten_eintrag_markieren();

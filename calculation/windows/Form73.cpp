@@ -411,11 +411,15 @@ bool Form73::zuschlag_erfragen(Eingabezeile& felder, const QString& bisher) {
 }
 
 void Form73::zeilenart_hinweis() {
-    // Where a surcharge's percentage goes: asked when the line is stored.
+    // Where a surcharge's percentage goes: asked when the line is stored; which words a title
+    // summary shows.
+    const int art = Combo1->currentIndex();
     Text1_3->setPlaceholderText(
-        Combo1->currentIndex() == ZA_ZUSCHLAG
-            ? QStringLiteral("Text des Zu-/Abschlags; den %-Wert (Abschlag mit Minus, z. B. -5) "
-                             "fragt das Programm beim Hinzufügen, Einfügen oder Ändern ab.")
+        art == ZA_ZUSCHLAG ? QStringLiteral("Text des Zu-/Abschlags; den %-Wert (Abschlag mit Minus, z. B. -5) "
+                                            "fragt das Programm beim Hinzufügen, Einfügen oder Ändern ab.")
+        : art == ZA_TITELZUSAMMENSTELLUNG
+            ? QStringLiteral("Text der Zeile, solange ihre Nummer unter \"Titel\" keinen Titel mit Namen nennt; "
+                             "sonst zeigt sie den Namen und die Summe dieses Titels.")
             : QString());
 }
 
@@ -616,26 +620,6 @@ void Form73::positionskalkulation_befehl() {
     positionskalkulation_zeigen(this);
 }
 
-void Form73::neues_dokument_leiste() {
-    Zeile_geladen = 0;
-    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich ein neues Dokument beginnen ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Neu")) != ANTWORT_JA)
-        return;
-    if (!ungespeichertes_dokument_sichern(this)) return;
-    // The header's project, accounts and address key go with the customer too: a new
-    // document takes nothing of the previous one, nor its file name; it is priced at the base
-    // rates stored now.
-    dokument_leeren();
-    grundsaetze_uebernehmen();
-    Dokumentname.clear();
-    Anzeige.hauptfenster_titel(QString());
-    arbeitsblatt_auffrischen();
-    eingabefelder_leeren();
-    zeilenart_vorgeben();
-    Aktuelle_Zeile = 1;
-    Dokument_gespeichert = 0;
-}
-
 void Form73::zeilenart_vorgeben() {
     // Not the kind of the line last clicked in the document before (a VAT or sum line), nor
     // the GP and the supplier's number that the emptied boxes leave standing.
@@ -793,7 +777,7 @@ bool Form73::funktionstaste(QKeyEvent* t) {
     case Qt::Key_F2: zeile_hinzufuegen(); return true;
     case Qt::Key_F3: zeile_aendern_befehl(); return true;
     case Qt::Key_F4: zeilen_loeschen_befehl(); return true;
-    case Qt::Key_F5: neues_dokument_leiste(); return true;
+    case Qt::Key_F5: command5->click(); return true;
     case Qt::Key_F6: command6->click(); return true;
     case Qt::Key_F7: zeile_einfuegen_befehl(); return true;
     case Qt::Key_F8: leerzeile_befehl(); return true;

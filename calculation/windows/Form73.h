@@ -154,8 +154,6 @@ public:
     // at the current row (a cancelled dialog adds nothing).
     void textbaustein_einfuegen();
     void position_einfuegen();
-    // command5: a new document in the worksheet (same client).
-    void neues_dokument_leiste();
     // The line-type switch "&No/Al".
     void normal_alternativ();
     void textwahl_setzen(int wahl);

@@ -543,7 +543,7 @@ void Form73::menues_aufbauen() {
     static_cast<QVBoxLayout*>(layout())->setMenuBar(Menueleiste);
     const QString P = QStringLiteral("&Projekt");
     QMenu* projekt = Menueleiste->addMenu(P);
-    punkt(projekt, P, QStringLiteral("&Neu"), [this] { neues_dokument_fragen(this, -1); });
+    QAction* neu = punkt(projekt, P, QStringLiteral("&Neu"), [this] { neues_dokument_fragen(this, -1); });
     punkt(projekt, P, QStringLiteral("Öffn&en"), [this] {
         dokument_oeffnen(this);
         kostensummen_berechnen();
@@ -743,7 +743,9 @@ void Form73::menues_aufbauen() {
     connect(command2, &QPushButton::clicked, this, [this] { zeile_hinzufuegen(); });
     connect(command3, &QPushButton::clicked, this, [this] { zeile_aendern_befehl(); });
     connect(command4, &QPushButton::clicked, this, [this] { zeilen_loeschen_befehl(); });
-    connect(command5, &QPushButton::clicked, this, [this] { neues_dokument_leiste(); });
+    // The tool strip's "Neu" (and F5) is the menu's: the same question, and the new document
+    // begins as stored.
+    connect(command5, &QPushButton::clicked, neu, &QAction::trigger);
     connect(command6, &QPushButton::clicked, this, [this] {
         Zeile_geladen = 0;
         druckausgabe_zeigen(this);

@@ -78,7 +78,10 @@ void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
     const Titelstand stand = titelliste_bilden(d, n);
     Dokumentzeile& z = d.zeile(n);
     const Titelsumme& t = stand.eintrag(titel_pruefen(z.Titel));
-    z.Langtext = t.Titeltext;
+    // The line shows the name of the title its number names; where that names no title with
+    // a name (no number typed, or no title head above gives one), it keeps the words typed
+    // for it.
+    if (!t.Titeltext.trimmed().isEmpty()) z.Langtext = t.Titeltext;
     z.EP = z.GP = z.EK_Summe = cent_runden(t.GP);
 }
 

@@ -169,11 +169,21 @@ private:
     QList<QPointer<QWidget>> verborgen_;
 };
 
+// Whether a window of the program other than ausser is on the screen and kept above the
+// others (a start menu).
+bool obenhaltendes_fenster_offen(const QWidget* ausser) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != ausser && bezugsfaehig(w) && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
 }  // namespace
 
 int meldungsfenster_zeigen(const QString& text, int stil, const QString& titel) {
     const Wartefensterpause pause;
     Meldungsbox box(meldungsbezug());
+    // In front of a window kept above the others (a start menu), not hidden behind it.
+    if (obenhaltendes_fenster_offen(&box)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowTitle(titel);
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -30,7 +30,8 @@ bool ist_wartefenster(const QWidget* fenster);
 
 // The message box drawn with the widgets of the running program: shows it modally over
 // the window it belongs to (centred once its size is known, and again when its size
-// changes while it stands, inside the screen) and returns the answer.
+// changes while it stands, inside the screen), in front of a window kept above the others,
+// and returns the answer.
 int meldungsfenster_zeigen(const QString& text, int stil, const QString& titel);
 // Installs it as the display of meldung_zeigen(), and the input box and the file dialog
 // for storing an output with it.

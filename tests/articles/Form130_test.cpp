@@ -953,6 +953,61 @@ TEST_P(Form130_Test, NeuNachEinemGezeigtenArtikelSpeichertNurDasGetippte) {
     EXPECT_EQ(alt.zahl(QStringLiteral("B_Preiseinheit")), 2);
 }
 
+// "Hinzufüg." empties the inputs for the next article, over a short list and over a long one
+// (more than 20 keys), whether an article of it was chosen before or the first one is shown:
+// no key, text or value of a stored article comes back into them, none is chosen in the list,
+// and the list keeps the chosen entry in sight. The next article typed is stored as typed.
+TEST_P(Form130_Test, HinzufuegenLeertDieEingabenFuerDenNaechstenArtikel) {
+    struct Fall {
+        int artikel;       // stored before
+        const char* wahl;  // clicked in the list first; none: the first article is shown
+    };
+    for (const Fall& fall : {Fall{3, nullptr}, Fall{25, nullptr}, Fall{25, "K12"}, Fall{25, "K24"}}) {
+        SCOPED_TRACE(testing::Message() << fall.artikel << " " << (fall.wahl ? fall.wahl : "-"));
+        Recordset alle = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        while (!alle.eof()) {
+            alle.loeschen();
+            alle.naechster();
+        }
+        QList<QStringList> z;
+        for (int i = 0; i < fall.artikel; ++i)
+            z << QStringList{QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Text %1").arg(i),
+                             QStringLiteral("Zeile %1").arg(i), QStringLiteral("%1.5").arg(i + 1)};
+        anlegen(z);
+        Form130 f;
+        f.resize(900, 600);
+        f.show();
+        QApplication::processEvents();
+        if (fall.wahl) waehlen(f, QString::fromLatin1(fall.wahl));
+        ASSERT_FALSE(feld(f, "Text1(0)").isEmpty());
+        const QStringList neu = {QStringLiteral("NEU1"), QStringLiteral("NEU2")};
+        for (const QString& schluessel : neu) {
+            SCOPED_TRACE(schluessel.toStdString());
+            knopf(f, "Command3D4")->click();
+            tippen(f.text1(0), schluessel);
+            tippen(f.text1(13), QStringLiteral("Artikel ") + schluessel);
+            tippen(f.text1(1), QStringLiteral("2"));
+            knopf(f, "neu")->click();
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            for (int i = 0; i <= 33; ++i) EXPECT_TRUE(f.text1(i)->text().isEmpty()) << i;
+            EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+            EXPECT_TRUE(f.eingabe_leer);
+            EXPECT_FALSE(f.geaendert);
+            EXPECT_EQ(gewaehlt(f), QString());
+            if (fall.wahl) {
+                const auto eintrag = f.List1->findItems(QString::fromLatin1(fall.wahl), Qt::MatchExactly);
+                ASSERT_EQ(eintrag.size(), 1);
+                EXPECT_TRUE(f.List1->viewport()->rect().intersects(f.List1->visualItemRect(eintrag.first())));
+            }
+            Recordset r = gespeichert(schluessel);
+            EXPECT_EQ(trimmen(r.text(QStringLiteral("ersatz2"))), QStringLiteral("Artikel ") + schluessel);
+            EXPECT_EQ(trimmen(r.text(QStringLiteral("material"))), QStringLiteral("2"));
+        }
+        EXPECT_EQ(f.anzahl(), fall.artikel + 2);
+        EXPECT_EQ(f.List1->count(), fall.artikel + 2);
+    }
+}
+
 // A stored long text longer than the typing limit is shown and stored whole; typing stops
 // at the limit.
 TEST_P(Form130_Test, EinLangerLangtextBleibtGanz) {

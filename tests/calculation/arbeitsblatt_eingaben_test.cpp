@@ -321,7 +321,7 @@ TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
 
     // F5: a new document, at its first row, with the empty document's sums.
     Dokument_gespeichert = -1;
-    meldungen_.antworten({ANTWORT_JA});
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
     eingabetaste(f.Gitter0, Qt::Key_F5);
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_EQ(Aktuelle_Zeile, 1);
@@ -1604,9 +1604,9 @@ TEST_F(Eingabezeile_Test, PositionsdialogOkSetztDenEinheitspreis) {
 namespace {
 
 // What a command gives a line and no pricing changes: its kind, both texts (a title summary's
-// long text is its title's, which the pricing takes) and the text choice, the article and
-// supplier's numbers, the unit, the reserve, and on a line priced from its own costs (a text line
-// or a position) the costs and factors.
+// long text is its title's where its number names one, which the pricing takes) and the text
+// choice, the article and supplier's numbers, the unit, the reserve, and on a line priced from
+// its own costs (a text line or a position) the costs and factors.
 Dokumentzeile folge_kennung(const Dokumentzeile& z) {
     Dokumentzeile k;
     k.Zeilenart = z.Zeilenart;

@@ -40,6 +40,7 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -61,9 +62,11 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 
 #include <sodium.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -916,7 +919,7 @@ TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
     f.zeile_laden(2);
     for (const char* box : {"Text2", "Text18"}) kind<QLineEdit>(f, box)->setText(QStringLiteral("12.50"));
     meldungen_.leeren();
-    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN, ANTWORT_NEIN});  // not stored; the same client
     taste(gitter(f), Qt::Key_F5);
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(Dokumentname.isEmpty());
@@ -929,6 +932,123 @@ TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
     f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
     EXPECT_EQ(dialoge_, 1);
     EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
+}
+
+// "Neu" of the tool strip, its key F5 and the menu's "&Neu" are one command: the same questions
+// (a new document, the store question of changed work, the client), and the new document begins
+// as stored, so that "Öffnen" right after it asks nothing and opens the file chosen.
+TEST_F(Arbeitsblatt, NeuAusLeisteTasteUndMenueBeginntUngeaendert) {
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    h->arbeitsblatt_zeigen();
+    Form73& f = *h->arbeitsblatt;
+    QApplication::processEvents();
+    zeile_tippen(f, QStringLiteral("2"), QStringLiteral("Tür einbauen"), QStringLiteral("100"), QStringLiteral("1"));
+    dialogantwort_ = mandantenordner() + QStringLiteral("ANGEBOT7.REC");
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    ASSERT_TRUE(QFile::exists(dialogantwort_));
+    struct Weg {
+        const char* name;
+        std::function<void()> neu;
+    };
+    const Weg wege[] = {
+        {"Menü", [&f] { f.menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger(); }},
+        {"Leiste", [&f] { kind<QPushButton>(f, "command5")->click(); }},
+        {"F5", [&f] { taste(gitter(f), Qt::Key_F5); }},
+    };
+    const auto gefragt = [this] {
+        QStringList t;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.titel + QStringLiteral(": ") + m.text;
+        return t;
+    };
+    QStringList fragen_des_menues;
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        // Work not stored: a line typed into the document opened.
+        zeile_tippen(f, QStringLiteral("1"), QStringLiteral("Zarge"), QStringLiteral("20"), QStringLiteral("1"));
+        ASSERT_EQ(Dokument_gespeichert, 0);
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN, ANTWORT_NEIN});  // new; not stored; the same client
+        weg.neu();
+        meldungen_.antworten_verwerfen();
+        EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+        EXPECT_EQ(Dokument_gespeichert, -1);
+        if (fragen_des_menues.isEmpty())
+            fragen_des_menues = gefragt();
+        else
+            EXPECT_EQ(gefragt(), fragen_des_menues);
+        // "Öffnen" at once asks nothing (a store question would be cancelled) and opens the file.
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_ABBRECHEN});
+        f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+        meldungen_.antworten_verwerfen();
+        EXPECT_EQ(gefragt(), QStringList());
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Tür einbauen"));
+        EXPECT_EQ(Dokument_gespeichert, -1);
+    }
+    EXPECT_EQ(fragen_des_menues.size(), 3);
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(h->close());
+}
+
+// A question asked while the start menu stands (kept above the other windows) is kept above
+// them too, so that it stands in front of the menu, not hidden behind it: "Neu" of the main
+// window's tool strip and menu, and of the worksheet's tool strip. With the start menu closed,
+// the question is kept above nothing.
+TEST_F(Arbeitsblatt, FrageStehtVorDemStartmenue) {
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    h->arbeitsblatt_zeigen();
+    QApplication::processEvents();
+    h->menuepunkt(QStringLiteral("&?/&Starthilfe ..."))->trigger();
+    auto* start = h->findChild<form80a*>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isVisible());
+    ASSERT_TRUE(start->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QAction* neu = h->knopf(QStringLiteral("Neu"));
+    ASSERT_NE(neu, nullptr);
+    auto* leistenknopf = qobject_cast<QAbstractButton*>(h->Toolbar1->widgetForAction(neu));
+    ASSERT_NE(leistenknopf, nullptr);
+    struct Weg {
+        const char* name;
+        std::function<void()> neu;
+    };
+    const Weg wege[] = {
+        {"Werkzeugleiste", [leistenknopf] { leistenknopf->click(); }},
+        {"Menü", [&h] { h->menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger(); }},
+        {"Arbeitsblatt", [&h] { kind<QPushButton>(*h->arbeitsblatt, "command5")->click(); }},
+    };
+    meldungen_.echte_boxen(true);
+    // "Ja" to the new document, "Nein" to another client: both questions stand in front of it.
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+    kind<QPushButton>(*h->arbeitsblatt, "command5")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Neuen Mandanten ?"));
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) {
+        EXPECT_TRUE(m.sichtbar.contains(QStringLiteral("form80a"))) << m.text.toStdString();
+        EXPECT_TRUE(m.obenauf) << m.text.toStdString();
+    }
+    for (const bool offen : {true, false}) {
+        if (!offen) {
+            start->close();
+            QApplication::processEvents();
+        }
+        for (const Weg& weg : wege) {
+            SCOPED_TRACE(testing::Message() << weg.name << (offen ? " before the start menu" : " alone"));
+            meldungen_.leeren();
+            meldungen_.antworten({ANTWORT_NEIN});
+            weg.neu();
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung& m = meldungen_.meldungen().first();
+            EXPECT_EQ(m.text, QStringLiteral("Wollen Sie wirklich ein neues Dokument beginnen ?"));
+            EXPECT_EQ(m.sichtbar.contains(QStringLiteral("form80a")), offen);
+            EXPECT_EQ(m.obenauf, offen);
+        }
+    }
+    meldungen_.echte_boxen(false);
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(h->close());
 }
 
 TEST_F(Arbeitsblatt, BeschaedigteDateiLaesstDokumentUndNamen) {

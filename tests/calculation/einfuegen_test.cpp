@@ -32,11 +32,13 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -937,6 +939,19 @@ protected:
         sobald_gezeigt(einfuegen_artikelfenster, artikel_waehlen("KAB"));
         knopf(f, "Befehl_Einfügen_Itemora")->click();
     }
+    // The document printed into a PDF file of that name with the client's print settings (as a
+    // document's beginning reads them), read back; each page whole: nothing overlaps, nothing
+    // leaves the printable area.
+    PdfDokument gedruckt(const QString& name) {
+        const QString pdf = programmordner() + name;
+        rechnungsspalten_lesen();
+        EXPECT_TRUE(dokument_in_pdf_drucken(pdf));
+        PdfDokument w = pdf_lesen(pdf);
+        EXPECT_TRUE(w.gelesen()) << w.fehler.toStdString();
+        for (const PdfSeite& seite : w.seiten)
+            EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
+        return w;
+    }
 };
 
 // Every pick starts from a clean line. A line typed on the second rate (45 €/h) with a title
@@ -1397,7 +1412,7 @@ TEST_F(Auswahlzeile, NeuUndOeffnenLassenNichtsVonFrueherenZeilen) {
     ASSERT_EQ(Dokument.Zeilenanzahl, 1);
     ASSERT_FALSE(Dokument.zeile(1).Kurztext.isEmpty());
     Dokument_gespeichert = -1;
-    meldungen_.antworten({ANTWORT_JA});
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
     knopf(f, "command5")->click();
     meldungen_.leeren();
     ASSERT_EQ(Dokument.Zeilenanzahl, 0);
@@ -1535,6 +1550,113 @@ TEST_F(Auswahlzeile, NeuesDokumentBeginntMitDenGespeichertenGrundsaetzen) {
     }
 }
 
+// The kind chosen in the line-kind list as the user does it with the keys: the list opened,
+// moved to the kind's entry, taken with Return (one change of kind, whatever was chosen before).
+void zeilenart_waehlen(Form73& f, int art) {
+    f.Combo1->setFocus();
+    f.Combo1->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* ansicht = f.Combo1->view();
+    ASSERT_TRUE(ansicht->isVisible());
+    panel_taste(ansicht, Qt::Key_Home);
+    for (int i = 0; i < art; ++i) panel_taste(ansicht, Qt::Key_Down);
+    panel_taste(ansicht, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Combo1->currentIndex(), art);
+}
+
+// Words typed for a "Titelzusammenstellung" stay with the line as every other kind's do while
+// its number names no title with a name: added with "Hinzufüg." at the end, inserted with
+// "Einfügen" at row 2, and stored with "Ändern" into a text line whose kind was chosen in the
+// list (which keeps its words too). The grid shows them; stored, the document begun anew and
+// the file opened again, they are there; on paper they stand on their line (no amount of 0). A
+// line whose number names a title shows that title's name and total; the text box says so.
+TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
+    Dokumentzeile kabel = position(1, 10, 1);
+    kabel.Langtext = QStringLiteral("Kabel");
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), kabel,
+                      zeile_der_art(ZA_TITELSUMME, QStringLiteral("Summe Rohbau")),
+                      zeile_der_art(ZA_TEXT, QStringLiteral("Hinweis"))});
+    dokument_berechnen();
+    dokumentarten_vorbelegen();  // an offer prints its totals
+    Form73 f;
+    blatt_zeigen(f);
+    struct Fall {
+        const char* knopf;
+        int zeile;  // the row clicked: the empty one after the last line, or the line to insert at
+        const char* titel;
+        const char* text;
+        const char* gezeigt;  // the line's words then
+        double gp;
+    };
+    const Fall faelle[] = {
+        {"command2", 5, "", "Gesamt Bau", "Gesamt Bau", 0},
+        {"command7", 2, "", "Zusammenstellung", "Zusammenstellung", 0},
+        {"command2", 7, "1", "Teil eins", "Rohbau", 10},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.knopf << " " << fall.text);
+        tabellenzeile_klicken(f.Gitter0, fall.zeile);
+        // On a line shown in the panel the kind asks first; "Nein" keeps the line and leaves the
+        // kind for the line typed next.
+        meldungen_.antworten({ANTWORT_NEIN});
+        zeilenart_waehlen(f, ZA_TITELZUSAMMENSTELLUNG);
+        meldungen_.antworten_verwerfen();
+        EXPECT_FALSE(panel_text(f)->placeholderText().isEmpty());
+        if (*fall.titel) panel_schreiben(panel_feld(f, 0), QString::fromLatin1(fall.titel));
+        panel_schreiben(panel_text(f), QString::fromUtf8(fall.text));
+        knopf(f, fall.knopf)->click();
+        const Dokumentzeile& z = Dokument.zeile(fall.zeile);
+        EXPECT_EQ(z.Zeilenart, ZA_TITELZUSAMMENSTELLUNG);
+        EXPECT_EQ(z.Langtext, QString::fromUtf8(fall.gezeigt));
+        EXPECT_DOUBLE_EQ(z.GP, fall.gp);
+        EXPECT_EQ(panel_zelle(f, fall.zeile, 6), QString::fromUtf8(fall.gezeigt));
+    }
+    ASSERT_EQ(Dokument.Zeilenanzahl, 7);
+    // The text line "Hinweis", now at row 5, made a title summary in the list: its words stay,
+    // and words typed for it are stored with "Ändern".
+    ASSERT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis"));
+    tabellenzeile_klicken(f.Gitter0, 5);
+    zeilenart_waehlen(f, ZA_TITELZUSAMMENSTELLUNG);
+    EXPECT_EQ(Dokument.zeile(5).Zeilenart, ZA_TITELZUSAMMENSTELLUNG);
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis"));
+    EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Hinweis"));
+    panel_schreiben(panel_text(f), QStringLiteral(" Ende"));
+    knopf(f, "command3")->click();
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Hinweis Ende"));
+    const QStringList worte = {QStringLiteral("Rohbau"),       QStringLiteral("Zusammenstellung"),
+                               QStringLiteral("Kabel"),        QStringLiteral("Summe Rohbau"),
+                               QStringLiteral("Hinweis Ende"), QStringLiteral("Gesamt Bau"),
+                               QStringLiteral("Rohbau")};
+    const auto texte = [] {
+        QStringList t;
+        for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) t << Dokument.zeile(n).Langtext;
+        return t;
+    };
+    ASSERT_EQ(texte(), worte);
+
+    // Stored, a new document begun, the file opened again: priced as it opens, every line has
+    // its words.
+    dialogantwort_ = mandantenordner() + QStringLiteral("TITEL.REC");
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    ASSERT_TRUE(QFile::exists(dialogantwort_));
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
+    f.menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
+    meldungen_.antworten_verwerfen();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 0);
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(texte(), worte);
+    for (int n : {2, 5, 6}) EXPECT_EQ(Dokument.zeile(n).Zeilenart, ZA_TITELZUSAMMENSTELLUNG) << n;
+    EXPECT_EQ(panel_zelle(f, 6, 6), QStringLiteral("Gesamt Bau"));
+
+    const PdfDokument w = gedruckt(QStringLiteral("titel.pdf"));
+    EXPECT_EQ(w.druckzeile(QStringLiteral("Bau")), QStringLiteral("Gesamt Bau"));
+    EXPECT_EQ(w.druckzeile(QStringLiteral("Zusammenstellung")), QStringLiteral("Zusammenstellung"));
+    EXPECT_EQ(w.druckzeile(QStringLiteral("Ende")), QStringLiteral("Hinweis Ende"));
+    Dokument_gespeichert = -1;
+}
+
 // Words typed for a "Zwischen-Summe" in the text box stay with the line, added with
 // "Hinzufüg." at the end and inserted with "Einfügen" at row 2: the grid shows them, the file
 // keeps them, and on paper they stand on the subtotal's line beside its amount; a page break
@@ -1588,15 +1710,9 @@ TEST_F(Auswahlzeile, ZwischensummeBehaeltIhrenGetipptenText) {
     EXPECT_EQ(gelesen.zeile(2).Langtext, QStringLiteral("Zwischensumme Bad"));
     EXPECT_EQ(gelesen.zeile(4).Langtext, QStringLiteral("Summe netto"));
 
-    const QString pdf = programmordner() + QStringLiteral("zwischensumme.pdf");
-    rechnungsspalten_lesen();  // the client's print settings, as a document's beginning reads them
-    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
-    const PdfDokument w = pdf_lesen(pdf);
-    ASSERT_TRUE(w.gelesen()) << w.fehler.toStdString();
+    const PdfDokument w = gedruckt(QStringLiteral("zwischensumme.pdf"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("Bad")), QStringLiteral("Zwischensumme Bad 10,00"));
     EXPECT_EQ(w.druckzeile(QStringLiteral("netto")), QStringLiteral("Summe netto 20,00"));
-    // The page whole: nothing overlaps, nothing leaves the printable area.
-    for (const PdfSeite& seite : w.seiten) EXPECT_EQ(seite_pruefen(seite, PDF_RAND_PT), QStringList()) << seite.nummer;
 
     // A page break keeps its words too; the grid shows them after its mark.
     tabellenzeile_klicken(f.Gitter0, 5);

@@ -150,6 +150,45 @@ TEST_F(PreisTest, TitelsummenUndTitelzusammenstellung) {
     }
 }
 
+// A title summary line shows the name of the title its number names, and follows that name
+// when the title head's words change; a line whose number names no title with a name (none
+// typed, one beyond the heads, a head without words) keeps its own words, priced again and
+// again.
+TEST_F(PreisTest, TitelzusammenstellungBehaeltIhreWorteOhneTitelnamen) {
+    const struct {
+        int16_t titel;
+        const char* kopf;  // the words of the document's one title head
+        const char* gezeigt;
+    } faelle[] = {
+        {1, "Rohbau", "Rohbau"},  // the title's name
+        {0, "Rohbau", "Eigene"},  // no title
+        {2, "Rohbau", "Eigene"},  // beyond the heads
+        {1, "", "Eigene"},        // a head without words
+        {1, "  ", "Eigene"},      // blanks only
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.titel << " \"" << fall.kopf << "\"");
+        Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG, QStringLiteral("Eigene"));
+        zusammen.Titel = fall.titel;
+        dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QString::fromLatin1(fall.kopf)), position(1, 40, 1),
+                          zeile_der_art(ZA_TITELSUMME), zusammen});
+        for (int runde = 0; runde < 2; ++runde) {
+            dokument_berechnen();
+            EXPECT_EQ(Dokument.zeile(4).Langtext, QString::fromLatin1(fall.gezeigt));
+            EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, fall.titel == 1 ? 40 : 0);
+        }
+    }
+    // The head's words changed: the line follows them.
+    Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG, QStringLiteral("Eigene"));
+    zusammen.Titel = 1;
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), zusammen});
+    dokument_berechnen();
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Rohbau"));
+    Dokument.zeile(1).Langtext = QStringLiteral("Ausbau");
+    dokument_berechnen();
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Ausbau"));
+}
+
 TEST_F(PreisTest, TitelnummernAusserhalbDerTitellisteSindKeinTitel) {
     Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
     zusammen.Titel = 1500;

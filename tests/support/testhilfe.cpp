@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -83,6 +84,7 @@ int Meldungsrecorder::echt_zeigen(const QString& text, int stil, const QString& 
         }
         for (const QWidget* w : QApplication::topLevelWidgets())
             if (w != box && w->isVisible()) m.sichtbar << w->objectName();
+        m.obenauf = box->windowHandle() && box->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         static const std::map<int, QString> knopftexte = {{ANTWORT_OK, QStringLiteral("OK")},
                                                           {ANTWORT_ABBRECHEN, QStringLiteral("Abbrechen")},
                                                           {ANTWORT_ABBRUCH, QStringLiteral("&Abbrechen")},

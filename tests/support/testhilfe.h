@@ -30,6 +30,9 @@ struct GezeigteMeldung {
     QString fenstername;
     // The object names of the program's other windows on the screen while the box stood.
     QStringList sichtbar;
+    // Whether the box was kept above the other windows, as the window system got it: what sets
+    // it in front of a window kept above them (a start menu).
+    bool obenauf = false;
 };
 
 // Records every box; answers with the queued answers, then with the default button.
