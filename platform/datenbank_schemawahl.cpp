@@ -580,7 +580,8 @@ Schemawahl mandant_melden(const Schemabefund& b) {
         for (Schemaschritt& s : w.auch) s.einstellung = QString();
         w.text = schemawahl_worte(ohne, weiter);
     } else if (weiter.ausgang == Schemaausgang::finden || weiter.ausgang == Schemaausgang::uebernehmen) {
-        w.kommt = weiter.kommt;
+        // Where a workstation without the setting takes the data from, named third.
+        if (!weiter.kommt.isEmpty()) w.genannt << weiter.kommt;
     } else {
         // Nothing of the office anywhere: any name that is no client's serves as well.
         Schemaschritt andere;

@@ -157,8 +157,8 @@ Schemabefund befund_vorbereiten(const Schemaanfrage& anfrage, std::optional<Sche
 // The names the facts ask the server about by name (the rest is found by a name's end or a mark).
 QStringList befund_namen(const Schemabefund& befund, const std::optional<Schemastand>& frueher_programm);
 // The schemas the server holds (any superset of those of the facts' names, those whose names end in
-// "/<file>", whose mark names a take-over, or that are marked the program folder's under a name with
-// "~") sorted into the facts: each under the name it is, the rest left aside.
+// "/<file>", whose mark names a take-over, or that are marked the program folder's under a name of
+// 59 to 63 bytes) sorted into the facts: each under the name it is, the rest left aside.
 void schemas_zuordnen(Schemabefund& befund, const std::vector<Schemastand>& gelesen,
                       const std::optional<Schemastand>& frueher_programm = std::nullopt);
 

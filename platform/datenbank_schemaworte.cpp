@@ -191,12 +191,14 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
         break;
     case Schemafall::nicht_zaehlbar: {
         const Schemastand z = stand(b, w.genannt.value(1));
-        text =
-            QStringLiteral(
-                "Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' gebracht "
-                "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert. Die "
-                "Datensätze der Datenbank '%3' ließen sich nicht zählen: %4")
-                .arg(erster, eigen, z.name, z.fehler.isEmpty() ? QStringLiteral("sie wurden nicht gezählt") : z.fehler);
+        text = QStringLiteral(
+                   "Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' gebracht "
+                   "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert. ")
+                   .arg(erster, eigen);
+        text +=
+            z.gezaehlt || !z.fehler.isEmpty()
+                ? QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(z.name, z.fehler)
+                : QStringLiteral("Die Datensätze der Datenbank '%1' wurden vorher nicht gezählt.").arg(z.name);
         break;
     }
     case Schemafall::schon_da:
@@ -346,8 +348,9 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                         "Die Daten des Programmordners findet ein Arbeitsplatz ohne diese Einstellung unter "
                         "'%1'%2: bitte die Einstellung auf allen Arbeitsplätzen entfernen.")
                         .arg(w.genannt.value(1),
-                             w.kommt.isEmpty() ? QString()
-                                               : QStringLiteral(" (er übernimmt sie dorthin aus '%1')").arg(w.kommt));
+                             w.genannt.size() < 3
+                                 ? QString()
+                                 : QStringLiteral(" (er übernimmt sie dorthin aus '%1')").arg(w.genannt.value(2)));
         } else {
             text += QStringLiteral(
                 "Bitte auf allen Arbeitsplätzen einen Namen setzen, der kein Mandant ist (oder die Einstellung "

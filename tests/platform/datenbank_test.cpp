@@ -4923,9 +4923,7 @@ TEST(Schemawahl, DieWorteNennenDenSchrittUndNurGezaehlteZahlen) {
         Buerofakten{QStringLiteral("FIRMA"), "BIN", {da(F, 3), da(BIN, 2)}, false, false, mandanten}.befund();
     b.ohne_einstellung->zeilen.reset();
     const Schemawahl w = schema_waehlen(b);
-    EXPECT_FALSE(w.text.contains(QStringLiteral("ließen sich nicht zählen: ")) &&
-                 w.text.endsWith(QStringLiteral("zählen: ")))
-        << w.text.toStdString();
+    EXPECT_FALSE(w.text.contains(QStringLiteral("ließen sich nicht zählen"))) << w.text.toStdString();
     // Tried and failed: said, with its reason.
     Schemastand z = da(BIN, 0);
     z.zeilen.reset();
