@@ -492,6 +492,7 @@ Schemawahl fremd_melden(const Schemabefund& b, const QString& name) {
 }
 
 Schemawahl waehlen(const Schemabefund& b);
+Schemawahl entscheiden(const Schemabefund& b);
 
 // The facts as a workstation without the setting gathers them: the own name the file name, the
 // setting's names (held as the others' are) among the folders' names as it would find them.
@@ -515,7 +516,8 @@ Schemabefund ohne_einstellung(const Schemabefund& b) {
 }
 
 // Where the data of the program folder lie under the names earlier versions gave this setting:
-// the own name, the cut ones, those of the other form (the first with rows).
+// the own name, the cut ones, those of the other form (the first with rows; none: nothing there
+// to reach).
 const Schemastand* daten_der_einstellung(const Schemabefund& b) {
     std::vector<const Schemastand*> dort;
     if (b.eigen.da && b.eigen.der_suite) dort.push_back(&b.eigen);
@@ -525,7 +527,7 @@ const Schemastand* daten_der_einstellung(const Schemabefund& b) {
         if (anderswo_art(b, s) == Anderswo::anders_geschrieben) dort.push_back(&s);
     for (const Schemastand* s : dort)
         if (!s->zeilen || *s->zeilen > 0) return s;
-    return dort.empty() ? nullptr : dort.front();
+    return nullptr;
 }
 
 // The setting Programmordner holds "~", the mark of a name past the server's 63 bytes: it could
@@ -541,14 +543,21 @@ Schemawahl tilde_melden(const Schemabefund& b) {
     Schemaschritt andere;
     andere.einstellung = QString(b.einstellung).remove(QLatin1Char('~'));
     andere.frei = true;
+    const Schemabefund ohne = ohne_einstellung(b);
+    const Schemawahl weiter = entscheiden(ohne);
     if (!dort) {
+        // Nothing of this setting: what a workstation without it is told, with the setting removed.
+        if (weiter.ausgang == Schemaausgang::ablehnen && !weiter.schritt.leer()) {
+            w.schritt = weiter.schritt;
+            w.schritt.einstellung = QString();
+            w.schritt.frei = false;
+            return w;
+        }
         w.schritt = entfernen;
         w.auch = {andere};
         return w;
     }
     w.genannt = {dort->name};
-    const Schemabefund ohne = ohne_einstellung(b);
-    const Schemawahl weiter = waehlen(ohne);
     if ((weiter.ausgang == Schemaausgang::uebernehmen && weiter.kommt == dort->name) ||
         (weiter.ausgang == Schemaausgang::finden && ohne.eigen.name == dort->name)) {
         w.schritt = entfernen;
@@ -567,12 +576,11 @@ Schemawahl tilde_melden(const Schemabefund& b) {
 // without the setting would be told, or takes.
 Schemawahl mandant_melden(const Schemabefund& b) {
     Schemabefund ohne = ohne_einstellung(b);
-    const Schemawahl weiter =
-        ohne.eigen.da && !ohne.eigen.der_suite ? fremd_melden(ohne, ohne.eigen.name) : waehlen(ohne);
+    const Schemawahl weiter = entscheiden(ohne);
     Schemawahl w = ablehnen(Schemafall::mandant, DB_DATEI_NICHT_OEFFNEN, b.eigen.da ? b.eigen.name : QString());
     w.genannt = {b.eigen.name, ohne.eigen.name};
     w.schritt.einstellung = QString();
-    if (weiter.ausgang == Schemaausgang::ablehnen && weiter.vorhanden) {
+    if (weiter.ausgang == Schemaausgang::ablehnen && (weiter.vorhanden || !weiter.schritt.leer())) {
         w.genannt << weiter.genannt;
         w.schritt = weiter.schritt;
         w.schritt.einstellung = QString();
@@ -659,30 +667,56 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
 
 }  // namespace
 
-Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
-    Schemabefund b = gesammelt;
-    const auto fertig = [&](Schemawahl w) {
-        w.text = schemawahl_worte(b, w);
-        w.kennzeichen = kennzeichen_nach(b, w);
-        return w;
+namespace {
+
+// A schema of something else under a name the workstation would take: named with the step that
+// puts it aside, and with what the decision is once it is aside (the step that reaches the data
+// then, one step in all).
+Schemawahl fremd_und_weiter(const Schemabefund& b, const QString& name) {
+    Schemawahl w = fremd_melden(b, name);
+    const std::pair<QString, QString> beiseite = w.schritt.umbenennen.front();
+    Schemabefund danach = b;
+    danach.vergeben << beiseite.second;
+    const auto weg = [&](Schemastand& s) {
+        if (s.name != name) return;
+        s = Schemastand{};
+        s.name = name;
     };
+    weg(danach.eigen);
+    for (auto* s : {&danach.ohne_einstellung, &danach.frueher})
+        if (*s) weg(**s);
+    for (Schemastand& s : danach.gekuerzt) weg(s);
+    const Schemawahl weiter = entscheiden(danach);
+    if (weiter.ausgang != Schemaausgang::ablehnen || weiter.schritt.leer()) return w;
+    w.genannt << weiter.genannt;
+    w.schritt = weiter.schritt;
+    w.schritt.umbenennen.insert(w.schritt.umbenennen.begin(), beiseite);
+    for (Schemaschritt a : weiter.auch) {
+        a.umbenennen.insert(a.umbenennen.begin(), beiseite);
+        w.auch.push_back(a);
+    }
+    return w;
+}
+
+Schemawahl entscheiden(const Schemabefund& gesammelt) {
+    Schemabefund b = gesammelt;
     // A schema that is not this suite's is none of the database's names: never taken over,
     // renamed or dropped. Under a name the workstation would take it is said.
-    if (b.eigen.da && !b.eigen.der_suite) return fertig(fremd_melden(b, b.eigen.name));
-    if (b.des_programmordners && b.einstellung.contains(QLatin1Char('~'))) return fertig(tilde_melden(b));
-    if (b.des_programmordners && ist_mandant(b, b.einstellung)) return fertig(mandant_melden(b));
+    if (b.eigen.da && !b.eigen.der_suite) return fremd_und_weiter(b, b.eigen.name);
+    if (b.des_programmordners && b.einstellung.contains(QLatin1Char('~'))) return tilde_melden(b);
+    if (b.des_programmordners && ist_mandant(b, b.einstellung)) return mandant_melden(b);
     // A client's database under whose name the office's lies (made under a setting named as the
     // client): the office's rows are not the client's. Another folder's name may be the setting's
     // on purpose (Programmordner=BIN keeps the earlier names): that one serves.
     if (b.eigen.da && !b.des_programmordners && ist_mandant(b, ordner_von(b.eigen.name)) &&
         hat(b.eigen, SCHEMA_MIT_EINSTELLUNG))
-        return fertig(anderer_art_melden(b));
+        return anderer_art_melden(b);
     if (!b.eigen.da) {
         if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
             (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
-            return fertig(fremd_melden(b, b.frueher->name));
+            return fremd_und_weiter(b, b.frueher->name);
         for (const Schemastand& s : b.gekuerzt)
-            if (s.da && !s.der_suite) return fertig(fremd_melden(b, s.name));
+            if (s.da && !s.der_suite) return fremd_und_weiter(b, s.name);
     }
     if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
     Schemawahl w = waehlen(b);
@@ -695,7 +729,18 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
         w.ausgang == Schemaausgang::finden && (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
         w.fremd_daneben = b.frueher->name;
-    return fertig(w);
+    return w;
+}
+
+}  // namespace
+
+Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
+    Schemabefund b = gesammelt;
+    if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
+    Schemawahl w = entscheiden(gesammelt);
+    w.text = schemawahl_worte(b, w);
+    w.kennzeichen = kennzeichen_nach(b, w);
+    return w;
 }
 
 namespace {

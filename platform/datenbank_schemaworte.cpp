@@ -305,6 +305,18 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                    "RENAME TO %4).")
                    .arg(erster, wessen, als_sql_name(erster),
                         als_sql_name(w.schritt.umbenennen.empty() ? erster : w.schritt.umbenennen.front().second));
+        // What reaches the data once it is aside.
+        Schemaschritt danach = w.schritt;
+        if (!danach.umbenennen.empty()) danach.umbenennen.erase(danach.umbenennen.begin());
+        if (!danach.leer()) {
+            text += QStringLiteral(" Damit dieser Arbeitsplatz danach die Daten dieser Datenbank findet, bitte %1")
+                        .arg(schemaschritt_worte(danach));
+            for (Schemaschritt oder : w.auch) {
+                if (!oder.umbenennen.empty()) oder.umbenennen.erase(oder.umbenennen.begin());
+                text += QStringLiteral(" (oder %1)").arg(schemaschritt_worte(oder));
+            }
+            text += QLatin1Char('.');
+        }
         break;
     }
     case Schemafall::tilde: {

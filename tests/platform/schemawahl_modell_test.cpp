@@ -280,7 +280,13 @@ TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
                                                 jetzt[j].toStdString() + "', Ordner " + ordner.toStdString() +
                                                 ", Lage " + std::to_string(int(lage)) + ", dazu " +
                                                 std::to_string(int(dazu));
-                        folgen(m, Platz{jetzt[j], ordner}, e.getippt, 4, weg, r);
+                        // One step reaches the data: a schema of something else in the way is a second one,
+                        // and so is the others' setting with "~" that a workstation without it is told to
+                        // set where a digest name hides the "~" (that setting's refusal then reaches them).
+                        const bool zweiter = dazu == Dazu::fremd_eigen || dazu == Dazu::fremd_frueher ||
+                                             dazu == Dazu::fremd_gekuerzt ||
+                                             (j == 2 && e.getippt.contains(QLatin1Char('~')));
+                        folgen(m, Platz{jetzt[j], ordner}, e.getippt, zweiter ? 2 : 1, weg, r);
                         if (!r.gut && ++fehler <= 20) ADD_FAILURE() << r.warum;
                     }
     }
