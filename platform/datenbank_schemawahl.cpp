@@ -186,6 +186,23 @@ QStringList befund_namen(const Schemabefund& b, const std::optional<Schemastand>
     return namen;
 }
 
+namespace {
+
+// The name a schema was taken over from, where that was a name the version before last cut from a
+// setting's name so that every file of the folder (or every one that begins alike) shared it: this
+// database's rows may have gone with it. Empty: none such.
+QString herkunft_gekuerzt(const Schemabefund& b, const Schemastand& s) {
+    const QString vorn = herkunft_kennzeichen(QString()).chopped(1);
+    for (const QString& teil : s.kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        if (teil.startsWith(vorn) && teil.endsWith(QLatin1Char('\''))) {
+            const QString alt = teil.mid(vorn.size(), teil.size() - vorn.size() - 1);
+            if (!alt.endsWith(QLatin1Char('/') + datei_von(b)) && gekuerzte_form(alt, datei_von(b))) return alt;
+        }
+    return {};
+}
+
+}  // namespace
+
 void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
                       const std::optional<Schemastand>& frueher_programm) {
     const QString datei = QLatin1Char('/') + datei_von(b);
@@ -200,9 +217,10 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
         b.vergeben << name;
         for (Schemastand& g : b.gekuerzt)
             if (g.name == name) g = s;
-        if (name != b.eigen.name && std::any_of(eigene_namen.begin(), eigene_namen.end(), [&](const QString& n) {
-                return s.kennzeichen.contains(herkunft_kennzeichen(n));
-            }))
+        if (name != b.eigen.name &&
+            (std::any_of(eigene_namen.begin(), eigene_namen.end(),
+                         [&](const QString& n) { return s.kennzeichen.contains(herkunft_kennzeichen(n)); }) ||
+             (b.des_programmordners && !herkunft_gekuerzt(b, s).isEmpty())))
             b.weitergegeben.push_back(s);
         if (name == b.eigen.name)
             b.eigen = s;
@@ -626,9 +644,10 @@ Schemawahl gekuerzt_melden(const Schemabefund& b, const Schemastand& s) {
 
 // The own name is gone, taken over into another one (its mark says so): the data lie there, and
 // nothing is made new under the own name.
-Schemawahl weitergegeben_melden(const Schemastand& s) {
+Schemawahl weitergegeben_melden(const Schemabefund& b, const Schemastand& s) {
     Schemawahl w = ablehnen(Schemafall::weitergegeben, DB_DATEI_NICHT_GEFUNDEN, s.name);
     w.genannt = {s.name};
+    if (const QString alt = herkunft_gekuerzt(b, s); !alt.isEmpty()) w.genannt << alt;
     return w;
 }
 
@@ -840,7 +859,7 @@ Schemawahl waehlen(const Schemabefund& b) {
     if (!sagen.empty()) return anderswo_melden(b, sagen);
     // The own name was taken over into another one (its mark says so): the data lie there.
     for (const Schemastand& s : b.weitergegeben)
-        if (s.da && s.der_suite) return weitergegeben_melden(s);
+        if (s.da && s.der_suite) return weitergegeben_melden(b, s);
     Schemawahl w;
     if (b.anlegen) {
         w.ausgang = Schemaausgang::anlegen;

@@ -401,6 +401,18 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                    .arg(eigen, erster, zeilen_klammer(s), schritt);
         break;
     case Schemafall::weitergegeben:
+        if (w.genannt.size() > 1) {
+            // Taken over from a cut name that other files of the folder shared.
+            text = QStringLiteral(
+                       "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Die vorletzte Version hat "
+                       "die Datenbanken des Programmordners unter dem gekürzten Namen '%3' abgelegt, "
+                       "mehrere in einer; diese wurde mit allem, was darin lag, unter den Namen '%2' "
+                       "übernommen%4. Es wurde keine neue Datenbank angelegt. Bitte von dem, der den "
+                       "Datenbankserver betreut, die Tabellen dieser Datenbank aus '%2' in eine Datenbank "
+                       "'%1' bringen lassen; liegen dort keine, genügt eine leere (CREATE SCHEMA %5).")
+                       .arg(eigen, erster, w.genannt.value(1), zeilen_klammer(s), als_sql_name(eigen));
+            break;
+        }
         text = QStringLiteral(
                    "Die Datenbank '%1' liegt auf dem Datenbankserver nicht mehr unter diesem Namen: sie "
                    "wurde unter den Namen '%2' übernommen, mit allem, was darin lag%3. Es wurde keine neue "

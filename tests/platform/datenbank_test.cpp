@@ -4934,3 +4934,29 @@ TEST(Schemawahl, DieWorteNennenDenSchrittUndNurGezaehlteZahlen) {
     EXPECT_TRUE(n.text.contains(QStringLiteral("ließen sich nicht zählen: die Tabelle ist gesperrt")))
         << n.text.toStdString();
 }
+
+// The version before last cut a setting of 70 bytes to 63 within the setting: every file of the folder
+// went into one schema. Taken over with the article database (its mark says from where), the other
+// file's database is told where its rows went with it, asked to open or to make it; nothing is made.
+TEST(Schemawahl, EineGeteilteGekuerzteDatenbankWirdDerAnderenDateiGenannt) {
+    const QString L70 = QString(70, QLatin1Char('L')), L63 = QString(63, QLatin1Char('L'));
+    const QString artikel = festname(L70 + QStringLiteral("/ARTIKEL.MDB"));
+    for (const bool anlegen : {false, true}) {
+        SCOPED_TRACE(anlegen);
+        Schemaanfrage a;
+        a.anlegen = anlegen;
+        a.des_programmordners = true;
+        a.einstellung = L70;
+        a.datei = QStringLiteral("PREISEBLATT.MDB");
+        a.ordner = a.programmordner = QStringLiteral("BIN");
+        Schemabefund b = befund_vorbereiten(a);
+        schemas_zuordnen(b,
+                         {da(artikel, 7, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(L63))});
+        const Schemawahl w = schema_waehlen(b);
+        EXPECT_EQ(ablauf(w), QStringLiteral("ablehnen %1").arg(DB_DATEI_NICHT_GEFUNDEN));
+        EXPECT_TRUE(w.text.contains(QLatin1Char('\'') + artikel + QLatin1Char('\'')) &&
+                    w.text.contains(QLatin1Char('\'') + L63 + QLatin1Char('\'')) &&
+                    w.text.contains(QStringLiteral("Es wurde keine neue Datenbank angelegt")))
+            << w.text.toStdString();
+    }
+}
