@@ -41,7 +41,7 @@ bool jumbo_bereitstellen(Datenbank& handle, Datenbankdefinition definition) {
     try {
         Datenbank db = Datenbank::oeffnen_oder_anlegen(definition);
         if (!db.uebernahmebericht().isEmpty())
-            meldung_zeigen(db.uebernahmebericht(), MB_INFORMATION, QStringLiteral("Information"));
+            meldung_zeigen(db.uebernahmebericht(), MB_INFORMATION, db.uebernahmetitel());
         handle = std::move(db);
         return true;
     } catch (const Laufzeitfehler& f) {

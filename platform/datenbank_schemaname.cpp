@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 
 #include <QStringList>
@@ -115,15 +117,6 @@ void datenbank_mandanten_nennen(const QStringList& mandanten) {
 }
 
 namespace {
-
-// The name a database of the program folder goes by on every workstation without the setting
-// Programmordner (its file name alone), when this workstation's setting gives it another; empty
-// otherwise.
-QString name_ohne_einstellung(const Verbindung& v) {
-    if (programmordnername().isEmpty() || !des_programmordners(v.pfad)) return {};
-    const QString ohne = schemaname_bilden(datenbankdatei(v.pfad).fileName().toUpper());
-    return ohne == v.schema ? QString() : ohne;
-}
 
 // What the database is, the same on every workstation whatever its folders are called and whatever
 // its settings say: a database of the program folder by its file name, any other by its folder's
@@ -305,6 +298,7 @@ int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren)
 // transaction usable). A wait the user cancelled is no count that failed: it ends the opening.
 void zaehlen(const Verbindung& v, Schemastand& s, bool sperren) {
     if (!s.da || !s.der_suite || s.zeilen) return;
+    s.gezaehlt = true;
     ausfuehren(v, QStringLiteral("SAVEPOINT zaehlen"));
     try {
         ohne_stillstand(v, s.name, [&] { s.zeilen = zeilen_zaehlen(v, s.name, sperren); });
@@ -334,19 +328,17 @@ std::optional<int64_t> dateizeilen(const QString& pfad) {
     }
 }
 
-Schemastand nur_name(const QString& name) {
-    Schemastand s;
-    s.name = name;
-    return s;
-}
-
-// What the server holds under the names of the database of v (befund: its names filled in), in one
-// question: a schema renamed meanwhile is seen under the one or the other. Whether each is this
-// suite's is read from its tables: one that holds a table this layer made (its row key's index
-// "<table>$$schluessel", or the count "$stand"); a mark alone does not make it one.
-void schemas_lesen(const Verbindung& v, Schemabefund& b) {
+// What the server holds under the names of the database (befund: its names filled in), in one
+// question: a schema renamed meanwhile is seen under the one or the other. Besides the names: those
+// that end in "/<file>", those whose mark names a take-over, those marked the program folder's under
+// a name as long as a cut one (a setting's name cut to 63 bytes, "~" in it or not), and those a name
+// put aside may not take. Whether each
+// is this suite's is read from its tables: one that holds a table this layer made (its row key's
+// index "<table>$$schluessel", or the count "$stand"); a mark alone does not make it one.
+void schemas_lesen(const Verbindung& v, Schemabefund& b, const std::optional<Schemastand>& frueher_programm) {
     const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
-    const auto gekuerzt = [&](size_t i) { return i < b.gekuerzt.size() ? b.gekuerzt[i].name : b.eigen.name; };
+    QJsonArray namen;
+    for (const QString& n : befund_namen(b, frueher_programm)) namen.append(n);
     QSqlQuery q = ausfuehren(
         v,
         QStringLiteral(
@@ -355,31 +347,24 @@ void schemas_lesen(const Verbindung& v, Schemabefund& b) {
             "i ON i.oid = x.indexrelid WHERE x.indrelid = c.oid AND (i.relname = c.relname || '$$schluessel' OR "
             "(octet_length(c.relname) > 50 AND starts_with(i.relname, c.relname) AND strpos(i.relname, '$') > "
             "0))))) FROM pg_namespace n LEFT JOIN pg_description d ON d.objoid = n.oid AND d.classoid = "
-            "'pg_namespace'::regclass AND d.objsubid = 0 WHERE n.nspname IN (?, ?, ?, ?, ?) OR (? AND right(n.nspname, "
-            "?) = ?) OR strpos(n.nspname, '_ALT') > 0 OR strpos(coalesce(d.description, ''), ?) > 0 ORDER BY "
-            "n.nspname"),
-        {b.eigen.name, b.ohne_einstellung ? b.ohne_einstellung->name : b.eigen.name,
-         b.frueher ? b.frueher->name : b.eigen.name, gekuerzt(0), gekuerzt(1), b.des_programmordners, int(datei.size()),
-         datei, herkunft_kennzeichen(b.eigen.name)});
+            "'pg_namespace'::regclass AND d.objsubid = 0 WHERE n.nspname IN (SELECT json_array_elements_text(?::json)) "
+            "OR (? AND right(n.nspname, ?) = ?) OR strpos(n.nspname, '_ALT') > 0 OR strpos(coalesce(d.description, "
+            "''), ?) > 0 OR (? AND octet_length(n.nspname) BETWEEN 59 AND 63 AND strpos(coalesce(d.description, ''), "
+            "?) > 0) "
+            "ORDER BY n.nspname"),
+        {QString::fromUtf8(QJsonDocument(namen).toJson(QJsonDocument::Compact)), b.des_programmordners,
+         int(datei.size()), datei, herkunft_kennzeichen(QString()).chopped(2), b.des_programmordners,
+         SCHEMA_MIT_EINSTELLUNG});
+    std::vector<Schemastand> gelesen;
     while (q.next()) {
-        const QString name = q.value(0).toString();
-        Schemastand s = nur_name(name);
+        Schemastand s;
+        s.name = q.value(0).toString();
         s.da = true;
         s.kennzeichen = q.value(1).toString();
         s.der_suite = q.value(2).toBool();
-        b.vergeben << name;
-        for (Schemastand& g : b.gekuerzt)
-            if (g.name == name) g = s;
-        if (s.kennzeichen.contains(herkunft_kennzeichen(b.eigen.name))) b.weitergegeben.push_back(s);
-        if (name == b.eigen.name)
-            b.eigen = s;
-        else if (b.ohne_einstellung && name == b.ohne_einstellung->name)
-            b.ohne_einstellung = s;
-        else if (b.frueher && name == b.frueher->name)
-            b.frueher = s;
-        else if (name.endsWith(datei) && b.des_programmordners)
-            b.anderswo.push_back(s);
+        gelesen.push_back(s);
     }
+    schemas_zuordnen(b, gelesen, frueher_programm);
 }
 
 // What the server holds of the database of v under every name it may have, inside a transaction
@@ -387,82 +372,64 @@ void schemas_lesen(const Verbindung& v, Schemabefund& b) {
 // would rename are held to the end of the transaction and counted so. Every look waits for a lock
 // another program holds with the windows painted; a wait the user cancels ends it.
 Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
-    Schemabefund leer;
-    leer.anlegen = anlegen;
-    leer.des_programmordners = des_programmordners(v.pfad);
-    if (leer.des_programmordners) leer.einstellung = programmordnername();
-    leer.eigen.name = v.schema;
-    if (const QString ohne = name_ohne_einstellung(v); !ohne.isEmpty()) leer.ohne_einstellung = nur_name(ohne);
-    if (const QString alt = server_schema_frueher(v.pfad); alt != v.schema) leer.frueher = nur_name(alt);
-    // The earlier naming by the program folder's own name, where the settings name another folder
-    // for the database (a copy of another workstation's, or of another machine's).
-    std::optional<Schemastand> frueher_programm;
-    if (leer.des_programmordners)
-        if (const QString alt = schemaname_bilden((QFileInfo(QDir::cleanPath(programmordner_ermitteln())).fileName() +
-                                                   QLatin1Char('/') + datenbankdatei(v.pfad).fileName())
-                                                      .toUpper());
-            alt != v.schema && (!leer.frueher || alt != leer.frueher->name))
-            frueher_programm = nur_name(alt);
+    Schemaanfrage a;
+    a.anlegen = anlegen;
+    a.des_programmordners = des_programmordners(v.pfad);
+    if (a.des_programmordners) a.einstellung = programmordnername();
+    a.datei = datenbankdatei(v.pfad).fileName();
+    a.ordner = datenbankdatei(v.pfad).absoluteDir().dirName();
+    a.programmordner = QFileInfo(QDir::cleanPath(programmordner_ermitteln())).fileName();
     {
         std::lock_guard<std::mutex> l(register_sperre());
-        leer.mandanten = mandantenschluessel();
+        a.mandanten = mandantenschluessel();
     }
+    std::optional<Schemastand> frueher_programm;
+    Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
+    leer.eigen.name = v.schema;
     leer.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
     if (leer.lokale_datei) {
         leer.dateipfad = v.pfad;
         leer.dateizeilen = dateizeilen(v.pfad);
     }
-    // The names an earlier version cut to the server's 63 bytes. One that ends as a database's
-    // file does (".MDB") is another database's whole name, not a cut one.
-    for (const QString& voll : {voller_name(v.pfad), voller_name_frueher(v.pfad)})
-        if (const QString alt = schemaname_frueher_gekuerzt(voll);
-            alt != schemaname_bilden(voll) && !alt.endsWith(QLatin1String(".MDB")) &&
-            std::none_of(leer.gekuerzt.begin(), leer.gekuerzt.end(),
-                         [&](const Schemastand& s) { return s.name == alt; }))
-            leer.gekuerzt.push_back(nur_name(alt));
     Schemabefund b;
     ohne_stillstand_im_verzeichnis(v, [&] {
         b = leer;
-        schemas_lesen(v, b);
+        schemas_lesen(v, b, frueher_programm);
     });
-    // Where nothing lies under the earlier name of the folder the settings name, the one of the
-    // program folder's own name is this workstation's earlier name.
-    if (frueher_programm && !(b.frueher && b.frueher->da)) {
-        const auto da = std::find_if(b.anderswo.begin(), b.anderswo.end(),
-                                     [&](const Schemastand& s) { return s.name == frueher_programm->name; });
-        if (da != b.anderswo.end()) {
-            b.frueher = *da;
-            b.anderswo.erase(da);
-        }
-    }
     // The rows, where the decision weighs them: of the earlier name and the own one beside it; of
-    // the schemas under other folders' names that may be the office's, with the own one where it is
-    // there; every one of them where the setting is a client's key (its message says where the
-    // office's data lie). A schema that is not this suite's is never counted, nor held.
-    const bool mandant_gesetzt = b.des_programmordners && b.mandanten.contains(name_einheitlich(b.einstellung));
+    // the schemas under other names that may be the office's, with the own one where it is there;
+    // every one of them where the setting is refused (a client's key, a "~": its message says where
+    // the office's data lie, and what a workstation without the setting finds). A schema that is not
+    // this suite's is never counted, nor held. Only what may be taken over is held.
+    const bool abgelehnt = b.des_programmordners && (b.mandanten.contains(name_einheitlich(b.einstellung)) ||
+                                                     b.einstellung.contains(QLatin1Char('~')));
+    const bool halten = sperren && !abgelehnt;
     if (frueher_uebernehmbar(b)) {
-        zaehlen(v, *b.frueher, sperren);
-        zaehlen(v, b.eigen, sperren);
+        zaehlen(v, *b.frueher, halten);
+        zaehlen(v, b.eigen, halten);
     }
-    if (!(b.ohne_einstellung && b.ohne_einstellung->da) || mandant_gesetzt) {
+    bool daneben = false;
+    for (Schemastand& s : b.gekuerzt)
+        if (s.da) {
+            zaehlen(v, s, halten);
+            daneben = true;
+        }
+    if (!(b.ohne_einstellung && b.ohne_einstellung->da) || abgelehnt) {
         for (Schemastand& s : b.anderswo) {
             const Anderswo art = anderswo_art(b, s);
-            if (uebernehmbar(art)) {
-                zaehlen(v, s, sperren && !mandant_gesetzt);
-                zaehlen(v, b.eigen, sperren && !mandant_gesetzt);
-            } else if (art == Anderswo::gemischt || mandant_gesetzt ||
-                       (art == Anderswo::frueher_benannt && !b.eigen.da)) {
-                zaehlen(v, s, false);
-            }
+            if (art == Anderswo::nichts && !abgelehnt) continue;
+            zaehlen(v, s, halten && uebernehmbar(art));
+            daneben = true;
         }
-        if (mandant_gesetzt) zaehlen(v, b.eigen, false);
     }
-    // The rows of the database the server holds, where a cut name lies beside it, or the
-    // workstation's own file holds rows too.
-    if (std::any_of(b.gekuerzt.begin(), b.gekuerzt.end(), [](const Schemastand& s) { return s.da; }) ||
-        (b.lokale_datei && b.dateizeilen != int64_t(0)))
+    if (abgelehnt) {
         zaehlen(v, b.eigen, false);
-    for (Schemastand& s : b.gekuerzt) zaehlen(v, s, false);
+        if (b.ohne_einstellung) zaehlen(v, *b.ohne_einstellung, false);
+        if (b.frueher) zaehlen(v, *b.frueher, false);
+    }
+    // The rows of the database the server holds, where another lies beside it, or the
+    // workstation's own file holds rows too.
+    if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(v, b.eigen, halten);
     for (Schemastand& s : b.weitergegeben) zaehlen(v, s, false);
     return b;
 }

@@ -1,4 +1,5 @@
-// Which schema serves a database, from the facts alone (see datenbank_schemawahl.h).
+// Which schema serves a database, from the facts alone (see datenbank_schemawahl.h); the words are
+// made apart, from the decision's data (datenbank_schemaworte.cpp).
 #include "platform/datenbank_schemawahl.h"
 
 #include "platform/datenbank_typen.h"
@@ -6,10 +7,10 @@
 #include <QByteArray>
 #include <QChar>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QLatin1Char>
 #include <QLatin1String>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,6 +44,10 @@ QString schemaname_frueher_gekuerzt(const QString& voll) {
     return name;
 }
 
+QString als_sql_name(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
 namespace {
 
 // A text's front part of at most bytes bytes of UTF-8, never half a character.
@@ -52,19 +57,26 @@ QString vorn_bis(const QString& text, qsizetype bytes) {
     return vorn;
 }
 
+bool ist_pruefziffer(const QChar c) { return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f')); }
+
 // Whether a folder's part of a name ends as schemaname_bilden ends a long one: "~" and 8
 // hexadecimal digits (the database of a setting past 63 bytes).
 bool endet_mit_pruefzeichen(const QString& ordner) {
     if (ordner.size() < 9 || ordner.at(ordner.size() - 9) != QLatin1Char('~')) return false;
     for (const QChar c : ordner.right(8))
-        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f')))) return false;
+        if (!ist_pruefziffer(c)) return false;
     return true;
 }
 
-// A schema's name as a statement written into the words takes it: in double quotes, a double
-// quote in it doubled, so that the statement renames that schema and does nothing else.
-QString als_sql_name(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+// Whether a text holds a "~" that no digest made (one not followed by 8 hexadecimal digits and the
+// end of the text or of the folder's part).
+bool tilde_ohne_pruefzeichen(const QString& text) {
+    for (qsizetype i = text.indexOf(QLatin1Char('~')); i >= 0; i = text.indexOf(QLatin1Char('~'), i + 1)) {
+        bool pruef = i + 9 <= text.size();
+        for (qsizetype k = i + 1; pruef && k < i + 9; ++k) pruef = ist_pruefziffer(text.at(k));
+        if (!(pruef && (i + 9 == text.size() || text.at(i + 9) == QLatin1Char('/')))) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -84,13 +96,157 @@ QString schemaname_bilden(const QString& voll) {
     return vorn_bis(voll, 63 - zeichen.toUtf8().size()) + zeichen;
 }
 
+QStringList schemanamen_gekuerzt(const QString& einstellung, const QString& datei) {
+    QStringList namen;
+    const QString f = datei.toUpper();
+    for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
+        const QString voll =
+            ((einstellung.isEmpty() ? QString() : einstellung.normalized(form) + QLatin1Char('/')) + f).toUpper();
+        const QString alt = schemaname_frueher_gekuerzt(voll);
+        if (alt != schemaname_bilden(voll) && !alt.endsWith(QLatin1String(".MDB")) && !namen.contains(alt))
+            namen << alt;
+    }
+    return namen;
+}
+
+bool gekuerzte_form(const QString& name, const QString& datei) {
+    const qsizetype bytes = name.toUtf8().size();
+    if (bytes < 59 || bytes > 63) return false;
+    const qsizetype schraeg = name.lastIndexOf(QLatin1Char('/'));
+    if (schraeg < 0) return true;
+    const QString rest = name.mid(schraeg + 1);
+    return rest.size() < datei.size() && datei.toUpper().startsWith(rest);
+}
+
+bool gekuerzt_mit_tilde(const QString& name, const QString& datei) {
+    const qsizetype schraeg = name.lastIndexOf(QLatin1Char('/'));
+    return gekuerzte_form(name, datei) && tilde_ohne_pruefzeichen(schraeg >= 0 ? name.left(schraeg) : name);
+}
+
 namespace {
 
 bool ist_mandant(const Schemabefund& b, const QString& ordner) {
     return !ordner.isEmpty() && b.mandanten.contains(name_einheitlich(ordner));
 }
 
+QString datei_von(const Schemabefund& b) {
+    return b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei.toUpper();
+}
+
 }  // namespace
+
+// --- the names of the facts, and the server's schemas sorted into them ----------------------------
+
+Schemabefund befund_vorbereiten(const Schemaanfrage& a, std::optional<Schemastand>* frueher_programm) {
+    const auto nur_name = [](const QString& name) {
+        Schemastand s;
+        s.name = name;
+        return s;
+    };
+    const QString f = a.datei.toUpper();
+    Schemabefund b;
+    b.anlegen = a.anlegen;
+    b.des_programmordners = a.des_programmordners;
+    b.mandanten = a.mandanten;
+    b.datei = f;
+    const QString voll_frueher = (a.ordner + QLatin1Char('/') + a.datei).toUpper();
+    QString voll = voll_frueher;
+    if (a.des_programmordners) {
+        b.einstellung = a.einstellung;
+        voll = ((a.einstellung.isEmpty() ? QString() : a.einstellung + QLatin1Char('/')) + a.datei).toUpper();
+    }
+    b.eigen.name = schemaname_bilden(voll);
+    if (a.des_programmordners && !a.einstellung.isEmpty())
+        if (const QString ohne = schemaname_bilden(f); ohne != b.eigen.name) b.ohne_einstellung = nur_name(ohne);
+    if (const QString alt = schemaname_bilden(voll_frueher); alt != b.eigen.name) b.frueher = nur_name(alt);
+    if (frueher_programm) {
+        frueher_programm->reset();
+        if (a.des_programmordners)
+            if (const QString alt = schemaname_bilden((a.programmordner + QLatin1Char('/') + a.datei).toUpper());
+                alt != b.eigen.name && (!b.frueher || alt != b.frueher->name))
+                *frueher_programm = nur_name(alt);
+    }
+    // The names an earlier version cut to the server's 63 bytes: of the setting (as typed in either
+    // form) or the file name alone, and of the earlier naming by the folder.
+    QStringList gekuerzt = a.des_programmordners ? schemanamen_gekuerzt(a.einstellung, a.datei) : QStringList();
+    for (const QString& alt : schemanamen_gekuerzt(a.ordner, a.datei))
+        if (!gekuerzt.contains(alt)) gekuerzt << alt;
+    for (const QString& alt : gekuerzt)
+        if (alt != b.eigen.name) b.gekuerzt.push_back(nur_name(alt));
+    return b;
+}
+
+QStringList befund_namen(const Schemabefund& b, const std::optional<Schemastand>& frueher_programm) {
+    QStringList namen{b.eigen.name};
+    if (b.ohne_einstellung) namen << b.ohne_einstellung->name;
+    if (b.frueher) namen << b.frueher->name;
+    if (frueher_programm) namen << frueher_programm->name;
+    for (const Schemastand& s : b.gekuerzt) namen << s.name;
+    namen.removeDuplicates();
+    return namen;
+}
+
+namespace {
+
+// The name a schema was taken over from, where that was a name the version before last cut from a
+// setting's name so that every file of the folder (or every one that begins alike) shared it: this
+// database's rows may have gone with it. Empty: none such.
+QString herkunft_gekuerzt(const Schemabefund& b, const Schemastand& s) {
+    const QString vorn = herkunft_kennzeichen(QString()).chopped(1);
+    for (const QString& teil : s.kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        if (teil.startsWith(vorn) && teil.endsWith(QLatin1Char('\''))) {
+            const QString alt = teil.mid(vorn.size(), teil.size() - vorn.size() - 1);
+            if (!alt.endsWith(QLatin1Char('/') + datei_von(b)) && gekuerzte_form(alt, datei_von(b))) return alt;
+        }
+    return {};
+}
+
+}  // namespace
+
+void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
+                      const std::optional<Schemastand>& frueher_programm) {
+    const QString datei = QLatin1Char('/') + datei_von(b);
+    // The names this database had: a schema whose mark says it was taken over from one of them
+    // holds its data.
+    QStringList eigene_namen{b.eigen.name};
+    for (const Schemastand& g : b.gekuerzt) eigene_namen << g.name;
+    std::optional<Schemastand> programm;
+    for (const Schemastand& s : gelesen) {
+        if (!s.da) continue;
+        const QString& name = s.name;
+        b.vergeben << name;
+        for (Schemastand& g : b.gekuerzt)
+            if (g.name == name) g = s;
+        if (name != b.eigen.name &&
+            (std::any_of(eigene_namen.begin(), eigene_namen.end(),
+                         [&](const QString& n) { return s.kennzeichen.contains(herkunft_kennzeichen(n)); }) ||
+             (b.des_programmordners && !herkunft_gekuerzt(b, s).isEmpty())))
+            b.weitergegeben.push_back(s);
+        if (name == b.eigen.name)
+            b.eigen = s;
+        else if (b.ohne_einstellung && name == b.ohne_einstellung->name)
+            b.ohne_einstellung = s;
+        else if (b.frueher && name == b.frueher->name)
+            b.frueher = s;
+        else if (frueher_programm && name == frueher_programm->name && name.endsWith(datei))
+            programm = s;
+        else if (b.des_programmordners &&
+                 std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(),
+                              [&](const Schemastand& g) { return g.name == name; }) &&
+                 (name.endsWith(datei) || (hat(s, SCHEMA_MIT_EINSTELLUNG) && gekuerzte_form(name, datei_von(b)))))
+            b.anderswo.push_back(s);
+    }
+    // Where nothing lies under the earlier name of the folder the settings name, the one of the
+    // program folder's own name is this workstation's earlier name.
+    if (programm) {
+        if (!(b.frueher && b.frueher->da))
+            b.frueher = *programm;
+        else
+            b.anderswo.push_back(*programm);
+    }
+    std::sort(b.anderswo.begin(), b.anderswo.end(),
+              [](const Schemastand& x, const Schemastand& y) { return x.name < y.name; });
+}
 
 bool frueher_uebernehmbar(const Schemabefund& b) {
     if (!b.frueher || !b.frueher->da || !b.frueher->der_suite || b.frueher->name == b.eigen.name) return false;
@@ -115,12 +271,25 @@ bool lang_in_anderer_form(const Schemabefund& b, const QString& name) {
 
 Anderswo anderswo_art(const Schemabefund& b, const Schemastand& s) {
     if (!b.des_programmordners || !s.da || !s.der_suite || s.name == b.eigen.name) return Anderswo::nichts;
+    const QString datei = datei_von(b);
+    // A name the version before last cut from a setting with "~" (every file of the folder may have
+    // gone into it): the office's under a setting now refused.
+    if (!s.name.endsWith(QLatin1Char('/') + datei)) {
+        if (!hat(s, SCHEMA_MIT_EINSTELLUNG) || !gekuerzte_form(s.name, datei)) return Anderswo::nichts;
+        if (gekuerzt_mit_tilde(s.name, datei))
+            return hat(s, SCHEMA_NACH_ORDNER) ? Anderswo::gemischt : Anderswo::abgelehnte_einstellung;
+        // Cut from another setting: said to a workstation without one, as a whole name is.
+        return b.einstellung.isEmpty() ? Anderswo::andere_einstellung : Anderswo::nichts;
+    }
     const QString ordner = ordner_von(s.name);
     const bool mandant = ist_mandant(b, ordner);
     if (hat(s, SCHEMA_MIT_EINSTELLUNG)) {
-        // Under the name of a client's folder, or of a setting that holds "~" (not a long setting's
-        // name): no workstation reaches it under its setting any more.
-        if (mandant || (ordner.contains(QLatin1Char('~')) && !endet_mit_pruefzeichen(ordner)))
+        // Under the name of a client's folder: the office's earlier name and the client's database
+        // name at once, the client's rows may lie in it.
+        if (mandant) return Anderswo::gemischt;
+        // Under the name of a setting that holds "~" (not a long setting's name): no workstation
+        // reaches it under its setting any more.
+        if (tilde_ohne_pruefzeichen(ordner))
             return hat(s, SCHEMA_NACH_ORDNER) ? Anderswo::gemischt : Anderswo::abgelehnte_einstellung;
         if (b.einstellung.isEmpty()) return Anderswo::andere_einstellung;
         if (name_einheitlich(ordner) == name_einheitlich(b.einstellung) || lang_in_anderer_form(b, s.name))
@@ -139,6 +308,12 @@ namespace {
 
 bool neu_angelegt(const Schemastand& s) { return s.kennzeichen.startsWith(SCHEMA_NEU_ANGELEGT); }
 
+// A cut name of this setting that is the office's by its mark: taken over as one of a setting in
+// another form is.
+bool gekuerzt_uebernehmbar(const Schemastand& s) {
+    return s.da && s.der_suite && hat(s, SCHEMA_MIT_EINSTELLUNG) && !hat(s, SCHEMA_NACH_ORDNER);
+}
+
 // A free name for a schema put aside: "_ALT" (then "_ALT2", ...) before the file's extension, at
 // most 63 bytes (the server's names).
 QString beiseite_name(const Schemabefund& b, const QString& name, const QStringList& auch_vergeben) {
@@ -154,77 +329,51 @@ QString beiseite_name(const Schemabefund& b, const QString& name, const QStringL
     }
 }
 
-Schemawahl ablehnen(int nummer, const QString& text, const QString& da_unter, bool vorhanden) {
+Schemawahl ablehnen(Schemafall fall, int nummer, const QString& da_unter, bool vorhanden) {
     Schemawahl w;
     w.ausgang = Schemaausgang::ablehnen;
+    w.fall = fall;
     w.fehlernummer = nummer;
-    w.text = text;
     w.vorhanden = vorhanden;
     w.da_unter = da_unter;
     return w;
 }
-Schemawahl ablehnen(int nummer, const QString& text, const QString& da_unter) {
-    return ablehnen(nummer, text, da_unter, !da_unter.isEmpty());
+Schemawahl ablehnen(Schemafall fall, int nummer, const QString& da_unter) {
+    return ablehnen(fall, nummer, da_unter, !da_unter.isEmpty());
 }
 
-QString zeilen_text(const std::optional<int64_t>& zeilen) {
-    return zeilen ? QStringLiteral("%1 Datensätze").arg(*zeilen) : QStringLiteral("Datensätze in nicht zählbarer Zahl");
+Schemaschritt umbenennen_schritt(const QString& von, const QString& nach) {
+    Schemaschritt s;
+    s.umbenennen = {{von, nach}};
+    return s;
 }
 
-// Where the setting of the ZELVO_S.INI is, as every message says it.
-QString einstellung_genannt(const QString& einstellung) {
-    return QStringLiteral("Die Einstellung Programmordner=%1 (ZELVO_S.INI, Abschnitt [Datenbankserver])")
-        .arg(einstellung);
+// The step that brings the schema name under the own name: an empty database there put aside first.
+Schemaschritt unter_den_eigenen(const Schemabefund& b, const QString& name) {
+    Schemaschritt s;
+    if (b.eigen.da) s.umbenennen.push_back({b.eigen.name, beiseite_name(b, b.eigen.name, {name})});
+    s.umbenennen.push_back({name, b.eigen.name});
+    return s;
 }
 
-const QString JEDER_FINDET = QStringLiteral(
-    "unter diesem Namen findet jeder Arbeitsplatz sie, wie auch immer sein "
-    "Programmordner heißt.");
-
-// The report of a schema that took the name.
-QString umbenannt_text(const QString& alt, const QString& neu) {
-    return QStringLiteral(
-               "Die Datenbank '%1' des Datenbankservers heißt jetzt '%2': %3 Ihre Daten sind unverändert. Programme "
-               "älterer Versionen finden sie unter dem alten Namen nicht mehr; bitte alle Arbeitsplätze auf diesen "
-               "Stand bringen.")
-        .arg(alt, neu, JEDER_FINDET);
-}
-
-// What a schema that a take-over may bring under the own name is, said in the reports that name it.
-QString herkunft_text(const Schemabefund& b, const Schemastand& s) {
-    const QString ordner = ordner_von(s.name);
-    if (anderswo_art(b, s) == Anderswo::anders_geschrieben)
-        return QStringLiteral(
-                   "die Datenbank des Programmordners unter derselben Einstellung Programmordner=%1, "
-                   "nur mit anders geschriebenen Umlauten (Unicode)")
-            .arg(ordner);
-    return QStringLiteral(
-               "die Datenbank des Programmordners, die eine frühere Version unter der Einstellung "
-               "Programmordner=%1 angelegt hat, die heute nicht mehr gilt (%2)")
-        .arg(ordner, ist_mandant(b, ordner) ? QStringLiteral("der Name eines Mandanten")
-                                            : QStringLiteral("sie enthält das Zeichen '~'"));
-}
-
-// A take-over whose rows could not be counted: nothing changes.
-Schemawahl nicht_zaehlbar(const Schemastand& alt, const Schemastand& s, const QString& neu) {
-    return ablehnen(s.fehlernummer ? s.fehlernummer : DB_SERVERFEHLER,
-                    QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' "
-                                   "gebracht werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert. "
-                                   "Die Datensätze der Datenbank '%3' ließen sich nicht zählen: %4")
-                        .arg(alt.name, neu, s.name, s.fehler),
-                    alt.name);
+// A take-over whose rows could not be counted: nothing changes (genannt: the one taken over, the
+// one whose count failed).
+Schemawahl nicht_zaehlbar(const Schemastand& alt, const Schemastand& s) {
+    Schemawahl w = ablehnen(Schemafall::nicht_zaehlbar, s.fehlernummer ? s.fehlernummer : DB_SERVERFEHLER, alt.name);
+    w.genannt = {alt.name, s.name};
+    return w;
 }
 
 // The schema alt comes under the own name, which the server lacks.
-Schemawahl umbenennen(const Schemabefund& b, const Schemastand& alt, const QString& dazu = {}) {
-    const QString& neu = b.eigen.name;
-    if (!alt.zeilen) return nicht_zaehlbar(alt, alt, neu);
+Schemawahl umbenennen(const Schemastand& alt) {
+    if (!alt.zeilen) return nicht_zaehlbar(alt, alt);
     Schemawahl w;
     w.ausgang = Schemaausgang::uebernehmen;
+    w.fall = Schemafall::umbenannt;
     w.uebernommen = true;
     w.kommt = alt.name;
+    w.genannt = {alt.name};
     w.zeilen = {{alt.name, *alt.zeilen}};
-    w.text = umbenannt_text(alt.name, neu) + dazu;
     w.vorhanden = true;
     w.da_unter = alt.name;
     return w;
@@ -237,36 +386,22 @@ Schemawahl umbenennen(const Schemabefund& b, const Schemastand& alt, const QStri
 Schemawahl beide(const Schemabefund& b, const Schemastand& alt) {
     const Schemastand& eigen = b.eigen;
     const QString& neu = eigen.name;
-    if (!alt.zeilen) return nicht_zaehlbar(alt, alt, neu);
-    if (!eigen.zeilen) return nicht_zaehlbar(alt, eigen, neu);
+    if (!alt.zeilen) return nicht_zaehlbar(alt, alt);
+    if (!eigen.zeilen) return nicht_zaehlbar(alt, eigen);
     const int64_t alt_zeilen = *alt.zeilen, neu_zeilen = *eigen.zeilen;
     Schemawahl w;
     w.ausgang = Schemaausgang::uebernehmen;
     w.vorhanden = true;
     w.da_unter = neu;
+    w.genannt = {alt.name};
     w.zeilen = {{alt.name, alt_zeilen}, {neu, neu_zeilen}};
     if (alt_zeilen > 0 && (neu_zeilen == 0 || neu_angelegt(eigen))) {
+        w.fall = Schemafall::beide_uebernommen;
         w.beiseite_von = neu;
         w.beiseite_nach = beiseite_name(b, neu, {alt.name});
         w.kommt = alt.name;
         w.uebernommen = true;
-        w.text = umbenannt_text(alt.name, neu);
-        if (neu_zeilen == 0 && neu_angelegt(eigen)) {
-            w.loeschen = w.beiseite_nach;
-        } else if (neu_zeilen == 0) {
-            w.text += QStringLiteral(
-                          " Die leere Datenbank, die ein anderer Arbeitsplatz unter '%1' angelegt hatte, liegt unter "
-                          "'%2'.")
-                          .arg(neu, w.beiseite_nach);
-        } else {
-            w.text += QStringLiteral(
-                          " Ein anderer Arbeitsplatz, der sie noch nicht fand, hatte unter '%1' eine neue Datenbank "
-                          "angelegt; sie liegt mit ihren %2 Datensätzen unverändert unter '%3' und wird nicht mehr "
-                          "benutzt. Was dort eingegeben wurde, muss von Hand übernommen werden.")
-                          .arg(neu)
-                          .arg(neu_zeilen)
-                          .arg(w.beiseite_nach);
-        }
+        if (neu_zeilen == 0 && neu_angelegt(eigen)) w.loeschen = w.beiseite_nach;
         return w;
     }
     if (alt_zeilen == 0 && neu_angelegt(alt)) {
@@ -274,336 +409,246 @@ Schemawahl beide(const Schemabefund& b, const Schemastand& alt) {
         w.loeschen = alt.name;
         return w;
     }
+    w.fall = Schemafall::beide_beiseite;
     w.beiseite_von = alt.name;
     w.beiseite_nach = beiseite_name(b, alt.name, {});
-    w.text = QStringLiteral(
-                 "Auf dem Datenbankserver gab es neben der Datenbank '%2', die jeder Arbeitsplatz findet, noch die "
-                 "Datenbank '%1', benannt nach dem Ordner, in dem dieser Arbeitsplatz sie suchte. Benutzt wird '%2'. "
-                 "Die Datenbank '%1' heißt jetzt '%3' und wird nicht mehr benutzt; ihre Daten sind dort unverändert "
-                 "und müssen, wo sie fehlen, von Hand übernommen werden.")
-                 .arg(alt.name, neu, w.beiseite_nach);
     return w;
 }
 
-// The own name holds an empty database while the office's lies under a setting now refused: that
-// one comes under the own name, and the empty one goes aside (or goes, made new by an earlier
-// version).
+// The own name holds an empty database while the office's lies under another name to be taken over
+// (a setting now refused, another form, a cut one): that one comes under the own name, and the empty
+// one goes aside (or goes, made new by an earlier version).
 Schemawahl leere_ersetzen(const Schemabefund& b, const Schemastand& alt) {
     const Schemastand& eigen = b.eigen;
-    if (!alt.zeilen) return nicht_zaehlbar(alt, alt, eigen.name);
+    if (!alt.zeilen) return nicht_zaehlbar(alt, alt);
     Schemawahl w;
     w.ausgang = Schemaausgang::uebernehmen;
+    w.fall = Schemafall::leere_ersetzt;
     w.uebernommen = true;
     w.vorhanden = true;
     w.da_unter = eigen.name;
+    w.genannt = {alt.name};
     w.zeilen = {{alt.name, *alt.zeilen}, {eigen.name, 0}};
     w.beiseite_von = eigen.name;
     w.beiseite_nach = beiseite_name(b, eigen.name, {alt.name});
     w.kommt = alt.name;
-    w.text = umbenannt_text(alt.name, eigen.name) + QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, alt));
-    if (neu_angelegt(eigen))
-        w.loeschen = w.beiseite_nach;
-    else
-        w.text += QStringLiteral(" Die leere Datenbank, die unter '%1' angelegt worden war, liegt unter '%2'.")
-                      .arg(eigen.name, w.beiseite_nach);
+    if (neu_angelegt(eigen)) w.loeschen = w.beiseite_nach;
     return w;
 }
 
-// The setting Programmordner names a schema the server lacks, while the database lies under
-// other names: said, naming them, and nothing is made.
-Schemawahl einstellung_melden(const Schemabefund& b, const QStringList& dort) {
-    return ablehnen(
-        DB_DATEI_NICHT_GEFUNDEN,
-        einstellung_genannt(b.einstellung) +
-            QStringLiteral(
-                " nennt die Datenbank '%1', die es auf dem Datenbankserver nicht gibt; die Daten liegen unter %2. Es "
-                "wurde keine neue Datenbank angelegt. Damit dieser Arbeitsplatz sie findet, bitte die Einstellung "
-                "Programmordner entfernen (oder die Datenbank auf dem Datenbankserver unter den neuen Namen bringen "
-                "lassen und die Einstellung auf allen Arbeitsplätzen gleich setzen).")
-                .arg(b.eigen.name, dort.join(QStringLiteral(", "))),
-        dort.front().mid(1).chopped(1));
+// The setting Programmordner names a schema the server lacks, while the database lies under its file
+// name: said, and nothing is made; the step is to remove the setting.
+Schemawahl einstellung_melden(const Schemabefund& b) {
+    Schemawahl w = ablehnen(Schemafall::einstellung_nennt_fehlendes, DB_DATEI_NICHT_GEFUNDEN, b.ohne_einstellung->name);
+    w.genannt = {b.ohne_einstellung->name};
+    w.schritt.einstellung = QString();
+    return w;
 }
 
-// None of the own names is there, while data of this database lie under folders' names (made
-// under a setting, several taken over from settings now refused, or of the earlier naming): said,
-// naming them and the step that reaches them, and nothing is made (an empty database beside the
-// office's would look like lost data, and take the next rows apart from it).
+// None of the own names is there, while data of this database lie under folders' names: said,
+// naming them and the step that reaches them, and nothing is made.
 Schemawahl anderswo_melden(const Schemabefund& b, const std::vector<const Schemastand*>& schemas) {
-    QStringList dort;
-    // The setting the other workstations have, where a schema was made under one: written out, or
-    // only its beginning where the name holds the digest of a long one (the setting itself
-    // cannot be read back from it, and "~" is no setting's).
-    QString vorschlag;
-    QString vorschlag_anfang;
-    QStringList frueher_benannt;
+    Schemawahl w = ablehnen(Schemafall::anderswo, DB_DATEI_NICHT_GEFUNDEN, schemas.front()->name);
     const Schemastand* frueher_erstes = nullptr;
     for (const Schemastand* s : schemas) {
-        dort << genannt(s->name);
+        w.genannt << s->name;
         const Anderswo art = anderswo_art(b, *s);
         const QString ordner = ordner_von(s->name);
-        if (art == Anderswo::andere_einstellung && vorschlag.isEmpty() && vorschlag_anfang.isEmpty()) {
-            if (endet_mit_pruefzeichen(ordner))
-                vorschlag_anfang = ordner.left(ordner.size() - 9);
-            else
-                vorschlag = ordner;
+        if (art == Anderswo::andere_einstellung && !w.schritt.einstellung) {
+            // Written out, or only its beginning where the name holds the digest of a long one or
+            // was cut inside the setting.
+            const bool anfang = endet_mit_pruefzeichen(ordner) || !s->name.contains(QLatin1Char('/'));
+            w.schritt.einstellung = anfang ? QString() : ordner;
+            w.schritt.frei = anfang;
         }
-        if (art == Anderswo::frueher_benannt) {
-            frueher_benannt << ordner;
-            if (!frueher_erstes) frueher_erstes = s;
-        }
+        if (art == Anderswo::frueher_benannt && !frueher_erstes) frueher_erstes = s;
     }
-    QString rat = QStringLiteral("Es wurde keine neue Datenbank angelegt. ");
-    if (!vorschlag.isEmpty()) {
-        rat += QStringLiteral(
-                   "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
-                   "Einstellung Programmordner auf den Namen vor dem Schrägstrich setzen (Programmordner=%1), wie auf "
-                   "den anderen Arbeitsplätzen.")
-                   .arg(vorschlag);
-    } else if (!vorschlag_anfang.isEmpty()) {
-        rat += QStringLiteral(
-                   "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
-                   "Einstellung Programmordner so setzen wie auf den anderen Arbeitsplätzen (sie beginnt mit '%1'; "
-                   "der Name der Datenbank ist aus ihr gebildet).")
-                   .arg(vorschlag_anfang);
-    } else if (frueher_erstes) {
+    if (w.schritt.einstellung) return w;
+    if (frueher_erstes) {
         // A folder's name of the earlier naming is no setting of the others: the step that reaches
-        // the data is the take-over into the name this workstation gives them (without a setting,
-        // the name every workstation gives them, which a program of that folder takes them to).
-        const QString umbenennen =
-            QStringLiteral(
-                "bitte alle Programme beenden und von dem, der den Datenbankserver betreut, die Datenbank "
-                "'%1' unter den Namen '%2' bringen lassen (ALTER SCHEMA %3 RENAME TO %4)")
-                .arg(frueher_erstes->name, b.eigen.name, als_sql_name(frueher_erstes->name),
-                     als_sql_name(b.eigen.name));
-        rat += QStringLiteral(
-                   "Eine frühere Version hat die Datenbanken des Programmordners nach dem Ordner benannt, "
-                   "in dem sie lagen; ob %1 ein solcher Programmordner war oder der Ordner eines "
-                   "Mandanten, kann dieses Programm nicht wissen. ")
-                   .arg(frueher_benannt.join(QStringLiteral(", ")));
-        rat += b.einstellung.isEmpty()
-                   ? QStringLiteral(
-                         "Ist es ein Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen "
-                         "Programmordner so heißt, beim ersten Öffnen, und dann findet jeder Arbeitsplatz "
-                         "sie; gibt es diesen Arbeitsplatz nicht mehr, %1.")
-                         .arg(umbenennen)
-                   : QStringLiteral("Ist es ein Programmordner, %1.").arg(umbenennen);
-        rat += QStringLiteral(
-            " Ist es der Ordner eines Mandanten, bitte den Mandanten in die Mandantenliste "
-            "aufnehmen: dann bleibt die Datenbank bei ihm.");
-    } else {
-        rat += QStringLiteral(
-                   "Damit dieser Arbeitsplatz sie findet, bitte alle Programme beenden und von dem, der den "
-                   "Datenbankserver betreut, die, die die Daten des Programmordners hält, unter den Namen '%1' "
-                   "bringen lassen (ALTER SCHEMA ... RENAME TO %2).")
-                   .arg(b.eigen.name, als_sql_name(b.eigen.name));
+        // the data is the take-over into the name this workstation gives them, by a program of that
+        // folder, or by whoever looks after the server.
+        Schemaschritt programm;
+        programm.programm_ordner = ordner_von(frueher_erstes->name);
+        const Schemaschritt umbenennen = unter_den_eigenen(b, frueher_erstes->name);
+        if (b.einstellung.isEmpty()) {
+            w.schritt = programm;
+            w.auch = {umbenennen};
+        } else {
+            w.schritt = umbenennen;
+        }
+        return w;
     }
-    if ((!vorschlag.isEmpty() || !vorschlag_anfang.isEmpty()) && !frueher_benannt.isEmpty())
-        rat += QStringLiteral(
-                   " Unter %1 liegen Datenbanken nach der früheren Benennung durch den Ordner: ist %1 ein "
-                   "Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen Programmordner so heißt, "
-                   "beim ersten Öffnen; ist es der Ordner eines Mandanten, bitte den Mandanten in die Mandantenliste "
-                   "aufnehmen: dann bleibt die Datenbank bei ihm.")
-                   .arg(frueher_benannt.join(QStringLiteral(", ")));
-    if (!b.einstellung.isEmpty())
-        return ablehnen(DB_DATEI_NICHT_GEFUNDEN,
-                        einstellung_genannt(b.einstellung) +
-                            QStringLiteral(" nennt die Datenbank '%1', die es auf dem Datenbankserver nicht gibt; "
-                                           "Daten dieser Datenbank liegen unter %2. ")
-                                .arg(b.eigen.name, dort.join(QStringLiteral(", "))) +
-                            rat,
-                        schemas.front()->name);
-    return ablehnen(DB_DATEI_NICHT_GEFUNDEN,
-                    QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; Daten dieser Datenbank "
-                                   "liegen unter %2. ")
-                            .arg(b.eigen.name, dort.join(QStringLiteral(", "))) +
-                        rat,
-                    schemas.front()->name);
+    // Several to be taken over: the one with the rows comes under the own name.
+    const Schemastand* mit_zeilen = schemas.front();
+    for (const Schemastand* s : schemas)
+        if (s->zeilen && *s->zeilen > 0) {
+            mit_zeilen = s;
+            break;
+        }
+    w.schritt = unter_den_eigenen(b, mit_zeilen->name);
+    return w;
 }
 
-// The office's data lie in a schema of a client's name that holds the client's rows too (a
-// setting named as the client, in an earlier version, on a database the client used as well):
-// this program does not take them apart.
-QString gemischt_text(const Schemastand& s) {
-    return QStringLiteral(
-               "In '%1' liegen die Daten des Programmordners, die eine frühere Version unter der "
-               "Einstellung Programmordner=%2 angelegt hat, mit denen des Mandanten %2 zusammen: die "
-               "Datenbank trägt das Kennzeichen beider (%3).")
-        .arg(s.name, ordner_von(s.name), zeilen_text(s.zeilen));
-}
+// The office's data lie in a schema of a client's name, with the client's rows perhaps: named with
+// both and the step (the own name put aside first, where an empty database lies under it).
 Schemawahl gemischt_melden(const Schemabefund& b, const Schemastand& s) {
-    return ablehnen(
-        DB_DATEI_NICHT_GEFUNDEN,
-        QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. ").arg(b.eigen.name) +
-            gemischt_text(s) +
-            QStringLiteral(
-                " Es wurde keine neue Datenbank angelegt, und nichts wurde geändert: dieses Programm trennt die "
-                "Daten nicht. Damit dieser Arbeitsplatz sie findet, bitte alle Programme beenden und von dem, der "
-                "den Datenbankserver betreut, die Datenbank '%1' unter den Namen '%2' bringen lassen (ALTER SCHEMA "
-                "%4 RENAME TO %5); was der Mandant %3 davon braucht, muss danach von Hand in seine eigene "
-                "Datenbank übernommen werden.")
-                .arg(s.name, b.eigen.name, ordner_von(s.name), als_sql_name(s.name), als_sql_name(b.eigen.name)),
-        s.name);
+    Schemawahl w = ablehnen(Schemafall::gemischt, DB_DATEI_NICHT_GEFUNDEN, s.name);
+    w.genannt = {s.name};
+    w.schritt = unter_den_eigenen(b, s.name);
+    if (b.eigen.da) w.genannt << b.eigen.name << w.schritt.umbenennen.front().second;
+    return w;
 }
 
 // A schema under a name the workstation would take (its own, its earlier one, a cut one) that is
 // no database of this suite: said, and nothing is opened, changed or made.
 Schemawahl fremd_melden(const Schemabefund& b, const QString& name) {
-    const QString wessen =
-        name == b.eigen.name
-            ? QString()
-            : QStringLiteral(", unter dem eine frühere Version die Datenbank '%1' geführt hat,").arg(b.eigen.name);
-    return ablehnen(DB_UNBEKANNTES_FORMAT,
-                    QStringLiteral("Auf dem Datenbankserver gibt es unter dem Namen '%1'%2 ein Schema, das keine "
-                                   "Datenbank dieses Programms ist: es hat keine ihrer Tabellen. "
-                                   "Es wurde weder geöffnet noch verändert, und es wurde keine Datenbank daneben "
-                                   "angelegt. Bitte von dem, der den Datenbankserver betreut, klären lassen, wem es "
-                                   "gehört, und es unter einen anderen Namen bringen lassen.")
-                        .arg(name, wessen),
-                    name, name == b.eigen.name);
-}
-
-// The setting Programmordner holds "~", the mark of a name past the server's 63 bytes: it could
-// name another setting's database.
-Schemawahl tilde_melden(const Schemabefund& b) {
-    return ablehnen(
-        DB_DATEI_NICHT_OEFFNEN,
-        einstellung_genannt(b.einstellung) +
-            QStringLiteral(" enthält das Zeichen '~'. Mit ihm bildet dieses Programm die Namen der Datenbanken, "
-                           "die länger als 63 Bytes sind; so könnte die Einstellung die Datenbank einer anderen "
-                           "Einstellung nennen. Die Datenbank wurde nicht geöffnet, und nichts wurde angelegt oder "
-                           "geändert. Bitte auf allen Arbeitsplätzen einen Namen ohne '~' setzen (oder die "
-                           "Einstellung entfernen)."),
-        b.eigen.da ? b.eigen.name : QString());
+    Schemawahl w = ablehnen(Schemafall::fremd, DB_UNBEKANNTES_FORMAT, name, name == b.eigen.name);
+    w.genannt = {name};
+    w.schritt = umbenennen_schritt(name, beiseite_name(b, name, {}));
+    return w;
 }
 
 Schemawahl waehlen(const Schemabefund& b);
+Schemawahl entscheiden(const Schemabefund& b);
+
+// The facts as a workstation without the setting gathers them: the own name the file name, the
+// setting's names (held as the others' are) among the folders' names as it would find them.
+Schemabefund ohne_einstellung(const Schemabefund& b) {
+    Schemabefund ohne = b;
+    ohne.anlegen = false;
+    ohne.einstellung.clear();
+    ohne.eigen = b.ohne_einstellung ? *b.ohne_einstellung : Schemastand{};
+    if (!b.ohne_einstellung) ohne.eigen.name = datei_von(b);
+    ohne.ohne_einstellung.reset();
+    ohne.gekuerzt.clear();
+    ohne.weitergegeben.clear();
+    const QString datei = QLatin1Char('/') + datei_von(b);
+    std::vector<Schemastand> gesehen{b.eigen};
+    gesehen.insert(gesehen.end(), b.gekuerzt.begin(), b.gekuerzt.end());
+    for (const Schemastand& s : gesehen)
+        if (s.da &&
+            (s.name.endsWith(datei) || (hat(s, SCHEMA_MIT_EINSTELLUNG) && gekuerzt_mit_tilde(s.name, datei_von(b)))))
+            ohne.anderswo.push_back(s);
+    return ohne;
+}
+
+// Where the data of the program folder lie under the names earlier versions gave this setting:
+// the own name, the cut ones, those of the other form (the first with rows; none: nothing there
+// to reach).
+const Schemastand* daten_der_einstellung(const Schemabefund& b) {
+    std::vector<const Schemastand*> dort;
+    if (b.eigen.da && b.eigen.der_suite) dort.push_back(&b.eigen);
+    for (const Schemastand& s : b.gekuerzt)
+        if (s.da && s.der_suite && !hat(s, SCHEMA_NACH_ORDNER)) dort.push_back(&s);
+    for (const Schemastand& s : b.anderswo)
+        if (anderswo_art(b, s) == Anderswo::anders_geschrieben) dort.push_back(&s);
+    for (const Schemastand* s : dort)
+        if (!s->zeilen || *s->zeilen > 0) return s;
+    return nullptr;
+}
+
+// The setting Programmordner holds "~", the mark of a name past the server's 63 bytes: it could
+// name another setting's database. Refused, naming where its data lie and the step that reaches
+// them: without the setting (or under a name without "~") a workstation takes over a name whose
+// "~" shows; one whose "~" the digest hides is renamed under the file name by whoever looks after
+// the server.
+Schemawahl tilde_melden(const Schemabefund& b) {
+    const Schemastand* dort = daten_der_einstellung(b);
+    Schemawahl w = ablehnen(Schemafall::tilde, DB_DATEI_NICHT_OEFFNEN, dort ? dort->name : QString());
+    Schemaschritt entfernen;
+    entfernen.einstellung = QString();
+    Schemaschritt andere;
+    andere.einstellung = QString(b.einstellung).remove(QLatin1Char('~'));
+    andere.frei = true;
+    const Schemabefund ohne = ohne_einstellung(b);
+    const Schemawahl weiter = entscheiden(ohne);
+    if (!dort) {
+        // Nothing of this setting: what a workstation without it is told, with the setting removed.
+        if (weiter.ausgang == Schemaausgang::ablehnen && !weiter.schritt.leer()) {
+            w.schritt = weiter.schritt;
+            w.schritt.einstellung = QString();
+            w.schritt.frei = false;
+            return w;
+        }
+        w.schritt = entfernen;
+        w.auch = {andere};
+        return w;
+    }
+    w.genannt = {dort->name};
+    if ((weiter.ausgang == Schemaausgang::uebernehmen && weiter.kommt == dort->name) ||
+        (weiter.ausgang == Schemaausgang::finden && ohne.eigen.name == dort->name)) {
+        w.schritt = entfernen;
+        // Under another setting, the file name is none of its names: it takes the data over only
+        // where nothing lies under the file name.
+        if (!ohne.eigen.da) w.auch = {andere};
+        return w;
+    }
+    w.schritt = unter_den_eigenen(ohne, dort->name);
+    w.schritt.einstellung = QString();
+    return w;
+}
 
 // The setting Programmordner names a client's folder: the office's databases and the client's
 // would share their names. The step that reaches the office's data is the one a workstation
 // without the setting would be told, or takes.
 Schemawahl mandant_melden(const Schemabefund& b) {
-    const QString grund =
-        einstellung_genannt(b.einstellung) +
-        QStringLiteral(
-            " ist der Name des Mandanten %1: die Datenbanken des Programmordners hießen auf dem "
-            "Datenbankserver wie die des Mandanten ('%2'). Die Datenbank wurde nicht geöffnet, und nichts "
-            "wurde angelegt oder geändert. ")
-            .arg(name_einheitlich(b.einstellung), b.eigen.name);
-    Schemabefund ohne = b;
-    ohne.einstellung.clear();
-    ohne.eigen = b.ohne_einstellung ? *b.ohne_einstellung : Schemastand{};
-    ohne.ohne_einstellung.reset();
-    if (b.eigen.da) ohne.anderswo.push_back(b.eigen);
-    const Schemawahl w = ohne.eigen.da && !ohne.eigen.der_suite ? fremd_melden(ohne, ohne.eigen.name) : waehlen(ohne);
-    QString rat;
-    if (w.ausgang == Schemaausgang::ablehnen && w.vorhanden) {
-        rat = w.text;
-    } else if (w.ausgang == Schemaausgang::finden || w.ausgang == Schemaausgang::uebernehmen) {
-        rat = QStringLiteral(
-                  "Die Daten des Programmordners findet ein Arbeitsplatz ohne diese Einstellung unter "
-                  "'%1'%2: bitte die Einstellung auf allen Arbeitsplätzen entfernen.")
-                  .arg(ohne.eigen.name, w.kommt.isEmpty()
-                                            ? QString()
-                                            : QStringLiteral(" (er übernimmt sie dorthin aus '%1')").arg(w.kommt));
+    Schemabefund ohne = ohne_einstellung(b);
+    const Schemawahl weiter = entscheiden(ohne);
+    Schemawahl w = ablehnen(Schemafall::mandant, DB_DATEI_NICHT_OEFFNEN, b.eigen.da ? b.eigen.name : QString());
+    w.genannt = {b.eigen.name, ohne.eigen.name};
+    w.schritt.einstellung = QString();
+    if (weiter.ausgang == Schemaausgang::ablehnen && (weiter.vorhanden || !weiter.schritt.leer())) {
+        w.genannt << weiter.genannt;
+        w.schritt = weiter.schritt;
+        w.schritt.einstellung = QString();
+        w.auch = weiter.auch;
+        for (Schemaschritt& s : w.auch) s.einstellung = QString();
+        w.text = schemawahl_worte(ohne, weiter);
+    } else if (weiter.ausgang == Schemaausgang::finden || weiter.ausgang == Schemaausgang::uebernehmen) {
+        // Where a workstation without the setting takes the data from, named third.
+        if (!weiter.kommt.isEmpty()) w.genannt << weiter.kommt;
     } else {
-        rat = QStringLiteral(
-            "Bitte auf allen Arbeitsplätzen einen Namen setzen, der kein Mandant ist (oder die Einstellung "
-            "entfernen).");
+        // Nothing of the office anywhere: any name that is no client's serves as well.
+        Schemaschritt andere;
+        andere.frei = true;
+        for (QString name = QStringLiteral("BUERO"); !andere.einstellung; name += QLatin1Char('1'))
+            if (!ist_mandant(b, name)) andere.einstellung = name;
+        w.auch = {andere};
     }
-    return ablehnen(DB_DATEI_NICHT_OEFFNEN, grund + rat, b.eigen.da ? b.eigen.name : QString());
+    return w;
 }
 
 // The schema of a client's name holds the office's database, made under a setting named as the
 // client.
 Schemawahl anderer_art_melden(const Schemabefund& b) {
-    return ablehnen(
-        DB_DATEI_NICHT_OEFFNEN,
-        QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde als Datenbank des Programmordners unter der "
-                       "Einstellung Programmordner=%2 angelegt und ist nicht die des Mandanten %2. Sie wurde nicht "
-                       "geöffnet, und nichts wurde geändert. Bitte auf allen Arbeitsplätzen eine Einstellung "
-                       "Programmordner setzen, die kein Mandant ist, und von dem, der den Datenbankserver betreut, "
-                       "prüfen lassen, wessen Daten in '%1' liegen.")
-            .arg(b.eigen.name, ordner_von(b.eigen.name)),
-        b.eigen.name);
+    Schemawahl w = ablehnen(Schemafall::anderer_art, DB_DATEI_NICHT_OEFFNEN, b.eigen.name);
+    w.genannt = {b.eigen.name};
+    return w;
 }
 
-// A name an earlier version cut to 63 bytes lies there: whose data it holds cannot be told (two
-// files of a folder may have gone into it), so nothing is taken, opened or made; where the own
-// name is there too, both are named.
+// A cut name of an earlier version lies there, not the office's by its mark: whose data it holds
+// cannot be told (two files of a folder may have gone into it), so nothing is taken, opened or
+// made; named, with the step.
 Schemawahl gekuerzt_melden(const Schemabefund& b, const Schemastand& s) {
-    const QString anfang =
-        b.eigen.da ? QStringLiteral(
-                         "Die Datenbank '%1' gibt es auf dem Datenbankserver zweimal: unter diesem Namen (%3) und "
-                         "unter '%2' (%4), auf den eine frühere Version ihren Namen, der länger als 63 Bytes ist, "
-                         "gekürzt hat. Die Datensätze liegen so an zwei Stellen, und unter dem gekürzten Namen "
-                         "können auch die einer anderen Datenbank desselben Ordners liegen. Keine der beiden wurde "
-                         "geöffnet, und nichts wurde geändert. Bitte alle Programme beenden und von dem, der den "
-                         "Datenbankserver betreut, prüfen lassen, welche Daten in '%2' liegen, was davon zu dieser "
-                         "Datenbank gehört in '%1' übernehmen lassen und '%2' danach unter einen anderen Namen "
-                         "bringen lassen (ALTER SCHEMA).")
-                   : QStringLiteral(
-                         "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; eine frühere Version hat ihren "
-                         "Namen, der länger als 63 Bytes ist, auf '%2' gekürzt, und unter diesem Namen können auch "
-                         "die Daten einer anderen Datenbank desselben Ordners liegen. Es wurde keine neue Datenbank "
-                         "angelegt und nichts geändert. Bitte von dem, der den Datenbankserver betreut, prüfen "
-                         "lassen, welche Daten in '%2' liegen, und sie unter den Namen '%1' bringen lassen (ALTER "
-                         "SCHEMA, alle Programme beendet).");
-    QString text = anfang.arg(b.eigen.name, s.name);
-    if (b.eigen.da) text = text.arg(zeilen_text(b.eigen.zeilen), zeilen_text(s.zeilen));
-    return ablehnen(DB_DATEI_NICHT_GEFUNDEN, text, s.name);
+    if (b.eigen.da && b.eigen.zeilen != int64_t(0)) {
+        Schemawahl w = ablehnen(Schemafall::gekuerzt_zweimal, DB_DATEI_NICHT_GEFUNDEN, s.name);
+        w.genannt = {s.name};
+        return w;
+    }
+    Schemawahl w = ablehnen(Schemafall::gekuerzt, DB_DATEI_NICHT_GEFUNDEN, s.name);
+    w.genannt = {s.name};
+    w.schritt = unter_den_eigenen(b, s.name);
+    return w;
 }
 
 // The own name is gone, taken over into another one (its mark says so): the data lie there, and
 // nothing is made new under the own name.
 Schemawahl weitergegeben_melden(const Schemabefund& b, const Schemastand& s) {
-    return ablehnen(
-        DB_DATEI_NICHT_GEFUNDEN,
-        QStringLiteral("Die Datenbank '%1' liegt auf dem Datenbankserver nicht mehr unter diesem Namen: sie wurde "
-                       "unter den Namen '%2' übernommen, mit allem, was darin lag (%3). Es wurde keine neue Datenbank "
-                       "angelegt. Wer sie unter '%1' weiter braucht, bitte von dem, der den Datenbankserver betreut, "
-                       "eine Kopie von '%2' unter diesem Namen anlegen lassen.")
-            .arg(b.eigen.name, s.name, zeilen_text(s.zeilen)),
-        s.name);
-}
-
-// The workstation's own file holds rows while the server holds the database already: the
-// server's serves, and the report says so, naming both with their rows and what to do; nothing is
-// merged, and the file stays as it is.
-void datei_nennen(const Schemabefund& b, Schemawahl& w) {
-    std::optional<int64_t> dort = b.eigen.zeilen;
-    for (const auto& [name, anzahl] : w.zeilen)
-        if (name == w.da_unter) dort = anzahl;
-    const QString name = w.ausgang == Schemaausgang::uebernehmen ? b.eigen.name : w.da_unter;
-    const QString text =
-        QStringLiteral(
-            "Die Datenbank %1 dieses Arbeitsplatzes (%2) wurde nicht auf den Datenbankserver übernommen: der "
-            "Datenbankserver hat die Datenbank schon unter '%3' (%4), von einem anderen Arbeitsplatz angelegt "
-            "oder übernommen. Benutzt wird die des Datenbankservers; nichts wurde zusammengeführt, und die Datei "
-            "bleibt unverändert, wo sie ist. Sollen die Daten des Datenbankservers gelten, bitte die Datei beiseite "
-            "legen (umbenennen oder in einen anderen Ordner verschieben), dann entfällt dieser Hinweis. Sollen die "
-            "der Datei gelten, bitte alle Programme beenden und die Datenbank '%5' von dem, der den "
-            "Datenbankserver betreut, umbenennen lassen: dann übernimmt dieser Arbeitsplatz die Datei beim "
-            "nächsten Öffnen. Was nur auf der anderen Seite eingegeben wurde, muss von Hand übernommen werden.")
-            .arg(QDir::toNativeSeparators(b.dateipfad), zeilen_text(b.dateizeilen), w.da_unter, zeilen_text(dort),
-                 name);
-    w.text = w.text.isEmpty() ? text : w.text + QStringLiteral(" ") + text;
-}
-
-// The database of the own name serves while the office's data of a setting now refused lie under
-// another name too: named with the rows on each side, nothing merged.
-void daneben_nennen(const Schemabefund& b, Schemawahl& w, const Schemastand& s) {
-    const QString was =
-        anderswo_art(b, s) == Anderswo::gemischt
-            ? gemischt_text(s)
-            : QStringLiteral("Unter '%1' liegt %2, mit %3.").arg(s.name, herkunft_text(b, s), zeilen_text(s.zeilen));
-    const QString text =
-        QStringLiteral(
-            "Benutzt wird die Datenbank '%1' des Datenbankservers (%2). %3 Nichts wurde zusammengeführt. "
-            "Was dort eingegeben wurde und hier fehlt, muss von Hand übernommen werden; danach bitte '%4' "
-            "von dem, der den Datenbankserver betreut, unter einen anderen Namen bringen lassen, dann "
-            "entfällt dieser Hinweis.")
-            .arg(b.eigen.name, zeilen_text(b.eigen.zeilen), was, s.name);
-    w.text = w.text.isEmpty() ? text : w.text + QStringLiteral(" ") + text;
+    Schemawahl w = ablehnen(Schemafall::weitergegeben, DB_DATEI_NICHT_GEFUNDEN, s.name);
+    w.genannt = {s.name};
+    if (const QString alt = herkunft_gekuerzt(b, s); !alt.isEmpty()) w.genannt << alt;
+    return w;
 }
 
 // The mark of the schema under the own name once the outcome w is done: a schema found keeps its
@@ -627,8 +672,9 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
             k = kennzeichen_von(b.eigen.kennzeichen);
             break;
         }
-        for (const Schemastand& s : b.anderswo)
-            if (s.name == w.kommt) k = kennzeichen_von(s.kennzeichen);
+        for (const auto* liste : {&b.anderswo, &b.gekuerzt})
+            for (const Schemastand& s : *liste)
+                if (s.name == w.kommt) k = kennzeichen_von(s.kennzeichen);
         if (b.frueher && b.frueher->name == w.kommt) k = kennzeichen_von(b.frueher->kennzeichen);
         k.removeAll(SCHEMA_NEU_ANGELEGT);
         k = mit(k, herkunft_kennzeichen(w.kommt));
@@ -640,11 +686,42 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
 
 }  // namespace
 
-Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
+namespace {
+
+// A schema of something else under a name the workstation would take: named with the step that
+// puts it aside, and with what the decision is once it is aside (the step that reaches the data
+// then, one step in all).
+Schemawahl fremd_und_weiter(const Schemabefund& b, const QString& name) {
+    Schemawahl w = fremd_melden(b, name);
+    const std::pair<QString, QString> beiseite = w.schritt.umbenennen.front();
+    Schemabefund danach = b;
+    danach.vergeben << beiseite.second;
+    const auto weg = [&](Schemastand& s) {
+        if (s.name != name) return;
+        s = Schemastand{};
+        s.name = name;
+    };
+    weg(danach.eigen);
+    for (auto* s : {&danach.ohne_einstellung, &danach.frueher})
+        if (*s) weg(**s);
+    for (Schemastand& s : danach.gekuerzt) weg(s);
+    const Schemawahl weiter = entscheiden(danach);
+    if (weiter.ausgang != Schemaausgang::ablehnen || weiter.schritt.leer()) return w;
+    w.genannt << weiter.genannt;
+    w.schritt = weiter.schritt;
+    w.schritt.umbenennen.insert(w.schritt.umbenennen.begin(), beiseite);
+    for (Schemaschritt a : weiter.auch) {
+        a.umbenennen.insert(a.umbenennen.begin(), beiseite);
+        w.auch.push_back(a);
+    }
+    return w;
+}
+
+Schemawahl entscheiden(const Schemabefund& gesammelt) {
     Schemabefund b = gesammelt;
     // A schema that is not this suite's is none of the database's names: never taken over,
     // renamed or dropped. Under a name the workstation would take it is said.
-    if (b.eigen.da && !b.eigen.der_suite) return fremd_melden(b, b.eigen.name);
+    if (b.eigen.da && !b.eigen.der_suite) return fremd_und_weiter(b, b.eigen.name);
     if (b.des_programmordners && b.einstellung.contains(QLatin1Char('~'))) return tilde_melden(b);
     if (b.des_programmordners && ist_mandant(b, b.einstellung)) return mandant_melden(b);
     // A client's database under whose name the office's lies (made under a setting named as the
@@ -653,21 +730,34 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     if (b.eigen.da && !b.des_programmordners && ist_mandant(b, ordner_von(b.eigen.name)) &&
         hat(b.eigen, SCHEMA_MIT_EINSTELLUNG))
         return anderer_art_melden(b);
-    for (const Schemastand& s : b.gekuerzt)
-        if (s.da && s.der_suite) return gekuerzt_melden(b, s);
     if (!b.eigen.da) {
         if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
             (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
-            return fremd_melden(b, b.frueher->name);
+            return fremd_und_weiter(b, b.frueher->name);
         for (const Schemastand& s : b.gekuerzt)
-            if (s.da) return fremd_melden(b, s.name);
+            if (s.da && !s.der_suite) return fremd_und_weiter(b, s.name);
     }
     if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
     Schemawahl w = waehlen(b);
     if (b.lokale_datei && w.vorhanden &&
         (w.ausgang == Schemaausgang::finden || w.ausgang == Schemaausgang::uebernehmen) &&
         (!b.dateizeilen || *b.dateizeilen > 0))
-        datei_nennen(b, w);
+        w.datei_genannt = true;
+    // A schema of something else under the earlier name, while the own one serves: named, whatever
+    // the order in which the workstations decided.
+    if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
+        w.ausgang == Schemaausgang::finden && (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
+        w.fremd_daneben = b.frueher->name;
+    return w;
+}
+
+}  // namespace
+
+Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
+    Schemabefund b = gesammelt;
+    if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
+    Schemawahl w = entscheiden(gesammelt);
+    w.text = schemawahl_worte(b, w);
     w.kennzeichen = kennzeichen_nach(b, w);
     return w;
 }
@@ -679,12 +769,21 @@ Schemawahl waehlen(const Schemabefund& b) {
     // The earlier name counts where it can be this database: the program folder's of the earlier
     // naming, never a client's.
     const Schemastand* frueher = frueher_uebernehmbar(b) ? &*b.frueher : nullptr;
-    if (b.anlegen && (eigen.da || frueher))
-        return ablehnen(DB_DATEI_NICHT_OEFFNEN,
-                        QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(eigen.da ? eigen.name : frueher->name),
-                        eigen.da ? eigen.name : frueher->name);
-    // The office's data under other folders' names, by what each is.
+    if (b.anlegen && (eigen.da || frueher)) {
+        Schemawahl w = ablehnen(Schemafall::schon_da, DB_DATEI_NICHT_OEFFNEN, eigen.da ? eigen.name : frueher->name);
+        w.genannt = {w.da_unter};
+        return w;
+    }
+    // The office's data under other names, by what each is: to be taken over (a setting in
+    // another form, one now refused, a cut name marked the office's), the client's too, only said.
     std::vector<const Schemastand*> nehmbar, gemischt, sagen;
+    const Schemastand* gekuerzt_fraglich = nullptr;
+    for (const Schemastand& s : b.gekuerzt) {
+        if (gekuerzt_uebernehmbar(s))
+            nehmbar.push_back(&s);
+        else if (s.da && s.der_suite && !gekuerzt_fraglich)
+            gekuerzt_fraglich = &s;
+    }
     std::vector<Schemastand> anderswo = b.anderswo;
     if (b.frueher && b.frueher->da && !frueher) anderswo.insert(anderswo.begin(), *b.frueher);
     for (const Schemastand& s : anderswo) {
@@ -700,28 +799,61 @@ Schemawahl waehlen(const Schemabefund& b) {
             break;
         }
     }
+    const auto mit_zeilen = [](const Schemastand* s) { return !s->zeilen || *s->zeilen > 0; };
     if (eigen.da) {
         if (frueher) return beide(b, *frueher);
-        if (nehmbar.size() == 1 && gemischt.empty() && eigen.zeilen == int64_t(0))
-            return leere_ersetzen(b, *nehmbar.front());
+        if (gekuerzt_fraglich && (eigen.zeilen != int64_t(0) || gekuerzt_fraglich->zeilen != int64_t(0)))
+            return gekuerzt_melden(b, *gekuerzt_fraglich);
+        // The own name and a cut one of the office's, both with rows: both named, neither opened.
+        for (const Schemastand& s : b.gekuerzt)
+            if (gekuerzt_uebernehmbar(s) && eigen.zeilen != int64_t(0) && s.zeilen != int64_t(0))
+                return gekuerzt_melden(b, s);
+        const bool leer = eigen.zeilen == int64_t(0);
+        if (leer && !nehmbar.empty() && gemischt.empty()) {
+            // The nehmbar one with rows (a cut one first) comes; several with rows are named.
+            std::vector<const Schemastand*> voll;
+            for (const Schemastand* s : nehmbar)
+                if (mit_zeilen(s)) voll.push_back(s);
+            if (voll.size() <= 1) return leere_ersetzen(b, voll.empty() ? *nehmbar.front() : *voll.front());
+        }
+        if (leer && !gemischt.empty() && std::any_of(gemischt.begin(), gemischt.end(), mit_zeilen))
+            return gemischt_melden(b, **std::find_if(gemischt.begin(), gemischt.end(), mit_zeilen));
+        if (leer && std::any_of(sagen.begin(), sagen.end(), mit_zeilen)) {
+            std::vector<const Schemastand*> alle = sagen;
+            alle.insert(alle.end(), nehmbar.begin(), nehmbar.end());
+            return anderswo_melden(b, alle);
+        }
         Schemawahl w;
         w.ausgang = Schemaausgang::finden;
         w.vorhanden = true;
         w.da_unter = eigen.name;
         for (const auto* liste : {&nehmbar, &gemischt})
-            for (const Schemastand* s : *liste) daneben_nennen(b, w, *s);
+            for (const Schemastand* s : *liste)
+                if (mit_zeilen(s)) w.daneben << s->name;
         return w;
     }
-    if (b.ohne_einstellung && b.ohne_einstellung->da) return einstellung_melden(b, {genannt(b.ohne_einstellung->name)});
-    if (frueher) return umbenennen(b, *frueher);
-    if (!gemischt.empty()) return gemischt_melden(b, *gemischt.front());
-    if (nehmbar.size() == 1 && sagen.empty()) {
-        if (b.anlegen)
-            return ablehnen(DB_DATEI_NICHT_OEFFNEN,
-                            QStringLiteral("Die Datenbank '%1' gibt es schon, unter dem Namen '%2'.")
-                                .arg(eigen.name, nehmbar.front()->name),
-                            nehmbar.front()->name);
-        return umbenennen(b, *nehmbar.front(), QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, *nehmbar.front())));
+    // Under the file name alone, while the setting names another: said, unless that one is empty and
+    // the data of this very setting lie under an earlier name of it.
+    if (b.ohne_einstellung && b.ohne_einstellung->da &&
+        !(b.ohne_einstellung->zeilen == int64_t(0) && std::any_of(nehmbar.begin(), nehmbar.end(), mit_zeilen)))
+        return einstellung_melden(b);
+    if (frueher) return umbenennen(*frueher);
+    if (gekuerzt_fraglich) return gekuerzt_melden(b, *gekuerzt_fraglich);
+    if (!gemischt.empty()) {
+        const auto s = std::find_if(gemischt.begin(), gemischt.end(), mit_zeilen);
+        return gemischt_melden(b, s != gemischt.end() ? **s : *gemischt.front());
+    }
+    std::vector<const Schemastand*> voll;
+    for (const Schemastand* s : nehmbar)
+        if (mit_zeilen(s)) voll.push_back(s);
+    if (!nehmbar.empty() && voll.size() <= 1 && sagen.empty()) {
+        const Schemastand& kommt = voll.empty() ? *nehmbar.front() : *voll.front();
+        if (b.anlegen) {
+            Schemawahl w = ablehnen(Schemafall::schon_da, DB_DATEI_NICHT_OEFFNEN, kommt.name);
+            w.genannt = {kommt.name};
+            return w;
+        }
+        return umbenennen(kommt);
     }
     sagen.insert(sagen.end(), nehmbar.begin(), nehmbar.end());
     if (!sagen.empty()) return anderswo_melden(b, sagen);
@@ -734,10 +866,7 @@ Schemawahl waehlen(const Schemabefund& b) {
     } else if (b.lokale_datei) {
         w.ausgang = Schemaausgang::datei_uebernehmen;
     } else {
-        return ablehnen(
-            DB_DATEI_NICHT_GEFUNDEN,
-            QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(eigen.name),
-            QString());
+        return ablehnen(Schemafall::nicht_gefunden, DB_DATEI_NICHT_GEFUNDEN, QString());
     }
     return w;
 }

@@ -26,12 +26,15 @@
 //   folders of other workstations ("<folder>/ARTIKEL.MDB"): the workstation's own earlier name is
 //   taken over; another folder's is only named, since nothing tells whether it was a program
 //   folder or a folder a client's database lay in;
-// - a name cut to 63 bytes (schemaname_frueher_gekuerzt): several databases of one folder may lie
-//   under one such name, so it is named, with the database's own name where that is there too,
-//   and neither is opened (one that ends as a database's file does is that file's whole name);
-// - the name under a setting that is now refused (the key of a client, or one with "~"), marked as
-//   the office's database: taken over into the name the workstation now gives it, whole; one that
-//   carries a client's mark too holds the client's rows with the office's and is only named;
+// - a name cut to 63 bytes (schemaname_frueher_gekuerzt, schemanamen_gekuerzt): marked the office's,
+//   it is taken over whole (a database of the same folder whose rows went with it finds the mark of
+//   where it came from, and is told); with rows under the own name too, or without the mark, it is
+//   named with the step, and nothing is opened (one that ends as a database's file does is that
+//   file's whole name);
+// - the name under a setting that is now refused, marked as the office's database: one with "~"
+//   taken over into the name the workstation now gives it, whole; one under a client's key is that
+//   client's database name too (the client's rows may lie in it), so it is only named, with both and
+//   the one step;
 // - the name under the setting in another Unicode form, marked so: taken over.
 // A schema counts as one of these names only when it is a database of this suite: it holds tables
 // this layer made (the row key's index "<table>$$schluessel", or the count "$stand"). A schema of
@@ -45,10 +48,30 @@
 // being made new aside) and gets the mark of where it came from (herkunft_kennzeichen); the
 // database that went by that name is then told where it lies, and never made new empty beside it.
 //
+// EVERY EARLIER NAME OF A SETTING. The two versions before this one named a database of the program
+// folder under a setting by the setting's characters as typed, in whichever Unicode form, upper
+// case: the one before last cut that full name to 63 bytes ("…/A" of "…/A01.MDB"; past the
+// setting's own end every file of the folder shared one name), the last one made the name with the
+// digest as this version does, of the form typed. For the setting in either form, those names are
+// looked for (schemanamen_gekuerzt, the digest name of the other form among the folders' names), a
+// setting with "~" or a client's key included. One marked as the program folder's and this suite's
+// is taken over whole into the name this version gives, or where that cannot be, named with the one
+// step that reaches it; nothing is made beside it. A setting with "~" is refused whatever lies
+// there, and its refusal names where the data lie and the step: without the setting (or under a
+// name without "~") a workstation finds a cut name whose "~" shows (marked the program folder's,
+// whatever its shape) and takes it over; one whose "~" the digest hides is renamed by whoever looks
+// after the server. A schema under a client's key and the file's name ("MIX/A01.MDB") is both the
+// office's earlier name and that client's database name: the client's rows may lie in it with the
+// office's, so it is named with both and the one step, never taken over.
+//
 // THE DECISION. The facts are gathered under the one lock of the database that every workstation
 // takes, whatever its folders are called and whatever its settings say (datenbank_schemaname.cpp);
-// schema_waehlen decides from them alone and asks no server, so every workstation that sees the
-// same facts decides the same.
+// which schema of the server is which of the names is sorted out here (schemas_zuordnen), and
+// schema_waehlen decides from the facts alone and asks no server, so every workstation that sees the
+// same facts decides the same. The decision returns its outcome and, for a refusal, the one step
+// that reaches the data as data (Schemaschritt: the renames for whoever looks after the server, the
+// setting to set, the program folder whose program opens it); the words are made from that data
+// apart from the decision (schemawahl_worte, datenbank_schemaworte.cpp).
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +98,9 @@ struct Schemastand {
     // Whether it is a database of this suite: it holds tables this layer made. A mark alone does
     // not make it one.
     bool der_suite = true;
+    // Whether its rows were counted (zeilen, or fehler saying why not): a count not tried is
+    // never said to be unreadable.
+    bool gezaehlt = false;
 };
 
 struct Schemabefund {
@@ -109,6 +135,68 @@ struct Schemabefund {
     bool lokale_datei = false;
     QString dateipfad;
     std::optional<int64_t> dateizeilen;
+    // The database's file name, upper case (empty: the own name's last part).
+    QString datei;
+};
+
+// What the facts are gathered for, before the server is asked: the workstation's setting and
+// folders, the database's file.
+struct Schemaanfrage {
+    bool anlegen = false;
+    bool des_programmordners = false;
+    QString einstellung;     // Programmordner, in the one Unicode form (empty: none)
+    QString datei;           // the file's name
+    QString ordner;          // the name of the folder the settings name for the database
+    QString programmordner;  // the name of the program folder itself
+    QStringList mandanten;   // the clients' keys, upper case, in the one form
+};
+// The facts with every name filled in and nothing there yet; frueher_programm: the earlier name by
+// the program folder's own name, where that is another (taken as frueher where nothing lies under
+// the folder the settings name).
+Schemabefund befund_vorbereiten(const Schemaanfrage& anfrage, std::optional<Schemastand>* frueher_programm = nullptr);
+// The names the facts ask the server about by name (the rest is found by a name's end or a mark).
+QStringList befund_namen(const Schemabefund& befund, const std::optional<Schemastand>& frueher_programm);
+// The schemas the server holds (any superset of those of the facts' names, those whose names end in
+// "/<file>", whose mark names a take-over, or that are marked the program folder's under a name of
+// 59 to 63 bytes) sorted into the facts: each under the name it is, the rest left aside.
+void schemas_zuordnen(Schemabefund& befund, const std::vector<Schemastand>& gelesen,
+                      const std::optional<Schemastand>& frueher_programm = std::nullopt);
+
+// The one step that reaches the data, as the one who reads the words takes it: first the renames by
+// whoever looks after the server (ALTER SCHEMA von RENAME TO nach, in this order), then the setting
+// Programmordner on every workstation, then a program of the named program folder opens the
+// database (and takes it over).
+struct Schemaschritt {
+    std::vector<std::pair<QString, QString>> umbenennen;
+    // The setting to set (empty: remove it); none: it stays. frei: any name the words describe (one
+    // without "~", no client's key) serves, and einstellung holds one such; or, where it is empty,
+    // the one the other workstations have, of which the words can say only how it begins.
+    std::optional<QString> einstellung;
+    bool frei = false;
+    QString programm_ordner;
+    bool leer() const { return umbenennen.empty() && !einstellung && programm_ordner.isEmpty(); }
+};
+
+// What the words of a decision tell (schemawahl_worte).
+enum class Schemafall {
+    nichts,                       // nothing to say
+    umbenannt,                    // kommt came under the own name
+    beide_uebernommen,            // the own name put aside (or gone), the earlier one came under it
+    beide_beiseite,               // the earlier one put aside, the own one serves
+    leere_ersetzt,                // an empty own one aside (or gone), the office's of another name came
+    nicht_zaehlbar,               // a take-over whose rows could not be counted: nothing changed
+    schon_da,                     // asked to make it, the server holds it under da_unter
+    einstellung_nennt_fehlendes,  // the setting names a name the server lacks, the data lie without it
+    anderswo,                     // the data under other folders' names (genannt)
+    gemischt,                     // the office's and a client's in one schema
+    fremd,                        // a schema of something else under a name the workstation would take
+    tilde,                        // the setting holds "~"
+    mandant,                      // the setting is a client's key
+    anderer_art,                  // the client's name holds the office's database
+    gekuerzt,                     // a cut name of an earlier version, not the office's by its mark
+    gekuerzt_zweimal,             // the own name and a cut one, both with rows
+    weitergegeben,                // the own name was taken over into another one
+    nicht_gefunden,               // nothing anywhere, and nothing may be made
 };
 
 enum class Schemaausgang {
@@ -141,6 +229,18 @@ struct Schemawahl {
     // The mark of the schema under the own name once it is done (finden, uebernehmen, anlegen,
     // datei_uebernehmen).
     QString kennzeichen;
+    // What the words tell, the schemas they name (the first the one the data lie in), and for a
+    // refusal the one step that reaches the data, with any other step that reaches them too (auch).
+    Schemafall fall = Schemafall::nichts;
+    QStringList genannt;
+    Schemaschritt schritt;
+    std::vector<Schemaschritt> auch;
+    // Besides: the workstation's own file named (its rows beside the server's), the schemas of a
+    // setting now refused or cut named beside the one that serves, a schema of something else under
+    // the workstation's earlier name named beside it.
+    bool datei_genannt = false;
+    QStringList daneben;
+    QString fremd_daneben;
 };
 
 // The name of a schema for the full name of a database ("FOLDER/FILE" or "FILE", upper case, in
@@ -148,6 +248,22 @@ struct Schemawahl {
 QString schemaname_bilden(const QString& voll);
 // The name an earlier version gave it: cut to 63 bytes.
 QString schemaname_frueher_gekuerzt(const QString& voll);
+// The names the version before last gave a database of the program folder under the setting
+// (either Unicode form, "~" too) by cutting: one for each form whose full name passes 63 bytes (a cut
+// that ends as a database's file does is another database's whole name, and left out).
+QStringList schemanamen_gekuerzt(const QString& einstellung, const QString& datei);
+// Whether a name can be one the version before last cut from "<setting>/<file>" of a setting with
+// "~": it holds a "~" that no digest made, and where it holds "/" it ends in a front part of the file.
+bool gekuerzt_mit_tilde(const QString& name, const QString& datei);
+// Whether a name can be one the version before last cut from "<setting>/<file>": 59 to 63 bytes, and
+// where it holds "/" it ends in a front part of the file.
+bool gekuerzte_form(const QString& name, const QString& datei);
+// The words of a decision, made from its data and the facts (datenbank_schemaworte.cpp).
+QString schemawahl_worte(const Schemabefund& befund, const Schemawahl& wahl);
+// A step as the words give it, and as a sentence of its own.
+QString schemaschritt_worte(const Schemaschritt& schritt);
+// A schema's name as a statement takes it: in double quotes, a double quote doubled.
+QString als_sql_name(const QString& name);
 // A name in the one form in which names are compared: NFC, upper case.
 QString name_einheitlich(const QString& name);
 

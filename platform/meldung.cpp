@@ -31,6 +31,6 @@ int meldung_zeigen(const QString& text, int stil, const QString& titel) {
 void meldungsanzeige_setzen(Meldungsanzeige a) { anzeige() = std::move(a); }
 
 QString fehlernr_text(const QString& kopf, int nummer, const QString& text, bool zusammen) {
-    if (zusammen) return kopf + QStringLiteral("\r\nFehlernr :") + QString::number(nummer) + text;
+    if (zusammen) return kopf + QStringLiteral("\r\nFehlernr :") + QString::number(nummer) + QLatin1Char(' ') + text;
     return kopf + QStringLiteral("\r\nFehlernr : ") + QString::number(nummer) + QLatin1Char(' ') + text;
 }

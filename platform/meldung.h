@@ -45,5 +45,6 @@ void meldungsanzeige_setzen(Meldungsanzeige anzeige);
 int standardantwort(int stil);
 // The text of a failed database step: the sentence kopf, a line break, "Fehlernr : ",
 // the error's number, a blank and its text; zusammen writes "Fehlernr :" with the
-// number and the text run together, as the open error of the info database does.
+// number right after the colon, as the open error of the info database does (a blank still
+// parts the number from the text).
 QString fehlernr_text(const QString& kopf, int nummer, const QString& text, bool zusammen = false);

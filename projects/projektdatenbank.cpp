@@ -162,7 +162,7 @@ bool projektdatenbank_bereitstellen() {
         return false;
     }
     if (!Projektdatenbank.uebernahmebericht().isEmpty())
-        meldung_zeigen(Projektdatenbank.uebernahmebericht(), MB_INFORMATION, QStringLiteral("Information"));
+        meldung_zeigen(Projektdatenbank.uebernahmebericht(), MB_INFORMATION, Projektdatenbank.uebernahmetitel());
     Projektdatenbank_Datei = pfad;
     Projektdatenbank_offen = true;
     return true;

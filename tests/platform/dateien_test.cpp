@@ -540,6 +540,6 @@ TEST(Meldung, FehlernummerImText) {
         QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3044 Pfad ungültig"));
     EXPECT_EQ(fehlernr_text(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), 3024,
                             QStringLiteral("Datei fehlt"), true),
-              QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :3024Datei fehlt"));
+              QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :3024 Datei fehlt"));
     EXPECT_EQ(fehlernr_text(QString(), -1, QString()), QStringLiteral("\r\nFehlernr : -1 "));
 }

@@ -2639,9 +2639,9 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {}},
         {"Einstellung von 70 Bytes, von früher gekürzt da",
          {L70, "BIN", {da(lang_gekuerzt(L70, F), 4, SCHEMA_MIT_EINSTELLUNG)}},
-         fehlt,
+         "übernehmen kommt " + lang_gekuerzt(L70, F),
          true,
-         {q(lang(L70, F)), q(lang_gekuerzt(L70, F)), QStringLiteral("gekürzt"), nichts.left(20)}},
+         {q(lang(L70, F)), q(lang_gekuerzt(L70, F)), QStringLiteral("gekürzt"), umbenannt}},
         {"Einstellung von 53 Bytes, der gekürzte Name die ganze einer anderen Datei",
          {L53,
           "BIN",
@@ -2655,7 +2655,7 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {}},
         {"Einstellung von 60 Bytes in Umlauten, von früher gekürzt da, anlegen",
          {L60, "BIN", {da(lang_gekuerzt(L60, F), 4, SCHEMA_MIT_EINSTELLUNG)}, true},
-         fehlt,
+         schon,
          true,
          {q(lang_gekuerzt(L60, F))}},
         // This version's name and an earlier version's cut name of one database, both there (made by
@@ -2672,28 +2672,24 @@ TEST(Schemawahl, JederFallEinAusgang) {
               q(lang_gekuerzt(L70, F)) + QStringLiteral(" (4 Datensätze)"),
           QStringLiteral("Keine der beiden wurde geöffnet")}},
         // The office under a setting now refused, as an earlier version allowed it: Programmordner=FIRMA
-        // beside client FIRMA, its database marked the program folder's. Taken over whole into the
-        // name the workstation now gives it (without the setting, under another one), its mark kept
-        // and where it came from added; asked to make it, it is there; with the setting still, the
-        // words say the one step. Where the client's mark is on it too, the client's rows lie in it:
-        // named, with the step, and nothing is taken or made.
+        // beside client FIRMA, its database marked the program folder's. Its name is the client's
+        // database's name too, so the client's rows may lie in it: named with both and the one step,
+        // never taken over; with the setting still, the words say the same step and the setting's
+        // removal.
         {"Büro unter einer Einstellung wie ein Mandant, ohne Einstellung",
          {{}, "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, false, false, mandanten},
-         "übernehmen kommt " + FIRMA,
+         fehlt,
          true,
-         {q(FIRMA), q(F), umbenannt, QStringLiteral("Programmordner=FIRMA"), QStringLiteral("Mandanten")},
-         {},
-         SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: übernommen aus 'FIRMA/ARTIKEL.MDB'")},
+         {q(FIRMA), q(F), QStringLiteral("Programmordner=FIRMA"), QStringLiteral("Mandant FIRMA"),
+          QStringLiteral("ALTER SCHEMA \"FIRMA/ARTIKEL.MDB\" RENAME TO \"ARTIKEL.MDB\"")}},
         {"Büro unter einer Einstellung wie ein Mandant, mit der Einstellung BUERO",
          {QStringLiteral("BUERO"), "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, false, false, mandanten},
-         "übernehmen kommt " + FIRMA,
+         fehlt,
          true,
-         {q(FIRMA), q(BUERO), umbenannt},
-         {},
-         SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: übernommen aus 'FIRMA/ARTIKEL.MDB'")},
+         {q(FIRMA), q(BUERO), QStringLiteral("ALTER SCHEMA \"FIRMA/ARTIKEL.MDB\" RENAME TO \"BUERO/ARTIKEL.MDB\"")}},
         {"Büro unter einer Einstellung wie ein Mandant, anlegen",
          {{}, "BIN", {da(FIRMA, 4, SCHEMA_MIT_EINSTELLUNG)}, true, false, mandanten},
-         schon,
+         fehlt,
          true,
          {q(F), q(FIRMA)}},
         {"Büro unter einer Einstellung wie ein Mandant, die Einstellung noch gesetzt",
@@ -2709,9 +2705,9 @@ TEST(Schemawahl, JederFallEinAusgang) {
           false,
           false,
           mandanten},
-         "übernehmen beiseite " + BUERO + " > BUERO/" + ALT + " kommt " + FIRMA,
+         fehlt,
          true,
-         {q(FIRMA), q(BUERO), q("BUERO/" + ALT), umbenannt}},
+         {q(FIRMA), q(BUERO), q("BUERO/" + ALT), umbenennen(FIRMA, BUERO)}},
         {"Büro unter einer Einstellung wie ein Mandant, eine mit Zeilen unter der neuen",
          {QStringLiteral("BUERO"),
           "BIN",
@@ -3982,12 +3978,11 @@ QStringList schemas_auf(const QString& verbindung, const QString& name) {
 // An office whose previous version worked with Programmordner=FIRMA10 beside client FIRMA10 (as that
 // version allowed): the office's databases lie under the client's name, marked the program
 // folder's, the client's own beside them, and one database both used. After the update every
-// workstation knows the client list. With the setting still, it is refused, and the words say the
-// one step; taken, the office's data are taken over whole under the name it now gives them. Under
-// another name that is no client (as README advised) they are taken over there. The one both used
-// is named with the step for whoever runs the server, and that step reaches every row. The
-// client's own database stays as it was, and the client is told where the one taken over went.
-// Nothing empty is made on any way.
+// workstation knows the client list. Each of the office's under the client's name is that client's
+// database name too: with the setting still and without it, it is named with both and the one step
+// for whoever runs the server (under another name that is no client, the step names that one), and
+// that step reaches every row. The client's own database stays as it was. Nothing empty is made on
+// any way.
 TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSeineDaten) {
     const QString u = QStringLiteral("U") + datei(), v = QStringLiteral("V") + datei(),
                   m = QStringLiteral("M") + datei(), c = QStringLiteral("C") + datei();
@@ -4016,25 +4011,32 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
     QProcess buero, mandant;
     arbeitsplatz_starten(buero, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("FIRMA10,DEMO"));
     arbeitsplatz_starten(mandant, wurzel_.path(), QStringLiteral("c/BIN"), QStringLiteral("FIRMA10,DEMO"));
-    // With the setting still: refused, and the words say the one step.
+    // The office's database under the client's name is that client's database name too: named with
+    // both and the one step, with the setting still and without it, never taken over.
+    const QRegularExpression anweisung(QStringLiteral("ALTER SCHEMA \"[^\"]+\" RENAME TO \"[^\"]+\""));
     QString a = speichern(buero, u + QStringLiteral(" FIRMA10 B1"));
     EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
                 a.contains(QStringLiteral("Programmordner=FIRMA10")) &&
-                a.contains(QStringLiteral("'%1'").arg(firma + U)) && a.contains(QStringLiteral("unter '%1'").arg(U)) &&
-                a.contains(QStringLiteral("bitte die Einstellung auf allen Arbeitsplätzen entfernen")))
+                a.contains(QStringLiteral("'%1'").arg(firma + U)) && a.contains(QStringLiteral("Mandant FIRMA10")) &&
+                a.contains(QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2\"").arg(firma + U, U)) &&
+                a.contains(QStringLiteral("Einstellung auf allen Arbeitsplätzen entfernen")))
+        << a.toStdString();
+    a = speichern(buero, u + QStringLiteral(" - B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
+                a.contains(QStringLiteral("Mandant FIRMA10")))
         << a.toStdString();
     // The step taken: every row, under the name the workstation now gives the database.
+    abfragen(verbindung_, anweisung.match(a).captured());
     a = speichern(buero, u + QStringLiteral(" - B1"));
-    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 || Die Datenbank '%2' des Datenbankservers heißt "
-                                            "jetzt '%1'")
-                                 .arg(U, firma + U)))
-        << a.toStdString();
-    // The setting README advised, a name that is no client: taken over there.
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 ||").arg(U))) << a.toStdString();
+    // Under a setting that is no client: the step names that setting's name.
     a = speichern(buero, v + QStringLiteral(" BUEROU10 B1"));
-    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 1 BUEROU10/%1 || Die Datenbank '%2' des Datenbankservers "
-                                            "heißt jetzt 'BUEROU10/%1'")
-                                 .arg(V, firma + V)))
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) &&
+                a.contains(QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"BUEROU10/%2\"").arg(firma + V, V)))
         << a.toStdString();
+    abfragen(verbindung_, anweisung.match(a).captured());
+    a = speichern(buero, v + QStringLiteral(" BUEROU10 B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 1 BUEROU10/%1 ||").arg(V))) << a.toStdString();
     // The one office and client both used: named, with the step for whoever runs the server.
     a = speichern(buero, m + QStringLiteral(" - B1"));
     const QRegularExpressionMatch schritt =
@@ -4047,14 +4049,9 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
     abfragen(verbindung_, schritt.captured());
     a = speichern(buero, m + QStringLiteral(" - B2"));
     EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 ||").arg(M))) << a.toStdString();
-    // The client: its own database as it was; the office's taken over is named, nothing made.
+    // The client: its own database as it was.
     EXPECT_EQ(speichern(mandant, firma + c + QStringLiteral(" - K2")),
               QStringLiteral("gespeichert 1 %1 ||").arg(firma + C));
-    a = speichern(mandant, firma + u + QStringLiteral(" - K3"));
-    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
-                a.contains(QStringLiteral("'%1'").arg(U)) &&
-                a.contains(QStringLiteral("nicht mehr unter diesem Namen")))
-        << a.toStdString();
     for (QProcess* p : {&buero, &mandant}) beenden(*p);
 
     EXPECT_EQ(zeilen_von(verbindung_, U),
@@ -4065,10 +4062,9 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
               (QStringList{QStringLiteral("K1"), QStringLiteral("A1"), QStringLiteral("B2")}));
     EXPECT_EQ(zeilen_von(verbindung_, firma + C), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
     EXPECT_EQ(kennzeichen(firma + C), SCHEMA_NACH_ORDNER);
-    // The marks kept, with where each came from.
-    EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(firma + U));
-    EXPECT_EQ(kennzeichen(QStringLiteral("BUEROU10/") + V),
-              SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(firma + V));
+    // The marks kept.
+    EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(kennzeichen(QStringLiteral("BUEROU10/") + V), SCHEMA_MIT_EINSTELLUNG);
     // Nothing empty beside them, nothing left under the client's name but the client's own.
     EXPECT_EQ(schemas_auf(verbindung_, datei().toUpper()),
               (QStringList{QStringLiteral("BUEROU10/") + V, firma + C, M, U}));
@@ -5031,3 +5027,216 @@ TEST_P(Serverschema, EinFehlerDesServersWirdInEigenenWortenGemeldet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A schema as an earlier version left it: the database made by a workstation of this version under a
+// name of its own, its rows stored, then brought under the earlier name with the earlier mark.
+void frueher_hinlegen(QProcess& p, const QString& verbindung, const QString& hilfsdatei, const QString& schema,
+                      const QStringList& zeilen, const QString& kennzeichen) {
+    for (const QString& z : zeilen)
+        ASSERT_TRUE(speichern(p, hilfsdatei + QStringLiteral(" - ") + z).startsWith(QStringLiteral("gespeichert ")));
+    abfragen(
+        verbindung,
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(hilfsdatei.toUpper()), als_sql_name(schema)));
+    abfragen(verbindung, QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(als_sql_name(schema), kennzeichen));
+}
+
+}  // namespace
+
+// The office of the version before last under a long setting typed with its umlauts as letter and
+// accent (NFD): its full name fits the server's 63 bytes in the one form (NFC) and not in NFD, so that
+// version kept it under the NFD name cut to 63 bytes. A workstation of this version with the setting
+// in either form takes it over whole into the name it gives it, every row; nothing empty is made.
+TEST_P(Serverschema, EineLangeNfdEinstellungDerVorletztenVersionErreichtJedeZeile) {
+    const QString f = QStringLiteral("N") + datei();
+    QString nfc = QStringLiteral("B\u00fcro-M\u00fcller-K\u00f6ln-\u00c4hren-H\u00f6fe-");
+    while ((nfc + QLatin1Char('/') + f).toUtf8().size() < 63) nfc += QLatin1Char('S');
+    const QString nfd = nfc.normalized(QString::NormalizationForm_D);
+    ASSERT_EQ((nfc + QLatin1Char('/') + f).toUtf8().size(), 63);
+    ASSERT_GT((nfd + QLatin1Char('/') + f).toUtf8().size(), 63);
+    const QString alt = schemaname_frueher_gekuerzt((nfd + QLatin1Char('/') + f).toUpper());
+    const QString neu = (nfc + QLatin1Char('/') + f).toUpper();
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"));
+    for (const QString& einstellung : {nfd, nfc}) {
+        SCOPED_TRACE(einstellung.toStdString());
+        frueher_hinlegen(p, verbindung_, QStringLiteral("H") + datei(), alt,
+                         {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}, SCHEMA_MIT_EINSTELLUNG);
+        const QString a = speichern(p, QStringLiteral("%1 %2 B1").arg(f, einstellung));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 3 %1 || Die Datenbank '%2' des Datenbankservers heißt "
+                                                "jetzt '%1'")
+                                     .arg(neu, alt)))
+            << a.toStdString();
+        EXPECT_EQ(zeilen_von(verbindung_, neu), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"),
+                                                             QStringLiteral("A3"), QStringLiteral("B1")}));
+        EXPECT_FALSE(schema_da(alt));
+        abfragen(verbindung_, QStringLiteral("DROP SCHEMA %1 CASCADE").arg(als_sql_name(neu)));
+    }
+    beenden(p);
+}
+
+// A setting with "~", past 63 bytes: the version before last kept the office under the name cut to
+// 63 bytes, the last one under its digest name. This version refuses the setting, and its words name
+// where the data lie and the step; followed either way (a name without "~", or no setting) the next
+// opening takes the cut one over whole, and for the digest name the one step (the rename the words
+// give, the setting removed) reaches every row without a second refusal. Nothing empty is made.
+TEST_P(Serverschema, EineEinstellungMitTildeFuehrtZuDenDatenDerFrueherenVersionen) {
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"));
+    const auto tilde = [](const QString& f) {
+        QString e = QStringLiteral("GEMEINSAME-DATEN-IM-BUERO-OST-~CUT-");
+        while ((e + QLatin1Char('/') + f).toUtf8().size() < 70) e += QLatin1Char('X');
+        return e;
+    };
+    const QStringList zeilen = {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")};
+    // The version before last, followed both ways.
+    for (const QString& weg : {QStringLiteral("-"), QStringLiteral("GEMEINSAME-OST")}) {
+        SCOPED_TRACE(weg.toStdString());
+        const QString f = QStringLiteral("T%1").arg(weg.size()) + datei();
+        const QString einstellung = tilde(f);
+        const QString alt = schemaname_frueher_gekuerzt((einstellung + QLatin1Char('/') + f).toUpper());
+        frueher_hinlegen(p, verbindung_, QStringLiteral("H") + f, alt, zeilen, SCHEMA_MIT_EINSTELLUNG);
+        QString a = speichern(p, QStringLiteral("%1 %2 B1").arg(f, einstellung));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
+                    a.contains(QStringLiteral("'%1' (3 Datensätze)").arg(alt)) &&
+                    a.contains(QStringLiteral("einen Namen ohne '~' setzen (oder die Einstellung entfernen)")))
+            << a.toStdString();
+        const QString neu = weg == QStringLiteral("-") ? f.toUpper() : weg + QLatin1Char('/') + f.toUpper();
+        a = speichern(p, QStringLiteral("%1 %2 B1").arg(f, weg));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 3 %1 || Die Datenbank '%2' des Datenbankservers heißt "
+                                                "jetzt '%1'")
+                                     .arg(neu, alt)))
+            << a.toStdString();
+        EXPECT_EQ(zeilen_von(verbindung_, neu), zeilen + QStringList{QStringLiteral("B1")});
+        EXPECT_FALSE(schema_da(alt));
+    }
+    // The last version: the digest name.
+    const QString f = QStringLiteral("TD") + datei();
+    const QString einstellung = tilde(f);
+    const QString alt = schemaname_bilden((einstellung + QLatin1Char('/') + f).toUpper());
+    frueher_hinlegen(p, verbindung_, QStringLiteral("H") + f, alt, zeilen, SCHEMA_MIT_EINSTELLUNG);
+    QString a = speichern(p, QStringLiteral("%1 %2 B1").arg(f, einstellung));
+    const QString anweisung =
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(f.toUpper()));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) && a.contains(anweisung) &&
+                a.contains(QStringLiteral("Einstellung Programmordner auf allen Arbeitsplätzen entfernen")))
+        << a.toStdString();
+    abfragen(verbindung_, anweisung);
+    a = speichern(p, f + QStringLiteral(" - B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 3 %1 ||").arg(f.toUpper()))) << a.toStdString();
+    beenden(p);
+    EXPECT_EQ(zeilen_von(verbindung_, f.toUpper()), zeilen + QStringList{QStringLiteral("B1")});
+}
+
+// The version before last under Programmordner=MIX beside client MIX, both programs with one file:
+// one schema "MIX/<file>" with the office's rows and the client's row, marked the program folder's
+// only. Its name is the office's earlier name and the client's database name at once: with the
+// setting and without it, it is named with both and the one step, never taken over; the step reaches
+// every row.
+TEST_P(Serverschema, BueroUndMandantInEinerDatenbankWerdenMitBeidenGenannt) {
+    const QString f = QStringLiteral("X") + datei(),
+                  mix = QStringLiteral("MIX") + QFileInfo(wurzel_.path()).fileName().right(4).toUpper();
+    const QString alt = mix + QLatin1Char('/') + f.toUpper();
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"), mix + QStringLiteral(",DEMO"));
+    frueher_hinlegen(p, verbindung_, QStringLiteral("H") + datei(), alt,
+                     {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("K1")},
+                     SCHEMA_MIT_EINSTELLUNG);
+    const QString anweisung =
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(f.toUpper()));
+    for (const QString& einstellung : {mix, QStringLiteral("-")}) {
+        SCOPED_TRACE(einstellung.toStdString());
+        const QString a = speichern(p, QStringLiteral("%1 %2 B1").arg(f, einstellung));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) && a.contains(QStringLiteral("'%1'").arg(alt)) &&
+                    a.contains(QStringLiteral("Mandant %1").arg(mix)) &&
+                    a.contains(QStringLiteral("Daten des Programmordners")) && a.contains(anweisung))
+            << a.toStdString();
+        EXPECT_TRUE(schema_da(alt));
+        EXPECT_FALSE(schema_da(f.toUpper()));
+    }
+    abfragen(verbindung_, anweisung);
+    const QString a = speichern(p, f + QStringLiteral(" - B1"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 4 %1 ||").arg(f.toUpper()))) << a.toStdString();
+    beenden(p);
+}
+
+// A schema made by hand under a workstation's earlier name ("BIN/<file>", none of this suite's
+// tables): named by the workstations of that folder whatever the order in which they decide; when one
+// of another folder decided first and made the database, beside it, every time it opens.
+TEST_P(Serverschema, EinHandgemachtesSchemaUnterDemFrueherenNamenWirdGenannt) {
+    const QString f = QStringLiteral("F") + datei(), bin = QStringLiteral("BIN/") + f.toUpper();
+    abfragen(verbindung_, QStringLiteral("CREATE SCHEMA %1").arg(als_sql_name(bin)));
+    abfragen(verbindung_, QStringLiteral("CREATE TABLE %1.rechnungen (nr integer)").arg(als_sql_name(bin)));
+    QProcess release, binplatz;
+    arbeitsplatz_starten(release, wurzel_.path(), QStringLiteral("a/Release"));
+    arbeitsplatz_starten(binplatz, wurzel_.path(), QStringLiteral("b/BIN"));
+    EXPECT_TRUE(speichern(release, f + QStringLiteral(" - R1")).startsWith(QStringLiteral("gespeichert 0 ")));
+    for (int i = 0; i < 2; ++i) {
+        const QString a = speichern(binplatz, f + QStringLiteral(" - B%1").arg(i));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert %1 %2 || ").arg(i + 1).arg(f.toUpper())) &&
+                    a.contains(QStringLiteral("'%1'").arg(bin)) &&
+                    a.contains(QStringLiteral("keine Datenbank dieses Programms")))
+            << a.toStdString();
+    }
+    for (QProcess* p : {&release, &binplatz}) beenden(*p);
+    EXPECT_TRUE(schema_da(bin));
+}
+
+// The words: the step for a setting named as a client on every opening road (asked to make the
+// database too); a count said unread only where it was tried, with its reason.
+TEST(Schemawahl, DieWorteNennenDenSchrittUndNurGezaehlteZahlen) {
+    const QStringList mandanten = {QStringLiteral("FIRMA")};
+    const QString F = QStringLiteral("ARTIKEL.MDB"), BIN = QStringLiteral("BIN/ARTIKEL.MDB");
+    for (const bool anlegen : {false, true}) {
+        SCOPED_TRACE(anlegen);
+        const Schemawahl w =
+            schema_waehlen(Buerofakten{QStringLiteral("FIRMA"), "BIN", {da(F, 3)}, anlegen, false, mandanten}.befund());
+        EXPECT_EQ(w.ausgang, Schemaausgang::ablehnen);
+        EXPECT_TRUE(w.text.contains(QStringLiteral("bitte die Einstellung auf allen Arbeitsplätzen entfernen")) &&
+                    !w.text.contains(QStringLiteral("gibt es schon")))
+            << w.text.toStdString();
+        EXPECT_EQ(w.schritt.einstellung, QString());
+    }
+    // The earlier name beside, its count not tried: the words say nothing of a count.
+    Schemabefund b =
+        Buerofakten{QStringLiteral("FIRMA"), "BIN", {da(F, 3), da(BIN, 2)}, false, false, mandanten}.befund();
+    b.ohne_einstellung->zeilen.reset();
+    const Schemawahl w = schema_waehlen(b);
+    EXPECT_FALSE(w.text.contains(QStringLiteral("ließen sich nicht zählen"))) << w.text.toStdString();
+    // Tried and failed: said, with its reason.
+    Schemastand z = da(BIN, 0);
+    z.zeilen.reset();
+    z.gezaehlt = true;
+    z.fehlernummer = DB_GESPERRT;
+    z.fehler = QStringLiteral("die Tabelle ist gesperrt");
+    const Schemawahl n = schema_waehlen(Buerofakten{{}, "BIN", {z}}.befund());
+    EXPECT_TRUE(n.text.contains(QStringLiteral("ließen sich nicht zählen: die Tabelle ist gesperrt")))
+        << n.text.toStdString();
+}
+
+// The version before last cut a setting of 70 bytes to 63 within the setting: every file of the folder
+// went into one schema. Taken over with the article database (its mark says from where), the other
+// file's database is told where its rows went with it, asked to open or to make it; nothing is made.
+TEST(Schemawahl, EineGeteilteGekuerzteDatenbankWirdDerAnderenDateiGenannt) {
+    const QString L70 = QString(70, QLatin1Char('L')), L63 = QString(63, QLatin1Char('L'));
+    const QString artikel = festname(L70 + QStringLiteral("/ARTIKEL.MDB"));
+    for (const bool anlegen : {false, true}) {
+        SCOPED_TRACE(anlegen);
+        Schemaanfrage a;
+        a.anlegen = anlegen;
+        a.des_programmordners = true;
+        a.einstellung = L70;
+        a.datei = QStringLiteral("PREISEBLATT.MDB");
+        a.ordner = a.programmordner = QStringLiteral("BIN");
+        Schemabefund b = befund_vorbereiten(a);
+        schemas_zuordnen(b,
+                         {da(artikel, 7, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + herkunft_kennzeichen(L63))});
+        const Schemawahl w = schema_waehlen(b);
+        EXPECT_EQ(ablauf(w), QStringLiteral("ablehnen %1").arg(DB_DATEI_NICHT_GEFUNDEN));
+        EXPECT_TRUE(w.text.contains(QLatin1Char('\'') + artikel + QLatin1Char('\'')) &&
+                    w.text.contains(QLatin1Char('\'') + L63 + QLatin1Char('\'')) &&
+                    w.text.contains(QStringLiteral("Es wurde keine neue Datenbank angelegt")))
+            << w.text.toStdString();
+    }
+}

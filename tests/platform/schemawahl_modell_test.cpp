@@ -1,0 +1,297 @@
+// The decision over a database's schema, followed as a user follows it, over every combination of
+// facts the earlier versions can have left: a small model of the server's schemas, no server.
+#include "platform/datenbank_schemawahl.h"
+
+#include <QLatin1Char>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace schemawahl_modell {
+namespace {
+
+// What a schema of the model holds.
+enum class Inhalt { buero, buero_und_mandant, mandant, leer, fremd };
+
+struct Modellschema {
+    Inhalt inhalt;
+    QString kennzeichen;
+};
+
+// The server: its schemas by name.
+using Modell = std::map<QString, Modellschema>;
+
+// A workstation: its setting as typed (empty: none) and its program folder's name, the one its
+// settings name for the database too.
+struct Platz {
+    QString einstellung;
+    QString ordner;
+};
+
+const QString DATEI = QStringLiteral("A01.MDB");
+const QStringList MANDANTEN = {QStringLiteral("MIX"), QStringLiteral("FIRMA")};
+
+int64_t zeilen(Inhalt i) {
+    switch (i) {
+    case Inhalt::buero: return 3;
+    case Inhalt::buero_und_mandant: return 4;
+    case Inhalt::mandant: return 1;
+    case Inhalt::leer: return 0;
+    case Inhalt::fremd: return 2;
+    }
+    return 0;
+}
+bool mit_buero(Inhalt i) { return i == Inhalt::buero || i == Inhalt::buero_und_mandant; }
+
+// The facts as the workstation gathers them: every schema of the server read, its rows counted.
+Schemabefund befund(const Modell& m, const Platz& p) {
+    Schemaanfrage a;
+    a.des_programmordners = true;
+    a.einstellung = p.einstellung.normalized(QString::NormalizationForm_C).trimmed();
+    a.datei = DATEI;
+    a.ordner = p.ordner;
+    a.programmordner = p.ordner;
+    for (const QString& k : MANDANTEN) a.mandanten << name_einheitlich(k);
+    std::optional<Schemastand> frueher_programm;
+    Schemabefund b = befund_vorbereiten(a, &frueher_programm);
+    std::vector<Schemastand> gelesen;
+    for (const auto& [name, s] : m) {
+        Schemastand st;
+        st.name = name;
+        st.da = true;
+        st.kennzeichen = s.kennzeichen;
+        st.der_suite = s.inhalt != Inhalt::fremd;
+        st.zeilen = zeilen(s.inhalt);
+        st.gezaehlt = true;
+        gelesen.push_back(st);
+    }
+    schemas_zuordnen(b, gelesen, frueher_programm);
+    return b;
+}
+
+struct Wegergebnis {
+    bool gut = true;
+    std::string warum;
+};
+
+// Follows the decision of workstation p over the server m, and each step of a refusal, as the
+// user takes it (der_anderen: the setting the other workstations have); tiefe: how many steps it may
+// still take.
+void folgen(Modell m, Platz p, const QString& der_anderen, int tiefe, const std::string& weg, Wegergebnis& e) {
+    if (!e.gut) return;
+    const auto fehler = [&](const std::string& warum) {
+        e.gut = false;
+        e.warum = weg + ": " + warum;
+    };
+    bool buero_da = false;
+    for (const auto& [name, s] : m) buero_da = buero_da || mit_buero(s.inhalt);
+    const Schemabefund b = befund(m, p);
+    const Schemawahl w = schema_waehlen(b);
+    const std::string wo = " [" + w.text.toStdString() + "]";
+    const QString eigen = b.eigen.name;
+    switch (w.ausgang) {
+    case Schemaausgang::finden:
+        if (buero_da && !mit_buero(m.at(eigen).inhalt)) fehler("findet eine Datenbank ohne die Daten des Büros" + wo);
+        return;
+    case Schemaausgang::anlegen:
+    case Schemaausgang::datei_uebernehmen:
+        if (buero_da) fehler("legt eine leere Datenbank an, während die Daten des Büros da sind" + wo);
+        return;
+    case Schemaausgang::uebernehmen: {
+        if (!w.beiseite_von.isEmpty()) {
+            if (!m.count(w.beiseite_von) || m.count(w.beiseite_nach)) return fehler("beiseite unmöglich" + wo);
+            m[w.beiseite_nach] = m.at(w.beiseite_von);
+            m.erase(w.beiseite_von);
+        }
+        if (!w.kommt.isEmpty()) {
+            if (!m.count(w.kommt) || m.count(eigen)) return fehler("Übernahme unmöglich" + wo);
+            m[eigen] = m.at(w.kommt);
+            m.erase(w.kommt);
+        }
+        if (!w.loeschen.isEmpty()) {
+            if (!m.count(w.loeschen) || m.at(w.loeschen).inhalt != Inhalt::leer)
+                return fehler("löscht, was nicht leer ist" + wo);
+            m.erase(w.loeschen);
+        }
+        if (!m.count(eigen)) return fehler("nach der Übernahme fehlt die eigene" + wo);
+        if (buero_da && !mit_buero(m.at(eigen).inhalt)) fehler("übernimmt nicht die Daten des Büros" + wo);
+        if (m.at(eigen).inhalt == Inhalt::buero_und_mandant)
+            fehler("übernimmt die Daten eines Mandanten ungesagt" + wo);
+        return;
+    }
+    case Schemaausgang::ablehnen: break;
+    }
+    std::vector<Schemaschritt> schritte{w.schritt};
+    schritte.insert(schritte.end(), w.auch.begin(), w.auch.end());
+    if (w.schritt.leer()) {
+        // Nothing of the office to reach: a refusal without a step is an answer.
+        if (buero_da) fehler("abgelehnt ohne einen Schritt, der die Daten erreicht" + wo);
+        return;
+    }
+    if (tiefe == 0) return fehler("nach mehreren Schritten noch abgelehnt" + wo);
+    for (const Schemaschritt& s : schritte) {
+        // The words say the step.
+        for (const auto& [von, nach] : s.umbenennen)
+            if (!w.text.contains(
+                    QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(von), als_sql_name(nach))))
+                return fehler("die Worte nennen die Umbenennung nicht" + wo);
+        if (s.einstellung && !s.frei && !s.einstellung->isEmpty() &&
+            !w.text.contains(QStringLiteral("Programmordner=") + *s.einstellung))
+            return fehler("die Worte nennen die Einstellung nicht" + wo);
+        if (s.einstellung && s.einstellung->isEmpty() && !s.frei && !w.text.contains(QStringLiteral("entfernen")))
+            return fehler("die Worte sagen nicht, die Einstellung zu entfernen" + wo);
+        Modell n = m;
+        Platz q = p;
+        for (const auto& [von, nach] : s.umbenennen) {
+            if (!n.count(von) || n.count(nach)) return fehler("die Umbenennung geht nicht" + wo);
+            n[nach] = n.at(von);
+            n.erase(von);
+        }
+        if (s.einstellung) q.einstellung = s.frei && s.einstellung->isEmpty() ? der_anderen : *s.einstellung;
+        if (!s.programm_ordner.isEmpty()) q = Platz{QString(), s.programm_ordner};
+        folgen(n, q, der_anderen, tiefe - 1, weg + " > " + schemaschritt_worte(s).left(120).toStdString(), e);
+    }
+}
+
+// A setting of the given bytes as typed, of a family: letters; umlauts typed as one character each;
+// the same typed as letter and accent; with "~" near the front; with "~" near the end.
+QString einstellung_bilden(int familie, int bytes) {
+    QString s;
+    switch (familie) {
+    case 0: return QString(bytes, QLatin1Char('B'));
+    case 1:
+    case 2: {
+        // Six umlauts at the front, the rest letters: NFC counts 2 bytes each.
+        s = QStringLiteral("B\u00FCro M\u00FCller K\u00F6ln \u00C4hren H\u00F6fe S\u00FCd ");
+        while (s.toUtf8().size() < bytes) s += QLatin1Char('X');
+        while (s.toUtf8().size() > bytes) s.chop(1);
+        return familie == 1 ? s : s.normalized(QString::NormalizationForm_D);
+    }
+    case 3: s = QStringLiteral("GEM~"); break;
+    case 4: s = QString(60, QLatin1Char('G')) + QLatin1Char('~'); break;
+    }
+    while (s.toUtf8().size() < bytes) s += QLatin1Char('X');
+    while (s.toUtf8().size() > bytes) s.chop(1);
+    return s;
+}
+
+QString voll(const QString& einstellung) {
+    return ((einstellung.isEmpty() ? QString() : einstellung + QLatin1Char('/')) + DATEI).toUpper();
+}
+
+}  // namespace
+
+// Every combination of a setting (letters, umlauts typed in either form, "~" near the front or the
+// end, 52 to 72 bytes and a few shorter ones, and a client's key), where the office's rows lie (nowhere, under the name
+// of the version before last: cut to 63 bytes or whole, marked or not, under the last one's digest name, under this
+// version's, under the earlier naming by the folder, under a client's key with the client), what else lies there (an
+// empty one under the own name, a schema of something else under the own name, the earlier one, or the cut one, a
+// client's own database), and the workstation's setting now (the same in either form, none): every decision, its step
+// followed as the user takes it (the setting set, the rename run, the program of that folder started), ends at the
+// office's rows or, with none, anywhere but at a loop; never at an empty database while the office's rows are there,
+// and every step the words give is said in them.
+TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
+    struct Einstellung {
+        QString getippt;
+        bool mandant = false;
+    };
+    std::vector<Einstellung> einstellungen = {{QString()},
+                                              {QStringLiteral("BUERO")},
+                                              {QStringLiteral("MIX"), true},
+                                              {QStringLiteral("Ku\u0308hn")},
+                                              {QStringLiteral("A~B")}};
+    for (int familie = 0; familie < 5; ++familie)
+        for (int bytes = 52; bytes <= 72; ++bytes) einstellungen.push_back({einstellung_bilden(familie, bytes)});
+    // Shorter ones whose full name fits in one form and not in the other.
+    for (const int bytes : {44, 47, 49}) einstellungen.push_back({einstellung_bilden(2, bytes)});
+    // Where the office's rows lie, by the setting the earlier version had.
+    enum class Lage { nirgends, gekuerzt, gekuerzt_ohne_kennzeichen, pruefzeichen, eigen, ordner, mandant };
+    const std::vector<Lage> lagen = {Lage::nirgends,     Lage::gekuerzt, Lage::gekuerzt_ohne_kennzeichen,
+                                     Lage::pruefzeichen, Lage::eigen,    Lage::ordner,
+                                     Lage::mandant};
+    enum class Dazu { nichts, leer_eigen, fremd_eigen, fremd_frueher, fremd_gekuerzt, mandant_eigen };
+    const std::vector<Dazu> dazus = {Dazu::nichts,        Dazu::leer_eigen,     Dazu::fremd_eigen,
+                                     Dazu::fremd_frueher, Dazu::fremd_gekuerzt, Dazu::mandant_eigen};
+    int faelle = 0, fehler = 0;
+    for (const Einstellung& e : einstellungen) {
+        const QString nfc = e.getippt.normalized(QString::NormalizationForm_C);
+        const QString nfd = e.getippt.normalized(QString::NormalizationForm_D);
+        // The workstation's setting now: as typed then, in the other form, none.
+        const std::vector<QString> jetzt = {e.getippt, e.getippt == nfc ? nfd : nfc, QString()};
+        for (const Lage lage : lagen)
+            for (const Dazu dazu : dazus)
+                for (size_t j = 0; j < jetzt.size(); ++j)
+                    for (const QString& ordner : {QStringLiteral("BIN"), QStringLiteral("RELEASE")}) {
+                        if (j == 1 && jetzt[1] == e.getippt) continue;
+                        Modell m;
+                        const QString mit = e.getippt.isEmpty() ? QString() : SCHEMA_MIT_EINSTELLUNG;
+                        switch (lage) {
+                        case Lage::nirgends: break;
+                        case Lage::gekuerzt:
+                        case Lage::gekuerzt_ohne_kennzeichen:
+                            // Unmarked under a client's name: that client's database, not the office's.
+                            // Unmarked under another setting's name: nothing tells whose it is.
+                            if (lage == Lage::gekuerzt_ohne_kennzeichen && (e.mandant || j == 2)) continue;
+                            m[schemaname_frueher_gekuerzt(voll(e.getippt))] = {
+                                Inhalt::buero, lage == Lage::gekuerzt ? mit : QString()};
+                            break;
+                        case Lage::pruefzeichen: m[schemaname_bilden(voll(e.getippt))] = {Inhalt::buero, mit}; break;
+                        case Lage::eigen: m[schemaname_bilden(voll(nfc))] = {Inhalt::buero, mit}; break;
+                        case Lage::ordner: m[QStringLiteral("BIN/") + DATEI] = {Inhalt::buero, {}}; break;
+                        case Lage::mandant:
+                            if (!e.mandant) continue;
+                            m[QStringLiteral("MIX/") + DATEI] = {Inhalt::buero_und_mandant, SCHEMA_MIT_EINSTELLUNG};
+                            break;
+                        }
+                        const QString eigen_name =
+                            schemaname_bilden(voll(jetzt[j].normalized(QString::NormalizationForm_C)));
+                        const auto frei = [&m](const QString& n) { return !m.count(n); };
+                        switch (dazu) {
+                        case Dazu::nichts: break;
+                        case Dazu::leer_eigen:
+                            if (frei(eigen_name)) m[eigen_name] = {Inhalt::leer, SCHEMA_NEU_ANGELEGT};
+                            break;
+                        case Dazu::fremd_eigen:
+                            if (frei(eigen_name)) m[eigen_name] = {Inhalt::fremd, {}};
+                            break;
+                        case Dazu::fremd_frueher:
+                            if (frei(QStringLiteral("BIN/") + DATEI))
+                                m[QStringLiteral("BIN/") + DATEI] = {Inhalt::fremd, {}};
+                            break;
+                        case Dazu::fremd_gekuerzt:
+                            if (frei(schemaname_frueher_gekuerzt(voll(nfc))))
+                                m[schemaname_frueher_gekuerzt(voll(nfc))] = {Inhalt::fremd, {}};
+                            break;
+                        case Dazu::mandant_eigen:
+                            if (frei(QStringLiteral("FIRMA/") + DATEI))
+                                m[QStringLiteral("FIRMA/") + DATEI] = {Inhalt::mandant, SCHEMA_NACH_ORDNER};
+                            break;
+                        }
+                        ++faelle;
+                        Wegergebnis r;
+                        const std::string weg = "Einstellung '" + e.getippt.toStdString() + "', jetzt '" +
+                                                jetzt[j].toStdString() + "', Ordner " + ordner.toStdString() +
+                                                ", Lage " + std::to_string(int(lage)) + ", dazu " +
+                                                std::to_string(int(dazu));
+                        // One step reaches the data: a schema of something else in the way is a second one,
+                        // and so is the others' setting with "~" that a workstation without it is told to
+                        // set where a digest name hides the "~" (that setting's refusal then reaches them).
+                        const bool zweiter = dazu == Dazu::fremd_eigen || dazu == Dazu::fremd_frueher ||
+                                             dazu == Dazu::fremd_gekuerzt ||
+                                             (j == 2 && e.getippt.contains(QLatin1Char('~')));
+                        folgen(m, Platz{jetzt[j], ordner}, e.getippt, zweiter ? 2 : 1, weg, r);
+                        if (!r.gut && ++fehler <= 20) ADD_FAILURE() << r.warum;
+                    }
+    }
+    EXPECT_EQ(fehler, 0) << "von " << faelle;
+    EXPECT_GT(faelle, 5000);
+}
+
+}  // namespace schemawahl_modell
