@@ -87,6 +87,30 @@ inline std::vector<Zahlfall> zahlbox_faelle(const Zahlbox& b) {
     return faelle;
 }
 
+// The largest number the box's own rule takes at `stellen` decimals, as a German number
+// ("9.999.999.999.999,99"), found by halving over the box's reader; none where it takes not even
+// 0. What a window's largest number is, whatever its rule says in words.
+inline std::optional<QString> zahlbox_groesste(const QLineEdit* box, int stellen) {
+    const auto* pruefung = dynamic_cast<const grundlage::Zahlpruefung*>(box->validator());
+    if (!pruefung) return std::nullopt;
+    const auto text = [stellen](long long einheiten) {
+        QString t = QString::number(einheiten).rightJustified(stellen + 1, QLatin1Char('0'));
+        if (stellen > 0) t.insert(t.size() - stellen, QLatin1Char('.'));
+        return zahlfalltext_deutsch(t, stellen);
+    };
+    const auto nimmt = [&](long long einheiten) {
+        return pruefung->lesen(text(einheiten)).art == Zahlbefund::Art::Zahl;
+    };
+    if (!nimmt(0)) return std::nullopt;
+    long long unten = 0;                         // taken
+    long long oben = 1000000000000000000LL + 1;  // above every rule's bound
+    while (oben - unten > 1) {
+        const long long mitte = unten + (oben - unten) / 2;
+        (nimmt(mitte) ? unten : oben) = mitte;
+    }
+    return text(unten);
+}
+
 // The command of a window whose boxes each store into a number held in memory (ziele, by box
 // name): before each case the window is shown and the number marked as not stored; after the
 // command run by befehl a number still marked was not stored, and the window is still open.
