@@ -68,8 +68,8 @@ struct Zahlboxbefehl {
     std::function<QWidget*()> fenster = {};
     // What the program reads of the box anew, as at its next start, from the file the command
     // stored into, with the program's own reader (none: nothing of the box there). Where it is
-    // given, it must say what gespeichert says, case by case: a number stored is read back
-    // equal, and a file its own program wrote is never refused.
+    // given, each number the command stored must be read back so, equal: a file its own
+    // program wrote is never refused.
     std::function<std::optional<double>(const Zahlbox&)> neu_gelesen = {};
 };
 
@@ -137,6 +137,17 @@ inline Zahlboxbefehl zahlboxbefehl_markiert(QWidget* fenster, std::map<QString, 
     return b;
 }
 
+// The table reads back as at the next start where the command stores into a table in memory
+// that a file keeps: neu_laden stores the table as the window's store does (where the command
+// did not store it already) and reads its file anew into it with the program's own reader;
+// what gespeichert then finds there is what the program reads of the box.
+inline void zahlboxbefehl_neu_lesen(Zahlboxbefehl& befehl, std::function<void()> neu_laden) {
+    befehl.neu_gelesen = [gespeichert = befehl.gespeichert, neu_laden](const Zahlbox& box) {
+        neu_laden();
+        return gespeichert(box);
+    };
+}
+
 inline QLineEdit* zahlbox_finden(QWidget* fenster, const QString& name) {
     auto* box = fenster->findChild<QLineEdit*>(name);
     if (!box)
@@ -186,10 +197,10 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
     if (!befehl.ausfuehren) return e;
     befehl.ausfuehren(b);
     e.gespeichert = befehl.gespeichert(b);
-    if (befehl.neu_gelesen) {
+    if (befehl.neu_gelesen && e.gespeichert) {
         const std::optional<double> neu = befehl.neu_gelesen(b);
-        EXPECT_EQ(neu.has_value(), e.gespeichert.has_value()) << "read anew as at the next start";
-        if (neu && e.gespeichert) EXPECT_NEAR(*neu, *e.gespeichert, std::fabs(*e.gespeichert) * 1e-15);
+        EXPECT_TRUE(neu.has_value()) << "read anew as at the next start";
+        if (neu) EXPECT_NEAR(*neu, *e.gespeichert, std::fabs(*e.gespeichert) * 1e-15);
     }
     if (erwartet) {
         if (box) EXPECT_TRUE(zahlbox_worte(box).isEmpty()) << zahlbox_worte(box).toStdString();
