@@ -19,6 +19,7 @@
 
 #include <QDate>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -56,8 +57,7 @@ void satz_lesen(Zeilenleser& l, UeberweisungSatz& s, int kennung) {
     l.text(s.EMPF_KONTO, 10);
     l.text(s.EMPF_BLZ, 8);
     l.text(s.EMPF_BANK, 27);
-    // The bank file holds an amount in 11 digits of cents.
-    l.zahl(s.BETRAG, -999999999.99, 999999999.99);
+    l.zahl(s.BETRAG, -UEBERWEISUNG_BETRAG_HOECHSTENS, UEBERWEISUNG_BETRAG_HOECHSTENS);
     l.text(s.VERW1, 27);
     l.text(s.VERW2, 27);
     if (kennung >= 19) {
@@ -92,6 +92,8 @@ void liste_dem_mandanten_zuordnen() {
 
 }  // namespace
 
+Zahlregel ueberweisungsbetragsregel() { return betragsregel(2, UEBERWEISUNG_BETRAG_HOECHSTENS, true); }
+
 bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
                             const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
                             const QString& empf_bank, const QString& betrag, const QString& verw1, const QString& verw2,
@@ -102,6 +104,13 @@ bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz,
     if (l.Anzahl >= UEBERWEISUNGEN_MAX) {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH,
                        QStringLiteral("Überweisungen-Eingabe"));
+        return false;
+    }
+    // An amount the file would not read back (a row of the transfer database stored before
+    // this bound, say) is not taken: every transfer of the list would be out of reach.
+    const double wert = zahl_lesen(betrag);
+    if (!(std::fabs(wert) <= UEBERWEISUNG_BETRAG_HOECHSTENS)) {
+        meldung_zeigen(ueberweisungsbetragsregel().grenze_text, MB_KRITISCH, QStringLiteral("Überweisungen-Eingabe"));
         return false;
     }
     if (l.Mandantenordner.isEmpty()) l.Mandantenordner = Mandantenkontext.Mandantenordner;
@@ -125,7 +134,7 @@ bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz,
     s.EMPF_KONTO = text_fest(empf_konto, 10);
     s.EMPF_BLZ = text_fest(empf_blz, 8);
     s.EMPF_BANK = text_fest(empf_bank, 27);
-    s.BETRAG = zahl_lesen(betrag);
+    s.BETRAG = wert;
     s.VERW1 = text_fest(verw1, 27);
     s.VERW2 = text_fest(verw2, 27);
     s.VERW3 = text_fest(verw3, 27);

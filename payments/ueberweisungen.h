@@ -3,6 +3,7 @@
 // most 100 of them sorted by recipient, and its text file UEBERWEI.UEB in the client's
 // transfers folder. The list belongs to the client it was read for: a change of client
 // empties it, so it is never stored into another client's folder.
+#include "foundation/zahleingabe.h"
 #include "payments/ueberweisungssatz.h"
 
 #include <QString>
@@ -12,6 +13,13 @@
 #include <cstdint>
 
 inline constexpr int UEBERWEISUNGEN_MAX = 100;
+// The largest amount of a transfer either way: the bank file holds an amount in 11 digits
+// of cents, and the transfers file is read back only so far. The bank file's total of at most
+// UEBERWEISUNGEN_MAX of them fits its 13 digits.
+inline constexpr double UEBERWEISUNG_BETRAG_HOECHSTENS = 999999999.99;
+// The rule of a box where the amount of a transfer is typed: to the cent, a sign allowed, at
+// most UEBERWEISUNG_BETRAG_HOECHSTENS, with its words.
+Zahlregel ueberweisungsbetragsregel();
 
 struct UeberweisungslisteSatz {
     std::array<UeberweisungSatz, UEBERWEISUNGEN_MAX + 1> Eintrag;  // slot 0 never holds a transfer
@@ -27,8 +35,9 @@ inline UeberweisungslisteSatz Ueberweisungsliste = [] {
 
 // Inserts a transfer at its sorted place; all arguments are texts in the order of the
 // record (the reserve texts are not read). False with "Das Maximum ist erreicht !" when
-// the list holds 100 transfers already. The date is the day of the date text, or today
-// when the text holds no date.
+// the list holds 100 transfers already, and with the words of ueberweisungsbetragsregel()
+// for an amount the transfers file does not keep; the list is then unchanged. The date is the day of the date text, or
+// today when the text holds no date.
 bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
                             const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
                             const QString& empf_bank, const QString& betrag, const QString& verw1, const QString& verw2,

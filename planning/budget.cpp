@@ -11,6 +11,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -117,6 +118,7 @@ bool budget_vergleichen(int monat, int jahr) {
     // The actual amounts are taken only when every account file was read.
     std::vector<std::pair<int, double>> ist;
     Kontenblattfehler fehler;
+    QString zu_gross;
     for (int i = 1; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
         const BudgetSatz& s = Budgetliste[i];
         if (trimmen(s.Konto).isEmpty()) {
@@ -133,9 +135,23 @@ bool budget_vergleichen(int monat, int jahr) {
             fehler.nehmen(Kontosummenfehler);
             continue;
         }
-        ist.emplace_back(i, cent_runden(Kontosummen[1] - Kontosummen[0]));
+        const double betrag = cent_runden(Kontosummen[1] - Kontosummen[0]);
+        // The budget file keeps an amount to the cent as far as a box takes one: a month's sum
+        // beyond would make the whole file unreadable at its next reading.
+        if (!(std::fabs(betrag) <= BETRAG_CENT_HOECHSTENS)) {
+            zu_gross = konto;
+            break;
+        }
+        ist.emplace_back(i, betrag);
     }
     warten_beenden();
+    if (!zu_gross.isEmpty()) {
+        meldung_zeigen(
+            QStringLiteral("Die Summe des Kontos ") + trimmen(zu_gross) +
+                QStringLiteral(" ist größer als 9.999.999.999.999,99 !\rDer Vergleich wird nicht durchgeführt."),
+            MB_AUSRUF, QStringLiteral("Budget !"));
+        return false;
+    }
     if (!fehler.leer()) {
         fehler.melden(QStringLiteral("Budget !"), QStringLiteral("Der Vergleich wird nicht durchgeführt."));
         return false;

@@ -8,6 +8,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
+#include "payments/ueberweisungen.h"
 #include "payments/windows/Form86.h"
 #include "platform/datenbankmeldungen.h"
 #include "platform/laufzeit.h"
@@ -150,7 +151,8 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         felder->addWidget(l, i, 0);
         felder->addWidget(t, i, 1);
     }
-    grundlage::zahlbox_einrichten(text1_[FELD_BETRAG], grundlage::centregel());
+    // The row goes into the transfers file when it is taken over: its amount is kept as there.
+    grundlage::zahlbox_einrichten(text1_[FELD_BETRAG], ueberweisungsbetragsregel());
     grundlage::komma_als_punkt(text1_[FELD_DATUM]);
     Kontroll1 = new QCheckBox(QStringLiteral("Überweisung wurde gebucht"), this);
     Kontroll1->setObjectName(QStringLiteral("Kontroll1"));

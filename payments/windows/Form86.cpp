@@ -143,7 +143,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Text9 = feld(QStringLiteral("Text9"), 27);
     Text10 = feld(QStringLiteral("Text10"), 10);
     grundlage::komma_als_punkt(Text3);
-    grundlage::zahlbox_einrichten(Text12, grundlage::centregel());
+    grundlage::zahlbox_einrichten(Text12, ueberweisungsbetragsregel());
     Command1 = new QPushButton(QStringLiteral("Ab"), beleg);
     Command1->setObjectName(QStringLiteral("Command1"));
     befehl8 = new QPushButton(QStringLiteral("A"), beleg);

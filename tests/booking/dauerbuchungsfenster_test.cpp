@@ -289,5 +289,10 @@ TEST_F(Dauerbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
             if (rechts_trimmen(Dauerbuchungsliste[size_t(i)].Name) == name) return Dauerbuchungsliste[size_t(i)].Betrag;
         return std::nullopt;
     };
+    // Read back from the file as the window stores it, as at the next start.
+    zahlboxbefehl_neu_lesen(b, [] {
+        EXPECT_TRUE(dauerbuchungen_speichern(dauerbuchungen_pfad()));
+        dauerbuchungen_laden(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen, 0);
+    });
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text7"))}, b);
 }

@@ -310,5 +310,10 @@ TEST_F(Vorbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
             if (rechts_trimmen(Vorbuchungsliste[size_t(i)].Name) == name) return Vorbuchungsliste[size_t(i)].Betrag;
         return std::nullopt;
     };
+    // Read back from the file as the window stores it, as at the next start.
+    zahlboxbefehl_neu_lesen(b, [] {
+        EXPECT_TRUE(vorbuchungen_speichern(vorbuchungen_pfad()));
+        vorbuchungen_laden(Vorbuchen_Pfad, Dateinamen.Vorbuchen, 0);
+    });
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, b);
 }

@@ -3,6 +3,8 @@
 
 #include "books/nebendateien.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 
@@ -29,6 +31,10 @@ class Nebendateien : public JahrTest {
 protected:
     void SetUp() override {
         JahrTest::SetUp();
+        listen_leeren();
+    }
+    // Every table empty, as at the start of a program.
+    static void listen_leeren() {
         vorbuchungsliste_vorbelegen();
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
@@ -643,5 +649,97 @@ TEST_F(Nebendateien, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
         // The sound file reads whole.
         a.laden(ordner(), QStringLiteral("LISTE"));
         EXPECT_FALSE(a.leer());
+    }
+}
+
+// Every side file a window stores amounts into, its table full and each amount the largest
+// the window's boxes take (to the cent, either sign; the rate of an asset the largest number a
+// free box takes): written, read back as at the next start, every row there with its amounts.
+TEST_F(Nebendateien, GroessteBetraegeDerFensterJedeZeileZurueck) {
+    const auto groesster = [](int i) { return i % 2 ? BETRAG_CENT_HOECHSTENS : -BETRAG_CENT_HOECHSTENS; };
+    const auto name = [](int i) { return text_fest(QStringLiteral("Zeile %1").arg(i), 40); };
+    Vorbuchungen_Letzter = VORBUCHUNGEN_MAX;
+    Dauerbuchungen_Anzahl = DAUERBUCHUNGEN_MAX;
+    Debitoren_Letzter = Kreditoren_Letzter = OFFENE_POSTEN_MAX;
+    Afa_Letzter = AFA_MAX;
+    Budget_Letzter = BUDGET_MAX;
+    Budgetliste.resize(BUDGET_MAX + 1);
+    for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i) {
+        Vorbuchungsliste[size_t(i)].Name = name(i);
+        Vorbuchungsliste[size_t(i)].Betrag = groesster(i);
+    }
+    for (int i = 1; i <= DAUERBUCHUNGEN_MAX; ++i) {
+        Dauerbuchungsliste[size_t(i)].Name = name(i);
+        Dauerbuchungsliste[size_t(i)].Betrag = groesster(i);
+    }
+    for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i) {
+        for (auto* liste : {&Debitorenliste, &Kreditorenliste}) {
+            (*liste)[size_t(i)] = posten(name(i), 0);
+            (*liste)[size_t(i)].Forderung = groesster(i);
+            (*liste)[size_t(i)].Gezahlt = groesster(i + 1);
+        }
+    }
+    for (int i = 0; i <= AFA_MAX; ++i) {
+        Afaliste[size_t(i)].Objekt = name(i);
+        Afaliste[size_t(i)].Anschaffungswert = groesster(i);
+        Afaliste[size_t(i)].SatzDM = groesster(i + 1);
+        Afaliste[size_t(i)].SatzProzent = i % 2 ? grundlage::ZAHLBOX_HOECHSTENS : -grundlage::ZAHLBOX_HOECHSTENS;
+    }
+    for (int i = 0; i <= BUDGET_MAX; ++i) {
+        Budgetliste[i].Konto = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        Budgetliste[i].BetragSoll = groesster(i);
+        Budgetliste[i].BetragIst = groesster(i + 1);
+    }
+    const auto vor = Vorbuchungsliste;
+    const auto dauer = Dauerbuchungsliste;
+    const auto debitoren = Debitorenliste;
+    const auto kreditoren = Kreditorenliste;
+    const auto afa = Afaliste;
+    const auto budget = Budgetliste;
+    ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
+    ASSERT_TRUE(dauerbuchungen_speichern(ordner() + QStringLiteral("DAUERBUC")));
+    ASSERT_TRUE(debitoren_speichern(ordner() + QStringLiteral("DEBITORE")));
+    ASSERT_TRUE(kreditoren_speichern(ordner() + QStringLiteral("KREDITOR")));
+    ASSERT_TRUE(afa_speichern(ordner() + QStringLiteral("AFALISTE")));
+    ASSERT_TRUE(budget_speichern(ordner() + QStringLiteral("Janu2024")));
+
+    listen_leeren();
+    vorbuchungen_laden(ordner(), QStringLiteral("VORBUCHE"), 0);
+    dauerbuchungen_laden(ordner(), QStringLiteral("DAUERBUC"), 0);
+    debitoren_laden(ordner(), QStringLiteral("DEBITORE"), 0);
+    kreditoren_laden(ordner(), QStringLiteral("KREDITOR"), 0);
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    budget_laden(ordner(), QStringLiteral("Janu2024"), 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(Vorbuchungen_Letzter, VORBUCHUNGEN_MAX);
+    ASSERT_EQ(Dauerbuchungen_Anzahl, DAUERBUCHUNGEN_MAX);
+    ASSERT_EQ(Debitoren_Letzter, OFFENE_POSTEN_MAX);
+    ASSERT_EQ(Kreditoren_Letzter, OFFENE_POSTEN_MAX);
+    ASSERT_EQ(Afa_Letzter, AFA_MAX);
+    ASSERT_EQ(Budget_Letzter, BUDGET_MAX);
+    ASSERT_EQ(Budgetliste.size(), BUDGET_MAX + 1);
+    for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i) {
+        EXPECT_EQ(Vorbuchungsliste[size_t(i)].Name, vor[size_t(i)].Name);
+        EXPECT_EQ(Vorbuchungsliste[size_t(i)].Betrag, vor[size_t(i)].Betrag);
+        EXPECT_EQ(Dauerbuchungsliste[size_t(i)].Name, dauer[size_t(i)].Name);
+        EXPECT_EQ(Dauerbuchungsliste[size_t(i)].Betrag, dauer[size_t(i)].Betrag);
+    }
+    for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
+        for (const auto& [gelesen, vorher] : {std::pair{Debitorenliste[size_t(i)], debitoren[size_t(i)]},
+                                              std::pair{Kreditorenliste[size_t(i)], kreditoren[size_t(i)]}}) {
+            EXPECT_EQ(gelesen.Name1, vorher.Name1);
+            EXPECT_EQ(gelesen.Forderung, vorher.Forderung);
+            EXPECT_EQ(gelesen.Gezahlt, vorher.Gezahlt);
+        }
+    for (int i = 0; i <= AFA_MAX; ++i) {
+        EXPECT_EQ(Afaliste[size_t(i)].Objekt, afa[size_t(i)].Objekt);
+        EXPECT_EQ(Afaliste[size_t(i)].Anschaffungswert, afa[size_t(i)].Anschaffungswert);
+        EXPECT_EQ(Afaliste[size_t(i)].SatzDM, afa[size_t(i)].SatzDM);
+        EXPECT_EQ(Afaliste[size_t(i)].SatzProzent, afa[size_t(i)].SatzProzent);
+    }
+    for (int i = 0; i <= BUDGET_MAX; ++i) {
+        EXPECT_EQ(Budgetliste[i].Konto, budget[i].Konto);
+        EXPECT_EQ(Budgetliste[i].BetragSoll, budget[i].BetragSoll);
+        EXPECT_EQ(Budgetliste[i].BetragIst, budget[i].BetragIst);
     }
 }

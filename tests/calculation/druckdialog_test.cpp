@@ -307,6 +307,8 @@ TEST_F(DruckdialogTest, KopienLesenGetipptWieEingefuegt) {
         if (dialog()) return std::nullopt;
         return drucker_.begonnen;
     };
+    // The largest count would print 32767 copies.
+    b.grenzen = false;
     zahlboxen_durchgehen(dialog(), {ganzzahlbox(QStringLiteral("Text1"), 0, KOPIEN_HOECHSTENS)}, b);
 }
 

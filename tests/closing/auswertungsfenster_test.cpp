@@ -18,6 +18,7 @@
 #include "closing/zwischenbilanz.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/diagramm.h"
 #include "foundation/zugriffscodes.h"
@@ -441,6 +442,14 @@ TEST_F(Auswertungsfenster, EigenkapitalUndFaktorenLesenGetipptWieEingefuegt) {
         if (w == -777) return std::nullopt;
         return w;
     };
+    // Read back from the sheet's file as "Speichern" writes it, as at the next start: the sheet in
+    // memory goes first, so that only what the file holds is found.
+    zahlboxbefehl_neu_lesen(b, [] {
+        const QString name = Mandantenkontext.Mandantenordner + QStringLiteral("KOSTEN.BAB");
+        EXPECT_TRUE(bab_speichern(name));
+        BabTabelle = {};
+        EXPECT_EQ(bab_laden(name), Babladung::Gelesen);
+    });
     // The first and the last box of the twelve.
     zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text2(0)")), freie_zahlbox(QStringLiteral("Text4(3)"))}, b);
     Jahresstatus = 0;

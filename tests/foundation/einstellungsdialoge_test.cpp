@@ -6,6 +6,8 @@
 #include "mandantenhilfe.h"
 
 #include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
@@ -425,13 +427,15 @@ TEST_F(Einstellungsdialog, ZahlenLesenGetipptWieEingefuegt) {
         if (*ziele.at(box.name) == -777) return std::nullopt;
         return *ziele.at(box.name);
     };
-    // A rate through OK (each OK stores every setting, a tenth of a second); the other rate
-    // and the factor as they read.
+    // A rate through OK (each OK stores every setting, a tenth of a second), read back from the
+    // settings file as at the next start; the other rate and the factor as they read.
+    zahlboxbefehl_neu_lesen(b, [] { mwst_lesen(Abschnittsvorsatz()); });
     zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text3"))}, b);
     zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("text2")), freie_zahlbox(QStringLiteral("Text16"))}, {});
     // The decimals of a quantity through OK: a whole number, "2,5" and "12a" refused beside the
     // box, never cut to 2 or 12; the two display maxima read and say alike.
     Zahlboxbefehl stellen = b;
+    stellen.neu_gelesen = {};
     stellen.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
         f.show();
         Kalk_KommaStellen = -77;
@@ -440,6 +444,8 @@ TEST_F(Einstellungsdialog, ZahlenLesenGetipptWieEingefuegt) {
         if (Kalk_KommaStellen == -77) return std::nullopt;
         return Kalk_KommaStellen;
     };
+    // No decimals asked keeps the two of the default.
+    stellen.gespeichert_als = [](double wert) { return wert == 0 ? 2 : wert; };
     zahlboxen_durchgehen(&f, {ganzzahlbox(QStringLiteral("Text17"), 0, 4)}, stellen);
     f.show();
     zahlboxen_pruefen(f, {QStringLiteral("Text18"), QStringLiteral("Text19")}, 0, std::numeric_limits<int32_t>::max(),

@@ -2,6 +2,7 @@
 #include "foundation/windows/Form107.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/windows/begleitmodul.h"
 
 #include "diensthilfe.h"
@@ -167,6 +168,11 @@ TEST_F(Form107Test, NummernLesenGetipptWieEingefuegt) {
         if (wert == -777) return std::nullopt;
         return wert;
     };
+    // Read back from the settings file as the window stores it, as at the next start.
+    zahlboxbefehl_neu_lesen(b, [] {
+        EXPECT_TRUE(nummern_speichern());
+        nummern_lesen(Abschnittsvorsatz());
+    });
     const int32_t hoechstens = std::numeric_limits<int32_t>::max();
     zahlboxen_durchgehen(
         &f,

@@ -14,6 +14,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "payments/windows/Form59.h"
@@ -1007,6 +1008,14 @@ TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
             }
             return std::nullopt;
         };
+        // Read back from the file as the window stores it, as at the next start.
+        zahlboxbefehl_neu_lesen(b, [&] {
+            EXPECT_TRUE(postenliste_speichern(debitoren ? Postenart::Debitoren : Postenart::Kreditoren));
+            if (debitoren)
+                debitoren_laden(OP_Debitoren_Pfad, Dateinamen.OP_Debitoren, 0);
+            else
+                kreditoren_laden(OP_Kreditoren_Pfad, Dateinamen.OP_Kreditoren, 0);
+        });
         std::vector<Zahlbox> boxen{centbox(forderung),
                                    centbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))};
         if (debitoren) boxen.push_back(ganzzahlbox(QStringLiteral("Combo1"), 0, 10));

@@ -277,6 +277,8 @@ TEST_F(Steuerfenster, SaetzeLesenGetipptWieEingefuegt) {
         if (satz == -777) return std::nullopt;
         return satz;
     };
+    // Read back from the year's tax file OK wrote, as at the next start.
+    zahlboxbefehl_neu_lesen(b, [] { steuerarten_lesen(0); });
     // The first and the last row: the rows between are the same boxes.
     zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1(0)")), freie_zahlbox(QStringLiteral("Text1(7)"))}, b);
 }

@@ -24,11 +24,17 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 using namespace zahlungen;
 
 namespace {
+
+// A box where the amount of a transfer is typed: to the cent, signed, no more than the
+// transfers file and the bank file keep.
+Zahlbox ueberweisungsbox(const QString& name) { return {name, 2, UEBERWEISUNG_BETRAG_HOECHSTENS, true}; }
 
 class Fenster : public ZahlungsTest {
 protected:
@@ -65,6 +71,17 @@ protected:
         r.neu();
         ueberweisungszeile_setzen(r, z);
         r.speichern();
+    }
+    // The amount of the recipient's transfer as the program reads the transfers file at its
+    // next start (the list emptied and read anew), none where the file holds no such transfer.
+    static std::optional<double> neu_gelesen(const QString& name) {
+        ueberweisungen_loeschen();
+        Ueberweisungsliste.Geladen = false;
+        ueberweisungen_einmal_laden();
+        for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
+            if (trimmen(Ueberweisungsliste.Eintrag[size_t(i)].EMPF_NAME) == name)
+                return Ueberweisungsliste.Eintrag[size_t(i)].BETRAG;
+        return std::nullopt;
     }
     static QList<UeberweisungsdatenbankSatz> zeilen() {
         QList<UeberweisungsdatenbankSatz> z;
@@ -493,12 +510,39 @@ TEST_F(Fenster, DatenbankErneutMitEigenenKonten) {
     EXPECT_EQ(titel().last(), QStringLiteral("Überweisungen übertragen"));
 }
 
-// The amount of a transfer, typed and pasted with every text of the table, in the entry
-// window and in the database window: "Hinzufüg." and "Ändern" keep the number the box read to
-// the cent, or nothing with the words beside the box.
+// A row of the database whose amount the transfers file does not keep (stored before that
+// bound) is not taken into the list: the window says the bound beside the amount, the list's
+// insert in a message; the list and its file stay as they were.
+TEST_F(Fenster, DatenbankBetragJenseitsDerBankdateiNichtUebernommen) {
+    const QString worte = QStringLiteral("Der Betrag ist höchstens 999.999.999,99 ...");
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    const QString datei = ueberweisungsdatei_basis() + QStringLiteral(".UEB");
+    const QByteArray vorher = datei_lesen(datei);
+    zeile_eintragen(QStringLiteral("Anton"), 1000000000);
+    Form111 f;
+    f.show();
+    kind<QPushButton>(&f, QStringLiteral("Command5"))->click();
+    EXPECT_EQ(zahlbox_worte(kind<QLineEdit>(&f, QStringLiteral("Text1(4)"))), worte);
+    EXPECT_TRUE(kaesten().isEmpty());
+    EXPECT_FALSE(ueberweisung_erneut_einfuegen(zeilen().value(0)));
+    ASSERT_EQ(kaesten().size(), 1);
+    EXPECT_EQ(kaesten()[0].text, worte);
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Berta"));
+    EXPECT_EQ(datei_lesen(datei), vorher);
+    EXPECT_EQ(neu_gelesen(QStringLiteral("Berta")), 20);
+}
+
+// The amount of a transfer, typed and pasted with every text of the table and the bounds of
+// the transfers file, in the entry window and in the database window: "Hinzufüg." and "Ändern"
+// keep the number the box read to the cent, the entry window's transfer read back so from the
+// file as at the next start, or nothing with the words beside the box.
 TEST_F(Fenster, BetraegeLesenGetipptWieEingefuegt) {
     const auto cent = [](double wert) { return cent_runden(wert); };
     {
+        // Every transfer added is stored at once.
+        Auto_Save = -1;
         Form86 f;
         f.show();
         int nr = 0;
@@ -518,8 +562,10 @@ TEST_F(Fenster, BetraegeLesenGetipptWieEingefuegt) {
             return std::nullopt;
         };
         b.gespeichert_als = cent;
-        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text12"))}, b);
+        b.neu_gelesen = [&](const Zahlbox&) { return neu_gelesen(name); };
+        zahlboxen_durchgehen(&f, {ueberweisungsbox(QStringLiteral("Text12"))}, b);
         f.close();
+        Auto_Save = 0;
     }
     zeile_eintragen(QStringLiteral("Anton"), 10);
     Form111 f;
@@ -543,5 +589,45 @@ TEST_F(Fenster, BetraegeLesenGetipptWieEingefuegt) {
         return z[0].BETRAG;
     };
     b.gespeichert_als = cent;
-    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text1(4)"))}, b);
+    zahlboxen_durchgehen(&f, {ueberweisungsbox(QStringLiteral("Text1(4)"))}, b);
+}
+
+// A full list of transfers of the largest amount the entry window takes: stored, every one
+// read back from the transfers file as at the next start, and the bank file made of them keeps
+// each amount and their total.
+TEST_F(Fenster, GroessteBetraegeNachDemNeustartAlleDaUndImBankdateiSatz) {
+    Auto_Save = -1;
+    Form86 f;
+    f.show();
+    auto* betrag = kind<QLineEdit>(&f, QStringLiteral("Text12"));
+    const std::optional<QString> groesste = zahlbox_groesste(betrag, 2);
+    ASSERT_TRUE(groesste.has_value());
+    const double wert = zahl_lesen(zahltext_angleichen(*groesste));
+    for (int i = 1; i <= UEBERWEISUNGEN_MAX; ++i) {
+        kind<QLineEdit>(&f, QStringLiteral("Text4"))->setText(QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0')));
+        kind<QLineEdit>(&f, QStringLiteral("Text5"))->setText(QStringLiteral("4711"));
+        kind<QLineEdit>(&f, QStringLiteral("Text6"))->setText(QStringLiteral("10020030"));
+        zahl_tippen(betrag, *groesste);
+        kind<QPushButton>(&f, QStringLiteral("befehl2"))->click();
+    }
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, UEBERWEISUNGEN_MAX);
+    for (int i = 1; i <= UEBERWEISUNGEN_MAX; ++i) {
+        const QString name = QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(neu_gelesen(name), wert);
+    }
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, UEBERWEISUNGEN_MAX);
+    QVector<UeberweisungSatz> liste;
+    for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i) {
+        liste << Ueberweisungsliste.Eintrag[size_t(i)];
+        EXPECT_EQ(dta_ueberweisung_pruefen(liste.last()), QString());
+    }
+    const QByteArray datei =
+        dtaus_bilden(liste, Bankliste.Eintrag[1], optionen(), QStringLiteral("Firma"), QDate(2024, 12, 2), nullptr);
+    ASSERT_EQ(datei.size(), DTA_A_LAENGE + UEBERWEISUNGEN_MAX * DTA_C_LAENGE + DTA_E_LAENGE);
+    const long long cent = std::llround(wert * 100);
+    for (int i = 0; i < UEBERWEISUNGEN_MAX; ++i)
+        EXPECT_EQ(DtaCSatz::aus_satz(datei.mid(DTA_A_LAENGE + i * DTA_C_LAENGE, DTA_C_LAENGE)).Pfennig, cent);
+    EXPECT_EQ(DtaESatz::aus_satz(datei.right(DTA_E_LAENGE)).Summe, UEBERWEISUNGEN_MAX * cent);
+    f.close();
 }

@@ -482,9 +482,14 @@ TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
             }
             return std::nullopt;
         };
+        // Read back from the file as the window stores it, as at the next start.
+        zahlboxbefehl_neu_lesen(b, [] {
+            EXPECT_TRUE(afa_speichern(afa_pfad()));
+            afa_laden(Afa_Pfad, Dateinamen.Afa, 0);
+        });
         zahlboxen_durchgehen(
             &f,
-            {centbox(QStringLiteral("Text3")), ganzzahlbox(QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX),
+            {centbox(QStringLiteral("Text3")), Zahlbox{QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX, false},
              freie_zahlbox(QStringLiteral("Text5")), centbox(QStringLiteral("Text6"))},
             b);
         meldungen_.antworten({ANTWORT_NEIN});
@@ -503,6 +508,12 @@ TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
         if (w == -777) return std::nullopt;
         return w;
     };
+    // Read back from the month's file as the window stores it, as at the next start.
+    zahlboxbefehl_neu_lesen(b, [] {
+        const Budgetzeitraum monat = Budgetplan_Zeitraum;
+        EXPECT_TRUE(budget_monat_speichern(monat.Monat, monat.Jahr));
+        EXPECT_TRUE(budget_monat_laden(monat.Monat, monat.Jahr));
+    });
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("text2")), centbox(QStringLiteral("text1"))}, b);
     meldungen_.antworten({ANTWORT_NEIN});
 }

@@ -7,6 +7,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/zahleingabe.h"
 #include "planning/budget.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
@@ -209,6 +210,30 @@ TEST_F(Budgetplan, VergleichDesMonatsNurGewaehlteZeilen) {
     EXPECT_EQ(budget_summen().Soll, 0);
     EXPECT_EQ(budget_summen().Ist, 0);
     EXPECT_EQ(Budgetliste[3].Konto, QStringLiteral("8400 "));
+}
+
+// Two bookings of the largest amount the booking window takes sum beyond what the budget file
+// keeps: the comparison is refused in words, no actual amount changes, and the month's file
+// stored then is read back whole.
+TEST_F(Budgetplan, VergleichUeberDieGrenzeDerBudgetdateiAbgelehnt) {
+    for (const char* beleg : {"1", "2"})
+        ASSERT_TRUE(buchen(QLatin1String(beleg), QStringLiteral("31.03"), QStringLiteral("1800"),
+                           QStringLiteral("8400"), BETRAG_CENT_HOECHSTENS));
+    Budgetauswahl.Zeilen[5] = true;
+    Budgetliste[3].BetragIst = 22;
+    meldungen_.leeren();
+    EXPECT_FALSE(budget_vergleichen(3, 2024));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Summe des Kontos 8400 ist größer als 9.999.999.999.999,99 !\rDer Vergleich wird "
+                             "nicht durchgeführt."));
+    EXPECT_DOUBLE_EQ(Budgetliste[3].BetragIst, 22);
+    ASSERT_TRUE(budget_monat_speichern(3, 2024));
+    Budgetliste[3].BetragIst = 0;
+    meldungen_.leeren();
+    ASSERT_TRUE(budget_monat_laden(3, 2024));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_DOUBLE_EQ(Budgetliste[3].BetragIst, 22);
 }
 
 TEST_F(Budgetplan, VergleichMitGehaltenerKontodateiAendertKeinenIstwert) {

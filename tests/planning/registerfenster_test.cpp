@@ -343,7 +343,9 @@ std::optional<double> registerbetrag(const Liste& liste, const QString& name, Be
 TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
     int nr = 0;
     QString name;
-    const auto befehl = [&](QWidget& f, const char* knopf, std::function<std::optional<double>()> gespeichert) {
+    // Each window's list read back from the file as the window stores it, as at the next start.
+    const auto befehl = [&](QWidget& f, const char* knopf, std::function<std::optional<double>()> gespeichert,
+                            std::function<void()> neu_laden) {
         Zahlboxbefehl b;
         b.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
             name = QStringLiteral("N%1").arg(++nr, 3, 10, QLatin1Char('0'));
@@ -351,30 +353,47 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
         };
         b.ausfuehren = [&f, knopf](const Zahlbox&) { kind<QPushButton>(f, QLatin1String(knopf))->click(); };
         b.gespeichert = [gespeichert](const Zahlbox&) { return gespeichert(); };
+        zahlboxbefehl_neu_lesen(b, neu_laden);
         return b;
     };
     {
         planung::Form90 f;
         f.show();
-        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text4"))}, befehl(f, "Befehl2", [&] {
-            return registerbetrag(vertragsliste(Vertragsart::Versicherungen), name, &VertragSatz::Beitrag);
-        }));
+        const Vertragsart art = Vertragsart::Versicherungen;
+        zahlboxen_durchgehen(
+            &f, {centbox(QStringLiteral("Text4"))},
+            befehl(
+                f, "Befehl2", [&] { return registerbetrag(vertragsliste(art), name, &VertragSatz::Beitrag); },
+                [&] {
+                    EXPECT_TRUE(vertraege_speichern(art, vertraege_pfad(art)));
+                    vertraege_lesen(art, Versicherungen_Pfad, vertraege_basisname(art));
+                }));
         f.neu();
         meldungen_.antworten({ANTWORT_NEIN});
     }
     {
         planung::Form88 f;
         f.show();
-        zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
-            return registerbetrag(Zeitschriftenliste, name, &ZeitschriftSatz::Betrag);
-        }));
+        zahlboxen_durchgehen(
+            &f, {centbox(QStringLiteral("Text3"))},
+            befehl(
+                f, "befehl2", [&] { return registerbetrag(Zeitschriftenliste, name, &ZeitschriftSatz::Betrag); },
+                [] {
+                    EXPECT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
+                    zeitschriften_lesen(Zeitschriften_Pfad, Dateinamen.Zeitschriften);
+                }));
         meldungen_.antworten({ANTWORT_NEIN});
     }
     planung::Form89 f;
     f.show();
-    zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, befehl(f, "befehl2", [&] {
-        return registerbetrag(Freistellungsliste, name, &FreistellungSatz::Betrag);
-    }));
+    zahlboxen_durchgehen(
+        &f, {centbox(QStringLiteral("Text3"))},
+        befehl(
+            f, "befehl2", [&] { return registerbetrag(Freistellungsliste, name, &FreistellungSatz::Betrag); },
+            [] {
+                EXPECT_TRUE(freistellungen_speichern(freistellungen_pfad()));
+                freistellungen_lesen(Freistellungen_Pfad, Dateinamen.Freistellungen);
+            }));
     meldungen_.antworten({ANTWORT_NEIN});
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The table test of the number boxes of a window: every text of zahlfaelle() typed key by key
-// and pasted into each box, the window's command run on it, and checked: typed and pasted read
-// alike, as the box's rule says; a text the box does not take is said in words beside the box
-// in its window, stays as it was given and nothing is stored; a number the box takes is stored
-// as that number.
+// The table test of the number boxes of a window: every text of zahlfaelle() and the bounds of
+// each box's own rule typed key by key and pasted into the box, the window's command run on it,
+// and checked: typed and pasted read alike, as the box's rule says; a text the box does not take
+// is said in words beside the box in its window, stays as it was given and nothing is stored; a
+// number the box takes is stored as that number, and read back so where the program reads its
+// file anew.
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
@@ -65,7 +66,53 @@ struct Zahlboxbefehl {
     // The window of each case, where the command closes it when it takes the number (none: the
     // window the table was given).
     std::function<QWidget*()> fenster = {};
+    // What the program reads of the box anew, as at its next start, from the file the command
+    // stored into, with the program's own reader (none: nothing of the box there). Where it is
+    // given, each number the command stored must be read back so, equal: a file its own
+    // program wrote is never refused.
+    std::function<std::optional<double>(const Zahlbox&)> neu_gelesen = {};
+    // Whether each box is given the bounds of its rule as well: left out only where the
+    // command's work grows with the number (a print of as many copies as the box says).
+    bool grenzen = true;
 };
+
+// The cases at the bounds of the box's own rule (zahlfaelle_an_den_grenzen): its largest number
+// taken and stored, one unit of its last decimal beyond refused; the same at its smallest.
+inline std::vector<Zahlfall> zahlbox_grenzfaelle(const Zahlbox& b) {
+    return zahlfaelle_an_den_grenzen(b.stellen, b.grenze, b.vorzeichen, b.mindestens);
+}
+
+// Every case a box is given: the texts of zahlfaelle() and the box's own bounds.
+inline std::vector<Zahlfall> zahlbox_faelle(const Zahlbox& b) {
+    std::vector<Zahlfall> faelle = zahlfaelle();
+    const std::vector<Zahlfall> grenzen = zahlbox_grenzfaelle(b);
+    faelle.insert(faelle.end(), grenzen.begin(), grenzen.end());
+    return faelle;
+}
+
+// The largest number the box's own rule takes at `stellen` decimals, as a German number
+// ("9.999.999.999.999,99"), found by halving over the box's reader; none where it takes not even
+// 0. What a window's largest number is, whatever its rule says in words.
+inline std::optional<QString> zahlbox_groesste(const QLineEdit* box, int stellen) {
+    const auto* pruefung = dynamic_cast<const grundlage::Zahlpruefung*>(box->validator());
+    if (!pruefung) return std::nullopt;
+    const auto text = [stellen](long long einheiten) {
+        QString t = QString::number(einheiten).rightJustified(stellen + 1, QLatin1Char('0'));
+        if (stellen > 0) t.insert(t.size() - stellen, QLatin1Char('.'));
+        return zahlfalltext_deutsch(t, stellen);
+    };
+    const auto nimmt = [&](long long einheiten) {
+        return pruefung->lesen(text(einheiten)).art == Zahlbefund::Art::Zahl;
+    };
+    if (!nimmt(0)) return std::nullopt;
+    long long unten = 0;                         // taken
+    long long oben = 1000000000000000000LL + 1;  // above every rule's bound
+    while (oben - unten > 1) {
+        const long long mitte = unten + (oben - unten) / 2;
+        (nimmt(mitte) ? unten : oben) = mitte;
+    }
+    return text(unten);
+}
 
 // The command of a window whose boxes each store into a number held in memory (ziele, by box
 // name): before each case the window is shown and the number marked as not stored; after the
@@ -91,6 +138,17 @@ inline Zahlboxbefehl zahlboxbefehl_markiert(QWidget* fenster, std::map<QString, 
         return gelesen ? gelesen(box) : wert;
     };
     return b;
+}
+
+// The table reads back as at the next start where the command stores into a table in memory
+// that a file keeps: neu_laden stores the table as the window's store does (where the command
+// did not store it already) and reads its file anew into it with the program's own reader;
+// what gespeichert then finds there is what the program reads of the box.
+inline void zahlboxbefehl_neu_lesen(Zahlboxbefehl& befehl, std::function<void()> neu_laden) {
+    befehl.neu_gelesen = [gespeichert = befehl.gespeichert, neu_laden](const Zahlbox& box) {
+        neu_laden();
+        return gespeichert(box);
+    };
 }
 
 inline QLineEdit* zahlbox_finden(QWidget* fenster, const QString& name) {
@@ -142,6 +200,11 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
     if (!befehl.ausfuehren) return e;
     befehl.ausfuehren(b);
     e.gespeichert = befehl.gespeichert(b);
+    if (befehl.neu_gelesen && e.gespeichert) {
+        const std::optional<double> neu = befehl.neu_gelesen(b);
+        EXPECT_TRUE(neu.has_value()) << "read anew as at the next start";
+        if (neu) EXPECT_NEAR(*neu, *e.gespeichert, std::fabs(*e.gespeichert) * 1e-15);
+    }
     if (erwartet) {
         if (box) EXPECT_TRUE(zahlbox_worte(box).isEmpty()) << zahlbox_worte(box).toStdString();
         EXPECT_EQ(e.gespeichert.has_value(), befehl.speichert(*erwartet));
@@ -163,11 +226,11 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
     return e;
 }
 
-// Every case typed and pasted into every box, both ways compared.
+// Every case typed and pasted into every box, the box's own bounds with them, both ways compared.
 inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
     zahlboxen_ohne_zeichengrenze(fenster);
     for (const Zahlbox& b : boxen)
-        for (const Zahlfall& fall : zahlfaelle()) {
+        for (const Zahlfall& fall : befehl.grenzen ? zahlbox_faelle(b) : zahlfaelle()) {
             const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
             const Zahlboxergebnis eingefuegt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::eingefuegt, befehl);
             SCOPED_TRACE(testing::Message() << b.name.toStdString() << " \"" << fall.text << "\"");
