@@ -331,12 +331,15 @@ void Form131::felder_leeren(bool projekt) {
     fuellen_ = false;
 }
 
-void Form131::nach_speichern() {
+void Form131::nach_speichern(bool hinzugefuegt) {
     geaendert_ = false;
     neuanlage_ = true;
     felder_leeren(false);
     Text1[0]->setFocus();
-    if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
+    // After "Hinzufüg." the inputs stay empty for the next entry, none of the list chosen.
+    if (hinzugefuegt) {
+        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_listenplatz_);
+    } else if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
         List1->setCurrentRow(letzter_listenplatz_);
         zeile_gewaehlt(letzter_listenplatz_);
     }
@@ -344,12 +347,12 @@ void Form131::nach_speichern() {
 
 void Form131::hinzufuegen() {
     if (geaendert_ && !infosatz_speichern(true) && !Text1[0]->text().isEmpty()) return;
-    nach_speichern();
+    nach_speichern(true);
 }
 
 void Form131::aendern() {
     if (geaendert_ && !infosatz_speichern(false) && !Text1[0]->text().isEmpty()) return;
-    nach_speichern();
+    nach_speichern(false);
 }
 
 void Form131::infosatz_loeschen() {

@@ -44,7 +44,9 @@ private:
     void felder_leeren(bool projekt);
     void hinzufuegen();
     void aendern();
-    void nach_speichern();
+    // The inputs emptied for a new entry; hinzugefuegt: after "Hinzufüg.", no entry of the
+    // list chosen. Otherwise a long list shows its entry chosen last again.
+    void nach_speichern(bool hinzugefuegt);
 
     QList<QLineEdit*> Text1;
     QPlainTextEdit* Text2 = nullptr;

@@ -585,12 +585,15 @@ bool Form330::adresse_speichern(bool neu) {
     return true;
 }
 
-void Form330::nach_speichern() {
+void Form330::nach_speichern(bool hinzugefuegt) {
     geaendert_ = false;
     neuanlage_ = true;
     felder_leeren();
     Text1[0]->setFocus();
-    if (modell_->rowCount() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < modell_->rowCount())
+    // After "Hinzufüg." the inputs stay empty for the next address, none of the list chosen.
+    if (hinzugefuegt)
+        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_listenplatz_);
+    else if (modell_->rowCount() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < modell_->rowCount())
         listenklick(letzter_listenplatz_);
 }
 
@@ -599,7 +602,7 @@ void Form330::hinzufuegen() {
     const bool schluessel_fehlt = trimmen(Text1[0]->text()).isEmpty();
     // A refused date or a declined question keeps the fields for another try.
     if (!adresse_speichern(true) && !schluessel_fehlt) return;
-    nach_speichern();
+    nach_speichern(true);
 }
 
 void Form330::aendern() {
@@ -608,7 +611,7 @@ void Form330::aendern() {
     if (!gespeichert && !schluessel_fehlt) return;
     statuszeile_setzen(QStringLiteral("Änderung"), QStringLiteral("Ändern"));
     if (!gespeichert) {
-        nach_speichern();
+        nach_speichern(false);
         return;
     }
     // The address stays shown as it is stored now, marked in the list (read anew when its

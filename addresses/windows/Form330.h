@@ -70,7 +70,9 @@ private:
     void felder_leeren();
     void hinzufuegen();
     void aendern();
-    void nach_speichern();
+    // The inputs emptied for a new address; hinzugefuegt: after "Hinzufüg.", no entry of the
+    // list chosen. Otherwise a long list shows its entry chosen last again.
+    void nach_speichern(bool hinzugefuegt);
     void neuer_datensatz();
     void abbrechen();
     void rechte_anwenden();

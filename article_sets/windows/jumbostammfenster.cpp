@@ -407,16 +407,14 @@ void Jumbostammfenster::aendern() {
 }
 
 void Jumbostammfenster::nach_dem_speichern() {
-    // The inputs are emptied for the next entry; a long list goes back to where it was.
+    // The inputs stay empty for the next entry: no entry of the list is shown or chosen in
+    // them. A long list keeps the entry chosen last in sight.
     geaendert = false;
     neueingabe = true;
     felder_leeren();
     geaendert = false;
     text1_[0]->setFocus();
-    if (List1->count() > 20 && listenposition < List1->count()) {
-        List1->setCurrentRow(listenposition);
-        liste_gewaehlt();
-    }
+    grundlage::liste_fuer_naechsten_eintrag(List1, listenposition);
 }
 
 void Jumbostammfenster::blaettern(int richtung) {

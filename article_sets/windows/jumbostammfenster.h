@@ -111,7 +111,7 @@ private:
     // Marks the list entry of the shown row (none when the inputs show no stored row),
     // without the list click.
     void gezeigte_zeile_markieren();
-    // After "Hinzufüg." or "Ändern" stored the inputs.
+    // After "Hinzufüg." stored the inputs: they are emptied for the next entry.
     void nach_dem_speichern();
     void schnellsuche_geaendert(const QString& text);
     // The quick find's look-up of one text (grundlage::schnellsuche_ausfuehren).

@@ -237,9 +237,7 @@ void Form130::nach_dem_speichern() {
     eingaben_leeren(33);
     geaendert = false;
     text1_[0]->setFocus();
-    List1->setCurrentRow(-1);
-    if (List1->count() > 20 && listenposition >= 0 && listenposition < List1->count())
-        List1->scrollToItem(List1->item(listenposition));
+    grundlage::liste_fuer_naechsten_eintrag(List1, listenposition);
 }
 
 void Form130::gezeigten_eintrag_markieren() {

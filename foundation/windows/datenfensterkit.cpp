@@ -10,10 +10,13 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QModelIndex>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -241,6 +244,14 @@ std::optional<Zeilenergebnis> eintrag_speichern(Recordset& r, bool neu, const QS
         e.text = f.text;
         return e;
     }
+}
+
+void liste_fuer_naechsten_eintrag(QAbstractItemView* liste, int platz) {
+    liste->setCurrentIndex(QModelIndex());
+    liste->clearSelection();
+    const QAbstractItemModel* modell = liste->model();
+    if (modell && modell->rowCount() > 20 && platz >= 0 && platz < modell->rowCount())
+        liste->scrollTo(modell->index(platz, 0));
 }
 
 }  // namespace grundlage

@@ -11,6 +11,7 @@
 
 class Recordset;
 struct Zeilenergebnis;
+class QAbstractItemView;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -106,5 +107,10 @@ void zeile_ansteuern(Recordset& r, const std::function<void()>& bewegen);
 // (the last at the end), -1 the one before (the first at the start); from before the first or
 // after the last row an arrow goes to the first.
 void zeile_blaettern(Recordset& r, int richtung);
+
+// The list of a data window after "Hinzufüg." stored the inputs and emptied them for the next
+// entry: no entry of it is chosen, so none comes back into the inputs. A long list (more than
+// 20 entries) keeps the entry at platz, the one chosen last, in sight.
+void liste_fuer_naechsten_eintrag(QAbstractItemView* liste, int platz);
 
 }  // namespace grundlage

@@ -528,13 +528,17 @@ bool Form201::projekt_speichern(bool neu_) {
     return true;
 }
 
-void Form201::tail_nach_speichern() {
+void Form201::tail_nach_speichern(bool hinzugefuegt) {
     geaendert_ = false;
     neuanlage_ = true;
     felder_leeren();
     Text1[0]->setFocus();
     geaendert_ = false;
-    if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
+    if (hinzugefuegt) {
+        // The inputs stay empty for the next project: the project last chosen is not shown
+        // in them while they count as a new entry.
+        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_listenplatz_);
+    } else if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
         const bool neuanlage = neuanlage_;
         listenklick(letzter_listenplatz_);
         neuanlage_ = neuanlage;
@@ -544,12 +548,12 @@ void Form201::tail_nach_speichern() {
 void Form201::hinzufuegen() {
     liste_auffrischen_ = true;
     if (geaendert_ && !projekt_speichern(true)) return;
-    tail_nach_speichern();
+    tail_nach_speichern(true);
 }
 
 void Form201::aendern() {
     if (geaendert_ && !projekt_speichern(false)) return;
-    tail_nach_speichern();
+    tail_nach_speichern(false);
 }
 
 void Form201::neuer_eintrag() {

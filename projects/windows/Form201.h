@@ -89,7 +89,9 @@ private:
     void hinzufuegen();
     void aendern();
     void neuer_eintrag();
-    void tail_nach_speichern();
+    // The inputs emptied for a new project; hinzugefuegt: after "Hinzufüg.", no entry of the
+    // list chosen. Otherwise a long list shows its entry chosen last again.
+    void tail_nach_speichern(bool hinzugefuegt);
     void felder_leeren();
     void adresse_holen(bool kunde);
     bool zeile_aktuell() const;

@@ -3,6 +3,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
@@ -303,7 +304,11 @@ void Form133::hinzufuegen(bool neu_liste, int16_t modus) {
     neu_ = -1;
     felder_leeren();
     geaendert_ = 0;
-    if (List2->count() > 20 && letzter_arbeitsindex_ < List2->count()) {
+    if (neu_liste) {
+        // "Hinzufüg.": the inputs stay empty for the next piece of work, none of the list
+        // shown in them while they count as a new entry.
+        grundlage::liste_fuer_naechsten_eintrag(List2, letzter_arbeitsindex_);
+    } else if (List2->count() > 20 && letzter_arbeitsindex_ < List2->count()) {
         List2->setCurrentRow(letzter_arbeitsindex_);
         emit List2->itemClicked(List2->item(letzter_arbeitsindex_));
     }

@@ -323,7 +323,11 @@ void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     neu_ = -1;
     felder_leeren();
     geaendert_ = 0;
-    if (List1->count() > 20 && letzter_index_ < List1->count()) {
+    if (neu_liste) {
+        // "Hinzufüg.": the inputs stay empty for the next object, none of the list shown in
+        // them while they count as a new entry.
+        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_index_);
+    } else if (List1->count() > 20 && letzter_index_ < List1->count()) {
         List1->setCurrentRow(letzter_index_);
         liste_geklickt(List1->item(letzter_index_));
     }

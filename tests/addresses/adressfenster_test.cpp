@@ -30,6 +30,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -38,13 +39,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QPointF>
 #include <QPointer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QModelIndex>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -1291,9 +1295,97 @@ TEST_P(Infoauffrischung, AdressbuchUebergibtDieGespeicherteAdresseAusserEinerGet
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// "Hinzufüg." in the address book and in the info window stores the entry and empties every
+// box for the next one, over a short list and over a long one (more than 20 entries), whether
+// an entry of it was chosen before or the first one is shown: nothing of a stored entry comes
+// back into the boxes, no entry of the list is chosen, and the next entry typed into the
+// emptied boxes is stored as typed.
+class AdressfensterHinzufuegen : public Adressfenster {};
+
+TEST_P(AdressfensterHinzufuegen, HinzufuegenLeertDieEingabenFuerDenNaechstenEintrag) {
+    struct Fenster {
+        bool info;
+        const char* tabelle;
+        const char* schluesselspalte;
+        const char* zweitspalte;  // stored from Text1(2)
+    };
+    struct Fall {
+        int eintraege;     // stored before
+        const char* wahl;  // clicked in the list first; none: the first entry is shown
+    };
+    for (const Fenster& fenster :
+         {Fenster{false, "NEXARO", "schluessel", "nachname"}, Fenster{true, "Info_DB", "Adressat", "Art"}})
+        for (const Fall& fall :
+             {Fall{3, nullptr}, Fall{3, "K01"}, Fall{25, nullptr}, Fall{25, "K12"}, Fall{25, "K24"}}) {
+            SCOPED_TRACE(testing::Message()
+                         << fenster.tabelle << " " << fall.eintraege << " " << (fall.wahl ? fall.wahl : "-"));
+            ASSERT_TRUE(fenster.info ? infodatenbank_oeffnen(false, 0) : true);
+            Datenbank& db = fenster.info ? Infodatenbank : Adressdatenbank;
+            const QString tabelle = QString::fromLatin1(fenster.tabelle);
+            const QString spalte = QString::fromLatin1(fenster.schluesselspalte);
+            tabelle_leeren(db, tabelle);
+            for (int i = 0; i < fall.eintraege; ++i) {
+                const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+                if (fenster.info) {
+                    int16_t nachfrage = 0;
+                    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel,
+                                                      QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
+                                                      QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"),
+                                                      nachfrage, QString()));
+                } else {
+                    adresse(schluessel, QStringLiteral("Name %1").arg(i));
+                }
+            }
+            QWidget* f = fenster.info ? infofenster() : adressbuch();
+            ASSERT_NE(f, nullptr);
+            auto* liste = kind<QAbstractItemView>(f, QStringLiteral("List1"));
+            if (fall.wahl) {
+                const QModelIndexList treffer = liste->model()->match(
+                    liste->model()->index(0, 0), Qt::DisplayRole,
+                    (fenster.info ? QStringLiteral("    ") : QString()) + QString::fromLatin1(fall.wahl), 1,
+                    Qt::MatchExactly);
+                ASSERT_EQ(treffer.size(), 1);
+                liste->scrollTo(treffer.first());
+                const QPointF punkt = liste->visualRect(treffer.first()).center();
+                for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent maus(art, punkt, liste->viewport()->mapToGlobal(punkt), Qt::LeftButton,
+                                     art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(liste->viewport(), &maus);
+                }
+                ASSERT_EQ(feld(f, 0)->text(), QString::fromLatin1(fall.wahl));
+            }
+            ASSERT_FALSE(feld(f, 0)->text().isEmpty());
+            meldungen_.leeren();
+            klicken(f, QStringLiteral("Command3D4"));
+            for (const QString& schluessel : {QStringLiteral("NEU1"), QStringLiteral("NEU2")}) {
+                SCOPED_TRACE(schluessel.toStdString());
+                zeichen_tippen(feld(f, 0), schluessel);
+                zeichen_tippen(feld(f, 2), QStringLiteral("Eintrag ") + schluessel);
+                klicken(f, QStringLiteral("neu"));
+                EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+                EXPECT_EQ(gefuellte_eingaben(f, {QStringLiteral("Text3")}), QStringList());
+                EXPECT_FALSE(liste->currentIndex().isValid());
+                EXPECT_TRUE(liste->selectionModel()->selectedIndexes().isEmpty());
+                Recordset r = db.recordset(tabelle);
+                ASSERT_TRUE(r.finde_erste({{spalte, Vergleich::Gleich, schluessel}}));
+                EXPECT_EQ(trimmen(r.text(QString::fromLatin1(fenster.zweitspalte))),
+                          QStringLiteral("Eintrag ") + schluessel);
+                // The info window lists its entries indented under the lines of their kinds.
+                const QString eintrag = (fenster.info ? QStringLiteral("    ") : QString()) + schluessel;
+                EXPECT_EQ(liste->model()
+                              ->match(liste->model()->index(0, 0), Qt::DisplayRole, eintrag, -1, Qt::MatchExactly)
+                              .size(),
+                          1);
+            }
+            EXPECT_EQ(db.anzahl(Abfrage{tabelle, {}, {}}), fall.eintraege + 2);
+            delete f;
+        }
+}
+
 }  // namespace
 
 DATENBANK_MASCHINEN(Infoauffrischung);
+DATENBANK_MASCHINEN(AdressfensterHinzufuegen);
 
 // The net and gross sums of an info entry, typed and pasted with every text of the table:
 // "Hinzufüg." keeps the number each box read, or nothing with the words beside the box.

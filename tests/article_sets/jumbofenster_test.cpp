@@ -9,6 +9,7 @@
 #include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
+#include "article_sets/windows/jumbostammfenster.h"
 #include "articles/windows/Form130.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
@@ -1113,3 +1114,75 @@ TEST_P(JumboFensterTest, ZeitenfensterSpeichertDieGeleseneZahl) {
     f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
     EXPECT_EQ(zeitfeld(QStringLiteral("MONTAGE"), QStringLiteral("f_lohn")), QStringLiteral("1.5"));
 }
+
+namespace {
+
+class JumboHinzufuegen : public JumboFensterTest {};
+DATENBANK_MASCHINEN(JumboHinzufuegen);
+
+// "Hinzufüg." in the set window and in the labour-times window stores the entry and empties
+// every box for the next one, over a short list and over a long one (more than 20 keys),
+// whether an entry of it was chosen before or none: nothing of a stored
+// entry comes back into the boxes, no entry of the list is chosen, the chosen one stays in
+// sight, and the next entry typed into the emptied boxes is stored as typed.
+TEST_P(JumboHinzufuegen, HinzufuegenLeertDieEingabenFuerDenNaechstenEintrag) {
+    struct Fall {
+        int eintraege;     // stored before
+        const char* wahl;  // clicked in the list first; none: none
+    };
+    for (const bool zeiten : {false, true})
+        for (const Fall& fall :
+             {Fall{3, nullptr}, Fall{3, "K01"}, Fall{25, nullptr}, Fall{25, "K12"}, Fall{25, "K24"}}) {
+            SCOPED_TRACE(testing::Message()
+                         << (zeiten ? "Zeiten " : "Jumbo ") << fall.eintraege << " " << (fall.wahl ? fall.wahl : "-"));
+            Datenbank& db = zeiten ? Zeitendatenbank : Jumbodatenbank;
+            const QString tabelle = zeiten ? QStringLiteral("ZEITEN") : QStringLiteral("JUMBO_TEXTE");
+            tabelle_leeren(db, tabelle);
+            for (int i = 0; i < fall.eintraege; ++i) {
+                const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+                if (zeiten)
+                    zeit(schluessel, QStringLiteral("%1").arg(i + 10), QStringLiteral("1.5"),
+                         QStringLiteral("Text %1").arg(i));
+                else
+                    satz(schluessel, QStringLiteral("Text %1").arg(i));
+            }
+            const std::unique_ptr<Jumbostammfenster> f(zeiten ? static_cast<Jumbostammfenster*>(new Form140)
+                                                              : new Form139);
+            f->resize(900, 600);
+            f->show();
+            QApplication::processEvents();
+            if (fall.wahl) {
+                jumbofenster_waehlen(f->List1, QString::fromLatin1(fall.wahl));
+                ASSERT_EQ(f->text1(0)->text(), QString::fromLatin1(fall.wahl));
+            }
+            // "Neu" of the set window; the labour-times window has none, its "Hinzufüg." with
+            // nothing typed empties the boxes.
+            QPushButton* neu = f->findChild<QPushButton*>(QStringLiteral("Command3D4"));
+            (neu ? neu : f->findChild<QPushButton*>(QStringLiteral("neu")))->click();
+            meldungen_.leeren();
+            for (const QString& schluessel : {QStringLiteral("NEU1"), QStringLiteral("NEU2")}) {
+                SCOPED_TRACE(schluessel.toStdString());
+                jumbofenster_tippen(f->text1(0), schluessel);
+                jumbofenster_tippen(f->text1(1), QStringLiteral("Eintrag ") + schluessel);
+                f->findChild<QPushButton*>(QStringLiteral("neu"))->click();
+                EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+                EXPECT_EQ(gefuellte_eingaben(f.get(), {QStringLiteral("Text3")}), QStringList());
+                EXPECT_FALSE(f->SSCheck1->isChecked());
+                EXPECT_TRUE(f->neueingabe);
+                EXPECT_EQ(f->List1->currentItem(), nullptr);
+                EXPECT_TRUE(f->List1->selectedItems().isEmpty());
+                if (fall.wahl) {
+                    const auto eintrag = f->List1->findItems(QString::fromLatin1(fall.wahl), Qt::MatchExactly);
+                    ASSERT_EQ(eintrag.size(), 1);
+                    EXPECT_TRUE(f->List1->viewport()->rect().intersects(f->List1->visualItemRect(eintrag.first())));
+                }
+                Recordset r = db.recordset(tabelle);
+                ASSERT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
+                EXPECT_EQ(trimmen(r.text(QStringLiteral("Bezeichnung1"))), QStringLiteral("Eintrag ") + schluessel);
+                EXPECT_EQ(f->List1->findItems(schluessel, Qt::MatchExactly).size(), 1);
+            }
+            EXPECT_EQ(db.anzahl(Abfrage{tabelle, {}, {}}), fall.eintraege + 2);
+        }
+}
+
+}  // namespace

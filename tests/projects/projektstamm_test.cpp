@@ -473,6 +473,49 @@ TEST_F(Projektstammfenster, AblageUebergibtDasGespeicherteProjektAusserEinemGeti
     EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
 }
 
+// "Hinzufüg." stores the project and empties every box for the next one, over a short list and
+// over a long one (more than 20 projects), whether a project was chosen before or none: the
+// project chosen last does not come back into the boxes, no entry of the list is chosen, and
+// the next project typed into the emptied boxes is stored as typed.
+TEST_F(Projektstammfenster, HinzufuegenLeertDieEingabenFuerDasNaechsteProjekt) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    struct Fall {
+        int projekte;      // stored before
+        const char* wahl;  // clicked in the list first; none: nothing chosen
+    };
+    for (const Fall& fall : {Fall{3, nullptr}, Fall{3, "K01"}, Fall{25, nullptr}, Fall{25, "K12"}, Fall{25, "K24"}}) {
+        SCOPED_TRACE(testing::Message() << fall.projekte << " " << (fall.wahl ? fall.wahl : "-"));
+        fenster_.reset();
+        tabelle_leeren(Projektdatenbank, QStringLiteral("PROJEKT"));
+        for (int i = 0; i < fall.projekte; ++i)
+            projekttest_projekt(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("Text %1").arg(i));
+        Form201& f = oeffnen();
+        f.resize(900, 600);
+        QApplication::processEvents();
+        if (fall.wahl) {
+            const QString wahl = QString::fromLatin1(fall.wahl);
+            klicken(wahl + QStringLiteral("-Text ") + QString::number(wahl.mid(1).toInt()));
+            ASSERT_EQ(feld(0)->text(), wahl);
+        }
+        knopf("Command3D4")->click();
+        for (const QString& nummer : {QStringLiteral("NEU1"), QStringLiteral("NEU2")}) {
+            SCOPED_TRACE(nummer.toStdString());
+            zeichen_tippen(feld(0), nummer);
+            zeichen_tippen(feld(1), QStringLiteral("Projekt ") + nummer);
+            knopf("neu")->click();
+            EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(gefuellte_eingaben(&f, {QStringLiteral("Text3")}), QStringList());
+            EXPECT_EQ(liste()->currentItem(), nullptr);
+            EXPECT_TRUE(liste()->selectedItems().isEmpty());
+            EXPECT_EQ(projekttest_feld(nummer, QStringLiteral("kurztext")).trimmed(),
+                      QStringLiteral("Projekt ") + nummer);
+            EXPECT_EQ(liste()->findItems(nummer + QStringLiteral("-Projekt ") + nummer, Qt::MatchExactly).size(), 1);
+        }
+        EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), fall.projekte + 2);
+    }
+}
+
 }  // namespace
 
 // "Ablage" hands over the number each amount box read, with every decimal it kept; a box that

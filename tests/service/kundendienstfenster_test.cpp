@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -47,6 +48,7 @@
 #include <QTimer>
 
 #include <map>
+#include <memory>
 
 using namespace kundendienst;
 using namespace kundendienstprogramm;
@@ -818,4 +820,73 @@ TEST_P(KundendienstfensterTest, MengeUndKostenLesenGetipptWieEingefuegt) {
                           {QStringLiteral("Text1(7)"), r.stellen, r.grenze, r.vorzeichen},
                           {QStringLiteral("Text1(11)"), r.stellen, r.grenze, r.vorzeichen}},
                          b);
+}
+
+// "Hinzufüg." in the object window and in the maintenance-work window stores the entry and
+// empties every box for the next one, over a short list and over a long one (more than 20
+// entries), whether an entry of it was chosen before or none: the entry chosen last does not
+// come back into the boxes, no entry of the list is chosen, and the next entry typed into the
+// emptied boxes is stored as typed.
+TEST_P(KundendienstfensterTest, HinzufuegenLeertDieEingabenFuerDenNaechstenEintrag) {
+    struct Fall {
+        int eintraege;     // objects, or pieces of work of the object OBJ
+        const char* wahl;  // the entry clicked in the list first, by its short text; none: none
+    };
+    // The rows of the table whose short text is the one given, blanks at its end aside.
+    const auto gespeichert = [](const QString& tabelle, const QString& kurztext) {
+        int n = 0;
+        Recordset r = Kundendienstdatenbank.recordset(tabelle);
+        for (; !r.eof(); r.naechster()) n += r.text(QStringLiteral("kurztext")).trimmed() == kurztext ? 1 : 0;
+        return n;
+    };
+    for (const bool arbeiten : {false, true})
+        for (const Fall& fall :
+             {Fall{3, nullptr}, Fall{3, "Arbeit 2"}, Fall{25, nullptr}, Fall{25, "Arbeit 12"}, Fall{25, "Arbeit 24"}}) {
+            SCOPED_TRACE(testing::Message() << (arbeiten ? "Form133 " : "Form93 ") << fall.eintraege << " "
+                                            << (fall.wahl ? fall.wahl : "-"));
+            ASSERT_TRUE(kundendienstdatenbank_bereitstellen());
+            for (const char* tabelle : {"KD", "WARTUNG_ANLAGEN"})
+                tabelle_leeren(Kundendienstdatenbank, QString::fromLatin1(tabelle));
+            if (arbeiten)
+                objekt_anlegen(QStringLiteral("OBJ"), QStringLiteral("Objekt"), fall.eintraege);
+            else
+                for (int i = 0; i < fall.eintraege; ++i)
+                    objekt_anlegen(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
+                                   QStringLiteral("Arbeit %1").arg(i + 1));
+            const QString tabelle = arbeiten ? QStringLiteral("WARTUNG_ANLAGEN") : QStringLiteral("KD");
+            const std::unique_ptr<QDialog> f(arbeiten ? static_cast<QDialog*>(new Form133) : new Form93);
+            f->resize(900, 600);
+            f->show();
+            QApplication::processEvents();
+            auto* liste = kind<QListWidget>(*f, arbeiten ? "List2" : "List1");
+            if (arbeiten) {
+                eintrag_klicken(kind<QListWidget>(*f, "List1"), 0);
+                ASSERT_EQ(liste->count(), fall.eintraege);
+            }
+            if (fall.wahl) {
+                int zeile = -1;
+                for (int i = 0; i < liste->count(); ++i)
+                    if ((liste->item(i)->text() + QLatin1Char(' '))
+                            .contains(QString::fromLatin1(fall.wahl) + QLatin1Char(' ')))
+                        zeile = i;
+                ASSERT_GE(zeile, 0);
+                eintrag_klicken(liste, zeile);
+                ASSERT_EQ(text1(*f, 1)->text(), QString::fromLatin1(fall.wahl));
+            }
+            meldungen_.leeren();
+            klicken(*f, "befehl5");
+            for (const QString& neu : {QStringLiteral("NEU1"), QStringLiteral("NEU2")}) {
+                SCOPED_TRACE(neu.toStdString());
+                zeichen_tippen(text1(*f, 0), arbeiten ? QStringLiteral("OBJ") : neu);
+                zeichen_tippen(text1(*f, 1), QStringLiteral("Eintrag ") + neu);
+                klicken(*f, arbeiten ? "Befehl2" : "befehl2");
+                EXPECT_EQ(texte(), QStringList());
+                EXPECT_EQ(gefuellte_eingaben(f.get()), QStringList());
+                EXPECT_EQ(liste->currentItem(), nullptr);
+                EXPECT_TRUE(liste->selectedItems().isEmpty());
+                EXPECT_EQ(gespeichert(tabelle, QStringLiteral("Eintrag ") + neu), 1);
+                EXPECT_EQ(liste->findItems(QStringLiteral("Eintrag ") + neu, Qt::MatchContains).size(), 1);
+            }
+            EXPECT_EQ(zeilen(tabelle), fall.eintraege + 2);
+        }
 }

@@ -622,3 +622,11 @@ bool serververbindung_vom_client_getrennt(const QString& name) {
     // The driver counts a connection open while its client has it for sound.
     return QSqlDatabase::contains(name) && !QSqlDatabase::database(name, false).isOpen();
 }
+
+void tabelle_leeren(Datenbank& db, const QString& tabelle) {
+    Recordset alle = db.recordset(tabelle);
+    while (!alle.eof()) {
+        alle.loeschen();
+        alle.naechster();
+    }
+}

@@ -34,6 +34,9 @@ protected:
     bool auf_server() const { return GetParam() == Testmaschine::PostgreSQL; }
 };
 
+// Deletes every row of the table, through the database layer.
+void tabelle_leeren(Datenbank& db, const QString& tabelle);
+
 // Starts a second program that commits two text fields of one row together, both set to
 // the same number (1, 2, 3, ...: the count of its commits), one transaction a time, until its
 // input is closed: the database at pfad (on the engine this test set), the table, its two fields

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
 #include <QProcess>
@@ -283,6 +284,15 @@ void zeichen_tippen(QWidget* feld, const QString& text) {
         QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(feld, &druck);
     }
+}
+
+QStringList gefuellte_eingaben(const QWidget* fenster, const QStringList& ausser) {
+    QStringList gefuellt;
+    for (const QLineEdit* e : fenster->findChildren<QLineEdit*>())
+        if (!e->text().isEmpty() && !ausser.contains(e->objectName())) gefuellt << e->objectName();
+    for (const QPlainTextEdit* e : fenster->findChildren<QPlainTextEdit*>())
+        if (!e->toPlainText().isEmpty() && !ausser.contains(e->objectName())) gefuellt << e->objectName();
+    return gefuellt;
 }
 
 QLabel* laengenhinweis_pruefen(QWidget* fenster, QWidget* box, int grenze) {

@@ -211,6 +211,9 @@ private:
 
 // Types text into a widget key by key, as the user does (each character one key press).
 void zeichen_tippen(QWidget* feld, const QString& text);
+// The object names of the inputs of fenster (line boxes and text areas) that hold text, but
+// for those named in ausser.
+QStringList gefuellte_eingaben(const QWidget* fenster, const QStringList& ausser = {});
 
 // Makes a FIFO at pfad (a failure of the test when it cannot).
 void fifo_anlegen(const QString& pfad);
