@@ -442,7 +442,11 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
 // boxes read, or nothing with the words beside the box ("2,5" and "12a" are refused, never cut
 // to 2 or 12).
 TEST_F(FensterTest, kassenbuch_liest_tag_und_monat_getippt_wie_eingefuegt) {
-    for (const auto& b : {std::tuple{"K1", "03.04", 40.0}, std::tuple{"K2", "05.03", 100.0}})
+    // A booking on each day a case names: the 3rd, the first and the last of May, and March,
+    // January and December on the 5th.
+    for (const auto& b :
+         {std::tuple{"K1", "03.05", 40.0}, std::tuple{"K2", "05.03", 100.0}, std::tuple{"K3", "01.05", 10.0},
+          std::tuple{"K4", "31.05", 20.0}, std::tuple{"K5", "05.01", 30.0}, std::tuple{"K6", "05.12", 50.0}})
         ASSERT_TRUE(buchen(QLatin1String(std::get<0>(b)), QLatin1String(std::get<1>(b)), QStringLiteral("1000"),
                            QStringLiteral("8400"), std::get<2>(b), QLatin1String(std::get<0>(b))));
     KASSEY = 1;
@@ -450,10 +454,10 @@ TEST_F(FensterTest, kassenbuch_liest_tag_und_monat_getippt_wie_eingefuegt) {
     buchen::Form85* f = oeffnen<buchen::Form85>();
     auto* summe = feld<QLabel>(f, "Label4");
     Zahlboxbefehl b;
-    // The other box names the day or month of a booking: day 3 of April, March on the 5th.
+    // The other box names the day or month of a booking: a day of May, a month on the 5th.
     b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
         const bool tag = box.name == QLatin1String("Text1");
-        zahl_tippen(feld<QLineEdit>(f, tag ? "Text2" : "Text1"), tag ? QStringLiteral("04") : QStringLiteral("05"));
+        zahl_tippen(feld<QLineEdit>(f, tag ? "Text2" : "Text1"), QStringLiteral("05"));
         summe->setText(QStringLiteral("-777"));
     };
     b.ausfuehren = [&](const Zahlbox&) { klicken(f, "Command3D2"); };

@@ -440,6 +440,8 @@ TEST_F(Einstellungsdialog, ZahlenLesenGetipptWieEingefuegt) {
         if (Kalk_KommaStellen == -77) return std::nullopt;
         return Kalk_KommaStellen;
     };
+    // No decimals asked keeps the two of the default.
+    stellen.gespeichert_als = [](double wert) { return wert == 0 ? 2 : wert; };
     zahlboxen_durchgehen(&f, {ganzzahlbox(QStringLiteral("Text17"), 0, 4)}, stellen);
     f.show();
     zahlboxen_pruefen(f, {QStringLiteral("Text18"), QStringLiteral("Text19")}, 0, std::numeric_limits<int32_t>::max(),

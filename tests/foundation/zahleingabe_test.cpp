@@ -1,10 +1,13 @@
 #include "foundation/zahleingabe.h"
+#include "zahlfaelle.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -138,4 +141,44 @@ TEST(Zahleingabe, BetragAufDenCent) {
               QStringLiteral("Der Betrag ist eine Zahl von 0 bis 9.999.999.999.999,99 ..."));
     EXPECT_DOUBLE_EQ(zahltext_lesen(QStringLiteral("9.999.999.999.999,99"), cent).wert, 9999999999999.99);
     EXPECT_FALSE(zahltext_lesen(QStringLiteral("10.000.000.000.000,00"), cent).genommen());
+}
+
+// The bounds of a rule as the table of the number boxes makes them: the largest number written
+// as a German number, the rule takes it as that number; one unit of its last decimal beyond, the
+// rule refuses it in its words; likewise at the smallest where the rule takes a sign or has one.
+TEST(Zahleingabe, GrenzfaelleEinerRegelGenommenUndDarueberAbgewiesen) {
+    const struct {
+        Zahlregel regel;
+        std::vector<const char*> texte;
+    } regeln[] = {
+        {betragsregel(2, BETRAG_CENT_HOECHSTENS, true),
+         {"10.000.000.000.000,00", "9.999.999.999.999,99", "-10.000.000.000.000,00", "-9.999.999.999.999,99"}},
+        {betragsregel(2, 999999999.99, false), {"1.000.000.000,00", "999.999.999,99"}},
+        {betragsregel(2, 999999999.9999, false), {"1.000.000.000,00", "999.999.999,99"}},
+        {mengenregel(4), {"10.000.000,0000", "9.999.999,9999", "-10.000.000,0000", "-9.999.999,9999"}},
+        {ganzzahlregel(QStringLiteral("Der Tag"), 1, 31), {"32", "31", "0", "1"}},
+        {ganzzahlregel(QStringLiteral("Die Zahl"), 0, 32767), {"32768", "32767", "-1", "0"}},
+        // Beyond a number of 16 digits the unit is the last decimal a double tells apart.
+        {betragsregel(15, 1e15, true),
+         {"1.000.000.000.000.000,1", "1.000.000.000.000.000,000000000000000", "-1.000.000.000.000.000,1",
+          "-1.000.000.000.000.000,000000000000000"}},
+    };
+    for (const auto& r : regeln) {
+        const std::vector<Zahlfall> faelle =
+            zahlfaelle_an_den_grenzen(r.regel.stellen, r.regel.grenze, r.regel.vorzeichen, r.regel.mindestens);
+        ASSERT_EQ(faelle.size(), r.texte.size());
+        for (size_t i = 0; i < faelle.size(); ++i) {
+            const Zahlfall& fall = faelle[i];
+            SCOPED_TRACE(fall.text);
+            EXPECT_STREQ(fall.text, r.texte[i]);
+            const Zahlbefund b = zahltext_lesen(QString::fromUtf8(fall.text), r.regel);
+            const std::optional<double> erwartet =
+                zahlfall_erwartet(fall, r.regel.stellen, r.regel.grenze, r.regel.vorzeichen, r.regel.mindestens);
+            // The first of each pair refused, the second taken, as the rule reads it.
+            EXPECT_EQ(erwartet.has_value(), i % 2 == 1);
+            EXPECT_EQ(b.art == Zahlbefund::Art::Zahl, erwartet.has_value()) << b.grund.toStdString();
+            if (erwartet) EXPECT_EQ(b.wert, *erwartet);
+            if (!erwartet) EXPECT_FALSE(b.grund.isEmpty());
+        }
+    }
 }

@@ -484,7 +484,7 @@ TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
         };
         zahlboxen_durchgehen(
             &f,
-            {centbox(QStringLiteral("Text3")), ganzzahlbox(QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX),
+            {centbox(QStringLiteral("Text3")), Zahlbox{QStringLiteral("Text4"), 0, AFA_LAUFZEIT_MAX, false},
              freie_zahlbox(QStringLiteral("Text5")), centbox(QStringLiteral("Text6"))},
             b);
         meldungen_.antworten({ANTWORT_NEIN});

@@ -1,9 +1,10 @@
 #pragma once
-// The table test of the number boxes of a window: every text of zahlfaelle() typed key by key
-// and pasted into each box, the window's command run on it, and checked: typed and pasted read
-// alike, as the box's rule says; a text the box does not take is said in words beside the box
-// in its window, stays as it was given and nothing is stored; a number the box takes is stored
-// as that number.
+// The table test of the number boxes of a window: every text of zahlfaelle() and the bounds of
+// each box's own rule typed key by key and pasted into the box, the window's command run on it,
+// and checked: typed and pasted read alike, as the box's rule says; a text the box does not take
+// is said in words beside the box in its window, stays as it was given and nothing is stored; a
+// number the box takes is stored as that number, and read back so where the program reads its
+// file anew.
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
@@ -65,7 +66,26 @@ struct Zahlboxbefehl {
     // The window of each case, where the command closes it when it takes the number (none: the
     // window the table was given).
     std::function<QWidget*()> fenster = {};
+    // What the program reads of the box anew, as at its next start, from the file the command
+    // stored into, with the program's own reader (none: nothing of the box there). Where it is
+    // given, it must say what gespeichert says, case by case: a number stored is read back
+    // equal, and a file its own program wrote is never refused.
+    std::function<std::optional<double>(const Zahlbox&)> neu_gelesen = {};
 };
+
+// The cases at the bounds of the box's own rule (zahlfaelle_an_den_grenzen): its largest number
+// taken and stored, one unit of its last decimal beyond refused; the same at its smallest.
+inline std::vector<Zahlfall> zahlbox_grenzfaelle(const Zahlbox& b) {
+    return zahlfaelle_an_den_grenzen(b.stellen, b.grenze, b.vorzeichen, b.mindestens);
+}
+
+// Every case a box is given: the texts of zahlfaelle() and the box's own bounds.
+inline std::vector<Zahlfall> zahlbox_faelle(const Zahlbox& b) {
+    std::vector<Zahlfall> faelle = zahlfaelle();
+    const std::vector<Zahlfall> grenzen = zahlbox_grenzfaelle(b);
+    faelle.insert(faelle.end(), grenzen.begin(), grenzen.end());
+    return faelle;
+}
 
 // The command of a window whose boxes each store into a number held in memory (ziele, by box
 // name): before each case the window is shown and the number marked as not stored; after the
@@ -142,6 +162,11 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
     if (!befehl.ausfuehren) return e;
     befehl.ausfuehren(b);
     e.gespeichert = befehl.gespeichert(b);
+    if (befehl.neu_gelesen) {
+        const std::optional<double> neu = befehl.neu_gelesen(b);
+        EXPECT_EQ(neu.has_value(), e.gespeichert.has_value()) << "read anew as at the next start";
+        if (neu && e.gespeichert) EXPECT_NEAR(*neu, *e.gespeichert, std::fabs(*e.gespeichert) * 1e-15);
+    }
     if (erwartet) {
         if (box) EXPECT_TRUE(zahlbox_worte(box).isEmpty()) << zahlbox_worte(box).toStdString();
         EXPECT_EQ(e.gespeichert.has_value(), befehl.speichert(*erwartet));
@@ -163,11 +188,11 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
     return e;
 }
 
-// Every case typed and pasted into every box, both ways compared.
+// Every case typed and pasted into every box, the box's own bounds with them, both ways compared.
 inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
     zahlboxen_ohne_zeichengrenze(fenster);
     for (const Zahlbox& b : boxen)
-        for (const Zahlfall& fall : zahlfaelle()) {
+        for (const Zahlfall& fall : zahlbox_faelle(b)) {
             const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
             const Zahlboxergebnis eingefuegt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::eingefuegt, befehl);
             SCOPED_TRACE(testing::Message() << b.name.toStdString() << " \"" << fall.text << "\"");

@@ -13,8 +13,11 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 struct Zahlfall {
@@ -65,6 +68,114 @@ inline std::optional<double> zahlfall_erwartet(const Zahlfall& fall, int stellen
         *fall.wert < mindestens)
         return std::nullopt;
     return fall.wert;
+}
+
+// A text a case was made from, kept as long as the program runs (a case names its text).
+inline const char* zahlfalltext_behalten(const QString& text) {
+    static std::set<std::string> texte;
+    return texte.insert(text.toStdString()).first->c_str();
+}
+
+// One unit of the last digit added to a plain decimal text without a sign ("123.49" is
+// "123.50", "99" is "100").
+inline QString zahlfalltext_plus_eins(QString t) {
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        if (t[i] == QLatin1Char('.')) continue;
+        if (t[i] != QLatin1Char('9')) {
+            t[i] = QChar(t[i].unicode() + 1);
+            return t;
+        }
+        t[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + t;
+}
+
+// One unit of the last digit taken from a plain decimal text above zero without a sign ("100"
+// is "99", "1.00" is "0.99").
+inline QString zahlfalltext_minus_eins(QString t) {
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        if (t[i] == QLatin1Char('.')) continue;
+        if (t[i] != QLatin1Char('0')) {
+            t[i] = QChar(t[i].unicode() - 1);
+            break;
+        }
+        t[i] = QLatin1Char('9');
+    }
+    while (t.size() > 1 && t[0] == QLatin1Char('0') && t[1].isDigit()) t.remove(0, 1);
+    return t;
+}
+
+// A plain decimal text ("-1234567.5") as a German number: thousands grouped by dots and a
+// decimal comma ("-1.234.567,5", "1.000,0" where it has no decimals); a whole number where a box
+// takes no decimals as its digits ("32767"), since dots without a comma group no number.
+inline QString zahlfalltext_deutsch(const QString& schlicht, int stellen) {
+    if (stellen == 0) return schlicht;
+    const bool minus = schlicht.startsWith(QLatin1Char('-'));
+    const QString ohne = minus ? schlicht.mid(1) : schlicht;
+    const qsizetype punkt = ohne.indexOf(QLatin1Char('.'));
+    QString ganz = punkt < 0 ? ohne : ohne.left(punkt);
+    const QString nachkomma = punkt < 0 ? QStringLiteral("0") : ohne.mid(punkt + 1);
+    for (qsizetype i = ganz.size() - 3; i > 0; i -= 3) ganz.insert(i, QLatin1Char('.'));
+    return (minus ? QStringLiteral("-") : QString()) + ganz + QLatin1Char(',') + nachkomma;
+}
+
+// The amount a case's text is, its decimals and the case made of it (a negative one with its sign).
+inline Zahlfall zahlfall_aus(const QString& betrag, bool minus, int stellen) {
+    const QString schlicht = (minus ? QStringLiteral("-") : QString()) + betrag;
+    const qsizetype punkt = betrag.indexOf(QLatin1Char('.'));
+    const int nachkomma = punkt < 0 ? 0 : int(betrag.size() - punkt - 1);
+    return {zahlfalltext_behalten(zahlfalltext_deutsch(schlicht, stellen)), schlicht.toDouble(), nachkomma};
+}
+
+// The amount in a plain text of `stellen` decimals, rounded down (aufwaerts: up) to that many
+// decimals where it has more.
+inline QString zahlfalltext_auf_stellen(double betrag, int stellen, bool aufwaerts) {
+    QString t = QString::number(betrag, 'f', stellen);
+    if (!aufwaerts && t.toDouble() > betrag) t = zahlfalltext_minus_eins(t);
+    if (aufwaerts && t.toDouble() < betrag) t = zahlfalltext_plus_eins(t);
+    return t;
+}
+
+// The amount one unit of its last decimal beyond the plain text (away from zero), the unit
+// made coarser where a double would not tell the two apart ("1000000000000000.000" is
+// "1000000000000001").
+inline QString zahlfalltext_darueber(QString t) {
+    for (;;) {
+        const QString darueber = zahlfalltext_plus_eins(t);
+        if (darueber.toDouble() != t.toDouble() || !t.contains(QLatin1Char('.'))) return darueber;
+        t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+}
+
+// The cases at the bounds of a rule of at most `stellen` decimals, at most `grenze` in amount,
+// with or without a sign and nothing below `mindestens`: one unit of its last decimal beyond the
+// largest number it takes (one cent, or one) and that largest number; where it takes a sign or
+// has a least number, one unit below the smallest it takes and that smallest. Each is written as
+// a German number ("9.999.999.999.999,99"), with its number: zahlfall_erwartet says the first of
+// each pair refused and the second taken, so that a box is left holding a number it takes.
+inline std::vector<Zahlfall> zahlfaelle_an_den_grenzen(int stellen, double grenze, bool vorzeichen,
+                                                       double mindestens = -HUGE_VAL) {
+    std::vector<Zahlfall> faelle;
+    const auto paar = [&](const QString& betrag, bool minus) {
+        faelle.push_back(zahlfall_aus(zahlfalltext_darueber(betrag), minus, stellen));
+        faelle.push_back(zahlfall_aus(betrag, minus, stellen));
+    };
+    paar(zahlfalltext_auf_stellen(grenze, stellen, false), false);
+    if (std::isfinite(mindestens) && mindestens >= 0) {
+        // The least number taken and one unit below it (below zero: a sign the box refuses).
+        const QString kleinste = zahlfalltext_auf_stellen(mindestens, stellen, true);
+        const QString einheit = zahlfalltext_plus_eins(QString::number(0.0, 'f', stellen));
+        if (kleinste.toDouble() > 0)
+            faelle.push_back(zahlfall_aus(zahlfalltext_minus_eins(kleinste), false, stellen));
+        else
+            faelle.push_back(zahlfall_aus(einheit, true, stellen));
+        faelle.push_back(zahlfall_aus(kleinste, false, stellen));
+    } else if (vorzeichen) {
+        const double betrag = std::isfinite(mindestens) ? std::min(grenze, -mindestens) : grenze;
+        paar(zahlfalltext_auf_stellen(betrag, stellen, false), true);
+    }
+    return faelle;
 }
 
 inline void zahlfall_taste(QWidget* ziel, int code, Qt::KeyboardModifiers umschalt, const QString& text = {}) {
