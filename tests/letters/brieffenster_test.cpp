@@ -3,6 +3,7 @@
 // forgets the former file, the letter-head dialog, the layout editor storing what it
 // edits, and the road of one letter through the real windows from an empty folder.
 #include "brieftest.h"
+#include "naechster_start.h"
 #include "zahlboxtabelle.h"
 #include "eintragsprobe.h"
 
@@ -832,27 +833,15 @@ TEST_F(BrieffensterTest, PositionenLesenGetipptWieEingefuegt) {
                                            {QStringLiteral("Text5"), &DruckLayout.RE_AN_OBEN},
                                            {QStringLiteral("Text8"), &Brieflayout.WO_TEX_LINKS},
                                            {QStringLiteral("Text26"), &Brieflayout.WO_BET_LINKS}};
-    constexpr double MARKE = -777;
-    Zahlboxbefehl b;
-    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
-        f.show();
-        *ziele.at(box.name) = MARKE;
-    };
-    b.ausfuehren = [&](const Zahlbox&) { f.Command3D1->click(); };
-    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
-        double& ziel = *ziele.at(box.name);
-        if (ziel == MARKE) {
-            EXPECT_TRUE(f.isVisible());
-            return std::nullopt;
-        }
-        // The next start reads the letter's layout; the editor opened then reads the document
-        // layout and shows both.
-        ziel = MARKE;
-        brieflayout_lesen();
-        Form478 wieder(blatt_, schriftwahl);
-        EXPECT_EQ(grundlage::zahlbox_lesen(wieder.findChild<QLineEdit*>(box.name)).wert, ziel);
-        return ziel;
-    };
+    // The next start reads the letter's layout; the editor opened then reads the document layout
+    // and shows both.
+    const Zahlboxbefehl b = zahlboxbefehl_aus_datei(
+        &f, ziele, [&] { f.Command3D1->click(); },
+        [&](const Zahlbox& box) {
+            brieflayout_lesen();
+            Form478 wieder(blatt_, schriftwahl);
+            EXPECT_EQ(grundlage::zahlbox_lesen(wieder.findChild<QLineEdit*>(box.name)).wert, *ziele.at(box.name));
+        });
     std::vector<Zahlbox> boxen;
     for (const auto& [name, ziel] : ziele) boxen.push_back(laengenbox(name, 2));
     zahlboxen_durchgehen(&f, boxen, b);

@@ -169,7 +169,8 @@ TEST_F(Layouteditoren, ListenlayoutPositionenGetipptWieEingefuegt) {
         {QStringLiteral("Text56"), &DruckLayout.FO_KP_KONTEN_ART}, {QStringLiteral("Text55"), &DruckLayout.FO_BI_SUMME},
         {QStringLiteral("Text26"), &DruckLayout.FO_KP_VON},        {QStringLiteral("Text27"), &DruckLayout.FO_KP_BIS}};
     const Zahlboxbefehl b = zahlboxbefehl_aus_datei(
-        &f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); }, [] { formulare_lesen(Abschnittsvorsatz()); });
+        &f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); },
+        [](const Zahlbox&) { formulare_lesen(Abschnittsvorsatz()); });
     // The account classes from and to are whole numbers: "2,5" is refused typed and pasted alike.
     zahlboxen_durchgehen(&f,
                          {laengenbox(QStringLiteral("Text1")), laengenbox(QStringLiteral("Text38")),

@@ -510,7 +510,7 @@ TEST_F(BriefkopffensterTest, PositionenGetipptWieEingefuegt) {
                                            {"Text5", &DruckLayout.RE_BRIEF_ABSENDER_OBEN},
                                            {"Text6", &DruckLayout.RE_BRIEF_ABSENDER_LINKS}};
     const Zahlboxbefehl ok = zahlboxbefehl_aus_datei(
-        &f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); }, [] { briefkopf_lesen(); });
+        &f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); }, [](const Zahlbox&) { briefkopf_lesen(); });
     zahlboxen_durchgehen(&f, {stelle("Text3"), stelle("Text4"), stelle("Text5"), stelle("Text6")}, ok);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

@@ -164,7 +164,7 @@ TEST_F(KopfFussEditor, LaengenGetipptWieEingefuegt) {
         {QStringLiteral("Text3"), &DruckLayout.Kopfzeile_oben}, {QStringLiteral("Text4"), &DruckLayout.Fusszeile_oben}};
     const Zahlboxbefehl b = zahlboxbefehl_aus_datei(
         &f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); },
-        [] { druckeinstellungen_lesen(Abschnittsvorsatz()); });
+        [](const Zahlbox&) { druckeinstellungen_lesen(Abschnittsvorsatz()); });
     std::vector<Zahlbox> boxen;
     for (const auto& [name, ziel] : ziele) boxen.push_back(laengenbox(name));
     zahlboxen_durchgehen(&f, boxen, b);

@@ -33,13 +33,13 @@ inline std::optional<double> zahl_beim_naechsten_start(const Datenbank& db, cons
 // The command of a window whose boxes each store into a number held in memory (ziele, by box
 // name) that the command writes to a settings file: as zahlboxbefehl_markiert, and a number
 // stored is read back as the next start reads it: the number in memory set aside, then the
-// file read again by lesen.
+// file read again by lesen (given the box, for what else it checks of it).
 inline Zahlboxbefehl zahlboxbefehl_aus_datei(QWidget* fenster, const std::map<QString, double*>& ziele,
-                                             std::function<void()> befehl, std::function<void()> lesen) {
+                                             std::function<void()> befehl, std::function<void(const Zahlbox&)> lesen) {
     return zahlboxbefehl_markiert(fenster, ziele, std::move(befehl), [ziele, lesen](const Zahlbox& box) {
         double* ziel = ziele.at(box.name);
         *ziel = -555;
-        lesen();
+        lesen(box);
         return *ziel;
     });
 }
