@@ -116,9 +116,9 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
         feldtasten_anbinden(feld, [](bool) { return true; });
-        // The sums are number boxes, the dates take a comma as their point; the texts keep
-        // every character.
-        if (i == 4 || i == 5) grundlage::zahlbox_einrichten(feld, grundlage::freie_zahlregel());
+        // The sums are number boxes of amounts to the cent, as the window shows them again and
+        // stores them; the dates take a comma as their point; the texts keep every character.
+        if (i == 4 || i == 5) grundlage::zahlbox_einrichten(feld, grundlage::centregel());
         if (i == 6 || i == 7) grundlage::komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;

@@ -326,6 +326,8 @@ Zahlregel centregel(bool vorzeichen) { return betragsregel(2, BETRAG_CENT_HOECHS
 
 Zahlregel textfeldregel() { return zahlregel(4, 999999999.9999, true); }
 
+Zahlregel hundertstelregel() { return zahlregel(2, 999999999.99, true); }
+
 void zahlbox_einrichten(QLineEdit* feld, const Zahlregel& regel) {
     zahlbox_einrichten(feld, [regel] { return regel; });
 }

@@ -81,6 +81,10 @@ Zahlregel centregel(bool vorzeichen = true);
 // The rule of a number kept as a text of 15 characters: at most 4 decimals and below a
 // thousand million, so that its plain form fits with its sign.
 Zahlregel textfeldregel();
+// The rule of a number that its window shows again to the hundredth and stores as it shows
+// it (a quantity, a cost, a degree of completion): at most 2 decimals and below a thousand
+// million, so that a text of 15 characters keeps it with its sign as well.
+Zahlregel hundertstelregel();
 // A box where an amount, a price, a quantity, a factor, a percentage, a rate or a count is
 // typed: the suite's one reader checks it by the rule (a German number taken as such, typed or pasted
 // alike), and a text that is no number the box takes is said in words beside it in its window,

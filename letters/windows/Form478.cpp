@@ -13,6 +13,7 @@
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
 #include "printing/windows/Form106.h"
+#include "printing/windows/druckfensterhilfe.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -86,7 +87,9 @@ Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* el
         auto* f = new QLineEdit(Pic_Kenn[0]);
         f->setObjectName(QString::fromLatin1(name));
         f->setMaximumWidth(70);
-        grundlage::zahlbox_einrichten(f, grundlage::freie_zahlregel());
+        // A position in centimetres as the window shows it again, to the hundredth: what OK
+        // stores is what the next opening shows.
+        grundlage::zahlbox_einrichten(f, druck::laengenregel(2));
         return f;
     };
     auto beschriftet = [&](const QString& text, QLineEdit* a, QLineEdit* b = nullptr, QPushButton* s = nullptr) {
@@ -252,7 +255,9 @@ void Form478::speichern() {
     // stored with the letter's own layout, so that the next print and the next opening
     // read what was confirmed here.
     const bool ok = brieflayout_schreiben();
-    const Speicherergebnis e = rechnungslayout_speichern();
+    Speicherergebnis e = rechnungslayout_speichern();
+    // The address field's place is the letterhead's.
+    e += briefkopf_speichern();
     einstellungen_schreibfehler_melden(e);
     if (!ok || !e.ok()) return;
     close();

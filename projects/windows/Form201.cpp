@@ -122,8 +122,10 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         Text1.append(feld);
         adressen::feldtasten_anbinden(feld, [](bool) { return true; });
         // The amounts and the degree of completion are number boxes; number and name keep
-        // every character typed.
-        if (i > 1) grundlage::zahlbox_einrichten(feld, grundlage::textfeldregel());
+        // every character typed. The degree of completion is stored as the box shows it again,
+        // to the hundredth; an amount shown unchanged keeps its stored text.
+        if (i > 1)
+            grundlage::zahlbox_einrichten(feld, i == 12 ? grundlage::hundertstelregel() : grundlage::textfeldregel());
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;

@@ -40,6 +40,7 @@ Form202::Form202(QWidget* eltern)
     for (int i = 0; i < 9; ++i)
         eingabefeld_anlegen(i, felder[i].first, felder[i].second,
                             i == 0             ? Eingabeart::Datum
+                            : i == 1           ? Eingabeart::Menge
                             : i == 2 || i == 3 ? Eingabeart::Text
                                                : Eingabeart::Zahl);
     Command3 = new QPushButton(QStringLiteral("A"), eingabe_);

@@ -123,8 +123,9 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     auffrischung_.eingaben_hinzufuegen({t});
     adressen::feldtasten_anbinden(t, [](bool) { return true; });
     if (art == Eingabeart::Datum) grundlage::komma_als_punkt(t);
-    if (art == Eingabeart::Zahl) {
-        grundlage::zahlbox_einrichten(t, grundlage::textfeldregel());
+    if (art == Eingabeart::Zahl || art == Eingabeart::Menge) {
+        grundlage::zahlbox_einrichten(
+            t, art == Eingabeart::Menge ? grundlage::hundertstelregel() : grundlage::textfeldregel());
         zahlfelder_.append(t);
     }
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);

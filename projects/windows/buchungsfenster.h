@@ -51,9 +51,10 @@ protected:
     // The input area beside the list (SSPanel2) and its grid.
     QWidget* eingabe_ = nullptr;
     QGridLayout* raster_ = nullptr;
-    // What a one-line input holds: text as typed, a date (a comma typed becomes a point) or a
-    // number (a number box).
-    enum class Eingabeart { Text, Datum, Zahl };
+    // What a one-line input holds: text as typed, a date (a comma typed becomes a point), an
+    // amount (a number box; an amount shown unchanged keeps its stored text) or a quantity (a
+    // number box to the hundredth, stored as the window shows it again).
+    enum class Eingabeart { Text, Datum, Zahl, Menge };
     // A one-line input TextN at row zeile of the grid.
     QLineEdit* eingabefeld_anlegen(int zeile, const char* kopf, int laenge, Eingabeart art);
     // The several-line text under its head; any change marks the entry changed.

@@ -100,9 +100,10 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         eingabe->addWidget(new QLabel(felder[i].first, this), i / 2, (i % 2) * 2);
         eingabe->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
     }
-    // Quantity and costs are number boxes; a cost is kept as a text of 15 characters.
-    grundlage::zahlbox_einrichten(Text1[5], grundlage::freie_zahlregel());
-    for (int i = 7; i <= 11; ++i) grundlage::zahlbox_einrichten(Text1[i], grundlage::textfeldregel());
+    // Quantity and costs are number boxes that take what the window shows again, to the
+    // hundredth (a work is stored from its boxes: a decimal more would be lost at its next
+    // change), and what its column keeps (a cost is a text of 15 characters).
+    for (int i : {5, 7, 8, 9, 10, 11}) grundlage::zahlbox_einrichten(Text1[i], grundlage::hundertstelregel());
 
     for (int i = 0; i < Text1.size(); ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {

@@ -2,6 +2,7 @@
 // their control names on the real databases.
 #include "accounts/kontenports.h"
 #include "zahlboxtabelle.h"
+#include "naechster_start.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
@@ -1388,7 +1389,9 @@ DATENBANK_MASCHINEN(Infoauffrischung);
 DATENBANK_MASCHINEN(AdressfensterHinzufuegen);
 
 // The net and gross sums of an info entry, typed and pasted with every text of the table:
-// "Hinzufüg." keeps the number each box read, or nothing with the words beside the box.
+// "Hinzufüg." keeps the number each box read, or nothing with the words beside the box. What is
+// stored is read back as at the next start (the database opened anew) and shown again as that
+// number when the entry is chosen: the window stores an entry as its boxes show it.
 TEST_P(Adressfenster, InfosummenLesenGetipptWieEingefuegt) {
     QWidget* f = infofenster();
     ASSERT_NE(f, nullptr);
@@ -1402,11 +1405,16 @@ TEST_P(Adressfenster, InfosummenLesenGetipptWieEingefuegt) {
     };
     b.ausfuehren = [&](const Zahlbox&) { klicken(f, QStringLiteral("neu")); };
     b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
-        Recordset r = Infodatenbank.recordset(
-            Abfrage{QStringLiteral("Info_DB"), {{QStringLiteral("Adressat"), Vergleich::Gleich, adressat}}, {}});
-        if (r.eof()) return std::nullopt;
-        return r.zahl(box.name == QLatin1String("Text1(4)") ? QStringLiteral("Summe_netto")
-                                                            : QStringLiteral("Summe_brutto"));
+        const std::optional<double> wert = zahl_beim_naechsten_start(
+            Infodatenbank, QStringLiteral("Info_DB"), QStringLiteral("Adressat"), adressat,
+            box.name == QLatin1String("Text1(4)") ? QStringLiteral("Summe_netto") : QStringLiteral("Summe_brutto"));
+        if (!wert) return std::nullopt;
+        auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+        const QList<QListWidgetItem*> eintrag = liste->findItems(QStringLiteral("    ") + adressat, Qt::MatchExactly);
+        EXPECT_EQ(eintrag.size(), 1);
+        if (eintrag.size() == 1) emit liste->itemClicked(eintrag.front());
+        EXPECT_EQ(grundlage::zahlbox_lesen(kind<QLineEdit>(f, box.name)).wert, *wert);
+        return wert;
     };
-    zahlboxen_durchgehen(f, {freie_zahlbox(QStringLiteral("Text1(4)")), freie_zahlbox(QStringLiteral("Text1(5)"))}, b);
+    zahlboxen_durchgehen(f, {centbox(QStringLiteral("Text1(4)")), centbox(QStringLiteral("Text1(5)"))}, b);
 }

@@ -17,6 +17,7 @@
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
+#include "foundation/zahleingabe.h"
 
 #include <QDate>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -187,6 +189,48 @@ TEST_P(Artikelfelder_Test, EinNeuerArtikelWirdEineZeileEinAbgelehnterKeine) {
     const Recordset gespeichert = artikel(neu.schluessel);
     EXPECT_EQ(trimmen(gespeichert.text(QStringLiteral("kurztext"))), QStringLiteral("NEU-1"));
     EXPECT_EQ(artikel_anzeigetexte(gespeichert).value(QStringLiteral("Text1(1)")), QStringLiteral("4.50"));
+}
+
+// Articles whose every number input holds the largest or the smallest number its box takes (a
+// price or factor to 4 decimals up to 99.999.999,99, a whole number up to what its column holds),
+// in the plain form the boxes give: written, and read back as the next start reads them (the
+// database opened anew), every article there and every number equal in every column it goes to.
+TEST_P(Artikelfelder_Test, DieGroesstenZahlenDerBoxenHinUndZurueck) {
+    const Zahlregel preis = artikel_zahlregel();
+    const std::array<double, 4> zahlen{preis.grenze, -preis.grenze, 99999999.9899, -0.0001};
+    const std::array<double, 2> ganze{ARTIKEL_GANZZAHL_HOECHSTENS, 0};
+    std::map<QString, std::map<QString, double>> erwartet;  // by key: the column and its number
+    for (size_t v = 0; v < zahlen.size(); ++v) {
+        const QString schluessel = QStringLiteral("GRENZE-%1").arg(v);
+        Artikeleingaben e;
+        e[QStringLiteral("Text1(0)")] = schluessel;
+        size_t n = v;
+        for (const Artikelfeld& f : artikelfelder()) {
+            const bool ganz = artikel_ganzzahlfeld(f.steuerelement);
+            if (f.speicherung == Artikelspeicherung::Keine || (!ganz && !artikel_zahlenfeld(f.steuerelement))) continue;
+            const double wert = ganz ? ganze[n % ganze.size()] : zahlen[n % zahlen.size()];
+            ++n;
+            e[f.steuerelement] = zahltext_schlicht(QString::number(wert, 'f', ganz ? 0 : 4));
+            for (const QString& spalte : f.speicherfelder.isEmpty() ? QStringList{f.feld} : f.speicherfelder)
+                erwartet[schluessel][spalte] = wert;
+        }
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        const Zeilenergebnis z = artikelzeile_speichern(r, true, e);
+        ASSERT_TRUE(z.gespeichert) << z.text.toStdString();
+    }
+    Datenbank neu = Datenbank::oeffnen(Artikeldatenbank.pfad());
+    const Tabellendefinition t = neu.tabelle(QStringLiteral("Artikel"));
+    for (const auto& [schluessel, spalten] : erwartet) {
+        Recordset r = neu.recordset(
+            Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, schluessel}}, {}});
+        ASSERT_FALSE(r.eof()) << schluessel.toStdString();
+        ASSERT_GE(spalten.size(), 20u);
+        for (const auto& [spalte, wert] : spalten) {
+            const bool text = t.feld(spalte)->typ == Feldtyp::Text;
+            EXPECT_EQ(text ? zahl_lesen(r.text(spalte)) : r.zahl(spalte), wert)
+                << schluessel.toStdString() << " " << spalte.toStdString();
+        }
+    }
 }
 
 TEST_P(Artikelfelder_Test, EinePreiseinheitAusserhalbDerListeWirdAbgelehnt) {

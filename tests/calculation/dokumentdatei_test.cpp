@@ -9,6 +9,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/documents/summenabgleich.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <array>
 
 #include <cmath>
 #include <sys/stat.h>
@@ -483,6 +486,34 @@ TEST_F(DateiTest, FuenftausendZeilenHinUndZurueck) {
         ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
         EXPECT_EQ(datei_lesen(pfad(QStringLiteral("GROSS.REC"))), erste);
     }
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A document whose lines carry the largest and the smallest numbers the worksheet's boxes take
+// (the quantity to 4 decimals, a price, a cost or a factor to the cent at most, the title, the
+// hourly rates of the header dialog): stored and read back as the next start opens it, every
+// line is there and equal, the file read whole.
+TEST_F(DateiTest, DieGroesstenZahlenDerBoxenHinUndZurueck) {
+    const std::array<double, 4> mengen{MENGE_HOECHSTENS, -MENGE_HOECHSTENS, 0.0001, -0.0001};
+    const std::array<double, 4> betraege{BETRAG_HOECHSTENS, -BETRAG_HOECHSTENS, 99999999.9899, -0.0001};
+    std::vector<Dokumentzeile> zeilen;
+    for (size_t i = 0; i < mengen.size(); ++i)
+        for (size_t k = 0; k < betraege.size(); ++k) {
+            Dokumentzeile z = position(mengen[i], betraege[k], betraege[(k + 1) % betraege.size()]);
+            z.Titel = static_cast<int16_t>(k % 2 == 0 ? TITEL_LETZTER : 0);
+            for (double Dokumentzeile::*feld : Positionskostenfelder) z.*feld = betraege[(i + k) % betraege.size()];
+            zeilen.push_back(z);
+        }
+    dokument_fuellen(zeilen);
+    Dokument.Stundensaetze = {BETRAG_HOECHSTENS, -BETRAG_HOECHSTENS, 0.01};
+    const Kalkulationsdokument original = Dokument;
+    QString name = pfad(QStringLiteral("GRENZEN"));
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    dokument_leeren(Dokument);
+    ASSERT_TRUE(dokumentdatei_lesen(name));
+    ASSERT_EQ(Dokument.Zeilenanzahl, original.Zeilenanzahl);
+    EXPECT_EQ(Dokument.Stundensaetze, original.Stundensaetze);
+    for (int n = 1; n <= original.Zeilenanzahl; ++n) EXPECT_EQ(Dokument.zeile(n), original.zeile(n)) << n;
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 

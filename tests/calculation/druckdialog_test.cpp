@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 #include <QScopeGuard>
 
 #include <memory>
@@ -288,11 +290,15 @@ TEST_F(DruckdialogTest, VorschauMitEinerKopieLeereZahlOhneDruck) {
     EXPECT_EQ(drucker_.begonnen, 1);
 }
 
-// The copies typed and pasted with every text of the table: the print makes as many copies as
-// the box read, or the dialog stays with the words beside the box and nothing is printed ("2,5"
-// and "12a" are refused, never cut to 2 or 12).
+// The copies typed and pasted with every text of the table and the bounds of the box's rule: a
+// number the box reads prints the document, or the dialog stays with the words beside the box
+// and nothing is printed ("2,5" and "12a" are refused, never cut to 2 or 12). Printed into a PDF
+// file, which takes the document once whatever the count (on paper each copy is a job of its
+// own, as OkDrucktDieKopienMitDenSchalternDesDialogs shows; the largest count would be many
+// thousand jobs here).
 TEST_F(DruckdialogTest, KopienLesenGetipptWieEingefuegt) {
-    aktueller_drucker().Pdf = 0;  // copies are printed on paper
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = QStringLiteral("kopien.pdf");
     Dokument.Dokumentart_Index = DA_ANGEBOT;
     druckausgabe_zeigen(nullptr);
     Zahlboxbefehl b;
@@ -307,8 +313,7 @@ TEST_F(DruckdialogTest, KopienLesenGetipptWieEingefuegt) {
         if (dialog()) return std::nullopt;
         return drucker_.begonnen;
     };
-    // The largest count would print 32767 copies.
-    b.grenzen = false;
+    b.gespeichert_als = [](double kopien) { return std::min(kopien, 1.0); };
     zahlboxen_durchgehen(dialog(), {ganzzahlbox(QStringLiteral("Text1"), 0, KOPIEN_HOECHSTENS)}, b);
 }
 

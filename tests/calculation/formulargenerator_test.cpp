@@ -52,6 +52,9 @@
 #include <QThread>
 
 #include <array>
+#include <map>
+#include <optional>
+#include <vector>
 
 using namespace kalkulation;
 
@@ -506,6 +509,48 @@ TEST_F(FormulargeneratorTest, DiePositionenLesenGetipptWieEingefuegt) {
     for (int n = 1; n <= 47; ++n) namen << QStringLiteral("Text%1").arg(n);
     zahlboxen_pruefen(*f, namen, 2, 99999999.99);
     f->close();
+}
+
+// The first and the last position of the document layout, one of its head and one of the
+// calculation printout, typed and pasted with every text of the table and the bounds of their
+// rule: OK stores the number each box read, as the next start reads it from the settings file
+// (the window closes), or nothing with the words beside the box and the window open.
+TEST_F(FormulargeneratorTest, DiePositionenWerdenGespeichertWieDerNaechsteStartSieLiest) {
+    QPointer<Form78> f;
+    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &DruckLayout.RE_RAND_OBEN},
+                                           {QStringLiteral("Text9"), &DruckLayout.RE_DA_OBEN},
+                                           {QStringLiteral("Text28"), &Kalkulationsdruck.re_kalk_mat},
+                                           {QStringLiteral("Text47"), &DruckLayout.RE_MEEINH_LINKS}};
+    constexpr double MARKE = -777;
+    Zahlboxbefehl b;
+    // OK closes the window: each case that stored has a window of its own.
+    b.fenster = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (f.isNull() || !f->isVisible()) f = oeffnen();
+        return static_cast<QWidget*>(f.data());
+    };
+    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) { *ziele.at(box.name) = MARKE; };
+    b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(*f, "Command3D1")->click(); };
+    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
+        double& ziel = *ziele.at(box.name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ziel == MARKE) {
+            EXPECT_TRUE(f && f->isVisible());
+            return std::nullopt;
+        }
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+        // What the next start reads of the client's settings.
+        ziel = -555;
+        profil_puffer_leeren();
+        rechnungsspalten_lesen();
+        QString abschnitt;
+        kalkulationsdruck_einstellungen_lesen(abschnitt);
+        return ziel;
+    };
+    std::vector<Zahlbox> boxen;
+    for (const auto& [name, ziel] : ziele) boxen.push_back({name, 2, 99999999.99, true});
+    zahlboxen_durchgehen(b.fenster(), boxen, b);
+    if (f) f->close();
 }
 
 // The words of a position that is no number stand beside its box, its page shown, over no other

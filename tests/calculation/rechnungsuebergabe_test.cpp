@@ -16,12 +16,14 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/rechnungsuebergabesatz.h"
 #include "foundation/steuerarten.h"
 #include "foundation/globale.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
+#include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
@@ -1889,6 +1891,26 @@ TEST(Bildschirm1280x1024, UebergabefensterUndSeineMeldungen) {
 }
 
 }  // namespace
+
+// The hand-over line with the largest and the smallest amounts its box takes, in the plain form
+// the box gives: 176 characters, and the amount read back by the bookkeeping's reader equal.
+TEST_F(RechnungsuebergabeTest, DieGroesstenBetraegeDerBoxHinUndZurueck) {
+    for (const char* betrag : {"99999999999.99", "-99999999999.99", "0.01", "-0.01"}) {
+        SCOPED_TRACE(betrag);
+        RechnungsuebergabeSatz s;
+        s.Beleg = QStringLiteral("RE-1");
+        s.Datum = QStringLiteral("14.12");
+        s.Sollkonto = QStringLiteral("1400");
+        s.Habenkonto = QStringLiteral("8400");
+        s.Betrag = QString::fromLatin1(betrag);
+        ASSERT_TRUE(uebergabe_betrag_passt(zahl_lesen(s.Betrag)));
+        const QString zeile = uebergabezeile_bilden(s);
+        EXPECT_EQ(zeile.size(), UEBERGABEZEILE_LAENGE);
+        const Uebergabezeile gelesen = uebergabezeile_lesen(zeile);
+        ASSERT_TRUE(gelesen.Betrag.has_value());
+        EXPECT_EQ(*gelesen.Betrag, zahl_lesen(s.Betrag));
+    }
+}
 
 // The amount of the hand-over reads a text typed key by key as pasted, up to the widest amount
 // its columns hold.

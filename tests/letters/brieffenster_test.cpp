@@ -3,6 +3,7 @@
 // forgets the former file, the letter-head dialog, the layout editor storing what it
 // edits, and the road of one letter through the real windows from an empty folder.
 #include "brieftest.h"
+#include "naechster_start.h"
 #include "zahlboxtabelle.h"
 #include "eintragsprobe.h"
 
@@ -820,24 +821,29 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
 }
 
 // The positions of the layout editor, typed and pasted with every text of the table: OK keeps
-// the number each box read, or nothing with the words beside the box and the editor open.
+// the number each box read, or nothing with the words beside the box and the editor open. What
+// OK stored is read back from the settings files as at the next start, and the editor opened
+// again shows it as that number: the editor stores every position as its box shows it.
 TEST_F(BrieffensterTest, PositionenLesenGetipptWieEingefuegt) {
     hauptfenster();
-    Form478 f(blatt_, [](QFont&, QWidget*) { return false; });
-    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &DruckLayout.RE_RAND_OBEN}};
-    Zahlboxbefehl b;
-    b.vorbereiten = [&](const Zahlbox& box, const Zahlfall&) {
-        f.show();
-        *ziele.at(box.name) = -777;
-    };
-    b.ausfuehren = [&](const Zahlbox&) { f.Command3D1->click(); };
-    b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
-        if (*ziele.at(box.name) == -777) return std::nullopt;
-        return *ziele.at(box.name);
-    };
-    // A box of the document layout through OK (each OK writes both settings files); two of the
-    // letter's own as they read.
-    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text1"))}, b);
-    zahlboxen_durchgehen(&f, {freie_zahlbox(QStringLiteral("Text8")), freie_zahlbox(QStringLiteral("Text26"))}, {});
+    const auto schriftwahl = [](QFont&, QWidget*) { return false; };
+    Form478 f(blatt_, schriftwahl);
+    // Two positions of the document layout (one of them hidden) and two of the letter's own.
+    const std::map<QString, double*> ziele{{QStringLiteral("Text1"), &DruckLayout.RE_RAND_OBEN},
+                                           {QStringLiteral("Text5"), &DruckLayout.RE_AN_OBEN},
+                                           {QStringLiteral("Text8"), &Brieflayout.WO_TEX_LINKS},
+                                           {QStringLiteral("Text26"), &Brieflayout.WO_BET_LINKS}};
+    // The next start reads the letter's layout; the editor opened then reads the document layout
+    // and shows both.
+    const Zahlboxbefehl b = zahlboxbefehl_aus_datei(
+        &f, ziele, [&] { f.Command3D1->click(); },
+        [&](const Zahlbox& box) {
+            brieflayout_lesen();
+            Form478 wieder(blatt_, schriftwahl);
+            EXPECT_EQ(grundlage::zahlbox_lesen(wieder.findChild<QLineEdit*>(box.name)).wert, *ziele.at(box.name));
+        });
+    std::vector<Zahlbox> boxen;
+    for (const auto& [name, ziel] : ziele) boxen.push_back(laengenbox(name, 2));
+    zahlboxen_durchgehen(&f, boxen, b);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

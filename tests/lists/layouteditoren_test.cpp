@@ -2,6 +2,7 @@
 // period, what each editor stores (exactly its keys), and lists printed after a change.
 #include "listentest.h"
 #include "fensterhilfe.h"
+#include "naechster_start.h"
 #include "zahlboxtabelle.h"
 
 #include "booking/saldenliste.h"
@@ -158,15 +159,18 @@ TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
 }
 
 // The first and the last place of the list layout, and the two that once took every key, typed
-// and pasted with every text of the table: OK stores the number each box read, or nothing with
-// the words beside the box (its page shown) and the editor open.
+// and pasted with every text of the table: OK stores the number each box read, as the next start
+// reads it from the settings file, or nothing with the words beside the box (its page shown) and
+// the editor open.
 TEST_F(Layouteditoren, ListenlayoutPositionenGetipptWieEingefuegt) {
     listen::Form81 f;
     const std::map<QString, double*> ziele{
         {QStringLiteral("Text1"), &DruckLayout.FO_SA_OBEN},        {QStringLiteral("Text38"), &DruckLayout.FO_JO_LINKS},
         {QStringLiteral("Text56"), &DruckLayout.FO_KP_KONTEN_ART}, {QStringLiteral("Text55"), &DruckLayout.FO_BI_SUMME},
         {QStringLiteral("Text26"), &DruckLayout.FO_KP_VON},        {QStringLiteral("Text27"), &DruckLayout.FO_KP_BIS}};
-    const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
+    const Zahlboxbefehl b = zahlboxbefehl_aus_datei(
+        &f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); },
+        [](const Zahlbox&) { formulare_lesen(Abschnittsvorsatz()); });
     // The account classes from and to are whole numbers: "2,5" is refused typed and pasted alike.
     zahlboxen_durchgehen(&f,
                          {laengenbox(QStringLiteral("Text1")), laengenbox(QStringLiteral("Text38")),

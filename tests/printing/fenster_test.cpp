@@ -1,8 +1,10 @@
 // The windows of the print engine, opened headless and driven by their control names.
 #include "druckhilfe.h"
 #include "fensterhilfe.h"
+#include "naechster_start.h"
 #include "zahlboxtabelle.h"
 
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -476,8 +478,9 @@ TEST_F(BriefkopffensterTest, FailedWriteOfKoordStaIsReported) {
     EXPECT_EQ(meldungen_.meldungen()[0].titel, "Disk-Fehler !");
 }
 // The place of an element ("Ändern") and the address window and sender line (OK), typed and
-// pasted with every text of the table: each takes the number its box read, to the hundredth,
-// or nothing with the words beside the box and the window open.
+// pasted with every text of the table: each takes the number its box read, to the hundredth (OK
+// as the next start reads it from the settings file), or nothing with the words beside the box
+// and the window open.
 TEST_F(BriefkopffensterTest, PositionenGetipptWieEingefuegt) {
     druck::Form106 f;
     const auto stelle = [](const QString& name) { return laengenbox(name, 2); };
@@ -497,11 +500,17 @@ TEST_F(BriefkopffensterTest, PositionenGetipptWieEingefuegt) {
     };
     zahlboxen_durchgehen(&f, {stelle("Text1"), stelle("Text2")}, aendern);
 
+    // OK stores the address window and the sender line into the client's settings file, which
+    // the next start reads.
+    Mandantenkontext.Basispfad = programmordner();
+    Mandantenkontext.Mandant = "M1";
+    Mandantenkontext.Mandantendatei = "ZELVO0.INI";
     const std::map<QString, double*> ziele{{"Text3", &DruckLayout.RE_AN_OBEN},
                                            {"Text4", &DruckLayout.RE_AN_LINKS},
                                            {"Text5", &DruckLayout.RE_BRIEF_ABSENDER_OBEN},
                                            {"Text6", &DruckLayout.RE_BRIEF_ABSENDER_LINKS}};
-    const Zahlboxbefehl ok = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); });
+    const Zahlboxbefehl ok = zahlboxbefehl_aus_datei(
+        &f, ziele, [&] { kind<QPushButton>(&f, "befehl1")->click(); }, [](const Zahlbox&) { briefkopf_lesen(); });
     zahlboxen_durchgehen(&f, {stelle("Text3"), stelle("Text4"), stelle("Text5"), stelle("Text6")}, ok);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

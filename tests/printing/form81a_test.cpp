@@ -2,8 +2,10 @@
 // (exactly its keys) and what "Abbrechen" leaves.
 #include "druckhilfe.h"
 #include "fensterhilfe.h"
+#include "naechster_start.h"
 #include "zahlboxtabelle.h"
 
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/mandantenkontext.h"
@@ -152,15 +154,17 @@ TEST_F(KopfFussEditor, AbbrechenSpeichertNichtsSchriftGiltAberSofort) {
 }
 
 // The margins and the places of head and foot line, typed and pasted with every text of the
-// table: OK stores the number each box read, or nothing with the words beside the box and the
-// editor open.
+// table: OK stores the number each box read, as the next start reads it from the settings file,
+// or nothing with the words beside the box and the editor open.
 TEST_F(KopfFussEditor, LaengenGetipptWieEingefuegt) {
     druck::Form81a f;
     const std::map<QString, double*> ziele{
         {QStringLiteral("Text56"), &DruckLayout.Rand_oben},     {QStringLiteral("Text57"), &DruckLayout.Rand_unten},
         {QStringLiteral("Text58"), &DruckLayout.Rand_links},    {QStringLiteral("Text59"), &DruckLayout.Zeichen_oben},
         {QStringLiteral("Text3"), &DruckLayout.Kopfzeile_oben}, {QStringLiteral("Text4"), &DruckLayout.Fusszeile_oben}};
-    const Zahlboxbefehl b = zahlboxbefehl_markiert(&f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); });
+    const Zahlboxbefehl b = zahlboxbefehl_aus_datei(
+        &f, ziele, [&] { kind<QPushButton>(&f, "Command3D1")->click(); },
+        [](const Zahlbox&) { druckeinstellungen_lesen(Abschnittsvorsatz()); });
     std::vector<Zahlbox> boxen;
     for (const auto& [name, ziel] : ziele) boxen.push_back(laengenbox(name));
     zahlboxen_durchgehen(&f, boxen, b);

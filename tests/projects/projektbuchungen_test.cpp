@@ -4,6 +4,7 @@
 // picks that take only a hand-over, and the service entry that keeps the project number.
 #include "projekttest.h"
 #include "zahlboxtabelle.h"
+#include "naechster_start.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
@@ -296,17 +297,18 @@ TEST_F(Projektbuchungen, LeistungenBehaltenDieProjektnummer) {
 
 }  // namespace
 
-// The quantity and the amounts of a cost and the revenue of a service, typed and pasted with
-// every text of the table: "Hinzufüg." keeps the number the box read, or nothing with the
-// words beside the box.
+// The quantity and the amounts of a cost row and the revenue of a service row, typed and pasted
+// with every text of the table: "Hinzufüg." keeps the number the box read, or nothing with the
+// words beside the box. What is stored is read back as at the next start (the database opened
+// anew); the quantity, which the window stores as it shows it, is shown again as that number
+// when the row is shown.
 TEST_F(Projektbuchungen, BetraegeLesenGetipptWieEingefuegt) {
     int nr = 0;
     QString kurztext;
-    const auto gespeichert = [&](const QString& tabelle, const QString& spalte) -> std::optional<double> {
-        const QString t = feld_von(tabelle, kurztext, spalte);
-        if (t == QLatin1String("<keine Zeile>")) return std::nullopt;
-        return zahl_lesen(t);
+    const auto gespeichert = [&](const QString& tabelle, const QString& spalte) {
+        return zahl_beim_naechsten_start(Projektdatenbank, tabelle, QStringLiteral("kurztext"), kurztext, spalte);
     };
+    const Zahlregel r = grundlage::textfeldregel();
     {
         Form202 f;
         f.show();
@@ -321,12 +323,19 @@ TEST_F(Projektbuchungen, BetraegeLesenGetipptWieEingefuegt) {
         };
         b.ausfuehren = [&](const Zahlbox&) { kind<QPushButton>(f, "befehl2")->click(); };
         b.gespeichert = [&](const Zahlbox& box) {
-            return gespeichert(QStringLiteral("KOSTEN"), spalten.value(box.name));
+            const std::optional<double> wert = gespeichert(QStringLiteral("KOSTEN"), spalten.value(box.name));
+            if (wert && box.name == QLatin1String("Text2")) {
+                // The row stored last is the last one.
+                kind<QPushButton>(f, "Command6")->click();
+                EXPECT_EQ(kind<QPlainTextEdit>(f, "Text10")->toPlainText(), kurztext);
+                EXPECT_EQ(grundlage::zahlbox_lesen(kind<QLineEdit>(f, "Text2")).wert, *wert);
+            }
+            return wert;
         };
         // The first and the last amount stand for the three between them.
-        const Zahlregel r = grundlage::textfeldregel();
+        const Zahlregel menge = grundlage::hundertstelregel();
         zahlboxen_durchgehen(&f,
-                             {{QStringLiteral("Text2"), r.stellen, r.grenze, r.vorzeichen},
+                             {{QStringLiteral("Text2"), menge.stellen, menge.grenze, menge.vorzeichen},
                               {QStringLiteral("Text5"), r.stellen, r.grenze, r.vorzeichen},
                               {QStringLiteral("Text9"), r.stellen, r.grenze, r.vorzeichen}},
                              b);
@@ -343,6 +352,5 @@ TEST_F(Projektbuchungen, BetraegeLesenGetipptWieEingefuegt) {
     b.gespeichert = [&](const Zahlbox&) {
         return gespeichert(QStringLiteral("LEISTUNGEN"), QString::fromUtf8("erlöse"));
     };
-    const Zahlregel r = grundlage::textfeldregel();
     zahlboxen_durchgehen(&f, {{QStringLiteral("Text3"), r.stellen, r.grenze, r.vorzeichen}}, b);
 }

@@ -6,7 +6,10 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "projects/projektdatenbank.h"
+#include "projects/projektbuchungen.h"
 #include "projects/projektstamm.h"
+#include "projects/projektsummen.h"
+#include "platform/laufzeit.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,6 +209,61 @@ TEST_P(Projektdatenbank_Test, EinProjektGehtMitSeinenKostenUndLeistungenInEinemZ
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 0);
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("P2")), QStringLiteral("Zweites"));
+}
+
+// A project, a cost row and a service row with the largest and the smallest numbers their
+// windows' boxes take (the amounts to 4 decimals below a thousand million, the quantity and the
+// degree of completion to the hundredth), in the plain form the boxes give: written, and read
+// back as the next start reads them (the database opened anew), every row there and every
+// number equal.
+TEST_P(Projektdatenbank_Test, DieGroesstenZahlenDerBoxenHinUndZurueck) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    const std::array<QString, 2> betraege{QStringLiteral("999999999.9999"), QStringLiteral("-999999999.9999")};
+    const std::array<QString, 2> hundertstel{QStringLiteral("999999999.99"), QStringLiteral("-999999999.99")};
+    for (size_t v = 0; v < 2; ++v) {
+        Projekteingaben p;
+        p.text1[0] = QStringLiteral("G%1").arg(v);
+        for (size_t i = 2; i <= 11; ++i) p.text1[i] = betraege[(v + i) % 2];
+        p.text1[12] = hundertstel[v];
+        Recordset projekte = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
+        ASSERT_TRUE(projekt_schreiben(projekte, true, p, nullptr, 46000).gespeichert);
+        Kosteneingaben k;
+        k.nummer = p.text1[0];
+        k.anzahl = hundertstel[v];
+        for (size_t i = 0; i < 5; ++i) k.betraege[i] = betraege[(v + i) % 2];
+        k.text = QStringLiteral("Kosten %1").arg(v);
+        Recordset kosten = Projektdatenbank.recordset(QStringLiteral("KOSTEN"));
+        ASSERT_TRUE(kostenzeile_schreiben(kosten, true, k, nullptr).gespeichert);
+        Leistungseingaben l;
+        l.nummer = p.text1[0];
+        l.erloes = betraege[v];
+        l.text = QStringLiteral("Leistung %1").arg(v);
+        Recordset leistungen = Projektdatenbank.recordset(QStringLiteral("LEISTUNGEN"));
+        ASSERT_TRUE(leistungszeile_schreiben(leistungen, true, l, nullptr, nullptr).gespeichert);
+    }
+    Datenbank neu = Datenbank::oeffnen(Projektdatenbank.pfad());
+    for (size_t v = 0; v < 2; ++v) {
+        SCOPED_TRACE(v);
+        const QString nummer = QStringLiteral("G%1").arg(v);
+        Recordset p = neu.recordset(
+            Abfrage{QStringLiteral("PROJEKT"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+        ASSERT_FALSE(p.eof());
+        for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i)
+            EXPECT_EQ(zahl_lesen(p.text(QString::fromUtf8(PROJEKTBETRAGSFELDER[i]))), zahl_lesen(betraege[(v + i) % 2]))
+                << PROJEKTBETRAGSFELDER[i];
+        EXPECT_EQ(p.zahl(QStringLiteral("fertig")), zahl_lesen(hundertstel[v]));
+        Recordset k = neu.recordset(
+            Abfrage{QStringLiteral("KOSTEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+        ASSERT_FALSE(k.eof());
+        EXPECT_EQ(k.zahl(QStringLiteral("anzahl")), zahl_lesen(hundertstel[v]));
+        for (size_t i = 0; i < KOSTENFELDER.size(); ++i)
+            EXPECT_EQ(zahl_lesen(k.text(QString::fromUtf8(KOSTENFELDER[i]))), zahl_lesen(betraege[(v + i) % 2]))
+                << KOSTENFELDER[i];
+        Recordset l = neu.recordset(
+            Abfrage{QStringLiteral("LEISTUNGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+        ASSERT_FALSE(l.eof());
+        EXPECT_EQ(zahl_lesen(l.text(QString::fromUtf8("erlöse"))), zahl_lesen(betraege[v]));
+    }
 }
 
 // Under the usual umask 022 the project database and its side files are their owner's

@@ -4,6 +4,7 @@
 // pick, the search, the hand-over.
 #include "projekttest.h"
 #include "zahlboxtabelle.h"
+#include "naechster_start.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
@@ -548,7 +549,9 @@ TEST_F(Projektstammfenster, AblageUebergibtDieGeleseneZahlOderNichts) {
 
 // The planned and the actual amounts and the degree of completion, typed and pasted with
 // every text of the table: "Hinzufüg." keeps the number the box read, or nothing with the
-// words beside the box.
+// words beside the box. What is stored is read back as at the next start (the database opened
+// anew); the degree of completion, which the window stores as it shows it, is shown again as
+// that number when the project is chosen.
 TEST_F(Projektstammfenster, BetraegeLesenGetipptWieEingefuegt) {
     ASSERT_TRUE(projektdatenbank_sicherstellen());
     Form201& f = oeffnen();
@@ -564,13 +567,19 @@ TEST_F(Projektstammfenster, BetraegeLesenGetipptWieEingefuegt) {
     };
     b.ausfuehren = [&](const Zahlbox&) { knopf("neu")->click(); };
     b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
-        const QString t = projekttest_feld(nummer, spalten.value(box.name));
-        if (t == QLatin1String("<keine Zeile>")) return std::nullopt;
-        return zahl_lesen(t);
+        const std::optional<double> wert = zahl_beim_naechsten_start(
+            Projektdatenbank, QStringLiteral("PROJEKT"), QStringLiteral("nummer"), nummer, spalten.value(box.name));
+        if (wert && box.name == QLatin1String("Text1(12)")) {
+            klicken(nummer + QLatin1Char('-'));
+            EXPECT_EQ(grundlage::zahlbox_lesen(feld(12)).wert, *wert);
+        }
+        return wert;
     };
     // The first and the last amount stand for the eight between them.
     const Zahlregel r = grundlage::textfeldregel();
-    std::vector<Zahlbox> boxen;
-    for (const QString& name : spalten.keys()) boxen.push_back({name, r.stellen, r.grenze, r.vorzeichen});
+    const Zahlregel fertig = grundlage::hundertstelregel();
+    const std::vector<Zahlbox> boxen{{QStringLiteral("Text1(2)"), r.stellen, r.grenze, r.vorzeichen},
+                                     {QStringLiteral("Text1(11)"), r.stellen, r.grenze, r.vorzeichen},
+                                     {QStringLiteral("Text1(12)"), fertig.stellen, fertig.grenze, fertig.vorzeichen}};
     zahlboxen_durchgehen(&f, boxen, b);
 }

@@ -6,8 +6,12 @@
 #include "platform/laufzeit.h"
 #include "service/kundendienstdaten.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTime>
+
+#include <array>
 
 #include <sys/stat.h>
 
@@ -220,6 +224,41 @@ TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
 // --- plant types ---------------------------------------------------------------------------
 
 // A text file in the client folder: no database engine takes part.
+// Pieces of work with the largest and the smallest numbers the window's boxes take (quantity
+// and costs to the hundredth, below a thousand million), in the plain form the boxes give:
+// written, and read back as the next start reads them (the database opened anew), every row
+// there and every number equal.
+TEST_P(KundendienstdatenTest, DieGroesstenZahlenDerBoxenHinUndZurueck) {
+    ASSERT_TRUE(kundendienstdatenbank_bereitstellen());
+    const std::array<QString, 4> werte{QStringLiteral("999999999.99"), QStringLiteral("-999999999.99"),
+                                       QStringLiteral("0.01"), QStringLiteral("-0.01")};
+    Recordset arbeiten = Kundendienstdatenbank.recordset(QStringLiteral("WARTUNG_ANLAGEN"));
+    for (size_t v = 0; v < werte.size(); ++v) {
+        Wartungszeile w;
+        w.nummer = QStringLiteral("G-1");
+        w.materialtext = QStringLiteral("Arbeit %1").arg(v);
+        w.anzahl = werte[v];
+        for (size_t i = 0; i < 5; ++i) w.kosten[i] = werte[(v + i + 1) % werte.size()];
+        w.datum = QDate(2026, 3, 9);
+        w.zeit = QTime(7, 45);
+        ASSERT_TRUE(wartungszeile_speichern(arbeiten, true, w).gespeichert);
+    }
+    Datenbank neu = Datenbank::oeffnen(Kundendienstdatenbank.pfad());
+    for (size_t v = 0; v < werte.size(); ++v) {
+        SCOPED_TRACE(v);
+        Recordset r = neu.recordset(
+            Abfrage{QStringLiteral("WARTUNG_ANLAGEN"),
+                    {{QStringLiteral("Materialtext"), Vergleich::Gleich, QStringLiteral("Arbeit %1").arg(v)}},
+                    {}});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.zahl(QStringLiteral("anzahl")), zahl_lesen(werte[v]));
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(zahl_lesen(r.text(QString::fromLatin1(ARBEITSKOSTENFELDER[i]))),
+                      zahl_lesen(werte[(v + i + 1) % werte.size()]))
+                << ARBEITSKOSTENFELDER[i];
+    }
+}
+
 class AnlagentypenTest : public OrdnerTest {
 protected:
     void SetUp() override {

@@ -1,5 +1,6 @@
 #include "kundendiensttest.h"
 #include "zahlboxtabelle.h"
+#include "naechster_start.h"
 #include "steuerelemente.h"
 #include "eintragsprobe.h"
 
@@ -786,6 +787,9 @@ TEST(Bildschirm1280x1024, KundendienstHauptUndDatenfenster) {
 
 // The quantity and the costs of a piece of work, typed and pasted with every text of the
 // table: "Hinzufüg." keeps the number each box read, or nothing with the words beside the box.
+// What is stored is read back as at the next start (the database opened anew), and the window
+// shows it again as that number: a work is stored from its boxes, so a decimal the window
+// does not show would be lost at its next change.
 TEST_P(KundendienstfensterTest, MengeUndKostenLesenGetipptWieEingefuegt) {
     objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
     Form133 f;
@@ -806,20 +810,25 @@ TEST_P(KundendienstfensterTest, MengeUndKostenLesenGetipptWieEingefuegt) {
     };
     b.ausfuehren = [&](const Zahlbox&) { klicken(f, "Befehl2"); };
     b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {
-        Recordset w =
-            Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("WARTUNG_ANLAGEN"),
-                                                    {{QStringLiteral("Materialtext"), Vergleich::Gleich, merkmal}},
-                                                    {}});
-        if (w.eof()) return std::nullopt;
-        const QString spalte = spalten.at(box.name);
-        return spalte == QLatin1String("anzahl") ? w.zahl(spalte) : zahl_lesen(w.text(spalte));
+        const std::optional<double> wert =
+            zahl_beim_naechsten_start(Kundendienstdatenbank, QStringLiteral("WARTUNG_ANLAGEN"),
+                                      QStringLiteral("Materialtext"), merkmal, spalten.at(box.name));
+        if (!wert) return std::nullopt;
+        // The work chosen in the list shows the number again.
+        int gezeigt = 0;
+        for (int i = 0; i < f.List2->count(); ++i)
+            if (f.List2->item(i)->text().trimmed().endsWith(QLatin1Char(' ') + merkmal)) {
+                eintrag_klicken(f.List2, i);
+                ++gezeigt;
+            }
+        EXPECT_EQ(gezeigt, 1);
+        EXPECT_EQ(grundlage::zahlbox_lesen(kind<QLineEdit>(f, box.name.toLatin1())).wert, *wert);
+        return wert;
     };
-    const Zahlregel r = grundlage::textfeldregel();
-    zahlboxen_durchgehen(&f,
-                         {freie_zahlbox(QStringLiteral("Text1(5)")),
-                          {QStringLiteral("Text1(7)"), r.stellen, r.grenze, r.vorzeichen},
-                          {QStringLiteral("Text1(11)"), r.stellen, r.grenze, r.vorzeichen}},
-                         b);
+    const Zahlregel r = grundlage::hundertstelregel();
+    std::vector<Zahlbox> boxen;
+    for (const auto& [name, spalte] : spalten) boxen.push_back({name, r.stellen, r.grenze, r.vorzeichen});
+    zahlboxen_durchgehen(&f, boxen, b);
 }
 
 // "Hinzufüg." in the object window and in the maintenance-work window stores the entry and

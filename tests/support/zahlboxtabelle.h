@@ -71,9 +71,6 @@ struct Zahlboxbefehl {
     // given, each number the command stored must be read back so, equal: a file its own
     // program wrote is never refused.
     std::function<std::optional<double>(const Zahlbox&)> neu_gelesen = {};
-    // Whether each box is given the bounds of its rule as well: left out only where the
-    // command's work grows with the number (a print of as many copies as the box says).
-    bool grenzen = true;
 };
 
 // The cases at the bounds of the box's own rule (zahlfaelle_an_den_grenzen): its largest number
@@ -230,7 +227,7 @@ inline Zahlboxergebnis zahlfall_geben(QWidget* fenster, const std::vector<Zahlbo
 inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& boxen, const Zahlboxbefehl& befehl) {
     zahlboxen_ohne_zeichengrenze(fenster);
     for (const Zahlbox& b : boxen)
-        for (const Zahlfall& fall : befehl.grenzen ? zahlbox_faelle(b) : zahlfaelle()) {
+        for (const Zahlfall& fall : zahlbox_faelle(b)) {
             const Zahlboxergebnis getippt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::getippt, befehl);
             const Zahlboxergebnis eingefuegt = zahlfall_geben(fenster, boxen, b, fall, Zahlweg::eingefuegt, befehl);
             SCOPED_TRACE(testing::Message() << b.name.toStdString() << " \"" << fall.text << "\"");

@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a box reads a text as, and what its window says of it when a command uses it.
 struct Zahlboxlesung {
@@ -35,8 +36,10 @@ inline Zahlboxlesung zahlbox_lesung(QWidget& fenster, QLineEdit* box) {
     return g;
 }
 
-// Each text into each named box of the window, typed and pasted; the boxes take at most
-// `stellen` decimals and nothing larger than `grenze`. Each box gets back what it held.
+// Each text into each named box of the window, typed and pasted, and the bounds of the boxes'
+// rule with them (the largest number taken, one unit of its last decimal beyond refused, the same
+// at the smallest); the boxes take at most `stellen` decimals and nothing larger than `grenze`.
+// Each box gets back what it held.
 inline void zahlboxen_pruefen(QWidget& fenster, const QStringList& namen, int stellen, double grenze,
                               bool vorzeichen = true) {
     zahlboxen_ohne_zeichengrenze(&fenster);
@@ -44,7 +47,9 @@ inline void zahlboxen_pruefen(QWidget& fenster, const QStringList& namen, int st
         auto* box = fenster.findChild<QLineEdit*>(name);
         ASSERT_NE(box, nullptr) << name.toStdString();
         const QString vorher = box->text();
-        for (const Zahlfall& fall : zahlfaelle()) {
+        std::vector<Zahlfall> faelle = zahlfaelle();
+        for (const Zahlfall& fall : zahlfaelle_an_den_grenzen(stellen, grenze, vorzeichen)) faelle.push_back(fall);
+        for (const Zahlfall& fall : faelle) {
             SCOPED_TRACE(name.toStdString() + ": \"" + fall.text + "\"");
             zahl_tippen(box, QString::fromUtf8(fall.text));
             const Zahlboxlesung getippt = zahlbox_lesung(fenster, box);
