@@ -245,7 +245,7 @@ public:
     // Whether the words, as they read now, stand whole in the room made for earlier ones, at the
     // width the room has now (a window laid out anew may have made it narrower).
     bool fasst(const QLabel* hinweis) const {
-        if (!layout_) return true;
+        if (!layout_ && !von_hand_) return true;
         const std::optional<QRect> b = band();
         const int breite = b ? std::min(breite_, b->width()) : breite_;
         return std::max(hinweis->heightForWidth(breite), hinweis->sizeHint().height()) <= hoehe_;
@@ -270,8 +270,11 @@ public:
             if (w == fenster_) break;
             teil = w;
         }
-        return false;
+        return von_hand_machen(hinweis, breite);
     }
+
+    // Whether the room was made in a window that places its widgets itself.
+    bool von_hand() const { return von_hand_; }
 
     // The room grown to the height the words ask at the width it has now (the window laid out
     // with the room, or made narrower, may give it less width than it had when it was made);
@@ -289,6 +292,11 @@ public:
     // The words' place in the room made, in the window, as near the box's left edge as the room
     // lets them stand; none where no room was made.
     std::optional<QRect> platz() const {
+        if (von_hand_ && box_ && fenster_) {
+            const int links = std::clamp(feld_von(box_)->mapTo(fenster_, QPoint(0, 0)).x(), 4,
+                                         std::max(4, fenster_->width() - 4 - breite_));
+            return QRect(links, zeile_unten_ + 2, breite_, hoehe_);
+        }
         const std::optional<QRect> b = band();
         if (!b || !box_) return std::nullopt;
         const int breite = std::min(breite_, b->width());
@@ -298,6 +306,17 @@ public:
 
     // The layout as it was, and the window of the size it had where it grew by the room.
     void zuruecknehmen() {
+        if (von_hand_ && fenster_) {
+            von_hand_ = false;
+            for (auto it = verschoben_.rbegin(); it != verschoben_.rend(); ++it)
+                if (it->first) it->first->setGeometry(it->second);
+            verschoben_.clear();
+            if (fenster_->size() == nachher_ && fest_)
+                fenster_->setFixedSize(vorher_);
+            else if (fenster_->size() == nachher_)
+                fenster_->resize(vorher_);
+            return;
+        }
         if (!layout_ || !fenster_) return;
         if (auto* spalte = qobject_cast<QBoxLayout*>(layout_.data())) {
             if (const int i = spalte->indexOf(abstand_); i >= 0) delete spalte->takeAt(i);
@@ -320,6 +339,44 @@ public:
     }
 
 private:
+    // Room in a window that places the box's widgets itself (no layout holds the box): the
+    // window grows by the words below the box's row, every widget below the row moves down by
+    // as much and every one reaching across it grows, a level at a time down from the window.
+    bool von_hand_machen(const QLabel* hinweis, int breite) {
+        if (!fenster_->isWindow() || feld_von(box_)->parentWidget()->layout()) return false;
+        bemessen(hinweis, breite, fenster_->width() - 8);
+        zeile_unten_ = feld_von(box_)->mapTo(fenster_, QPoint(0, 0)).y() + feld_von(box_)->height();
+        const int dy = hoehe_ + 4;
+        vorher_ = fenster_->size();
+        fest_ = fenster_->minimumSize() == fenster_->maximumSize();
+        std::vector<QWidget*> ebene = {fenster_};
+        while (!ebene.empty()) {
+            QWidget* eltern = ebene.back();
+            ebene.pop_back();
+            if (eltern != fenster_ && eltern->layout()) continue;
+            for (QObject* o : eltern->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (!w || w->isWindow() || w == hinweis) continue;
+                const int oben = w->mapTo(fenster_, QPoint(0, 0)).y();
+                if (oben >= zeile_unten_) {
+                    verschoben_.emplace_back(w, w->geometry());
+                    w->move(w->x(), w->y() + dy);
+                } else if (oben + w->height() > zeile_unten_) {
+                    verschoben_.emplace_back(w, w->geometry());
+                    w->resize(w->width(), w->height() + dy);
+                    ebene.push_back(w);
+                }
+            }
+        }
+        if (fest_)
+            fenster_->setFixedSize(vorher_.width(), vorher_.height() + dy);
+        else
+            fenster_->resize(vorher_.width(), vorher_.height() + dy);
+        nachher_ = fenster_->size();
+        von_hand_ = true;
+        return true;
+    }
+
     // The room made as the window lays it out now, in the window; none where no room was made.
     std::optional<QRect> band() const {
         if (!layout_ || !fenster_ || !layout_->parentWidget()) return std::nullopt;
@@ -425,6 +482,8 @@ private:
     // for it grows by it, one of fixed size too.
     void fenster_anpassen() {
         QLayout* oben = fenster_->layout();
+        // The layouts below the window take the room first, so that the window's asks for it.
+        auslegen(box_);
         if (oben && fenster_->isWindow()) {
             const int hoehe = oben->hasHeightForWidth() ? oben->totalHeightForWidth(fenster_->width())
                                                         : oben->totalMinimumSize().height();
@@ -456,6 +515,11 @@ private:
     std::vector<std::pair<QLayoutItem*, Qt::Alignment>> ausrichtungen_;
     bool fest_ = false;
     QSize vorher_, nachher_;
+    // In a window that places its widgets itself: the room's top in the window, and each widget
+    // moved or grown with its place before.
+    bool von_hand_ = false;
+    int zeile_unten_ = 0;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> verschoben_;
 };
 
 Hinweisraum* hinweisraum_von(const QLabel* l) {
@@ -477,9 +541,11 @@ void hinweis_legen(QLineEdit* box, QLabel* l) {
     static bool legt = false;
     if (legt) return;
     legt = true;
-    // A room made for another box is taken back; one too low for the words as they read now
-    // grows.
-    if (const Hinweisraum* raum = hinweisraum_von(l); raum && raum->box() != box) hinweisraum_zuruecknehmen(l);
+    // A room made for another box is taken back, and one too low for the words as they read now
+    // where the window places its widgets itself; one a layout made grows.
+    if (const Hinweisraum* raum = hinweisraum_von(l);
+        raum && (raum->box() != box || (raum->von_hand() && !raum->fasst(l))))
+        hinweisraum_zuruecknehmen(l);
     Hinweisraum* raum = hinweisraum_von(l);
     if (raum) raum->nachmessen(l);
     QWidget* fenster = l->parentWidget();
