@@ -40,18 +40,42 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSize>
+#include <QSizePolicy>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace buchen {
 
 namespace {
+
+// A note on a line of its own: a line of its font high at least, also while it is hidden, so
+// that words coming and going move no box; as wide as the window gives it and never wider,
+// its words wrapped to that width.
+class Hinweiszeile : public QLabel {
+public:
+    explicit Hinweiszeile(QWidget* eltern) : QLabel(eltern) {
+        setWordWrap(true);
+        QSizePolicy politik(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        politik.setHeightForWidth(true);
+        politik.setRetainSizeWhenHidden(true);
+        setSizePolicy(politik);
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(0, zeilenhoehe())); }
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().expandedTo(QSize(0, zeilenhoehe())); }
+    int heightForWidth(int breite) const override { return std::max(QLabel::heightForWidth(breite), zeilenhoehe()); }
+
+private:
+    int zeilenhoehe() const { return fontMetrics().height() + contentsMargins().top() + contentsMargins().bottom(); }
+};
 
 const QString form2_ini = QStringLiteral("ZELVO_K.INI");
 
@@ -140,12 +164,13 @@ void Form2::aufbauen() {
     // "Buchen" of the single and of the split booking stand at one place.
     grundlage::an_einem_platz({befehl5, befehl10});
     befehl10->hide();
-    // Why there is no "Buchen": a closed year or an account the chart does not hold.
-    buchen_hinweis = new QLabel(this);
+    // Why there is no "Buchen": a closed year or an account the chart does not hold, on its own
+    // line under the bar.
+    buchen_hinweis = new Hinweiszeile(this);
     buchen_hinweis->setObjectName(QStringLiteral("buchen_hinweis"));
     buchen_hinweis->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     buchen_hinweis->hide();
-    leiste->addWidget(buchen_hinweis, 1);
+    aufbau->addWidget(buchen_hinweis);
 
     // The three tabs and their picture boxes.
     auto* reiter = new QHBoxLayout;

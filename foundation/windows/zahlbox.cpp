@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,9 +23,12 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QSizePolicy>
+#include <QSpacerItem>
 #include <QVariant>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -52,6 +56,13 @@ QWidget* fenster_von(const QLineEdit* box) {
     QWidget* w = box->parentWidget();
     while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
     return w ? w : box->window();
+}
+
+// The control the user sees as the box: the box, or the combo or spin box it is the edit of.
+const QWidget* feld_von(const QLineEdit* box) {
+    QWidget* eltern = box->parentWidget();
+    if (qobject_cast<const QComboBox*>(eltern) || qobject_cast<const QAbstractSpinBox*>(eltern)) return eltern;
+    return box;
 }
 
 QLabel* vorhandener_hinweis(const QLineEdit* box) {
@@ -110,13 +121,15 @@ bool zeigt_eigenes(const QWidget* w) {
 }
 
 // The places in the window that the words of the box must leave free: every widget shown beside
-// them that shows something of its own, and the title of a group box. A widget that holds the
-// box (a group box, a scrolled area) may hold its words too.
+// them that shows something of its own (the combo box the box is the edit of too), and the title
+// of a group box. A widget that holds the box (a group box, a scrolled area) may hold its words
+// too.
 std::vector<QRect> belegte_plaetze(const QWidget* fenster, const QLabel* l, const QLineEdit* box) {
     std::vector<QRect> belegt;
+    const QWidget* feld = feld_von(box);
     for (const QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w == l || !w->isVisible() || w->window() != l->window() || w->isAncestorOf(l) || l->isAncestorOf(w) ||
-            (w != box && w->isAncestorOf(box)))
+            (w != box && w != feld && w->isAncestorOf(box)))
             continue;
         const QPoint ecke = w->mapTo(fenster, QPoint(0, 0));
         if (zeigt_eigenes(w))
@@ -146,7 +159,7 @@ long long abstand(const QRect& platz, const QRect& feld) {
 std::optional<QRect> freier_hinweisplatz(const QLineEdit* box, const QLabel* l, bool nur_daneben) {
     const QWidget* fenster = l->parentWidget();
     const QRect innen = fenster->rect();
-    const QRect feld(box->mapTo(fenster, QPoint(0, 0)), box->size());
+    const QRect feld(feld_von(box)->mapTo(fenster, QPoint(0, 0)), feld_von(box)->size());
     const std::vector<QRect> belegt = belegte_plaetze(fenster, l, box);
     // A place and its rank: nearer first, then below the box before beside it before above it,
     // then the wider, then the one whose left edge is nearer the box's.
@@ -220,30 +233,36 @@ std::pair<QLayout*, int> halter(QLayout* wurzel, const QObject* teil) {
 // Room that the layout of the box's window makes for the words just below the box's row, where
 // the window has no free place beside the box: the nearest layout around the box that stacks
 // rows makes it (a column a gap after the row, a form an empty row after it, a grid its row
-// taller, the row's widgets at the row's top), and the window grows where it must. Taken back
-// with the words, or when they go to another box.
+// taller, the row's widgets at the row's top, the room as wide as the columns beside the box
+// that no widget reaching over more rows fills), and the window grows where it must. Taken
+// back with the words, or when they go to another box.
 class Hinweisraum : public QObject {
 public:
     Hinweisraum(QLabel* hinweis, QLineEdit* box) : QObject(hinweis), box_(box), fenster_(hinweis->parentWidget()) {
         setObjectName(QStringLiteral("Hinweisraum"));
     }
     const QLineEdit* box() const { return box_; }
-    // Whether the words, as they read now, stand whole in the room made for earlier ones.
+    // Whether the words, as they read now, stand whole in the room made for earlier ones, at the
+    // width the room has now (a window laid out anew may have made it narrower).
     bool fasst(const QLabel* hinweis) const {
-        return !layout_ || std::max(hinweis->heightForWidth(breite_), hinweis->sizeHint().height()) <= hoehe_;
+        if (!layout_ && !von_hand_) return true;
+        const std::optional<QRect> b = band();
+        const int breite = b ? std::min(breite_, b->width()) : breite_;
+        return std::max(hinweis->heightForWidth(breite), hinweis->sizeHint().height()) <= hoehe_;
     }
 
-    // Makes room for the words, as tall as they are at that width or at the layout's if it is
+    // Makes room for the words, as tall as they are at that width or at the room's if it is
     // narrower, in the nearest layout around the box that stacks rows; false where none does.
     bool machen(const QLabel* hinweis, int breite) {
         const QObject* teil = box_;
         for (QWidget* w = box_->parentWidget(); w; w = w->parentWidget()) {
             if (QLayout* wurzel = w->layout())
                 for (auto [l, i] = halter(wurzel, teil); l; std::tie(l, i) = halter(wurzel, l)) {
-                    breite_ = std::max(1, std::min(breite, l->geometry().width()));
-                    hoehe_ = std::max(hinweis->heightForWidth(breite_), hinweis->sizeHint().height());
-                    if (raum_in(l, i, hoehe_ + 2)) {
+                    if (raum_in(l, i, hinweis, breite)) {
+                        vorher_ = fenster_->size();
+                        fest_ = fenster_->minimumSize() == fenster_->maximumSize();
                         fenster_anpassen();
+                        nachmessen(hinweis);
                         return true;
                     }
                     if (l == wurzel) break;
@@ -251,32 +270,53 @@ public:
             if (w == fenster_) break;
             teil = w;
         }
-        return false;
+        return von_hand_machen(hinweis, breite);
+    }
+
+    // Whether the room was made in a window that places its widgets itself.
+    bool von_hand() const { return von_hand_; }
+
+    // The room grown to the height the words ask at the width it has now (the window laid out
+    // with the room, or made narrower, may give it less width than it had when it was made);
+    // false where they still do not stand whole in it.
+    bool nachmessen(const QLabel* hinweis) {
+        for (int runde = 0; runde < 3 && !fasst(hinweis); ++runde) {
+            const std::optional<QRect> b = band();
+            bemessen(hinweis, breite_, b ? b->width() : breite_);
+            hoehe_setzen();
+            fenster_anpassen();
+        }
+        return fasst(hinweis);
     }
 
     // The words' place in the room made, in the window, as near the box's left edge as the room
     // lets them stand; none where no room was made.
     std::optional<QRect> platz() const {
-        if (!layout_ || !fenster_ || !box_) return std::nullopt;
-        QRect band;
-        if (abstand_) {
-            band = abstand_->geometry();
-        } else if (formzeile_) {
-            band = formzeile_->geometry();
-        } else if (auto* gitter = qobject_cast<QGridLayout*>(layout_.data())) {
-            const QRect zeile = gitter->cellRect(gitterzeile_, 0);
-            band = QRect(gitter->geometry().left(), zeile.top() + belegt_, gitter->geometry().width(),
-                         zeile.height() - belegt_);
+        if (von_hand_ && box_ && fenster_) {
+            const int links = std::clamp(feld_von(box_)->mapTo(fenster_, QPoint(0, 0)).x(), 4,
+                                         std::max(4, fenster_->width() - 4 - breite_));
+            return QRect(links, zeile_unten_ + 2, breite_, hoehe_);
         }
-        if (!band.isValid() || !layout_->parentWidget()) return std::nullopt;
-        band.moveTopLeft(layout_->parentWidget()->mapTo(fenster_, band.topLeft()));
-        const int breite = std::min(breite_, band.width());
-        const int links = std::clamp(box_->mapTo(fenster_, QPoint(0, 0)).x(), band.left(), band.right() + 1 - breite);
-        return QRect(links, band.top() + 1, breite, hoehe_);
+        const std::optional<QRect> b = band();
+        if (!b || !box_) return std::nullopt;
+        const int breite = std::min(breite_, b->width());
+        const int links = std::clamp(box_->mapTo(fenster_, QPoint(0, 0)).x(), b->left(), b->right() + 1 - breite);
+        return QRect(links, b->top() + 1, breite, hoehe_);
     }
 
     // The layout as it was, and the window of the size it had where it grew by the room.
     void zuruecknehmen() {
+        if (von_hand_ && fenster_) {
+            von_hand_ = false;
+            for (auto it = verschoben_.rbegin(); it != verschoben_.rend(); ++it)
+                if (it->first) it->first->setGeometry(it->second);
+            verschoben_.clear();
+            if (fenster_->size() == nachher_ && fest_)
+                fenster_->setFixedSize(vorher_);
+            else if (fenster_->size() == nachher_)
+                fenster_->resize(vorher_);
+            return;
+        }
         if (!layout_ || !fenster_) return;
         if (auto* spalte = qobject_cast<QBoxLayout*>(layout_.data())) {
             if (const int i = spalte->indexOf(abstand_); i >= 0) delete spalte->takeAt(i);
@@ -299,23 +339,112 @@ public:
     }
 
 private:
-    bool raum_in(QLayout* l, int i, int hoehe) {
+    // Room in a window that places the box's widgets itself (no layout holds the box): the
+    // window grows by the words below the box's row, every widget below the row moves down by
+    // as much and every one reaching across it grows, a level at a time down from the window.
+    bool von_hand_machen(const QLabel* hinweis, int breite) {
+        if (!fenster_->isWindow() || feld_von(box_)->parentWidget()->layout()) return false;
+        bemessen(hinweis, breite, fenster_->width() - 8);
+        zeile_unten_ = feld_von(box_)->mapTo(fenster_, QPoint(0, 0)).y() + feld_von(box_)->height();
+        const int dy = hoehe_ + 4;
+        vorher_ = fenster_->size();
+        fest_ = fenster_->minimumSize() == fenster_->maximumSize();
+        std::vector<QWidget*> ebene = {fenster_};
+        while (!ebene.empty()) {
+            QWidget* eltern = ebene.back();
+            ebene.pop_back();
+            if (eltern != fenster_ && eltern->layout()) continue;
+            for (QObject* o : eltern->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (!w || w->isWindow() || w == hinweis) continue;
+                const int oben = w->mapTo(fenster_, QPoint(0, 0)).y();
+                if (oben >= zeile_unten_) {
+                    verschoben_.emplace_back(w, w->geometry());
+                    w->move(w->x(), w->y() + dy);
+                } else if (oben + w->height() > zeile_unten_) {
+                    verschoben_.emplace_back(w, w->geometry());
+                    w->resize(w->width(), w->height() + dy);
+                    ebene.push_back(w);
+                }
+            }
+        }
+        if (fest_)
+            fenster_->setFixedSize(vorher_.width(), vorher_.height() + dy);
+        else
+            fenster_->resize(vorher_.width(), vorher_.height() + dy);
+        nachher_ = fenster_->size();
+        von_hand_ = true;
+        return true;
+    }
+
+    // The room made as the window lays it out now, in the window; none where no room was made.
+    std::optional<QRect> band() const {
+        if (!layout_ || !fenster_ || !layout_->parentWidget()) return std::nullopt;
+        QRect band;
+        if (abstand_) {
+            band = abstand_->geometry();
+        } else if (formzeile_) {
+            band = formzeile_->geometry();
+        } else if (auto* gitter = qobject_cast<QGridLayout*>(layout_.data())) {
+            const QRect links = gitter->cellRect(gitterzeile_, erste_spalte_);
+            const QRect rechts = gitter->cellRect(gitterzeile_, letzte_spalte_);
+            band = QRect(QPoint(links.left(), links.top() + belegt_), QPoint(rechts.right(), links.bottom()));
+        }
+        if (!band.isValid()) return std::nullopt;
+        band.moveTopLeft(layout_->parentWidget()->mapTo(fenster_, band.topLeft()));
+        return band;
+    }
+
+    // The words' width in a room as wide as raumbreite, and their height there.
+    void bemessen(const QLabel* hinweis, int breite, int raumbreite) {
+        breite_ = std::max(1, std::min(breite, raumbreite));
+        hoehe_ = std::max(hinweis->heightForWidth(breite_), hinweis->sizeHint().height());
+    }
+
+    // The columns of the grid beside the box's item i that the room below its last row may
+    // take: every column around the box's that no other widget or layout fills in that row
+    // from a row above or down to a row below.
+    void freie_spalten(const QGridLayout* gitter, int i) {
+        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+        gitter->getItemPosition(i, &zeile, &spalte, &zeilen, &spalten);
+        std::vector<bool> frei(static_cast<std::size_t>(std::max(gitter->columnCount(), spalte + spalten)), true);
+        for (int k = 0; k < gitter->count(); ++k) {
+            int z = 0, s = 0, zs = 0, ss = 0;
+            gitter->getItemPosition(k, &z, &s, &zs, &ss);
+            if (k == i || z > gitterzeile_ || z + zs - 1 < gitterzeile_ || (z == gitterzeile_ && zs == 1)) continue;
+            for (int c = std::max(0, s); c < s + ss && c < static_cast<int>(frei.size()); ++c)
+                frei[static_cast<std::size_t>(c)] = false;
+        }
+        erste_spalte_ = spalte;
+        letzte_spalte_ = spalte + spalten - 1;
+        while (erste_spalte_ > 0 && frei[static_cast<std::size_t>(erste_spalte_ - 1)]) --erste_spalte_;
+        while (letzte_spalte_ + 1 < static_cast<int>(frei.size()) && frei[static_cast<std::size_t>(letzte_spalte_ + 1)])
+            ++letzte_spalte_;
+    }
+
+    bool raum_in(QLayout* l, int i, const QLabel* hinweis, int breite) {
         if (auto* spalte = qobject_cast<QBoxLayout*>(l)) {
             if (spalte->direction() != QBoxLayout::TopToBottom) return false;
-            spalte->insertSpacing(i + 1, hoehe);
+            bemessen(hinweis, breite, l->geometry().width());
+            spalte->insertSpacing(i + 1, hoehe_ + 2);
             abstand_ = spalte->itemAt(i + 1);
         } else if (auto* form = qobject_cast<QFormLayout*>(l)) {
             int zeile = -1;
             QFormLayout::ItemRole rolle{};
             form->getItemPosition(i, &zeile, &rolle);
             if (zeile < 0) return false;
+            bemessen(hinweis, breite, l->geometry().width());
             formzeile_ = new QVBoxLayout;
-            formzeile_->addSpacing(hoehe);
+            formzeile_->addSpacing(hoehe_ + 2);
             form->insertRow(zeile + 1, formzeile_);
         } else if (auto* gitter = qobject_cast<QGridLayout*>(l)) {
             int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
             gitter->getItemPosition(i, &zeile, &spalte, &zeilen, &spalten);
             gitterzeile_ = zeile + zeilen - 1;
+            freie_spalten(gitter, i);
+            bemessen(hinweis, breite,
+                     gitter->cellRect(gitterzeile_, letzte_spalte_).right() + 1 -
+                         gitter->cellRect(gitterzeile_, erste_spalte_).left());
             alte_hoehe_ = gitter->rowMinimumHeight(gitterzeile_);
             int belegt = 0;
             for (int k = 0; k < gitter->count(); ++k) {
@@ -327,7 +456,7 @@ private:
                 belegt = std::max(belegt, item->sizeHint().height());
             }
             belegt_ = belegt;
-            gitter->setRowMinimumHeight(gitterzeile_, belegt + hoehe);
+            gitter->setRowMinimumHeight(gitterzeile_, belegt + hoehe_ + 2);
             gitter->invalidate();
         } else {
             return false;
@@ -336,12 +465,25 @@ private:
         return true;
     }
 
+    // The room's height made what the words' height asks now.
+    void hoehe_setzen() {
+        if (abstand_ && abstand_->spacerItem()) {
+            abstand_->spacerItem()->changeSize(0, hoehe_ + 2, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        } else if (formzeile_ && formzeile_->count() > 0 && formzeile_->itemAt(0)->spacerItem()) {
+            formzeile_->itemAt(0)->spacerItem()->changeSize(0, hoehe_ + 2, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            formzeile_->invalidate();
+        } else if (auto* gitter = qobject_cast<QGridLayout*>(layout_.data())) {
+            gitter->setRowMinimumHeight(gitterzeile_, belegt_ + hoehe_ + 2);
+        }
+        if (layout_) layout_->invalidate();
+    }
+
     // Lays the window out at once with the room, so that the words find it; a window too low
     // for it grows by it, one of fixed size too.
     void fenster_anpassen() {
-        vorher_ = fenster_->size();
-        fest_ = fenster_->minimumSize() == fenster_->maximumSize();
         QLayout* oben = fenster_->layout();
+        // The layouts below the window take the room first, so that the window's asks for it.
+        auslegen(box_);
         if (oben && fenster_->isWindow()) {
             const int hoehe = oben->hasHeightForWidth() ? oben->totalHeightForWidth(fenster_->width())
                                                         : oben->totalMinimumSize().height();
@@ -361,6 +503,9 @@ private:
     QLayoutItem* abstand_ = nullptr;
     QVBoxLayout* formzeile_ = nullptr;
     int gitterzeile_ = -1;
+    // The grid's columns the room spans.
+    int erste_spalte_ = 0;
+    int letzte_spalte_ = 0;
     int alte_hoehe_ = 0;
     // The height of the grid row's widgets, above the room.
     int belegt_ = 0;
@@ -370,6 +515,11 @@ private:
     std::vector<std::pair<QLayoutItem*, Qt::Alignment>> ausrichtungen_;
     bool fest_ = false;
     QSize vorher_, nachher_;
+    // In a window that places its widgets itself: the room's top in the window, and each widget
+    // moved or grown with its place before.
+    bool von_hand_ = false;
+    int zeile_unten_ = 0;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> verschoben_;
 };
 
 Hinweisraum* hinweisraum_von(const QLabel* l) {
@@ -391,10 +541,13 @@ void hinweis_legen(QLineEdit* box, QLabel* l) {
     static bool legt = false;
     if (legt) return;
     legt = true;
-    // A room made for another box, or too low for the words as they read now, is taken back.
-    if (const Hinweisraum* raum = hinweisraum_von(l); raum && (raum->box() != box || !raum->fasst(l)))
+    // A room made for another box is taken back, and one too low for the words as they read now
+    // where the window places its widgets itself; one a layout made grows.
+    if (const Hinweisraum* raum = hinweisraum_von(l);
+        raum && (raum->box() != box || (raum->von_hand() && !raum->fasst(l))))
         hinweisraum_zuruecknehmen(l);
     Hinweisraum* raum = hinweisraum_von(l);
+    if (raum) raum->nachmessen(l);
     QWidget* fenster = l->parentWidget();
     // Every layout laid out as it stands now, a room taken back too, before a place is sought.
     auslegen(box);
@@ -451,9 +604,7 @@ QLabel* zahlhinweis(QLineEdit* box) {
     l->setObjectName(QString::fromLatin1(HINWEIS));
     l->setProperty(SCHWEBEND, true);
     l->setWordWrap(true);
-    l->setStyleSheet(
-        QStringLiteral("color: #b00000; font-weight: bold; background: #ffffe1; border: 1px solid #b00000; "
-                       "padding: 2px;"));
+    l->setStyleSheet(QStringLiteral("color: #b00000; background: #ffffe1; border: 1px solid #b00000; padding: 2px;"));
     l->hide();
     return l;
 }
@@ -473,6 +624,10 @@ void zahlgrund_zeigen(QLineEdit* box, const QString& grund) {
     l->setText(grund);
     l->setProperty(HINWEIS_BOX, QVariant::fromValue<QObject*>(box));
     if (l->property(SCHWEBEND).toBool()) {
+        // Bold in the font the window has now, which may have changed since the words were made.
+        QFont fett = l->parentWidget()->font();
+        fett.setBold(true);
+        l->setFont(fett);
         hinweis_legen(box, l);
         l->raise();
         l->show();

@@ -296,3 +296,11 @@ TEST_F(Dauerbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
     });
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text7"))}, b);
 }
+
+// The words of an amount "Hinzufügen" refuses stand beside its box, whole and over nothing else,
+// at every size and font of the window: at a large font the room below the amount's row is
+// as tall as the words, and the window grows by all of it.
+TEST_F(Dauerbuchungsfenster, DieWorteDesBetragsStehenNebenSeinerBox) {
+    buchen::Form67 f;
+    zahlhinweise_decken_nichts(&f, [&](QLineEdit*) { klicken(f, "befehl2"); });
+}

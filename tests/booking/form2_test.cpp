@@ -42,6 +42,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTimer>
 
 #include <memory>
@@ -955,5 +956,58 @@ TEST_F(Buchungsfenster, DieWorteEinesBetragsDeckenNichts) {
     text("Text12", "20.04");
     zahlhinweise_decken_nichts(
         fenster_.get(), [&](QLineEdit*) { taste(Qt::Key_F2); }, gezeigt);
+    EXPECT_TRUE(inhalt(QStringLiteral("FJOURNAL.KON")).isEmpty());
+}
+
+// Typed into key by key, an account the chart does not hold and an amount the window refuses
+// among it, the booking window keeps its width, so that no box moves under the pointer; the
+// note why there is no "Buchen" and the words beside the amount stand whole, over nothing else.
+TEST_F(Buchungsfenster, BleibtBeimTippenSoBreitWieEsIst) {
+    oeffnen();
+    QApplication::processEvents();
+    const int breite = fenster_->width();
+    const auto tippen = [&](const char* name, const char* text) {
+        QLineEdit* box = fenster_->findChild<QLineEdit*>(QLatin1String(name));
+        if (!box) box = feld<QComboBox>(name)->lineEdit();
+        box->setFocus();
+        zahlfall_taste(box, Qt::Key_A, Qt::ControlModifier);
+        zahlfall_taste(box, Qt::Key_Delete, Qt::NoModifier);
+        for (const QChar c : QString::fromUtf8(text)) {
+            zahlfall_taste(box, zahlfall_tastencode(c), Qt::NoModifier, QString(c));
+            QApplication::processEvents();
+            EXPECT_EQ(fenster_->width(), breite) << name << " \"" << text << "\" up to " << QString(c).toStdString();
+        }
+    };
+    const auto ganz = [&](const char* name) {
+        const auto* l = feld<QLabel>(name);
+        ASSERT_TRUE(l->isVisible()) << name;
+        EXPECT_TRUE(hinweis_ganz(fenster_.get(), l)) << name;
+        // Every line of the words within the label's width.
+        const QRect innen = l->contentsRect();
+        const QRect worte =
+            l->fontMetrics().boundingRect(QRect(0, 0, innen.width(), 100000), Qt::TextWordWrap, l->text());
+        EXPECT_LE(worte.width(), innen.width()) << name;
+        EXPECT_LE(worte.height(), innen.height()) << name;
+    };
+    tippen("Text1", "RE-17");
+    tippen("Text2", "15.03");
+    tippen("Kombo3", "4711");
+    tippen("Kombo4", "Haben");
+    ganz("buchen_hinweis");
+    EXPECT_EQ(feld<QLabel>("buchen_hinweis")->text(), QStringLiteral("Das Soll-Konto \"4711\" gibt es nicht !"));
+    tippen("Kombo3", "4000");
+    EXPECT_EQ(feld<QLabel>("buchen_hinweis")->text(), QStringLiteral("Das Haben-Konto \"Haben\" gibt es nicht !"));
+    ganz("buchen_hinweis");
+    tippen("Kombo4", "1200");
+    EXPECT_FALSE(feld("buchen_hinweis")->isVisible());
+    tippen("Text5", "1,005");
+    taste(Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster_->width(), breite);
+    ganz("Zahlhinweis");
+    EXPECT_TRUE(hinweis_neben(feld<QLabel>("Zahlhinweis"), feld<QLineEdit>("Text5")));
+    tippen("Text5", "12a");
+    tippen("Text6", "Ware");
+    EXPECT_EQ(fenster_->width(), breite);
     EXPECT_TRUE(inhalt(QStringLiteral("FJOURNAL.KON")).isEmpty());
 }

@@ -3,6 +3,7 @@
 // bookkeeping program takes the file or while the appender is killed.
 #include "erwartung.h"
 #include "kalkulationstest.h"
+#include "zahlboxtabelle.h"
 #include "zahlboxtest.h"
 #include "steuerelemente.h"
 
@@ -1920,5 +1921,15 @@ TEST_F(RechnungsuebergabeTest, DerBetragLiestGetipptWieEingefuegt) {
     fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     fenster->show();
     zahlboxen_pruefen(*fenster, {QStringLiteral("Text3")}, 2, 99999999999.99);
+    delete fenster.data();
+}
+
+// The words of an amount the hand-over refuses stand beside its box, over no other box, the
+// list of tax keys or a label, and whole, at every size and font of the window.
+TEST_F(RechnungsuebergabeTest, DieWorteDesBetragsStehenNebenSeinerBox) {
+    dokument_fuellen({position(2, 50, 1), zeile_der_art(ZA_SUMME)});
+    QPointer<Form110> fenster = new Form110;
+    fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    zahlhinweise_decken_nichts(fenster, [&](QLineEdit*) { kind<QPushButton>(*fenster, "befehl1")->click(); });
     delete fenster.data();
 }

@@ -181,6 +181,26 @@ TEST_F(Form107Test, NummernLesenGetipptWieEingefuegt) {
         b);
 }
 
+// The words of a running number the window refuses stand beside its box, whole and over
+// nothing else, on each page, although the window places its widgets itself and the box of
+// the invoice numbers stands at the bottom of its page.
+TEST_F(Form107Test, DieWorteEinerNummerStehenNebenIhrerBox) {
+    grundlage::Form107 f;
+    f.show();
+    auto* seiten = element<QTreeWidget>(f, "Outline1");
+    for (int seite = 0; seite < seiten->topLevelItemCount(); ++seite) {
+        SCOPED_TRACE(seite);
+        seiten->setCurrentItem(seiten->topLevelItem(seite));
+        zahlhinweise_decken_nichts(
+            &f,
+            [&](QLineEdit* box) {
+                element<QPushButton>(f, box->objectName() == QLatin1String("Text2") ? "befehl3" : "befehl1")->click();
+            },
+            [](const QLineEdit* box) { return box->isVisible(); });
+    }
+    EXPECT_TRUE(f.isVisible());
+}
+
 TEST_F(Form107Test, OkSpeichertDieGeleseneZahl) {
     grundlage::Form107 f;
     element<QLineEdit>(f, "Text1")->setText(QStringLiteral(" 7 "));

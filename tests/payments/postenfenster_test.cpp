@@ -47,6 +47,12 @@ namespace {
 
 QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
+// The debtors' or the creditors' window.
+std::unique_ptr<Postenfenster> postenfenster(bool debitoren) {
+    if (debitoren) return std::make_unique<Form59>();
+    return std::make_unique<Form60>();
+}
+
 // A click of the left mouse button at p of the widget.
 void mausklick(QWidget* w, QPoint p) {
     for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -348,11 +354,7 @@ TEST_F(Postenfenster59, LeererPostenWirdInBeidenFensternAbgewiesen) {
     for (const bool debitoren : {true, false}) {
         SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
         meldungen_.leeren();
-        std::unique_ptr<QWidget> f;
-        if (debitoren)
-            f = std::make_unique<Form59>();
-        else
-            f = std::make_unique<Form60>();
+        const std::unique_ptr<Postenfenster> f = postenfenster(debitoren);
         klicken(*f, "befehl2");
         EXPECT_EQ(debitoren ? Debitoren_Letzter : Kreditoren_Letzter, 0);
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -885,11 +887,7 @@ TEST_F(Postenfenster60, DoppelterBelegEinesNamensFragtErst) {
             else
                 kreditor(QLatin1String(name1), QLatin1String(name2), QLatin1String(beleg), QLatin1String(betrag));
         }
-        std::unique_ptr<Postenfenster> f;
-        if (debitoren)
-            f = std::make_unique<Form59>();
-        else
-            f = std::make_unique<Form60>();
+        const std::unique_ptr<Postenfenster> f = postenfenster(debitoren);
         const auto belege = [&w] {
             QStringList r;
             for (int i = 1; i <= postenanzahl(w.art); ++i)
@@ -980,11 +978,7 @@ TEST_F(Postenfenster60, GroesseBleibtNachDemSchliessen) {
 TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
     for (const bool debitoren : {true, false}) {
         SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
-        std::unique_ptr<QWidget> f;
-        if (debitoren)
-            f = std::make_unique<Form59>();
-        else
-            f = std::make_unique<Form60>();
+        const std::unique_ptr<Postenfenster> f = postenfenster(debitoren);
         f->show();
         // Name and document number of each window; its claim and its payments.
         const int beleg = debitoren ? 3 : 2;
@@ -1020,5 +1014,16 @@ TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
                                    centbox(debitoren ? QStringLiteral("Text6") : QStringLiteral("Text5"))};
         if (debitoren) boxen.push_back(ganzzahlbox(QStringLiteral("Combo1"), 0, 10));
         zahlboxen_durchgehen(f.get(), boxen, b);
+    }
+}
+
+// The words of the claim, the payments and the dunning level, refused by "Hinzufüg.", stand
+// beside their box over nothing else of the debtors' and the creditors' window, whole, at every
+// size and font of the window.
+TEST_F(Postenfenster59, DieWorteDerZahlboxenStehenNebenIhrerBox) {
+    for (const bool debitoren : {true, false}) {
+        SCOPED_TRACE(debitoren ? "Debitoren" : "Kreditoren");
+        const std::unique_ptr<Postenfenster> f = postenfenster(debitoren);
+        zahlhinweise_decken_nichts(f.get(), [&](QLineEdit*) { klicken(*f, "befehl2"); });
     }
 }

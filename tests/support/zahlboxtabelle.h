@@ -240,38 +240,43 @@ inline void zahlboxen_durchgehen(QWidget* fenster, const std::vector<Zahlbox>& b
 // The words of every number box of the window (each box the one reader checks, but one hidden
 // by itself, read-only or disabled, or one that `nimmt` leaves out): "12a" typed into the box,
 // the window's check run as the window runs it (pruefen, given the box), and the words must
-// stand beside the box, whole inside their window and over no other control of it. Each box
-// gets back what it held.
+// stand beside the box, whole inside their window and over no other control of it, at the
+// window's size, at the smallest it allows and with a 20-point font. Each box gets back what it
+// held.
 inline void zahlhinweise_decken_nichts(QWidget* fenster, const std::function<void(QLineEdit*)>& pruefen,
                                        const std::function<bool(const QLineEdit*)>& nimmt = {}) {
     fenster->show();
     QApplication::processEvents();
-    int geprueft = 0;
-    for (QLineEdit* box : fenster->findChildren<QLineEdit*>()) {
-        if (!dynamic_cast<const grundlage::Zahlpruefung*>(box->validator()) || box->isHidden() || box->isReadOnly() ||
-            !box->isEnabled() || (nimmt && !nimmt(box)))
-            continue;
-        SCOPED_TRACE(box->objectName().toStdString());
-        const QString vorher = box->text();
-        zahl_tippen(box, QStringLiteral("12a"));
-        pruefen(box);
-        QApplication::processEvents();
-        ++geprueft;
-        const QLabel* hinweis = nullptr;
-        for (const QLabel* l : box->window()->findChildren<QLabel*>(QStringLiteral("Zahlhinweis")))
-            if (l->isVisible()) hinweis = l;
-        EXPECT_TRUE(box->isVisible());
-        if (hinweis) {
-            // The box's own words for a text that is no number (a whole-number box names what it asks).
-            const QString worte = grundlage::zahlbox_lesen(box).grund;
-            EXPECT_FALSE(worte.isEmpty());
-            EXPECT_EQ(hinweis->text(), worte);
-            EXPECT_TRUE(hinweis_ganz(hinweis->parentWidget(), hinweis));
-            EXPECT_TRUE(hinweis_neben(hinweis, box));
-        } else {
-            ADD_FAILURE() << "no words beside the box";
+    in_jeder_lage(fenster, [&] {
+        int geprueft = 0;
+        for (QLineEdit* box : fenster->findChildren<QLineEdit*>()) {
+            if (!dynamic_cast<const grundlage::Zahlpruefung*>(box->validator()) || box->isHidden() ||
+                box->isReadOnly() || !box->isEnabled() || (nimmt && !nimmt(box)))
+                continue;
+            // The edit of a combo box by the combo box's name.
+            SCOPED_TRACE(
+                (box->objectName().isEmpty() ? box->parentWidget()->objectName() : box->objectName()).toStdString());
+            const QString vorher = box->text();
+            zahl_tippen(box, QStringLiteral("12a"));
+            pruefen(box);
+            QApplication::processEvents();
+            ++geprueft;
+            const QLabel* hinweis = nullptr;
+            for (const QLabel* l : box->window()->findChildren<QLabel*>(QStringLiteral("Zahlhinweis")))
+                if (l->isVisible()) hinweis = l;
+            EXPECT_TRUE(box->isVisible());
+            if (hinweis) {
+                // The box's own words for a text that is no number (a whole-number box names what it asks).
+                const QString worte = grundlage::zahlbox_lesen(box).grund;
+                EXPECT_FALSE(worte.isEmpty());
+                EXPECT_EQ(hinweis->text(), worte);
+                EXPECT_TRUE(hinweis_ganz(hinweis->parentWidget(), hinweis));
+                EXPECT_TRUE(hinweis_neben(hinweis, box));
+            } else {
+                ADD_FAILURE() << "no words beside the box";
+            }
+            zahl_tippen(box, vorher);
         }
-        zahl_tippen(box, vorher);
-    }
-    EXPECT_GT(geprueft, 0);
+        EXPECT_GT(geprueft, 0);
+    });
 }
