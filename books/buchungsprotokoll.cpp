@@ -2,17 +2,20 @@
 
 #include "books/buecherdateien.h"
 #include "books/saldenaufbau.h"
+#include "foundation/einstellungswerte.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -189,51 +192,170 @@ bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& jo
     return true;
 }
 
-// True when every write of the log lies where its press can have written. A press appends
-// its own records one after the other: to the journal from the count of its anchor on, to
-// an account file from the file's end on; and it writes balance records inside FSALDEN.DAT.
-// The files' lengths are those the replay finds, grown by the writes of the entries before
-// (a log of several presses whose writes a power loss took).
-bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const QString& journal_name) {
-    std::map<QString, QString> pfade;    // name -> path in the year folder
-    std::map<QString, int64_t> laengen;  // path -> length
-    for (const Protokolleintrag& e : p.eintraege) {
-        struct Datei {
-            std::vector<std::pair<int64_t, int64_t>> stuecke;  // the entry's writes: from, to
-            int64_t eigene = 0;                                // their bytes
-            bool journal = false, salden = false;
-        };
-        std::map<QString, Datei> dateien;  // by path
-        for (const Protokollschreiben& w : e.schreiben) {
-            const auto n = int64_t(w.bytes.size());
-            if (w.position > std::numeric_limits<int64_t>::max() - n) return false;
-            auto pfad = pfade.find(w.name);
-            if (pfad == pfade.end()) pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
-            Datei& d = dateien[pfad->second];
-            d.stuecke.emplace_back(w.position, w.position + n);
-            d.eigene += n;
-            d.journal = w.name.compare(journal_name, Qt::CaseInsensitive) == 0;
-            d.salden = w.name == QStringLiteral("FSALDEN.DAT");
+// The file of the split bookings' counter account, which is no account of the chart: the
+// first 5 characters of BUCHUNG_DOP_TEXT, "-DoB-" when they are blank, as the booking window
+// posts the counter side.
+QString splittgegenkonto_datei() {
+    const QString text = text_fest(BUCHUNG_DOP_TEXT, 5);
+    return kontenblatt_name(trimmen(text).isEmpty() ? QStringLiteral("-DoB-") : text);
+}
+
+// True for an account file a press writes: that of an account of the open year's chart, or
+// that of the split bookings' counter account.
+bool kontenblatt_eines_kontos(const QString& name) {
+    if (name.compare(splittgegenkonto_datei(), Qt::CaseInsensitive) == 0) return true;
+    for (const auto& klasse : Kontentabelle)
+        for (const KontoSatz& k : klasse)
+            if (k.ist_konto() && kontotext_als_dateiname_ok(k.Nummer) &&
+                kontenblatt_name(k.Nummer).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+enum class Buecherdateiart { journal, kontenblatt, salden };
+
+int satzlaenge(Buecherdateiart art) {
+    switch (art) {
+    case Buecherdateiart::journal: return JOURNALSATZ_LAENGE;
+    case Buecherdateiart::kontenblatt: return KONTENBLATTSATZ_LAENGE;
+    case Buecherdateiart::salden: break;
+    }
+    return SALDOSATZ_LAENGE;
+}
+
+// The window of one press in one file: from where the press could begin to where its own
+// records end. In the journal it begins at the count of the press's anchor, in an account
+// file at the file's end before the press; both the press fills with its own records one
+// after the other. In FSALDEN.DAT it is the file's records, each written in place.
+struct Druckfenster {
+    int64_t anfang = 0;  // where the press could begin
+    int64_t ende = 0;    // where its own records end
+};
+
+// The writes of one press into one file, by their positions.
+struct Druckschreiben {
+    Buecherdateiart art = Buecherdateiart::kontenblatt;
+    std::vector<const Protokollschreiben*> schreiben;
+};
+
+// The window the press's writes into one file fill, or nothing when they write anything
+// else: each write whole records at a record boundary, in the journal and an account file
+// one after the other from the window's start, in FSALDEN.DAT each record once and only
+// that of an account of the chart.
+std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreiben& d) {
+    std::sort(d.schreiben.begin(), d.schreiben.end(),
+              [](const Protokollschreiben* a, const Protokollschreiben* b) { return a->position < b->position; });
+    const int satz = satzlaenge(d.art);
+    Druckfenster f;
+    switch (d.art) {
+    case Buecherdateiart::journal:
+        if (e.journal_anzahl < 0 || e.journal_anzahl > std::numeric_limits<int64_t>::max() / JOURNALSATZ_LAENGE)
+            return std::nullopt;
+        f.anfang = e.journal_anzahl * JOURNALSATZ_LAENGE;
+        break;
+    case Buecherdateiart::kontenblatt: f.anfang = d.schreiben.front()->position; break;
+    case Buecherdateiart::salden: f.ende = SALDENDATEI_LAENGE; break;
+    }
+    int64_t bis = f.anfang;  // the end of the writes so far
+    for (const Protokollschreiben* w : d.schreiben) {
+        const auto n = int64_t(w->bytes.size());
+        if (n == 0 || n % satz != 0 || w->position % satz != 0) return std::nullopt;
+        if (d.art == Buecherdateiart::salden) {
+            if (w->position < bis || w->position > f.ende - n) return std::nullopt;
+            for (int64_t r = w->position / satz; r < (w->position + n) / satz; ++r)
+                if (!Kontentabelle[size_t(r / SLOTS)][size_t(r % SLOTS)].ist_konto()) return std::nullopt;
+        } else if (w->position != bis || bis > std::numeric_limits<int64_t>::max() - n) {
+            return std::nullopt;
         }
-        for (auto& [pfad, d] : dateien) {
-            auto laenge = laengen.find(pfad);
-            if (laenge == laengen.end()) {
-                const QFileInfo info(pfad);
-                laenge = laengen.emplace(pfad, info.exists() ? int64_t(info.size()) : 0).first;
-            }
-            // How far the entry writes, and how far the file is then whole from its start.
-            std::sort(d.stuecke.begin(), d.stuecke.end());
-            int64_t bis = 0, ganz = laenge->second;
-            for (const auto& [von, ende] : d.stuecke) {
-                if (von > ganz && !d.salden) return false;
-                bis = std::max(bis, ende);
-                ganz = std::max(ganz, ende);
-            }
-            if (d.salden && bis > SALDENDATEI_LAENGE) return false;
-            if (d.journal && (e.journal_anzahl < 0 || e.journal_anzahl > laenge->second / JOURNALSATZ_LAENGE ||
-                              bis > e.journal_anzahl * JOURNALSATZ_LAENGE + d.eigene))
+        bis = w->position + n;
+    }
+    if (d.art != Buecherdateiart::salden) f.ende = bis;
+    return f;
+}
+
+// True when the account file holds from the start of the log's first window on nothing but
+// what the log's presses write there (their writes one after the other from that start):
+// record by record nothing (zeros count as nothing: a file lengthened just before a power
+// loss), a part of the record from its start, or the record itself.
+bool nur_eigene_saetze(const QString& pfad, int64_t anfang, int64_t laenge,
+                       const std::vector<const Protokollschreiben*>& schreiben) {
+    if (laenge <= anfang) return true;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || !datei.seek(anfang)) return false;
+    const QByteArray jetzt = datei.read(laenge - anfang);
+    if (jetzt.size() != laenge - anfang) return false;
+    for (const Protokollschreiben* w : schreiben)
+        for (qsizetype i = 0; i < w->bytes.size(); i += KONTENBLATTSATZ_LAENGE) {
+            const QByteArray steht = jetzt.mid(qsizetype(w->position - anfang) + i, KONTENBLATTSATZ_LAENGE);
+            if (!std::all_of(steht.cbegin(), steht.cend(), [](char c) { return c == '\0'; }) &&
+                !w->bytes.mid(i, KONTENBLATTSATZ_LAENGE).startsWith(steht))
                 return false;
-            laenge->second = ganz;
+        }
+    return true;
+}
+
+// True when every write of the log lies inside the window of its press in its file and the
+// windows of a file follow each other as the presses did: a press begins in the journal and
+// in an account file where the press before it that wrote the file ended. The journal holds
+// the anchor's count of records; an account file holds from the first window on nothing but
+// what the log writes there (a press begins at the file's end). Account files are those of
+// accounts of the chart and the split bookings' counter file.
+bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const QString& journal_name) {
+    std::map<QString, QString> pfade;  // name -> path in the year folder
+    // By path: the kind of file, the windows of the presses that write it (their entry's
+    // index) and all their writes, in order.
+    struct Datei {
+        Buecherdateiart art = Buecherdateiart::kontenblatt;
+        std::vector<std::pair<size_t, Druckfenster>> fenster;
+        std::vector<const Protokollschreiben*> schreiben;
+    };
+    std::map<QString, Datei> dateien;
+    for (size_t i = 0; i < p.eintraege.size(); ++i) {
+        const Protokolleintrag& e = p.eintraege[i];
+        std::map<QString, Druckschreiben> druck;  // by path
+        for (const Protokollschreiben& w : e.schreiben) {
+            const Buecherdateiart art = w.name.compare(journal_name, Qt::CaseInsensitive) == 0
+                                            ? Buecherdateiart::journal
+                                        : w.name == QStringLiteral("FSALDEN.DAT") ? Buecherdateiart::salden
+                                                                                  : Buecherdateiart::kontenblatt;
+            auto pfad = pfade.find(w.name);
+            if (pfad == pfade.end()) {
+                if (art == Buecherdateiart::kontenblatt && !kontenblatt_eines_kontos(w.name)) return false;
+                pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
+            }
+            Druckschreiben& d = druck[pfad->second];
+            d.art = art;
+            d.schreiben.push_back(&w);
+        }
+        for (auto& [pfad, d] : druck) {
+            const std::optional<Druckfenster> f = druckfenster(e, d);
+            if (!f) return false;
+            Datei& datei = dateien[pfad];
+            if (!datei.fenster.empty() && datei.art != d.art) return false;
+            datei.art = d.art;
+            datei.fenster.emplace_back(i, *f);
+            datei.schreiben.insert(datei.schreiben.end(), d.schreiben.cbegin(), d.schreiben.cend());
+        }
+    }
+    for (const auto& [pfad, d] : dateien) {
+        const QFileInfo info(pfad);
+        const int64_t laenge = info.exists() ? int64_t(info.size()) : 0;
+        if (d.art == Buecherdateiart::journal) {
+            // The anchor's count of records is in the journal (grown by the presses before),
+            // and a press begins where the one before it ended.
+            int64_t bis = laenge;
+            for (size_t k = 0; k < d.fenster.size(); ++k) {
+                const auto& [i, f] = d.fenster[k];
+                if (p.eintraege[i].journal_anzahl > bis / JOURNALSATZ_LAENGE ||
+                    (k > 0 && f.anfang != d.fenster[k - 1].second.ende))
+                    return false;
+                bis = std::max(bis, f.ende);
+            }
+        } else if (d.art == Buecherdateiart::kontenblatt) {
+            for (size_t k = 1; k < d.fenster.size(); ++k)
+                if (d.fenster[k].second.anfang != d.fenster[k - 1].second.ende) return false;
+            const int64_t anfang = d.fenster.front().second.anfang, ende = d.fenster.back().second.ende;
+            if (laenge < anfang || laenge > ende || !nur_eigene_saetze(pfad, anfang, laenge, d.schreiben)) return false;
         }
     }
     return true;

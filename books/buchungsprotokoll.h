@@ -18,9 +18,12 @@
 // The replay writes only into the books files of the year folder, named exactly as the
 // books name them: FJOURNAL.KON, FSALDEN.DAT and the account files. A log that names any
 // other file is refused whole and nothing is written. So is a log that writes where its
-// presses cannot have written: a press appends its own records one after the other to the
-// journal from the count of its anchor on and to an account file from the file's end on,
-// and writes balance records inside FSALDEN.DAT.
+// presses cannot have written. Each press writes only inside its own window in each file,
+// in whole records at record boundaries: its own records one after the other into the
+// journal from the count of its anchor on and into an account file from the file's end
+// before the press on, and the balance records of accounts of the chart in place in
+// FSALDEN.DAT. Account files are those of the accounts of the chart and that of the split
+// bookings' counter account.
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 

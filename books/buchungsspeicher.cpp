@@ -282,7 +282,10 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
             ++stand.nummer;
         } else if (art == Markenart::leer) {
             position = 0;
-            stand.zyklus = QRandomGenerator::global()->generate64() | 1;
+            // A number no earlier cycle had: the entries of one that were left behind the new
+            // cycle's end (the header alone is emptied) are not read as its own. Drawn from the
+            // system, so that a process forked from this one draws another.
+            stand.zyklus = QRandomGenerator::system()->generate64() | 1;
             stand.nummer = 1;
         }
         if (position >= 0) {

@@ -686,13 +686,20 @@ TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
     }
 }
 
-// The press log's replay writes only where its presses can have written: into the journal
-// their own records after the count of the first one's anchor, into an account file their
-// own records after the file's end, balance records inside FSALDEN.DAT. A log that asks for
-// more, though its check sums and its anchor hold, is refused whole as damaged and leaves
-// every file as it was (one written a gigabyte past the journal's end once made the journal
-// a sparse file of that size); one that reaches exactly as far is written to its end.
+// The press log's replay writes only inside each press's own window in each file, in whole
+// records at record boundaries: into the journal its own records from the count of its
+// anchor on, into an account file of the chart its own records from the file's end before
+// the press on, balance records of accounts of the chart in place in FSALDEN.DAT. A log that
+// asks for anything else, though its check sums and its anchor hold, is refused whole as
+// damaged and leaves every file as it was (one written a gigabyte past the journal's end
+// once made the journal a sparse file of that size; one over a journal record before its
+// anchor rewrote an earlier booking; one over an account file's first record or with half
+// a record at a file's end left the books apart or an account file that no opening reads);
+// one that reaches exactly as far is written to its end.
 TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenKoennen) {
+    // An account in the chart's last cell: the last balance record is a press's largest position.
+    konto_eintragen(KLASSEN - 1, SLOTS - 1, QStringLiteral("9990"));
+    jahr_anlegen();
     ASSERT_TRUE(
         buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
     buchungsspeicher_schliessen();
@@ -702,12 +709,16 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
     const QByteArray saldosatz = inhalt(QStringLiteral("FSALDEN.DAT")).right(SALDOSATZ_LAENGE);
     const int64_t n = inhalt(QStringLiteral("FJOURNAL.KON")).size() / JOURNALSATZ_LAENGE;
     ASSERT_EQ(n, 1);
+    // F1000.KON and F8400.KON hold their header and the booking, F1200.KON its header alone.
+    ASSERT_EQ(inhalt(QStringLiteral("F1000.KON")).size(), 2 * KONTENBLATTSATZ_LAENGE);
+    ASSERT_EQ(inhalt(QStringLiteral("F8400.KON")).size(), 2 * KONTENBLATTSATZ_LAENGE);
+    ASSERT_EQ(inhalt(QStringLiteral("F1200.KON")).size(), KONTENBLATTSATZ_LAENGE);
 
     // The writes of a press of two bookings, 1200 to 8400 and 1000 to 1200, as the booking
     // window makes one: the journal's records from the count of its anchor on, the account
     // files' records from their ends on (the lengths before the press), and the last balance
     // record. The last write into each file stands at the largest position its press can reach.
-    enum : size_t { JOURNAL_1 = 0, F1200_1 = 1, JOURNAL_2 = 3, F1200_2 = 5, SALDO = 6 };
+    enum : size_t { JOURNAL_1 = 0, F1200_1 = 1, F8400 = 2, JOURNAL_2 = 3, F1000 = 4, F1200_2 = 5, SALDO = 6 };
     const auto druck = [&](int64_t anker, const QHash<QString, int64_t>& laenge) {
         Protokolleintrag e;
         e.journal_anzahl = anker;
@@ -723,41 +734,66 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         return e;
     };
     constexpr int64_t WEIT = 1000000000;  // about a gigabyte
+    constexpr int64_t J = JOURNALSATZ_LAENGE, K = KONTENBLATTSATZ_LAENGE, S = SALDOSATZ_LAENGE;
+    const QString split = QStringLiteral("F-DoB-.KON");  // the split bookings' counter file
     const struct {
         const char* fall;
-        int drucke;            // presses in the log, each after the one before
-        bool ohne_f1200;       // the account file F1200.KON is missing: the press makes it
-        size_t verschoben;     // the write of the last press moved past where its press puts it
-        int64_t weiter;        // by so many bytes
-        int64_t anker_weiter;  // the last press's anchor past the journal, in records
+        int drucke;                     // presses in the log, each after the one before
+        bool ohne_f1200;                // the account file F1200.KON is missing: the press makes it
+        std::vector<size_t> schreiben;  // writes of the last press moved from where its press puts them
+        int64_t weiter;                 // by so many bytes (back when below 0)
+        int64_t kuerzer;                // the last of them cut short by so many bytes
+        const char* datei;              // the file they go into instead (nullptr: their own)
+        int64_t anker_weiter;           // the last press's anchor past its place, in records
         bool erlaubt;
     } faelle[] = {
-        {"one press, each file to its largest position", 1, false, 0, 0, 0, true},
-        {"two presses, the second after the first", 2, false, 0, 0, 0, true},
-        {"a press that makes its account file", 1, true, 0, 0, 0, true},
-        {"journal: one byte past", 1, false, JOURNAL_2, 1, 0, false},
-        {"journal: one record past", 1, false, JOURNAL_2, JOURNALSATZ_LAENGE, 0, false},
-        {"journal: far past", 1, false, JOURNAL_2, WEIT, 0, false},
-        {"journal: the second press one record past", 2, false, JOURNAL_2, JOURNALSATZ_LAENGE, 0, false},
-        {"journal: its first record one on, the record before left empty", 1, false, JOURNAL_1, JOURNALSATZ_LAENGE, 0,
-         false},
-        {"journal: the second press's anchor far past", 2, false, 0, 0, WEIT / JOURNALSATZ_LAENGE, false},
-        {"account file: one byte past", 1, false, F1200_2, 1, 0, false},
-        {"account file: one record past", 1, false, F1200_2, KONTENBLATTSATZ_LAENGE, 0, false},
-        {"account file: far past", 1, false, F1200_2, WEIT, 0, false},
-        {"account file: the second press one record past", 2, false, F1200_2, KONTENBLATTSATZ_LAENGE, 0, false},
-        {"account file: its first record one on, the record before left empty", 1, false, F1200_1,
-         KONTENBLATTSATZ_LAENGE, 0, false},
-        {"missing account file: one record past", 1, true, F1200_2, KONTENBLATTSATZ_LAENGE, 0, false},
-        {"missing account file: far past", 1, true, F1200_2, WEIT, 0, false},
-        {"balance record: one byte past FSALDEN.DAT", 1, false, SALDO, 1, 0, false},
-        {"balance record: far past FSALDEN.DAT", 1, false, SALDO, WEIT, 0, false},
+        {"one press, each file to its largest position", 1, false, {}, 0, 0, nullptr, 0, true},
+        {"two presses, the second after the first", 2, false, {}, 0, 0, nullptr, 0, true},
+        {"a press that makes its account file", 1, true, {}, 0, 0, nullptr, 0, true},
+        {"a press that makes the split counter file", 1, true, {F1200_1, F1200_2}, 0, 0, "F-DoB-.KON", 0, true},
+        // The journal: before, inside and past the window.
+        {"journal: over the record before its anchor", 1, false, {JOURNAL_2}, -2 * J, 0, nullptr, 0, false},
+        {"journal: both records one back", 1, false, {JOURNAL_1, JOURNAL_2}, -J, 0, nullptr, 0, false},
+        {"journal: the second press one record back", 2, false, {}, 0, 0, nullptr, -1, false},
+        {"journal: its second record over its first", 1, false, {JOURNAL_2}, -J, 0, nullptr, 0, false},
+        {"journal: its second record half a record back", 1, false, {JOURNAL_2}, -J / 2, 0, nullptr, 0, false},
+        {"journal: its last record torn in half", 1, false, {JOURNAL_2}, 0, J / 2, nullptr, 0, false},
+        {"journal: one byte past", 1, false, {JOURNAL_2}, 1, 0, nullptr, 0, false},
+        {"journal: one record past", 1, false, {JOURNAL_2}, J, 0, nullptr, 0, false},
+        {"journal: far past", 1, false, {JOURNAL_2}, WEIT, 0, nullptr, 0, false},
+        {"journal: the second press one record past", 2, false, {JOURNAL_2}, J, 0, nullptr, 0, false},
+        {"journal: its first record one on, a gap", 1, false, {JOURNAL_1}, J, 0, nullptr, 0, false},
+        {"journal: the second press's anchor far past", 2, false, {}, 0, 0, nullptr, WEIT / J, false},
+        // An account file: before, inside and past the window.
+        {"account file: its record over the file's first record", 1, false, {F1000}, -2 * K, 0, nullptr, 0, false},
+        {"account file: its record over the file's last record", 1, false, {F8400}, -K, 0, nullptr, 0, false},
+        {"account file of a header alone: over its header", 1, false, {F1200_1, F1200_2}, -K, 0, nullptr, 0, false},
+        {"account file: the second press one record back", 2, false, {F1200_1, F1200_2}, -K, 0, nullptr, 0, false},
+        {"account file: its second record over its first", 1, false, {F1200_2}, -K, 0, nullptr, 0, false},
+        {"account file: its second record half a record back", 1, false, {F1200_2}, -K / 2, 0, nullptr, 0, false},
+        {"account file: its last record torn in half", 1, false, {F1200_2}, 0, K / 2, nullptr, 0, false},
+        {"missing account file: its last record torn in half", 1, true, {F1200_2}, 0, K / 2, nullptr, 0, false},
+        {"account file: one byte past", 1, false, {F1200_2}, 1, 0, nullptr, 0, false},
+        {"account file: one record past", 1, false, {F1200_2}, K, 0, nullptr, 0, false},
+        {"account file: far past", 1, false, {F1200_2}, WEIT, 0, nullptr, 0, false},
+        {"account file: the second press one record past", 2, false, {F1200_2}, K, 0, nullptr, 0, false},
+        {"account file: first record one on, a gap", 1, false, {F1200_1}, K, 0, nullptr, 0, false},
+        {"missing account file: one record past", 1, true, {F1200_2}, K, 0, nullptr, 0, false},
+        {"missing account file: far past", 1, true, {F1200_2}, WEIT, 0, nullptr, 0, false},
+        {"a file of no account", 1, false, {F8400}, -2 * K, 0, "F9999.KON", 0, false},
+        // FSALDEN.DAT: the records of accounts of the chart, each whole.
+        {"balance record: half a record back", 1, false, {SALDO}, -S / 2, 0, nullptr, 0, false},
+        {"balance record: torn in half", 1, false, {SALDO}, 0, S / 2, nullptr, 0, false},
+        {"balance record of a cell without account", 1, false, {SALDO}, -S, 0, nullptr, 0, false},
+        {"balance record: one byte past FSALDEN.DAT", 1, false, {SALDO}, 1, 0, nullptr, 0, false},
+        {"balance record: far past FSALDEN.DAT", 1, false, {SALDO}, WEIT, 0, nullptr, 0, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         // Every case from the books as they were.
         buchungsspeicher_schliessen();
         buecherdateien_zurueckschreiben(dateien);
+        QFile::remove(pfad(split));
         if (f.ohne_f1200) ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("F1200.KON"))));
         QHash<QString, int64_t> laenge;
         for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) laenge.insert(it.key(), it.value().size());
@@ -768,8 +804,15 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         for (int d = 0; d < f.drucke; ++d) {
             const bool letzter = d + 1 == f.drucke;
             eintraege.push_back(druck(n + 2 * d + (letzter ? f.anker_weiter : 0), laenge));
-            if (letzter && f.weiter > 0) eintraege.back().schreiben[f.verschoben].position += f.weiter;
-            for (const Protokollschreiben& w : eintraege.back().schreiben)
+            std::vector<Protokollschreiben>& schreiben = eintraege.back().schreiben;
+            if (letzter) {
+                for (const size_t w : f.schreiben) {
+                    schreiben[w].position += f.weiter;
+                    if (f.datei) schreiben[w].name = QLatin1String(f.datei);
+                }
+                if (f.kuerzer > 0) schreiben[f.schreiben.back()].bytes.chop(f.kuerzer);
+            }
+            for (const Protokollschreiben& w : schreiben)
                 laenge[w.name] = std::max(laenge.value(w.name), w.position + int64_t(w.bytes.size()));
             lau += protokolleintrag_kodieren(0x5A17, uint64_t(d + 1), protokolleintrag_inhalt(eintraege.back()));
         }
