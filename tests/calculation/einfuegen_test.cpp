@@ -42,6 +42,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -1625,6 +1626,33 @@ TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
     knopf(f, "command3")->click();
     EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis Ende"));
     EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Hinweis Ende"));
+    // "Kurztext" chosen for the line the panel shows: the panel keeps showing it, with its short
+    // text; words typed for it stay through a choice back and forth (said in the status line)
+    // and are stored with "Ändern", its long text kept. "Langtext" shows that again.
+    const auto textwahl = [&f](int i) { f.findChild<QRadioButton*>(QStringLiteral("SSOption1(%1)").arg(i))->click(); };
+    textwahl(1);
+    EXPECT_EQ(Dokument.zeile(5).Textwahl, 1);
+    EXPECT_EQ(panel_text(f)->toPlainText(), QString());
+    panel_schreiben(panel_text(f), QStringLiteral("Kurz Ende"));
+    {
+        Statuszeilenaufnahme status;
+        textwahl(0);
+        EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Hinweis Ende"));
+        EXPECT_TRUE(
+            status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("Der getippte Kurztext bleibt stehen")));
+    }
+    textwahl(1);
+    EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Kurz Ende"));
+    knopf(f, "command3")->click();
+    EXPECT_EQ(Dokument.zeile(5).Zeilenart, ZA_TITELZUSAMMENSTELLUNG);
+    EXPECT_EQ(Dokument.zeile(5).Textwahl, 1);
+    EXPECT_EQ(Dokument.zeile(5).Kurztext, QStringLiteral("Kurz Ende"));
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Kurz Ende"));
+    textwahl(0);
+    EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(Dokument.zeile(5).Kurztext, QStringLiteral("Kurz Ende"));
     const QStringList worte = {QStringLiteral("Rohbau"),       QStringLiteral("Zusammenstellung"),
                                QStringLiteral("Kabel"),        QStringLiteral("Summe Rohbau"),
                                QStringLiteral("Hinweis Ende"), QStringLiteral("Gesamt Bau"),
