@@ -42,11 +42,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
@@ -1569,8 +1569,9 @@ void zeilenart_waehlen(Form73& f, int art) {
 // Words typed for a "Titelzusammenstellung" stay with the line as every other kind's do while
 // its number names no title with a name: added with "Hinzufüg." at the end, inserted with
 // "Einfügen" at row 2, and stored with "Ändern" into a text line whose kind was chosen in the
-// list (which keeps its words too). The grid shows them; stored, the document begun anew and
-// the file opened again, they are there; on paper they stand on their line (no amount of 0). A
+// list (which keeps its words too), and with "Kurztext" chosen for it, typed before or after the
+// choice. The grid shows them; stored, the document begun anew and the file opened again, they
+// are there; on paper they stand on their line (no amount of 0). A
 // line whose number names a title shows that title's name and total; the text box says so.
 TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
     Dokumentzeile kabel = position(1, 10, 1);
