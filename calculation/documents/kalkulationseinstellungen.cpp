@@ -13,6 +13,7 @@
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
 
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -72,7 +73,6 @@ std::vector<Kalkschluessel> grundsatz_tabelle() {
 
 const char* const NAMENSSCHLUESSEL[3] = {"RE_VerRechnungssatz_Bezeichnung1", "RE_VerRechnungssatz_Bezeichnung2",
                                          "RE_VerRechnungssatz_Bezeichnung3"};
-const char* const NAMENSVORGABEN[3] = {"Standard", "Standard2", "Standard3"};
 
 void tabelle_lesen(const std::vector<Kalkschluessel>& tabelle, const QString& abschnitt) {
     const QString datei = mandantendatei_pfad();
@@ -124,9 +124,10 @@ Speicherergebnis kalkulationsdruck_einstellungen_schreiben(QString& abschnitt) {
 void grundverrechnungssaetze_lesen() {
     const QString abschnitt = Abschnittsvorsatz() + RE_KALK;
     tabelle_lesen(grundsatz_tabelle(), abschnitt);
+    const std::array<QString, 3> vorgaben = stundensatznamen_vorgabe();
     for (int i = 0; i < 3; ++i)
         Verrechnungssatz.Stundensatznamen[static_cast<size_t>(i)] =
-            ini_lesen(abschnitt, QString::fromLatin1(NAMENSSCHLUESSEL[i]), QString::fromLatin1(NAMENSVORGABEN[i]),
+            ini_lesen(abschnitt, QString::fromLatin1(NAMENSSCHLUESSEL[i]), vorgaben[static_cast<size_t>(i)],
                       mandantendatei_pfad());
 }
 
@@ -141,6 +142,16 @@ Speicherergebnis grundverrechnungssaetze_schreiben() {
 void grundsaetze_in_dokument() {
     grundverrechnungssaetze_lesen();
     Dokument.Stundensaetze = Verrechnungssatz.Grundstundensaetze;
+    Dokument.Stundensatznamen = Verrechnungssatz.Stundensatznamen;
+}
+
+std::array<QString, 3> stundensatznamen_binden(const std::array<double, 3>& saetze, const Verrechnungssaetze& grund) {
+    std::array<QString, 3> namen;
+    for (size_t i = 0; i < namen.size(); ++i)
+        namen[i] = std::fabs(saetze[i] - grund.Grundstundensaetze[i]) < 0.005
+                       ? grund.Stundensatznamen[i]
+                       : QStringLiteral("Satz %1 des Dokumentes").arg(i + 1);
+    return namen;
 }
 
 Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt) {

@@ -3,6 +3,7 @@
 // printout (section "RE_KALK"), the three base hourly rates with their names, and the
 // load of all settings when a client is opened. Keys live in the client settings file, in
 // sections that begin with the client's section prefix.
+#include "calculation/worksheet/kalkulationsdokument.h"
 #include "foundation/speicherergebnis.h"
 
 #include <QString>
@@ -12,8 +13,7 @@
 
 struct Verrechnungssaetze {
     std::array<double, 3> Grundstundensaetze{60, 60, 60};
-    std::array<QString, 3> Stundensatznamen{QStringLiteral("Standard"), QStringLiteral("Standard2"),
-                                            QStringLiteral("Standard3")};
+    std::array<QString, 3> Stundensatznamen = stundensatznamen_vorgabe();
 };
 inline Verrechnungssaetze Verrechnungssatz;
 
@@ -59,9 +59,15 @@ Speicherergebnis kalkulationsdruck_einstellungen_schreiben(QString& abschnitt);
 void grundverrechnungssaetze_lesen();
 Speicherergebnis grundverrechnungssaetze_schreiben();
 // The base rates as the client's settings hold them now (read anew: another program may have
-// stored others) become the document's hourly rates: what a new document begins with. A
-// document on the sheet keeps its own rates until the header dialog takes the base rates.
+// stored others) become the document's hourly rates, with their names: what a new document
+// begins with. A document on the sheet keeps its own rates and names until the header dialog
+// takes the base rates.
 void grundsaetze_in_dokument();
+// The names of a document's rates whose file keeps their values only: a rate equal (to the
+// cent) to the base rate of its place is that rate and has its name; any other rate is the
+// document's own, and is named so ("Satz 2 des Dokumentes"), never with the name of a base
+// rate it is not.
+std::array<QString, 3> stundensatznamen_binden(const std::array<double, 3>& saetze, const Verrechnungssaetze& grund);
 // The nine calculation settings of the shared settings dialog, in the sections abschnitt +
 // "Allgemein" and abschnitt + "Rechnung".
 Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt);

@@ -348,21 +348,6 @@ void Form73::normal_alternativ() {
     zeilenart_in_zeile(Neue_Zeilenart);
 }
 
-void Form73::textwahl_setzen(int wahl) {
-    const int n = gewaehlte_zeile();
-    if (!zeile_gewaehlt(n, n, QStringLiteral("Lang-/Kurztext"), QStringLiteral("umgestellt"))) {
-        // The options show the choice of the line being edited, which stays.
-        SSOption1[wert_.zeile.Textwahl != 0 ? 1 : 0]->setChecked(true);
-        return;
-    }
-    Dokument.zeile(n).Textwahl = static_cast<int16_t>(wahl);
-    // The line is loaded again, so that the panel shows the chosen text.
-    panel_loesen();
-    zeile_anzeigen(n);
-    zeile_laden(n);
-    Dokument_gespeichert = 0;
-}
-
 void Form73::markierung_umschalten(int n) {
     if (n < 1 || n > Dokument.Zeilenanzahl) return;
     Aktuelle_Zeile = static_cast<int16_t>(n);
@@ -682,9 +667,10 @@ void Form73::summenhinweis_zeigen() {
 }
 
 void Form73::verrechnungssaetze_auflisten() {
+    // The document's rates by their own names.
     lade_ = true;
     Combo3->clear();
-    for (const QString& name : Verrechnungssatz.Stundensatznamen) Combo3->addItem(name);
+    for (const QString& name : Dokument.Stundensatznamen) Combo3->addItem(name);
     Combo3->setCurrentIndex(0);
     lade_ = false;
 }

@@ -212,6 +212,51 @@ void Form73::panel_laden(int n) {
     Label52->setText(zahl_text(Aktuelle_Zeile));
 }
 
+void Form73::textwahl_setzen(int wahl) {
+    const int n = gewaehlte_zeile();
+    if (!zeile_gewaehlt(n, n, QStringLiteral("Lang-/Kurztext"), QStringLiteral("umgestellt"))) {
+        // The options show the choice of the line being edited, which stays.
+        SSOption1[wert_.zeile.Textwahl != 0 ? 1 : 0]->setChecked(true);
+        return;
+    }
+    // The panel that shows the line keeps showing it (a title summary too, which a click shows
+    // in its table instead): what was typed stays for "Ändern", the text box shows the chosen
+    // text of the line being edited, and the other one is kept as typed.
+    const bool gezeigt = panel_zeigt_zeile(n);
+    Dokumentzeile& z = Dokument.zeile(n);
+    z.Textwahl = static_cast<int16_t>(wahl);
+    Dokument_gespeichert = 0;
+    if (gezeigt && bearbeitet_) {
+        // Still the line the panel shows, as it is stored now.
+        geladen_ = z;
+        zeile_anzeigen(n);
+        Dokumentzeile& e = wert_.zeile;
+        const QString getippt = e.Textwahl != 0 ? e.Kurztext : e.Langtext;
+        const QString gespeichert = e.Textwahl != 0 ? z.Kurztext : z.Langtext;
+        e.Textwahl = z.Textwahl;
+        const bool vorher = std::exchange(lade_, true);
+        text1_setzen(3, ohne_endblanks(e.Textwahl != 0 ? e.Kurztext : e.Langtext));
+        SSOption1[e.Textwahl != 0 ? 1 : 0]->setChecked(true);
+        lade_ = vorher;
+        if (getippt != gespeichert)
+            statuszeile_setzen(QStringLiteral("Der getippte %1 bleibt stehen und wird mit \"Ändern\" in Zeile %2 "
+                                              "gespeichert ...")
+                                   .arg(e.Textwahl != 0 ? QStringLiteral("Langtext") : QStringLiteral("Kurztext"))
+                                   .arg(n),
+                               QStringLiteral("Lang-/Kurztext"));
+        return;
+    }
+    zeile_anzeigen(n);
+    if (gezeigt) {
+        panel_laden(n);
+        Zeile_geladen = -1;
+        return;
+    }
+    // The line is loaded, so that the panel shows the chosen text.
+    panel_loesen();
+    zeile_laden(n);
+}
+
 void Form73::panel_loesen() {
     gebunden_ = 0;
     Zeile_geladen = 0;

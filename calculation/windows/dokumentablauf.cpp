@@ -191,6 +191,9 @@ bool dokument_laden(QString& name, QWidget* fenster) {
     const bool gelesen = dokumentdatei_lesen(name);
     std::optional<Summenabgleich> abgleich;
     if (gelesen) {
+        // Its rates are named as what they are: the base rate of their place where they are
+        // that rate, else the document's own.
+        Dokument.Stundensatznamen = stundensatznamen_binden(Dokument.Stundensaetze, Verrechnungssatz);
         // A document read is priced at once, as storing and printing would price it: what it
         // shows now is what they give, its sums add up its lines as shown.
         abgleich = gelesenes_dokument_berechnen(Dokument);
@@ -203,6 +206,7 @@ bool dokument_laden(QString& name, QWidget* fenster) {
         kostenanteile_berechnen();
     }
     Anzeige.geladene_zeile_vergessen();
+    Anzeige.verrechnungssaetze_auflisten();
     Anzeige.arbeitsblatt_auffrischen();
     if (gelesen) {
         Anzeige.hauptfenster_titel(name);

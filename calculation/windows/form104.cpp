@@ -224,9 +224,11 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
         Combo1->addItem(trimmen(Dokumentarten[static_cast<size_t>(i)].Name));
     Combo1->setCurrentIndex(-1);
     connect(Combo1, &QComboBox::activated, this, [this](int i) { art_waehlen(i); });
+    // The document's rates with their own names, which the base rates changed since do not rename.
+    satznamen_ = Dokument.Stundensatznamen;
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);
-        Stundensatz_Bezeichnung[u]->setText(Verrechnungssatz.Stundensatznamen[u]);
+        Stundensatz_Bezeichnung[u]->setText(satznamen_[u]);
         Stundensatz[u]->setText(kopfdialog_satz_text(Dokument.Stundensaetze[u]));
     }
 }
@@ -289,6 +291,9 @@ bool form104::uebernehmen() {
     datum_uebernehmen(k.Datum);
     for (int i = 0; i < 3; ++i)
         Dokument.Stundensaetze[static_cast<size_t>(i)] = kopfdialog_satz_lesen(Stundensatz[static_cast<size_t>(i)]);
+    const bool umbenannt = Dokument.Stundensatznamen != satznamen_;
+    Dokument.Stundensatznamen = satznamen_;
+    if (umbenannt) Anzeige.verrechnungssaetze_auflisten();
     Dokument_gespeichert = 0;
     dokument_berechnen();
     emit benachrichtigung().hauptfenster_geaendert();
@@ -312,9 +317,11 @@ void form104::projekt_holen() {
 void form104::grundsaetze_uebernehmen() {
     // Into the dialog's rate boxes only: OK takes them and prices the document, closing the
     // dialog without OK leaves the document as it was.
+    satznamen_ = Verrechnungssatz.Stundensatznamen;
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);
         Stundensatz[u]->setText(kopfdialog_satz_text(Verrechnungssatz.Grundstundensaetze[u]));
+        Stundensatz_Bezeichnung[u]->setText(satznamen_[u]);
     }
 }
 

@@ -48,6 +48,9 @@ private:
 
     int gewaehlte_art_ = -1;
     QString vorgeschlagene_nummer_;  // the number shown when the kind was chosen
+    // The names beside the rate boxes: the document's own, or the base rates' once they are
+    // taken into the boxes; OK gives them to the document with the rates.
+    std::array<QString, 3> satznamen_;
 };
 
 class Form115 : public QDialog {

@@ -152,6 +152,11 @@ struct Dokumentsummen {
     bool mit_mwst = false;
 };
 
+// The names of the three hourly rates where the client's settings give none.
+inline std::array<QString, 3> stundensatznamen_vorgabe() {
+    return {QStringLiteral("Standard"), QStringLiteral("Standard2"), QStringLiteral("Standard3")};
+}
+
 struct Kalkulationsdokument {
     Dokumentkopf Kopf;
     std::vector<Dokumentzeile> Zeilen = std::vector<Dokumentzeile>(ZEILEN_HOECHSTZAHL + 1);
@@ -160,6 +165,10 @@ struct Kalkulationsdokument {
     std::array<double, 3> Stundensaetze{};
     // Its sums as it was priced last (preisberechnung.h): what the worksheet shows as its totals.
     Dokumentsummen Summen;
+    // The names of its rates: taken with them from the client's base rates, and kept while the
+    // base rates change. The file keeps the rates only; a document read names them as
+    // stundensatznamen_binden (kalkulationseinstellungen.h) ties them.
+    std::array<QString, 3> Stundensatznamen = stundensatznamen_vorgabe();
 
     Dokumentzeile& zeile(int n) { return Zeilen[static_cast<size_t>(n)]; }
     const Dokumentzeile& zeile(int n) const { return Zeilen[static_cast<size_t>(n)]; }

@@ -78,10 +78,10 @@ void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
     const Titelstand stand = titelliste_bilden(d, n);
     Dokumentzeile& z = d.zeile(n);
     const Titelsumme& t = stand.eintrag(titel_pruefen(z.Titel));
-    // The line shows the name of the title its number names; where that names no title with
-    // a name (no number typed, or no title head above gives one), it keeps the words typed
-    // for it.
-    if (!t.Titeltext.trimmed().isEmpty()) z.Langtext = t.Titeltext;
+    // The line shows the name of the title its number names, in the text it shows (long or
+    // short); where that names no title with a name (no number typed, or no title head above
+    // gives one), it keeps the words typed for it, in either text.
+    if (!t.Titeltext.trimmed().isEmpty()) (z.Textwahl != 0 ? z.Kurztext : z.Langtext) = t.Titeltext;
     z.EP = z.GP = z.EK_Summe = cent_runden(t.GP);
 }
 
@@ -347,9 +347,13 @@ Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d) {
 
 Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {
     const int anzahl = std::clamp<int>(d.Zeilenanzahl, 0, ZEILEN_HOECHSTZAHL);
-    return {d.Kopf,          std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
-            d.Zeilenanzahl,  d.Dokumentart_Index,
-            d.Stundensaetze, d.Summen};
+    return {d.Kopf,
+            std::vector<Dokumentzeile>(d.Zeilen.begin(), d.Zeilen.begin() + anzahl + 1),
+            d.Zeilenanzahl,
+            d.Dokumentart_Index,
+            d.Stundensaetze,
+            d.Summen,
+            d.Stundensatznamen};
 }
 
 void dokument_berechnen(Kalkulationsdokument& d) {

@@ -117,6 +117,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         auto* t = new QLineEdit(beleg);
         t->setObjectName(name);
         if (laenge > 0) t->setMaxLength(laenge);
+        grundlage::laengenhinweis_anbinden(t);
         t->setFont(fest);
         t->installEventFilter(this);
         return t;
@@ -130,6 +131,10 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     text1->setEditable(true);
     text1->setFont(fest);
     text1->installEventFilter(this);
+    // Every box takes no more than its field of the transfers file and the bank file keeps;
+    // what goes beyond is said beside the box.
+    text1->lineEdit()->setMaxLength(27);
+    grundlage::laengenhinweis_anbinden(text1->lineEdit());
     Text2 = feld(QStringLiteral("Text2"), 8);
     Text3 = feld(QStringLiteral("Text3"), 10);
     Text4 = feld(QStringLiteral("Text4"), 27);
@@ -179,6 +184,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Text13 = new QLineEdit(buchung);
     Text13->setObjectName(QStringLiteral("Text13"));
     Text13->setMaxLength(9);
+    grundlage::laengenhinweis_anbinden(Text13);
     Text13->installEventFilter(this);
     Combo1 = new QComboBox(buchung);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -187,6 +193,9 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     for (QComboBox* c : {Combo1, Combo2}) {
         c->setEditable(true);
         c->setFont(fest);
+        // An account as the transfers file keeps it: its number or short code in 5 characters.
+        c->lineEdit()->setMaxLength(5);
+        grundlage::laengenhinweis_anbinden(c->lineEdit());
         connect(c, &QComboBox::editTextChanged, this, [this](const QString& t) { konto_zeigen(t); });
     }
     Label18 = new QLabel(buchung);
@@ -234,7 +243,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     grundlage::fenster_positionieren(this, 0, -1);
     ueberweisungen_einmal_laden();
     ueberweisungsformular_lesen();
-    Text9->setText(absendertext());
+    grundlage::begrenzt_setzen(Text9, absendertext());
     for (int i = 1; i <= Bankliste.Letzter && i <= BANKLISTE_MAX; ++i)
         text1->addItem(text_fest(Bankliste.Eintrag[size_t(i)].Name, 27));
     text1->setCurrentIndex(-1);
@@ -429,16 +438,18 @@ void Form86::ok() {
     close();
 }
 
-void Form86::absender() { Text9->setText(absendertext()); }
+void Form86::absender() { grundlage::begrenzt_setzen(Text9, absendertext()); }
 
 void Form86::adresse_holen() {
     // Only an address actually picked fills the recipient; a cancelled pick takes nothing.
     const auto a = adresse_auswaehlen();
     if (!a) return;
-    Text4->setText(rechts_trimmen(a->Nachname + QLatin1Char(' ') + a->Vorname).left(27));
-    Text11->setText(a->Bank.left(27));
-    Text6->setText(a->BLZ.left(8));
-    Text5->setText(a->Konto.left(10));
+    // A field longer than its box keeps its beginning, and the box says that the rest was
+    // not taken.
+    grundlage::begrenzt_setzen(Text4, rechts_trimmen(a->Nachname + QLatin1Char(' ') + a->Vorname));
+    grundlage::begrenzt_setzen(Text11, a->Bank);
+    grundlage::begrenzt_setzen(Text6, a->BLZ);
+    grundlage::begrenzt_setzen(Text5, a->Konto);
 }
 
 void Form86::datum_verlassen() {

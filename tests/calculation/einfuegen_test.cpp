@@ -46,6 +46,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
@@ -1568,8 +1569,9 @@ void zeilenart_waehlen(Form73& f, int art) {
 // Words typed for a "Titelzusammenstellung" stay with the line as every other kind's do while
 // its number names no title with a name: added with "Hinzufüg." at the end, inserted with
 // "Einfügen" at row 2, and stored with "Ändern" into a text line whose kind was chosen in the
-// list (which keeps its words too). The grid shows them; stored, the document begun anew and
-// the file opened again, they are there; on paper they stand on their line (no amount of 0). A
+// list (which keeps its words too), and with "Kurztext" chosen for it, typed before or after the
+// choice. The grid shows them; stored, the document begun anew and the file opened again, they
+// are there; on paper they stand on their line (no amount of 0). A
 // line whose number names a title shows that title's name and total; the text box says so.
 TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
     Dokumentzeile kabel = position(1, 10, 1);
@@ -1625,6 +1627,33 @@ TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
     knopf(f, "command3")->click();
     EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis Ende"));
     EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Hinweis Ende"));
+    // "Kurztext" chosen for the line the panel shows: the panel keeps showing it, with its short
+    // text; words typed for it stay through a choice back and forth (said in the status line)
+    // and are stored with "Ändern", its long text kept. "Langtext" shows that again.
+    const auto textwahl = [&f](int i) { f.findChild<QRadioButton*>(QStringLiteral("SSOption1(%1)").arg(i))->click(); };
+    textwahl(1);
+    EXPECT_EQ(Dokument.zeile(5).Textwahl, 1);
+    EXPECT_EQ(panel_text(f)->toPlainText(), QString());
+    panel_schreiben(panel_text(f), QStringLiteral("Kurz Ende"));
+    {
+        Statuszeilenaufnahme status;
+        textwahl(0);
+        EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Hinweis Ende"));
+        EXPECT_TRUE(
+            status.texte.join(QLatin1Char('\n')).contains(QStringLiteral("Der getippte Kurztext bleibt stehen")));
+    }
+    textwahl(1);
+    EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Kurz Ende"));
+    knopf(f, "command3")->click();
+    EXPECT_EQ(Dokument.zeile(5).Zeilenart, ZA_TITELZUSAMMENSTELLUNG);
+    EXPECT_EQ(Dokument.zeile(5).Textwahl, 1);
+    EXPECT_EQ(Dokument.zeile(5).Kurztext, QStringLiteral("Kurz Ende"));
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Kurz Ende"));
+    textwahl(0);
+    EXPECT_EQ(panel_text(f)->toPlainText(), QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(panel_zelle(f, 5, 6), QStringLiteral("Hinweis Ende"));
+    EXPECT_EQ(Dokument.zeile(5).Kurztext, QStringLiteral("Kurz Ende"));
     const QStringList worte = {QStringLiteral("Rohbau"),       QStringLiteral("Zusammenstellung"),
                                QStringLiteral("Kabel"),        QStringLiteral("Summe Rohbau"),
                                QStringLiteral("Hinweis Ende"), QStringLiteral("Gesamt Bau"),

@@ -9,7 +9,9 @@
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
+#include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
 #include "foundation/dokumentarten.h"
@@ -417,6 +419,94 @@ TEST_F(KopfdialogTest, GrundsaetzeGeltenErstMitOk) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 110);
     EXPECT_EQ(kind<QLabel>(blatt, "Label14")->text(), QStringLiteral("110,00"));
     EXPECT_EQ(Dokument_gespeichert, 0);
+}
+
+// A document shows its rates with its own names. A document begun before the base rates are
+// changed and renamed keeps its rates and their names, in the header dialog and in the
+// worksheet's rate list; "Übernahme aus Grund- Verrechnungs- sätze" shows the base rates with
+// their names, and OK gives both to the document. Its file keeps the rates only: opened again,
+// a rate that is the base rate of its place has that rate's name, any other is named as the
+// document's own, never with the name of a base rate it is not.
+TEST_F(KopfdialogTest, DasDokumentZeigtSeineSaetzeMitSeinenNamen) {
+    using Namen = std::array<QString, 3>;
+    const auto grundsaetze_speichern = [](std::array<double, 3> saetze, const Namen& namen) {
+        Verrechnungssatz.Grundstundensaetze = saetze;
+        Verrechnungssatz.Stundensatznamen = namen;
+        ASSERT_TRUE(grundverrechnungssaetze_schreiben().ok());
+    };
+    grundsaetze_speichern({60, 50, 30},
+                          {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Azubi")});
+    Form73 blatt;
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});  // a new document; the same client
+    blatt.menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
+    meldungen_.antworten_verwerfen();
+    ASSERT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{60, 50, 30}));
+    const auto liste = [&blatt] {
+        Namen n;
+        QComboBox* c = kind<QComboBox>(blatt, "Combo3");
+        EXPECT_EQ(c->count(), 3);
+        for (int i = 0; i < 3 && i < c->count(); ++i) n[static_cast<size_t>(i)] = c->itemText(i);
+        return n;
+    };
+    const auto im_dialog = [](form104& d) {
+        Namen n;
+        for (size_t i = 0; i < 3; ++i) n[i] = d.Stundensatz_Bezeichnung[i]->text();
+        return n;
+    };
+    const auto saetze_im_dialog = [](form104& d) {
+        QStringList s;
+        for (QLineEdit* e : d.Stundensatz) s << e->text();
+        return s;
+    };
+    const Namen eigene = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Azubi")};
+    EXPECT_EQ(liste(), eigene);
+
+    // The base rates changed and renamed in their dialog.
+    {
+        Form115 g;
+        const std::array<const char*, 3> saetze = {"80", "50", "20"};
+        const Namen namen = {QStringLiteral("Obermeister"), QStringLiteral("Facharbeiter"), QStringLiteral("Helfer")};
+        for (size_t i = 0; i < 3; ++i) {
+            QLineEdit* satz = g.Text1[i];
+            satz->clear();
+            kopfdialog_tippen(satz, QString::fromLatin1(saetze[i]));
+            g.Text2[i]->clear();
+            kopfdialog_tippen(g.Text2[i], namen[i]);
+        }
+        ASSERT_TRUE(g.uebernehmen());
+    }
+    Anzeige.verrechnungssaetze_auflisten();  // as the worksheet does after the dialog
+    EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{60, 50, 30}));
+    EXPECT_EQ(liste(), eigene);
+    {
+        form104 d;
+        EXPECT_EQ(im_dialog(d), eigene);
+        EXPECT_EQ(saetze_im_dialog(d), (QStringList{"60.00", "50.00", "30.00"}));
+        ASSERT_TRUE(d.uebernehmen());
+    }
+    EXPECT_EQ(liste(), eigene);
+
+    // Stored and opened again: the 50 is still the base rate of its place, the others are the
+    // document's own.
+    QString name = mandantenordner() + QStringLiteral("SAETZE");
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    Dokument_gespeichert = -1;
+    ASSERT_TRUE(dokument_laden(name, &blatt));
+    EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{60, 50, 30}));
+    const Namen gelesen = {QStringLiteral("Satz 1 des Dokumentes"), QStringLiteral("Facharbeiter"),
+                           QStringLiteral("Satz 3 des Dokumentes")};
+    EXPECT_EQ(liste(), gelesen);
+    form104 d;
+    EXPECT_EQ(im_dialog(d), gelesen);
+    kind<QPushButton>(d, "Command3")->click();
+    const Namen grund = {QStringLiteral("Obermeister"), QStringLiteral("Facharbeiter"), QStringLiteral("Helfer")};
+    EXPECT_EQ(im_dialog(d), grund);
+    EXPECT_EQ(saetze_im_dialog(d), (QStringList{"80.00", "50.00", "20.00"}));
+    EXPECT_EQ(Dokument.Stundensatznamen, gelesen);  // only with OK
+    ASSERT_TRUE(d.uebernehmen());
+    EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{80, 50, 20}));
+    EXPECT_EQ(Dokument.Stundensatznamen, grund);
+    EXPECT_EQ(liste(), grund);
 }
 
 // "Ablage" puts a picked address into the boxes, with its accounts; OK takes it into the

@@ -153,7 +153,7 @@ TEST_F(PreisTest, TitelsummenUndTitelzusammenstellung) {
 // A title summary line shows the name of the title its number names, and follows that name
 // when the title head's words change; a line whose number names no title with a name (none
 // typed, one beyond the heads, a head without words) keeps its own words, priced again and
-// again.
+// again. Both in the text it shows, its long text or its short text ("Kurztext").
 TEST_F(PreisTest, TitelzusammenstellungBehaeltIhreWorteOhneTitelnamen) {
     const struct {
         int16_t titel;
@@ -167,15 +167,22 @@ TEST_F(PreisTest, TitelzusammenstellungBehaeltIhreWorteOhneTitelnamen) {
         {1, "  ", "Eigene"},      // blanks only
     };
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.titel << " \"" << fall.kopf << "\"");
-        Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG, QStringLiteral("Eigene"));
-        zusammen.Titel = fall.titel;
-        dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QString::fromLatin1(fall.kopf)), position(1, 40, 1),
-                          zeile_der_art(ZA_TITELSUMME), zusammen});
-        for (int runde = 0; runde < 2; ++runde) {
-            dokument_berechnen();
-            EXPECT_EQ(Dokument.zeile(4).Langtext, QString::fromLatin1(fall.gezeigt));
-            EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, fall.titel == 1 ? 40 : 0);
+        for (const int16_t wahl : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << fall.titel << " \"" << fall.kopf << "\" " << (wahl ? "Kurztext" : ""));
+            Dokumentzeile zusammen =
+                zeile_der_art(ZA_TITELZUSAMMENSTELLUNG, wahl ? QString() : QStringLiteral("Eigene"));
+            zusammen.Textwahl = wahl;
+            if (wahl) zusammen.Kurztext = QStringLiteral("Eigene");
+            zusammen.Titel = fall.titel;
+            dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QString::fromLatin1(fall.kopf)), position(1, 40, 1),
+                              zeile_der_art(ZA_TITELSUMME), zusammen});
+            for (int runde = 0; runde < 2; ++runde) {
+                dokument_berechnen();
+                const Dokumentzeile& z = Dokument.zeile(4);
+                EXPECT_EQ(wahl ? z.Kurztext : z.Langtext, QString::fromLatin1(fall.gezeigt));
+                EXPECT_EQ(zeilentext(z), QString::fromLatin1(fall.gezeigt));
+                EXPECT_DOUBLE_EQ(z.GP, fall.titel == 1 ? 40 : 0);
+            }
         }
     }
     // The head's words changed: the line follows them.

@@ -4,6 +4,7 @@
 #include "zahlboxtabelle.h"
 
 #include "fensterhilfe.h"
+#include "testhilfe.h"
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressuebergabe.h"
@@ -11,11 +12,14 @@
 #include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/windows/fensterdienste.h"
 #include "payments/windows/Form111.h"
 #include "payments/windows/Form81b.h"
 #include "payments/windows/Form86.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -190,6 +194,106 @@ TEST_F(Fenster, EingabeAdressePickNurNachWahl) {
     EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text5"))->text(), QStringLiteral("123456"));
     // Read once: the section is empty again.
     EXPECT_EQ(uebergabe(QStringLiteral("nachname")), QString());
+    EXPECT_EQ(grundlage::laengenhinweis(kind<QLineEdit>(&f, QStringLiteral("Text4"))), nullptr);
+
+    // A name longer than the box: it keeps the beginning the file keeps, and says so beside it.
+    f.show();
+    Kontenports.adressbuch_anzeigen = [&](int16_t, int16_t) {
+        QStringList w(23);
+        w[2] = QStringLiteral("Meier-Lüdenscheid-Wattenscheid");
+        w[3] = QStringLiteral("Hans");
+        w[20] = QStringLiteral("Volksbank Süd");
+        w[21] = QStringLiteral("60090100");
+        w[22] = QStringLiteral("123456");
+        return adressuebergabe_schreiben(w);
+    };
+    kind<QPushButton>(&f, QStringLiteral("befehl8"))->click();
+    auto* empfaenger = kind<QLineEdit>(&f, QStringLiteral("Text4"));
+    EXPECT_EQ(empfaenger->text(), QStringLiteral("Meier-Lüdenscheid-Wattensch"));
+    QLabel* hinweis = laengenhinweis_pruefen(&f, empfaenger, 27);
+    if (hinweis) EXPECT_TRUE(hinweis->text().contains(QStringLiteral("nicht übernommen")));
+    EXPECT_EQ(grundlage::laengenhinweis(kind<QLineEdit>(&f, QStringLiteral("Text11"))), nullptr);
+}
+
+// Every text box of the slip takes no more characters than the transfers file and the bank file
+// keep of its field, typed key by key or pasted, and says so beside the box: what it shows is
+// what "Hinzufüg." stores, what the file gives at the next start, what the box shows again and
+// what the bank file carries.
+TEST_F(Fenster, EingabeTextboxenNehmenNurWasDieDateienHalten) {
+    Auto_Save = -1;
+    Form86 f;
+    f.show();
+    using U = UeberweisungSatz;
+    struct Box {
+        const char* name;
+        int laenge;
+        QString U::*feld;
+    };
+    // The bank box first: a bank typed there fills the ordering bank's code, account and
+    // ledger account.
+    const Box boxen[] = {
+        {"text1", 27, &U::AUFTR_BANK}, {"Text2", 8, &U::AUFTR_BLZ}, {"Text4", 27, &U::EMPF_NAME},
+        {"Text5", 10, &U::EMPF_KONTO}, {"Text6", 8, &U::EMPF_BLZ},  {"Text11", 27, &U::EMPF_BANK},
+        {"Text7", 27, &U::VERW1},      {"Text8", 27, &U::VERW2},    {"Text14", 27, &U::VERW3},
+        {"Text9", 27, &U::AG},         {"Text10", 10, &U::KONTO},   {"Text13", 9, &U::BELEG},
+        {"Combo1", 5, &U::SOLL},       {"Combo2", 5, &U::HABEN},
+    };
+    const auto box = [&f](const char* name) -> QLineEdit* {
+        QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+        return qobject_cast<QLineEdit*>(w);
+    };
+    for (const bool eingefuegt : {false, true}) {
+        SCOPED_TRACE(eingefuegt ? "pasted" : "typed");
+        ueberweisungen_loeschen();
+        kind<QPushButton>(&f, QStringLiteral("befehl5"))->click();
+        std::map<const char*, QString> gezeigt;
+        int nr = 0;
+        for (const Box& b : boxen) {
+            SCOPED_TRACE(b.name);
+            QLineEdit* e = box(b.name);
+            ASSERT_NE(e, nullptr);
+            // 31 characters, a purpose line as an invoice gives it.
+            const QString text = QStringLiteral("%1 Rechnung 4711 vom 10.12.2026").arg(++nr, 2, 10, QLatin1Char('0'));
+            e->setFocus();
+            if (eingefuegt) {
+                QApplication::clipboard()->setText(text);
+                e->clear();
+                e->paste();
+            } else {
+                tippen(e, text);
+            }
+            EXPECT_EQ(e->text(), text.left(b.laenge));
+            QLabel* hinweis = laengenhinweis_pruefen(&f, e, b.laenge);
+            if (hinweis) EXPECT_TRUE(hinweis->text().contains(QStringLiteral("nicht übernommen")));
+            gezeigt[b.name] = e->text();
+        }
+        tippen(kind<QLineEdit>(&f, QStringLiteral("Text12")), QStringLiteral("10"));
+        kind<QPushButton>(&f, QStringLiteral("befehl2"))->click();
+        ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+        // At the next start the file gives every field as its box showed it.
+        ASSERT_TRUE(neu_gelesen(gezeigt["Text4"]).has_value());
+        const U u = Ueberweisungsliste.Eintrag[1];
+        for (const Box& b : boxen) EXPECT_EQ(rechts_trimmen(u.*b.feld), gezeigt[b.name]) << b.name;
+        f.zeile_waehlen(0);
+        for (const Box& b : boxen) EXPECT_EQ(box(b.name)->text(), gezeigt[b.name]) << b.name;
+        // The bank file carries the texts whole, in its own characters.
+        BankSatz bank;
+        bank.BLZ = QStringLiteral("37050198");
+        bank.Konto = QStringLiteral("1234567");
+        const QByteArray datei =
+            dtaus_bilden({u}, bank, DtaAuswahlSatz{}, QStringLiteral("Firma"), QDate(2026, 12, 10));
+        ASSERT_EQ(datei.size(), DTA_A_LAENGE + DTA_C_LAENGE + DTA_E_LAENGE);
+        const DtaCSatz c = DtaCSatz::aus_satz(datei.mid(DTA_A_LAENGE, DTA_C_LAENGE));
+        for (const auto& [feld, name] : {std::pair{&DtaCSatz::EMPF_NAME, "Text4"},
+                                         {&DtaCSatz::AG, "Text9"},
+                                         {&DtaCSatz::VERW1, "Text7"},
+                                         {&DtaCSatz::VERW2, "Text8"},
+                                         {&DtaCSatz::VERW3, "Text14"}})
+            EXPECT_EQ(rechts_trimmen(c.*feld), dta_text_wandeln(gezeigt[name])) << name;
+    }
+    f.close();
+    Auto_Save = 0;
 }
 
 TEST_F(Fenster, EingabeAendernOhneBetragVerliertNichts) {
