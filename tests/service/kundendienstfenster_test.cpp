@@ -1005,8 +1005,8 @@ TEST_P(KundendienstfensterTest, ErstesLoeschenNachAendernLoeschtDieGezeigteZeile
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_JA});
         klicken(f, "befehl4");
-        ASSERT_EQ(texte().size(), 1);
-        EXPECT_TRUE(texte().first().startsWith(QStringLiteral("Datensatz Löschen ?")));
+        EXPECT_EQ(texte().size(), 1);
+        EXPECT_TRUE(texte().value(0).startsWith(QStringLiteral("Datensatz Löschen ?")));
         EXPECT_EQ(zeilen(l.tabelle), 24);
         for (const QString& z : gespeicherte_zeilen(l.tabelle)) EXPECT_FALSE(z.endsWith(QStringLiteral("|Geändert")));
         EXPECT_NE(text1(f, 1)->text(), QStringLiteral("Geändert"));
