@@ -1443,6 +1443,43 @@ TEST_P(AdressfensterHinzufuegen, AendernNachHinzufuegenAendertNichtsGespeicherte
     }
 }
 
+// An entry of the info window chosen in a long list and changed with "Ändern" is shown again as
+// stored; the first "Löschen" then asks about it and deletes it.
+TEST_P(AdressfensterHinzufuegen, InfofensterLoeschtNachAendernDenGezeigtenEintrag) {
+    ASSERT_TRUE(infodatenbank_oeffnen(false, 0));
+    tabelle_leeren(Infodatenbank, QStringLiteral("Info_DB"));
+    for (int i = 0; i < 25; ++i) {
+        const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        int16_t nachfrage = 0;
+        ASSERT_TRUE(dokument_registrieren(
+            QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel, QStringLiteral("Bonn"), 45000.0, QString(),
+            QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"), nachfrage, QString()));
+    }
+    QWidget* f = infofenster();
+    ASSERT_NE(f, nullptr);
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    const QList<QListWidgetItem*> k12 = liste->findItems(QStringLiteral("    K12"), Qt::MatchExactly);
+    ASSERT_EQ(k12.size(), 1);
+    liste->setCurrentItem(k12.first());
+    emit liste->itemClicked(k12.first());
+    ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("K12"));
+    feld(f, 2)->selectAll();
+    zeichen_tippen(feld(f, 2), QStringLiteral("Geändert"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("K12"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Geändert"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Datensatz Löschen ?")), 1);
+    EXPECT_EQ(Infodatenbank.anzahl(Abfrage{QStringLiteral("Info_DB"), {}, {}}), 24);
+    EXPECT_EQ(Infodatenbank.anzahl(Abfrage{QStringLiteral("Info_DB"),
+                                           {{QStringLiteral("Adressat"), Vergleich::Gleich, QStringLiteral("K12")}},
+                                           {}}),
+              0);
+    delete f;
+}
+
 }  // namespace
 
 DATENBANK_MASCHINEN(Infoauffrischung);
