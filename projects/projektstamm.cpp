@@ -73,7 +73,15 @@ void projekt_mit_zeilen_loeschen(Datenbank& db, int64_t nr, const QString& numme
 }
 
 QString projektbetrag_anzeigen(const QString& gespeichert) {
-    return trimmen(betrag_formatieren(zahl_lesen(gespeichert), 1, 0, -1, 2));
+    const double wert = zahl_lesen(gespeichert);
+    // A converted amount is one of cents; a stored one keeps every decimal its box takes, so
+    // that the box takes again what it shows.
+    if (EURO_WAEHRUNG == -1 && EURO_FAKTOR != 0) return trimmen(betrag_formatieren(wert, 1, 0, -1, 2));
+    const double gerundet = dezimal_runden(wert, PROJEKTBETRAG_STELLEN);
+    if (gerundet == 0) return {};
+    QString text = QString::number(gerundet, 'f', PROJEKTBETRAG_STELLEN);
+    while (text.size() > text.indexOf(QLatin1Char('.')) + 3 && text.endsWith(QLatin1Char('0'))) text.chop(1);
+    return text;
 }
 
 Projektbetraege projektbetraege_lesen(const Recordset& r) {

@@ -43,8 +43,12 @@ struct Projektbetraege {
 inline const std::array<const char*, 10> PROJEKTBETRAGSFELDER = {
     "VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn",
     "KO_material",  "KO_lager",  "KO_fremd",  "KO_maschinen",  "KO_lohn"};
-// An amount text as the window shows it: two decimals with a point, zero empty, converted
-// by EURO_FAKTOR while the Euro display is on.
+// The decimals an amount box of the projects takes.
+inline constexpr int PROJEKTBETRAG_STELLEN = 4;
+// An amount text as the window shows it, in the plain form its box takes again: with a point,
+// every decimal up to PROJEKTBETRAG_STELLEN and at least two ("12.50", "0.0001",
+// "999999999.9999"), zero empty; while the Euro display is on, converted by EURO_FAKTOR to
+// two decimals.
 QString projektbetrag_anzeigen(const QString& gespeichert);
 Projektbetraege projektbetraege_lesen(const Recordset& r);
 // The stored-currency value of an amount field: the stored value while the field still

@@ -174,7 +174,8 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     auffrischung_.einrichten({[this] { infoliste_auffrischen(); },
                               [] { return Inforecordset ? &*Inforecordset : nullptr; },
                               [this]() -> int64_t {
-                                  if (neuanlage_ || Inforecordset->eof() || Inforecordset->bof()) return -1;
+                                  if (neuanlage_ || !zeile_gezeigt_ || Inforecordset->eof() || Inforecordset->bof())
+                                      return -1;
                                   return Inforecordset->schluessel();
                               },
                               [this] {
@@ -262,6 +263,8 @@ void Form131::zeile_gewaehlt(int zeile) {
     letzter_listenplatz_ = zeile;
     infosatz_anzeigen();
     geaendert_ = false;
+    // The entry chosen is shown: no new entry is pending, and the commands act on it.
+    neuanlage_ = false;
 }
 
 void Form131::infosatz_anzeigen() {
@@ -277,6 +280,7 @@ void Form131::infosatz_anzeigen() {
     findChild<QLabel*>(QStringLiteral("Label3"))->setText(r.text(QStringLiteral("reserve1")));
     Text2->setPlainText(r.text(QStringLiteral("langtext")));
     fuellen_ = false;
+    zeile_gezeigt_ = true;
     auffrischung_.gezeigt();
 }
 
@@ -291,6 +295,8 @@ bool Form131::infosatz_speichern(bool neu) {
     if (!Inforecordset) inforecordset_oeffnen();
     Recordset& r = *Inforecordset;
     const bool aktueller_satz = !r.eof() && !r.bof();
+    // A change goes only into the row the inputs show.
+    if (!neu && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && aktueller_satz, Text1[0])) return false;
     if (Text2->toPlainText().isEmpty()) Text2->setPlainText(QStringLiteral(" "));
     Infozeile zeile;
     for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
@@ -329,20 +335,21 @@ void Form131::felder_leeren(bool projekt) {
         if (projekt || i != 11) Text1[i]->clear();
     Text2->clear();
     fuellen_ = false;
+    zeile_gezeigt_ = false;
 }
 
 void Form131::nach_speichern(bool hinzugefuegt) {
+    const int64_t gespeichert =
+        Inforecordset && !Inforecordset->eof() && !Inforecordset->bof() ? Inforecordset->schluessel() : -1;
     geaendert_ = false;
     neuanlage_ = true;
     felder_leeren(false);
     Text1[0]->setFocus();
     // After "Hinzufüg." the inputs stay empty for the next entry, none of the list chosen.
-    if (hinzugefuegt) {
-        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_listenplatz_);
-    } else if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
-        List1->setCurrentRow(letzter_listenplatz_);
-        zeile_gewaehlt(letzter_listenplatz_);
-    }
+    grundlage::liste_nach_speichern(List1, letzter_listenplatz_, gespeichert, hinzugefuegt, [this](int platz) {
+        List1->setCurrentRow(platz);
+        zeile_gewaehlt(platz);
+    });
 }
 
 void Form131::hinzufuegen() {
@@ -358,10 +365,13 @@ void Form131::aendern() {
 void Form131::infosatz_loeschen() {
     if (!Inforecordset) return;
     Recordset& r = *Inforecordset;
-    if (neuanlage_) {
+    // The inputs emptied for a new entry: it is left, the current row shown again, and
+    // nothing is deleted.
+    if (neuanlage_ || !zeile_gezeigt_) {
         infosatz_anzeigen();
         neuanlage_ = false;
         geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
     try {

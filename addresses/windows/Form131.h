@@ -54,6 +54,9 @@ private:
     QListWidget* List1 = nullptr;
     bool geaendert_ = false;
     bool neuanlage_ = false;
+    // The inputs show the current row as a display put it there (not once they were emptied
+    // for a new entry): only then do "Ändern" and "Löschen" act on it.
+    bool zeile_gezeigt_ = false;
     bool fuellen_ = false;
     int letzter_listenplatz_ = -1;
     grundlage::Zeilenauffrischung auffrischung_{this};

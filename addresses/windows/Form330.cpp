@@ -545,6 +545,9 @@ bool Form330::adresse_speichern(bool neu) {
                        MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
         return false;
     if (!recordset_) return false;
+    // "Hinzufüg." or "Ändern" emptied the inputs for a new entry: no stored address is shown,
+    // and a change goes into none.
+    if (!neu && !grundlage::zeile_zum_aendern_gezeigt(!neuanlage_ || !aktueller_satz, Text1[0])) return false;
     const bool als_neu = neu || !aktueller_satz;
     Adresszeile zeile;
     for (int i = 0; i < FELDER; ++i) {
@@ -591,10 +594,8 @@ void Form330::nach_speichern(bool hinzugefuegt) {
     felder_leeren();
     Text1[0]->setFocus();
     // After "Hinzufüg." the inputs stay empty for the next address, none of the list chosen.
-    if (hinzugefuegt)
-        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_listenplatz_);
-    else if (modell_->rowCount() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < modell_->rowCount())
-        listenklick(letzter_listenplatz_);
+    grundlage::liste_nach_speichern(List1, letzter_listenplatz_, -1, hinzugefuegt,
+                                    [this](int platz) { listenklick(platz); });
 }
 
 void Form330::hinzufuegen() {
@@ -640,7 +641,9 @@ void Form330::neuer_datensatz() {
 
 void Form330::adresse_loeschen() {
     liste_auffrischen_ = true;
-    if (neuanlage_) {
+    // The inputs emptied for a new entry ("Neu DS" too): it is left, the current address shown
+    // again, and nothing is deleted.
+    if (neuanlage_ || nach_neu_ds_) {
         adresse_anzeigen();
         neuanlage_ = false;
         geaendert_ = false;

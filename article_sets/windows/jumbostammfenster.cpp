@@ -558,9 +558,10 @@ void Jumbostammfenster::loeschen() {
         warten_beenden();
         return;
     }
-    // Only the row on screen is deleted.
+    // Only the row on screen is deleted; with none shown, that is said.
     if (gezeigt_ < 0 || !rs_ || !rs_->gehe_zu(gezeigt_)) {
         warten_beenden();
+        if (gezeigt_ < 0) grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     try {

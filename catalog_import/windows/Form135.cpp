@@ -4,6 +4,7 @@
 #include "articles/artikeldatenbank.h"
 #include "catalog_import/windows/katalogfensterteile.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/datenbank.h"
@@ -159,6 +160,7 @@ void Form135::lieferant_anzeigen() {
     if (!zeile_da()) return;
     Text1->setText(trimmen(zeilen_->text(LIEFERANTENLISTE_SCHLUESSEL)));
     Text2->setText(trimmen(zeilen_->text(LIEFERANTENLISTE_KENNUNG)));
+    zeile_gezeigt_ = true;
 }
 
 void Form135::adresszeilen_leeren() {
@@ -185,9 +187,10 @@ bool Form135::lieferant_speichern(bool als_neue_zeile) {
         return false;
     }
     if (!zeilen_) return false;
+    // A change goes only into the row the boxes show.
+    if (!als_neue_zeile && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && zeile_da(), Text2)) return false;
     const bool war_neu = neu_;
-    // Changing the current row needs one.
-    const bool neu = als_neue_zeile || !zeile_da();
+    const bool neu = als_neue_zeile;
     const Zeilenergebnis z = sperrwartend([&] {
         return zeile_speichern(*zeilen_, neu, [this](Recordset& r) {
             if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
@@ -208,26 +211,33 @@ bool Form135::lieferant_speichern(bool als_neue_zeile) {
 void Form135::lieferant_hinzufuegen(bool als_neue_zeile) {
     // What could not be stored stays in the boxes to be completed.
     if (!lieferant_speichern(als_neue_zeile)) return;
+    const int64_t gespeichert = zeile_da() ? zeilen_->schluessel() : -1;
     geaendert_ = false;
     neu_ = true;
     Text1->clear();
     Text2->clear();
+    zeile_gezeigt_ = false;
     Text1->setFocus();
-    if (List1->count() > 20) {
-        eintrag_waehlen(gewaehlt_ >= 0 ? gewaehlt_ : 0);
-        List1->setCurrentRow(gewaehlt_ >= 0 ? gewaehlt_ : 0);
-        neu_ = true;
-    }
     adresszeilen_leeren();
+    // "Hinzufüg.": the boxes stay empty for the next supplier, none of the list chosen;
+    // "Ändern" in a long list shows the supplier changed again.
+    grundlage::liste_nach_speichern(List1, gewaehlt_ >= 0 ? gewaehlt_ : 0, gespeichert, als_neue_zeile,
+                                    [this](int platz) {
+                                        List1->setCurrentRow(platz);
+                                        eintrag_waehlen(platz);
+                                    });
 }
 
 void Form135::lieferant_loeschen() {
-    if (neu_) {
+    // The boxes emptied for a new entry: it is left, the current supplier shown again, and
+    // nothing is deleted.
+    if (neu_ || !zeile_gezeigt_) {
         lieferant_anzeigen();
         neu_ = geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
-    if (!zeile_da()) return;
+    if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_da())) return;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return;
@@ -242,6 +252,8 @@ void Form135::lieferant_loeschen() {
         meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
         Text1->clear();
         Text2->clear();
+        zeile_gezeigt_ = false;
+        neu_ = true;
         lieferantenliste_fuellen();
         return;
     }

@@ -52,6 +52,9 @@ private:
     std::unique_ptr<Recordset> zeilen_;
     bool zeile_da() const;
     bool neu_ = false;
+    // The boxes show the current row as a display put it there (not once they were emptied for
+    // a new entry): only then do "Ändern" and "Löschen" act on it.
+    bool zeile_gezeigt_ = false;
     bool geaendert_ = false;
     int gewaehlt_ = -1;
     bool fuellt_ = false;

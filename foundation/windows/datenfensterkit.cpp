@@ -254,4 +254,44 @@ void liste_fuer_naechsten_eintrag(QAbstractItemView* liste, int platz) {
         liste->scrollTo(modell->index(platz, 0));
 }
 
+void liste_nach_speichern(QAbstractItemView* liste, int platz, int64_t nr, bool hinzugefuegt,
+                          const std::function<void(int platz)>& waehlen) {
+    const QAbstractItemModel* modell = liste->model();
+    if (!hinzugefuegt && modell && modell->rowCount() > 20) {
+        if (nr >= 0) {
+            const QModelIndexList treffer = modell->match(modell->index(0, 0), Qt::UserRole,
+                                                          QVariant::fromValue<qlonglong>(nr), 1, Qt::MatchExactly);
+            if (!treffer.isEmpty()) platz = treffer.first().row();
+        }
+        if (platz >= 0 && platz < modell->rowCount()) {
+            waehlen(platz);
+            return;
+        }
+    }
+    liste_fuer_naechsten_eintrag(liste, platz);
+}
+
+QString keine_zeile_zum_aendern_text() {
+    return QStringLiteral(
+        "Es ist kein Eintrag zum Ändern angezeigt. Bitte einen Eintrag aus der Liste wählen "
+        "oder die Eingabe mit \"Hinzufüg.\" als neuen Eintrag speichern.");
+}
+
+QString keine_zeile_zum_loeschen_text() {
+    return QStringLiteral("Es ist kein Eintrag zum Löschen angezeigt. Bitte den Eintrag aus der Liste wählen.");
+}
+
+bool zeile_zum_aendern_gezeigt(bool gezeigt, QWidget* box) {
+    if (gezeigt) return true;
+    meldung_zeigen(keine_zeile_zum_aendern_text(), MB_KRITISCH, QStringLiteral("Problem"));
+    if (box) box->setFocus();
+    return false;
+}
+
+bool zeile_zum_loeschen_gezeigt(bool gezeigt) {
+    if (gezeigt) return true;
+    meldung_zeigen(keine_zeile_zum_loeschen_text(), MB_KRITISCH, QStringLiteral("Problem"));
+    return false;
+}
+
 }  // namespace grundlage

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -112,5 +113,27 @@ void zeile_blaettern(Recordset& r, int richtung);
 // entry: no entry of it is chosen, so none comes back into the inputs. A long list (more than
 // 20 entries) keeps the entry at platz, the one chosen last, in sight.
 void liste_fuer_naechsten_eintrag(QAbstractItemView* liste, int platz);
+
+// The list after "Hinzufüg." (hinzugefuegt) or "Ändern" stored the inputs and emptied them for
+// the next entry. After "Ändern" a long list (more than 20 entries) shows the entry changed
+// again through waehlen (the window's own choice of a list entry, which shows that row in the
+// inputs and makes it the one "Ändern" and "Löschen" act on at their first press): the entry
+// whose item data (Qt::UserRole) is nr, the key of the row stored, wherever the list read anew
+// put it, else the one at platz, chosen last. Otherwise, and after "Hinzufüg.", as
+// liste_fuer_naechsten_eintrag.
+void liste_nach_speichern(QAbstractItemView* liste, int platz, int64_t nr, bool hinzugefuegt,
+                          const std::function<void(int platz)>& waehlen);
+
+// "Ändern" and "Löschen" act only on the stored row the inputs show: one that a display put into
+// them and that they still show (none once "Hinzufüg.", "Ändern" or "Neu" emptied them for a new
+// entry). gezeigt: whether they show one. Without one, nothing is changed: the refusal is said
+// in words (keine_zeile_zum_aendern_text), the inputs stay as typed and the keyboard goes to
+// box. True when a row is shown.
+bool zeile_zum_aendern_gezeigt(bool gezeigt, QWidget* box);
+QString keine_zeile_zum_aendern_text();
+// The same for "Löschen" while no stored row is shown at all: nothing is deleted, and that is
+// said in words.
+bool zeile_zum_loeschen_gezeigt(bool gezeigt);
+QString keine_zeile_zum_loeschen_text();
 
 }  // namespace grundlage

@@ -490,11 +490,7 @@ bool Form201::projekt_speichern(bool neu_) {
     };
     if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Kurztext eingeben!"), Text1[0]);
     const bool ueber_zeile = !neu_;
-    if (ueber_zeile && (!zeile_gezeigt_ || !zeile_aktuell()))
-        return ablehnen(
-            QStringLiteral("Es ist kein Projekt zum Ändern angezeigt. Bitte ein Projekt aus der Liste wählen "
-                           "oder die Eingabe mit \"Hinzufüg.\" als neues Projekt speichern."),
-            Text1[0]);
+    if (ueber_zeile && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && zeile_aktuell(), Text1[0])) return false;
     int64_t eigene = -1;
     try {
         if (ueber_zeile) eigene = recordset_->schluessel();
@@ -531,20 +527,16 @@ bool Form201::projekt_speichern(bool neu_) {
 }
 
 void Form201::tail_nach_speichern(bool hinzugefuegt) {
+    const int64_t gespeichert = zeile_gezeigt_ && zeile_aktuell() ? recordset_->schluessel() : -1;
     geaendert_ = false;
     neuanlage_ = true;
     felder_leeren();
     Text1[0]->setFocus();
     geaendert_ = false;
-    if (hinzugefuegt) {
-        // The inputs stay empty for the next project: the project last chosen is not shown
-        // in them while they count as a new entry.
-        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_listenplatz_);
-    } else if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
-        const bool neuanlage = neuanlage_;
-        listenklick(letzter_listenplatz_);
-        neuanlage_ = neuanlage;
-    }
+    // The inputs stay empty for the next project: the project last chosen is not shown in them
+    // while they count as a new entry. "Ändern" in a long list shows it again.
+    grundlage::liste_nach_speichern(List1, letzter_listenplatz_, gespeichert, hinzugefuegt,
+                                    [this](int platz) { listenklick(platz); });
 }
 
 void Form201::hinzufuegen() {
@@ -574,13 +566,16 @@ void Form201::abbrechen() {
 
 void Form201::projekt_loeschen() {
     liste_auffrischen_ = true;
-    if (neuanlage_) {
+    // The inputs emptied for a new entry: it is left, the current project shown again, and
+    // nothing is deleted.
+    if (neuanlage_ || !zeile_gezeigt_) {
         projekt_anzeigen();
         neuanlage_ = false;
         geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
-    if (!zeile_aktuell()) return;
+    if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_aktuell())) return;
     try {
         const QString nummer = recordset_->text(QStringLiteral("nummer"));
         const int64_t nr = recordset_->schluessel();
@@ -633,6 +628,8 @@ void Form201::listenklick(int platz) {
     projekt_anzeigen();
     geaendert_ = false;
     liste_auffrischen_ = false;
+    // The project chosen is shown: no new entry is pending, and the commands act on it.
+    if (zeile_gezeigt_) neuanlage_ = false;
 }
 
 void Form201::adresse_holen(bool kunde) {

@@ -90,7 +90,8 @@ private:
     void aendern();
     void neuer_eintrag();
     // The inputs emptied for a new project; hinzugefuegt: after "Hinzufüg.", no entry of the
-    // list chosen. Otherwise a long list shows its entry chosen last again.
+    // list chosen. Otherwise a long list shows the project changed again, ready for the next
+    // command.
     void tail_nach_speichern(bool hinzugefuegt);
     void felder_leeren();
     void adresse_holen(bool kunde);

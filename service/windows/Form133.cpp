@@ -122,6 +122,10 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         arbeiten_->finde_erste({{QStringLiteral("nr"), Vergleich::Gleich, e->data(Qt::UserRole)}});
         letzter_arbeitsindex_ = List2->row(e);
         wartung_anzeigen();
+        // The work chosen is shown as stored: no new entry is pending, and the commands act
+        // on it.
+        neu_ = 0;
+        geaendert_ = 0;
     });
     for (int i = 0; i < 2; ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] {
@@ -193,6 +197,7 @@ void Form133::wartung_objekt_anzeigen() {
     objektschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Objekt_Adresse")));
     rechnungsschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Rechnungs_Adresse")));
     rechnungsadresse_zeigen(rechnungsschluessel_, Label4, Label3, Label2, Label1);
+    arbeit_gezeigt_ = false;
     wartungsliste_fuellen();
 }
 
@@ -233,6 +238,7 @@ void Form133::wartung_anzeigen() {
     Text1[3]->setText(zeit.isValid() ? zeit.toString(QStringLiteral("hh:mm")) : QString());
     feld_setzen(4, rechts_trimmen(arbeiten_->text(QStringLiteral("arbeiten"))));
     Text1[6]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("Materialtext"))));
+    arbeit_gezeigt_ = true;
 }
 
 void Form133::wartung_speichern(int16_t modus) {
@@ -243,6 +249,8 @@ void Form133::wartung_speichern(int16_t modus) {
         return;
     }
     if (!arbeiten_) return;
+    // A change goes only into the piece of work the inputs show.
+    if (modus != -1 && !grundlage::zeile_zum_aendern_gezeigt(arbeit_gezeigt_ && arbeit_aktuell(), Text1[0])) return;
     for (int i : {5, 7, 8, 9, 10, 11})
         if (!grundlage::zahlboxen_genommen({Text1[i]})) return;
     // Blank date and time are the present ones; what is typed must name a date and a time
@@ -294,6 +302,7 @@ void Form133::wartung_speichern(int16_t modus) {
 
 void Form133::felder_leeren() {
     for (int i = 0; i <= 11; ++i) feld_setzen(i, QString());
+    arbeit_gezeigt_ = false;
     Text1[0]->setFocus();
 }
 
@@ -302,28 +311,30 @@ void Form133::hinzufuegen(bool neu_liste, int16_t modus) {
     if (geaendert_ != 0) wartung_speichern(modus);
     // A store refused for its date, time or number keeps what was typed.
     if (geaendert_ != 0) return;
+    const int64_t gespeichert = arbeit_aktuell() ? arbeiten_->schluessel() : -1;
     neu_ = -1;
     felder_leeren();
     geaendert_ = 0;
-    if (neu_liste) {
-        // "Hinzufüg.": the inputs stay empty for the next piece of work, none of the list
-        // shown in them while they count as a new entry.
-        grundlage::liste_fuer_naechsten_eintrag(List2, letzter_arbeitsindex_);
-    } else if (List2->count() > 20 && letzter_arbeitsindex_ < List2->count()) {
-        List2->setCurrentRow(letzter_arbeitsindex_);
-        emit List2->itemClicked(List2->item(letzter_arbeitsindex_));
-    }
+    // "Hinzufüg.": the inputs stay empty for the next piece of work, none of the list shown in
+    // them while they count as a new entry; "Ändern" in a long list shows the work chosen last.
+    grundlage::liste_nach_speichern(List2, letzter_arbeitsindex_, gespeichert, neu_liste, [this](int platz) {
+        List2->setCurrentRow(platz);
+        emit List2->itemClicked(List2->item(platz));
+    });
 }
 
 void Form133::loeschen() {
     liste_ = -1;
-    if (neu_ != 0) {
+    // The inputs emptied for a new entry: it is left, the current piece of work shown again,
+    // and nothing is deleted.
+    if (neu_ != 0 || !arbeit_gezeigt_) {
         wartung_anzeigen();
         neu_ = 0;
         geaendert_ = 0;
+        grundlage::zeile_zum_loeschen_gezeigt(arbeit_gezeigt_);
         return;
     }
-    if (!arbeiten_ || arbeiten_->bof() || arbeiten_->eof()) return;
+    if (!grundlage::zeile_zum_loeschen_gezeigt(arbeit_aktuell())) return;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return;

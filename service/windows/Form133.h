@@ -46,6 +46,7 @@ private:
     void hinzufuegen(bool neu_liste, int16_t modus);
     void felder_leeren();
     void loeschen();
+    bool arbeit_aktuell() const { return arbeiten_ && !arbeiten_->bof() && !arbeiten_->eof(); }
 
     std::optional<Recordset> objekte_;
     std::optional<Recordset> arbeiten_;
@@ -54,6 +55,10 @@ private:
     QString rechnungsschluessel_;
     int16_t geaendert_ = 0;
     int16_t neu_ = 0;
+    // The inputs show the current piece of work as a display put it there (not once they were
+    // emptied for a new entry or show an object picked): only then do "Ändern" and "Löschen"
+    // act on it.
+    bool arbeit_gezeigt_ = false;
     int16_t liste_ = 0;
     int letzter_objektindex_ = 0;
     int letzter_arbeitsindex_ = 0;

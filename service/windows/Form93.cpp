@@ -186,25 +186,26 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
 
     QList<QWidget*> zeileneingaben(Text1.begin(), Text1.end());
     for (QCheckBox* h : std::as_const(SSCheck1)) zeileneingaben << h;
-    auffrischung_.einrichten({[this] {
-                                  anlagentypen_lesen();
-                                  anlagentypen_zeigen();
-                                  objektliste_fuellen();
-                              },
-                              [this] { return objekte_ ? &*objekte_ : nullptr; },
-                              [this]() -> int64_t { return neu_ != 0 || !aktuell() ? -1 : objekte_->schluessel(); },
-                              [this] {
-                                  objekt_anzeigen();
-                                  geaendert_ = 0;
-                              },
-                              [this] {
-                                  felder_leeren();
-                                  neu_ = -1;
-                                  geaendert_ = 0;
-                              },
-                              {},
-                              [this] { return geaendert_ != 0; }},
-                             zeileneingaben);
+    auffrischung_.einrichten(
+        {[this] {
+             anlagentypen_lesen();
+             anlagentypen_zeigen();
+             objektliste_fuellen();
+         },
+         [this] { return objekte_ ? &*objekte_ : nullptr; },
+         [this]() -> int64_t { return neu_ != 0 || !zeile_gezeigt_ || !aktuell() ? -1 : objekte_->schluessel(); },
+         [this] {
+             objekt_anzeigen();
+             geaendert_ = 0;
+         },
+         [this] {
+             felder_leeren();
+             neu_ = -1;
+             geaendert_ = 0;
+         },
+         {},
+         [this] { return geaendert_ != 0; }},
+        zeileneingaben);
     // Load: the database, the plant types, the objects by short text.
     if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
     anlagentypen_lesen();
@@ -263,6 +264,7 @@ void Form93::objekt_anzeigen() {
     objektadressen_anzeigen();
     List2->clear();
     List3->clear();
+    zeile_gezeigt_ = true;
     auffrischung_.gezeigt();
 }
 
@@ -301,6 +303,8 @@ void Form93::liste_geklickt(QListWidgetItem* eintrag) {
     letzter_index_ = List1->row(eintrag);
     objekt_anzeigen();
     geaendert_ = 0;
+    // The object chosen is shown: no new entry is pending, and the commands act on it.
+    neu_ = 0;
 }
 
 void Form93::felder_leeren() {
@@ -313,24 +317,24 @@ void Form93::felder_leeren() {
     objektadressen_anzeigen();
     List2->clear();
     List3->clear();
+    zeile_gezeigt_ = false;
     Text1[0]->setFocus();
 }
 
 void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     if (neu_liste) liste_ = -1;
     if (geaendert_ != 0 && !objekt_speichern(modus)) return;
+    const int64_t gespeichert = aktuell() ? objekte_->schluessel() : -1;
     geaendert_ = 0;
     neu_ = -1;
     felder_leeren();
     geaendert_ = 0;
-    if (neu_liste) {
-        // "Hinzufüg.": the inputs stay empty for the next object, none of the list shown in
-        // them while they count as a new entry.
-        grundlage::liste_fuer_naechsten_eintrag(List1, letzter_index_);
-    } else if (List1->count() > 20 && letzter_index_ < List1->count()) {
-        List1->setCurrentRow(letzter_index_);
-        liste_geklickt(List1->item(letzter_index_));
-    }
+    // "Hinzufüg.": the inputs stay empty for the next object, none of the list shown in them
+    // while they count as a new entry; "Ändern" in a long list shows the object chosen last.
+    grundlage::liste_nach_speichern(List1, letzter_index_, gespeichert, neu_liste, [this](int platz) {
+        List1->setCurrentRow(platz);
+        liste_geklickt(List1->item(platz));
+    });
 }
 
 bool Form93::objekt_speichern(int16_t modus) {
@@ -341,6 +345,8 @@ bool Form93::objekt_speichern(int16_t modus) {
         return true;
     }
     if (!objekte_) return true;
+    // A change goes only into the object the inputs show.
+    if (modus != -1 && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && aktuell(), Text1[0])) return false;
     Objektzeile z;
     z.nummer = Text1[0]->text();
     // Into the shown object its number goes only when it was changed: a number stored with
@@ -377,13 +383,16 @@ bool Form93::objekt_speichern(int16_t modus) {
 
 void Form93::loeschen() {
     liste_ = -1;
-    if (neu_ != 0) {
+    // The inputs emptied for a new entry: it is left, the current object shown again, and
+    // nothing is deleted.
+    if (neu_ != 0 || !zeile_gezeigt_) {
         objekt_anzeigen();
         neu_ = 0;
         geaendert_ = 0;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
-    if (!aktuell()) return;
+    if (!grundlage::zeile_zum_loeschen_gezeigt(aktuell())) return;
     const int64_t nr = objekte_->schluessel();
     const int64_t stelle = objekte_->position();
     int64_t arbeiten = 0;

@@ -79,6 +79,9 @@ private:
     QString rechnungsschluessel_;
     int16_t geaendert_ = 0;
     int16_t neu_ = 0;
+    // The inputs show the current object as a display put it there (not once they were
+    // emptied for a new entry): only then do "Ändern" and "Löschen" act on it.
+    bool zeile_gezeigt_ = false;
     int16_t liste_ = 0;
     int letzter_index_ = 0;
     // Shown again or activated: the plant types, the object list and the shown object as

@@ -1383,6 +1383,103 @@ TEST_P(AdressfensterHinzufuegen, HinzufuegenLeertDieEingabenFuerDenNaechstenEint
         }
 }
 
+// "Ändern" right after "Hinzufüg." emptied the boxes, in the address book and in the info
+// window over a long list: no stored entry is shown, so none is changed; the refusal is said in
+// words and what was typed stays for "Hinzufüg.".
+TEST_P(AdressfensterHinzufuegen, AendernNachHinzufuegenAendertNichtsGespeichertes) {
+    for (const bool info : {false, true}) {
+        SCOPED_TRACE(info ? "Form131" : "Form330");
+        ASSERT_TRUE(info ? infodatenbank_oeffnen(false, 0) : true);
+        Datenbank& db = info ? Infodatenbank : Adressdatenbank;
+        const QString tabelle = info ? QStringLiteral("Info_DB") : QStringLiteral("NEXARO");
+        const QStringList spalten = info ? QStringList{QStringLiteral("Adressat"), QStringLiteral("Art")}
+                                         : QStringList{QStringLiteral("schluessel"), QStringLiteral("nachname")};
+        const auto gespeichert = [&] {
+            QStringList z;
+            Recordset r = db.recordset(tabelle);
+            for (; !r.eof(); r.naechster())
+                z << QString::number(r.schluessel()) + QLatin1Char('|') + trimmen(r.text(spalten[0])) +
+                         QLatin1Char('|') + trimmen(r.text(spalten[1]));
+            z.sort();
+            return z;
+        };
+        tabelle_leeren(db, tabelle);
+        for (int i = 0; i < 25; ++i) {
+            const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+            if (info) {
+                int16_t nachfrage = 0;
+                ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel,
+                                                  QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
+                                                  QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"),
+                                                  nachfrage, QString()));
+            } else {
+                adresse(schluessel, QStringLiteral("Name %1").arg(i));
+            }
+        }
+        QWidget* f = info ? infofenster() : adressbuch();
+        ASSERT_NE(f, nullptr);
+        klicken(f, QStringLiteral("Command3D4"));
+        zeichen_tippen(feld(f, 0), QStringLiteral("ERST"));
+        zeichen_tippen(feld(f, 2), QStringLiteral("Erst"));
+        klicken(f, QStringLiteral("neu"));
+        ASSERT_EQ(db.anzahl(Abfrage{tabelle, {}, {}}), 26);
+        const QStringList vorher = gespeichert();
+        meldungen_.leeren();
+        zeichen_tippen(feld(f, 0), QStringLiteral("NEU"));
+        zeichen_tippen(feld(f, 2), QStringLiteral("Neu"));
+        klicken(f, QStringLiteral("Command3D3"));
+        EXPECT_EQ(gespeichert(), vorher);
+        QStringList texte;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) texte << m.text;
+        EXPECT_EQ(texte, QStringList{grundlage::keine_zeile_zum_aendern_text()});
+        EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("NEU"));
+        EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Neu"));
+        // Stored with "Hinzufüg.", it is a new entry beside the others.
+        klicken(f, QStringLiteral("neu"));
+        const QStringList nachher = gespeichert();
+        EXPECT_EQ(nachher.size(), 27);
+        for (const QString& z : vorher) EXPECT_TRUE(nachher.contains(z)) << z.toStdString();
+        delete f;
+    }
+}
+
+// An entry of the info window chosen in a long list and changed with "Ändern" is shown again as
+// stored; the first "Löschen" then asks about it and deletes it.
+TEST_P(AdressfensterHinzufuegen, InfofensterLoeschtNachAendernDenGezeigtenEintrag) {
+    ASSERT_TRUE(infodatenbank_oeffnen(false, 0));
+    tabelle_leeren(Infodatenbank, QStringLiteral("Info_DB"));
+    for (int i = 0; i < 25; ++i) {
+        const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        int16_t nachfrage = 0;
+        ASSERT_TRUE(dokument_registrieren(
+            QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel, QStringLiteral("Bonn"), 45000.0, QString(),
+            QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"), nachfrage, QString()));
+    }
+    QWidget* f = infofenster();
+    ASSERT_NE(f, nullptr);
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    const QList<QListWidgetItem*> k12 = liste->findItems(QStringLiteral("    K12"), Qt::MatchExactly);
+    ASSERT_EQ(k12.size(), 1);
+    liste->setCurrentItem(k12.first());
+    emit liste->itemClicked(k12.first());
+    ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("K12"));
+    feld(f, 2)->selectAll();
+    zeichen_tippen(feld(f, 2), QStringLiteral("Geändert"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("K12"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Geändert"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Datensatz Löschen ?")), 1);
+    EXPECT_EQ(Infodatenbank.anzahl(Abfrage{QStringLiteral("Info_DB"), {}, {}}), 24);
+    EXPECT_EQ(Infodatenbank.anzahl(Abfrage{QStringLiteral("Info_DB"),
+                                           {{QStringLiteral("Adressat"), Vergleich::Gleich, QStringLiteral("K12")}},
+                                           {}}),
+              0);
+    delete f;
+}
+
 }  // namespace
 
 DATENBANK_MASCHINEN(Infoauffrischung);

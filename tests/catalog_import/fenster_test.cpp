@@ -12,6 +12,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "platform/meldung.h"
 #include "testhilfe.h"
 #include "zahlboxtest.h"
@@ -197,6 +198,55 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
               (QStringList{"Datensatz Löschen ?", "Datensatz Löschen ?", "Keine weiteren Datensätze vorhanden"}));
     EXPECT_EQ(f->List1->count(), 0);
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 0);
+}
+
+// Over a long list (25 suppliers): "Ändern" right after "Hinzufüg." emptied the boxes changes no
+// stored supplier and says why; a supplier chosen and changed with "Ändern" is shown again, and
+// the first "Löschen" asks about it and deletes it.
+TEST_F(KatalogfensterTest, LieferantenlisteAendertUndLoeschtNurDenGezeigten) {
+    for (int i = 0; i < 25; ++i)
+        lieferant_anlegen(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("7%1").arg(i, 4, 10, QLatin1Char('0')));
+    const auto gespeichert = [] {
+        QStringList z;
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("LIEFERANTEN"));
+        for (; !r.eof(); r.naechster())
+            z << QString::number(r.schluessel()) + QLatin1Char('|') + r.text(QStringLiteral("Kennung")).trimmed() +
+                     QLatin1Char('|') + r.text(QStringLiteral("Schlüssel")).trimmed();
+        z.sort();
+        return z;
+    };
+    katalog::Form135 f;
+    ASSERT_EQ(f.List1->count(), 25);
+    f.Command3D2->click();
+    EXPECT_TRUE(f.Text2->text().isEmpty());
+    f.Text2->selectAll();
+    zeichen_tippen(f.Text2, QStringLiteral("ERST"));
+    f.Command3D2->click();
+    const QStringList vorher = gespeichert();
+    ASSERT_EQ(vorher.size(), 26);
+    meldungen_.leeren();
+    f.Text2->selectAll();
+    zeichen_tippen(f.Text2, QStringLiteral("NEU"));
+    f.Command3D3->click();
+    EXPECT_EQ(gespeichert(), vorher);
+    EXPECT_EQ(gezeigt(), QStringList{grundlage::keine_zeile_zum_aendern_text()});
+    EXPECT_EQ(f.Text2->text(), QStringLiteral("NEU"));
+
+    f.List1->setCurrentRow(12);
+    emit f.List1->itemClicked(f.List1->item(12));
+    ASSERT_EQ(f.Text2->text(), QStringLiteral("K12"));
+    f.Text2->selectAll();
+    zeichen_tippen(f.Text2, QStringLiteral("GEAENDERT"));
+    f.Command3D3->click();
+    ASSERT_EQ(f.Text2->text(), QStringLiteral("GEAENDERT"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    f.Command3D4->click();
+    EXPECT_EQ(gezeigt(), QStringList{QStringLiteral("Datensatz Löschen ?")});
+    const QStringList nachher = gespeichert();
+    EXPECT_EQ(nachher.size(), 25);
+    for (const QString& z : nachher) EXPECT_FALSE(z.contains(QStringLiteral("|GEAENDERT|"))) << z.toStdString();
 }
 
 // A supplier added through "L" is offered and chosen at once; the folder page starts in the

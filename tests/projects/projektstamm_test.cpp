@@ -517,6 +517,77 @@ TEST_F(Projektstammfenster, HinzufuegenLeertDieEingabenFuerDasNaechsteProjekt) {
     }
 }
 
+// "Ändern" of a project chosen in a long list shows it again as stored; the first "Löschen"
+// then asks about that project and deletes it.
+TEST_F(Projektstammfenster, ErstesLoeschenNachAendernLoeschtDasGezeigteProjekt) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    for (int i = 0; i < 25; ++i)
+        projekttest_projekt(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Text %1").arg(i));
+    Form201& f = oeffnen();
+    f.resize(900, 600);
+    QApplication::processEvents();
+    klicken(QStringLiteral("K12-Text 12"));
+    feld(1)->selectAll();
+    zeichen_tippen(feld(1), QStringLiteral("Geändert"));
+    knopf("Command3D3")->click();
+    ASSERT_EQ(feld(0)->text(), QStringLiteral("K12"));
+    ASSERT_EQ(feld(1)->text(), QStringLiteral("Geändert"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    knopf("löschen")->click();
+    ASSERT_EQ(meldungstexte().size(), 1);
+    EXPECT_TRUE(meldungstexte().first().startsWith(QStringLiteral("Datensatz Löschen ?")));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 24);
+    EXPECT_EQ(projekttest_feld(QStringLiteral("K12"), QStringLiteral("kurztext")), QStringLiteral("<keine Zeile>"));
+    EXPECT_TRUE(liste()->findItems(QStringLiteral("K12"), Qt::MatchStartsWith).isEmpty());
+}
+
+// An amount at the bound of its box, and one of four decimals, are shown after the next start
+// with every decimal, as the box takes them again: the project is changed and keeps them.
+TEST_F(Projektstammfenster, BetraegeMitVierStellenBleibenNachDemNaechstenStartAenderbar) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    zeichen_tippen(feld(0), QStringLiteral("P9"));
+    zeichen_tippen(feld(1), QStringLiteral("Grenze"));
+    zeichen_tippen(feld(2), QStringLiteral("999.999.999,9999"));
+    zeichen_tippen(feld(3), QStringLiteral("0,0001"));
+    zeichen_tippen(feld(7), QStringLiteral("-12,5"));
+    knopf("neu")->click();
+    ASSERT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+    // The next start: the window and the database opened anew.
+    fenster_.reset();
+    projektdatenbank_schliessen();
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    klicken(QStringLiteral("P9-Grenze"));
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("999999999.9999"));
+    EXPECT_EQ(feld(3)->text(), QStringLiteral("0.0001"));
+    EXPECT_EQ(feld(7)->text(), QStringLiteral("-12.50"));
+    feld(1)->selectAll();
+    zeichen_tippen(feld(1), QStringLiteral("Grenze neu"));
+    knopf("Command3D3")->click();
+    EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P9"), QStringLiteral("kurztext")).trimmed(),
+              QStringLiteral("Grenze neu"));
+    for (const auto& [spalte, wert] :
+         {std::pair{"VOR_material", 999999999.9999}, std::pair{"VOR_lager", 0.0001}, std::pair{"KO_material", -12.5}})
+        EXPECT_EQ(zahl_beim_naechsten_start(Projektdatenbank, QStringLiteral("PROJEKT"), QStringLiteral("nummer"),
+                                            QStringLiteral("P9"), QString::fromLatin1(spalte)),
+                  wert)
+            << spalte;
+    // A number typed into a box shown so is taken as typed.
+    klicken(QStringLiteral("P9-Grenze neu"));
+    feld(3)->selectAll();
+    zeichen_tippen(feld(3), QStringLiteral("0,0002"));
+    knopf("Command3D3")->click();
+    EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+    klicken(QStringLiteral("P9-Grenze neu"));
+    EXPECT_EQ(feld(3)->text(), QStringLiteral("0.0002"));
+    EXPECT_EQ(zahl_beim_naechsten_start(Projektdatenbank, QStringLiteral("PROJEKT"), QStringLiteral("nummer"),
+                                        QStringLiteral("P9"), QStringLiteral("VOR_lager")),
+              0.0002);
+}
+
 }  // namespace
 
 // "Ablage" hands over the number each amount box read, with every decimal it kept; a box that

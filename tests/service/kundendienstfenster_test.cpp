@@ -13,6 +13,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/schluesselsuche.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/hilfefenster.h"
@@ -54,6 +55,30 @@
 using namespace kundendienst;
 using namespace kundendienstprogramm;
 
+namespace {
+
+// A window over a long list: the window, its list, the table the list shows and its "Ändern".
+struct Langeliste {
+    std::unique_ptr<QDialog> fenster;
+    QListWidget* liste = nullptr;
+    QString tabelle;
+    const char* aendern;
+};
+
+// Every stored row of the table: its key, number and short text.
+QStringList gespeicherte_zeilen(const QString& tabelle) {
+    QStringList z;
+    Recordset r = Kundendienstdatenbank.recordset(tabelle);
+    for (; !r.eof(); r.naechster())
+        z << QStringLiteral("%1|%2|%3")
+                 .arg(r.schluessel())
+                 .arg(r.text(QStringLiteral("nummer")).trimmed(), r.text(QStringLiteral("kurztext")).trimmed());
+    z.sort();
+    return z;
+}
+
+}  // namespace
+
 class KundendienstfensterTest : public KundendienstTest {
 protected:
     static QLineEdit* text1(QWidget& f, int i) {
@@ -70,6 +95,33 @@ protected:
         for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
         return t;
     }
+    // The object window (Form93) or the maintenance-work window (Form133, the work of the object
+    // OBJ) over a list of 25 entries, the short texts "Arbeit 1" .. "Arbeit 25".
+    Langeliste lange_liste_zeigen(bool arbeiten) {
+        Langeliste l{nullptr, nullptr, arbeiten ? QStringLiteral("WARTUNG_ANLAGEN") : QStringLiteral("KD"),
+                     arbeiten ? "Befehl3" : "befehl3"};
+        EXPECT_TRUE(kundendienstdatenbank_bereitstellen());
+        for (const char* tabelle : {"KD", "WARTUNG_ANLAGEN"})
+            tabelle_leeren(Kundendienstdatenbank, QString::fromLatin1(tabelle));
+        if (arbeiten)
+            objekt_anlegen(QStringLiteral("OBJ"), QStringLiteral("Objekt"), 25);
+        else
+            for (int i = 0; i < 25; ++i)
+                objekt_anlegen(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("Arbeit %1").arg(i + 1));
+        l.fenster.reset(arbeiten ? static_cast<QDialog*>(new Form133) : new Form93);
+        l.fenster->resize(900, 600);
+        l.fenster->show();
+        QApplication::processEvents();
+        l.liste = l.fenster->findChild<QListWidget*>(arbeiten ? QStringLiteral("List2") : QStringLiteral("List1"));
+        if (arbeiten) {
+            auto* objekte = l.fenster->findChild<QListWidget*>(QStringLiteral("List1"));
+            objekte->setCurrentRow(0);
+            emit objekte->itemClicked(objekte->item(0));
+        }
+        EXPECT_EQ(l.liste->count(), 25);
+        return l;
+    }
 };
 DATENBANK_MASCHINEN(KundendienstfensterTest);
 
@@ -84,14 +136,14 @@ TEST_P(KundendienstfensterTest, LoeschenDesLetztenObjektsLaesstDasFensterLeerZur
     EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("A-1         Heizung Keller"));
     EXPECT_TRUE(text1(f, 0)->text().isEmpty());
 
-    eintrag_klicken(f.List1, 0);
-    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Heizung Keller"));
-    // Right after "Hinzufüg." the first "Löschen" only leaves the new entry.
+    // Right after "Hinzufüg." the first "Löschen" only leaves the new entry: the object
+    // stored is shown again.
     meldungen_.leeren();
     klicken(f, "befehl4");
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
     EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Heizung Keller"));
     meldungen_.antworten({ANTWORT_JA});
     bool beendet = false;
     MDIForm1 haupt([&] { beendet = true; });
@@ -898,4 +950,65 @@ TEST_P(KundendienstfensterTest, HinzufuegenLeertDieEingabenFuerDenNaechstenEintr
             }
             EXPECT_EQ(zeilen(tabelle), fall.eintraege + 2);
         }
+}
+
+// "Ändern" while the boxes show no stored entry (emptied by "Hinzufüg.", or by "Neu" after an
+// entry was chosen) changes none; the refusal is said in words and what was typed stays, to be
+// stored with "Hinzufüg." as a new entry beside the others.
+TEST_P(KundendienstfensterTest, AendernNachHinzufuegenAendertNichtsGespeichertes) {
+    for (const bool arbeiten : {false, true})
+        for (const bool nach_neu : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (arbeiten ? "Form133" : "Form93") << (nach_neu ? " Neu" : " Hinzufüg."));
+            Langeliste l = lange_liste_zeigen(arbeiten);
+            QDialog& f = *l.fenster;
+            if (nach_neu) {
+                eintrag_klicken(l.liste, 12);
+                ASSERT_FALSE(text1(f, 1)->text().isEmpty());
+                klicken(f, "befehl5");
+            } else {
+                klicken(f, "befehl5");
+                zeichen_tippen(text1(f, 0), arbeiten ? QStringLiteral("OBJ") : QStringLiteral("ERST"));
+                zeichen_tippen(text1(f, 1), QStringLiteral("Erst"));
+                klicken(f, arbeiten ? "Befehl2" : "befehl2");
+                ASSERT_EQ(zeilen(l.tabelle), 26);
+            }
+            const QStringList vorher = gespeicherte_zeilen(l.tabelle);
+            meldungen_.leeren();
+            zeichen_tippen(text1(f, 0), arbeiten ? QStringLiteral("OBJ") : QStringLiteral("NEU"));
+            zeichen_tippen(text1(f, 1), QStringLiteral("Neu"));
+            klicken(f, l.aendern);
+            EXPECT_EQ(gespeicherte_zeilen(l.tabelle), vorher);
+            EXPECT_EQ(texte(), QStringList{grundlage::keine_zeile_zum_aendern_text()});
+            EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Neu"));
+            klicken(f, arbeiten ? "Befehl2" : "befehl2");
+            const QStringList nachher = gespeicherte_zeilen(l.tabelle);
+            EXPECT_EQ(nachher.size(), vorher.size() + 1);
+            for (const QString& z : vorher) EXPECT_TRUE(nachher.contains(z)) << z.toStdString();
+        }
+}
+
+// "Ändern" of an entry chosen in a long list shows it again as stored; the first "Löschen"
+// then asks about that entry and deletes it.
+TEST_P(KundendienstfensterTest, ErstesLoeschenNachAendernLoeschtDieGezeigteZeile) {
+    for (const bool arbeiten : {false, true}) {
+        SCOPED_TRACE(arbeiten ? "Form133" : "Form93");
+        Langeliste l = lange_liste_zeigen(arbeiten);
+        QDialog& f = *l.fenster;
+        eintrag_klicken(l.liste, 12);
+        const QString gewaehlt = text1(f, 1)->text();
+        ASSERT_TRUE(gewaehlt.startsWith(QStringLiteral("Arbeit ")));
+        text1(f, 1)->selectAll();
+        zeichen_tippen(text1(f, 1), QStringLiteral("Geändert"));
+        klicken(f, l.aendern);
+        ASSERT_EQ(text1(f, 1)->text(), QStringLiteral("Geändert"));
+        ASSERT_EQ(zeilen(l.tabelle), 25);
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_JA});
+        klicken(f, "befehl4");
+        EXPECT_EQ(texte().size(), 1);
+        EXPECT_TRUE(texte().value(0).startsWith(QStringLiteral("Datensatz Löschen ?")));
+        EXPECT_EQ(zeilen(l.tabelle), 24);
+        for (const QString& z : gespeicherte_zeilen(l.tabelle)) EXPECT_FALSE(z.endsWith(QStringLiteral("|Geändert")));
+        EXPECT_NE(text1(f, 1)->text(), QStringLiteral("Geändert"));
+    }
 }
