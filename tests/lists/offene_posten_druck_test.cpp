@@ -279,6 +279,32 @@ TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitKommaBetraegenInnerhalbDerRaender) {
     }
 }
 
+// The dunning letter prints every amount whole, with its sign, read back from its PDF: an amount
+// column whose widest amount needs more than its 13 digits widens, and no word stands over
+// another or outside the margins.
+TEST_F(OffenePostenDruck, MahnbriefMitBreitenBetraegenGanzImPdf) {
+    firma_eintragen();
+    DruckLayout.STAMM_DRUCKEN = -1;
+    const struct {
+        const char* beleg;
+        double forderung, gezahlt;
+        const char* zeile;
+    } faelle[] = {
+        {"M-1", 9999999999999.99, 0, "M-1 01.03.2024 31.03.2024 9999999999999,99 9999999999999,99 1 Bem M-1"},
+        {"M-2", -1000000000000, 0, "M-2 01.03.2024 31.03.2024 -1000000000000,00 -1000000000000,00 1 Bem M-2"},
+        {"M-3", 125.5, 125.2, "M-3 01.03.2024 31.03.2024 125,50 0,30 1 Bem M-3"},
+    };
+    int i = 0;
+    for (const auto& f : faelle)
+        Debitorenliste[size_t(++i)] = posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QLatin1String(f.beleg),
+                                             f.forderung, f.gezahlt, QStringLiteral("K1"), 1);
+    Debitoren_Letzter = int16_t(i);
+    const QString pdf = pdf_drucken_nach(QStringLiteral("mahnung.pdf"));
+    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
+    const PdfDokument d = pdf_blaetter_pruefen(pdf);
+    for (const auto& f : faelle) EXPECT_EQ(d.druckzeile(QLatin1String(f.beleg)).toStdString(), std::string(f.zeile));
+}
+
 TEST_F(OffenePostenDruck, MahnbriefInDerVorschauMitSchmalerMahnstufe) {
     debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 80, 30, {}, 2)});
     Aufzeichnungsausgabe vorschau;
