@@ -108,7 +108,7 @@ QList<Suchtreffer> journal_durchsuchen(const QString& jahresordner, const QStrin
                                  text_fest(j.Text2, 40) + text_fest(j.Text3, 40);
         if (!suchtext.contains(begriff, Qt::CaseSensitive)) continue;
         treffer.append({r, text_fest(j.Beleg, 10) + text_fest(j.Datum, 6) + text_fest(j.Soll, 6) +
-                               text_fest(j.Haben, 5) + rechtsbuendig(anzeige, 13) + QStringLiteral("  ") +
+                               text_fest(j.Haben, 5) + zahl_rechtsbuendig(anzeige, 13) + QStringLiteral("  ") +
                                text_fest(j.Text1, 41)});
     }
     return treffer;
@@ -117,7 +117,3 @@ QList<Suchtreffer> journal_durchsuchen(const QString& jahresordner, const QStrin
 QString ansichtsbetrag(double betrag, int euro) { return betrag_formatieren(betrag, 0, 0, euro, 2); }
 
 QString ansichtssumme(double betrag) { return betrag_formatieren(betrag, 0, -1, -1, 2); }
-
-QString rechtsbuendig(const QString& text, int breite) {
-    return text.size() > breite ? text.right(breite) : text.rightJustified(breite, QLatin1Char(' '));
-}

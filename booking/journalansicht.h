@@ -77,5 +77,3 @@ QString ansichtsbetrag(double betrag, int euro = -1);
 // An amount under the grids (totals, balances, stocks, the selection sum): as above with
 // the Euro conversion, but zero shows as zero.
 QString ansichtssumme(double betrag);
-// A text right-aligned in breite characters; a longer text keeps its last breite.
-QString rechtsbuendig(const QString& text, int breite);

@@ -104,8 +104,9 @@ double auszug_auswahlsumme(const QString& jahr, const QString& name, int64_t von
 
 QString kurzlistenzeile(const KontenblattSatz& satz, int euro) {
     return text_fest(satz.Datum, 6) + text_fest(satz.Gegenkonto, 5) +
-           rechtsbuendig(ansichtsbetrag(satz.Sollbetrag, euro), 13) + QStringLiteral("  ") +
-           rechtsbuendig(ansichtsbetrag(satz.Habenbetrag, euro), 13) + QLatin1Char(' ') + text_fest(satz.Text1, 40);
+           zahl_rechtsbuendig(ansichtsbetrag(satz.Sollbetrag, euro), 13) + QStringLiteral("  ") +
+           zahl_rechtsbuendig(ansichtsbetrag(satz.Habenbetrag, euro), 13) + QLatin1Char(' ') +
+           text_fest(satz.Text1, 40);
 }
 
 QList<Suchtreffer> auszug_durchsuchen(const QString& jahr, const QString& name, const QString& begriff) {

@@ -323,7 +323,7 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
     if (zeigen == -1) {
         letzte_buchungen_schieben();
         LetzteBuchungSatz& z = LetzteBuchungen[4];
-        z.Betrag = text_fest(betrag_formatieren(j.Betrag, 0, -1, -1, 2), 15);
+        z.Betrag = zahl_linksbuendig(betrag_formatieren(j.Betrag, 0, -1, -1, 2), 15);
         z.Beleg = text_fest(j.Beleg, 9);
         z.Soll = text_fest(j.Soll, 9);
         z.Haben = text_fest(j.Haben, 9);
@@ -406,7 +406,7 @@ void letzte_buchungen_laden() {
         for (int64_t i = 0; i < n; ++i) {
             const JournalSatz j = JournalSatz::aus_satz(d.lesen(anzahl - n + 1 + i));
             LetzteBuchungSatz& z = LetzteBuchungen[static_cast<size_t>(i)];
-            z.Betrag = text_fest(betrag_formatieren(j.Betrag, 0, 0, -1, 2), 15);
+            z.Betrag = zahl_linksbuendig(betrag_formatieren(j.Betrag, 0, 0, -1, 2), 15);
             z.Beleg = text_fest(j.Beleg, 9);
             z.Soll = text_fest(j.Soll, 9);
             z.Haben = text_fest(j.Haben, 9);

@@ -32,7 +32,7 @@ struct LetzteBuchungSatz {
     QString Beleg;   // 9
     QString Soll;    // 9
     QString Haben;   // 9
-    QString Betrag;  // 15, formatted
+    QString Betrag;  // 15, formatted; a wider amount whole
     QString Text;    // 40
     QString Datum;   // 5
 };

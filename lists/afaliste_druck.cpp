@@ -18,10 +18,6 @@ namespace {
 // The longest schedule the list prints; a damaged file's larger useful life stops here.
 constexpr int AFALISTE_LAUFZEIT_MAX = 100;
 
-QString afaliste_rechts(int breite, const QString& text) {
-    return text.size() >= breite ? text.right(breite) : QString(breite - text.size(), QLatin1Char(' ')) + text;
-}
-
 void afaliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 6);
@@ -54,24 +50,35 @@ void afaliste_drucken(int16_t ziel) {
         afaliste_zeile_drucken(
             ziel, einzug + QStringLiteral("Anschaffungsdatum: ") +
                       datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")) +
-                      QStringLiteral(" AFA-Satz:") + afaliste_rechts(5, betrag_formatieren(s.SatzProzent, 0, 0, 0, 2)) +
-                      QStringLiteral(" %"));
+                      QStringLiteral(" AFA-Satz:") +
+                      zahl_rechtsbuendig(betrag_formatieren(s.SatzProzent, 0, 0, 0, 2), 5) + QStringLiteral(" %"));
         if (Druck_Zeile != 1 && Druck_Zeile != -1) continue;
-        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8, QLatin1Char(' ')) +
-                                         QStringLiteral("AB") + QString(10, QLatin1Char(' ')) + QStringLiteral("AFA") +
-                                         QString(10, QLatin1Char(' ')) + QStringLiteral("EB"));
-        afaliste_zeile_drucken(ziel, einzug + QString(45, QLatin1Char('-')));
+        // The schedule's amounts first: a column whose widest amount needs more than its 13
+        // characters widens on every line of the asset, its head and the rule with it.
         const bool bekannt = s.Methode == 0 || s.Methode == 1 || s.Methode == -1;
+        const int jahre = std::min<int>(s.Laufzeit, AFALISTE_LAUFZEIT_MAX);
+        QStringList ab_texte, afa_texte, eb_texte;
         double ab = s.Anschaffungswert;
-        for (int jahr = 1; jahr <= std::min<int>(s.Laufzeit, AFALISTE_LAUFZEIT_MAX); ++jahr) {
-            QString zeile = einzug + QLatin1Char(' ') + afaliste_rechts(3, QString::number(jahr));
-            if (bekannt) {
-                const double afa = s.Methode == 0 ? s.SatzDM : ab * s.SatzProzent / 100;
-                const double eb = ab - afa;
-                zeile += QStringLiteral("  ") + afaliste_rechts(13, listenbetrag(ab)) +
-                         afaliste_rechts(13, listenbetrag(afa)) + afaliste_rechts(13, listenbetrag(eb));
-                ab = eb;
-            }
+        for (int jahr = 1; bekannt && jahr <= jahre; ++jahr) {
+            const double afa = s.Methode == 0 ? s.SatzDM : ab * s.SatzProzent / 100;
+            const double eb = ab - afa;
+            ab_texte << listenbetrag(ab);
+            afa_texte << listenbetrag(afa);
+            eb_texte << listenbetrag(eb);
+            ab = eb;
+        }
+        const int b_ab = zahlspalte_breite(13, ab_texte), b_afa = zahlspalte_breite(13, afa_texte),
+                  b_eb = zahlspalte_breite(13, eb_texte);
+        const QLatin1Char blank(' ');
+        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8 + b_ab - 13, blank) +
+                                         QStringLiteral("AB") + QString(10 + b_afa - 13, blank) +
+                                         QStringLiteral("AFA") + QString(10 + b_eb - 13, blank) + QStringLiteral("EB"));
+        afaliste_zeile_drucken(ziel, einzug + QString(45 + b_ab + b_afa + b_eb - 3 * 13, QLatin1Char('-')));
+        for (int jahr = 1; jahr <= jahre; ++jahr) {
+            QString zeile = einzug + QLatin1Char(' ') + zahl_rechtsbuendig(QString::number(jahr), 3);
+            if (bekannt)
+                zeile += QStringLiteral("  ") + zahl_rechtsbuendig(ab_texte[jahr - 1], b_ab) +
+                         zahl_rechtsbuendig(afa_texte[jahr - 1], b_afa) + zahl_rechtsbuendig(eb_texte[jahr - 1], b_eb);
             afaliste_zeile_drucken(ziel, zeile);
         }
     }

@@ -7,6 +7,7 @@
 #include "foundation/mahntexte.h"
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
+#include "printing/druckausgabe.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
@@ -25,16 +26,53 @@ std::array<double, 7> mahn_spalten{};
 double mahn_spaltenkoepfe = 0;
 double mahn_tabellenkopf = 0;
 
-void mahn_spalten_messen(int16_t ziel) {
+// A claim as every printed document shows it: decimal comma, a claim below one with its
+// zero, a paid claim as "0,00".
+QString mahnbetrag(double wert) {
+    const QString text = betrag_formatieren(wert, 0, 0, -1, 2);
+    return betrag_mit_vornull(text.isEmpty() ? QStringLiteral(",00") : text);
+}
+
+// The two amount columns are 13 digits wide; one whose widest amount of the debtor's items needs
+// more widens by what it needs and one digit more, so that no amount reaches into the column
+// before it. What they widen by is taken first from the room that the due-date column and, on
+// the printer, the level column leave beside their head and content; only the rest moves the
+// columns after them.
+void mahn_spalten_messen(int16_t ziel, const OffenerPostenSatz& gewaehlt) {
     const QChar w = QLatin1Char('W'), null = QLatin1Char('0');
+    const auto breite_von = [ziel](const QString& text) {
+        return schriftmetrik().textbreite(druck_schrift_lesen(ziel), text);
+    };
+    const double muster = musterbreite(ziel, null, 13), ziffer = musterbreite(ziel, null, 1);
+    const auto breite = [&](double bisher, double wert) {
+        const double b = breite_von(mahnbetrag(wert));
+        return b > muster ? std::max(bisher, b + ziffer) : bisher;
+    };
+    double forderung = muster, rest = muster;
+    for (int i = 1; i <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX); ++i) {
+        const OffenerPostenSatz& e = Debitorenliste[size_t(i)];
+        if (!gleicher_schuldner(gewaehlt, e)) continue;
+        forderung = breite(forderung, e.Forderung);
+        rest = breite(rest, e.Forderung - e.Gezahlt);
+    }
+    double mehr = forderung + rest - 2 * muster;
+    const auto abgeben = [&](double spalte, double belegt) {
+        const double ab = std::clamp(spalte - belegt - ziffer, 0.0, mehr);
+        mehr -= ab;
+        return spalte - ab;
+    };
+    const double faellig = abgeben(musterbreite(ziel, w, 10), std::max(breite_von(QString::fromUtf8("Fäll.Datum")),
+                                                                       breite_von(QStringLiteral("00.00.0000"))));
+    // The preview's level column is narrower than the printer's.
+    const double stufe = ziel == ZIEL_DRUCKER ? abgeben(muster, breite_von(QStringLiteral("Mahnst.")))
+                                              : 20 + musterbreite(ziel, null, 4);
     auto& p = mahn_spalten;
     p[0] = musterbreite(ziel, w, 10);
     p[1] = p[0] + musterbreite(ziel, w, 10);
-    p[2] = p[1] + musterbreite(ziel, w, 10);
-    p[3] = p[2] + musterbreite(ziel, null, 13);
-    p[4] = p[3] + musterbreite(ziel, null, 13);
-    // The preview's level column is narrower than the printer's.
-    p[5] = ziel == ZIEL_DRUCKER ? p[4] + musterbreite(ziel, null, 13) : p[4] + 20 + musterbreite(ziel, null, 4);
+    p[2] = p[1] + faellig;
+    p[3] = p[2] + forderung;
+    p[4] = p[3] + rest;
+    p[5] = p[4] + stufe;
     p[6] = p[5] + musterbreite(ziel, QLatin1Char('N'), 41);
 }
 
@@ -43,13 +81,6 @@ double mahn_links() { return DruckLayout.Rand_links * 567; }
 double mahn_rechts(int16_t ziel) { return seiten_rechter_rand(druck_breite_lesen(ziel)); }
 
 QString mahn_heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
-
-// A claim as every printed document shows it: decimal comma, a claim below one with its
-// zero, a paid claim as "0,00".
-QString mahnbetrag(double wert) {
-    const QString text = betrag_formatieren(wert, 0, 0, -1, 2);
-    return betrag_mit_vornull(text.isEmpty() ? QStringLiteral(",00") : text);
-}
 
 void mahntexte_drucken(int16_t ziel, int von, int bis) {
     for (int n = von; n <= bis; ++n)
@@ -144,10 +175,10 @@ void mahnliste_drucken(int16_t ziel, const QString& schuldner, int stelle) {
     if (!gueltige_stelle(stelle)) return;
     listenlauf_beginnen(ziel);
     listenschrift_setzen(ziel, DruckLayout.ZEICHEN_TAB);
-    mahn_spalten_messen(ziel);
+    const OffenerPostenSatz gewaehlt = Debitorenliste[size_t(stelle)];
+    mahn_spalten_messen(ziel, gewaehlt);
     rechnungskopf_lesen();
     mahnliste_kopf_drucken(ziel, schuldner, stelle);
-    const OffenerPostenSatz gewaehlt = Debitorenliste[size_t(stelle)];
     for (int i = 1; i <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX); ++i) {
         if (seitenumbruch_faellig(ziel, DruckLayout.Rand_unten)) {
             mahn_seite_abschliessen(ziel);

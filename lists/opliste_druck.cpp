@@ -5,6 +5,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
+#include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 
@@ -19,7 +20,14 @@ namespace {
 std::array<double, 9> op_spalten{};
 double op_tabellenkopf = 0;
 
-void op_spalten_messen(int16_t ziel) {
+// The three amounts of an item, in the order of their columns.
+std::array<QString, 3> op_betraege(const OffenerPostenSatz& p) {
+    return {listenbetrag(p.Forderung), listenbetrag(p.Gezahlt), listenbetrag(p.Forderung - p.Gezahlt)};
+}
+
+// An amount column whose widest amount needs more than its 14 digits widens by what it needs and
+// one digit more, so that no amount reaches into the column before it; the columns after it move.
+void op_spalten_messen(int16_t ziel, const std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int bis) {
     const std::array<std::pair<QChar, int>, 9> muster = {{{QLatin1Char('N'), 20},
                                                           {QLatin1Char('N'), 20},
                                                           {QLatin1Char('N'), 9},
@@ -29,9 +37,19 @@ void op_spalten_messen(int16_t ziel) {
                                                           {QLatin1Char('0'), 14},
                                                           {QLatin1Char('0'), 14},
                                                           {QLatin1Char('N'), 20}}};
+    std::array<double, 3> betragsbreite{};
+    const Druckschrift schrift = druck_schrift_lesen(ziel);
+    for (int i = 1; i <= bis; ++i) {
+        const std::array<QString, 3> b = op_betraege(liste[size_t(i)]);
+        for (size_t k = 0; k < b.size(); ++k)
+            betragsbreite[k] = std::max(betragsbreite[k], schriftmetrik().textbreite(schrift, b[k]));
+    }
     double p = 0;
     for (size_t i = 0; i < muster.size(); ++i) {
-        p += musterbreite(ziel, muster[i].first, muster[i].second);
+        double breite = musterbreite(ziel, muster[i].first, muster[i].second);
+        if (i >= 5 && i <= 7 && betragsbreite[i - 5] > breite)
+            breite = betragsbreite[i - 5] + musterbreite(ziel, QLatin1Char('0'), 1);
+        p += breite;
         op_spalten[i] = p;
     }
 }
@@ -46,9 +64,8 @@ void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     z.ab(x + op_spalten[1], p.Beleg);
     z.ab(x + op_spalten[2], tagesdatum_text(p.Forderungsdatum));
     z.ab(x + op_spalten[3], tagesdatum_text(p.Termin));
-    z.bis(x + op_spalten[5], listenbetrag(p.Forderung));
-    z.bis(x + op_spalten[6], listenbetrag(p.Gezahlt));
-    z.bis(x + op_spalten[7], listenbetrag(p.Forderung - p.Gezahlt));
+    const std::array<QString, 3> betraege = op_betraege(p);
+    for (size_t k = 0; k < betraege.size(); ++k) z.bis(x + op_spalten[k + 5], betraege[k]);
     z.ab(x + op_spalten[7] + 100, p.Bemerkungen);
 }
 
@@ -88,9 +105,9 @@ void opliste_drucken(int16_t ziel, int16_t art, int anzahl) {
     const auto& liste = art == 0 ? Debitorenliste : Kreditorenliste;
     listenlauf_beginnen(ziel);
     listenschrift_setzen(ziel, DruckLayout.ZEICHEN_TAB);
-    op_spalten_messen(ziel);
-    opliste_kopf_drucken(ziel, art);
     const int bis = std::clamp(anzahl, 0, OFFENE_POSTEN_MAX);
+    op_spalten_messen(ziel, liste, bis);
+    opliste_kopf_drucken(ziel, art);
     for (int i = 1; i <= bis; ++i) {
         if (seitenumbruch_faellig(ziel, DruckLayout.Rand_unten)) {
             op_seite_abschliessen(ziel);

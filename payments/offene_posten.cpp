@@ -40,11 +40,9 @@ Postenuebersicht postenuebersicht(Postenart art) {
         u.summe += restbetrag(p);
         if (p.Name1 != liste[size_t(i - 1)].Name1)
             u.zeilen.append({text_fest(rechts_trimmen(p.Name1) + QLatin1Char(' ') + rechts_trimmen(p.Name2), 40), -1});
-        const QString betrag = betragtext_b(restbetrag(p));
-        const QString rechts =
-            betrag.size() >= 13 ? betrag.right(13) : QString(13 - betrag.size(), QLatin1Char(' ')) + betrag;
-        u.zeilen.append(
-            {QString(25, QLatin1Char(' ')) + tagesdatum_text(p.Termin) + QString(5, QLatin1Char(' ')) + rechts, i});
+        u.zeilen.append({QString(25, QLatin1Char(' ')) + tagesdatum_text(p.Termin) + QString(5, QLatin1Char(' ')) +
+                             zahl_rechtsbuendig(betragtext_b(restbetrag(p)), 13),
+                         i});
     }
     return u;
 }

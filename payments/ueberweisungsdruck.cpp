@@ -24,7 +24,6 @@ namespace {
 QString heute_text() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 // An amount on a paper for the bank: the display form, below one with its zero.
 QString betragstext(const double& betrag) { return betrag_mit_vornull(betrag_formatieren(betrag, 0, -1, -1, 2)); }
-QString rechts(const QString& text, int breite) { return (QString(breite, u' ') + text).right(breite); }
 
 void schrift(int16_t ziel, double groesse, bool fett) {
     QString name = QStringLiteral("Courier New");
@@ -151,7 +150,8 @@ void begleitzettel_drucken(int16_t ziel, int16_t bank, int16_t kopie) {
         {"Bankleitzahl des Absenders         :", trimmen(b.BLZ)},
         {"Kontonummer des Absenders          :", trimmen(b.Konto)},
     };
-    for (const auto& [bezeichnung, wert] : werte) zeile(ziel, QString::fromUtf8(bezeichnung) + rechts(wert, 20));
+    for (const auto& [bezeichnung, wert] : werte)
+        zeile(ziel, QString::fromUtf8(bezeichnung) + zahl_rechtsbuendig(wert, 20));
     zeile(ziel);
     zeile(ziel, QStringLiteral("Name:"));
     schrift(ziel, 14, true);
@@ -204,7 +204,7 @@ void kontrolliste_drucken(int16_t ziel, int16_t bank) {
         statuszeile_setzen(QStringLiteral("Datensatz: ") + nummer + QLatin1Char(' ') + u.EMPF_NAME,
                            QStringLiteral("Datensatz:") + nummer);
         zeile(ziel, text_fest(u.EMPF_NAME, 28) + text_fest(u.VERW1, 28) + QString(8, u' ') +
-                        rechts(betragstext(u.BETRAG), 11));
+                        zahl_rechtsbuendig(betragstext(u.BETRAG), 11));
         zeile(ziel, einzug + text_fest(u.VERW2, 28));
         zeile(ziel, einzug + text_fest(u.VERW3, 28));
         zeile(ziel);

@@ -19,10 +19,6 @@ namespace {
 
 const QString AFA_BUCHENTITEL = QStringLiteral("AFA-Buchen");
 
-QString afa_rechts(int breite, const QString& text) {
-    return text.size() >= breite ? text.right(breite) : QString(breite - text.size(), QLatin1Char(' ')) + text;
-}
-
 QString afa_anzeigebetrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
 
 // A booking date "dd.mm" that the open year has.
@@ -53,9 +49,23 @@ QList<AfaJahr> afa_tabelle_berechnen(const AfaSatz& s) {
     return tabelle;
 }
 
-QString afa_tabellenzeile(const AfaJahr& j) {
-    return afa_rechts(3, QString::number(j.Jahr)) + QStringLiteral("  ") + afa_rechts(13, afa_anzeigebetrag(j.AB)) +
-           afa_rechts(13, afa_anzeigebetrag(j.AFA)) + afa_rechts(13, afa_anzeigebetrag(j.EB));
+QString afa_tabellenzeile(const AfaJahr& j) { return afa_tabellenzeilen({j}).constFirst(); }
+
+QStringList afa_tabellenzeilen(const QList<AfaJahr>& tabelle) {
+    QStringList jahre, ab, afa, eb;
+    for (const AfaJahr& j : tabelle) {
+        jahre << QString::number(j.Jahr);
+        ab << afa_anzeigebetrag(j.AB);
+        afa << afa_anzeigebetrag(j.AFA);
+        eb << afa_anzeigebetrag(j.EB);
+    }
+    const int bj = zahlspalte_breite(3, jahre), bab = zahlspalte_breite(13, ab), bafa = zahlspalte_breite(13, afa),
+              beb = zahlspalte_breite(13, eb);
+    QStringList zeilen;
+    for (qsizetype i = 0; i < tabelle.size(); ++i)
+        zeilen << zahl_rechtsbuendig(jahre[i], bj) + QStringLiteral("  ") + zahl_rechtsbuendig(ab[i], bab) +
+                      zahl_rechtsbuendig(afa[i], bafa) + zahl_rechtsbuendig(eb[i], beb);
+    return zeilen;
 }
 
 int afa_einfuegestelle(const QString& name) {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The longest useful life an entry may have; a file's larger value is cut here for the schedule.
 constexpr int AFA_LAUFZEIT_MAX = 100;
@@ -32,6 +33,9 @@ QList<AfaJahr> afa_tabelle_berechnen(const AfaSatz& s);
 // A schedule line: the year right-aligned in 3, two blanks, AB, AFA and EB each in 13
 // (display form, zero empty, Euro conversion when set).
 QString afa_tabellenzeile(const AfaJahr& j);
+// The lines of a whole schedule, as above; a column whose widest value needs more than its
+// width widens on every line, so that each value stands whole under the one before.
+QStringList afa_tabellenzeilen(const QList<AfaJahr>& tabelle);
 
 // Where a new asset of that name goes among slots 1 to Afa_Letzter: before the first
 // stored name that, blank-padded to 40 characters, sorts after the name as typed (code

@@ -259,6 +259,23 @@ QString text_fest(const QString& text, int breite) {
     return text + QString(breite - text.size(), QLatin1Char(' '));
 }
 
+QString zahl_rechtsbuendig(const QString& text, int breite) {
+    if (text.size() > breite) return QLatin1Char(' ') + text;
+    return QString(breite - text.size(), QLatin1Char(' ')) + text;
+}
+
+QString zahl_linksbuendig(const QString& text, int breite) {
+    if (text.size() >= breite) return text;
+    return text + QString(breite - text.size(), QLatin1Char(' '));
+}
+
+int zahlspalte_breite(int breite, const QStringList& texte) {
+    qsizetype b = breite;
+    for (const QString& t : texte)
+        if (t.size() > breite) b = std::max(b, t.size() + 1);
+    return int(b);
+}
+
 QString rechts_trimmen(const QString& text) {
     qsizetype e = text.size();
     while (e > 0 && text[e - 1] == u' ') --e;

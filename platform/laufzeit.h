@@ -3,6 +3,7 @@
 // numbered run-time errors. Used everywhere a file or a setting is read or written.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <exception>
@@ -75,6 +76,15 @@ QDate datum_bauen(int jahr, int monat, int tag);
 
 // Fixed-width text: cut to width characters or filled with blanks on the right.
 QString text_fest(const QString& text, int breite);
+// A number in a column of a list or a printout, breite characters wide, filled with blanks on
+// the left (rechtsbuendig) or on the right (linksbuendig). A number wider than its column is
+// never cut: it keeps every digit and its sign, and its column or its line widens by what it
+// needs; right-aligned it then stands one blank apart from what comes before it.
+QString zahl_rechtsbuendig(const QString& text, int breite);
+QString zahl_linksbuendig(const QString& text, int breite);
+// The width of a column of right-aligned numbers: breite, or where one is wider, the widest and
+// the blank before it.
+int zahlspalte_breite(int breite, const QStringList& texte);
 // Trailing blanks removed (RTrim), and both ends (Trim).
 QString rechts_trimmen(const QString& text);
 QString trimmen(const QString& text);

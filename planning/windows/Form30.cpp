@@ -169,6 +169,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     QFont fest(QStringLiteral("Liberation Mono"));
     fest.setStyleHint(QFont::Monospace);
     Kombo1->setFont(fest);
+    // A schedule whose amounts widen its columns widens the box that shows its chosen line.
+    Kombo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     grundlage::statushilfe_anbinden(Kombo1, QStringLiteral("Hier können Sie die Abschreibungstabelle auflisten ..."),
                                     QString());
     raster->addWidget(Kombo1, z++, 1, 1, 3);
@@ -267,7 +269,7 @@ void Form30::afa_tabelle_berechnen(int zeile) {
     befehl4->show();
     befehl3->show();
     Kombo1->clear();
-    for (const AfaJahr& j : ::afa_tabelle_berechnen(s)) Kombo1->addItem(afa_tabellenzeile(j));
+    Kombo1->addItems(afa_tabellenzeilen(::afa_tabelle_berechnen(s)));
     if (Kombo1->count() > 0) Kombo1->setCurrentIndex(0);
 }
 

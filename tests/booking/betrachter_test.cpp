@@ -283,3 +283,46 @@ TEST_F(BetrachterTest, kontoauszug_ueber_mehrere_leseblocke) {
     EXPECT_NEAR(a.SummeHaben, haben, 1e-6);
     EXPECT_NEAR(a.Zeilen.back().Laufsaldo, soll - haben, 0.005);
 }
+
+// The journal's and the account statement's search lists and the statement's short list show
+// every amount whole: one that fits keeps its 13 characters, a wider one widens its line and
+// stands a blank apart from what comes before it.
+TEST_F(BetrachterTest, suchlisten_und_kurzliste_zeigen_jeden_betrag_ganz) {
+    struct Fall {
+        double betrag;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {{9999999999999.99, " 9999999999999,99"},
+                           {10000000000, " 10000000000,00"},
+                           {9999999999.99, "9999999999,99"},
+                           {12.5, "        12,50"}};
+    const QString j = QStringLiteral("2024");
+    const QString leer(13, QLatin1Char(' '));
+    QList<QString> kurz;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gezeigt);
+        const QString beleg = QStringLiteral("G%1").arg(kurz.size());
+        const QString text = QStringLiteral("Posten ") + QChar(char16_t(u'A' + kurz.size()));
+        ASSERT_TRUE(
+            buchen(beleg, QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), f.betrag, text));
+        const QString betrag = QString::fromLatin1(f.gezeigt);
+        const QList<Suchtreffer> jt = journal_durchsuchen(ordner(), text);
+        ASSERT_EQ(jt.size(), 1);
+        EXPECT_EQ(jt[0].Zeile, text_fest(beleg, 10) + QStringLiteral("01.02 1000  8400 ") + betrag +
+                                   QStringLiteral("  ") + text_fest(text, 41));
+        const QList<Suchtreffer> soll = auszug_durchsuchen(j, QStringLiteral("1000"), text);
+        ASSERT_EQ(soll.size(), 1);
+        EXPECT_EQ(soll[0].Zeile, text_fest(beleg, 10) + QStringLiteral("01.02 8400 ") + betrag + QStringLiteral("  ") +
+                                     leer + QLatin1Char(' ') + text_fest(text, 40));
+        const QList<Suchtreffer> haben = auszug_durchsuchen(j, QStringLiteral("8400"), text);
+        ASSERT_EQ(haben.size(), 1);
+        EXPECT_EQ(haben[0].Zeile, text_fest(beleg, 10) + QStringLiteral("01.02 1000 ") + leer + QStringLiteral("  ") +
+                                      betrag + QLatin1Char(' ') + text_fest(text, 40));
+        kurz << QStringLiteral("01.02 8400 ") + betrag + QStringLiteral("  ") + leer + QLatin1Char(' ') +
+                    text_fest(text, 40);
+    }
+    QList<QString> gezeigt;
+    for (const Kurzlisteneintrag& e : kurzliste_bilden(j, QStringLiteral("1000")))
+        if (e.Schluessel.startsWith(QLatin1Char('G'))) gezeigt << e.Zeile;
+    EXPECT_EQ(gezeigt, kurz);
+}

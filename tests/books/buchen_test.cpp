@@ -259,6 +259,33 @@ TEST_F(Buchen, LetzteBuchungenImGitter) {
     EXPECT_EQ(trimmen(LetzteBuchungen[4].Betrag), QStringLiteral("7,00"));
 }
 
+// The grid of the last bookings shows every amount whole, as posted and as loaded again: one
+// wider than the 15 characters of its column loses no digit.
+TEST_F(Buchen, LetzteBuchungenZeigenJedenBetragGanz) {
+    const struct {
+        const char* getippt;
+        const char* gezeigt;
+    } faelle[] = {{"9999999999999.99", "9999999999999,99"}, {"123456789012.34", "123456789012,34"}, {"6.5", "6,50"}};
+    QWidget form;
+    auto* gitter = new grundlage::Gitter(5, 6, &form);
+    gitter->setObjectName(QStringLiteral("gitter(0)"));
+    QStringList gezeigt;
+    for (const auto& f : faelle) {
+        QString s = QStringLiteral("1000"), h = QStringLiteral("8400");
+        konto_pruefen(s);
+        journalsatz_fuellen_einfach(QStringLiteral("B1"), QStringLiteral("01.02"), s, h, QLatin1String(f.getippt),
+                                    QStringLiteral("Text"));
+        ASSERT_TRUE(buchung_verbuchen(QStringLiteral("00000"), -1, &form, 0, 1, 0, 8, 4, Journalsatz.Betrag));
+        EXPECT_EQ(gitter->item(4, 4)->text(), QLatin1String(f.gezeigt));
+        gezeigt << QLatin1String(f.gezeigt);
+    }
+    LetzteBuchungen = {};
+    letzte_buchungen_laden();
+    QStringList geladen;
+    for (int z = 0; z < 3; ++z) geladen << trimmen(LetzteBuchungen[size_t(z)].Betrag);
+    EXPECT_EQ(geladen, gezeigt);
+}
+
 TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
     // A journal begun with a header record: the header is no booking.
     JournalSatz kopf;

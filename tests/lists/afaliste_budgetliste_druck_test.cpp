@@ -1,6 +1,8 @@
 // The prints of the depreciation list and of a month's budget.
 #include "listentest.h"
 
+#include "druckseiten.h"
+
 #include "books/nebendateien.h"
 #include "foundation/formate.h"
 #include "lists/afaliste_druck.h"
@@ -109,6 +111,55 @@ TEST_F(AfalisteDruck, SeitenumbruchMitKopf) {
     for (const auto& seite : s) EXPECT_TRUE(texte(seite).contains(QStringLiteral("Bez.")));
     // Each full page closed by its frame.
     EXPECT_GE(alle(Druckoperationsart::Rechteck).size(), s.size() - 1);
+}
+
+// The list prints every amount whole, with its sign, also into its PDF: a schedule's column
+// whose widest amount needs more than its 13 characters widens on every line of the asset, its
+// head and its rule with it; a rate wider than its 5 characters widens its line. No word stands
+// over another or outside the printable area.
+TEST_F(AfalisteDruck, JederBetragGanzAuchImPdf) {
+    Druck_Zeile = 1;
+    Afaliste[1] = anlage(QStringLiteral("Minus"), -1000000000, 1, 0, 0, 0);
+    Afaliste[2] = anlage(QStringLiteral("Prozent"), 1000, 1, 1, 100, 0);
+    Afaliste[3] = anlage(QStringLiteral("Riese"), 9999999999999.99, 2, 0, 0, 9999999999999.99);
+    Afa_Letzter = 3;
+    afaliste_drucken(ZIEL_DRUCKER);
+    const QString einzug(10, ' ');
+    const QString leer(13, ' ');
+    const struct {
+        const char* name;
+        QStringList zeilen;  // from the head of the schedule on
+    } faelle[] = {
+        {"Minus",
+         {einzug + QStringLiteral("Jahr") + QString(10, ' ') + QStringLiteral("AB") + QString(10, ' ') +
+              QStringLiteral("AFA") + QString(12, ' ') + QStringLiteral("EB"),
+          einzug + QString(49, '-'),
+          einzug + QStringLiteral("   1   -1000000000,00") + leer + QStringLiteral(" -1000000000,00")}},
+        {"Riese",
+         {einzug + QStringLiteral("Jahr") + QString(12, ' ') + QStringLiteral("AB") + QString(14, ' ') +
+              QStringLiteral("AFA") + QString(15, ' ') + QStringLiteral("EB"),
+          einzug + QString(58, '-'), einzug + QStringLiteral("   1   9999999999999,99 9999999999999,99"),
+          einzug + QStringLiteral("   2  ") + QString(17, ' ') +
+              QStringLiteral(" 9999999999999,99 -9999999999999,99")}},
+    };
+    const QStringList z = zeilen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const qsizetype b = z.indexOf(QLatin1String(f.name));
+        ASSERT_GE(b, 0);
+        EXPECT_EQ(z.mid(b + 2, f.zeilen.size()), f.zeilen);
+    }
+    EXPECT_TRUE(z.contains(QStringLiteral("          Anschaffungsdatum: 01.07.2023 AFA-Satz: 100,00 %")));
+
+    const QString pdf = pdf_drucken_nach(QStringLiteral("afaliste.pdf"));
+    afaliste_drucken(ZIEL_DRUCKER);
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    QStringList erwartet{
+        QStringLiteral("-1000000000,00"),   QStringLiteral("-1000000000,00"),   QStringLiteral("100,00"),
+        QStringLiteral("1000,00"),          QStringLiteral("1000,00"),          QStringLiteral("9999999999999,99"),
+        QStringLiteral("9999999999999,99"), QStringLiteral("9999999999999,99"), QStringLiteral("-9999999999999,99")};
+    erwartet.sort();
+    EXPECT_EQ(pdf_betraege(d), erwartet);
 }
 
 class BudgetlisteDruck : public ListenTest {

@@ -112,6 +112,44 @@ TEST_F(OffenePostenDruck, DebitorenlisteSpaltenUndBetraege) {
                                                                        text_fest(QStringLiteral("Bem R-2"), 80)}));
 }
 
+// Every amount of the list is printed whole, with its sign: an amount column whose widest
+// amount needs more than its 14 digits widens, the columns after it move, and no text of a line
+// reaches into the one after it.
+TEST_F(OffenePostenDruck, BreiteBetraegeVerbreiternIhreSpalte) {
+    const struct {
+        const char* beleg;
+        double forderung, gezahlt;
+        QStringList betraege;
+    } faelle[] = {
+        {"G-1", 9999999999999.99, 9999999999999.99, {"9999999999999,99", "9999999999999,99"}},
+        {"G-2", -1000000000000, 0, {"-1000000000000,00", "-1000000000000,00"}},
+        {"G-3", 1234.5, 0.5, {"1234,50", ",50", "1234,00"}},
+    };
+    int i = 0;
+    for (const auto& f : faelle)
+        Debitorenliste[size_t(++i)] =
+            posten(QStringLiteral("Name"), QStringLiteral("Vorname"), QLatin1String(f.beleg), f.forderung, f.gezahlt);
+    Debitoren_Letzter = int16_t(i);
+    opliste_drucken(ZIEL_DRUCKER, 0, Debitoren_Letzter);
+    const auto& ops = drucker_.operationen;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.beleg);
+        const QString beleg = text_fest(QLatin1String(f.beleg), 20);
+        EXPECT_EQ(zeile(ops, beleg).mid(5, f.betraege.size()), f.betraege);
+        const Druckoperation* b = text_suchen(ops, beleg);
+        ASSERT_NE(b, nullptr);
+        QVector<Druckoperation> auf;
+        for (const Druckoperation& op : ops)
+            if (op.art == Druckoperationsart::Text && std::abs(op.y1 - b->y1) < 1e-6) auf << op;
+        std::sort(auf.begin(), auf.end(), [](const auto& x, const auto& y) { return x.x1 < y.x1; });
+        for (qsizetype k = 1; k < auf.size(); ++k) {
+            Druckoperation vorher = auf[k - 1];
+            vorher.text = rechts_trimmen(vorher.text);
+            EXPECT_LT(ende(vorher), auf[k].x1) << vorher.text.toStdString() << " | " << auf[k].text.toStdString();
+        }
+    }
+}
+
 TEST_F(OffenePostenDruck, KreditorenUnterIhremTitelOhneEintraegeNurDerKopf) {
     Kreditorenliste[1] = posten(QStringLiteral("Zulieferer"), QString(), QStringLiteral("E-9"), 10, 0);
     Kreditoren_Letzter = 1;
@@ -239,6 +277,32 @@ TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitKommaBetraegenInnerhalbDerRaender) {
             QStringLiteral("Lieferung Zählerschrank und Unterverteilung laut Auftrag vom 3. März")))
             << s.text().toStdString();
     }
+}
+
+// The dunning letter prints every amount whole, with its sign, read back from its PDF: an amount
+// column whose widest amount needs more than its 13 digits widens, and no word stands over
+// another or outside the margins.
+TEST_F(OffenePostenDruck, MahnbriefMitBreitenBetraegenGanzImPdf) {
+    firma_eintragen();
+    DruckLayout.STAMM_DRUCKEN = -1;
+    const struct {
+        const char* beleg;
+        double forderung, gezahlt;
+        const char* zeile;
+    } faelle[] = {
+        {"M-1", 9999999999999.99, 0, "M-1 01.03.2024 31.03.2024 9999999999999,99 9999999999999,99 1 Bem M-1"},
+        {"M-2", -1000000000000, 0, "M-2 01.03.2024 31.03.2024 -1000000000000,00 -1000000000000,00 1 Bem M-2"},
+        {"M-3", 125.5, 125.2, "M-3 01.03.2024 31.03.2024 125,50 0,30 1 Bem M-3"},
+    };
+    int i = 0;
+    for (const auto& f : faelle)
+        Debitorenliste[size_t(++i)] = posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QLatin1String(f.beleg),
+                                             f.forderung, f.gezahlt, QStringLiteral("K1"), 1);
+    Debitoren_Letzter = int16_t(i);
+    const QString pdf = pdf_drucken_nach(QStringLiteral("mahnung.pdf"));
+    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
+    const PdfDokument d = pdf_blaetter_pruefen(pdf);
+    for (const auto& f : faelle) EXPECT_EQ(d.druckzeile(QLatin1String(f.beleg)).toStdString(), std::string(f.zeile));
 }
 
 TEST_F(OffenePostenDruck, MahnbriefInDerVorschauMitSchmalerMahnstufe) {

@@ -379,3 +379,48 @@ TEST_F(Ueberweisungsdruck, BelegeAufDerVorschauJeSeite) {
     EXPECT_TRUE(drucker_.operationen.isEmpty());
     vorschauausgabe_setzen(nullptr);
 }
+
+// Every amount of the control list is printed whole: one that fits keeps the list's 11
+// characters, a wider one widens its line and stands a blank apart from the purpose before it.
+TEST_F(Ueberweisungsdruck, KontrollisteDruecktJedenBetragGanz) {
+    struct Fall {
+        double betrag;
+        const char* gedruckt;
+    };
+    const Fall faelle[] = {{999999999.99, " 999999999,99"},
+                           {100000000, " 100000000,00"},
+                           {99999999.99, "99999999,99"},
+                           {1234.5, "    1234,50"},
+                           {0.5, "       0,50"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gedruckt);
+        Ueberweisungsliste = {};
+        ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), f.betrag));
+        DtaSummen.Ueberweisungen = {Ueberweisungsliste.Eintrag[1]};
+        drucker_.operationen.clear();
+        kontrolliste_drucken(ZIEL_DRUCKER, 1);
+        EXPECT_EQ(texte(drucker_.operationen).value(3), text_fest(QStringLiteral("Anton"), 28) +
+                                                            text_fest(QStringLiteral("Rechnung Anton"), 28) +
+                                                            QString(8, u' ') + QString::fromLatin1(f.gedruckt));
+    }
+}
+
+// The control list of 100 transfers of the largest amount a transfer takes and the
+// accompanying slip with their sum, read back from their PDF files: each amount and the sum
+// whole, no word over another or outside the printable area.
+TEST_F(Ueberweisungsdruck, HundertGroessteBetraegeGanzImPdf) {
+    const QString pdf = pdf_drucken_nach(QStringLiteral("kontrolliste.pdf"));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), UEBERWEISUNG_BETRAG_HOECHSTENS));
+    DtaSummen.Ueberweisungen = QVector<UeberweisungSatz>(100, Ueberweisungsliste.Eintrag[1]);
+    kontrolliste_drucken(ZIEL_DRUCKER, 1);
+    PdfDokument d = pdf_seiten_pruefen(pdf);
+    EXPECT_GT(d.seiten.size(), 1);
+    EXPECT_EQ(pdf_betraege(d), QStringList(100, QStringLiteral("999999999,99")));
+
+    DtaAuswahl = optionen();
+    DtaSummen.Anzahl = 100;
+    DtaSummen.Summe = 99999999999;
+    begleitzettel_drucken(ZIEL_DRUCKER, 1, 0);
+    d = pdf_seiten_pruefen(pdf);
+    EXPECT_EQ(pdf_betraege(d), QStringList{QStringLiteral("99999999999,00")});
+}

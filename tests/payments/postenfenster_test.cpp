@@ -1027,3 +1027,32 @@ TEST_F(Postenfenster59, DieWorteDerZahlboxenStehenNebenIhrerBox) {
         zahlhinweise_decken_nichts(f.get(), [&](QLineEdit*) { klicken(*f, "befehl2"); });
     }
 }
+
+// Every remaining claim typed into the debtors' window is shown in the overview whole, with its
+// sign: one that fits keeps its 13 characters, a wider one widens its line and stands a blank
+// apart from the due date; the sum under the list is whole too.
+TEST_F(Postenfenster59, UebersichtZeigtJedenBetragGanzMitVorzeichen) {
+    struct Fall {
+        const char* getippt;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {{"9999999999999,99", " 9999999999999,99"}, {"-9999999999999,99", " -9999999999999,99"},
+                           {"10000000000", " 10000000000,00"},        {"-1000000000", " -1000000000,00"},
+                           {"-999999999,99", "-999999999,99"},        {"12,5", "        12,50"}};
+    Form59 f;
+    int nr = 0;
+    for (const Fall& fall : faelle) {
+        text(f, 1)->setText(QStringLiteral("Meier"));
+        text(f, 3)->setText(QStringLiteral("R-%1").arg(++nr));
+        tippen(text(f, 8), QString::fromLatin1(fall.getippt));
+        klicken(f, "befehl2");
+    }
+    ASSERT_EQ(Debitoren_Letzter, nr);
+    const QStringList z = zeilen(f, "Outline2");
+    for (const Fall& fall : faelle)
+        EXPECT_TRUE(z.contains(QString(25, QLatin1Char(' ')) + heute() + QString(5, QLatin1Char(' ')) +
+                               QString::fromLatin1(fall.gezeigt)))
+            << fall.gezeigt << "\n"
+            << z.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung10"))->text(), QStringLiteral("8000000012,51"));
+}

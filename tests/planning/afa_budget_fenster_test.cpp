@@ -22,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -144,6 +146,49 @@ TEST_F(PlanungsfensterTest, AfaListeZeigtPlanUndAendernPrueftVorher) {
     EXPECT_TRUE(QFile::exists(afa_pfad() + QStringLiteral(".AFA")));
     EXPECT_TRUE(f.gespeichert());
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+}
+
+// The schedule of a chosen asset shows every amount whole, with its sign: a column whose widest
+// amount needs more than its 13 characters widens on every line of the schedule, and the box
+// that shows the chosen line widens with it.
+TEST_F(PlanungsfensterTest, AfaPlanZeigtJedenBetragGanz) {
+    const QString leer(13, QLatin1Char(' '));
+    const struct {
+        const char* name;
+        double wert, dm;
+        int jahre;
+        QStringList zeilen;
+    } faelle[] = {
+        {"Minus",
+         -1000000000,
+         0,
+         1,
+         {QStringLiteral("  1   -1000000000,00") + leer + QStringLiteral(" -1000000000,00")}},
+        {"Riese",
+         9999999999999.99,
+         9999999999999.99,
+         2,
+         {QStringLiteral("  1   9999999999999,99 9999999999999,99") + QString(18, QLatin1Char(' ')),
+          QStringLiteral("  2  ") + QString(17, QLatin1Char(' ')) +
+              QStringLiteral(" 9999999999999,99 -9999999999999,99")}},
+    };
+    int slot = 0;
+    for (const auto& fall : faelle) anlage(++slot, QLatin1String(fall.name), fall.wert, fall.jahre, fall.dm);
+    planung::Form30 f;
+    f.show();
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    auto* plan = kind<QComboBox>(f, QStringLiteral("Kombo1"));
+    for (int i = 0; i < slot; ++i) {
+        SCOPED_TRACE(faelle[i].name);
+        waehlen(liste, i);
+        EXPECT_EQ(eintraege(plan), faelle[i].zeilen);
+        QApplication::processEvents();
+        QStyleOptionComboBox o;
+        o.initFrom(plan);
+        const QRect feld = plan->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, plan);
+        for (const QString& z : faelle[i].zeilen)
+            EXPECT_LE(plan->fontMetrics().horizontalAdvance(rechts_trimmen(z)), feld.width()) << z.toStdString();
+    }
 }
 
 // Choosing an asset shows "Ändern" and "Löschen" in their own places, and deleting it hides

@@ -207,6 +207,17 @@ TEST(Laufzeit, FesteBreite) {
     EXPECT_EQ(trimmen(QStringLiteral("  a b  ")), QStringLiteral("a b"));
 }
 
+// A number in a column: filled to the width; a wider one whole, right-aligned a blank apart.
+TEST(Laufzeit, ZahlInSpalte) {
+    EXPECT_EQ(zahl_rechtsbuendig(QStringLiteral("-1,50"), 7), QStringLiteral("  -1,50"));
+    EXPECT_EQ(zahl_rechtsbuendig(QStringLiteral("-1,50"), 5), QStringLiteral("-1,50"));
+    EXPECT_EQ(zahl_rechtsbuendig(QStringLiteral("-10,50"), 5), QStringLiteral(" -10,50"));
+    EXPECT_EQ(zahl_linksbuendig(QStringLiteral("-1,50"), 7), QStringLiteral("-1,50  "));
+    EXPECT_EQ(zahl_linksbuendig(QStringLiteral("-10,50"), 5), QStringLiteral("-10,50"));
+    EXPECT_EQ(zahlspalte_breite(5, {QStringLiteral("1,50"), QStringLiteral("-1,50")}), 5);
+    EXPECT_EQ(zahlspalte_breite(5, {QStringLiteral("1,50"), QStringLiteral("-10,50"), QString()}), 7);
+}
+
 TEST(Codepage, JedesAnsiByteKommtZurueck) {
     QByteArray alle;
     for (int i = 0; i < 256; ++i) alle.append(static_cast<char>(i));
