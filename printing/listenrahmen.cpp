@@ -134,6 +134,15 @@ double textbreite(int16_t ziel, const QString& text) {
     return schriftmetrik().textbreite(druck_schrift_lesen(ziel), text);
 }
 
+double betragsspalte_breite(int16_t ziel, const QString& muster, const QStringList& betraege) {
+    double breite = textbreite(ziel, muster), breiteste = 0;
+    for (const QString& b : betraege) breiteste = std::max(breiteste, textbreite(ziel, b));
+    if (breiteste > breite) breite = breiteste + textbreite(ziel, QStringLiteral("0"));
+    return breite;
+}
+
+double druckbreite_ab(int16_t ziel, double x) { return druck_breite_lesen(ziel) - x; }
+
 std::vector<double> spalten_einpassen(const std::vector<Listenspalte>& spalten, double rechts_cm, double abstand) {
     const size_t n = spalten.size();
     std::vector<size_t> folge(n);
