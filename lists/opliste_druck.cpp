@@ -6,7 +6,6 @@
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
-#include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 #include "printing/textumbruch.h"
@@ -32,11 +31,9 @@ bool op_bemerkungskopf = true;
 
 double op_links() { return DruckLayout.Rand_links * 567; }
 
-// The width the page leaves right of the left margin (twips): to the right margin, at least
-// to the printable area's edge.
+// The width the page leaves between the left and the right margin (twips).
 double op_nutzbreite(int16_t ziel) {
-    const double rand = std::max(DruckLayout.Rand_rechts * 567, 2 * PDF_RAND_MM / 10 * 567);
-    return druck_breite_lesen(ziel) - op_links() - rand;
+    return druckbreite_ab(ziel, op_links()) - std::max(0.0, DruckLayout.Rand_rechts) * 567;
 }
 
 // The three amounts of an item, in the order of their columns.

@@ -4,7 +4,6 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
-#include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/seitenkopf.h"
 
@@ -193,6 +192,6 @@ std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& s
             for (const QString& t : texte[i]) s.breite = std::max(s.breite, textbreite(ziel, rechts_trimmen(t)));
         spalten.push_back(s);
     }
-    const double rand = std::max(DruckLayout.Rand_rechts * 567, 2 * PDF_RAND_MM / 10 * 567);
+    const double rand = std::max(0.0, DruckLayout.Rand_rechts) * 567;
     return spalten_einpassen(spalten, (druck_breite_lesen(ziel) - rand) / 567, textbreite(ziel, QStringLiteral(" ")));
 }

@@ -64,12 +64,12 @@ struct Listenspalte {
 // A column keeps its stored place while its widest text fits; where the widest text of a column
 // of amounts (ending at its place) would come nearer than the gap (twips) to the end of a column
 // left of it, it and every column right of it move right by what it needs, so that each keeps
-// its head and its rules. Texts beginning at their column move only with the columns before. Where that takes a text
-// past the right limit (cm), the moved columns move back left into the room the stored gaps leave, never left of their
-// stored places nor so far that two columns meet.
+// its head and its rules. Texts beginning at their column move only with the columns before.
+// Where that takes a text past the right limit (cm), the moved columns move back left into the
+// room the stored gaps leave, never left of their stored places nor so far that two meet.
 std::vector<double> spalten_einpassen(const std::vector<Listenspalte>& spalten, double rechts_cm, double abstand);
 // The same, measured: each column's texts in the target's current font, one blank as the gap
-// and the right margin of the page as the limit (at least the printable area's edge).
+// and the page's right margin (Rand_rechts) as the limit.
 std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& spalten_cm,
                                       const std::vector<bool>& rechtsbuendig, const std::vector<QStringList>& texte);
 // The width (twips) of a column of amounts measured from a sample text: the sample's, or where
