@@ -12,11 +12,45 @@
 
 #include <QDate>
 
+#include <vector>
+
 namespace {
 // The y (twips) where the column rules of the statement start.
 double kontoauszug_tabellenkopf = 0;
 // The year whose file a run prints; empty: the open year.
 QString kontoauszug_druckjahr;
+
+// The places (cm) of the table's columns for the run: the layout's, moved right for a statement
+// whose amounts are wider than the stored gaps between the columns.
+enum Auszugspalte { BELEG, DATUM, GEGEN, SOLL, HABEN, TEXT, AUSZUGSPALTEN };
+std::vector<double> kontoauszug_lage;
+
+std::vector<double> kontoauszug_gespeicherte_lage() {
+    const DruckLayoutSatz& l = DruckLayout;
+    return {l.FO_KA_BELEG, l.FO_KA_DATUM, l.FO_KA_GEGEN, l.FO_KA_SOLL, l.FO_KA_HABEN, l.FO_KA_TEXT};
+}
+
+double auszugspalte(Auszugspalte s) {
+    if (kontoauszug_lage.size() != AUSZUGSPALTEN) kontoauszug_lage = kontoauszug_gespeicherte_lage();
+    return kontoauszug_lage[s];
+}
+
+// The texts a run prints into the table's columns, its heads included.
+struct Auszugtexte {
+    std::vector<QStringList> spalten{{QStringLiteral("Beleg")}, {QStringLiteral("Datum")}, {QStringLiteral("Geg.K")},
+                                     {QStringLiteral("Soll")},  {QStringLiteral("Haben")}, {QStringLiteral("Text")}};
+    void zeile(const QString& soll, const QString& haben) {
+        spalten[SOLL] << soll;
+        spalten[HABEN] << haben;
+    }
+};
+
+// The columns placed for the widest text of each, in the table's font.
+void kontoauszug_einpassen(int16_t ziel, const Auszugtexte& t) {
+    listenschrift_setzen(ziel, DruckLayout.FO_KA_TAB);
+    kontoauszug_lage =
+        spalten_einpassen(ziel, kontoauszug_gespeicherte_lage(), {false, false, false, true, true, false}, t.spalten);
+}
 
 QString kontoauszug_jahr() { return kontoauszug_druckjahr.isEmpty() ? aktuelles_jahr() : kontoauszug_druckjahr; }
 
@@ -63,23 +97,21 @@ void kontoauszug_satz_lesen(const QByteArray& inhalt, int64_t nr, KontenblattSat
 
 // One booking line and its follow-up lines.
 void buchungszeile_drucken(int16_t ziel, const KontenblattSatz& b) {
-    const DruckLayoutSatz& l = DruckLayout;
-    listenzeile_drucken(ziel, {{l.FO_KA_BELEG, b.Beleg},
-                               {l.FO_KA_DATUM, b.Datum},
-                               {l.FO_KA_GEGEN, b.Gegenkonto},
-                               {l.FO_KA_SOLL, listenbetrag(b.Sollbetrag), true},
-                               {l.FO_KA_HABEN, listenbetrag(b.Habenbetrag), true},
-                               {l.FO_KA_TEXT, b.Text1}});
-    folgezeilen_drucken(ziel, l.FO_KA_TEXT, {b.Text2, b.Text3});
+    listenzeile_drucken(ziel, {{auszugspalte(BELEG), b.Beleg},
+                               {auszugspalte(DATUM), b.Datum},
+                               {auszugspalte(GEGEN), b.Gegenkonto},
+                               {auszugspalte(SOLL), listenbetrag(b.Sollbetrag), true},
+                               {auszugspalte(HABEN), listenbetrag(b.Habenbetrag), true},
+                               {auszugspalte(TEXT), b.Text1}});
+    folgezeilen_drucken(ziel, auszugspalte(TEXT), {b.Text2, b.Text3});
 }
 
 // A closing line: the word at the text column and up to two amounts on its line.
 void schlusszeile_drucken(int16_t ziel, const QString& wort, const QString& soll, const QString& haben) {
-    const DruckLayoutSatz& l = DruckLayout;
     const double y = zeile_y_cm(ziel);
-    druck_text_ausgeben(ziel, l.FO_KA_TEXT, y, wort);
-    if (!soll.isNull()) rechtsbuendig_drucken(ziel, l.FO_KA_SOLL, y, soll);
-    if (!haben.isNull()) rechtsbuendig_drucken(ziel, l.FO_KA_HABEN, y, haben);
+    druck_text_ausgeben(ziel, auszugspalte(TEXT), y, wort);
+    if (!soll.isNull()) rechtsbuendig_drucken(ziel, auszugspalte(SOLL), y, soll);
+    if (!haben.isNull()) rechtsbuendig_drucken(ziel, auszugspalte(HABEN), y, haben);
 }
 
 // Two rules: one at the current y and one 80 twips lower.
@@ -110,7 +142,10 @@ void bestand_drucken(int16_t ziel, const QString& wort, double bestand) {
 int datumszahl(const QString& teil) { return static_cast<int>(zahl_lesen(teil)); }
 }  // namespace
 
-void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus) {
+namespace {
+// The page head down to the account's names; the file of the account opened as file 2.
+// False for an account that is not in the chart: its page has no table.
+bool kontoauszug_seitenkopf_drucken(int16_t ziel, const QString& konto, int16_t modus) {
     DruckLayoutSatz& l = DruckLayout;
     try {
         listenseite_einrichten(ziel, l.FO_KA_KOPF, 2, l.FO_KA_BELEG_OBEN);
@@ -122,7 +157,7 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
             kontoauszug_datei_oeffnen(konto);
         } else {
             QString nummer = konto;
-            if (!konto_pruefen(nummer)) return;
+            if (!konto_pruefen(nummer)) return false;
             const KontoSatz& k =
                 Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
             listentitel_drucken(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("K"),
@@ -145,43 +180,72 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text, 0,
                         QStringLiteral("Fehler !") + zahl_text(f.nummer));
     }
+    return true;
+}
 
+// The row of the column heads and the table top under it.
+void kontoauszug_spaltenkopf_drucken(int16_t ziel) {
+    DruckLayoutSatz& l = DruckLayout;
     listenschrift_setzen(ziel, l.FO_KA_TAB);
     const auto kopf = [ziel](double spalte, const char* text) {
         const QString t = QString::fromUtf8(text);
         return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t};
     };
     druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),
-                                 {{l.FO_KA_BELEG, QStringLiteral("Beleg")},
-                                  {l.FO_KA_DATUM, QStringLiteral("Datum")},
-                                  {l.FO_KA_GEGEN, QStringLiteral("Geg.K")},
-                                  kopf(l.FO_KA_SOLL, "Soll"),
-                                  kopf(l.FO_KA_HABEN, "Haben"),
-                                  {l.FO_KA_TEXT, QStringLiteral("Text")}});
+                                 {{auszugspalte(BELEG), QStringLiteral("Beleg")},
+                                  {auszugspalte(DATUM), QStringLiteral("Datum")},
+                                  {auszugspalte(GEGEN), QStringLiteral("Geg.K")},
+                                  kopf(auszugspalte(SOLL), "Soll"),
+                                  kopf(auszugspalte(HABEN), "Haben"),
+                                  {auszugspalte(TEXT), QStringLiteral("Text")}});
     druck_position_setzen(ziel, 0, Druckzustand.Block_y * 567);
     if (ziel == ZIEL_BILDSCHIRM && druckbeobachter().vorschau_neu_zeichnen) druckbeobachter().vorschau_neu_zeichnen();
     kontoauszug_tabellenkopf = druck_y_lesen(ziel);
 }
+}  // namespace
+
+void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus) {
+    if (kontoauszug_seitenkopf_drucken(ziel, konto, modus)) kontoauszug_spaltenkopf_drucken(ziel);
+}
 
 void kontoauszug_linien_drucken(int16_t ziel, double y) {
-    const DruckLayoutSatz& l = DruckLayout;
     spaltenlinien_ziehen(ziel, kontoauszug_tabellenkopf, y,
-                         {l.FO_KA_DATUM, l.FO_KA_GEGEN, l.FO_KA_SOLL, l.FO_KA_HABEN});
+                         {auszugspalte(DATUM), auszugspalte(GEGEN), auszugspalte(SOLL), auszugspalte(HABEN)});
 }
 
 void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int monat) {
     const DruckLayoutSatz& l = DruckLayout;
     buecherdatei_schliessen(2);
     listenlauf_beginnen(ziel);
-    kontoauszug_kopf_drucken(ziel, konto, modus);
+    kontoauszug_lage.clear();
+    const bool tabelle = kontoauszug_seitenkopf_drucken(ziel, konto, modus);
 
     double soll = 0, haben = 0;
     QByteArray inhalt;
     if (!kontoauszug_einlesen(inhalt)) {
+        if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
         buecherdatei_schliessen(2);
         listenlauf_beenden(ziel);
         return;
     }
+    {
+        // Every amount the statement will print, its sums and its balance, for its columns.
+        Auszugtexte t;
+        KontenblattSatz b;
+        for (int64_t nr = 1; nr <= kontoauszug_satzanzahl(inhalt); ++nr) {
+            kontoauszug_satz_lesen(inhalt, nr, b);
+            if (monat != 0 && datumszahl(b.Datum.right(2)) != monat) continue;
+            soll = cent_runden(soll + b.Sollbetrag);
+            haben = cent_runden(haben + b.Habenbetrag);
+            t.zeile(listenbetrag(b.Sollbetrag), listenbetrag(b.Habenbetrag));
+        }
+        t.zeile(listenbetrag(soll, true), listenbetrag(haben, true));
+        t.zeile(haben > soll ? listenbetrag(haben - soll) : QString(),
+                soll > haben ? listenbetrag(soll - haben) : QString());
+        kontoauszug_einpassen(ziel, t);
+        soll = haben = 0;
+    }
+    if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
     warten_beginnen();
     wartefenster_dateien_zeigen(QStringLiteral("?"), QString());
     const int64_t anzahl = kontoauszug_satzanzahl(inhalt);
@@ -221,6 +285,7 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
     druck_beenden(ziel);
     warten_beenden();
     druck_status_zuruecksetzen();
+    kontoauszug_lage.clear();
 }
 
 void kontoauszug_jahr_drucken(int16_t ziel, const QString& jahr, const QString& konto, int16_t modus, int monat) {
@@ -236,7 +301,8 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
     const DruckLayoutSatz& l = DruckLayout;
     buecherdatei_schliessen(2);
     listenlauf_beginnen(ziel);
-    kontoauszug_kopf_drucken(ziel, konto, KONTOAUSZUG_KONTO);
+    kontoauszug_lage.clear();
+    const bool tabelle = kontoauszug_seitenkopf_drucken(ziel, konto, KONTOAUSZUG_KONTO);
 
     const QDate heute = QDate::currentDate();
     if (tag < 1 || tag > 31) tag = heute.day();
@@ -244,10 +310,36 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
     const int tagesschluessel = tag + 31 * monat;
     QByteArray inhalt;
     if (!kontoauszug_einlesen(inhalt)) {
+        if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
         buecherdatei_schliessen(2);
         listenlauf_beenden(ziel);
         return;
     }
+    {
+        // Every amount the cash book will print, its sums, balance and stocks, for its columns.
+        Auszugtexte t;
+        KontenblattSatz b;
+        double anfang = 0, s = 0, h = 0;
+        for (int64_t nr = 1; nr <= kontoauszug_satzanzahl(inhalt); ++nr) {
+            kontoauszug_satz_lesen(inhalt, nr, b);
+            const int t_ = datumszahl(b.Datum.mid(0, 2));
+            const int m_ = datumszahl(b.Datum.mid(3, 2));
+            if (t_ == tag && m_ == monat) {
+                s = cent_runden(s + b.Sollbetrag);
+                h = cent_runden(h + b.Habenbetrag);
+                t.zeile(listenbetrag(b.Sollbetrag), listenbetrag(b.Habenbetrag));
+            } else if (t_ + 31 * m_ < tagesschluessel) {
+                anfang = cent_runden(anfang + b.Sollbetrag - b.Habenbetrag);
+            }
+        }
+        const double ende = cent_runden(anfang + s - h);
+        t.zeile(listenbetrag(s, true), listenbetrag(h, true));
+        t.zeile(s > h ? listenbetrag(s - h) : QString(), h > s ? listenbetrag(h - s) : QString());
+        for (const double bestand : {anfang, ende})
+            t.zeile(bestand > 0 ? listenbetrag(bestand) : QString(), bestand > 0 ? QString() : listenbetrag(bestand));
+        kontoauszug_einpassen(ziel, t);
+    }
+    if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
 
     // The opening stock is the balance of every booking dated before the day, wherever it
     // stands in the file; a date without numbers counts as before any day.
@@ -293,4 +385,5 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
     querlinie_ziehen(ziel, true);
     auszug_abschliessen(ziel);
     listenlauf_beenden(ziel);
+    kontoauszug_lage.clear();
 }

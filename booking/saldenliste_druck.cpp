@@ -14,6 +14,22 @@ namespace {
 // The y (twips) where the column rules of the trial balance start.
 double saldenliste_tabellenkopf = 0;
 
+// The places (cm) of the columns for the run: the layout's, moved right for a list whose
+// amounts are wider than the stored gaps between the columns.
+enum Saldenspalte { KONTO, KURZZ, SOLL, HABEN, SALDO1S, SALDO1H, SALDO2S, SALDO2H, SALDENSPALTEN };
+std::vector<double> saldenliste_lage;
+
+std::vector<double> saldenliste_gespeicherte_lage() {
+    const DruckLayoutSatz& l = DruckLayout;
+    return {l.FO_SA_KONTO,   l.FO_SA_KURZZ,   l.FO_SA_SOLL,    l.FO_SA_HABEN,
+            l.FO_SA_SALDO1S, l.FO_SA_SALDO1H, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H};
+}
+
+double saldenspalte(Saldenspalte s) {
+    if (saldenliste_lage.size() != SALDENSPALTEN) saldenliste_lage = saldenliste_gespeicherte_lage();
+    return saldenliste_lage[s];
+}
+
 // "Summen: " and the period, each number with its leading blank.
 QString saldenliste_zeitraum() {
     const DruckLayoutSatz& l = DruckLayout;
@@ -28,11 +44,11 @@ void saldenliste_seite_schliessen(int16_t ziel) {
 }
 
 // The balance of two totals in the S or the H column.
-void saldo_drucken(int16_t ziel, double y_cm, double soll, double haben, double spalte_s, double spalte_h) {
-    if (soll > haben)
-        rechtsbuendig_drucken(ziel, spalte_s, y_cm, listenbetrag(soll - haben));
-    else
-        rechtsbuendig_drucken(ziel, spalte_h, y_cm, listenbetrag(haben - soll));
+Saldenspalte saldo_spalte(double soll, double haben, Saldenspalte spalte_s) {
+    return soll > haben ? spalte_s : Saldenspalte(spalte_s + 1);
+}
+QString saldo_text(double soll, double haben) {
+    return soll > haben ? listenbetrag(soll - haben) : listenbetrag(haben - soll);
 }
 }  // namespace
 
@@ -45,30 +61,29 @@ void saldenliste_kopf_drucken(int16_t ziel) {
     querlinie_ziehen(ziel, true);
 
     listenschrift_setzen(ziel, l.FO_SA_TAB);
-    rechtsbuendig_drucken(ziel, l.FO_SA_HABEN, l.FO_SA_KONTO_OBEN, QStringLiteral("Jahressummen"));
-    rechtsbuendig_drucken(ziel, l.FO_SA_SALDO1H, l.FO_SA_KONTO_OBEN, saldenliste_zeitraum());
+    rechtsbuendig_drucken(ziel, saldenspalte(HABEN), l.FO_SA_KONTO_OBEN, QStringLiteral("Jahressummen"));
+    rechtsbuendig_drucken(ziel, saldenspalte(SALDO1H), l.FO_SA_KONTO_OBEN, saldenliste_zeitraum());
 
     const auto kopf = [ziel](double spalte, const char* text) {
         const QString t = QString::fromUtf8(text);
         return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t};
     };
     druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),
-                                 {{l.FO_SA_KONTO, QStringLiteral("Konto")},
-                                  {l.FO_SA_KURZZ, QStringLiteral("Kurzz.")},
-                                  kopf(l.FO_SA_SOLL, "Soll"),
-                                  kopf(l.FO_SA_HABEN, "Haben"),
-                                  kopf(l.FO_SA_SALDO1S, "Saldo S"),
-                                  kopf(l.FO_SA_SALDO1H, "Saldo H"),
-                                  kopf(l.FO_SA_SALDO2S, "Saldo S"),
-                                  kopf(l.FO_SA_SALDO2H, "Saldo H")});
+                                 {{saldenspalte(KONTO), QStringLiteral("Konto")},
+                                  {saldenspalte(KURZZ), QStringLiteral("Kurzz.")},
+                                  kopf(saldenspalte(SOLL), "Soll"),
+                                  kopf(saldenspalte(HABEN), "Haben"),
+                                  kopf(saldenspalte(SALDO1S), "Saldo S"),
+                                  kopf(saldenspalte(SALDO1H), "Saldo H"),
+                                  kopf(saldenspalte(SALDO2S), "Saldo S"),
+                                  kopf(saldenspalte(SALDO2H), "Saldo H")});
     saldenliste_tabellenkopf = druck_y_lesen(ziel);
 }
 
 void saldenliste_linien_drucken(int16_t ziel, double y) {
-    const DruckLayoutSatz& l = DruckLayout;
-    spaltenlinien_ziehen(
-        ziel, saldenliste_tabellenkopf, y,
-        {l.FO_SA_KURZZ, l.FO_SA_SOLL, l.FO_SA_HABEN, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H, l.FO_SA_SALDO2S});
+    spaltenlinien_ziehen(ziel, saldenliste_tabellenkopf, y,
+                         {saldenspalte(KURZZ), saldenspalte(SOLL), saldenspalte(HABEN), saldenspalte(SALDO1S),
+                          saldenspalte(SALDO1H), saldenspalte(SALDO2S)});
 }
 
 void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
@@ -107,6 +122,27 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
     }
 
     listenlauf_beginnen(ziel);
+    // The columns placed for the widest text each prints, its head included.
+    std::vector<QStringList> texte(SALDENSPALTEN);
+    texte[KONTO] << QStringLiteral("Konto");
+    texte[KURZZ] << QStringLiteral("Kurzz.");
+    texte[SOLL] << QStringLiteral("Soll");
+    texte[HABEN] << QStringLiteral("Haben");
+    for (const int s : {SALDO1S, SALDO2S}) texte[size_t(s)] << QStringLiteral("Saldo S");
+    for (const int s : {SALDO1H, SALDO2H}) texte[size_t(s)] << QStringLiteral("Saldo H");
+    for (const Zeile& z : zeilen) {
+        const KontoSatz& k = Kontentabelle[static_cast<size_t>(z.klasse)][static_cast<size_t>(z.slot)];
+        texte[KONTO] << k.Nummer;
+        texte[KURZZ] << k.Kurzzeichen;
+        texte[SOLL] << listenbetrag(z.soll);
+        texte[HABEN] << listenbetrag(z.haben);
+        texte[saldo_spalte(z.soll, z.haben, SALDO1S)] << saldo_text(z.soll, z.haben);
+        texte[saldo_spalte(z.soll_zeitraum, z.haben_zeitraum, SALDO2S)]
+            << saldo_text(z.soll_zeitraum, z.haben_zeitraum);
+    }
+    listenschrift_setzen(ziel, DruckLayout.FO_SA_TAB);
+    saldenliste_lage = spalten_einpassen(ziel, saldenliste_gespeicherte_lage(),
+                                         {false, false, true, true, true, true, true, true}, texte);
     saldenliste_kopf_drucken(ziel);
     for (const Zeile& z : zeilen) {
         const KontoSatz& k = Kontentabelle[static_cast<size_t>(z.klasse)][static_cast<size_t>(z.slot)];
@@ -116,18 +152,21 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
             saldenliste_kopf_drucken(ziel);
         }
         const double y = zeile_y_cm(ziel);
-        listenzeile_drucken(ziel, {{l.FO_SA_KONTO, k.Nummer},
-                                   {l.FO_SA_KURZZ, k.Kurzzeichen},
-                                   {l.FO_SA_SOLL, listenbetrag(z.soll), true},
-                                   {l.FO_SA_HABEN, listenbetrag(z.haben), true}});
-        saldo_drucken(ziel, y, z.soll, z.haben, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H);
-        saldo_drucken(ziel, y, z.soll_zeitraum, z.haben_zeitraum, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H);
-        folgezeilen_drucken(ziel, l.FO_SA_KURZZ, {k.Namen1, k.Namen2, k.Namen3});
+        listenzeile_drucken(ziel, {{saldenspalte(KONTO), k.Nummer},
+                                   {saldenspalte(KURZZ), k.Kurzzeichen},
+                                   {saldenspalte(SOLL), listenbetrag(z.soll), true},
+                                   {saldenspalte(HABEN), listenbetrag(z.haben), true}});
+        rechtsbuendig_drucken(ziel, saldenspalte(saldo_spalte(z.soll, z.haben, SALDO1S)), y,
+                              saldo_text(z.soll, z.haben));
+        rechtsbuendig_drucken(ziel, saldenspalte(saldo_spalte(z.soll_zeitraum, z.haben_zeitraum, SALDO2S)), y,
+                              saldo_text(z.soll_zeitraum, z.haben_zeitraum));
+        folgezeilen_drucken(ziel, saldenspalte(KURZZ), {k.Namen1, k.Namen2, k.Namen3});
     }
 
     randlinie_ziehen(ziel, false);
     saldenliste_seite_schliessen(ziel);
     listenlauf_beenden(ziel);
+    saldenliste_lage.clear();
 }
 
 void saldenliste_ausgeben() {

@@ -9,6 +9,7 @@
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -58,6 +59,21 @@ bool summen_bilden(const Gliederung& g, std::vector<Gruppensumme>& summen) {
     return true;
 }
 
+// The texts of a line: the structure line's (a comment indented) and the four amounts.
+struct Summenlistenzeile {
+    QString text;
+    std::array<QString, 4> betraege;
+};
+Summenlistenzeile summenlistenzeile(const KontenartSatz& zeile, const Gruppensumme& s) {
+    double saldo_soll = 0, saldo_haben = 0;
+    if (s.soll > s.haben)
+        saldo_soll = s.soll - s.haben;
+    else
+        saldo_haben = s.haben - s.soll;
+    return {(zeile.KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + zeile.TEXT,
+            {listenbetrag(s.soll), listenbetrag(s.haben), listenbetrag(saldo_soll), listenbetrag(saldo_haben)}};
+}
+
 double summenspalte_cm(int k) {
     return (DruckLayout.Rand_links * 567 + summenliste_spalten[static_cast<size_t>(k)]) / 567;
 }
@@ -65,7 +81,10 @@ double summenspalte_cm(int k) {
 
 void summenliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.FO_SA_KOPF, 1);
+    // The heads stand one line below the title; a page number among them goes above the title.
+    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    listenseite_einrichten(ziel, l.FO_SA_KOPF, 1,
+                           l.Zeichen_oben + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben, listentitel(QStringLiteral("Summenliste")));
     querlinie_ziehen(ziel, true);
@@ -83,12 +102,36 @@ void summenliste_drucken(int16_t ziel) {
     std::vector<Gruppensumme> summen;
     if (!summen_bilden(g, summen)) return;
 
+    // The columns measured in the table font: the structure line's 35 "W", then four columns of
+    // 14 digits, each wider where its widest amount needs more. Where the wider amounts take the
+    // last past the printable area, the structure line's column narrows to its widest text and a
+    // blank.
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    const Druckschrift tabelle = druck_schrift_lesen(ziel);
-    summenliste_spalten[0] = schriftmetrik().textbreite(tabelle, QString(35, QLatin1Char('W')));
-    for (size_t k = 1; k < summenliste_spalten.size(); ++k)
-        summenliste_spalten[k] =
-            summenliste_spalten[k - 1] + schriftmetrik().textbreite(tabelle, QString(14, QLatin1Char('0')));
+    std::array<QStringList, 4> betraege;
+    QStringList texte{QStringLiteral("Bilanzgruppe")};
+    for (int i = 0; i <= g.letzte_zeile; ++i) {
+        const KontenartSatz* zeile = g.zeile(i);
+        if (!zeile) break;
+        const Summenlistenzeile z = summenlistenzeile(*zeile, summen[static_cast<size_t>(i)]);
+        texte << z.text;
+        for (size_t k = 0; k < betraege.size(); ++k) betraege[k] << z.betraege[k];
+    }
+    const QString vierzehn(14, QLatin1Char('0'));
+    std::array<double, 5> breiten{textbreite(ziel, QString(35, QLatin1Char('W')))};
+    for (size_t k = 0; k < betraege.size(); ++k) breiten[k + 1] = betragsspalte_breite(ziel, vierzehn, betraege[k]);
+    double gesamt = 0;
+    for (const double b : breiten) gesamt += b;
+    const double frei = druckbreite_ab(ziel, l.Rand_links * 567);
+    if (gesamt > frei && breiten[0] + 4 * textbreite(ziel, vierzehn) <= frei) {
+        double breiteste = 0;
+        for (const QString& t : texte) breiteste = std::max(breiteste, textbreite(ziel, rechts_trimmen(t)));
+        breiten[0] = std::min(breiten[0], breiteste + textbreite(ziel, QStringLiteral(" ")));
+    }
+    double p = 0;
+    for (size_t k = 0; k < breiten.size(); ++k) {
+        p += breiten[k];
+        summenliste_spalten[k] = p;
+    }
 
     listenlauf_beginnen(ziel);
     summenliste_kopf_drucken(ziel);
@@ -99,18 +142,12 @@ void summenliste_drucken(int16_t ziel) {
         }
         const KontenartSatz* zeile = g.zeile(i);
         if (!zeile) break;
-        const Gruppensumme& s = summen[static_cast<size_t>(i)];
-        double saldo_soll = 0, saldo_haben = 0;
-        if (s.soll > s.haben)
-            saldo_soll = s.soll - s.haben;
-        else
-            saldo_haben = s.haben - s.soll;
-        const QString text = (zeile->KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + zeile->TEXT;
-        listenzeile_drucken(ziel, {{l.Rand_links, text},
-                                   {summenspalte_cm(1), listenbetrag(s.soll), true},
-                                   {summenspalte_cm(2), listenbetrag(s.haben), true},
-                                   {summenspalte_cm(3), listenbetrag(saldo_soll), true},
-                                   {summenspalte_cm(4), listenbetrag(saldo_haben), true}});
+        const Summenlistenzeile z = summenlistenzeile(*zeile, summen[static_cast<size_t>(i)]);
+        listenzeile_drucken(ziel, {{l.Rand_links, z.text},
+                                   {summenspalte_cm(1), z.betraege[0], true},
+                                   {summenspalte_cm(2), z.betraege[1], true},
+                                   {summenspalte_cm(3), z.betraege[2], true},
+                                   {summenspalte_cm(4), z.betraege[3], true}});
     }
     druck_fusszeile_ausgeben(ziel, l.Rand_links);
     druck_leerzeile_ausgeben(ziel);

@@ -11,6 +11,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // The y (twips) where the column rules of the balance sheet start.
@@ -18,14 +19,54 @@ double bilanz_tabellenkopf = 0;
 
 bool gedruckt(int16_t schalter) { return schalter == -1 || schalter == 1; }
 
-void bilanz_linien_drucken(int16_t ziel, double y) {
+// The places (cm) of the columns for a side: the layout's, moved right where the side's amounts
+// are wider than the stored gaps between the columns.
+enum Bilanzspalte { KONTO, KURZZ, SOLL, HABEN, SUMME, TEXT, BILANZSPALTEN };
+std::vector<double> bilanz_lage;
+
+std::vector<double> bilanz_gespeicherte_lage() {
     const DruckLayoutSatz& l = DruckLayout;
-    spaltenlinien_ziehen(ziel, bilanz_tabellenkopf, y,
-                         {l.FO_BI_KURZZ, l.FO_BI_TEXT, l.FO_BI_SOLL, l.FO_BI_HABEN, l.FO_BI_SUMME});
+    return {l.FO_BI_KONTO, l.FO_BI_KURZZ, l.FO_BI_SOLL, l.FO_BI_HABEN, l.FO_BI_SUMME, l.FO_BI_TEXT};
+}
+
+double bilanzspalte(Bilanzspalte s) {
+    if (bilanz_lage.size() != BILANZSPALTEN) bilanz_lage = bilanz_gespeicherte_lage();
+    return bilanz_lage[s];
+}
+
+void bilanz_linien_drucken(int16_t ziel, double y) {
+    spaltenlinien_ziehen(
+        ziel, bilanz_tabellenkopf, y,
+        {bilanzspalte(KURZZ), bilanzspalte(TEXT), bilanzspalte(SOLL), bilanzspalte(HABEN), bilanzspalte(SUMME)});
 }
 
 QString bilanzbetrag(double wert, int16_t modus, bool null_zeigen = false) {
     return listenbetrag(modus == 0 ? std::fabs(wert) : wert, null_zeigen);
+}
+
+// The columns of a side placed for the amounts it prints, its sums and balance included.
+void bilanz_einpassen(int16_t ziel, int16_t modus, const std::vector<Bilanzzeile>& zeilen, int anzahl) {
+    std::vector<QStringList> texte(BILANZSPALTEN);
+    texte[SOLL] << QStringLiteral("Soll");
+    texte[HABEN] << QStringLiteral("Haben");
+    texte[SUMME] << QStringLiteral("Zwi-Sum.");
+    double links = 0, rechts = 0;
+    for (int r = 1; r <= anzahl; ++r) {
+        const Bilanzzeile& z = zeilen[size_t(r)];
+        links += std::fabs(z.Links);
+        rechts += modus == 0 ? std::fabs(z.Rechts) : z.Rechts;
+        if (DruckLayout.FO_BI_KURZ == -1 && z.Ebene == 0) continue;
+        texte[TEXT] << z.Name;
+        texte[SOLL] << bilanzbetrag(z.Links, modus);
+        texte[HABEN] << bilanzbetrag(z.Rechts, modus);
+        if (z.Summenkennung == -1) texte[SUMME] << bilanzbetrag(z.Zwischensumme, modus);
+    }
+    texte[SOLL] << listenbetrag(links, true);
+    texte[HABEN] << listenbetrag(rechts, true);
+    if (links > rechts) texte[SOLL] << listenbetrag(links - rechts);
+    if (rechts > links) texte[HABEN] << listenbetrag(rechts - links);
+    listenschrift_setzen(ziel, DruckLayout.FO_BI_TAB);
+    bilanz_lage = spalten_einpassen(ziel, bilanz_gespeicherte_lage(), {false, false, true, true, true, false}, texte);
 }
 }  // namespace
 
@@ -48,12 +89,12 @@ void bilanz_kopf_drucken(int16_t ziel, int16_t modus, int seite) {
         return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t};
     };
     druck_tabellenzeile_ausgeben(ziel, l.FO_BI_KONTO_OBEN,
-                                 {{l.FO_BI_KONTO, QStringLiteral("Konto")},
-                                  {l.FO_BI_KURZZ, QStringLiteral("Kurzz.")},
-                                  rechts(l.FO_BI_SOLL, QStringLiteral("Soll")),
-                                  rechts(l.FO_BI_HABEN, QStringLiteral("Haben")),
-                                  rechts(l.FO_BI_SUMME, QStringLiteral("Zwi-Sum.")),
-                                  {l.FO_BI_TEXT, QStringLiteral("Text")}});
+                                 {{bilanzspalte(KONTO), QStringLiteral("Konto")},
+                                  {bilanzspalte(KURZZ), QStringLiteral("Kurzz.")},
+                                  rechts(bilanzspalte(SOLL), QStringLiteral("Soll")),
+                                  rechts(bilanzspalte(HABEN), QStringLiteral("Haben")),
+                                  rechts(bilanzspalte(SUMME), QStringLiteral("Zwi-Sum.")),
+                                  {bilanzspalte(TEXT), QStringLiteral("Text")}});
     bilanz_tabellenkopf = druck_y_lesen(ziel);
 }
 
@@ -61,7 +102,6 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
     if (seite < 0 || seite > 2) return;
     const DruckLayoutSatz& l = DruckLayout;
     double links = 0, rechts = 0;
-    bilanz_kopf_drucken(ziel, modus, seite);
     if (modus == 0) {
         bilanzzeilen_aufbauen(seite);
         anzahl = Bilanztabelle[size_t(seite)].anzahl;
@@ -70,6 +110,8 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
     const std::vector<Bilanzzeile>& zeilen =
         modus == 0 ? Bilanztabelle[size_t(seite)].zeilen : Zwischenbilanztabelle.seiten[size_t(seite)].zeilen;
     anzahl = std::clamp(anzahl, 0, int(zeilen.size()) - 1);
+    bilanz_einpassen(ziel, modus, zeilen, anzahl);
+    bilanz_kopf_drucken(ziel, modus, seite);
     for (int r = 1; r <= anzahl; ++r) {
         const Bilanzzeile& z = zeilen[size_t(r)];
         if (seitenumbruch_faellig(ziel, l.FO_BI_UNTEN)) {
@@ -86,33 +128,34 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
         if (l.FO_BI_KURZ == -1 && kontozeile) continue;
 
         const double y = zeile_y_cm(ziel);
-        druck_text_ausgeben(ziel, l.FO_BI_KONTO, y, rechts_trimmen(z.Text));
-        if (modus != 0 || kontozeile) druck_text_ausgeben(ziel, l.FO_BI_KURZZ, y, rechts_trimmen(z.Kurzzeichen));
-        if (gedruckt(l.FO_BI_DR_SOLL)) rechtsbuendig_drucken(ziel, l.FO_BI_SOLL, y, bilanzbetrag(z.Links, modus));
-        if (gedruckt(l.FO_BI_DR_HABEN)) rechtsbuendig_drucken(ziel, l.FO_BI_HABEN, y, bilanzbetrag(z.Rechts, modus));
+        druck_text_ausgeben(ziel, bilanzspalte(KONTO), y, rechts_trimmen(z.Text));
+        if (modus != 0 || kontozeile) druck_text_ausgeben(ziel, bilanzspalte(KURZZ), y, rechts_trimmen(z.Kurzzeichen));
+        if (gedruckt(l.FO_BI_DR_SOLL)) rechtsbuendig_drucken(ziel, bilanzspalte(SOLL), y, bilanzbetrag(z.Links, modus));
+        if (gedruckt(l.FO_BI_DR_HABEN))
+            rechtsbuendig_drucken(ziel, bilanzspalte(HABEN), y, bilanzbetrag(z.Rechts, modus));
         if (z.Summenkennung == -1 && gedruckt(l.FO_BI_DR_SUMME)) {
             const QString t = bilanzbetrag(z.Zwischensumme, modus);
-            druck_text_ausgeben(ziel, rechtsbuendig_cm(ziel, l.FO_BI_SUMME, t) + 0.5 * z.Ebene, y, t);
+            druck_text_ausgeben(ziel, rechtsbuendig_cm(ziel, bilanzspalte(SUMME), t) + 0.5 * z.Ebene, y, t);
         }
         if (gedruckt(l.FO_BI_DR_TEXT) && (modus != 0 || kontozeile))
-            druck_text_ausgeben(ziel, l.FO_BI_TEXT, y, rechts_trimmen(z.Name));
+            druck_text_ausgeben(ziel, bilanzspalte(TEXT), y, rechts_trimmen(z.Name));
     }
 
     // Summen and Saldo.
     randlinie_ziehen(ziel, false);
     bilanz_linien_drucken(ziel, druck_y_lesen(ziel));
     double y = zeile_y_cm(ziel);
-    druck_text_ausgeben(ziel, l.FO_BI_KONTO, y, QStringLiteral("Summen"));
-    if (gedruckt(l.FO_BI_DR_SOLL)) rechtsbuendig_drucken(ziel, l.FO_BI_SOLL, y, listenbetrag(links, true));
-    if (gedruckt(l.FO_BI_DR_HABEN)) rechtsbuendig_drucken(ziel, l.FO_BI_HABEN, y, listenbetrag(rechts, true));
+    druck_text_ausgeben(ziel, bilanzspalte(KONTO), y, QStringLiteral("Summen"));
+    if (gedruckt(l.FO_BI_DR_SOLL)) rechtsbuendig_drucken(ziel, bilanzspalte(SOLL), y, listenbetrag(links, true));
+    if (gedruckt(l.FO_BI_DR_HABEN)) rechtsbuendig_drucken(ziel, bilanzspalte(HABEN), y, listenbetrag(rechts, true));
     y = zeile_y_cm(ziel);
-    druck_text_ausgeben(ziel, l.FO_BI_KONTO, y, QStringLiteral("Saldo"));
+    druck_text_ausgeben(ziel, bilanzspalte(KONTO), y, QStringLiteral("Saldo"));
     bool betrag = false;
     if (links > rechts && gedruckt(l.FO_BI_DR_SOLL)) {
-        rechtsbuendig_drucken(ziel, l.FO_BI_SOLL, y, listenbetrag(links - rechts));
+        rechtsbuendig_drucken(ziel, bilanzspalte(SOLL), y, listenbetrag(links - rechts));
         betrag = true;
     } else if (rechts > links && gedruckt(l.FO_BI_DR_HABEN)) {
-        rechtsbuendig_drucken(ziel, l.FO_BI_HABEN, y, listenbetrag(rechts - links));
+        rechtsbuendig_drucken(ziel, bilanzspalte(HABEN), y, listenbetrag(rechts - links));
         betrag = true;
     }
     if (seite == BILANZ_GUV && betrag)
@@ -124,6 +167,7 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
     druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
     druck_leerzeile_ausgeben(ziel);
     druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
+    bilanz_lage.clear();
 }
 
 void bilanz_drucken(int16_t ziel, int16_t modus) {

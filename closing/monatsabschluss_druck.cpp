@@ -14,19 +14,20 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 // Column ends (twips right of the left margin), measured in the table font on the target:
-// c0 the width of eleven "N", each next column the width of `stellen` "0" further.
-std::vector<double> monatsspalten_messen(int16_t ziel, int anzahl, int stellen) {
-    const Druckschrift tabelle = druck_schrift_lesen(ziel);
-    const auto breite = [&tabelle](int n, char c) {
-        return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c)));
-    };
-    std::vector<double> c{breite(11, 'N')};
-    for (int k = 1; k < anzahl; ++k) c.push_back(c.back() + breite(stellen, '0'));
+// c0 the width of eleven "N", each next column the width of `stellen` "0" further, or of its
+// widest amount (betraege, one list per column after c0) and a digit where that is wider.
+std::vector<double> monatsspalten_messen(int16_t ziel, int anzahl, int stellen,
+                                         const std::vector<QStringList>& betraege) {
+    std::vector<double> c{textbreite(ziel, QString(11, QLatin1Char('N')))};
+    const QString muster(stellen, QLatin1Char('0'));
+    for (int k = 1; k < anzahl; ++k)
+        c.push_back(c.back() + betragsspalte_breite(ziel, muster, betraege.at(size_t(k - 1))));
     return c;
 }
 std::vector<double> aufstellung_spalten, uebersicht_spalten;
@@ -59,7 +60,10 @@ void lauf_beenden(int16_t ziel) {
 
 void monatsaufstellung_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 14);
+    // The heads stand two lines below the title; a page number among them goes above them.
+    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 14,
+                           l.Zeichen_oben + 2 * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     // The rows in memory may be those of an earlier year the month-closing window showed.
     const QString jahr = Monatstabelle_Jahr.isEmpty() ? Buchungsjahr : Monatstabelle_Jahr;
@@ -84,7 +88,15 @@ void monatsaufstellung_drucken(int16_t ziel) {
     if (Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
     listenlauf_beginnen(ziel);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    aufstellung_spalten = monatsspalten_messen(ziel, 6, 14);
+    std::vector<QStringList> betraege(5);
+    for (int m = 1; m <= 12; ++m) {
+        const MonatsabschlussSatz& z = Monatstabelle[size_t(m)];
+        betraege[0] << listenbetrag(z.SummeSoll);
+        betraege[1] << listenbetrag(z.SummeHaben);
+        betraege[2] << listenbetrag(z.SaldoSoll);
+        betraege[3] << listenbetrag(z.SaldoHaben);
+    }
+    aufstellung_spalten = monatsspalten_messen(ziel, 6, 14, betraege);
     monatsaufstellung_kopf_drucken(ziel);
     const auto& c = aufstellung_spalten;
     for (int m = 1; m <= 12; ++m) {
@@ -105,7 +117,10 @@ void monatsaufstellung_drucken(int16_t ziel) {
 
 void gesamtuebersicht_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.FO_KA_KOPF, 2);
+    // The heads stand two lines below the title; a page number among them goes above them.
+    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    listenseite_einrichten(ziel, l.FO_KA_KOPF, 2,
+                           l.Zeichen_oben + 2 * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     druck_text_ausgeben(
         ziel, l.Rand_links, l.Zeichen_oben,
@@ -125,7 +140,15 @@ void gesamtuebersicht_drucken(int16_t ziel) {
     if (Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
     listenlauf_beginnen(ziel);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    uebersicht_spalten = monatsspalten_messen(ziel, 13, 13);
+    std::vector<QStringList> betraege(12);
+    // The rows the loop below prints, and their sums.
+    const int zeilen = std::min(int(erfolgskonten().size()), ERFOLGSZEILEN - 1);
+    for (int m = 1; m <= 12; ++m) {
+        for (int r = 1; r <= zeilen; ++r)
+            betraege[size_t(m - 1)] << listenbetrag(Erfolgsuebersicht[size_t(m)][size_t(r)]);
+        betraege[size_t(m - 1)] << listenbetrag(erfolgsuebersicht_summe(m, zeilen));
+    }
+    uebersicht_spalten = monatsspalten_messen(ziel, 13, 13, betraege);
     gesamtuebersicht_kopf_drucken(ziel);
     const auto& c = uebersicht_spalten;
     const double rechts = Druckzustand.Seitenbreite - l.Rand_rechts * 567;

@@ -19,15 +19,28 @@ std::array<double, 5> budget_spalten{};
 // The y (twips) where the column rules start.
 double budget_tabellenkopf = 0;
 
+// The amount columns widen where their widest amount, the sum included, needs more than
+// their 14 digits; the columns after them move.
 void budget_spalten_messen(int16_t ziel) {
     const Druckschrift tabelle = druck_schrift_lesen(ziel);
     const auto breite = [&tabelle](int n, char c) {
         return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c)));
     };
+    QStringList soll_texte, ist_texte;
+    double soll = 0, ist = 0;
+    for (int i = 1; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
+        soll += Budgetliste[i].BetragSoll;
+        ist += Budgetliste[i].BetragIst;
+        soll_texte << listenbetrag(Budgetliste[i].BetragSoll);
+        ist_texte << listenbetrag(Budgetliste[i].BetragIst);
+    }
+    soll_texte << listenbetrag(soll, true);
+    ist_texte << listenbetrag(ist, true);
+    const QString vierzehn(14, QLatin1Char('0'));
     budget_spalten[0] = breite(6, 'W');
     budget_spalten[1] = budget_spalten[0] + breite(6, 'W');
-    budget_spalten[2] = budget_spalten[1] + breite(14, '0');
-    budget_spalten[3] = budget_spalten[2] + breite(14, '0');
+    budget_spalten[2] = budget_spalten[1] + betragsspalte_breite(ziel, vierzehn, soll_texte);
+    budget_spalten[3] = budget_spalten[2] + betragsspalte_breite(ziel, vierzehn, ist_texte);
     budget_spalten[4] = budget_spalten[3] + breite(41, 'N');
 }
 

@@ -8,6 +8,7 @@
 #include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
+#include "printing/textumbruch.h"
 
 #include <QDate>
 
@@ -19,6 +20,21 @@ namespace {
 // The column positions p0 to p8 (twips from the left margin) and the table top of the page.
 std::array<double, 9> op_spalten{};
 double op_tabellenkopf = 0;
+// Where a remark is printed: at its column as stored where it fits the width (twips) left to
+// the page's right edge; a longer one wrapped within that width, or, on a page where that
+// leaves less than its column's 20 letters, on lines of its own below the item from the
+// first-name column to the right edge (op_zeilenbreite).
+bool op_bemerkung_eigene_zeilen = false;
+double op_bemerkung_breite = 0, op_zeilenbreite = 0;
+// Whether the remark's head stands at its column: not where it would leave the page.
+bool op_bemerkungskopf = true;
+
+double op_links() { return DruckLayout.Rand_links * 567; }
+
+// The width the page leaves between the left and the right margin (twips).
+double op_nutzbreite(int16_t ziel) {
+    return druckbreite_ab(ziel, op_links()) - std::max(0.0, DruckLayout.Rand_rechts) * 567;
+}
 
 // The three amounts of an item, in the order of their columns.
 std::array<QString, 3> op_betraege(const OffenerPostenSatz& p) {
@@ -44,17 +60,46 @@ void op_spalten_messen(int16_t ziel, const std::array<OffenerPostenSatz, OFFENE_
         for (size_t k = 0; k < b.size(); ++k)
             betragsbreite[k] = std::max(betragsbreite[k], schriftmetrik().textbreite(schrift, b[k]));
     }
-    double p = 0;
+    std::array<double, 9> breiten{};
     for (size_t i = 0; i < muster.size(); ++i) {
-        double breite = musterbreite(ziel, muster[i].first, muster[i].second);
-        if (i >= 5 && i <= 7 && betragsbreite[i - 5] > breite)
-            breite = betragsbreite[i - 5] + musterbreite(ziel, QLatin1Char('0'), 1);
-        p += breite;
+        breiten[i] = musterbreite(ziel, muster[i].first, muster[i].second);
+        if (i >= 5 && i <= 7 && betragsbreite[i - 5] > breiten[i])
+            breiten[i] = betragsbreite[i - 5] + musterbreite(ziel, QLatin1Char('0'), 1);
+    }
+    // The name, document and date columns are as wide as their letters, wider where a text
+    // needs more (with a blank after it), so that no text runs into the next column. On a page
+    // too narrow for the table up to the remark's head (a portrait sheet) they take just what
+    // their widest text and a blank need.
+    std::array<double, 5> textbreiten = {
+        textbreite(ziel, QStringLiteral("Name")), 0, textbreite(ziel, QStringLiteral("Beleg")),
+        textbreite(ziel, QStringLiteral("Fo-Datum")), textbreite(ziel, QStringLiteral("Te-Datum"))};
+    for (int i = 1; i <= bis; ++i) {
+        const OffenerPostenSatz& p = liste[size_t(i)];
+        const std::array<QString, 5> t = {p.Name1, p.Name2, p.Beleg, tagesdatum_text(p.Forderungsdatum),
+                                          tagesdatum_text(p.Termin)};
+        for (size_t k = 0; k < t.size(); ++k)
+            textbreiten[k] = std::max(textbreiten[k], textbreite(ziel, rechts_trimmen(t[k])));
+    }
+    const double blank = textbreite(ziel, QStringLiteral(" "));
+    for (size_t k = 0; k < textbreiten.size(); ++k)
+        if (textbreiten[k] + blank > breiten[k]) breiten[k] = textbreiten[k] + blank;
+    const double nutzbreite = op_nutzbreite(ziel);
+    const double bem_kopf = textbreite(ziel, QStringLiteral("Bem."));
+    double bis_bemerkung = 0;
+    for (size_t i = 0; i <= 7; ++i) bis_bemerkung += breiten[i];
+    if (bis_bemerkung + bem_kopf > nutzbreite)
+        for (size_t k = 0; k < textbreiten.size(); ++k) breiten[k] = textbreiten[k] + blank;
+    double p = 0;
+    for (size_t i = 0; i < breiten.size(); ++i) {
+        p += breiten[i];
         op_spalten[i] = p;
     }
+    op_bemerkung_breite = nutzbreite - op_spalten[7] - 100;
+    op_bemerkung_eigene_zeilen = op_bemerkung_breite < breiten[8];
+    op_zeilenbreite = nutzbreite - op_spalten[0];
+    op_bemerkungskopf = op_spalten[7] + 100 + bem_kopf <= nutzbreite;
+    op_spalten[8] = std::min(op_spalten[8], std::max(nutzbreite, op_spalten[7]));
 }
-
-double op_links() { return DruckLayout.Rand_links * 567; }
 
 void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     const Twipszeile z(ziel);
@@ -66,7 +111,23 @@ void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     z.ab(x + op_spalten[3], tagesdatum_text(p.Termin));
     const std::array<QString, 3> betraege = op_betraege(p);
     for (size_t k = 0; k < betraege.size(); ++k) z.bis(x + op_spalten[k + 5], betraege[k]);
-    z.ab(x + op_spalten[7] + 100, p.Bemerkungen);
+    // A remark that fits is printed as it is stored; a longer one wraps.
+    const QString bemerkung = rechts_trimmen(p.Bemerkungen);
+    if (bemerkung.isEmpty()) return;
+    if (textbreite(ziel, bemerkung) <= op_bemerkung_breite) {
+        z.ab(x + op_spalten[7] + 100, p.Bemerkungen);
+        return;
+    }
+    const bool daneben = !op_bemerkung_eigene_zeilen;
+    const double bx = daneben ? x + op_spalten[7] + 100 : x + op_spalten[0];
+    const QStringList zeilen =
+        druck_text_umbrechen(bemerkung, druck_schrift_lesen(ziel), daneben ? op_bemerkung_breite : op_zeilenbreite);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i == 0 && daneben)
+            z.ab(bx, zeilen[i]);
+        else
+            druck_text_twips_ausgeben(ziel, bx, druck_y_lesen(ziel), zeilen[i]);
+    }
 }
 
 void op_seite_abschliessen(int16_t ziel) {
@@ -80,7 +141,10 @@ void op_seite_abschliessen(int16_t ziel) {
 
 void opliste_kopf_drucken(int16_t ziel, int16_t art) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 10);
+    // The heads stand one line below the title; a page number among them goes above the title.
+    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 10,
+                           l.Zeichen_oben + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     const QString titel = (art == 0 ? QStringLiteral("Debitoren-Liste : ") : QStringLiteral("Kreditoren-Liste : ")) +
                           Buchungsjahr + QStringLiteral(", Stand: ") +
@@ -97,7 +161,7 @@ void opliste_kopf_drucken(int16_t ziel, int16_t art) {
                                   {cm(4), QStringLiteral("Forderung")},
                                   {cm(5), QStringLiteral("Zahlungen")},
                                   {cm(6), QStringLiteral("Rest-Ford.")},
-                                  {cm(7), QStringLiteral("Bem.")}});
+                                  {cm(7), op_bemerkungskopf ? QStringLiteral("Bem.") : QString()}});
     op_tabellenkopf = druck_y_lesen(ziel);
 }
 

@@ -9,6 +9,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <numeric>
+
 void listenlauf_beginnen(int16_t ziel) {
     druck_ansicht_zuruecksetzen();
     druck_seite_leeren(Druckzustand.Seitenbild, ziel);
@@ -124,4 +127,71 @@ void Twipszeile::ab(double x, const QString& text) const { druck_text_twips_ausg
 
 void Twipszeile::bis(double x, const QString& text) const {
     druck_text_twips_ausgeben(ziel_, druck_rechtsbuendig_berechnen(ziel_, x, text), y_, text);
+}
+
+double textbreite(int16_t ziel, const QString& text) {
+    return schriftmetrik().textbreite(druck_schrift_lesen(ziel), text);
+}
+
+double betragsspalte_breite(int16_t ziel, const QString& muster, const QStringList& betraege) {
+    double breite = textbreite(ziel, muster), breiteste = 0;
+    for (const QString& b : betraege) breiteste = std::max(breiteste, textbreite(ziel, b));
+    if (breiteste > breite) breite = breiteste + textbreite(ziel, QStringLiteral("0"));
+    return breite;
+}
+
+double druckbreite_ab(int16_t ziel, double x) { return druck_breite_lesen(ziel) - x; }
+
+std::vector<double> spalten_einpassen(const std::vector<Listenspalte>& spalten, double rechts_cm, double abstand) {
+    const size_t n = spalten.size();
+    std::vector<size_t> folge(n);
+    std::iota(folge.begin(), folge.end(), size_t(0));
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&spalten](size_t a, size_t b) { return spalten[a].spalte_cm < spalten[b].spalte_cm; });
+    // Twips throughout; a column's text runs from anfang to ende.
+    const auto anfang = [&spalten](size_t i, double x) { return spalten[i].rechtsbuendig ? x - spalten[i].breite : x; };
+    const auto ende = [&spalten](size_t i, double x) { return spalten[i].rechtsbuendig ? x : x + spalten[i].breite; };
+    std::vector<double> platz(n), knapp(n);
+    // Left to right: each column moved by what every column before it moved and what it needs
+    // itself (platz), and the nearest place it may take at all (knapp).
+    double versatz = 0, ende_platz = -1e300, ende_knapp = -1e300;
+    for (const size_t i : folge) {
+        const double gespeichert = spalten[i].spalte_cm * 567;
+        platz[i] = gespeichert + versatz;
+        knapp[i] = gespeichert;
+        // Only an amount, ending at its column, can reach into the column before it; a text
+        // column keeps its place unless one before it moved.
+        const double fehlt = ende_platz + abstand - anfang(i, platz[i]);
+        if (spalten[i].rechtsbuendig && fehlt > 0) {
+            platz[i] += fehlt;
+            versatz += fehlt;
+        }
+        if (spalten[i].rechtsbuendig) knapp[i] += std::max(0.0, ende_knapp + abstand - anfang(i, knapp[i]));
+        ende_platz = std::max(ende_platz, ende(i, platz[i]));
+        ende_knapp = std::max(ende_knapp, ende(i, knapp[i]));
+    }
+    // Right to left: back into the page where the moves took a text past the limit.
+    double grenze = rechts_cm * 567;
+    for (auto it = folge.rbegin(); it != folge.rend(); ++it) {
+        const size_t i = *it;
+        const double ueber = ende(i, platz[i]) - grenze;
+        if (ueber > 0) platz[i] = std::max(knapp[i], platz[i] - ueber);
+        grenze = std::min(grenze, anfang(i, platz[i]) - abstand);
+    }
+    std::vector<double> cm(n);
+    for (size_t i = 0; i < n; ++i) cm[i] = platz[i] / 567;
+    return cm;
+}
+
+std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& spalten_cm,
+                                      const std::vector<bool>& rechtsbuendig, const std::vector<QStringList>& texte) {
+    std::vector<Listenspalte> spalten;
+    for (size_t i = 0; i < spalten_cm.size(); ++i) {
+        Listenspalte s{spalten_cm[i], i < rechtsbuendig.size() && rechtsbuendig[i], 0};
+        if (i < texte.size())
+            for (const QString& t : texte[i]) s.breite = std::max(s.breite, textbreite(ziel, rechts_trimmen(t)));
+        spalten.push_back(s);
+    }
+    const double rand = std::max(0.0, DruckLayout.Rand_rechts) * 567;
+    return spalten_einpassen(spalten, (druck_breite_lesen(ziel) - rand) / 567, textbreite(ziel, QStringLiteral(" ")));
 }

@@ -7,9 +7,11 @@
 #include "foundation/druckeinstellungen.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 // Begins a list: the preview is reset and its first page cleared.
 void listenlauf_beginnen(int16_t ziel);
@@ -50,6 +52,35 @@ struct Listenfeld {
 };
 // Prints the fields on one line, all at the y read before the first (trailing blanks cut).
 void listenzeile_drucken(int16_t ziel, std::initializer_list<Listenfeld> felder);
+
+// One column of a list for placing it: where the layout puts it (cm), whether its texts end
+// there (amounts) or begin there, and the width of its widest text (twips), its head included.
+struct Listenspalte {
+    double spalte_cm = 0;
+    bool rechtsbuendig = false;
+    double breite = 0;
+};
+// The places (cm, in the order given) of a list's columns for the texts the whole list prints.
+// A column keeps its stored place while its widest text fits; where the widest text of a column
+// of amounts (ending at its place) would come nearer than the gap (twips) to the end of a column
+// left of it, it and every column right of it move right by what it needs, so that each keeps
+// its head and its rules. Texts beginning at their column move only with the columns before.
+// Where that takes a text past the right limit (cm), the moved columns move back left into the
+// room the stored gaps leave, never left of their stored places nor so far that two meet.
+std::vector<double> spalten_einpassen(const std::vector<Listenspalte>& spalten, double rechts_cm, double abstand);
+// The same, measured: each column's texts in the target's current font, one blank as the gap
+// and the page's right margin (Rand_rechts) as the limit.
+std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& spalten_cm,
+                                      const std::vector<bool>& rechtsbuendig, const std::vector<QStringList>& texte);
+// The width (twips) of a column of amounts measured from a sample text: the sample's, or where
+// the widest amount needs more, that amount's and one digit's more, so that it keeps a gap to
+// the column before it. In the target's current font.
+double betragsspalte_breite(int16_t ziel, const QString& muster, const QStringList& betraege);
+// The width of the target's page right of a position (twips): on a printer or a PDF file its
+// printable area, on the preview the sheet.
+double druckbreite_ab(int16_t ziel, double x);
+// The width of a text in the target's current font (twips).
+double textbreite(int16_t ziel, const QString& text);
 
 // The line y of the target in centimetres (its current y / 567).
 double zeile_y_cm(int16_t ziel);

@@ -7,6 +7,7 @@
 #include "foundation/formate.h"
 #include "lists/afaliste_druck.h"
 #include "lists/budgetliste_druck.h"
+#include "printing/listenrahmen.h"
 
 namespace {
 
@@ -215,3 +216,44 @@ TEST_F(BudgetlisteDruck, OhneZeilenKopfUndNullsummen) {
     // Zero sums are shown (as the display form writes a zero).
     EXPECT_EQ(t.count(betrag_formatieren(0.0, 0, -1, -1, 2)), 2);
 }
+
+// The budget list prints every amount a box takes whole with its sign into the PDF, the sums
+// too: an amount column whose widest amount needs more than its 14 digits widens, and the
+// heads and the text after it move with it. No word over another or outside the page.
+class BudgetlisteBetraege : public BudgetlisteDruck, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BudgetlisteBetraege, JederBetragGanzImPdf) {
+    const double a = GetParam();
+    Budgetliste = {budgetzeile({}, {}, 0, 0, {}),
+                   budgetzeile(QStringLiteral("1200"), QStringLiteral("BANK"), a, -a, QStringLiteral("Zinsen")),
+                   budgetzeile(QStringLiteral("8400"), {}, -1, 1, QStringLiteral("Erlöse"))};
+    Budget_Letzter = 2;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("budget.pdf"));
+    budgetliste_drucken(ZIEL_DRUCKER, QStringLiteral("Mai 2024"));
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_EQ(d.seiten.size(), 1);
+    // The lines, then the sums a - 1 and 1 - a.
+    QStringList erwartet{listenbetrag(a), listenbetrag(-a),    listenbetrag(-1),
+                         listenbetrag(1), listenbetrag(a - 1), listenbetrag(1 - a)};
+    erwartet.sort();
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+    // Each head begins right of the amounts of the column before it.
+    const PdfSeite& seite = d.seiten.first();
+    const PdfWort* ist = seite.wort(QStringLiteral("Ist"));
+    const PdfWort* text = seite.wort(QStringLiteral("Text"));
+    const PdfWort* zinsen = seite.wort(QStringLiteral("Zinsen"));
+    ASSERT_TRUE(ist && text && zinsen);
+    const PdfWort* soll_betrag = nullptr;
+    const PdfWort* ist_betrag = nullptr;
+    for (const PdfWort& w : seite.woerter)
+        if (std::abs(w.box.top() - zinsen->box.top()) < 0.5 && w.text.contains(QLatin1Char(',')))
+            (soll_betrag ? ist_betrag : soll_betrag) = &w;
+    ASSERT_TRUE(soll_betrag && ist_betrag);
+    EXPECT_GE(ist->box.left(), soll_betrag->box.right() - 0.5);
+    EXPECT_GE(text->box.left(), ist_betrag->box.right());
+    EXPECT_GE(zinsen->box.left(), ist_betrag->box.right());
+    pdf_fuer_druckbilder(pdf, QStringLiteral("budgetliste-betraege"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, BudgetlisteBetraege,
+                         ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));

@@ -2,6 +2,7 @@
 // heads, rows, subtotals, "Summen" and "Saldo"; the word under the profit-and-loss result,
 // the short form with its totals, and the print as a PDF read back.
 #include "abschlussjahr.h"
+#include "druckseiten.h"
 #include "pdfseite.h"
 #include "listentest.h"
 
@@ -10,6 +11,7 @@
 #include "closing/zwischenbilanz.h"
 #include "foundation/zugriffscodes.h"
 #include "lists/windows/Form4a.h"
+#include "printing/listenrahmen.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -170,5 +172,60 @@ TEST_F(Bilanzdruck, AlsPdf) {
     EXPECT_NEAR(betrag->box.top(), verlust->box.top(), 0.5);
     EXPECT_EQ(woerter.wort(3, QStringLiteral("Gewinn")), nullptr);
 }
+
+// The interim balance sheet prints every amount a box takes whole with its sign into the PDF,
+// its sums too: where the amounts of a side would meet, its later columns move right with their
+// heads. No word over another or outside the printable area.
+class BilanzdruckBetraege : public Bilanzdruck, public ::testing::WithParamInterface<double> {
+protected:
+    void TearDown() override {
+        Zwischenbilanztabelle = ZwischenbilanztabelleSatz();
+        Bilanzdruck::TearDown();
+    }
+};
+
+TEST_P(BilanzdruckBetraege, JederBetragGanzImPdf) {
+    const double a = GetParam();
+    Zwischenbilanzseite& aktiv = Zwischenbilanztabelle.seiten[BILANZ_AKTIV];
+    aktiv.zeilen.assign(aktiv.zeilen.size(), Bilanzzeile());
+    QStringList erwartet;
+    for (int r = 1; r <= 4; ++r) {
+        Bilanzzeile& z = aktiv.zeilen[size_t(r)];
+        z.Text = text_fest(QString(8, QLatin1Char(' ')) + QString::number(1000 + r), 45);
+        z.Name = text_fest(QStringLiteral("Konto %1").arg(r), 40);
+        (r % 2 ? z.Links : z.Rechts) = a;
+        erwartet << listenbetrag(a);
+    }
+    aktiv.anzahl = 4;
+    // The sums: the debit side adds the balances without their sign, the credit side with it;
+    // the balance on the larger side.
+    const double links = 2 * std::abs(a), rechts = 2 * a;
+    erwartet << listenbetrag(links) << listenbetrag(rechts);
+    if (links > rechts) erwartet << listenbetrag(links - rechts);
+    erwartet.sort();
+    const QString pdf = pdf_drucken_nach(QStringLiteral("zwischenbilanz.pdf"));
+    bilanz_drucken(ZIEL_DRUCKER, 1);
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_GE(d.seiten.size(), 1);
+    PdfDokument erste;
+    erste.seiten << d.seiten.first();
+    EXPECT_EQ(pdf_betraege(erste), erwartet);
+    // The Haben amounts end where their head ends.
+    const PdfSeite& s = d.seiten.first();
+    const PdfWort* haben = s.wort(QStringLiteral("Haben"));
+    const PdfWort* konto = s.wort(QStringLiteral("1002"));
+    ASSERT_TRUE(haben && konto);
+    bool gefunden = false;
+    for (const PdfWort& w : s.woerter)
+        if (std::abs(w.box.top() - konto->box.top()) < 0.5 && w.text == listenbetrag(a)) {
+            gefunden = true;
+            EXPECT_NEAR(w.box.right(), haben->box.right(), 0.3);
+        }
+    EXPECT_TRUE(gefunden);
+    pdf_fuer_druckbilder(pdf, QStringLiteral("zwischenbilanz-betraege"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, BilanzdruckBetraege,
+                         ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "accounts/kontenplan_druck.h"
 #include "accounts/kontenplan_export.h"
 #include "booking/summenliste_druck.h"
+#include "printing/listenrahmen.h"
+
+#include "druckseiten.h"
 
 namespace {
 const double SUMMENLISTE_EPS = 1e-6;
@@ -215,5 +218,40 @@ TEST_F(StrukturlistenTest, SumListLinesEqualSumsAndPageBreak) {
     }
     EXPECT_NE(text_suchen(s.last(), QStringLiteral("Zeile 199")), nullptr);
 }
+
+// The sum list prints every amount a booking takes whole with its sign into the PDF: a column
+// whose widest amount needs more than its 14 digits widens, the heads after it move, and where
+// the page would not hold the list the structure line's column takes only what its texts need.
+// No word over another or outside the printable area; the page number clear of the heads.
+class SummenlisteBetraege : public StrukturlistenTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SummenlisteBetraege, JederBetragGanzImPdf) {
+    const double a = GetParam();
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), a));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("06.01"), QStringLiteral("1200"), QStringLiteral("1000"), -a));
+    const QString pdf = pdf_drucken_nach(QStringLiteral("summenliste.pdf"));
+    summenliste_drucken(ZIEL_DRUCKER);
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_EQ(d.seiten.size(), 1);
+    // "Kasse und Bank": Soll a - a, Haben -a; "Erloese": Haben a; each balance |a|.
+    QStringList erwartet{listenbetrag(-a), listenbetrag(a), listenbetrag(std::abs(a)), listenbetrag(std::abs(a))};
+    erwartet.sort();
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+    // Every amount ends left of the next head or at the last column.
+    const PdfSeite& seite = d.seiten.first();
+    const PdfWort* erloese = seite.wort(QStringLiteral("Erloese"));
+    const PdfWort* saldo_s = seite.wort(QStringLiteral("Saldo"));
+    ASSERT_TRUE(erloese && saldo_s);
+    for (const PdfWort& w : seite.woerter)
+        if (std::abs(w.box.top() - erloese->box.top()) < 0.5 && w.text.contains(QLatin1Char(',')) &&
+            w.box.right() < saldo_s->box.right())
+            EXPECT_LE(w.box.right(), saldo_s->box.left() + 0.5) << w.text.toStdString();
+    pdf_fuer_druckbilder(pdf, QStringLiteral("summenliste-betraege"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, SummenlisteBetraege,
+                         ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Account statement and cash book printed from a small year.
 #include "listentest.h"
 
+#include "druckseiten.h"
+
 #include "accounts/kontoauszug_druck.h"
 #include "foundation/formate.h"
+#include "printing/listenrahmen.h"
 
 #include <functional>
 
@@ -308,5 +311,65 @@ TEST_F(KontoauszugTest, EuroDisplayConvertsEveryPrintedAmountOnce) {
     EURO_WAEHRUNG = 0;
     EURO_FAKTOR = faktor;
 }
+
+// The statement and the cash book print every amount a booking takes whole with its sign into
+// the PDF, their sums and balances too: where an amount would run into the counter account
+// or into the amount beside it, the amount columns and the text column move right with their
+// heads. No word stands over another or outside the printable area.
+class KontoauszugBetraege : public KontoauszugTest, public ::testing::WithParamInterface<double> {
+protected:
+    // The amounts of the PDF and whether every amount on a line of a booking ends under its head.
+    void pruefen(const QString& pdf, const QStringList& erwartet) {
+        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        ASSERT_EQ(d.seiten.size(), 1);
+        QStringList e = erwartet;
+        e.sort();
+        EXPECT_EQ(pdf_betraege(d), e);
+        const PdfSeite& seite = d.seiten.first();
+        const PdfWort* soll = seite.wort(QStringLiteral("Soll"));
+        const PdfWort* haben = seite.wort(QStringLiteral("Haben"));
+        ASSERT_TRUE(soll && haben);
+        for (const PdfWort& beleg : seite.alle(QStringLiteral("B-1")) + seite.alle(QStringLiteral("B-2"))) {
+            int betraege = 0;
+            for (const PdfWort& w : seite.woerter)
+                if (std::abs(w.box.top() - beleg.box.top()) < 0.5 && w.text.contains(QLatin1Char(',')) &&
+                    w.text != beleg.text) {
+                    ++betraege;
+                    EXPECT_TRUE(std::abs(w.box.right() - soll->box.right()) < 0.3 ||
+                                std::abs(w.box.right() - haben->box.right()) < 0.3)
+                        << w.text.toStdString();
+                }
+            EXPECT_EQ(betraege, 1) << beleg.text.toStdString();
+        }
+    }
+};
+
+TEST_P(KontoauszugBetraege, JederBetragGanzImPdf) {
+    const double a = GetParam();
+    jahr_mit_kasse();
+    buchen3("B-1", "05.01", "1000", "8400", a, "Einnahme");
+    buchen3("B-2", "05.01", "8400", "1000", a, "Ausgabe");
+    buchen3("B-1", "04.01", "1000", "8400", 0.01, "Vortag");
+    const QString eins = listenbetrag(a), cent = listenbetrag(0.01);
+    {
+        SCOPED_TRACE("Kontoauszug");
+        const QString pdf = pdf_drucken_nach(QStringLiteral("kontoauszug.pdf"));
+        kontoauszug_drucken(ZIEL_DRUCKER, QStringLiteral("1000"), KONTOAUSZUG_DRUCKMENUE, 0);
+        // Three bookings, the sums a + 0,01 and a, the balance 0,01.
+        pruefen(pdf, {eins, eins, cent, listenbetrag(a + 0.01), eins, cent});
+        pdf_fuer_druckbilder(pdf, QStringLiteral("kontoauszug-betraege"));
+    }
+    {
+        SCOPED_TRACE("Kassenbuch");
+        const QString pdf = pdf_drucken_nach(QStringLiteral("kassenbuch.pdf"));
+        kassenbuch_drucken(ZIEL_DRUCKER, 5, 1, QStringLiteral("1000"));
+        // The day's two bookings, its sums, no balance; the stock 0,01 before and after the day.
+        pruefen(pdf, {eins, eins, eins, eins, cent, cent});
+        pdf_fuer_druckbilder(pdf, QStringLiteral("kassenbuch-betraege"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, KontoauszugBetraege,
+                         ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));
 
 }  // namespace

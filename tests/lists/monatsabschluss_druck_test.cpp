@@ -8,6 +8,9 @@
 #include "closing/monatsabschluss.h"
 #include "closing/monatsabschluss_druck.h"
 #include "foundation/formate.h"
+#include "printing/listenrahmen.h"
+
+#include "druckseiten.h"
 
 namespace {
 
@@ -102,5 +105,71 @@ TEST_F(Monatsdruck, GesamtuebersichtKontenzeilenUndSummeZweimalGleich) {
     gesamtuebersicht_drucken(ZIEL_DRUCKER);
     EXPECT_EQ(texte(drucker_.operationen), texte(erster));
 }
+
+// The month statement and the overall overview print every amount whole with its sign into
+// the PDF: an amount column whose widest amount needs more than its digits widens, the heads
+// after it move, and no word stands over another; the month statement stays on its portrait
+// page. The overview is the wide printout the program announces for A3 or landscape paper: on
+// landscape A4 it stays on the page with ordinary amounts.
+class MonatsdruckBetraege : public Monatsdruck, public ::testing::WithParamInterface<double> {
+protected:
+    static QStringList gedruckte(std::initializer_list<double> werte) {
+        QStringList r;
+        for (const double w : werte)
+            if (!listenbetrag(w).isEmpty()) r << listenbetrag(w);
+        return r;
+    }
+};
+
+TEST_P(MonatsdruckBetraege, JederBetragGanzImPdf) {
+    const double a = GetParam();
+    Monatstabelle[1] = monatszeile_bilden(a, 0, QStringLiteral("31.01.2024"));
+    Monatstabelle[2] = monatszeile_bilden(0, a, QStringLiteral("29.02.2024"));
+    Monatstabelle[3] = monatszeile_bilden(a, a, QStringLiteral("31.03.2024"));
+    Monatstabelle[4] = monatszeile_bilden(a, 1, QStringLiteral("30.04.2024"));
+    QStringList erwartet;
+    for (int m = 1; m <= 12; ++m) {
+        const MonatsabschlussSatz& z = Monatstabelle[size_t(m)];
+        erwartet << gedruckte({z.SummeSoll, z.SummeHaben, z.SaldoSoll, z.SaldoHaben});
+    }
+    erwartet.sort();
+    {
+        SCOPED_TRACE("Monatsaufstellung");
+        const QString pdf = pdf_drucken_nach(QStringLiteral("monat.pdf"));
+        monatsaufstellung_drucken(ZIEL_DRUCKER);
+        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        EXPECT_EQ(pdf_betraege(d), erwartet);
+        pdf_fuer_druckbilder(pdf, QStringLiteral("monatsaufstellung-betraege"));
+    }
+
+    jahr_buchen();
+    ASSERT_TRUE(buchen("10", "20.03", "4000", "1200", a));
+    ASSERT_TRUE(buchen("11", "20.04", "1200", "4000", a));
+    const int n = erfolgsuebersicht_fuellen();
+    ASSERT_GT(n, 0);
+    erwartet.clear();
+    for (int m = 1; m <= 12; ++m) {
+        for (int r = 1; r <= n; ++r) erwartet << gedruckte({Erfolgsuebersicht[size_t(m)][size_t(r)]});
+        erwartet << gedruckte({erfolgsuebersicht_summe(m, n)});
+    }
+    erwartet.sort();
+    {
+        SCOPED_TRACE("Gesamtuebersicht");
+        const QString pdf = pdf_drucken_nach(QStringLiteral("gesamt.pdf"));
+        aktueller_drucker().Ausrichtung = 2;
+        gesamtuebersicht_drucken(ZIEL_DRUCKER);
+        const PdfDokument d = pdf_lesen(pdf);
+        ASSERT_TRUE(d.gelesen());
+        for (const PdfSeite& s : d.seiten) {
+            EXPECT_TRUE(ueberlappungen(s).isEmpty()) << ueberlappungen(s).join(QLatin1Char('\n')).toStdString();
+            if (std::abs(a) < 1e6) EXPECT_TRUE(ausserhalb(s, bedruckbarer_bereich(s, PDF_RAND_PT)).isEmpty());
+        }
+        EXPECT_EQ(pdf_betraege(d), erwartet);
+        pdf_fuer_druckbilder(pdf, QStringLiteral("gesamtuebersicht-betraege"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, MonatsdruckBetraege,
+                         ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "lists/mahnliste_druck.h"
 #include "lists/opliste_druck.h"
 #include "platform/laufzeit.h"
+#include "printing/listenrahmen.h"
 
 #include <algorithm>
 
@@ -69,6 +70,8 @@ protected:
 };
 
 TEST_F(OffenePostenDruck, DebitorenlisteSpaltenUndBetraege) {
+    // A landscape sheet holds the table with its measured columns.
+    drucker_ = Aufzeichnungsausgabe(16838, 11906);
     debitoren({posten(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("R-1"), 100, 0),
                posten(QStringLiteral("Bauer"), QStringLiteral("Karl"), QStringLiteral("R-2"), 50, 50)});
     opliste_drucken(ZIEL_DRUCKER, 0, Debitoren_Letzter);
@@ -149,6 +152,46 @@ TEST_F(OffenePostenDruck, BreiteBetraegeVerbreiternIhreSpalte) {
         }
     }
 }
+
+// The printed list holds its page, portrait or landscape, with ordinary amounts and with the
+// largest a box takes: every amount whole with its sign, every word of a long remark, no word
+// over another or outside the printable area.
+class OffenePostenSeite : public OffenePostenDruck,
+                          public ::testing::WithParamInterface<std::tuple<double, int16_t>> {};
+
+TEST_P(OffenePostenSeite, ListeBleibtAufDerSeite) {
+    const auto [a, ausrichtung] = GetParam();
+    const QString bemerkung =
+        QStringLiteral("Zahlung angemahnt am 12.03., Kunde bittet um Ratenzahlung in drei Teilbeträgen");
+    OffenerPostenSatz offen = posten(QStringLiteral("Müller Haustechnik GmbH"), QStringLiteral("Karl Müller"),
+                                     QStringLiteral("RE-2024-0815"), a, 0);
+    offen.Bemerkungen = text_fest(bemerkung, 80);
+    debitoren({offen, posten(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("RE-2024-0816"), 0, a)});
+    const QString pdf = pdf_drucken_nach(QStringLiteral("opliste.pdf"));
+    aktueller_drucker().Ausrichtung = ausrichtung;
+    opliste_drucken(ZIEL_DRUCKER, 0, Debitoren_Letzter);
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_FALSE(d.seiten.isEmpty());
+    EXPECT_EQ(d.seiten.first().breite > d.seiten.first().hoehe, ausrichtung == 2);
+    // The claim and its remainder, the payment and its negative remainder.
+    QStringList erwartet{listenbetrag(a), listenbetrag(a), listenbetrag(a), listenbetrag(-a)};
+    erwartet.sort();
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+    QStringList woerter;
+    for (const PdfWort& w : d.woerter()) woerter << w.text;
+    for (const QString& w : text_fest(bemerkung, 80).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_TRUE(woerter.contains(w)) << w.toStdString();
+    // Every head; the remark's where the page leaves room for the remark beside the item.
+    for (const char* kopf : {"Forderung", "Zahlungen", "Rest-Ford."})
+        EXPECT_TRUE(woerter.contains(QString::fromUtf8(kopf))) << kopf;
+    if (ausrichtung == 2 && std::abs(a) < 1e10) EXPECT_TRUE(woerter.contains(QStringLiteral("Bem.")));
+    pdf_fuer_druckbilder(pdf, QStringLiteral("opliste-%1").arg(ausrichtung));
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, OffenePostenSeite,
+                         ::testing::Combine(::testing::Values(1234.56, 999999999.99, 9999999999999.99,
+                                                              -9999999999999.99),
+                                            ::testing::Values(int16_t(1), int16_t(2))));
 
 TEST_F(OffenePostenDruck, KreditorenUnterIhremTitelOhneEintraegeNurDerKopf) {
     Kreditorenliste[1] = posten(QStringLiteral("Zulieferer"), QString(), QStringLiteral("E-9"), 10, 0);

@@ -1,8 +1,10 @@
 // The trial balance printed from a small year: head, columns, amounts, page breaks.
 #include "listentest.h"
 
+#include "druckseiten.h"
 #include "pdfseite.h"
 #include "booking/saldenliste_druck.h"
+#include "printing/listenrahmen.h"
 
 #include <QFile>
 #include <QProcess>
@@ -294,5 +296,70 @@ TEST_F(SaldenlisteTest, PreviewPagesGoToTheirBoxes) {
     EXPECT_TRUE(letzte);
     vorschauausgabe_setzen(nullptr);
 }
+
+// Every amount a booking takes is printed whole with its sign into the PDF: where two
+// neighbouring amounts would meet, the later columns move right with their heads and rules;
+// with ordinary amounts every column stays where the layout puts it. No word stands over
+// another or outside the printable area.
+class SaldenlisteBetraege : public SaldenlisteTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SaldenlisteBetraege, JederBetragGanzUnterSeinemKopfImPdf) {
+    const double a = GetParam();
+    konto_eintragen(1, 0, QStringLiteral("1000"), QStringLiteral("KA"));
+    konto_eintragen(1, 1, QStringLiteral("1200"), QStringLiteral("BK"));
+    konto_eintragen(1, 2, QStringLiteral("1300"));
+    konto_eintragen(8, 0, QStringLiteral("8400"), QStringLiteral("ERL"));
+    jahr_anlegen();
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), a));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("2"), QStringLiteral("10.02"), QStringLiteral("8400"), QStringLiteral("1000"), a));
+    ASSERT_TRUE(
+        buchen(QStringLiteral("3"), QStringLiteral("11.02"), QStringLiteral("1200"), QStringLiteral("1300"), a));
+    DruckLayout.Von_Tag = 1;
+    DruckLayout.Von_Monat = 2;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("saldenliste.pdf"));
+    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_EQ(d.seiten.size(), 1);
+
+    // 1000 and 8400: a on both sides, the year balanced, the period's balance a on one side;
+    // 1200 and 1300: a on one side and both balances. Totals keep their sign, balances are
+    // printed without it on the side they fall to.
+    const QString summe = listenbetrag(a), saldo = listenbetrag(std::abs(a));
+    QStringList erwartet;
+    for (int i = 0; i < 6; ++i) erwartet << summe << saldo;
+    erwartet.sort();
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+
+    // Each total ends where its head ends; with ordinary amounts that is the layout's place.
+    const PdfSeite& seite = d.seiten.first();
+    const PdfWort* konto = seite.wort(QStringLiteral("1000"));
+    ASSERT_NE(konto, nullptr);
+    QList<PdfWort> zeile;
+    for (const PdfWort& w : seite.woerter)
+        if (std::abs(w.box.top() - konto->box.top()) < 0.5 && w.text != konto->text && w.text != QStringLiteral("KA"))
+            zeile << w;
+    std::sort(zeile.begin(), zeile.end(),
+              [](const PdfWort& x, const PdfWort& y) { return x.box.left() < y.box.left(); });
+    ASSERT_EQ(zeile.size(), 3);
+    const double rand = PDF_RAND_MM / 25.4 * 72;
+    const auto kopf_ende = [&seite](const QString& kopf) {
+        const PdfWort* w = seite.wort(kopf);
+        return w ? w->box.right() : -1.0;
+    };
+    EXPECT_NEAR(zeile[0].box.right(), kopf_ende(QStringLiteral("Soll")), 0.3);
+    EXPECT_NEAR(zeile[1].box.right(), kopf_ende(QStringLiteral("Haben")), 0.3);
+    if (std::abs(a) < 1e6) {
+        EXPECT_NEAR(zeile[0].box.right(), 4.5 * 567 / 20.0 + rand, 0.3);
+        EXPECT_NEAR(zeile[1].box.right(), 6.5 * 567 / 20.0 + rand, 0.3);
+        EXPECT_NEAR(zeile[2].box.right(), 16.5 * 567 / 20.0 + rand, 0.3);
+    }
+    pdf_fuer_druckbilder(pdf, QStringLiteral("saldenliste-betraege"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, SaldenlisteBetraege,
+                         ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));
 
 }  // namespace
