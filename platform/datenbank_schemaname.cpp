@@ -9,6 +9,7 @@
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/datenbank_schemawahl.h"
+#include "platform/meldung.h"
 #include "platform/wartezeit.h"
 
 #include <QDir>
@@ -100,7 +101,8 @@ QString voller_name_frueher(const QString& pfad) {
 QString voller_name(const QString& pfad) {
     if (!des_programmordners(pfad)) return voller_name_frueher(pfad);
     const QString name = programmordnername();
-    return ((name.isEmpty() ? QString() : name + QLatin1Char('/')) + datenbankdatei(pfad).fileName()).toUpper();
+    return (name.isEmpty() ? QString() : einstellung_gross(name) + QLatin1Char('/')) +
+           datenbankdatei(pfad).fileName().toUpper();
 }
 
 }  // namespace
@@ -431,6 +433,7 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
     // workstation's own file holds rows too.
     if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(v, b.eigen, halten);
     for (Schemastand& s : b.weitergegeben) zaehlen(v, s, false);
+    if (b.ss_frueher && !b.eigen.da) zaehlen(v, *b.ss_frueher, halten);
     return b;
 }
 
@@ -679,6 +682,24 @@ void kennzeichnen(const Verbindung& v, const QString& soll) {
 
 }  // namespace
 
+namespace {
+
+// The schemas whose making the user has allowed in answer to the question before it (vorhandenes_schema),
+// for the making right after: asked once.
+std::set<QString>& erlaubt_anzulegen() {
+    static std::set<QString> namen;
+    return namen;
+}
+
+// Asks the question of a making while the file's databases lie under other settings; "Nein" throws
+// the refusal, and nothing is made.
+void anlegen_fragen(const Schemawahl& w) {
+    if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD) != ANTWORT_JA)
+        werfen(DB_DATEI_NICHT_GEFUNDEN, w.nein);
+}
+
+}  // namespace
+
 QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     Schemawahl w;
     // Under the locks, as the decision: what another workstation decides is waited for with the
@@ -690,6 +711,11 @@ QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     });
     if (w.vorhanden) return w.da_unter;
     if (w.ausgang == Schemaausgang::ablehnen) werfen(w.fehlernummer, w.text);
+    if (w.ausgang == Schemaausgang::anlegen && !w.frage.isEmpty()) {
+        anlegen_fragen(w);
+        std::lock_guard<std::mutex> l(register_sperre());
+        erlaubt_anzulegen().insert(v.schema);
+    }
     return {};
 }
 
@@ -703,6 +729,16 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
         case Schemaausgang::ablehnen: werfen(w.fehlernummer, w.text);
         case Schemaausgang::finden: break;
         case Schemaausgang::anlegen:
+            if (!w.frage.isEmpty()) {
+                bool erlaubt = false;
+                {
+                    std::lock_guard<std::mutex> l(register_sperre());
+                    erlaubt = erlaubt_anzulegen().erase(v.schema) > 0;
+                }
+                if (!erlaubt) anlegen_fragen(w);
+            }
+            ohne_schema();
+            break;
         case Schemaausgang::datei_uebernehmen: ohne_schema(); break;
         case Schemaausgang::uebernehmen: try { uebernehmen(v, w);
             } catch (const Warten_abgebrochen&) {

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +34,62 @@ bool hat(const Schemastand& s, const QString& kennzeichen) {
 }  // namespace
 
 QString herkunft_kennzeichen(const QString& alt) { return QStringLiteral("zelvo: übernommen aus ") + genannt(alt); }
+
+QString einstellung_gross(const QString& einstellung) {
+    QStringList teile = einstellung.normalized(QString::NormalizationForm_C).split(QChar(0x00DF));
+    for (QString& t : teile) t = t.toUpper();
+    return teile.join(QChar(0x00DF)).normalized(QString::NormalizationForm_C);
+}
+
+namespace {
+
+const QString IDENTITAET = QStringLiteral("zelvo: Identität ");
+
+QString identitaet_wert(const QString& wert) {
+    return QString(wert)
+        .replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char(' '), QLatin1String("%20"))
+        .replace(QLatin1Char(';'), QLatin1String("%3B"));
+}
+
+}  // namespace
+
+QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei) {
+    return IDENTITAET + (des_programmordners ? QStringLiteral("Programmordner=") : QStringLiteral("Ordner=")) +
+           identitaet_wert(einstellung_oder_ordner.normalized(QString::NormalizationForm_C)) +
+           QStringLiteral(" Datei=") + identitaet_wert(datei.toUpper());
+}
+
+QString identitaet_schluessel(const QString& kommentar) {
+    for (const QString& teil : kommentar.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        if (!teil.startsWith(IDENTITAET)) continue;
+        const QStringList felder = teil.mid(IDENTITAET.size()).split(QLatin1Char(' '));
+        if (felder.size() != 2 || !felder[1].startsWith(QLatin1String("Datei="))) continue;
+        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
+        if (art != QLatin1String("Programmordner") && art != QLatin1String("Ordner")) continue;
+        const auto wert = [](const QString& f) {
+            return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
+        };
+        return art + QLatin1Char('\n') + einstellung_gross(wert(felder[0])) + QLatin1Char('\n') +
+               wert(felder[1]).toUpper();
+    }
+    return {};
+}
+
+std::optional<QString> identitaet_einstellung(const QString& kommentar) {
+    const QString vorn = IDENTITAET + QStringLiteral("Programmordner=");
+    for (const QString& teil : kommentar.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        if (teil.startsWith(vorn) && !identitaet_schluessel(teil).isEmpty())
+            return QUrl::fromPercentEncoding(teil.mid(vorn.size()).section(QLatin1Char(' '), 0, 0).toUtf8());
+    return std::nullopt;
+}
+
+QString identitaet_kennzeichen(const Schemabefund& b) {
+    return identitaet_kennzeichen(b.des_programmordners, b.des_programmordners ? b.einstellung : b.ordner,
+                                  b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei);
+}
+
+QString identitaet_schluessel(const Schemabefund& b) { return identitaet_schluessel(identitaet_kennzeichen(b)); }
 
 QString name_einheitlich(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toUpper().normalized(QString::NormalizationForm_C);
@@ -149,11 +206,17 @@ Schemabefund befund_vorbereiten(const Schemaanfrage& a, std::optional<Schemastan
     b.des_programmordners = a.des_programmordners;
     b.mandanten = a.mandanten;
     b.datei = f;
+    b.ordner = a.ordner;
     const QString voll_frueher = (a.ordner + QLatin1Char('/') + a.datei).toUpper();
     QString voll = voll_frueher;
     if (a.des_programmordners) {
         b.einstellung = a.einstellung;
-        voll = ((a.einstellung.isEmpty() ? QString() : a.einstellung + QLatin1Char('/')) + a.datei).toUpper();
+        voll = (a.einstellung.isEmpty() ? QString() : einstellung_gross(a.einstellung) + QLatin1Char('/')) + f;
+        // An earlier version's name of a setting with "ß", written "SS" as the setting with "ss" is.
+        if (const QString ss = schemaname_bilden(
+                ((a.einstellung.isEmpty() ? QString() : a.einstellung + QLatin1Char('/')) + a.datei).toUpper());
+            ss != schemaname_bilden(voll))
+            b.ss_frueher = nur_name(ss);
     }
     b.eigen.name = schemaname_bilden(voll);
     if (a.des_programmordners && !a.einstellung.isEmpty())
@@ -181,6 +244,7 @@ QStringList befund_namen(const Schemabefund& b, const std::optional<Schemastand>
     if (b.ohne_einstellung) namen << b.ohne_einstellung->name;
     if (b.frueher) namen << b.frueher->name;
     if (frueher_programm) namen << frueher_programm->name;
+    if (b.ss_frueher) namen << b.ss_frueher->name;
     for (const Schemastand& s : b.gekuerzt) namen << s.name;
     namen.removeDuplicates();
     return namen;
@@ -196,7 +260,16 @@ QString herkunft_gekuerzt(const Schemabefund& b, const Schemastand& s) {
     for (const QString& teil : s.kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts))
         if (teil.startsWith(vorn) && teil.endsWith(QLatin1Char('\''))) {
             const QString alt = teil.mid(vorn.size(), teil.size() - vorn.size() - 1);
-            if (!alt.endsWith(QLatin1Char('/') + datei_von(b)) && gekuerzte_form(alt, datei_von(b))) return alt;
+            if (alt.endsWith(QLatin1Char('/') + datei_von(b)) || !gekuerzte_form(alt, datei_von(b))) continue;
+            // Only a name cut from this database's own full name (the setting in either form, or the
+            // file name alone) can have held its rows.
+            for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
+                const QString voll =
+                    ((b.einstellung.isEmpty() ? QString() : b.einstellung.normalized(form) + QLatin1Char('/')) +
+                     datei_von(b))
+                        .toUpper();
+                if (voll.startsWith(alt)) return alt;
+            }
         }
     return {};
 }
@@ -211,10 +284,26 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
     QStringList eigene_namen{b.eigen.name};
     for (const Schemastand& g : b.gekuerzt) eigene_namen << g.name;
     std::optional<Schemastand> programm;
-    for (const Schemastand& s : gelesen) {
-        if (!s.da) continue;
+    const QString wer = identitaet_schluessel(b);
+    for (const Schemastand& gelesen_s : gelesen) {
+        if (!gelesen_s.da) continue;
+        Schemastand s = gelesen_s;
+        s.identitaet = identitaet_schluessel(s.kennzeichen);
         const QString& name = s.name;
         b.vergeben << name;
+        if (!s.identitaet.isEmpty() && s.identitaet != wer) {
+            // Another database's: never one of this one's names, only in the way under the own one.
+            if (name == b.eigen.name) b.eigen = s;
+            const QStringList teile = s.identitaet.split(QLatin1Char('\n'));
+            if (b.des_programmordners && s.der_suite && teile.size() == 3 &&
+                teile[0] == QLatin1String("Programmordner") && teile[2] == datei_von(b) && name != b.eigen.name)
+                b.andere_einstellungen.push_back(s);
+            continue;
+        }
+        if (b.ss_frueher && name == b.ss_frueher->name) {
+            b.ss_frueher = s;
+            continue;
+        }
         for (Schemastand& g : b.gekuerzt)
             if (g.name == name) g = s;
         if (name != b.eigen.name &&
@@ -665,7 +754,11 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
     case Schemaausgang::ablehnen: return {};
     case Schemaausgang::anlegen:
     case Schemaausgang::datei_uebernehmen:
-        return !b.des_programmordners ? SCHEMA_NACH_ORDNER : einstellung ? SCHEMA_MIT_EINSTELLUNG : QString();
+        if (!b.des_programmordners)
+            k << SCHEMA_NACH_ORDNER;
+        else if (einstellung)
+            k << SCHEMA_MIT_EINSTELLUNG;
+        return mit(k, identitaet_kennzeichen(b)).join(QStringLiteral("; "));
     case Schemaausgang::finden: k = kennzeichen_von(b.eigen.kennzeichen); break;
     case Schemaausgang::uebernehmen:
         if (w.kommt.isEmpty()) {
@@ -681,7 +774,8 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
         break;
     }
     if (einstellung) k = mit(k, SCHEMA_MIT_EINSTELLUNG);
-    return k.join(QStringLiteral("; "));
+    // Whose it is, written in the transaction that finds it, makes it or takes it over.
+    return mit(k, identitaet_kennzeichen(b)).join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -724,6 +818,21 @@ Schemawahl entscheiden(const Schemabefund& gesammelt) {
     if (b.eigen.da && !b.eigen.der_suite) return fremd_und_weiter(b, b.eigen.name);
     if (b.des_programmordners && b.einstellung.contains(QLatin1Char('~'))) return tilde_melden(b);
     if (b.des_programmordners && ist_mandant(b, b.einstellung)) return mandant_melden(b);
+    // The own name holds another database (its mark names another identity): never served.
+    if (b.eigen.da && !b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet_schluessel(b)) {
+        Schemawahl w = ablehnen(Schemafall::andere_identitaet, DB_DATEI_NICHT_OEFFNEN, QString(), false);
+        w.genannt = {b.eigen.name};
+        return w;
+    }
+    // An earlier version's name of a setting with "ß" is the name of the setting with "ss" too:
+    // without an identity nothing tells whose rows lie there, so it is named with both and the step.
+    if (!b.eigen.da && b.ss_frueher && b.ss_frueher->da && b.ss_frueher->der_suite) {
+        if (b.ss_frueher->identitaet == identitaet_schluessel(b)) return umbenennen(*b.ss_frueher);
+        Schemawahl w = ablehnen(Schemafall::ss_mehrdeutig, DB_DATEI_NICHT_GEFUNDEN, b.ss_frueher->name);
+        w.genannt = {b.ss_frueher->name};
+        w.schritt = unter_den_eigenen(b, b.ss_frueher->name);
+        return w;
+    }
     // A client's database under whose name the office's lies (made under a setting named as the
     // client): the office's rows are not the client's. Another folder's name may be the setting's
     // on purpose (Programmordner=BIN keeps the earlier names): that one serves.
@@ -759,6 +868,14 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     Schemawahl w = entscheiden(gesammelt);
     w.text = schemawahl_worte(b, w);
     w.kennzeichen = kennzeichen_nach(b, w);
+    if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::andere_einstellungen) {
+        // The question, and the words of "Nein": the refusal a workstation that opens it is told.
+        w.frage = w.text;
+        Schemawahl nein = w;
+        nein.ausgang = Schemaausgang::ablehnen;
+        w.nein = schemawahl_worte(b, nein);
+        w.text.clear();
+    }
     return w;
 }
 
@@ -863,10 +980,18 @@ Schemawahl waehlen(const Schemabefund& b) {
     Schemawahl w;
     if (b.anlegen) {
         w.ausgang = Schemaausgang::anlegen;
+        // Made new only once asked, where the file's databases lie under other settings.
+        if (!b.andere_einstellungen.empty()) w.fall = Schemafall::andere_einstellungen;
     } else if (b.lokale_datei) {
         w.ausgang = Schemaausgang::datei_uebernehmen;
+    } else if (!b.andere_einstellungen.empty()) {
+        w = ablehnen(Schemafall::andere_einstellungen, DB_DATEI_NICHT_GEFUNDEN, QString());
     } else {
         return ablehnen(Schemafall::nicht_gefunden, DB_DATEI_NICHT_GEFUNDEN, QString());
+    }
+    if (w.fall == Schemafall::andere_einstellungen) {
+        for (const Schemastand& s : b.andere_einstellungen) w.genannt << s.name;
+        w.schritt.einstellung = identitaet_einstellung(b.andere_einstellungen.front().kennzeichen).value_or(QString());
     }
     return w;
 }

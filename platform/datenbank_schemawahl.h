@@ -84,6 +84,20 @@ inline const QString SCHEMA_NACH_ORDNER = QStringLiteral("zelvo: nach ihrem Ordn
 inline const QString SCHEMA_NEU_ANGELEGT = QStringLiteral("zelvo: neu angelegt");
 // The mark of a schema taken over from the name alt: "zelvo: übernommen aus 'alt'".
 QString herkunft_kennzeichen(const QString& alt);
+// WHOSE IT IS. Every schema this version makes or takes over carries in its mark the whole identity
+// of the database it serves, written in the transaction that makes or takes it over: a database of
+// the program folder with the setting Programmordner as typed (in the one form NFC), or none; one of
+// a folder (a client's) with the folder's name; and the file name:
+// "zelvo: Identität Programmordner=BUERO Datei=ARTIKEL.MDB" ("%", blank and ";" written as "%25",
+// "%20", "%3B"). Two identities are one where they name one database (identitaet_schluessel: the
+// setting upper case as the names are, "ß" kept). A schema with another identity is never taken
+// over, served, counted or named, and never keeps a database from being made beside it; the earlier
+// names are looked at only for schemas without an identity (made by an earlier version).
+QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei);
+// The identity of a mark, as identities are compared (empty: the mark names none).
+QString identitaet_schluessel(const QString& kennzeichen);
+// The setting's part of a name, upper case, "ß" kept apart from "ss" as the file system keeps it.
+QString einstellung_gross(const QString& einstellung);
 
 // What the server holds under one name.
 struct Schemastand {
@@ -101,6 +115,8 @@ struct Schemastand {
     // Whether its rows were counted (zeilen, or fehler saying why not): a count not tried is
     // never said to be unreadable.
     bool gezaehlt = false;
+    // The identity its mark names (identitaet_schluessel; empty: none, an earlier version's).
+    QString identitaet;
 };
 
 struct Schemabefund {
@@ -137,7 +153,21 @@ struct Schemabefund {
     std::optional<int64_t> dateizeilen;
     // The database's file name, upper case (empty: the own name's last part).
     QString datei;
+    // The name of the folder the settings name for the database (a client's folder: its key).
+    QString ordner;
+    // Under the name an earlier version gave a setting with "ß" (upper case "SS"), which is also the
+    // name of the setting written with "ss": no identity tells whose it is.
+    std::optional<Schemastand> ss_frueher;
+    // This file's databases of the program folder under other settings, or under none (their
+    // identity says so): named, and asked about before one is made new.
+    std::vector<Schemastand> andere_einstellungen;
 };
+// The identity of the database the facts are about (identitaet_kennzeichen), and as compared.
+QString identitaet_kennzeichen(const Schemabefund& b);
+QString identitaet_schluessel(const Schemabefund& b);
+// The setting of a mark's identity of a database of the program folder as typed (empty: none);
+// nothing where the mark names no such identity.
+std::optional<QString> identitaet_einstellung(const QString& kennzeichen);
 
 // What the facts are gathered for, before the server is asked: the workstation's setting and
 // folders, the database's file.
@@ -196,6 +226,9 @@ enum class Schemafall {
     gekuerzt,                     // a cut name of an earlier version, not the office's by its mark
     gekuerzt_zweimal,             // the own name and a cut one, both with rows
     weitergegeben,                // the own name was taken over into another one
+    andere_identitaet,            // the own name holds the database of another identity
+    ss_mehrdeutig,                // the earlier name of a setting with "ß" is also the one of "ss"
+    andere_einstellungen,         // the file's databases lie under other settings only (asked, or said)
     nicht_gefunden,               // nothing anywhere, and nothing may be made
 };
 
@@ -241,6 +274,10 @@ struct Schemawahl {
     bool datei_genannt = false;
     QStringList daneben;
     QString fremd_daneben;
+    // anlegen while the file's databases lie under other settings: the question asked first, and the
+    // error if it is answered "Nein" (nothing is made then).
+    QString frage;
+    QString nein;
 };
 
 // The name of a schema for the full name of a database ("FOLDER/FILE" or "FILE", upper case, in

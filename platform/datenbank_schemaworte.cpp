@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QUrl>
 
 namespace {
 
 QString in_anfuehrung(const QString& name) { return QLatin1Char('\'') + name + QLatin1Char('\''); }
 
 QString ordner_des(const QString& schema) { return schema.section(QLatin1Char('/'), 0, -2); }
+
+QString datei_des(const Schemabefund& b) {
+    return b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei;
+}
 
 bool traegt(const Schemastand& s, const QString& kennzeichen) {
     return s.kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts).contains(kennzeichen);
@@ -102,6 +107,30 @@ QString gemischt_text(const Schemastand& s) {
              traegt(s, SCHEMA_NACH_ORDNER) ? QStringLiteral("die Datenbank trägt das Kennzeichen beider")
                                            : QStringLiteral("ob, kann dieses Programm nicht wissen"),
              zeilen_text(s).isEmpty() ? QString() : QStringLiteral("; ") + zeilen_text(s));
+}
+
+// Whose a database is, as its identity mark says: "des Programmordners unter der Einstellung
+// Programmordner=BUERO, Datei ARTIKEL.MDB".
+QString identitaet_worte(const QString& kennzeichen) {
+    for (const QString& teil : kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        const QString vorn = identitaet_kennzeichen(true, QString(), QString()).section(QLatin1Char(' '), 0, 1);
+        if (!teil.startsWith(vorn + QLatin1Char(' '))) continue;
+        const QStringList felder = teil.mid(vorn.size() + 1).split(QLatin1Char(' '));
+        if (felder.size() != 2) continue;
+        const auto wert = [](const QString& f) {
+            return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
+        };
+        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
+        const QString e = wert(felder[0]), datei = wert(felder[1]);
+        if (art == QLatin1String("Ordner")) return QStringLiteral("die Datenbank %1 des Ordners %2").arg(datei, e);
+        return e.isEmpty()
+                   ? QStringLiteral("die Datenbank %1 des Programmordners ohne Einstellung Programmordner").arg(datei)
+                   : QStringLiteral(
+                         "die Datenbank %1 des Programmordners unter der Einstellung "
+                         "Programmordner=%2")
+                         .arg(datei, e);
+    }
+    return QStringLiteral("ohne Kennzeichen");
 }
 
 QString umbenennen_text(const QString& von, const QString& nach) {
@@ -420,6 +449,66 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                    "Datenbankserver betreut, eine Kopie von '%2' unter diesem Namen anlegen lassen.")
                    .arg(eigen, erster, zeilen_klammer(s));
         break;
+    case Schemafall::andere_identitaet:
+        text = QStringLiteral(
+                   "Unter dem Namen '%1' liegt auf dem Datenbankserver eine andere Datenbank (%2), nicht die "
+                   "dieses Arbeitsplatzes (%3). Sie wurde weder geöffnet noch verändert, und es wurde keine "
+                   "Datenbank angelegt. Bitte von dem, der den Datenbankserver betreut, prüfen lassen, wessen Daten "
+                   "in '%1' liegen.")
+                   .arg(eigen, identitaet_worte(b.eigen.kennzeichen), identitaet_worte(identitaet_kennzeichen(b)));
+        break;
+    case Schemafall::ss_mehrdeutig: {
+        QString ss = b.einstellung;
+        ss.replace(QChar(0x00DF), QLatin1String("ss"));
+        text = QStringLiteral(
+                   "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Unter '%2'%3 liegt eine Datenbank, "
+                   "die eine frühere Version angelegt hat; sie schrieb ein 'ß' im Namen als 'SS', so ist '%2' der "
+                   "Name der Datenbank unter der Einstellung Programmordner=%4 und zugleich der unter "
+                   "Programmordner=%5. Wessen Daten darin liegen, sagt die Datenbank nicht: sie wurde weder "
+                   "geöffnet noch geändert, und es wurde keine neue Datenbank angelegt. Sind es die Daten der "
+                   "Einstellung Programmordner=%4, bitte %6. Sind es die der Einstellung Programmordner=%5, bitte "
+                   "auf allen Arbeitsplätzen diese Einstellung setzen.")
+                   .arg(eigen, erster, zeilen_klammer(s), b.einstellung, ss, schritt);
+        break;
+    }
+    case Schemafall::andere_einstellungen: {
+        // The file's databases under other settings, each with its setting.
+        QStringList liste;
+        for (const Schemastand& a : b.andere_einstellungen) {
+            const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
+            liste << QStringLiteral("'%1' (%2)")
+                         .arg(a.name, e.isEmpty() ? QStringLiteral("ohne Einstellung "
+                                                                   "Programmordner")
+                                                  : QStringLiteral("Programmordner=") + e);
+        }
+        const QString hier =
+            b.einstellung.isEmpty()
+                ? QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht")
+                : einstellung_genannt(b.einstellung) + QStringLiteral(
+                                                           " nennt die Datenbank '%1', die es auf dem Datenbankserver "
+                                                           "nicht gibt");
+        const QString rat =
+            w.schritt.einstellung && w.schritt.einstellung->isEmpty()
+                ? QStringLiteral("die Einstellung Programmordner entfernen, wie auf den anderen Arbeitsplätzen")
+                : QStringLiteral(
+                      "in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner so setzen wie "
+                      "auf den anderen Arbeitsplätzen (Programmordner=%1)")
+                      .arg(w.schritt.einstellung.value_or(QString()));
+        text =
+            hier.arg(eigen) +
+            QStringLiteral("; Daten der Datei %1 liegen unter %2.").arg(datei_des(b), liste.join(QStringLiteral(", ")));
+        if (w.ausgang == Schemaausgang::anlegen)
+            text += QStringLiteral(
+                        " Gehört dieser Arbeitsplatz zu dem Büro, dessen Daten dort liegen, bitte mit Nein antworten "
+                        "und %1. Soll die Datenbank '%2' trotzdem neu und leer angelegt werden?")
+                        .arg(rat, eigen);
+        else
+            text += QStringLiteral(
+                        " Es wurde keine neue Datenbank angelegt. Gehört dieser Arbeitsplatz zu dem Büro, dessen "
+                        "Daten dort liegen, bitte %1.")
+                        .arg(rat);
+        break;
+    }
     case Schemafall::nicht_gefunden:
         text = QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(eigen);
         break;
