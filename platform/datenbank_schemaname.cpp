@@ -462,12 +462,14 @@ void stand_ueber(const Verbindung& v, const QString& kommt, const QString& geht)
 void wie_gezaehlt(const Verbindung& v, const QString& schema, const QString& vorher_name, int64_t vorher) {
     int64_t jetzt = 0;
     try {
-        ohne_stillstand(v, schema, [&] { jetzt = zeilen_zaehlen(v, schema, true); });
+        // Named as the server has it: a failure takes the renames of the take-over back.
+        ohne_stillstand(v, vorher_name, [&] { jetzt = zeilen_zaehlen(v, schema, true); });
     } catch (const Warten_abgebrochen&) {
         throw;
     } catch (const Datenbankfehler& f) {
-        werfen(f.nummer,
-               QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(schema, f.text));
+        werfen(
+            f.nummer,
+            QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(vorher_name, f.text));
     }
     if (jetzt != vorher)
         werfen(DB_SERVERFEHLER, QStringLiteral("Die Datenbank '%1' zählte unter dem Namen '%2' %3 Datensätze statt %4.")
@@ -601,7 +603,7 @@ struct Fremdes_im_schema : Datenbankfehler {
 // name, then the schema, without CASCADE. Where anything else lies in it, or depends on what is in
 // it (from another schema too), nothing goes: the take-over stops with words naming each such
 // object, and nothing is changed.
-void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
+void leere_datenbank_loeschen(const Verbindung& v, const QString& schema, const QString& genannt) {
     std::vector<std::pair<QString, QString>> innen, aussen;
     QSqlQuery f = ausfuehren(v, FREMDES_SQL, {schema});
     while (f.next()) {
@@ -627,7 +629,7 @@ void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
                            "Bitte von dem, der den Datenbankserver betreut, das Genannte in ein anderes Schema "
                            "bringen oder entfernen lassen; danach übernimmt das Programm die Daten beim nächsten "
                            "Öffnen.")
-                .arg(schema, was.join(QStringLiteral("; "))));
+                .arg(genannt, was.join(QStringLiteral("; "))));
     }
     std::map<QString, QStringList> eigenes;
     QSqlQuery e = ausfuehren(v, EIGENES_SQL + QStringLiteral(" SELECT art, name FROM wurzel ORDER BY objid"), {schema});
@@ -637,6 +639,12 @@ void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
         if (const QStringList& namen = eigenes[QString::fromLatin1(art)]; !namen.isEmpty())
             ausfuehren(v, QStringLiteral("DROP %1 %2").arg(QLatin1String(art), namen.join(QStringLiteral(", "))));
     ausfuehren(v, QStringLiteral("DROP SCHEMA %1").arg(name_sql(schema)));
+}
+
+// The name the empty database that goes has on the server: the one it had before it was put aside
+// in the take-over (which a failure takes back).
+QString leere_genannt(const Schemawahl& w) {
+    return w.loeschen == w.beiseite_nach && !w.beiseite_von.isEmpty() ? w.beiseite_von : w.loeschen;
 }
 
 // The renames of a take-over, each schema's rows counted before and after.
@@ -659,7 +667,8 @@ void uebernehmen(const Verbindung& v, const Schemawahl& w) {
     }
     if (!w.beiseite_von.isEmpty() && w.beiseite_nach != w.loeschen)
         wie_gezaehlt(v, w.beiseite_nach, w.beiseite_von, vorher(w.beiseite_von));
-    if (!w.loeschen.isEmpty()) ohne_stillstand(v, w.loeschen, [&] { leere_datenbank_loeschen(v, w.loeschen); });
+    if (!w.loeschen.isEmpty())
+        ohne_stillstand(v, leere_genannt(w), [&] { leere_datenbank_loeschen(v, w.loeschen, leere_genannt(w)); });
 }
 
 // The schema of v gets the mark the decision gave it (where this user may: only the schema's owner
@@ -761,7 +770,7 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
                 werfen(f.nummer, QStringLiteral("Die leere Datenbank '%1' des Datenbankservers, die eine frühere "
                                                 "Version neu angelegt hat, konnte nicht gelöscht werden; nichts "
                                                 "wurde geändert. %2")
-                                     .arg(w.loeschen, f.text));
+                                     .arg(leere_genannt(w), f.text));
             }
             break;
         }

@@ -5368,6 +5368,32 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     EXPECT_EQ(zeilen_von(verbindung_, eins), QStringList{QStringLiteral("eins")});
 }
 
+// An empty database an earlier version made new under the own name, beside the office's rows under
+// the earlier name, is put aside and dropped by the take-over; where another program's view keeps it,
+// the refusal names it by the name it has on the server, never by the name it was put aside under,
+// which the take-over taken back never left there.
+TEST_P(Serverschema, EineLeereWirdUnterIhremNamenAufDemServerGenannt) {
+    const QString name = QStringLiteral("E") + datei(), eigen = name.toUpper();
+    { Datenbank db = Datenbank::anlegen(arbeitsplatz(QStringLiteral("b/release")) + name, {zweite_tabelle()}); }
+    datenbanken_schliessen();
+    kennzeichen_setzen(eigen, SCHEMA_NEU_ANGELEGT);
+    frueher_anlegen(QStringLiteral("z/BIN"), name, {QStringLiteral("eins")});
+    abfragen(verbindung_, QStringLiteral("CREATE VIEW %1.sicht AS SELECT 1 AS x").arg(als_sql_name(eigen)));
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    try {
+        Datenbank::oeffnen(bin + name);
+        ADD_FAILURE() << "übernommen";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_TRUE(f.text.contains(QStringLiteral("Die Datenbank '%1', die eine frühere Version leer neu angelegt "
+                                                   "hat, sollte bei der Übernahme der Daten wegfallen; ")
+                                        .arg(eigen)) &&
+                    !f.text.contains(QStringLiteral("_ALT")))
+            << f.text.toStdString();
+    }
+    EXPECT_TRUE(schema_da(eigen));
+    EXPECT_EQ(zeilen_von(verbindung_, QStringLiteral("BIN/") + eigen), QStringList{QStringLiteral("eins")});
+}
+
 // Two offices whose settings differ only by "ß" and "ss" (two folders the file system tells apart)
 // get two databases, each with its own rows only, whichever starts first.
 TEST_P(Serverschema, EineEinstellungMitSzUndEineMitSsHabenZweiDatenbanken) {
