@@ -337,7 +337,8 @@ std::optional<int64_t> dateizeilen(const QString& pfad) {
 // put aside may not take. Whether each
 // is this suite's is read from its tables: one that holds a table this layer made (its row key's
 // index "<table>$$schluessel", or the count "$stand"); a mark alone does not make it one.
-void schemas_lesen(const Verbindung& v, Schemabefund& b, const std::optional<Schemastand>& frueher_programm) {
+std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& b,
+                                       const std::optional<Schemastand>& frueher_programm) {
     const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
     QJsonArray namen;
     for (const QString& n : befund_namen(b, frueher_programm)) namen.append(n);
@@ -366,11 +367,16 @@ void schemas_lesen(const Verbindung& v, Schemabefund& b, const std::optional<Sch
         s.der_suite = q.value(2).toBool();
         gelesen.push_back(s);
     }
-    schemas_zuordnen(b, gelesen, frueher_programm);
+    return gelesen;
 }
 
 // What the server holds of the database of v under every name it may have, inside a transaction
 // (under the lock of its identity, where it is to be acted on). sperren: the schemas a take-over
+// would rename are held to the end of the transaction and counted so. Every look waits for a lock
+// another program holds with the windows painted; a wait the user cancels ends it.
+// What the server holds of the database of v under every name it may have, inside a transaction
+// (under the lock of its identity, where it is to be acted on): the catalogue read, then the facts
+// made of it by befund_bilden, which counts the rows it weighs here. sperren: the schemas a take-over
 // would rename are held to the end of the transaction and counted so. Every look waits for a lock
 // another program holds with the windows painted; a wait the user cancels ends it.
 Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
@@ -385,56 +391,16 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         std::lock_guard<std::mutex> l(register_sperre());
         a.mandanten = mandantenschluessel();
     }
+    a.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
+    if (a.lokale_datei) {
+        a.dateipfad = v.pfad;
+        a.dateizeilen = dateizeilen(v.pfad);
+    }
     std::optional<Schemastand> frueher_programm;
-    Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
-    leer.eigen.name = v.schema;
-    leer.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
-    if (leer.lokale_datei) {
-        leer.dateipfad = v.pfad;
-        leer.dateizeilen = dateizeilen(v.pfad);
-    }
-    Schemabefund b;
-    ohne_stillstand_im_verzeichnis(v, [&] {
-        b = leer;
-        schemas_lesen(v, b, frueher_programm);
-    });
-    // The rows, where the decision weighs them: of the earlier name and the own one beside it; of
-    // the schemas under other names that may be the office's, with the own one where it is there;
-    // every one of them where the setting is refused (a client's key, a "~": its message says where
-    // the office's data lie, and what a workstation without the setting finds). A schema that is not
-    // this suite's is never counted, nor held. Only what may be taken over is held.
-    const bool abgelehnt = b.des_programmordners && (b.mandanten.contains(name_einheitlich(b.einstellung)) ||
-                                                     b.einstellung.contains(QLatin1Char('~')));
-    const bool halten = sperren && !abgelehnt;
-    if (frueher_uebernehmbar(b)) {
-        zaehlen(v, *b.frueher, halten);
-        zaehlen(v, b.eigen, halten);
-    }
-    bool daneben = false;
-    for (Schemastand& s : b.gekuerzt)
-        if (s.da) {
-            zaehlen(v, s, halten);
-            daneben = true;
-        }
-    if (!(b.ohne_einstellung && b.ohne_einstellung->da) || abgelehnt) {
-        for (Schemastand& s : b.anderswo) {
-            const Anderswo art = anderswo_art(b, s);
-            if (art == Anderswo::nichts && !abgelehnt) continue;
-            zaehlen(v, s, halten && uebernehmbar(art));
-            daneben = true;
-        }
-    }
-    if (abgelehnt) {
-        zaehlen(v, b.eigen, false);
-        if (b.ohne_einstellung) zaehlen(v, *b.ohne_einstellung, false);
-        if (b.frueher) zaehlen(v, *b.frueher, false);
-    }
-    // The rows of the database the server holds, where another lies beside it, or the
-    // workstation's own file holds rows too.
-    if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(v, b.eigen, halten);
-    for (Schemastand& s : b.weitergegeben) zaehlen(v, s, false);
-    if (b.ss_frueher && !b.eigen.da) zaehlen(v, *b.ss_frueher, halten);
-    return b;
+    const Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
+    std::vector<Schemastand> gelesen;
+    ohne_stillstand_im_verzeichnis(v, [&] { gelesen = schemas_lesen(v, leer, frueher_programm); });
+    return befund_bilden(a, gelesen, sperren, [&](Schemastand& s, bool halten) { zaehlen(v, s, halten); });
 }
 
 // A rename waits for the schema's row of the server's catalogue, which a change of the schema by

@@ -337,6 +337,58 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
               [](const Schemastand& x, const Schemastand& y) { return x.name < y.name; });
 }
 
+Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand>& katalog, bool sperren,
+                           const std::function<void(Schemastand&, bool)>& zaehlen_mit) {
+    std::optional<Schemastand> frueher_programm;
+    Schemabefund b = befund_vorbereiten(a, &frueher_programm);
+    b.lokale_datei = a.lokale_datei;
+    b.dateipfad = a.dateipfad;
+    b.dateizeilen = a.dateizeilen;
+    schemas_zuordnen(b, katalog, frueher_programm);
+    const auto zaehlen = [&](Schemastand& s, bool halten) {
+        if (!s.da || !s.der_suite || s.zeilen) return;
+        zaehlen_mit(s, halten);
+    };
+    // The rows, where the decision weighs them: of the earlier name and the own one beside it; of
+    // the schemas under other names that may be the office's, with the own one where it is there;
+    // every one of them where the setting is refused (a client's key, a "~": its message says where
+    // the office's data lie, and what a workstation without the setting finds). Only what may be
+    // taken over is held.
+    const bool abgelehnt = b.des_programmordners && (b.mandanten.contains(name_einheitlich(b.einstellung)) ||
+                                                     b.einstellung.contains(QLatin1Char('~')));
+    const bool halten = sperren && !abgelehnt;
+    if (frueher_uebernehmbar(b)) {
+        zaehlen(*b.frueher, halten);
+        zaehlen(b.eigen, halten);
+    }
+    bool daneben = false;
+    for (Schemastand& s : b.gekuerzt)
+        if (s.da) {
+            zaehlen(s, halten);
+            daneben = true;
+        }
+    for (Schemastand& s : b.anderswo) {
+        const Anderswo art = anderswo_art(b, s);
+        if (art == Anderswo::nichts && !abgelehnt) continue;
+        zaehlen(s, halten && uebernehmbar(art));
+        daneben = true;
+    }
+    // Under the file name alone, while the setting names another: whether it is empty is weighed
+    // against the office's rows under another name of this setting.
+    if (daneben && b.ohne_einstellung) zaehlen(*b.ohne_einstellung, false);
+    if (abgelehnt) {
+        zaehlen(b.eigen, false);
+        if (b.ohne_einstellung) zaehlen(*b.ohne_einstellung, false);
+        if (b.frueher) zaehlen(*b.frueher, false);
+    }
+    // The rows of the database the server holds, where another lies beside it, or the
+    // workstation's own file holds rows too.
+    if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(b.eigen, halten);
+    for (Schemastand& s : b.weitergegeben) zaehlen(s, false);
+    if (b.ss_frueher && !b.eigen.da) zaehlen(*b.ss_frueher, halten);
+    return b;
+}
+
 bool frueher_uebernehmbar(const Schemabefund& b) {
     if (!b.frueher || !b.frueher->da || !b.frueher->der_suite || b.frueher->name == b.eigen.name) return false;
     return !b.des_programmordners ||

@@ -76,6 +76,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -179,6 +180,10 @@ struct Schemaanfrage {
     QString ordner;          // the name of the folder the settings name for the database
     QString programmordner;  // the name of the program folder itself
     QStringList mandanten;   // the clients' keys, upper case, in the one form
+    // A database file of this workstation at the database's path, its path and rows (see Schemabefund).
+    bool lokale_datei = false;
+    QString dateipfad;
+    std::optional<int64_t> dateizeilen;
 };
 // The facts with every name filled in and nothing there yet; frueher_programm: the earlier name by
 // the program folder's own name, where that is another (taken as frueher where nothing lies under
@@ -191,6 +196,14 @@ QStringList befund_namen(const Schemabefund& befund, const std::optional<Schemas
 // 59 to 63 bytes) sorted into the facts: each under the name it is, the rest left aside.
 void schemas_zuordnen(Schemabefund& befund, const std::vector<Schemastand>& gelesen,
                       const std::optional<Schemastand>& frueher_programm = std::nullopt);
+
+// The facts the decision reads, made of the request and the server's catalogue alone (the schemas it
+// holds, as schemas_zuordnen takes them), the one way the program and the tests gather them: the rows
+// of the schemas the decision weighs are asked of zaehlen (which fills Schemastand::zeilen, or says
+// why not), with whether the schema is to be held to the end of the transaction (sperren: it may be
+// taken over). A schema that is not this suite's is never counted, nor held.
+Schemabefund befund_bilden(const Schemaanfrage& anfrage, const std::vector<Schemastand>& katalog, bool sperren,
+                           const std::function<void(Schemastand&, bool halten)>& zaehlen);
 
 // The one step that reaches the data, as the one who reads the words takes it: first the renames by
 // whoever looks after the server (ALTER SCHEMA von RENAME TO nach, in this order), then the setting

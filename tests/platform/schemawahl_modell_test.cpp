@@ -50,7 +50,8 @@ int64_t zeilen(Inhalt i) {
 }
 bool mit_buero(Inhalt i) { return i == Inhalt::buero || i == Inhalt::buero_und_mandant; }
 
-// The facts as the workstation gathers them: every schema of the server read, its rows counted.
+// The facts as the workstation gathers them: the model server's catalogue through the program's own
+// gathering, which asks for the rows of the schemas it weighs (and only those).
 Schemabefund befund(const Modell& m, const Platz& p) {
     Schemaanfrage a;
     a.des_programmordners = true;
@@ -59,21 +60,19 @@ Schemabefund befund(const Modell& m, const Platz& p) {
     a.ordner = p.ordner;
     a.programmordner = p.ordner;
     for (const QString& k : MANDANTEN) a.mandanten << name_einheitlich(k);
-    std::optional<Schemastand> frueher_programm;
-    Schemabefund b = befund_vorbereiten(a, &frueher_programm);
-    std::vector<Schemastand> gelesen;
+    std::vector<Schemastand> katalog;
     for (const auto& [name, s] : m) {
         Schemastand st;
         st.name = name;
         st.da = true;
         st.kennzeichen = s.kennzeichen;
         st.der_suite = s.inhalt != Inhalt::fremd;
-        st.zeilen = zeilen(s.inhalt);
-        st.gezaehlt = true;
-        gelesen.push_back(st);
+        katalog.push_back(st);
     }
-    schemas_zuordnen(b, gelesen, frueher_programm);
-    return b;
+    return befund_bilden(a, katalog, true, [&m](Schemastand& s, bool) {
+        s.gezaehlt = true;
+        s.zeilen = zeilen(m.at(s.name).inhalt);
+    });
 }
 
 struct Wegergebnis {
