@@ -491,8 +491,8 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
             w.schritt.einstellung && w.schritt.einstellung->isEmpty()
                 ? QStringLiteral("die Einstellung Programmordner entfernen, wie auf den anderen Arbeitsplätzen")
                 : QStringLiteral(
-                      "in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner so setzen wie "
-                      "auf den anderen Arbeitsplätzen (Programmordner=%1)")
+                      "in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner setzen "
+                      "(Programmordner=%1), wie auf den anderen Arbeitsplätzen")
                       .arg(w.schritt.einstellung.value_or(QString()));
         text =
             hier.arg(eigen) +
