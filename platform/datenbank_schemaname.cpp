@@ -687,6 +687,11 @@ QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     if (w.vorhanden) return w.da_unter;
     if (w.ausgang == Schemaausgang::ablehnen) werfen(w.fehlernummer, w.text);
     if (w.ausgang == Schemaausgang::anlegen && !w.frage.isEmpty()) {
+        // Asked once: a caller that looks first, then opens or makes it, hears the question once.
+        {
+            std::lock_guard<std::mutex> l(register_sperre());
+            if (erlaubt_anzulegen().count(v.schema) > 0) return {};
+        }
         anlegen_fragen(w);
         std::lock_guard<std::mutex> l(register_sperre());
         erlaubt_anzulegen().insert(v.schema);

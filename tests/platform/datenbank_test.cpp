@@ -5306,7 +5306,7 @@ TEST_P(Serverschema, NachDerUebernahmeEinesGekuerztenNamensEntstehtJedeAndereDat
 // A workstation of the office with another setting (a typing slip is enough) beside the office's
 // database under BUERO-EINS is asked before the database is made new, the question naming that
 // setting; "Nein" makes nothing, not even announced, and says where the office's rows are; "Ja" makes
-// it empty beside, and the office's stays as it was.
+// it empty beside (asked once, however often the module looks first), and the office's stays as it was.
 TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     const QString t = QStringLiteral("T1") + datei(), eins = QStringLiteral("BUERO-EINS/") + t.toUpper(),
                   zwei = QStringLiteral("BUERO-ZWEI/") + t.toUpper();
@@ -5355,8 +5355,10 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
         EXPECT_FALSE(schema_da(zwei));
     }
     EXPECT_EQ(angekuendigt, 0);
+    // A module that looks first, then opens or makes it, is asked once.
     antwort = ANTWORT_JA;
     fragen.clear();
+    EXPECT_FALSE(Datenbank::vorhanden(def.pfad));
     {
         Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
         EXPECT_TRUE(db.angelegt());
