@@ -445,3 +445,58 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
 }
 
 }  // namespace schemawahl_modell
+
+namespace schemawahl_modell {
+
+// The name an earlier version gave the setting "Büro-Straße" is "BÜRO-STRASSE/<file>", the name of the
+// setting "Büro-Strasse" too. Without an identity in its mark, the one with "ß" is never served it:
+// named with both settings and the step, which reaches it; the one with "ss" finds it under its own
+// name, and marks it its own. With the identity of either in the mark, that one's alone.
+TEST(Schemawahl, DerFruehereNameEinerEinstellungMitSzWirdNichtBeidenGegeben) {
+    const QString sz = QStringLiteral("B\u00fcro-Stra\u00dfe"), ss = QStringLiteral("B\u00fcro-Strasse");
+    const QString alt = QStringLiteral("B\u00dcRO-STRASSE/") + DATEI,
+                  neu = QStringLiteral("B\u00dcRO-STRA\u00dfE/") + DATEI;
+    const auto waehlen = [](const QString& einstellung, const QString& name, const QString& kennzeichen) {
+        Schemaanfrage a;
+        a.des_programmordners = true;
+        a.einstellung = einstellung;
+        a.datei = DATEI;
+        a.ordner = a.programmordner = QStringLiteral("BIN");
+        Schemastand s;
+        s.name = name;
+        s.da = true;
+        s.kennzeichen = kennzeichen;
+        return schema_waehlen(befund_bilden(a, {s}, true, [](Schemastand& z, bool) {
+            z.gezaehlt = true;
+            z.zeilen = 3;
+        }));
+    };
+    Schemawahl w = waehlen(sz, alt, SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(w.ausgang, Schemaausgang::ablehnen);
+    ASSERT_EQ(w.schritt.umbenennen.size(), 1u);
+    EXPECT_EQ(w.schritt.umbenennen.front(), std::make_pair(alt, neu));
+    EXPECT_TRUE(
+        w.text.contains(QStringLiteral("Programmordner=") + sz) &&
+        w.text.contains(QStringLiteral("Programmordner=") + ss) &&
+        w.text.contains(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(neu))))
+        << w.text.toStdString();
+    // The step taken: found under the own name, and marked the office's of "ß".
+    w = waehlen(sz, neu, SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(w.ausgang, Schemaausgang::finden);
+    EXPECT_TRUE(w.kennzeichen.contains(identitaet_kennzeichen(true, sz, DATEI)));
+    // The one with "ss" finds it under its own name.
+    w = waehlen(ss, alt, SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(w.ausgang, Schemaausgang::finden);
+    EXPECT_TRUE(w.kennzeichen.contains(identitaet_kennzeichen(true, ss, DATEI)));
+    // Marked the one with "ss"'s: the one with "ß" makes its own (once asked).
+    w = waehlen(sz, alt, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, ss, DATEI));
+    EXPECT_EQ(w.ausgang, Schemaausgang::ablehnen);
+    EXPECT_EQ(w.fall, Schemafall::andere_einstellungen);
+    EXPECT_TRUE(w.schritt.umbenennen.empty());
+    // Marked the one with "ß"'s (a rename by hand): that one takes it back under its name.
+    w = waehlen(sz, alt, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, sz, DATEI));
+    EXPECT_EQ(w.ausgang, Schemaausgang::uebernehmen);
+    EXPECT_EQ(w.kommt, alt);
+}
+
+}  // namespace schemawahl_modell
