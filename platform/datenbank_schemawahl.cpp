@@ -650,6 +650,20 @@ Schemawahl fremd_melden(const Schemabefund& b, const QString& name) {
     return w;
 }
 
+// What each schema the words of w name is (genannt, daneben, kommt), found once, with the decision.
+void arten_finden(const Schemabefund& b, Schemawahl& w) {
+    QStringList namen = w.genannt + w.daneben;
+    if (!w.kommt.isEmpty()) namen << w.kommt;
+    std::vector<Schemastand> alle = b.anderswo;
+    if (b.frueher) alle.push_back(*b.frueher);
+    for (const QString& n : namen)
+        for (const Schemastand& s : alle)
+            if (s.name == n) {
+                w.arten.emplace_back(n, anderswo_art(b, s));
+                break;
+            }
+}
+
 Schemawahl waehlen(const Schemabefund& b);
 Schemawahl entscheiden(const Schemabefund& b);
 
@@ -745,7 +759,9 @@ Schemawahl mandant_melden(const Schemabefund& b) {
         w.schritt.einstellung = QString();
         w.auch = weiter.auch;
         for (Schemaschritt& s : w.auch) s.einstellung = QString();
-        w.text = schemawahl_worte(ohne, weiter);
+        Schemawahl gesagt = weiter;
+        arten_finden(ohne, gesagt);
+        w.text = schemawahl_worte(ohne, gesagt);
     } else if (weiter.ausgang == Schemaausgang::finden || weiter.ausgang == Schemaausgang::uebernehmen) {
         // Where a workstation without the setting takes the data from, named third.
         if (!weiter.kommt.isEmpty()) w.genannt << weiter.kommt;
@@ -918,6 +934,7 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     Schemabefund b = gesammelt;
     if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
     Schemawahl w = entscheiden(gesammelt);
+    arten_finden(b, w);
     w.text = schemawahl_worte(b, w);
     w.kennzeichen = kennzeichen_nach(b, w);
     if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::andere_einstellungen) {

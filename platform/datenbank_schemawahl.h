@@ -253,6 +253,16 @@ enum class Schemaausgang {
     ablehnen,           // nothing changes; the error says why
 };
 
+// What a schema under another folder's name (Schemabefund::anderswo) is to a database of the
+// program folder, by its name, its marks and the client list.
+enum class Anderswo {
+    nichts,                  // none of its names: a client's, another setting's, none of this suite's
+    andere_einstellung,      // made under a setting this workstation lacks: said, with the setting
+    anders_geschrieben,      // made under this workstation's setting in another Unicode form
+    abgelehnte_einstellung,  // the office's, under a setting now refused (a client's key, a "~")
+    gemischt,                // the same, marked a client's too: the client's rows lie in it
+    frueher_benannt,         // of the earlier naming of a folder that may have been a program folder
+};
 struct Schemawahl {
     Schemaausgang ausgang = Schemaausgang::ablehnen;
     // uebernehmen, in this order: the schema put aside (renamed from, to), the one that comes
@@ -291,6 +301,14 @@ struct Schemawahl {
     // error if it is answered "Nein" (nothing is made then).
     QString frage;
     QString nein;
+    // What each schema named above (genannt, daneben, kommt) is to this database, as the decision
+    // found it: the words read it from here and work out nothing again.
+    std::vector<std::pair<QString, Anderswo>> arten;
+    Anderswo art(const QString& name) const {
+        for (const auto& [n, a] : arten)
+            if (n == name) return a;
+        return Anderswo::nichts;
+    }
 };
 
 // The name of a schema for the full name of a database ("FOLDER/FILE" or "FILE", upper case, in
@@ -317,16 +335,6 @@ QString als_sql_name(const QString& name);
 // A name in the one form in which names are compared: NFC, upper case.
 QString name_einheitlich(const QString& name);
 
-// What a schema under another folder's name (Schemabefund::anderswo) is to a database of the
-// program folder, by its name, its marks and the client list.
-enum class Anderswo {
-    nichts,                  // none of its names: a client's, another setting's, none of this suite's
-    andere_einstellung,      // made under a setting this workstation lacks: said, with the setting
-    anders_geschrieben,      // made under this workstation's setting in another Unicode form
-    abgelehnte_einstellung,  // the office's, under a setting now refused (a client's key, a "~")
-    gemischt,                // the same, marked a client's too: the client's rows lie in it
-    frueher_benannt,         // of the earlier naming of a folder that may have been a program folder
-};
 Anderswo anderswo_art(const Schemabefund& befund, const Schemastand& schema);
 // Whether the decision may take a schema of that kind over (its tables are held while counted).
 inline bool uebernehmbar(Anderswo art) {

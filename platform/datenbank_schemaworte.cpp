@@ -70,7 +70,7 @@ QString umbenannt_text(const QString& alt, const QString& neu) {
 }
 
 // What a schema that a take-over may bring under the own name is.
-QString herkunft_text(const Schemabefund& b, const Schemastand& s) {
+QString herkunft_text(const Schemabefund& b, const Schemawahl& w, const Schemastand& s) {
     const QString ordner = ordner_des(s.name);
     for (const Schemastand& g : b.gekuerzt)
         if (g.name == s.name)
@@ -79,8 +79,7 @@ QString herkunft_text(const Schemabefund& b, const Schemastand& s) {
                        "Programmordner=%1 angelegt und deren Namen sie auf die 63 Bytes gekürzt hat, die der "
                        "Datenbankserver fasst")
                 .arg(b.einstellung);
-    const Anderswo art = anderswo_art(b, s);
-    if (art == Anderswo::anders_geschrieben)
+    if (w.art(s.name) == Anderswo::anders_geschrieben)
         return QStringLiteral(
                    "die Datenbank des Programmordners unter derselben Einstellung Programmordner=%1, "
                    "nur mit anders geschriebenen Umlauten (Unicode)")
@@ -182,7 +181,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     case Schemafall::umbenannt: {
         text = umbenannt_text(w.kommt, eigen);
         if (w.kommt != (b.frueher ? b.frueher->name : QString()))
-            text += QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, stand(b, w.kommt)));
+            text += QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, w, stand(b, w.kommt)));
         break;
     }
     case Schemafall::beide_uebernommen: {
@@ -213,7 +212,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                    .arg(erster, eigen, w.beiseite_nach);
         break;
     case Schemafall::leere_ersetzt:
-        text = umbenannt_text(w.kommt, eigen) + QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, s));
+        text = umbenannt_text(w.kommt, eigen) + QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, w, s));
         if (w.loeschen.isEmpty())
             text += QStringLiteral(" Die leere Datenbank, die unter '%1' angelegt worden war, liegt unter '%2'.")
                         .arg(eigen, w.beiseite_nach);
@@ -248,7 +247,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     case Schemafall::anderswo: {
         QStringList frueher_benannt;
         for (const QString& n : w.genannt)
-            if (anderswo_art(b, stand(b, n)) == Anderswo::frueher_benannt) frueher_benannt << ordner_des(n);
+            if (w.art(n) == Anderswo::frueher_benannt) frueher_benannt << ordner_des(n);
         QString rat = QStringLiteral("Es wurde keine neue Datenbank angelegt. ");
         if (w.schritt.einstellung && !w.schritt.frei) {
             rat += QStringLiteral(
@@ -259,7 +258,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
         } else if (w.schritt.einstellung) {
             QString anfang;
             for (const QString& n : w.genannt)
-                if (anderswo_art(b, stand(b, n)) == Anderswo::andere_einstellung) {
+                if (w.art(n) == Anderswo::andere_einstellung) {
                     anfang = n.contains(QLatin1Char('/')) ? ordner_des(n).chopped(9) : n;
                     break;
                 }
@@ -519,10 +518,10 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     for (const QString& n : w.daneben) {
         const Schemastand d = stand(b, n);
         const QString was =
-            anderswo_art(b, d) == Anderswo::gemischt
+            w.art(n) == Anderswo::gemischt
                 ? gemischt_text(d)
                 : QStringLiteral("Unter '%1' liegt %2%3.")
-                      .arg(n, herkunft_text(b, d),
+                      .arg(n, herkunft_text(b, w, d),
                            zeilen_text(d).isEmpty() ? QString() : QStringLiteral(", mit ") + zeilen_text(d));
         dazu(QStringLiteral("Benutzt wird die Datenbank '%1' des Datenbankservers%2. %3 Nichts wurde "
                             "zusammengeführt. Was dort eingegeben wurde und hier fehlt, muss von Hand übernommen "
