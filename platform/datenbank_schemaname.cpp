@@ -669,8 +669,7 @@ std::set<QString>& erlaubt_anzulegen() {
 // Asks the question of a making while the file's databases lie under other settings; "Nein" throws
 // the refusal, and nothing is made.
 void anlegen_fragen(const Schemawahl& w) {
-    if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD) != ANTWORT_JA)
-        werfen(DB_DATEI_NICHT_GEFUNDEN, w.nein);
+    if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE) != ANTWORT_JA) werfen(DB_DATEI_NICHT_GEFUNDEN, w.nein);
 }
 
 }  // namespace

@@ -2944,6 +2944,9 @@ protected:
         DatenbankTest::SetUp();
         if (IsSkipped()) return;
         if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver: eine Datenbankdatei liegt, wo sie liegt";
+        // Asked before a database is made beside another setting's, the workstations of these
+        // tests answer "Nein" unless the test says otherwise.
+        meldungen_.neuanlage_beantworten(ANTWORT_NEIN);
         // Without the setting Programmordner, as an office starts.
         Datenbankserver s = datenbankserver();
         s.programmordner.clear();
@@ -2967,29 +2970,9 @@ protected:
         QSqlQuery q = abfragen(verbindung_, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema});
         return q.next();
     }
-    // The marks of this test's schemas as an earlier version left them: without the identity of the
-    // database that this version writes.
+    // The marks of this test's schemas as an earlier version left them.
     void identitaeten_entfernen() {
-        std::vector<std::pair<QString, QString>> marken;
-        QSqlQuery q = abfragen(verbindung_,
-                               QStringLiteral("SELECT n.nspname, d.description FROM pg_namespace n JOIN pg_description "
-                                              "d ON d.objoid = n.oid AND d.classoid = 'pg_namespace'::regclass WHERE "
-                                              "strpos(n.nspname, ?) > 0"),
-                               {QFileInfo(wurzel_.path()).fileName().toUpper()});
-        while (q.next()) marken.emplace_back(q.value(0).toString(), q.value(1).toString());
-        for (const auto& [schema, marke] : marken) {
-            QStringList teile = marke.split(QStringLiteral("; "));
-            teile.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("zelvo: Identität ")); });
-            abfragen(
-                verbindung_,
-                QStringLiteral("COMMENT ON SCHEMA %1 IS %2")
-                    .arg(als_sql_name(schema),
-                         teile.isEmpty()
-                             ? QStringLiteral("NULL")
-                             : QLatin1Char('\'') +
-                                   teile.join(QStringLiteral("; ")).replace(QLatin1Char('\''), QStringLiteral("''")) +
-                                   QLatin1Char('\'')));
-        }
+        ::identitaeten_entfernen(verbindung_, QFileInfo(wurzel_.path()).fileName().toUpper());
     }
     // The test's own connection to the server, as its administrator has one.
     const QString verbindung_ = QStringLiteral("serverschema_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -3080,8 +3063,7 @@ TEST_P(Serverschema, ZweiProgrammordnerFindenDieselbeDatenbank) {
     datenbankserver_vorgeben(std::nullopt);
     EXPECT_EQ(server_schema(release + QStringLiteral("Artikel.mdb")), eigen.toUpper() + QStringLiteral("/ARTIKEL.MDB"));
     // Set after the database was made, the name names none the server has: opening says so, naming
-    // both, and making it asks first (answered "Nein", as the box's default): nothing is made under
-    // the name.
+    // both, and making it asks first (answered "Nein"): nothing is made under the name.
     EXPECT_THROW(Datenbank::vorhanden(release + datei()), Datenbankfehler);
     const QString neu = eigen.toUpper() + QLatin1Char('/') + datei().toUpper();
     Datenbankdefinition def;
