@@ -70,8 +70,10 @@ QString identitaet_schluessel(const QString& kommentar) {
         const auto wert = [](const QString& f) {
             return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
         };
-        return art + QLatin1Char('\n') + einstellung_gross(wert(felder[0])) + QLatin1Char('\n') +
-               wert(felder[1]).toUpper();
+        // A database of the program folder under a setting and one named by a folder of that name
+        // are one (Programmordner=BIN keeps the names of the earlier naming): the kind is not
+        // compared, only the name's parts.
+        return einstellung_gross(wert(felder[0])) + QLatin1Char('\n') + wert(felder[1]).toUpper();
     }
     return {};
 }
@@ -294,9 +296,8 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
         if (!s.identitaet.isEmpty() && s.identitaet != wer) {
             // Another database's: never one of this one's names, only in the way under the own one.
             if (name == b.eigen.name) b.eigen = s;
-            const QStringList teile = s.identitaet.split(QLatin1Char('\n'));
-            if (b.des_programmordners && s.der_suite && teile.size() == 3 &&
-                teile[0] == QLatin1String("Programmordner") && teile[2] == datei_von(b) && name != b.eigen.name)
+            if (b.des_programmordners && s.der_suite && identitaet_einstellung(s.kennzeichen) &&
+                s.identitaet.section(QLatin1Char('\n'), 1) == datei_von(b) && name != b.eigen.name)
                 b.andere_einstellungen.push_back(s);
             continue;
         }

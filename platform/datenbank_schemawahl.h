@@ -91,7 +91,8 @@ QString herkunft_kennzeichen(const QString& alt);
 // a folder (a client's) with the folder's name; and the file name:
 // "zelvo: Identität Programmordner=BUERO Datei=ARTIKEL.MDB" ("%", blank and ";" written as "%25",
 // "%20", "%3B"). Two identities are one where they name one database (identitaet_schluessel: the
-// setting upper case as the names are, "ß" kept). A schema with another identity is never taken
+// setting or folder upper case as the names are, "ß" kept, and the file; a setting and a folder of
+// one name are one, as their names are). A schema with another identity is never taken
 // over, served, counted or named, and never keeps a database from being made beside it; the earlier
 // names are looked at only for schemas without an identity (made by an earlier version).
 QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei);
