@@ -47,6 +47,8 @@
 // by its file name or one of the earlier naming. A schema taken over keeps its marks (a mark of
 // being made new aside) and gets the mark of where it came from (herkunft_kennzeichen); the
 // database that went by that name is then told where it lies, and never made new empty beside it.
+// Every schema this version makes, finds or takes over gets the mark of its identity besides
+// (identitaet_kennzeichen, below).
 //
 // EVERY EARLIER NAME OF A SETTING. The two versions before this one named a database of the program
 // folder under a setting by the setting's characters as typed, in whichever Unicode form, upper
