@@ -9,6 +9,7 @@
 #include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/datenbank_schemawahl.h"
+#include "platform/meldung.h"
 #include "platform/wartezeit.h"
 
 #include <QDir>
@@ -100,7 +101,8 @@ QString voller_name_frueher(const QString& pfad) {
 QString voller_name(const QString& pfad) {
     if (!des_programmordners(pfad)) return voller_name_frueher(pfad);
     const QString name = programmordnername();
-    return ((name.isEmpty() ? QString() : name + QLatin1Char('/')) + datenbankdatei(pfad).fileName()).toUpper();
+    return (name.isEmpty() ? QString() : einstellung_gross(name) + QLatin1Char('/')) +
+           datenbankdatei(pfad).fileName().toUpper();
 }
 
 }  // namespace
@@ -335,7 +337,8 @@ std::optional<int64_t> dateizeilen(const QString& pfad) {
 // put aside may not take. Whether each
 // is this suite's is read from its tables: one that holds a table this layer made (its row key's
 // index "<table>$$schluessel", or the count "$stand"); a mark alone does not make it one.
-void schemas_lesen(const Verbindung& v, Schemabefund& b, const std::optional<Schemastand>& frueher_programm) {
+std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& b,
+                                       const std::optional<Schemastand>& frueher_programm) {
     const QString datei = QLatin1Char('/') + datenbankdatei(v.pfad).fileName().toUpper();
     QJsonArray namen;
     for (const QString& n : befund_namen(b, frueher_programm)) namen.append(n);
@@ -364,11 +367,16 @@ void schemas_lesen(const Verbindung& v, Schemabefund& b, const std::optional<Sch
         s.der_suite = q.value(2).toBool();
         gelesen.push_back(s);
     }
-    schemas_zuordnen(b, gelesen, frueher_programm);
+    return gelesen;
 }
 
 // What the server holds of the database of v under every name it may have, inside a transaction
 // (under the lock of its identity, where it is to be acted on). sperren: the schemas a take-over
+// would rename are held to the end of the transaction and counted so. Every look waits for a lock
+// another program holds with the windows painted; a wait the user cancels ends it.
+// What the server holds of the database of v under every name it may have, inside a transaction
+// (under the lock of its identity, where it is to be acted on): the catalogue read, then the facts
+// made of it by befund_bilden, which counts the rows it weighs here. sperren: the schemas a take-over
 // would rename are held to the end of the transaction and counted so. Every look waits for a lock
 // another program holds with the windows painted; a wait the user cancels ends it.
 Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
@@ -383,55 +391,16 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         std::lock_guard<std::mutex> l(register_sperre());
         a.mandanten = mandantenschluessel();
     }
+    a.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
+    if (a.lokale_datei) {
+        a.dateipfad = v.pfad;
+        a.dateizeilen = dateizeilen(v.pfad);
+    }
     std::optional<Schemastand> frueher_programm;
-    Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
-    leer.eigen.name = v.schema;
-    leer.lokale_datei = QFileInfo(v.pfad).isFile() && ist_sqlite_datei(v.pfad);
-    if (leer.lokale_datei) {
-        leer.dateipfad = v.pfad;
-        leer.dateizeilen = dateizeilen(v.pfad);
-    }
-    Schemabefund b;
-    ohne_stillstand_im_verzeichnis(v, [&] {
-        b = leer;
-        schemas_lesen(v, b, frueher_programm);
-    });
-    // The rows, where the decision weighs them: of the earlier name and the own one beside it; of
-    // the schemas under other names that may be the office's, with the own one where it is there;
-    // every one of them where the setting is refused (a client's key, a "~": its message says where
-    // the office's data lie, and what a workstation without the setting finds). A schema that is not
-    // this suite's is never counted, nor held. Only what may be taken over is held.
-    const bool abgelehnt = b.des_programmordners && (b.mandanten.contains(name_einheitlich(b.einstellung)) ||
-                                                     b.einstellung.contains(QLatin1Char('~')));
-    const bool halten = sperren && !abgelehnt;
-    if (frueher_uebernehmbar(b)) {
-        zaehlen(v, *b.frueher, halten);
-        zaehlen(v, b.eigen, halten);
-    }
-    bool daneben = false;
-    for (Schemastand& s : b.gekuerzt)
-        if (s.da) {
-            zaehlen(v, s, halten);
-            daneben = true;
-        }
-    if (!(b.ohne_einstellung && b.ohne_einstellung->da) || abgelehnt) {
-        for (Schemastand& s : b.anderswo) {
-            const Anderswo art = anderswo_art(b, s);
-            if (art == Anderswo::nichts && !abgelehnt) continue;
-            zaehlen(v, s, halten && uebernehmbar(art));
-            daneben = true;
-        }
-    }
-    if (abgelehnt) {
-        zaehlen(v, b.eigen, false);
-        if (b.ohne_einstellung) zaehlen(v, *b.ohne_einstellung, false);
-        if (b.frueher) zaehlen(v, *b.frueher, false);
-    }
-    // The rows of the database the server holds, where another lies beside it, or the
-    // workstation's own file holds rows too.
-    if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(v, b.eigen, halten);
-    for (Schemastand& s : b.weitergegeben) zaehlen(v, s, false);
-    return b;
+    const Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
+    std::vector<Schemastand> gelesen;
+    ohne_stillstand_im_verzeichnis(v, [&] { gelesen = schemas_lesen(v, leer, frueher_programm); });
+    return befund_bilden(a, gelesen, sperren, [&](Schemastand& s, bool halten) { zaehlen(v, s, halten); });
 }
 
 // A rename waits for the schema's row of the server's catalogue, which a change of the schema by
@@ -459,12 +428,14 @@ void stand_ueber(const Verbindung& v, const QString& kommt, const QString& geht)
 void wie_gezaehlt(const Verbindung& v, const QString& schema, const QString& vorher_name, int64_t vorher) {
     int64_t jetzt = 0;
     try {
-        ohne_stillstand(v, schema, [&] { jetzt = zeilen_zaehlen(v, schema, true); });
+        // Named as the server has it: a failure takes the renames of the take-over back.
+        ohne_stillstand(v, vorher_name, [&] { jetzt = zeilen_zaehlen(v, schema, true); });
     } catch (const Warten_abgebrochen&) {
         throw;
     } catch (const Datenbankfehler& f) {
-        werfen(f.nummer,
-               QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(schema, f.text));
+        werfen(
+            f.nummer,
+            QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(vorher_name, f.text));
     }
     if (jetzt != vorher)
         werfen(DB_SERVERFEHLER, QStringLiteral("Die Datenbank '%1' zählte unter dem Namen '%2' %3 Datensätze statt %4.")
@@ -598,7 +569,7 @@ struct Fremdes_im_schema : Datenbankfehler {
 // name, then the schema, without CASCADE. Where anything else lies in it, or depends on what is in
 // it (from another schema too), nothing goes: the take-over stops with words naming each such
 // object, and nothing is changed.
-void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
+void leere_datenbank_loeschen(const Verbindung& v, const QString& schema, const QString& genannt) {
     std::vector<std::pair<QString, QString>> innen, aussen;
     QSqlQuery f = ausfuehren(v, FREMDES_SQL, {schema});
     while (f.next()) {
@@ -624,7 +595,7 @@ void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
                            "Bitte von dem, der den Datenbankserver betreut, das Genannte in ein anderes Schema "
                            "bringen oder entfernen lassen; danach übernimmt das Programm die Daten beim nächsten "
                            "Öffnen.")
-                .arg(schema, was.join(QStringLiteral("; "))));
+                .arg(genannt, was.join(QStringLiteral("; "))));
     }
     std::map<QString, QStringList> eigenes;
     QSqlQuery e = ausfuehren(v, EIGENES_SQL + QStringLiteral(" SELECT art, name FROM wurzel ORDER BY objid"), {schema});
@@ -634,6 +605,12 @@ void leere_datenbank_loeschen(const Verbindung& v, const QString& schema) {
         if (const QStringList& namen = eigenes[QString::fromLatin1(art)]; !namen.isEmpty())
             ausfuehren(v, QStringLiteral("DROP %1 %2").arg(QLatin1String(art), namen.join(QStringLiteral(", "))));
     ausfuehren(v, QStringLiteral("DROP SCHEMA %1").arg(name_sql(schema)));
+}
+
+// The name the empty database that goes has on the server: the one it had before it was put aside
+// in the take-over (which a failure takes back).
+QString leere_genannt(const Schemawahl& w) {
+    return w.loeschen == w.beiseite_nach && !w.beiseite_von.isEmpty() ? w.beiseite_von : w.loeschen;
 }
 
 // The renames of a take-over, each schema's rows counted before and after.
@@ -656,7 +633,8 @@ void uebernehmen(const Verbindung& v, const Schemawahl& w) {
     }
     if (!w.beiseite_von.isEmpty() && w.beiseite_nach != w.loeschen)
         wie_gezaehlt(v, w.beiseite_nach, w.beiseite_von, vorher(w.beiseite_von));
-    if (!w.loeschen.isEmpty()) ohne_stillstand(v, w.loeschen, [&] { leere_datenbank_loeschen(v, w.loeschen); });
+    if (!w.loeschen.isEmpty())
+        ohne_stillstand(v, leere_genannt(w), [&] { leere_datenbank_loeschen(v, w.loeschen, leere_genannt(w)); });
 }
 
 // The schema of v gets the mark the decision gave it (where this user may: only the schema's owner
@@ -679,6 +657,23 @@ void kennzeichnen(const Verbindung& v, const QString& soll) {
 
 }  // namespace
 
+namespace {
+
+// The schemas whose making the user has allowed in answer to the question before it (vorhandenes_schema),
+// for the making right after: asked once.
+std::set<QString>& erlaubt_anzulegen() {
+    static std::set<QString> namen;
+    return namen;
+}
+
+// Asks the question of a making while the file's databases lie under other settings; "Nein" throws
+// the refusal, and nothing is made.
+void anlegen_fragen(const Schemawahl& w) {
+    if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE) != ANTWORT_JA) werfen(DB_DATEI_NICHT_GEFUNDEN, w.nein);
+}
+
+}  // namespace
+
 QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     Schemawahl w;
     // Under the locks, as the decision: what another workstation decides is waited for with the
@@ -690,6 +685,16 @@ QString datenbank_intern::vorhandenes_schema(Verbindung& v) {
     });
     if (w.vorhanden) return w.da_unter;
     if (w.ausgang == Schemaausgang::ablehnen) werfen(w.fehlernummer, w.text);
+    if (w.ausgang == Schemaausgang::anlegen && !w.frage.isEmpty()) {
+        // Asked once: a caller that looks first, then opens or makes it, hears the question once.
+        {
+            std::lock_guard<std::mutex> l(register_sperre());
+            if (erlaubt_anzulegen().count(v.schema) > 0) return {};
+        }
+        anlegen_fragen(w);
+        std::lock_guard<std::mutex> l(register_sperre());
+        erlaubt_anzulegen().insert(v.schema);
+    }
     return {};
 }
 
@@ -703,6 +708,16 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
         case Schemaausgang::ablehnen: werfen(w.fehlernummer, w.text);
         case Schemaausgang::finden: break;
         case Schemaausgang::anlegen:
+            if (!w.frage.isEmpty()) {
+                bool erlaubt = false;
+                {
+                    std::lock_guard<std::mutex> l(register_sperre());
+                    erlaubt = erlaubt_anzulegen().erase(v.schema) > 0;
+                }
+                if (!erlaubt) anlegen_fragen(w);
+            }
+            ohne_schema();
+            break;
         case Schemaausgang::datei_uebernehmen: ohne_schema(); break;
         case Schemaausgang::uebernehmen: try { uebernehmen(v, w);
             } catch (const Warten_abgebrochen&) {
@@ -725,7 +740,7 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
                 werfen(f.nummer, QStringLiteral("Die leere Datenbank '%1' des Datenbankservers, die eine frühere "
                                                 "Version neu angelegt hat, konnte nicht gelöscht werden; nichts "
                                                 "wurde geändert. %2")
-                                     .arg(w.loeschen, f.text));
+                                     .arg(leere_genannt(w), f.text));
             }
             break;
         }

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +34,64 @@ bool hat(const Schemastand& s, const QString& kennzeichen) {
 }  // namespace
 
 QString herkunft_kennzeichen(const QString& alt) { return QStringLiteral("zelvo: übernommen aus ") + genannt(alt); }
+
+QString einstellung_gross(const QString& einstellung) {
+    QStringList teile = einstellung.normalized(QString::NormalizationForm_C).split(QChar(0x00DF));
+    for (QString& t : teile) t = t.toUpper();
+    return teile.join(QChar(0x00DF)).normalized(QString::NormalizationForm_C);
+}
+
+namespace {
+
+const QString IDENTITAET = QStringLiteral("zelvo: Identität ");
+
+QString identitaet_wert(const QString& wert) {
+    return QString(wert)
+        .replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char(' '), QLatin1String("%20"))
+        .replace(QLatin1Char(';'), QLatin1String("%3B"));
+}
+
+}  // namespace
+
+QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei) {
+    return IDENTITAET + (des_programmordners ? QStringLiteral("Programmordner=") : QStringLiteral("Ordner=")) +
+           identitaet_wert(einstellung_oder_ordner.normalized(QString::NormalizationForm_C)) +
+           QStringLiteral(" Datei=") + identitaet_wert(datei.toUpper());
+}
+
+QString identitaet_schluessel(const QString& kommentar) {
+    for (const QString& teil : kommentar.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        if (!teil.startsWith(IDENTITAET)) continue;
+        const QStringList felder = teil.mid(IDENTITAET.size()).split(QLatin1Char(' '));
+        if (felder.size() != 2 || !felder[1].startsWith(QLatin1String("Datei="))) continue;
+        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
+        if (art != QLatin1String("Programmordner") && art != QLatin1String("Ordner")) continue;
+        const auto wert = [](const QString& f) {
+            return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
+        };
+        // A database of the program folder under a setting and one named by a folder of that name
+        // are one (Programmordner=BIN keeps the names of the earlier naming): the kind is not
+        // compared, only the name's parts.
+        return einstellung_gross(wert(felder[0])) + QLatin1Char('\n') + wert(felder[1]).toUpper();
+    }
+    return {};
+}
+
+std::optional<QString> identitaet_einstellung(const QString& kommentar) {
+    const QString vorn = IDENTITAET + QStringLiteral("Programmordner=");
+    for (const QString& teil : kommentar.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        if (teil.startsWith(vorn) && !identitaet_schluessel(teil).isEmpty())
+            return QUrl::fromPercentEncoding(teil.mid(vorn.size()).section(QLatin1Char(' '), 0, 0).toUtf8());
+    return std::nullopt;
+}
+
+QString identitaet_kennzeichen(const Schemabefund& b) {
+    return identitaet_kennzeichen(b.des_programmordners, b.des_programmordners ? b.einstellung : b.ordner,
+                                  b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei);
+}
+
+QString identitaet_schluessel(const Schemabefund& b) { return identitaet_schluessel(identitaet_kennzeichen(b)); }
 
 QString name_einheitlich(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toUpper().normalized(QString::NormalizationForm_C);
@@ -149,11 +208,17 @@ Schemabefund befund_vorbereiten(const Schemaanfrage& a, std::optional<Schemastan
     b.des_programmordners = a.des_programmordners;
     b.mandanten = a.mandanten;
     b.datei = f;
+    b.ordner = a.ordner;
     const QString voll_frueher = (a.ordner + QLatin1Char('/') + a.datei).toUpper();
     QString voll = voll_frueher;
     if (a.des_programmordners) {
         b.einstellung = a.einstellung;
-        voll = ((a.einstellung.isEmpty() ? QString() : a.einstellung + QLatin1Char('/')) + a.datei).toUpper();
+        voll = (a.einstellung.isEmpty() ? QString() : einstellung_gross(a.einstellung) + QLatin1Char('/')) + f;
+        // An earlier version's name of a setting with "ß", written "SS" as the setting with "ss" is.
+        if (const QString ss = schemaname_bilden(
+                ((a.einstellung.isEmpty() ? QString() : a.einstellung + QLatin1Char('/')) + a.datei).toUpper());
+            ss != schemaname_bilden(voll))
+            b.ss_frueher = nur_name(ss);
     }
     b.eigen.name = schemaname_bilden(voll);
     if (a.des_programmordners && !a.einstellung.isEmpty())
@@ -181,6 +246,7 @@ QStringList befund_namen(const Schemabefund& b, const std::optional<Schemastand>
     if (b.ohne_einstellung) namen << b.ohne_einstellung->name;
     if (b.frueher) namen << b.frueher->name;
     if (frueher_programm) namen << frueher_programm->name;
+    if (b.ss_frueher) namen << b.ss_frueher->name;
     for (const Schemastand& s : b.gekuerzt) namen << s.name;
     namen.removeDuplicates();
     return namen;
@@ -196,7 +262,16 @@ QString herkunft_gekuerzt(const Schemabefund& b, const Schemastand& s) {
     for (const QString& teil : s.kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts))
         if (teil.startsWith(vorn) && teil.endsWith(QLatin1Char('\''))) {
             const QString alt = teil.mid(vorn.size(), teil.size() - vorn.size() - 1);
-            if (!alt.endsWith(QLatin1Char('/') + datei_von(b)) && gekuerzte_form(alt, datei_von(b))) return alt;
+            if (alt.endsWith(QLatin1Char('/') + datei_von(b)) || !gekuerzte_form(alt, datei_von(b))) continue;
+            // Only a name cut from this database's own full name (the setting in either form, or the
+            // file name alone) can have held its rows.
+            for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D}) {
+                const QString voll =
+                    ((b.einstellung.isEmpty() ? QString() : b.einstellung.normalized(form) + QLatin1Char('/')) +
+                     datei_von(b))
+                        .toUpper();
+                if (voll.startsWith(alt)) return alt;
+            }
         }
     return {};
 }
@@ -211,10 +286,25 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
     QStringList eigene_namen{b.eigen.name};
     for (const Schemastand& g : b.gekuerzt) eigene_namen << g.name;
     std::optional<Schemastand> programm;
-    for (const Schemastand& s : gelesen) {
-        if (!s.da) continue;
+    const QString wer = identitaet_schluessel(b);
+    for (const Schemastand& gelesen_s : gelesen) {
+        if (!gelesen_s.da) continue;
+        Schemastand s = gelesen_s;
+        s.identitaet = identitaet_schluessel(s.kennzeichen);
         const QString& name = s.name;
         b.vergeben << name;
+        if (!s.identitaet.isEmpty() && s.identitaet != wer) {
+            // Another database's: never one of this one's names, only in the way under the own one.
+            if (name == b.eigen.name) b.eigen = s;
+            if (b.des_programmordners && s.der_suite && identitaet_einstellung(s.kennzeichen) &&
+                s.identitaet.section(QLatin1Char('\n'), 1) == datei_von(b) && name != b.eigen.name)
+                b.andere_einstellungen.push_back(s);
+            continue;
+        }
+        if (b.ss_frueher && name == b.ss_frueher->name) {
+            b.ss_frueher = s;
+            continue;
+        }
         for (Schemastand& g : b.gekuerzt)
             if (g.name == name) g = s;
         if (name != b.eigen.name &&
@@ -246,6 +336,58 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
     }
     std::sort(b.anderswo.begin(), b.anderswo.end(),
               [](const Schemastand& x, const Schemastand& y) { return x.name < y.name; });
+}
+
+Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand>& katalog, bool sperren,
+                           const std::function<void(Schemastand&, bool)>& zaehlen_mit) {
+    std::optional<Schemastand> frueher_programm;
+    Schemabefund b = befund_vorbereiten(a, &frueher_programm);
+    b.lokale_datei = a.lokale_datei;
+    b.dateipfad = a.dateipfad;
+    b.dateizeilen = a.dateizeilen;
+    schemas_zuordnen(b, katalog, frueher_programm);
+    const auto zaehlen = [&](Schemastand& s, bool halten) {
+        if (!s.da || !s.der_suite || s.zeilen) return;
+        zaehlen_mit(s, halten);
+    };
+    // The rows, where the decision weighs them: of the earlier name and the own one beside it; of
+    // the schemas under other names that may be the office's, with the own one where it is there;
+    // every one of them where the setting is refused (a client's key, a "~": its message says where
+    // the office's data lie, and what a workstation without the setting finds). Only what may be
+    // taken over is held.
+    const bool abgelehnt = b.des_programmordners && (b.mandanten.contains(name_einheitlich(b.einstellung)) ||
+                                                     b.einstellung.contains(QLatin1Char('~')));
+    const bool halten = sperren && !abgelehnt;
+    if (frueher_uebernehmbar(b)) {
+        zaehlen(*b.frueher, halten);
+        zaehlen(b.eigen, halten);
+    }
+    bool daneben = false;
+    for (Schemastand& s : b.gekuerzt)
+        if (s.da) {
+            zaehlen(s, halten);
+            daneben = true;
+        }
+    for (Schemastand& s : b.anderswo) {
+        const Anderswo art = anderswo_art(b, s);
+        if (art == Anderswo::nichts && !abgelehnt) continue;
+        zaehlen(s, halten && uebernehmbar(art));
+        daneben = true;
+    }
+    // Under the file name alone, while the setting names another: whether it is empty is weighed
+    // against the office's rows under another name of this setting.
+    if (daneben && b.ohne_einstellung) zaehlen(*b.ohne_einstellung, false);
+    if (abgelehnt) {
+        zaehlen(b.eigen, false);
+        if (b.ohne_einstellung) zaehlen(*b.ohne_einstellung, false);
+        if (b.frueher) zaehlen(*b.frueher, false);
+    }
+    // The rows of the database the server holds, where another lies beside it, or the
+    // workstation's own file holds rows too.
+    if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(b.eigen, halten);
+    for (Schemastand& s : b.weitergegeben) zaehlen(s, false);
+    if (b.ss_frueher && !b.eigen.da) zaehlen(*b.ss_frueher, halten);
+    return b;
 }
 
 bool frueher_uebernehmbar(const Schemabefund& b) {
@@ -509,6 +651,20 @@ Schemawahl fremd_melden(const Schemabefund& b, const QString& name) {
     return w;
 }
 
+// What each schema the words of w name is (genannt, daneben, kommt), found once, with the decision.
+void arten_finden(const Schemabefund& b, Schemawahl& w) {
+    QStringList namen = w.genannt + w.daneben;
+    if (!w.kommt.isEmpty()) namen << w.kommt;
+    std::vector<Schemastand> alle = b.anderswo;
+    if (b.frueher) alle.push_back(*b.frueher);
+    for (const QString& n : namen)
+        for (const Schemastand& s : alle)
+            if (s.name == n) {
+                w.arten.emplace_back(n, anderswo_art(b, s));
+                break;
+            }
+}
+
 Schemawahl waehlen(const Schemabefund& b);
 Schemawahl entscheiden(const Schemabefund& b);
 
@@ -604,7 +760,9 @@ Schemawahl mandant_melden(const Schemabefund& b) {
         w.schritt.einstellung = QString();
         w.auch = weiter.auch;
         for (Schemaschritt& s : w.auch) s.einstellung = QString();
-        w.text = schemawahl_worte(ohne, weiter);
+        Schemawahl gesagt = weiter;
+        arten_finden(ohne, gesagt);
+        w.text = schemawahl_worte(ohne, gesagt);
     } else if (weiter.ausgang == Schemaausgang::finden || weiter.ausgang == Schemaausgang::uebernehmen) {
         // Where a workstation without the setting takes the data from, named third.
         if (!weiter.kommt.isEmpty()) w.genannt << weiter.kommt;
@@ -665,7 +823,11 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
     case Schemaausgang::ablehnen: return {};
     case Schemaausgang::anlegen:
     case Schemaausgang::datei_uebernehmen:
-        return !b.des_programmordners ? SCHEMA_NACH_ORDNER : einstellung ? SCHEMA_MIT_EINSTELLUNG : QString();
+        if (!b.des_programmordners)
+            k << SCHEMA_NACH_ORDNER;
+        else if (einstellung)
+            k << SCHEMA_MIT_EINSTELLUNG;
+        return mit(k, identitaet_kennzeichen(b)).join(QStringLiteral("; "));
     case Schemaausgang::finden: k = kennzeichen_von(b.eigen.kennzeichen); break;
     case Schemaausgang::uebernehmen:
         if (w.kommt.isEmpty()) {
@@ -681,7 +843,8 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
         break;
     }
     if (einstellung) k = mit(k, SCHEMA_MIT_EINSTELLUNG);
-    return k.join(QStringLiteral("; "));
+    // Whose it is, written in the transaction that finds it, makes it or takes it over.
+    return mit(k, identitaet_kennzeichen(b)).join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -724,6 +887,21 @@ Schemawahl entscheiden(const Schemabefund& gesammelt) {
     if (b.eigen.da && !b.eigen.der_suite) return fremd_und_weiter(b, b.eigen.name);
     if (b.des_programmordners && b.einstellung.contains(QLatin1Char('~'))) return tilde_melden(b);
     if (b.des_programmordners && ist_mandant(b, b.einstellung)) return mandant_melden(b);
+    // The own name holds another database (its mark names another identity): never served.
+    if (b.eigen.da && !b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet_schluessel(b)) {
+        Schemawahl w = ablehnen(Schemafall::andere_identitaet, DB_DATEI_NICHT_OEFFNEN, QString(), false);
+        w.genannt = {b.eigen.name};
+        return w;
+    }
+    // An earlier version's name of a setting with "ß" is the name of the setting with "ss" too:
+    // without an identity nothing tells whose rows lie there, so it is named with both and the step.
+    if (!b.eigen.da && b.ss_frueher && b.ss_frueher->da && b.ss_frueher->der_suite) {
+        if (b.ss_frueher->identitaet == identitaet_schluessel(b)) return umbenennen(*b.ss_frueher);
+        Schemawahl w = ablehnen(Schemafall::ss_mehrdeutig, DB_DATEI_NICHT_GEFUNDEN, b.ss_frueher->name);
+        w.genannt = {b.ss_frueher->name};
+        w.schritt = unter_den_eigenen(b, b.ss_frueher->name);
+        return w;
+    }
     // A client's database under whose name the office's lies (made under a setting named as the
     // client): the office's rows are not the client's. Another folder's name may be the setting's
     // on purpose (Programmordner=BIN keeps the earlier names): that one serves.
@@ -757,8 +935,17 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     Schemabefund b = gesammelt;
     if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
     Schemawahl w = entscheiden(gesammelt);
+    arten_finden(b, w);
     w.text = schemawahl_worte(b, w);
     w.kennzeichen = kennzeichen_nach(b, w);
+    if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::andere_einstellungen) {
+        // The question, and the words of "Nein": the refusal a workstation that opens it is told.
+        w.frage = w.text;
+        Schemawahl nein = w;
+        nein.ausgang = Schemaausgang::ablehnen;
+        w.nein = schemawahl_worte(b, nein);
+        w.text.clear();
+    }
     return w;
 }
 
@@ -863,10 +1050,18 @@ Schemawahl waehlen(const Schemabefund& b) {
     Schemawahl w;
     if (b.anlegen) {
         w.ausgang = Schemaausgang::anlegen;
+        // Made new only once asked, where the file's databases lie under other settings.
+        if (!b.andere_einstellungen.empty()) w.fall = Schemafall::andere_einstellungen;
     } else if (b.lokale_datei) {
         w.ausgang = Schemaausgang::datei_uebernehmen;
+    } else if (!b.andere_einstellungen.empty()) {
+        w = ablehnen(Schemafall::andere_einstellungen, DB_DATEI_NICHT_GEFUNDEN, QString());
     } else {
         return ablehnen(Schemafall::nicht_gefunden, DB_DATEI_NICHT_GEFUNDEN, QString());
+    }
+    if (w.fall == Schemafall::andere_einstellungen) {
+        for (const Schemastand& s : b.andere_einstellungen) w.genannt << s.name;
+        w.schritt.einstellung = identitaet_einstellung(b.andere_einstellungen.front().kennzeichen).value_or(QString());
     }
     return w;
 }

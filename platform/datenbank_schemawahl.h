@@ -47,6 +47,8 @@
 // by its file name or one of the earlier naming. A schema taken over keeps its marks (a mark of
 // being made new aside) and gets the mark of where it came from (herkunft_kennzeichen); the
 // database that went by that name is then told where it lies, and never made new empty beside it.
+// Every schema this version makes, finds or takes over gets the mark of its identity besides
+// (identitaet_kennzeichen, below).
 //
 // EVERY EARLIER NAME OF A SETTING. The two versions before this one named a database of the program
 // folder under a setting by the setting's characters as typed, in whichever Unicode form, upper
@@ -76,6 +78,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,6 +87,21 @@ inline const QString SCHEMA_NACH_ORDNER = QStringLiteral("zelvo: nach ihrem Ordn
 inline const QString SCHEMA_NEU_ANGELEGT = QStringLiteral("zelvo: neu angelegt");
 // The mark of a schema taken over from the name alt: "zelvo: übernommen aus 'alt'".
 QString herkunft_kennzeichen(const QString& alt);
+// WHOSE IT IS. Every schema this version makes or takes over carries in its mark the whole identity
+// of the database it serves, written in the transaction that makes or takes it over: a database of
+// the program folder with the setting Programmordner as typed (in the one form NFC), or none; one of
+// a folder (a client's) with the folder's name; and the file name:
+// "zelvo: Identität Programmordner=BUERO Datei=ARTIKEL.MDB" ("%", blank and ";" written as "%25",
+// "%20", "%3B"). Two identities are one where they name one database (identitaet_schluessel: the
+// setting or folder upper case as the names are, "ß" kept, and the file; a setting and a folder of
+// one name are one, as their names are). A schema with another identity is never taken
+// over, served, counted or named, and never keeps a database from being made beside it; the earlier
+// names are looked at only for schemas without an identity (made by an earlier version).
+QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei);
+// The identity of a mark, as identities are compared (empty: the mark names none).
+QString identitaet_schluessel(const QString& kennzeichen);
+// The setting's part of a name, upper case, "ß" kept apart from "ss" as the file system keeps it.
+QString einstellung_gross(const QString& einstellung);
 
 // What the server holds under one name.
 struct Schemastand {
@@ -101,6 +119,8 @@ struct Schemastand {
     // Whether its rows were counted (zeilen, or fehler saying why not): a count not tried is
     // never said to be unreadable.
     bool gezaehlt = false;
+    // The identity its mark names (identitaet_schluessel; empty: none, an earlier version's).
+    QString identitaet;
 };
 
 struct Schemabefund {
@@ -137,7 +157,21 @@ struct Schemabefund {
     std::optional<int64_t> dateizeilen;
     // The database's file name, upper case (empty: the own name's last part).
     QString datei;
+    // The name of the folder the settings name for the database (a client's folder: its key).
+    QString ordner;
+    // Under the name an earlier version gave a setting with "ß" (upper case "SS"), which is also the
+    // name of the setting written with "ss": no identity tells whose it is.
+    std::optional<Schemastand> ss_frueher;
+    // This file's databases of the program folder under other settings, or under none (their
+    // identity says so): named, and asked about before one is made new.
+    std::vector<Schemastand> andere_einstellungen;
 };
+// The identity of the database the facts are about (identitaet_kennzeichen), and as compared.
+QString identitaet_kennzeichen(const Schemabefund& b);
+QString identitaet_schluessel(const Schemabefund& b);
+// The setting of a mark's identity of a database of the program folder as typed (empty: none);
+// nothing where the mark names no such identity.
+std::optional<QString> identitaet_einstellung(const QString& kennzeichen);
 
 // What the facts are gathered for, before the server is asked: the workstation's setting and
 // folders, the database's file.
@@ -149,6 +183,10 @@ struct Schemaanfrage {
     QString ordner;          // the name of the folder the settings name for the database
     QString programmordner;  // the name of the program folder itself
     QStringList mandanten;   // the clients' keys, upper case, in the one form
+    // A database file of this workstation at the database's path, its path and rows (see Schemabefund).
+    bool lokale_datei = false;
+    QString dateipfad;
+    std::optional<int64_t> dateizeilen;
 };
 // The facts with every name filled in and nothing there yet; frueher_programm: the earlier name by
 // the program folder's own name, where that is another (taken as frueher where nothing lies under
@@ -161,6 +199,14 @@ QStringList befund_namen(const Schemabefund& befund, const std::optional<Schemas
 // 59 to 63 bytes) sorted into the facts: each under the name it is, the rest left aside.
 void schemas_zuordnen(Schemabefund& befund, const std::vector<Schemastand>& gelesen,
                       const std::optional<Schemastand>& frueher_programm = std::nullopt);
+
+// The facts the decision reads, made of the request and the server's catalogue alone (the schemas it
+// holds, as schemas_zuordnen takes them), the one way the program and the tests gather them: the rows
+// of the schemas the decision weighs are asked of zaehlen (which fills Schemastand::zeilen, or says
+// why not), with whether the schema is to be held to the end of the transaction (sperren: it may be
+// taken over). A schema that is not this suite's is never counted, nor held.
+Schemabefund befund_bilden(const Schemaanfrage& anfrage, const std::vector<Schemastand>& katalog, bool sperren,
+                           const std::function<void(Schemastand&, bool halten)>& zaehlen);
 
 // The one step that reaches the data, as the one who reads the words takes it: first the renames by
 // whoever looks after the server (ALTER SCHEMA von RENAME TO nach, in this order), then the setting
@@ -196,6 +242,9 @@ enum class Schemafall {
     gekuerzt,                     // a cut name of an earlier version, not the office's by its mark
     gekuerzt_zweimal,             // the own name and a cut one, both with rows
     weitergegeben,                // the own name was taken over into another one
+    andere_identitaet,            // the own name holds the database of another identity
+    ss_mehrdeutig,                // the earlier name of a setting with "ß" is also the one of "ss"
+    andere_einstellungen,         // the file's databases lie under other settings only (asked, or said)
     nicht_gefunden,               // nothing anywhere, and nothing may be made
 };
 
@@ -207,6 +256,16 @@ enum class Schemaausgang {
     ablehnen,           // nothing changes; the error says why
 };
 
+// What a schema under another folder's name (Schemabefund::anderswo) is to a database of the
+// program folder, by its name, its marks and the client list.
+enum class Anderswo {
+    nichts,                  // none of its names: a client's, another setting's, none of this suite's
+    andere_einstellung,      // made under a setting this workstation lacks: said, with the setting
+    anders_geschrieben,      // made under this workstation's setting in another Unicode form
+    abgelehnte_einstellung,  // the office's, under a setting now refused (a client's key, a "~")
+    gemischt,                // the same, marked a client's too: the client's rows lie in it
+    frueher_benannt,         // of the earlier naming of a folder that may have been a program folder
+};
 struct Schemawahl {
     Schemaausgang ausgang = Schemaausgang::ablehnen;
     // uebernehmen, in this order: the schema put aside (renamed from, to), the one that comes
@@ -241,6 +300,18 @@ struct Schemawahl {
     bool datei_genannt = false;
     QStringList daneben;
     QString fremd_daneben;
+    // anlegen while the file's databases lie under other settings: the question asked first, and the
+    // error if it is answered "Nein" (nothing is made then).
+    QString frage;
+    QString nein;
+    // What each schema named above (genannt, daneben, kommt) is to this database, as the decision
+    // found it: the words read it from here and work out nothing again.
+    std::vector<std::pair<QString, Anderswo>> arten;
+    Anderswo art(const QString& name) const {
+        for (const auto& [n, a] : arten)
+            if (n == name) return a;
+        return Anderswo::nichts;
+    }
 };
 
 // The name of a schema for the full name of a database ("FOLDER/FILE" or "FILE", upper case, in
@@ -267,16 +338,6 @@ QString als_sql_name(const QString& name);
 // A name in the one form in which names are compared: NFC, upper case.
 QString name_einheitlich(const QString& name);
 
-// What a schema under another folder's name (Schemabefund::anderswo) is to a database of the
-// program folder, by its name, its marks and the client list.
-enum class Anderswo {
-    nichts,                  // none of its names: a client's, another setting's, none of this suite's
-    andere_einstellung,      // made under a setting this workstation lacks: said, with the setting
-    anders_geschrieben,      // made under this workstation's setting in another Unicode form
-    abgelehnte_einstellung,  // the office's, under a setting now refused (a client's key, a "~")
-    gemischt,                // the same, marked a client's too: the client's rows lie in it
-    frueher_benannt,         // of the earlier naming of a folder that may have been a program folder
-};
 Anderswo anderswo_art(const Schemabefund& befund, const Schemastand& schema);
 // Whether the decision may take a schema of that kind over (its tables are held while counted).
 inline bool uebernehmbar(Anderswo art) {

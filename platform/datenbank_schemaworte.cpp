@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QUrl>
 
 namespace {
 
 QString in_anfuehrung(const QString& name) { return QLatin1Char('\'') + name + QLatin1Char('\''); }
 
 QString ordner_des(const QString& schema) { return schema.section(QLatin1Char('/'), 0, -2); }
+
+QString datei_des(const Schemabefund& b) {
+    return b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei;
+}
 
 bool traegt(const Schemastand& s, const QString& kennzeichen) {
     return s.kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts).contains(kennzeichen);
@@ -65,7 +70,7 @@ QString umbenannt_text(const QString& alt, const QString& neu) {
 }
 
 // What a schema that a take-over may bring under the own name is.
-QString herkunft_text(const Schemabefund& b, const Schemastand& s) {
+QString herkunft_text(const Schemabefund& b, const Schemawahl& w, const Schemastand& s) {
     const QString ordner = ordner_des(s.name);
     for (const Schemastand& g : b.gekuerzt)
         if (g.name == s.name)
@@ -74,8 +79,7 @@ QString herkunft_text(const Schemabefund& b, const Schemastand& s) {
                        "Programmordner=%1 angelegt und deren Namen sie auf die 63 Bytes gekürzt hat, die der "
                        "Datenbankserver fasst")
                 .arg(b.einstellung);
-    const Anderswo art = anderswo_art(b, s);
-    if (art == Anderswo::anders_geschrieben)
+    if (w.art(s.name) == Anderswo::anders_geschrieben)
         return QStringLiteral(
                    "die Datenbank des Programmordners unter derselben Einstellung Programmordner=%1, "
                    "nur mit anders geschriebenen Umlauten (Unicode)")
@@ -102,6 +106,30 @@ QString gemischt_text(const Schemastand& s) {
              traegt(s, SCHEMA_NACH_ORDNER) ? QStringLiteral("die Datenbank trägt das Kennzeichen beider")
                                            : QStringLiteral("ob, kann dieses Programm nicht wissen"),
              zeilen_text(s).isEmpty() ? QString() : QStringLiteral("; ") + zeilen_text(s));
+}
+
+// Whose a database is, as its identity mark says: "des Programmordners unter der Einstellung
+// Programmordner=BUERO, Datei ARTIKEL.MDB".
+QString identitaet_worte(const QString& kennzeichen) {
+    for (const QString& teil : kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        const QString vorn = identitaet_kennzeichen(true, QString(), QString()).section(QLatin1Char(' '), 0, 1);
+        if (!teil.startsWith(vorn + QLatin1Char(' '))) continue;
+        const QStringList felder = teil.mid(vorn.size() + 1).split(QLatin1Char(' '));
+        if (felder.size() != 2) continue;
+        const auto wert = [](const QString& f) {
+            return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
+        };
+        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
+        const QString e = wert(felder[0]), datei = wert(felder[1]);
+        if (art == QLatin1String("Ordner")) return QStringLiteral("die Datenbank %1 des Ordners %2").arg(datei, e);
+        return e.isEmpty()
+                   ? QStringLiteral("die Datenbank %1 des Programmordners ohne Einstellung Programmordner").arg(datei)
+                   : QStringLiteral(
+                         "die Datenbank %1 des Programmordners unter der Einstellung "
+                         "Programmordner=%2")
+                         .arg(datei, e);
+    }
+    return QStringLiteral("ohne Kennzeichen");
 }
 
 QString umbenennen_text(const QString& von, const QString& nach) {
@@ -153,7 +181,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     case Schemafall::umbenannt: {
         text = umbenannt_text(w.kommt, eigen);
         if (w.kommt != (b.frueher ? b.frueher->name : QString()))
-            text += QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, stand(b, w.kommt)));
+            text += QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, w, stand(b, w.kommt)));
         break;
     }
     case Schemafall::beide_uebernommen: {
@@ -184,7 +212,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                    .arg(erster, eigen, w.beiseite_nach);
         break;
     case Schemafall::leere_ersetzt:
-        text = umbenannt_text(w.kommt, eigen) + QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, s));
+        text = umbenannt_text(w.kommt, eigen) + QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, w, s));
         if (w.loeschen.isEmpty())
             text += QStringLiteral(" Die leere Datenbank, die unter '%1' angelegt worden war, liegt unter '%2'.")
                         .arg(eigen, w.beiseite_nach);
@@ -219,7 +247,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     case Schemafall::anderswo: {
         QStringList frueher_benannt;
         for (const QString& n : w.genannt)
-            if (anderswo_art(b, stand(b, n)) == Anderswo::frueher_benannt) frueher_benannt << ordner_des(n);
+            if (w.art(n) == Anderswo::frueher_benannt) frueher_benannt << ordner_des(n);
         QString rat = QStringLiteral("Es wurde keine neue Datenbank angelegt. ");
         if (w.schritt.einstellung && !w.schritt.frei) {
             rat += QStringLiteral(
@@ -230,7 +258,7 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
         } else if (w.schritt.einstellung) {
             QString anfang;
             for (const QString& n : w.genannt)
-                if (anderswo_art(b, stand(b, n)) == Anderswo::andere_einstellung) {
+                if (w.art(n) == Anderswo::andere_einstellung) {
                     anfang = n.contains(QLatin1Char('/')) ? ordner_des(n).chopped(9) : n;
                     break;
                 }
@@ -420,6 +448,66 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                    "Datenbankserver betreut, eine Kopie von '%2' unter diesem Namen anlegen lassen.")
                    .arg(eigen, erster, zeilen_klammer(s));
         break;
+    case Schemafall::andere_identitaet:
+        text = QStringLiteral(
+                   "Unter dem Namen '%1' liegt auf dem Datenbankserver eine andere Datenbank (%2), nicht die "
+                   "dieses Arbeitsplatzes (%3). Sie wurde weder geöffnet noch verändert, und es wurde keine "
+                   "Datenbank angelegt. Bitte von dem, der den Datenbankserver betreut, prüfen lassen, wessen Daten "
+                   "in '%1' liegen.")
+                   .arg(eigen, identitaet_worte(b.eigen.kennzeichen), identitaet_worte(identitaet_kennzeichen(b)));
+        break;
+    case Schemafall::ss_mehrdeutig: {
+        QString ss = b.einstellung;
+        ss.replace(QChar(0x00DF), QLatin1String("ss"));
+        text = QStringLiteral(
+                   "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Unter '%2'%3 liegt eine Datenbank, "
+                   "die eine frühere Version angelegt hat; sie schrieb ein 'ß' im Namen als 'SS', so ist '%2' der "
+                   "Name der Datenbank unter der Einstellung Programmordner=%4 und zugleich der unter "
+                   "Programmordner=%5. Wessen Daten darin liegen, sagt die Datenbank nicht: sie wurde weder "
+                   "geöffnet noch geändert, und es wurde keine neue Datenbank angelegt. Sind es die Daten der "
+                   "Einstellung Programmordner=%4, bitte %6. Sind es die der Einstellung Programmordner=%5, bitte "
+                   "auf allen Arbeitsplätzen diese Einstellung setzen.")
+                   .arg(eigen, erster, zeilen_klammer(s), b.einstellung, ss, schritt);
+        break;
+    }
+    case Schemafall::andere_einstellungen: {
+        // The file's databases under other settings, each with its setting.
+        QStringList liste;
+        for (const Schemastand& a : b.andere_einstellungen) {
+            const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
+            liste << QStringLiteral("'%1' (%2)")
+                         .arg(a.name, e.isEmpty() ? QStringLiteral("ohne Einstellung "
+                                                                   "Programmordner")
+                                                  : QStringLiteral("Programmordner=") + e);
+        }
+        const QString hier =
+            b.einstellung.isEmpty()
+                ? QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht")
+                : einstellung_genannt(b.einstellung) + QStringLiteral(
+                                                           " nennt die Datenbank '%1', die es auf dem Datenbankserver "
+                                                           "nicht gibt");
+        const QString rat =
+            w.schritt.einstellung && w.schritt.einstellung->isEmpty()
+                ? QStringLiteral("die Einstellung Programmordner entfernen, wie auf den anderen Arbeitsplätzen")
+                : QStringLiteral(
+                      "in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner setzen "
+                      "(Programmordner=%1), wie auf den anderen Arbeitsplätzen")
+                      .arg(w.schritt.einstellung.value_or(QString()));
+        text =
+            hier.arg(eigen) +
+            QStringLiteral("; Daten der Datei %1 liegen unter %2.").arg(datei_des(b), liste.join(QStringLiteral(", ")));
+        if (w.ausgang == Schemaausgang::anlegen)
+            text += QStringLiteral(
+                        " Gehört dieser Arbeitsplatz zu dem Büro, dessen Daten dort liegen, bitte mit Nein antworten "
+                        "und %1. Soll die Datenbank '%2' trotzdem neu und leer angelegt werden?")
+                        .arg(rat, eigen);
+        else
+            text += QStringLiteral(
+                        " Es wurde keine neue Datenbank angelegt. Gehört dieser Arbeitsplatz zu dem Büro, dessen "
+                        "Daten dort liegen, bitte %1.")
+                        .arg(rat);
+        break;
+    }
     case Schemafall::nicht_gefunden:
         text = QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(eigen);
         break;
@@ -430,10 +518,10 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     for (const QString& n : w.daneben) {
         const Schemastand d = stand(b, n);
         const QString was =
-            anderswo_art(b, d) == Anderswo::gemischt
+            w.art(n) == Anderswo::gemischt
                 ? gemischt_text(d)
                 : QStringLiteral("Unter '%1' liegt %2%3.")
-                      .arg(n, herkunft_text(b, d),
+                      .arg(n, herkunft_text(b, w, d),
                            zeilen_text(d).isEmpty() ? QString() : QStringLiteral(", mit ") + zeilen_text(d));
         dazu(QStringLiteral("Benutzt wird die Datenbank '%1' des Datenbankservers%2. %3 Nichts wurde "
                             "zusammengeführt. Was dort eingegeben wurde und hier fehlt, muss von Hand übernommen "

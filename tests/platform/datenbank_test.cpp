@@ -7,6 +7,7 @@
 #include "platform/datenbank_schemawahl.h"
 #include "platform/inidatei.h"
 #include "platform/mauszeiger.h"
+#include "platform/meldung.h"
 #include "platform/programmstart.h"
 #include "platform/datenbankmeldungen.h"
 #include "platform/wartezeit.h"
@@ -2803,14 +2804,16 @@ TEST(Schemawahl, JederFallEinAusgang) {
          true,
          {umbenannt},
          {},
-         herkunft_kennzeichen(BIN)},
+         herkunft_kennzeichen(BIN) + QStringLiteral("; ") +
+             identitaet_kennzeichen(true, QString(), QStringLiteral("ARTIKEL.MDB"))},
         {"Einstellung BUERO, gefunden, gekennzeichnet",
          {QStringLiteral("BUERO"), "BIN", {da(BUERO, 3, SCHEMA_NEU_ANGELEGT)}},
          "finden",
          true,
          {},
          {},
-         SCHEMA_NEU_ANGELEGT + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG},
+         SCHEMA_NEU_ANGELEGT + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") +
+             identitaet_kennzeichen(true, QStringLiteral("BUERO"), QStringLiteral("ARTIKEL.MDB"))},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -2941,6 +2944,9 @@ protected:
         DatenbankTest::SetUp();
         if (IsSkipped()) return;
         if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver: eine Datenbankdatei liegt, wo sie liegt";
+        // Asked before a database is made beside another setting's, the workstations of these
+        // tests answer "Nein" unless the test says otherwise.
+        meldungen_.neuanlage_beantworten(ANTWORT_NEIN);
         // Without the setting Programmordner, as an office starts.
         Datenbankserver s = datenbankserver();
         s.programmordner.clear();
@@ -2963,6 +2969,10 @@ protected:
     bool schema_da(const QString& schema) {
         QSqlQuery q = abfragen(verbindung_, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema});
         return q.next();
+    }
+    // The marks of this test's schemas as an earlier version left them.
+    void identitaeten_entfernen() {
+        ::identitaeten_entfernen(verbindung_, QFileInfo(wurzel_.path()).fileName().toUpper());
     }
     // The test's own connection to the server, as its administrator has one.
     const QString verbindung_ = QStringLiteral("serverschema_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -3052,9 +3062,9 @@ TEST_P(Serverschema, ZweiProgrammordnerFindenDieselbeDatenbank) {
         ASSERT_TRUE(profil_schreiben(ini, abschnitt, schluessel, wert));
     datenbankserver_vorgeben(std::nullopt);
     EXPECT_EQ(server_schema(release + QStringLiteral("Artikel.mdb")), eigen.toUpper() + QStringLiteral("/ARTIKEL.MDB"));
-    // Set after the database was made, the name names none the server has: opening and making
-    // it say so, naming both, and nothing is made under the name.
-    EXPECT_TRUE(Datenbank::vorhanden(release + datei()));
+    // Set after the database was made, the name names none the server has: opening says so, naming
+    // both, and making it asks first (answered "Nein"): nothing is made under the name.
+    EXPECT_THROW(Datenbank::vorhanden(release + datei()), Datenbankfehler);
     const QString neu = eigen.toUpper() + QLatin1Char('/') + datei().toUpper();
     Datenbankdefinition def;
     def.pfad = release + datei();
@@ -3523,7 +3533,8 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
 // database of the program folder, under that setting Programmordner (a file "<folder>/<file>" is
 // the database of that folder beside the program folder, a client's), stores a row with the value
 // at once, and says "gespeichert <rows before> <its schema> || <report>"; refused, it says
-// "abgelehnt <number> <message>". Then it closes every database, as a program's end does. Each
+// "abgelehnt <number> <message>". A question is said as "frage <text>" and answered "Nein", or "Ja"
+// where the line ends in " ja". Then it closes every database, as a program's end does. Each
 // note of a wait is said as "hinweis <note>". It ends when its input ends.
 namespace {
 
@@ -3540,9 +3551,15 @@ int arbeitsplatz_laufen(const QStringList& argumente, const std::function<void(c
     });
     sagen(QStringLiteral("bereit"));
     char zeile[512];
+    int antwort = ANTWORT_NEIN;
+    meldungsanzeige_setzen([&](const QString& text, int, const QString&) {
+        sagen(QStringLiteral("frage ") + text.simplified());
+        return antwort;
+    });
     while (std::fgets(zeile, sizeof zeile, stdin)) {
         const QStringList teile = QString::fromUtf8(zeile).trimmed().split(QLatin1Char(' '));
-        if (teile.size() != 3) return 2;
+        if (teile.size() != 3 && !(teile.size() == 4 && teile[3] == QLatin1String("ja"))) return 2;
+        antwort = teile.size() == 4 ? ANTWORT_JA : ANTWORT_NEIN;
         s.programmordner = teile[1] == QLatin1String("-") ? QString() : teile[1];
         datenbankserver_vorgeben(s);
         const bool des_ordners = teile[0].contains(QLatin1Char('/'));
@@ -3994,8 +4011,10 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
         arbeitsplatz_starten(frueher, wurzel_.path(), QStringLiteral("a/BIN"));
         for (const QString& zeile : {firma + c + QStringLiteral(" - K1"), u + QStringLiteral(" FIRMA10 A1"),
                                      u + QStringLiteral(" FIRMA10 A2"), v + QStringLiteral(" FIRMA10 A1"),
-                                     firma + m + QStringLiteral(" - K1"), m + QStringLiteral(" FIRMA10 A1")})
+                                     firma + m + QStringLiteral(" - K1"), m + QStringLiteral(" FIRMA10 A1")}) {
             ASSERT_TRUE(speichern(frueher, zeile).startsWith(QStringLiteral("gespeichert "))) << zeile.toStdString();
+            identitaeten_entfernen();
+        }
         beenden(frueher);
     }
     const auto kennzeichen = [this](const QString& schema) {
@@ -4061,10 +4080,13 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
     EXPECT_EQ(zeilen_von(verbindung_, M),
               (QStringList{QStringLiteral("K1"), QStringLiteral("A1"), QStringLiteral("B2")}));
     EXPECT_EQ(zeilen_von(verbindung_, firma + C), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
-    EXPECT_EQ(kennzeichen(firma + C), SCHEMA_NACH_ORDNER);
-    // The marks kept.
-    EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG);
-    EXPECT_EQ(kennzeichen(QStringLiteral("BUEROU10/") + V), SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(kennzeichen(firma + C),
+              SCHEMA_NACH_ORDNER + QStringLiteral("; ") + identitaet_kennzeichen(false, QStringLiteral("FIRMA10"), c));
+    // The marks kept, each with whose it is now.
+    EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, {}, u));
+    EXPECT_EQ(
+        kennzeichen(QStringLiteral("BUEROU10/") + V),
+        SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, QStringLiteral("BUEROU10"), v));
     // Nothing empty beside them, nothing left under the client's name but the client's own.
     EXPECT_EQ(schemas_auf(verbindung_, datei().toUpper()),
               (QStringList{QStringLiteral("BUEROU10/") + V, firma + C, M, U}));
@@ -5181,6 +5203,202 @@ TEST_P(Serverschema, EinHandgemachtesSchemaUnterDemFrueherenNamenWirdGenannt) {
     }
     for (QProcess* p : {&release, &binplatz}) beenden(*p);
     EXPECT_TRUE(schema_da(bin));
+}
+
+namespace {
+
+// A database file of this workstation with rows, at pfad, as an office without a server kept it.
+void lokale_datei_anlegen(const QString& pfad, const QStringList& zeilen) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+    const Datenbankserver server = datenbankserver();
+    datenbankserver_vorgeben(Datenbankserver{});
+    {
+        Datenbank lokal = Datenbank::anlegen(pfad, {zweite_tabelle()});
+        Recordset r = lokal.recordset(QStringLiteral("ZWEITE"));
+        for (const QString& z : zeilen) {
+            r.neu();
+            r.setzen(QStringLiteral("name"), z);
+            r.speichern();
+        }
+    }
+    datenbanken_schliessen();
+    datenbankserver_vorgeben(server);
+}
+
+}  // namespace
+
+// The version before last kept the office of a setting of 70 bytes under its name cut to 63 bytes,
+// no file name left in it. Once a workstation with the setting has taken it over (its mark then says
+// whose it is), it keeps no other database from being made: a workstation without a setting makes
+// its own, one with another setting too, the long setting's workstation makes a file the office
+// never had, and a workstation's own file is taken over to the server, without the setting and with
+// it; each holds its own rows only, and the office's rows stay where they were taken.
+TEST_P(Serverschema, NachDerUebernahmeEinesGekuerztenNamensEntstehtJedeAndereDatenbank) {
+    QString lang = QStringLiteral("GEMEINSAMER-PROGRAMMORDNER-") + QFileInfo(wurzel_.path()).fileName().toUpper() +
+                   QLatin1Char('-');
+    while (lang.toUtf8().size() < 70) lang += QLatin1Char('L');
+    const QString a = QStringLiteral("A") + datei();
+    const QString alt = schemaname_frueher_gekuerzt((lang + QLatin1Char('/') + a).toUpper());
+    const QString neu = schemaname_bilden((lang + QLatin1Char('/') + a).toUpper());
+    ASSERT_FALSE(alt.contains(QLatin1Char('/')));
+    QProcess p, q;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"));
+    frueher_hinlegen(p, verbindung_, QStringLiteral("H") + datei(), alt, {QStringLiteral("A1"), QStringLiteral("A2")},
+                     SCHEMA_MIT_EINSTELLUNG);
+    const QString r = speichern(p, QStringLiteral("%1 %2 A3").arg(a, lang));
+    ASSERT_TRUE(r.startsWith(
+        QStringLiteral("gespeichert 2 %1 || Die Datenbank '%2' des Datenbankservers heißt jetzt '%1'").arg(neu, alt)))
+        << r.toStdString();
+    struct Neu {
+        QString datei, einstellung, schema;
+        bool lokal;  // the workstation's own file, taken over
+    };
+    const QString s = QStringLiteral("S") + datei(), t = QStringLiteral("T") + datei();
+    const std::vector<Neu> neue = {
+        {QStringLiteral("NEU1") + datei(), QStringLiteral("-"), QStringLiteral("NEU1") + datei().toUpper(), false},
+        {QStringLiteral("NEU2") + datei(), QStringLiteral("BUERO"), QStringLiteral("BUERO/NEU2") + datei().toUpper(),
+         false},
+        {QStringLiteral("B") + datei(), lang, schemaname_bilden((lang + QStringLiteral("/B") + datei()).toUpper()),
+         false},
+        {s, QStringLiteral("-"), s.toUpper(), true},
+        {t, lang, schemaname_bilden((lang + QLatin1Char('/') + t).toUpper()), true},
+    };
+    for (const Neu& n : neue)
+        if (n.lokal) lokale_datei_anlegen(wurzel_.path() + QStringLiteral("/b/BIN/") + n.datei, {QStringLiteral("L1")});
+    arbeitsplatz_starten(q, wurzel_.path(), QStringLiteral("b/BIN"));
+    for (const Neu& n : neue) {
+        SCOPED_TRACE(n.schema.toStdString());
+        const QString z = speichern(n.lokal ? q : p, QStringLiteral("%1 %2 N1").arg(n.datei, n.einstellung));
+        if (n.lokal)
+            EXPECT_TRUE(z.startsWith(
+                QStringLiteral("gespeichert 1 %1 || Die Datenbank %2 wurde auf den "
+                               "Datenbankserver übernommen (Datenbank '%1')")
+                    .arg(n.schema, QDir::toNativeSeparators(wurzel_.path() + QStringLiteral("/b/BIN/") + n.datei))))
+                << z.toStdString();
+        else
+            EXPECT_EQ(z.toStdString(), QStringLiteral("gespeichert 0 %1 ||").arg(n.schema).toStdString());
+        EXPECT_EQ(zeilen_von(verbindung_, n.schema),
+                  n.lokal ? (QStringList{QStringLiteral("L1"), QStringLiteral("N1")}) : QStringList{"N1"});
+    }
+    for (QProcess* k : {&p, &q}) beenden(*k);
+    EXPECT_EQ(zeilen_von(verbindung_, neu),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}));
+}
+
+// A workstation of the office with another setting (a typing slip is enough) beside the office's
+// database under BUERO-EINS is asked before the database is made new, the question naming that
+// setting; "Nein" makes nothing, not even announced, and says where the office's rows are; "Ja" makes
+// it empty beside (asked once, however often the module looks first), and the office's stays as it was.
+TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
+    const QString t = QStringLiteral("T1") + datei(), eins = QStringLiteral("BUERO-EINS/") + t.toUpper(),
+                  zwei = QStringLiteral("BUERO-ZWEI/") + t.toUpper();
+    Datenbankserver s = datenbankserver();
+    s.programmordner = QStringLiteral("BUERO-EINS");
+    datenbankserver_vorgeben(s);
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    {
+        Datenbank db = Datenbank::anlegen(bin + t, {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    datenbanken_schliessen();
+    s.programmordner = QStringLiteral("BUERO-ZWEI");
+    datenbankserver_vorgeben(s);
+    QStringList fragen;
+    int antwort = ANTWORT_NEIN;
+    meldungsanzeige_setzen([&](const QString& text, int stil, const QString&) {
+        fragen << text;
+        EXPECT_EQ(stil & 7, MB_JANEIN);
+        return antwort;
+    });
+    Datenbankdefinition def;
+    def.pfad = bin + t;
+    def.tabellen = {zweite_tabelle()};
+    int angekuendigt = 0;
+    def.vor_dem_anlegen = [&] { ++angekuendigt; };
+    const std::vector<std::function<void()>> wege = {[&] { Datenbank::oeffnen_oder_anlegen(def); },
+                                                     [&] { Datenbank::anlegen(def.pfad, def.tabellen); }};
+    for (const auto& weg : wege) {
+        fragen.clear();
+        try {
+            weg();
+            ADD_FAILURE() << "angelegt";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_DATEI_NICHT_GEFUNDEN);
+            EXPECT_TRUE(f.text.contains(QStringLiteral("'%1' (Programmordner=BUERO-EINS)").arg(eins)) &&
+                        f.text.contains(QStringLiteral("keine neue Datenbank angelegt")))
+                << f.text.toStdString();
+        }
+        ASSERT_EQ(fragen.size(), 1);
+        EXPECT_TRUE(fragen[0].contains(QStringLiteral("'%1' (Programmordner=BUERO-EINS)").arg(eins)) &&
+                    fragen[0].contains(QStringLiteral("Soll die Datenbank '%1' trotzdem neu und leer angelegt "
+                                                      "werden?")
+                                           .arg(zwei)))
+            << fragen[0].toStdString();
+        EXPECT_FALSE(schema_da(zwei));
+    }
+    EXPECT_EQ(angekuendigt, 0);
+    // A module that looks first, then opens or makes it, is asked once.
+    antwort = ANTWORT_JA;
+    fragen.clear();
+    EXPECT_FALSE(Datenbank::vorhanden(def.pfad));
+    {
+        Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
+        EXPECT_TRUE(db.angelegt());
+        EXPECT_TRUE(namen(db).isEmpty());
+    }
+    meldungsanzeige_setzen({});
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_EQ(angekuendigt, 1);
+    EXPECT_EQ(zeilen_von(verbindung_, eins), QStringList{QStringLiteral("eins")});
+}
+
+// An empty database an earlier version made new under the own name, beside the office's rows under
+// the earlier name, is put aside and dropped by the take-over; where another program's view keeps it,
+// the refusal names it by the name it has on the server, never by the name it was put aside under,
+// which the take-over taken back never left there.
+TEST_P(Serverschema, EineLeereWirdUnterIhremNamenAufDemServerGenannt) {
+    const QString name = QStringLiteral("E") + datei(), eigen = name.toUpper();
+    { Datenbank db = Datenbank::anlegen(arbeitsplatz(QStringLiteral("b/release")) + name, {zweite_tabelle()}); }
+    datenbanken_schliessen();
+    kennzeichen_setzen(eigen, SCHEMA_NEU_ANGELEGT);
+    frueher_anlegen(QStringLiteral("z/BIN"), name, {QStringLiteral("eins")});
+    abfragen(verbindung_, QStringLiteral("CREATE VIEW %1.sicht AS SELECT 1 AS x").arg(als_sql_name(eigen)));
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    try {
+        Datenbank::oeffnen(bin + name);
+        ADD_FAILURE() << "übernommen";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_TRUE(f.text.contains(QStringLiteral("Die Datenbank '%1', die eine frühere Version leer neu angelegt "
+                                                   "hat, sollte bei der Übernahme der Daten wegfallen; ")
+                                        .arg(eigen)) &&
+                    !f.text.contains(QStringLiteral("_ALT")))
+            << f.text.toStdString();
+    }
+    EXPECT_TRUE(schema_da(eigen));
+    EXPECT_EQ(zeilen_von(verbindung_, QStringLiteral("BIN/") + eigen), QStringList{QStringLiteral("eins")});
+}
+
+// Two offices whose settings differ only by "ß" and "ss" (two folders the file system tells apart)
+// get two databases, each with its own rows only, whichever starts first.
+TEST_P(Serverschema, EineEinstellungMitSzUndEineMitSsHabenZweiDatenbanken) {
+    const QString sz = QStringLiteral("B\u00fcro-Stra\u00dfe"), ss = QStringLiteral("B\u00fcro-Strasse");
+    QProcess p;
+    arbeitsplatz_starten(p, wurzel_.path(), QStringLiteral("a/BIN"));
+    for (const bool ss_zuerst : {false, true}) {
+        SCOPED_TRACE(ss_zuerst);
+        const QString f = QStringLiteral("S%1").arg(int(ss_zuerst)) + datei();
+        const QString schema_sz = QStringLiteral("B\u00dcRO-STRA\u00dfE/") + f.toUpper(),
+                      schema_ss = QStringLiteral("B\u00dcRO-STRASSE/") + f.toUpper();
+        for (const QString& e : ss_zuerst ? QStringList{ss, sz} : QStringList{sz, ss}) {
+            // The second office is asked, the first's database of the file under another setting: "Ja".
+            const QString z = speichern(p, QStringLiteral("%1 %2 %3 ja").arg(f, e, e.right(3)));
+            EXPECT_EQ(z.toStdString(),
+                      QStringLiteral("gespeichert 0 %1 ||").arg(e == sz ? schema_sz : schema_ss).toStdString());
+        }
+        EXPECT_EQ(zeilen_von(verbindung_, schema_sz), QStringList{sz.right(3)});
+        EXPECT_EQ(zeilen_von(verbindung_, schema_ss), QStringList{ss.right(3)});
+    }
+    beenden(p);
 }
 
 // The words: the step for a setting named as a client on every opening road (asked to make the

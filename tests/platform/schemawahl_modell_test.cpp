@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,8 @@ int64_t zeilen(Inhalt i) {
 }
 bool mit_buero(Inhalt i) { return i == Inhalt::buero || i == Inhalt::buero_und_mandant; }
 
-// The facts as the workstation gathers them: every schema of the server read, its rows counted.
+// The facts as the workstation gathers them: the model server's catalogue through the program's own
+// gathering, which asks for the rows of the schemas it weighs (and only those).
 Schemabefund befund(const Modell& m, const Platz& p) {
     Schemaanfrage a;
     a.des_programmordners = true;
@@ -59,21 +62,19 @@ Schemabefund befund(const Modell& m, const Platz& p) {
     a.ordner = p.ordner;
     a.programmordner = p.ordner;
     for (const QString& k : MANDANTEN) a.mandanten << name_einheitlich(k);
-    std::optional<Schemastand> frueher_programm;
-    Schemabefund b = befund_vorbereiten(a, &frueher_programm);
-    std::vector<Schemastand> gelesen;
+    std::vector<Schemastand> katalog;
     for (const auto& [name, s] : m) {
         Schemastand st;
         st.name = name;
         st.da = true;
         st.kennzeichen = s.kennzeichen;
         st.der_suite = s.inhalt != Inhalt::fremd;
-        st.zeilen = zeilen(s.inhalt);
-        st.gezaehlt = true;
-        gelesen.push_back(st);
+        katalog.push_back(st);
     }
-    schemas_zuordnen(b, gelesen, frueher_programm);
-    return b;
+    return befund_bilden(a, katalog, true, [&m](Schemastand& s, bool) {
+        s.gezaehlt = true;
+        s.zeilen = zeilen(m.at(s.name).inhalt);
+    });
 }
 
 struct Wegergebnis {
@@ -292,6 +293,210 @@ TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
     }
     EXPECT_EQ(fehler, 0) << "von " << faelle;
     EXPECT_GT(faelle, 5000);
+}
+
+}  // namespace schemawahl_modell
+
+namespace schemawahl_modell {
+namespace {
+
+// A workstation of one of several offices on one server: its setting as typed, and its office (two
+// settings the file system takes for one folder, by case or Unicode form, are one office); a
+// client's workstation works with the client's folder instead.
+struct Bueroplatz {
+    QString einstellung;
+    int buero;
+    bool mandant = false;
+};
+
+// A schema of the server shared by several offices: whose rows it holds, its mark.
+struct Bueroschema {
+    int buero;
+    QString kennzeichen;
+};
+
+// The workstation's decision over the server, gathered as the program gathers it.
+Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Bueroplatz& p, bool anlegen) {
+    Schemaanfrage a;
+    a.anlegen = anlegen;
+    a.des_programmordners = !p.mandant;
+    a.einstellung = p.mandant ? QString() : p.einstellung.normalized(QString::NormalizationForm_C);
+    a.datei = DATEI;
+    a.ordner = a.programmordner = p.mandant ? p.einstellung : QStringLiteral("BIN");
+    a.mandanten = {QStringLiteral("FIRMA")};
+    std::vector<Schemastand> katalog;
+    for (const auto& [name, s] : m) {
+        Schemastand st;
+        st.name = name;
+        st.da = true;
+        st.kennzeichen = s.kennzeichen;
+        katalog.push_back(st);
+    }
+    return schema_waehlen(befund_bilden(a, katalog, true, [](Schemastand& s, bool) {
+        s.gezaehlt = true;
+        s.zeilen = 1;
+    }));
+}
+
+}  // namespace
+
+// Several offices on one server, each made by this version in any order: settings that differ by "ß"
+// and "ss", by case, by Unicode form, by one character, two long ones that share their first 63
+// bytes, none, and a client's folder; and once with the office of a long setting still under the
+// name the version before last cut it to, which that office's workstation opens first. Every workstation opens (or
+// makes) its database again and again in a seeded random order, as the program does (asked before it makes one beside
+// another setting's, answered "Ja"): it is always served its own office's rows, never another's, never refused, and
+// never makes one new while its own lie there.
+TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
+    const QString l70a = QString(63, QLatin1Char('G')) + QStringLiteral("AAAAAAA"),
+                  l70b = QString(63, QLatin1Char('G')) + QStringLiteral("BBBBBBB");
+    const std::vector<Bueroplatz> plaetze = {{{}, 0},
+                                             {QStringLiteral("BUERO"), 1},
+                                             {QStringLiteral("Buero"), 1},
+                                             {QStringLiteral("BUERO1"), 2},
+                                             {QStringLiteral("B\u00fcro-Stra\u00dfe"), 3},
+                                             {QStringLiteral("B\u00fcro-Strasse"), 4},
+                                             {QStringLiteral("K\u00fchn"), 5},
+                                             {QStringLiteral("Ku\u0308hn"), 5},
+                                             {l70a, 6},
+                                             {l70b, 7},
+                                             {QStringLiteral("FIRMA"), 8, true}};
+    int wege = 0, uebernommen = 0;
+    for (int lage = 0; lage < 2; ++lage)
+        for (unsigned saat = 1; saat <= 150; ++saat) {
+            std::map<QString, Bueroschema> m;
+            std::vector<Bueroplatz> folge;
+            for (const Bueroplatz& p : plaetze) {
+                // The version before last's cut name holds office 6 alone: office 7 is not on the server then.
+                if (lage == 1 && p.buero == 7) continue;
+                folge.push_back(p);
+                folge.push_back(p);
+            }
+            if (lage == 1)
+                m[schemaname_frueher_gekuerzt(l70a + QLatin1Char('/') + DATEI)] = {6, SCHEMA_MIT_EINSTELLUNG};
+            std::mt19937 zufall(saat);
+            std::shuffle(folge.begin(), folge.end(), zufall);
+            // The cut name is taken over first by its office (until then, a workstation without a
+            // setting is told the setting that reaches it, as the office's own would be).
+            if (lage == 1)
+                std::stable_partition(folge.begin(), folge.end(), [&](const Bueroplatz& p) { return p.buero == 6; });
+            std::string weg = "Lage " + std::to_string(lage) + ", Saat " + std::to_string(saat);
+            for (const Bueroplatz& p : folge) {
+                ++wege;
+                weg += " > " + p.einstellung.left(12).toStdString();
+                const auto fehler = [&](const std::string& was, const Schemawahl& w) {
+                    ADD_FAILURE() << weg << ": " << was << " [" << w.text.toStdString() << "]";
+                };
+                Schemawahl w = buero_entscheiden(m, p, true);
+                if (w.ausgang != Schemaausgang::anlegen) w = buero_entscheiden(m, p, false);
+                QString eigen;
+                switch (w.ausgang) {
+                case Schemaausgang::anlegen:
+                case Schemaausgang::datei_uebernehmen: {
+                    for (const auto& [name, s] : m)
+                        if (s.buero == p.buero)
+                            return fehler(
+                                "legt neu an, während die eigenen Daten unter " + name.toStdString() + " liegen", w);
+                    // The name it makes: the one of the decision's facts.
+                    Schemaanfrage a;
+                    a.des_programmordners = !p.mandant;
+                    a.einstellung = p.mandant ? QString() : p.einstellung.normalized(QString::NormalizationForm_C);
+                    a.datei = DATEI;
+                    a.ordner = p.mandant ? p.einstellung : QStringLiteral("BIN");
+                    eigen = befund_vorbereiten(a).eigen.name;
+                    if (m.count(eigen)) return fehler("legt unter einem vergebenen Namen an", w);
+                    m[eigen] = {p.buero, w.kennzeichen};
+                    break;
+                }
+                case Schemaausgang::uebernehmen: ++uebernommen; [[fallthrough]];
+                case Schemaausgang::finden: {
+                    eigen = w.da_unter;
+                    if (w.ausgang == Schemaausgang::uebernehmen) {
+                        if (!w.beiseite_von.isEmpty()) {
+                            m[w.beiseite_nach] = m.at(w.beiseite_von);
+                            m.erase(w.beiseite_von);
+                        }
+                        if (!w.kommt.isEmpty()) {
+                            Schemaanfrage a;
+                            a.des_programmordners = !p.mandant;
+                            a.einstellung =
+                                p.mandant ? QString() : p.einstellung.normalized(QString::NormalizationForm_C);
+                            a.datei = DATEI;
+                            a.ordner = p.mandant ? p.einstellung : QStringLiteral("BIN");
+                            eigen = befund_vorbereiten(a).eigen.name;
+                            m[eigen] = m.at(w.kommt);
+                            m.erase(w.kommt);
+                        }
+                        if (!w.loeschen.isEmpty()) m.erase(w.loeschen);
+                    }
+                    if (!m.count(eigen)) return fehler("dient einer Datenbank, die es nicht gibt", w);
+                    if (m.at(eigen).buero != p.buero)
+                        return fehler("dient den Daten des Büros " + std::to_string(m.at(eigen).buero), w);
+                    m[eigen].kennzeichen = w.kennzeichen;
+                    break;
+                }
+                case Schemaausgang::ablehnen: return fehler("abgelehnt", w);
+                }
+            }
+        }
+    EXPECT_GT(wege, 5000);
+    // The cut name was taken over by the long setting's office, once in each walk of that layout.
+    EXPECT_EQ(uebernommen, 150);
+}
+
+}  // namespace schemawahl_modell
+
+namespace schemawahl_modell {
+
+// The name an earlier version gave the setting "Büro-Straße" is "BÜRO-STRASSE/<file>", the name of the
+// setting "Büro-Strasse" too. Without an identity in its mark, the one with "ß" is never served it:
+// named with both settings and the step, which reaches it; the one with "ss" finds it under its own
+// name, and marks it its own. With the identity of either in the mark, that one's alone.
+TEST(Schemawahl, DerFruehereNameEinerEinstellungMitSzWirdNichtBeidenGegeben) {
+    const QString sz = QStringLiteral("B\u00fcro-Stra\u00dfe"), ss = QStringLiteral("B\u00fcro-Strasse");
+    const QString alt = QStringLiteral("B\u00dcRO-STRASSE/") + DATEI,
+                  neu = QStringLiteral("B\u00dcRO-STRA\u00dfE/") + DATEI;
+    const auto waehlen = [](const QString& einstellung, const QString& name, const QString& kennzeichen) {
+        Schemaanfrage a;
+        a.des_programmordners = true;
+        a.einstellung = einstellung;
+        a.datei = DATEI;
+        a.ordner = a.programmordner = QStringLiteral("BIN");
+        Schemastand s;
+        s.name = name;
+        s.da = true;
+        s.kennzeichen = kennzeichen;
+        return schema_waehlen(befund_bilden(a, {s}, true, [](Schemastand& z, bool) {
+            z.gezaehlt = true;
+            z.zeilen = 3;
+        }));
+    };
+    Schemawahl w = waehlen(sz, alt, SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(w.ausgang, Schemaausgang::ablehnen);
+    ASSERT_EQ(w.schritt.umbenennen.size(), 1u);
+    EXPECT_EQ(w.schritt.umbenennen.front(), std::make_pair(alt, neu));
+    EXPECT_TRUE(
+        w.text.contains(QStringLiteral("Programmordner=") + sz) &&
+        w.text.contains(QStringLiteral("Programmordner=") + ss) &&
+        w.text.contains(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(neu))))
+        << w.text.toStdString();
+    // The step taken: found under the own name, and marked the office's of "ß".
+    w = waehlen(sz, neu, SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(w.ausgang, Schemaausgang::finden);
+    EXPECT_TRUE(w.kennzeichen.contains(identitaet_kennzeichen(true, sz, DATEI)));
+    // The one with "ss" finds it under its own name.
+    w = waehlen(ss, alt, SCHEMA_MIT_EINSTELLUNG);
+    EXPECT_EQ(w.ausgang, Schemaausgang::finden);
+    EXPECT_TRUE(w.kennzeichen.contains(identitaet_kennzeichen(true, ss, DATEI)));
+    // Marked the one with "ss"'s: the one with "ß" makes its own (once asked).
+    w = waehlen(sz, alt, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, ss, DATEI));
+    EXPECT_EQ(w.ausgang, Schemaausgang::ablehnen);
+    EXPECT_EQ(w.fall, Schemafall::andere_einstellungen);
+    EXPECT_TRUE(w.schritt.umbenennen.empty());
+    // Marked the one with "ß"'s (a rename by hand): that one takes it back under its name.
+    w = waehlen(sz, alt, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, sz, DATEI));
+    EXPECT_EQ(w.ausgang, Schemaausgang::uebernehmen);
+    EXPECT_EQ(w.kommt, alt);
 }
 
 }  // namespace schemawahl_modell

@@ -389,6 +389,14 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
         Datenbank info = Datenbank::anlegen(daten + QStringLiteral("INFO.MDB"), {info_tabelle()});
         zeile(info, QStringLiteral("Info_DB"), QStringLiteral("Adressat"), QStringLiteral("MEIER"));
     }
+    // As the earlier version left them: without the identity this version writes.
+    {
+        const QString verbindung = QStringLiteral("identitaeten_") + eigen();
+        serververbindung_oeffnen(verbindung, datenbankserver());
+        identitaeten_entfernen(verbindung, eigen().toUpper());
+        QSqlDatabase::database(verbindung).close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("identitaeten_") + eigen());
 
     arbeitsplatz(ordner);
     meldungen_.leeren();
@@ -423,9 +431,11 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
 // Programmordner set in [Datenbankserver] after the take-over (a name of its own, or "BIN", the
 // earlier one's): it names schemas the server lacks while the office's data lie under the names
 // every workstation without it finds. Opening the article and address databases says so, naming
-// both, and nothing empty is made; the office's rows stay where they are and are found again once
+// both, and nothing empty is made (asked first, "Nein"); the office's rows stay where they are and are found again once
 // the setting is gone. (The office here has names of its own: file names of this test alone.)
 TEST_P(Arbeitsplaetze, ProgrammordnerNachDerUebernahmeWirdGesagt) {
+    // Asked before a database is made beside the office's of no setting: "Nein".
+    meldungen_.neuanlage_beantworten(ANTWORT_NEIN);
     Datenbankserver buero = datenbankserver();
     buero.programmordner.clear();
     datenbankserver_vorgeben(buero);

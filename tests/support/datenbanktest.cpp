@@ -375,6 +375,26 @@ QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariant
     return q;
 }
 
+void identitaeten_entfernen(const QString& verbindung, const QString& teil) {
+    std::vector<std::pair<QString, QString>> marken;
+    QSqlQuery q =
+        abfragen(verbindung,
+                 QStringLiteral("SELECT n.nspname, d.description FROM pg_namespace n JOIN pg_description d ON "
+                                "d.objoid = n.oid AND d.classoid = 'pg_namespace'::regclass WHERE "
+                                "strpos(n.nspname, ?) > 0"),
+                 {teil});
+    while (q.next()) marken.emplace_back(q.value(0).toString(), q.value(1).toString());
+    for (const auto& [schema, marke] : marken) {
+        QStringList teile = marke.split(QStringLiteral("; "));
+        teile.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("zelvo: Identität ")); });
+        const QString text = teile.join(QStringLiteral("; ")).replace(QLatin1Char('\''), QStringLiteral("''"));
+        abfragen(verbindung,
+                 QStringLiteral("COMMENT ON SCHEMA \"%1\" IS %2")
+                     .arg(QString(schema).replace(QLatin1Char('"'), QStringLiteral("\"\"")),
+                          text.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + text + QLatin1Char('\'')));
+    }
+}
+
 Serveranweisungen::Serveranweisungen(const Datenbankserver& server)
     : name_(QStringLiteral("zaehlung_") + QUuid::createUuid().toString(QUuid::Id128).left(12)),
       leser_(QStringLiteral("statistik_") + name_) {

@@ -124,6 +124,9 @@ private:
 // (a failure is the test's), and a statement on it with bound values.
 void serververbindung_oeffnen(const QString& name, const Datenbankserver& s);
 QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {});
+// The marks of the server's schemas whose names hold teil as an earlier version left them: without the
+// identity of the database that this version writes.
+void identitaeten_entfernen(const QString& verbindung, const QString& teil);
 
 std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info);
 

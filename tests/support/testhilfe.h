@@ -1,6 +1,8 @@
 #pragma once
 // What the tests share: fresh folders for the program folder and the folder that
 // stands for the Windows folder, and a message box that records and answers.
+#include "platform/meldung.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -48,6 +50,9 @@ public:
     void leeren() { meldungen_.clear(); }
     // Drops the answers still queued: the next boxes get their default button.
     void antworten_verwerfen() { antworten_.clear(); }
+    // The answer to the question of the database layer before it makes a database of the program
+    // folder beside the file's databases under other settings (not recorded; "Ja" unless told).
+    void neuanlage_beantworten(int antwort) { neuanlage_ = antwort; }
 
 private:
     int antwort(int stil);
@@ -55,6 +60,7 @@ private:
     QList<GezeigteMeldung> meldungen_;
     std::deque<int> antworten_;
     bool echt_ = false;
+    int neuanlage_ = ANTWORT_JA;
 };
 
 // While a test holds a record file as another program would, a waiting lock gives up after a
