@@ -196,6 +196,13 @@ struct Dialekt {
     // every value checked as Recordset::setzen checks it. Inside an open transaction.
     virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                                   bool zaehler_mit) const = 0;
+    // The statement that changes many rows of t by their keys at once, each in the same fields
+    // (felder): the values of each row in turn, the fields' values and then its key (in the
+    // column schluessel); no key twice. Empty: the engine changes them one statement a row.
+    virtual QString zeilen_aendern_sql(const Tabellendefinition&, const std::vector<const Felddefinition*>&,
+                                       const QString&, size_t) const {
+        return QString();
+    }
     // After rows were added with their own counter values: the next counter follows them.
     virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
     // Runs arbeit, a load of many rows, with the engine set for it (and as before after).

@@ -712,27 +712,85 @@ public:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
+    // Many rows a statement (each answered by the server once, not once for every row): a
+    // statement for a full part, prepared once, and one for the rest.
     void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool zaehler_mit) const override {
-        QStringList platz;
-        for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
-        QSqlQuery q(v.db());
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) %3VALUES (%4)")
-                .arg(name_sql(t.name), feldliste(t),
-                     zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
-                     platz.join(QLatin1String(", ")));
-        if (!q.prepare(sql)) sqlfehler(v, q.lastError());
+        constexpr size_t ZEILEN_JE_ANWEISUNG = 200;
+        constexpr size_t WERTE_JE_ANWEISUNG = 30000;
         const auto n = static_cast<int>(t.felder.size());
         const size_t anzahl = zeilen.anzahl();
-        for (size_t z = 0; z < anzahl; ++z) {
-            for (int i = 0; i < n; ++i)
-                q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
-            if (!q.exec()) {
-                nach_verlust_wiederholen(v, sql, q.lastError());
-                sqlfehler(v, q.lastError());
+        const size_t je = std::max<size_t>(
+            1, std::min({ZEILEN_JE_ANWEISUNG, WERTE_JE_ANWEISUNG / std::max<size_t>(1, t.felder.size()),
+                         std::max<size_t>(1, anzahl)}));
+        QStringList platz;
+        for (int i = 0; i < n; ++i) platz << QStringLiteral("?");
+        const QString zeile = QLatin1Char('(') + platz.join(QLatin1String(", ")) + QLatin1Char(')');
+        const auto sql_fuer = [&](size_t zeilenzahl) {
+            QStringList alle;
+            for (size_t z = 0; z < zeilenzahl; ++z) alle << zeile;
+            return QStringLiteral("INSERT INTO %1 (%2) %3VALUES %4")
+                .arg(name_sql(t.name), feldliste(t),
+                     zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
+                     alle.join(QLatin1String(", ")));
+        };
+        const QString sql = sql_fuer(je);
+        QSqlQuery q(v.db());
+        if (!q.prepare(sql)) sqlfehler(v, q.lastError());
+        std::optional<QSqlQuery> rest;
+        for (size_t anfang = 0; anfang < anzahl; anfang += je) {
+            const size_t teil = std::min(je, anzahl - anfang);
+            QSqlQuery* a = &q;
+            if (teil < je) {
+                rest.emplace(v.db());
+                if (!rest->prepare(sql_fuer(teil))) sqlfehler(v, rest->lastError());
+                a = &*rest;
+            }
+            int stelle = 0;
+            for (size_t z = anfang; z < anfang + teil; ++z)
+                for (int i = 0; i < n; ++i)
+                    a->bindValue(stelle++, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
+            if (!a->exec()) {
+                nach_verlust_wiederholen(v, sql, a->lastError());
+                sqlfehler(v, a->lastError());
             }
         }
+    }
+
+    // UPDATE ... FROM a list of rows, each value cast to its field's plain type (the field
+    // itself then checks it as a value set alone: its length, its domain).
+    QString zeilen_aendern_sql(const Tabellendefinition& t, const std::vector<const Felddefinition*>& felder,
+                               const QString& schluessel, size_t zeilen) const override {
+        const auto werttyp = [](Feldtyp typ) {
+            switch (typ) {
+            case Feldtyp::Byte:
+            case Feldtyp::Integer:
+            case Feldtyp::JaNein: return QStringLiteral("smallint");
+            case Feldtyp::Long: return QStringLiteral("integer");
+            case Feldtyp::Single: return QStringLiteral("real");
+            case Feldtyp::Double:
+            case Feldtyp::Datum: return QStringLiteral("double precision");
+            case Feldtyp::Waehrung: return QStringLiteral("numeric");
+            case Feldtyp::Text:
+            case Feldtyp::Memo: return QStringLiteral("text");
+            case Feldtyp::Binaer: return QStringLiteral("bytea");
+            }
+            return QStringLiteral("bytea");
+        };
+        QStringList zuweisungen, spalten, werte;
+        for (size_t i = 0; i < felder.size(); ++i) {
+            zuweisungen << QStringLiteral("%1 = w.w%2").arg(name_sql(felder[i]->name)).arg(i);
+            spalten << QStringLiteral("w%1").arg(i);
+            werte << QStringLiteral("CAST(? AS %1)").arg(werttyp(felder[i]->typ));
+        }
+        spalten << QStringLiteral("k");
+        werte << QStringLiteral("CAST(? AS bigint)");
+        const QString zeile = QLatin1Char('(') + werte.join(QLatin1String(", ")) + QLatin1Char(')');
+        QStringList alle;
+        for (size_t z = 0; z < zeilen; ++z) alle << zeile;
+        return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS w (%4) WHERE %1.%5 = w.k")
+            .arg(name_sql(t.name), zuweisungen.join(QLatin1String(", ")), alle.join(QLatin1String(", ")),
+                 spalten.join(QLatin1String(", ")), schluessel);
     }
 
     void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const override {
