@@ -410,34 +410,33 @@ public:
                 f.typ = Feldtyp::Binaer;
             t.felder.push_back(f);
         }
-        QSqlQuery i =
-            ausfuehren(v,
-                       QStringLiteral("SELECT c.relname, i.indexrelid, i.indnatts, i.indisunique FROM pg_index i "
-                                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
-                                      "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? AND "
-                                      "t.relname = ? ORDER BY c.oid"),
-                       {v.schema, name});
-        // Read whole before the next query: the server's client reads a result row by row.
-        struct Roh {
-            QString name;
-            QVariant oid;
-            int spalten;
-            bool eindeutig;
-        };
-        std::vector<Roh> rohe;
-        while (i.next()) rohe.push_back({i.value(0).toString(), i.value(1), i.value(2).toInt(), i.value(3).toBool()});
-        for (const Roh& r : rohe) {
-            if (!r.name.startsWith(vorsatz) || r.name.startsWith(vorsatz + QLatin1Char('$'))) continue;
-            Indexdefinition ix;
-            ix.name = r.name.mid(vorsatz.size());
-            ix.eindeutig = r.eindeutig;
-            // A plain index's last column is the row key the layer adds.
-            for (int k = 1; k <= (r.eindeutig ? r.spalten : r.spalten - 1); ++k) {
-                QSqlQuery d =
-                    ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
-                if (d.next()) ix.felder << index_spalte_pg(d.value(0).toString());
+        // The indexes with their columns in one query: a plain index's last column is the row key
+        // the layer adds, and is left out.
+        QSqlQuery i = ausfuehren(
+            v,
+            QStringLiteral(
+                "SELECT c.relname, i.indisunique, k.k, pg_get_indexdef(i.indexrelid, k.k, true) FROM pg_index i "
+                "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
+                "JOIN pg_namespace n ON n.oid = t.relnamespace LEFT JOIN LATERAL generate_series(1, CASE "
+                "WHEN i.indisunique THEN i.indnatts ELSE i.indnatts - 1 END) AS k (k) ON true "
+                "WHERE n.nspname = ? AND t.relname = ? ORDER BY c.oid, k.k"),
+            {v.schema, name});
+        QString voriger;
+        bool erste = true, eigener = false;
+        while (i.next()) {
+            const QString n = i.value(0).toString();
+            if (erste || n != voriger) {
+                erste = false;
+                voriger = n;
+                eigener = n.startsWith(vorsatz) && !n.startsWith(vorsatz + QLatin1Char('$'));
+                if (eigener) {
+                    Indexdefinition ix;
+                    ix.name = n.mid(vorsatz.size());
+                    ix.eindeutig = i.value(1).toBool();
+                    t.indexe.push_back(ix);
+                }
             }
-            t.indexe.push_back(ix);
+            if (eigener && !i.isNull(2)) t.indexe.back().felder << index_spalte_pg(i.value(3).toString());
         }
         return t;
         return t;
