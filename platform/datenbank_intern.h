@@ -278,6 +278,14 @@ void text_pruefen(const Felddefinition& f, const QString& s);
 // The same for a text of that many UTF-16 units.
 void text_pruefen(const Felddefinition& f, qsizetype zeichen);
 QVariant wert_lesen(const Felddefinition& f, const QVariant& w);
+// About the bytes a value takes in the text of a statement: a statement of many rows takes no
+// more rows than some megabytes of them, whatever texts and binary values they hold.
+inline size_t wert_bytes(const QVariant& w) {
+    if (w.typeId() == QMetaType::QString) return static_cast<size_t>(w.toString().size()) * 3;
+    if (w.typeId() == QMetaType::QByteArray) return static_cast<size_t>(w.toByteArray().size()) * 2;
+    return 16;
+}
+constexpr size_t ANWEISUNG_HOECHSTENS_BYTES = size_t(8) << 20;
 // The column of a table's row key: its counter, or the engine's own key of a row.
 QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t);
 // The connection of an open database (91 when it is not open).

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -711,8 +712,9 @@ public:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
-    // Many rows a statement (each answered by the server once, not once for every row): a
-    // statement for a full part, prepared once, and one for the rest.
+    // Many rows a statement (each answered by the server once, not once for every row), each
+    // statement for its count of rows prepared once: full parts, a shorter one at the end, or
+    // one that holds long values.
     void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool zaehler_mit) const override {
         constexpr size_t ZEILEN_JE_ANWEISUNG = 200;
@@ -720,8 +722,7 @@ public:
         const auto n = static_cast<int>(t.felder.size());
         const size_t anzahl = zeilen.anzahl();
         const size_t je = std::max<size_t>(
-            1, std::min({ZEILEN_JE_ANWEISUNG, WERTE_JE_ANWEISUNG / std::max<size_t>(1, t.felder.size()),
-                         std::max<size_t>(1, anzahl)}));
+            1, std::min(ZEILEN_JE_ANWEISUNG, WERTE_JE_ANWEISUNG / std::max<size_t>(1, t.felder.size())));
         QStringList platz;
         for (int i = 0; i < n; ++i) platz << QStringLiteral("?");
         const QString zeile = QLatin1Char('(') + platz.join(QLatin1String(", ")) + QLatin1Char(')');
@@ -733,27 +734,35 @@ public:
                      zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
                      alle.join(QLatin1String(", ")));
         };
-        const QString sql = sql_fuer(je);
-        QSqlQuery q(v.db());
-        if (!q.prepare(sql)) sqlfehler(v, q.lastError());
-        std::optional<QSqlQuery> rest;
-        for (size_t anfang = 0; anfang < anzahl; anfang += je) {
-            const size_t teil = std::min(je, anzahl - anfang);
-            QSqlQuery* a = &q;
-            if (teil < je) {
-                rest.emplace(v.db());
-                if (!rest->prepare(sql_fuer(teil))) sqlfehler(v, rest->lastError());
-                a = &*rest;
+        std::unordered_map<size_t, QSqlQuery> anweisungen;
+        const auto anweisung = [&](size_t zeilenzahl) -> QSqlQuery& {
+            auto [it, neu] = anweisungen.try_emplace(zeilenzahl, v.db());
+            if (neu && !it->second.prepare(sql_fuer(zeilenzahl))) sqlfehler(v, it->second.lastError());
+            return it->second;
+        };
+        // Prepared before the first row, as a single statement was.
+        anweisung(std::max<size_t>(1, std::min(je, anzahl)));
+        QVariantList werte;
+        size_t teil = 0, bytes = 0;
+        const auto schreiben = [&] {
+            QSqlQuery& q = anweisung(teil);
+            for (int i = 0; i < werte.size(); ++i) q.bindValue(i, werte[i]);
+            if (!q.exec()) {
+                nach_verlust_wiederholen(v, q.lastQuery(), q.lastError());
+                sqlfehler(v, q.lastError());
             }
-            int stelle = 0;
-            for (size_t z = anfang; z < anfang + teil; ++z)
-                for (int i = 0; i < n; ++i)
-                    a->bindValue(stelle++, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
-            if (!a->exec()) {
-                nach_verlust_wiederholen(v, sql, a->lastError());
-                sqlfehler(v, a->lastError());
+            werte.clear();
+            teil = 0;
+            bytes = 0;
+        };
+        for (size_t z = 0; z < anzahl; ++z) {
+            for (int i = 0; i < n; ++i) {
+                werte << wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i));
+                bytes += wert_bytes(werte.back());
             }
+            if (++teil >= je || bytes >= ANWEISUNG_HOECHSTENS_BYTES) schreiben();
         }
+        if (teil > 0) schreiben();
     }
 
     // UPDATE ... FROM a list of rows, each value cast to its field's plain type (the field

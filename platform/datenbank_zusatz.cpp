@@ -515,6 +515,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         std::vector<const Felddefinition*> teil_felder;
         std::vector<size_t> teil;
         std::unordered_set<int64_t> teil_schluessel;
+        size_t teil_bytes = 0;
         bool teil_einzeln = false;
         const auto teil_schreiben = [&] {
             if (teil.empty()) return;
@@ -531,6 +532,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
             }
             teil.clear();
             teil_schluessel.clear();
+            teil_bytes = 0;
         };
         for (size_t z = 0; z < aenderungen.size(); ++z) {
             const Zeilenaenderung& a = aenderungen[z];
@@ -569,6 +571,8 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
                 teil_schreiben();
             teil.push_back(z);
             teil_schluessel.insert(a.schluessel);
+            for (const QVariant& w : gepruefte[z]) teil_bytes += wert_bytes(w);
+            if (teil_bytes >= ANWEISUNG_HOECHSTENS_BYTES) teil_schreiben();
         }
         teil_schreiben();
     });
