@@ -92,11 +92,12 @@ void BM_katalog_sqlite(benchmark::State& state) {
 BENCHMARK(BM_katalog_sqlite)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The same catalogue read a second time into the database that holds it: every article is
-// found and changed in place (20,000 articles, as a change goes row by row).
-void BM_katalog_sqlite_erneut(benchmark::State& state) {
+// found and changed in place (20,000 articles, as a change goes row by row), on SQLite (0) or
+// on the server of PGHOST/PGPORT (1; registered when they are set).
+void katalog_erneut(benchmark::State& state, int64_t maschine) {
     constexpr int anzahl = 20000;
     static const Katalogdatei d(anzahl);
-    maschine_waehlen(0);
+    maschine_waehlen(maschine);
     QTemporaryDir ordner;
     const QString pfad = ordner.path() + QStringLiteral("/ARTIKEL.MDB");
     Datenbank db = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
@@ -116,12 +117,21 @@ void BM_katalog_sqlite_erneut(benchmark::State& state) {
     state.counters["spitze_MB"] = katalog_spitzenspeicher_mb();
     state.counters["geaendert"] = static_cast<double>(b.geaendert);
 }
+
+void BM_katalog_sqlite_erneut(benchmark::State& state) { katalog_erneut(state, 0); }
 BENCHMARK(BM_katalog_sqlite_erneut)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_katalog_server_erneut(benchmark::State& state) { katalog_erneut(state, 1); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (server_vorhanden())
+        benchmark::RegisterBenchmark("BM_katalog_server_erneut", BM_katalog_server_erneut)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseRealTime();
     benchmarks_ausfuehren(argc, argv);
     datenbanken_schliessen();
     return 0;

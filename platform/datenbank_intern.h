@@ -196,6 +196,13 @@ struct Dialekt {
     // every value checked as Recordset::setzen checks it. Inside an open transaction.
     virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                                   bool zaehler_mit) const = 0;
+    // The statement that changes many rows of t by their keys at once, each in the same fields
+    // (felder): the values of each row in turn, the fields' values and then its key (in the
+    // column schluessel); no key twice. Empty: the engine changes them one statement a row.
+    virtual QString zeilen_aendern_sql(const Tabellendefinition&, const std::vector<const Felddefinition*>&,
+                                       const QString&, size_t) const {
+        return QString();
+    }
     // After rows were added with their own counter values: the next counter follows them.
     virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
     // Runs arbeit, a load of many rows, with the engine set for it (and as before after).
@@ -271,6 +278,14 @@ void text_pruefen(const Felddefinition& f, const QString& s);
 // The same for a text of that many UTF-16 units.
 void text_pruefen(const Felddefinition& f, qsizetype zeichen);
 QVariant wert_lesen(const Felddefinition& f, const QVariant& w);
+// About the bytes a value takes in the text of a statement: a statement of many rows takes no
+// more rows than some megabytes of them, whatever texts and binary values they hold.
+inline size_t wert_bytes(const QVariant& w) {
+    if (w.typeId() == QMetaType::QString) return static_cast<size_t>(w.toString().size()) * 3;
+    if (w.typeId() == QMetaType::QByteArray) return static_cast<size_t>(w.toByteArray().size()) * 2;
+    return 16;
+}
+constexpr size_t ANWEISUNG_HOECHSTENS_BYTES = size_t(8) << 20;
 // The column of a table's row key: its counter, or the engine's own key of a row.
 QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t);
 // The connection of an open database (91 when it is not open).

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -410,34 +411,33 @@ public:
                 f.typ = Feldtyp::Binaer;
             t.felder.push_back(f);
         }
-        QSqlQuery i =
-            ausfuehren(v,
-                       QStringLiteral("SELECT c.relname, i.indexrelid, i.indnatts, i.indisunique FROM pg_index i "
-                                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
-                                      "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? AND "
-                                      "t.relname = ? ORDER BY c.oid"),
-                       {v.schema, name});
-        // Read whole before the next query: the server's client reads a result row by row.
-        struct Roh {
-            QString name;
-            QVariant oid;
-            int spalten;
-            bool eindeutig;
-        };
-        std::vector<Roh> rohe;
-        while (i.next()) rohe.push_back({i.value(0).toString(), i.value(1), i.value(2).toInt(), i.value(3).toBool()});
-        for (const Roh& r : rohe) {
-            if (!r.name.startsWith(vorsatz) || r.name.startsWith(vorsatz + QLatin1Char('$'))) continue;
-            Indexdefinition ix;
-            ix.name = r.name.mid(vorsatz.size());
-            ix.eindeutig = r.eindeutig;
-            // A plain index's last column is the row key the layer adds.
-            for (int k = 1; k <= (r.eindeutig ? r.spalten : r.spalten - 1); ++k) {
-                QSqlQuery d =
-                    ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
-                if (d.next()) ix.felder << index_spalte_pg(d.value(0).toString());
+        // The indexes with their columns in one query: a plain index's last column is the row key
+        // the layer adds, and is left out.
+        QSqlQuery i = ausfuehren(
+            v,
+            QStringLiteral(
+                "SELECT c.relname, i.indisunique, k.k, pg_get_indexdef(i.indexrelid, k.k, true) FROM pg_index i "
+                "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
+                "JOIN pg_namespace n ON n.oid = t.relnamespace LEFT JOIN LATERAL generate_series(1, CASE "
+                "WHEN i.indisunique THEN i.indnatts ELSE i.indnatts - 1 END) AS k (k) ON true "
+                "WHERE n.nspname = ? AND t.relname = ? ORDER BY c.oid, k.k"),
+            {v.schema, name});
+        QString voriger;
+        bool erste = true, eigener = false;
+        while (i.next()) {
+            const QString n = i.value(0).toString();
+            if (erste || n != voriger) {
+                erste = false;
+                voriger = n;
+                eigener = n.startsWith(vorsatz) && !n.startsWith(vorsatz + QLatin1Char('$'));
+                if (eigener) {
+                    Indexdefinition ix;
+                    ix.name = n.mid(vorsatz.size());
+                    ix.eindeutig = i.value(1).toBool();
+                    t.indexe.push_back(ix);
+                }
             }
-            t.indexe.push_back(ix);
+            if (eigener && !i.isNull(2)) t.indexe.back().felder << index_spalte_pg(i.value(3).toString());
         }
         return t;
         return t;
@@ -712,27 +712,93 @@ public:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
+    // Many rows a statement (each answered by the server once, not once for every row), each
+    // statement for its count of rows prepared once: full parts, a shorter one at the end, or
+    // one that holds long values.
     void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool zaehler_mit) const override {
-        QStringList platz;
-        for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
-        QSqlQuery q(v.db());
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) %3VALUES (%4)")
-                .arg(name_sql(t.name), feldliste(t),
-                     zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
-                     platz.join(QLatin1String(", ")));
-        if (!q.prepare(sql)) sqlfehler(v, q.lastError());
+        constexpr size_t ZEILEN_JE_ANWEISUNG = 200;
+        constexpr size_t WERTE_JE_ANWEISUNG = 30000;
         const auto n = static_cast<int>(t.felder.size());
         const size_t anzahl = zeilen.anzahl();
-        for (size_t z = 0; z < anzahl; ++z) {
-            for (int i = 0; i < n; ++i)
-                q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
+        const size_t je = std::max<size_t>(
+            1, std::min(ZEILEN_JE_ANWEISUNG, WERTE_JE_ANWEISUNG / std::max<size_t>(1, t.felder.size())));
+        QStringList platz;
+        for (int i = 0; i < n; ++i) platz << QStringLiteral("?");
+        const QString zeile = QLatin1Char('(') + platz.join(QLatin1String(", ")) + QLatin1Char(')');
+        const auto sql_fuer = [&](size_t zeilenzahl) {
+            QStringList alle;
+            for (size_t z = 0; z < zeilenzahl; ++z) alle << zeile;
+            return QStringLiteral("INSERT INTO %1 (%2) %3VALUES %4")
+                .arg(name_sql(t.name), feldliste(t),
+                     zaehler_mit && zaehler_von(t) ? QStringLiteral("OVERRIDING SYSTEM VALUE ") : QString(),
+                     alle.join(QLatin1String(", ")));
+        };
+        std::unordered_map<size_t, QSqlQuery> anweisungen;
+        const auto anweisung = [&](size_t zeilenzahl) -> QSqlQuery& {
+            auto [it, neu] = anweisungen.try_emplace(zeilenzahl, v.db());
+            if (neu && !it->second.prepare(sql_fuer(zeilenzahl))) sqlfehler(v, it->second.lastError());
+            return it->second;
+        };
+        // Prepared before the first row, as a single statement was.
+        anweisung(std::max<size_t>(1, std::min(je, anzahl)));
+        QVariantList werte;
+        size_t teil = 0, bytes = 0;
+        const auto schreiben = [&] {
+            QSqlQuery& q = anweisung(teil);
+            for (int i = 0; i < werte.size(); ++i) q.bindValue(i, werte[i]);
             if (!q.exec()) {
-                nach_verlust_wiederholen(v, sql, q.lastError());
+                nach_verlust_wiederholen(v, q.lastQuery(), q.lastError());
                 sqlfehler(v, q.lastError());
             }
+            werte.clear();
+            teil = 0;
+            bytes = 0;
+        };
+        for (size_t z = 0; z < anzahl; ++z) {
+            for (int i = 0; i < n; ++i) {
+                werte << wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i));
+                bytes += wert_bytes(werte.back());
+            }
+            if (++teil >= je || bytes >= ANWEISUNG_HOECHSTENS_BYTES) schreiben();
         }
+        if (teil > 0) schreiben();
+    }
+
+    // UPDATE ... FROM a list of rows, each value cast to its field's plain type (the field
+    // itself then checks it as a value set alone: its length, its domain).
+    QString zeilen_aendern_sql(const Tabellendefinition& t, const std::vector<const Felddefinition*>& felder,
+                               const QString& schluessel, size_t zeilen) const override {
+        const auto werttyp = [](Feldtyp typ) {
+            switch (typ) {
+            case Feldtyp::Byte:
+            case Feldtyp::Integer:
+            case Feldtyp::JaNein: return QStringLiteral("smallint");
+            case Feldtyp::Long: return QStringLiteral("integer");
+            case Feldtyp::Single: return QStringLiteral("real");
+            case Feldtyp::Double:
+            case Feldtyp::Datum: return QStringLiteral("double precision");
+            case Feldtyp::Waehrung: return QStringLiteral("numeric");
+            case Feldtyp::Text:
+            case Feldtyp::Memo: return QStringLiteral("text");
+            case Feldtyp::Binaer: return QStringLiteral("bytea");
+            }
+            return QStringLiteral("bytea");
+        };
+        QStringList zuweisungen, spalten, werte;
+        for (size_t i = 0; i < felder.size(); ++i) {
+            zuweisungen << QStringLiteral("%1 = w.w%2").arg(name_sql(felder[i]->name)).arg(i);
+            spalten << QStringLiteral("w%1").arg(i);
+            werte << QStringLiteral("CAST(? AS %1)").arg(werttyp(felder[i]->typ));
+        }
+        spalten << QStringLiteral("k");
+        werte << QStringLiteral("CAST(? AS bigint)");
+        const QString zeile = QLatin1Char('(') + werte.join(QLatin1String(", ")) + QLatin1Char(')');
+        QStringList alle;
+        for (size_t z = 0; z < zeilen; ++z) alle << zeile;
+        return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS w (%4) WHERE %1.%5 = w.k")
+            .arg(name_sql(t.name), zuweisungen.join(QLatin1String(", ")), alle.join(QLatin1String(", ")),
+                 spalten.join(QLatin1String(", ")), schluessel);
     }
 
     void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const override {

@@ -506,6 +506,34 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         std::unordered_map<QString, QString> anweisungen;
         const QString* anweisung = nullptr;
         const QStringList* vorige_felder = nullptr;
+        // Rows of one set of fields one after the other go together where the engine changes
+        // many in one statement: a part of them at a time, a key at most once a part (a key
+        // given again comes in the next part, so its later values win). Not a field of a
+        // unique index: its values are taken and given up row by row in the order given.
+        constexpr size_t ZEILEN_JE_ANWEISUNG = 200;
+        constexpr qsizetype WERTE_JE_ANWEISUNG = 30000;
+        std::vector<const Felddefinition*> teil_felder;
+        std::vector<size_t> teil;
+        std::unordered_set<int64_t> teil_schluessel;
+        size_t teil_bytes = 0;
+        bool teil_einzeln = false;
+        const auto teil_schreiben = [&] {
+            if (teil.empty()) return;
+            const QString sql = teil.size() > 1 && !teil_einzeln
+                                    ? v.dialekt->zeilen_aendern_sql(p.ganz, teil_felder, schluessel, teil.size())
+                                    : QString();
+            if (sql.isEmpty()) {
+                for (const size_t z : teil)
+                    v.dialekt->zeilen_lesen(v, *anweisung, gepruefte[z], [](const Ergebniszeile&) {});
+            } else {
+                QVariantList werte;
+                for (const size_t z : teil) werte << gepruefte[z];
+                v.dialekt->zeilen_lesen(v, sql, werte, [](const Ergebniszeile&) {});
+            }
+            teil.clear();
+            teil_schluessel.clear();
+            teil_bytes = 0;
+        };
         for (size_t z = 0; z < aenderungen.size(); ++z) {
             const Zeilenaenderung& a = aenderungen[z];
             melden(v, QStringLiteral("aendern"), p.ganz.name);
@@ -515,6 +543,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
                 continue;
             }
             if (!vorige_felder || *vorige_felder != a.felder) {
+                teil_schreiben();
                 const QString art = a.felder.join(QLatin1Char('\n')).toLower();
                 auto it = anweisungen.find(art);
                 if (it == anweisungen.end()) {
@@ -528,9 +557,24 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
                 }
                 anweisung = &it->second;
                 vorige_felder = &a.felder;
+                teil_felder.clear();
+                for (const QString& n : a.felder) teil_felder.push_back(p.ganz.feld(n));
+                teil_einzeln = std::any_of(p.ganz.indexe.begin(), p.ganz.indexe.end(), [&](const Indexdefinition& ix) {
+                    return ix.eindeutig && std::any_of(ix.felder.begin(), ix.felder.end(), [&](const QString& f) {
+                               return a.felder.contains(f, Qt::CaseInsensitive);
+                           });
+                });
             }
-            v.dialekt->zeilen_lesen(v, *anweisung, gepruefte[z], [](const Ergebniszeile&) {});
+            if (teil.size() >= ZEILEN_JE_ANWEISUNG ||
+                static_cast<qsizetype>(teil.size() + 1) * (a.felder.size() + 1) > WERTE_JE_ANWEISUNG ||
+                teil_schluessel.count(a.schluessel))
+                teil_schreiben();
+            teil.push_back(z);
+            teil_schluessel.insert(a.schluessel);
+            for (const QVariant& w : gepruefte[z]) teil_bytes += wert_bytes(w);
+            if (teil_bytes >= ANWEISUNG_HOECHSTENS_BYTES) teil_schreiben();
         }
+        teil_schreiben();
     });
     return fehlend;
 }

@@ -508,6 +508,124 @@ TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
     EXPECT_EQ(zusatz_stand(), danach);
 }
 
+// Hundreds of rows of every kind of field, added and then changed many at a time: every
+// value (Null too) is stored as given, a key changed twice in one call keeps its later
+// values, a change of another set of fields between them keeps its place, and a value that
+// does not fit in a late row takes back the whole call.
+TEST_P(Datenbankzusatz, VieleAenderungenJederFeldartStehenWieGegeben) {
+    const Tabellendefinition arten{
+        QStringLiteral("ARTEN"),
+        {textfeld(QStringLiteral("text"), 10), feld(QStringLiteral("memo"), Feldtyp::Memo),
+         feld(QStringLiteral("byte"), Feldtyp::Byte), feld(QStringLiteral("ganz"), Feldtyp::Integer),
+         feld(QStringLiteral("lang"), Feldtyp::Long), feld(QStringLiteral("einfach"), Feldtyp::Single),
+         feld(QStringLiteral("doppelt"), Feldtyp::Double), feld(QStringLiteral("betrag"), Feldtyp::Waehrung),
+         feld(QStringLiteral("datum"), Feldtyp::Datum), feld(QStringLiteral("ja"), Feldtyp::JaNein),
+         feld(QStringLiteral("daten"), Feldtyp::Binaer)},
+        {{QStringLiteral("text"), {QStringLiteral("text")}, false}}};
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("ARTEN.MDB")), {arten});
+    QStringList felder;
+    for (const Felddefinition& f : arten.felder) felder << f.name;
+    const auto zeile_fuer = [](int i, int runde) -> QVariantList {
+        const int w = i + 1000 * runde;
+        if ((i + runde) % 9 == 0) return QVariantList(11);  // every field Null
+        return {QStringLiteral("t%1ä").arg(w),
+                QStringLiteral("Memo \"%1\" mit 'Zeichen' \\ ß").arg(w),
+                w % 256,
+                (w % 2 ? -1 : 1) * (w % 32000),
+                w * 1000,
+                w * 0.5,
+                w * 0.125 - 3,
+                w * 0.25,
+                45000.5 + w,
+                w % 2 ? -1 : 0,
+                QByteArray::number(w) + QByteArray("\0\x01\xff'", 4)};
+    };
+    const int anzahl = 450;
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < anzahl; ++i) zeilen.push_back(zeile_fuer(i, 0));
+    zeilen_anfuegen(db, QStringLiteral("ARTEN"), felder, zeilen);
+    std::vector<int64_t> schluessel;
+    db.spalten_lesen(Abfrage{QStringLiteral("ARTEN"), {}, {}}, {},
+                     [&](int64_t k, const QVariantList&) { schluessel.push_back(k); });
+    ASSERT_EQ(schluessel.size(), static_cast<size_t>(anzahl));
+    const auto text_von = [](const QVariantList& z) {
+        QStringList t;
+        for (const QVariant& w : z) t << (w.isNull() ? QStringLiteral("<null>") : w.toString());
+        return t;
+    };
+    const auto gelesen = [&] {
+        std::vector<QStringList> g;
+        zeilen_lesen(db, QStringLiteral("ARTEN"), felder, schluessel,
+                     [&g, &text_von](int64_t, const QVariantList& w) { g.push_back(text_von(w)); });
+        return g;
+    };
+    std::vector<QStringList> soll;
+    for (const QVariantList& z : zeilen) soll.push_back(text_von(z));
+    EXPECT_EQ(gelesen(), soll);
+    // Every row changed in every field; row 7 twice (its later values win); row 100 in one
+    // field after its change, row 300 before it.
+    std::vector<Zeilenaenderung> aenderungen;
+    for (int i = 0; i < anzahl; ++i) {
+        aenderungen.push_back({schluessel[static_cast<size_t>(i)], felder, zeile_fuer(i, 1)});
+        soll[static_cast<size_t>(i)] = text_von(zeile_fuer(i, 1));
+        if (i == 10) aenderungen.push_back({schluessel[7], felder, zeile_fuer(7, 2)});
+        if (i == 250) {
+            aenderungen.push_back({schluessel[100], {QStringLiteral("GANZ")}, {4711}});
+            aenderungen.push_back({schluessel[300], {QStringLiteral("GANZ")}, {4712}});
+        }
+    }
+    soll[7] = text_von(zeile_fuer(7, 2));
+    soll[100][3] = QStringLiteral("4711");
+    EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("ARTEN"), aenderungen).empty());
+    EXPECT_EQ(gelesen(), soll);
+    // A value out of its field's range in the last part of the call: nothing of the call stays.
+    for (Zeilenaenderung& a : aenderungen)
+        if (a.felder.size() > 1) a.werte = zeile_fuer(static_cast<int>(a.schluessel % 97), 3);
+    aenderungen.back().werte[2] = 256;
+    EXPECT_THROW(zeilen_aendern(db, QStringLiteral("ARTEN"), aenderungen), Datenbankfehler);
+    EXPECT_EQ(gelesen(), soll);
+}
+
+// Changes of a field of a unique index are made in the order given: a value given up by one
+// row may be taken by a later one, and a value two rows would hold refuses the whole call.
+TEST_P(Datenbankzusatz, AenderungenEinesEindeutigenFeldesInIhrerFolge) {
+    Tabellendefinition t = probe();
+    t.indexe.front().eindeutig = true;
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("EINDEUTIG.MDB")), {t});
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < 300; ++i) zeilen.push_back({QStringLiteral("n%1").arg(i), i});
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen);
+    std::vector<int64_t> schluessel;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("menge")}}}, {},
+                     [&](int64_t k, const QVariantList&) { schluessel.push_back(k); });
+    ASSERT_EQ(schluessel.size(), 300u);
+    const auto namen = [&] {
+        QStringList n;
+        db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("menge")}}}, {QStringLiteral("name")},
+                         [&n](int64_t, const QVariantList& w) { n << w.at(0).toString(); });
+        return n;
+    };
+    // Each row takes the name of the next one, which gave it up just before.
+    std::vector<Zeilenaenderung> aenderungen;
+    QStringList soll;
+    for (int i = 299; i >= 0; --i)
+        aenderungen.push_back(
+            {schluessel[static_cast<size_t>(i)], {QStringLiteral("name")}, {QStringLiteral("n%1").arg(i + 1)}});
+    for (int i = 0; i < 300; ++i) soll << QStringLiteral("n%1").arg(i + 1);
+    EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen).empty());
+    EXPECT_EQ(namen(), soll);
+    // The same the other way round: the first row would take a name the second still holds.
+    std::reverse(aenderungen.begin(), aenderungen.end());
+    for (int i = 0; i < 300; ++i) aenderungen[static_cast<size_t>(i)].werte = {QStringLiteral("n%1").arg(i + 2)};
+    try {
+        zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen);
+        ADD_FAILURE() << "ohne Fehler";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_DOPPELTER_SCHLUESSEL);
+    }
+    EXPECT_EQ(namen(), soll);
+}
+
 TEST_P(Datenbankzusatz, ZeilenNachSchluesselnInIhrerOrdnung) {
     // A table without a counter: its rows are known by the engine's own row key.
     const Tabellendefinition ohne_zaehler{
