@@ -484,12 +484,6 @@ Schemawahl ablehnen(Schemafall fall, int nummer, const QString& da_unter) {
     return ablehnen(fall, nummer, da_unter, !da_unter.isEmpty());
 }
 
-Schemaschritt umbenennen_schritt(const QString& von, const QString& nach) {
-    Schemaschritt s;
-    s.umbenennen = {{von, nach}};
-    return s;
-}
-
 // The step that brings the schema name under the own name: an empty database there put aside first.
 Schemaschritt unter_den_eigenen(const Schemabefund& b, const QString& name) {
     Schemaschritt s;
@@ -639,15 +633,6 @@ Schemawahl gemischt_melden(const Schemabefund& b, const Schemastand& s) {
     w.genannt = {s.name};
     w.schritt = unter_den_eigenen(b, s.name);
     if (b.eigen.da) w.genannt << b.eigen.name << w.schritt.umbenennen.front().second;
-    return w;
-}
-
-// A schema under a name the workstation would take (its own, its earlier one, a cut one) that is
-// no database of this suite: said, and nothing is opened, changed or made.
-Schemawahl fremd_melden(const Schemabefund& b, const QString& name) {
-    Schemawahl w = ablehnen(Schemafall::fremd, DB_UNBEKANNTES_FORMAT, name, name == b.eigen.name);
-    w.genannt = {name};
-    w.schritt = umbenennen_schritt(name, beiseite_name(b, name, {}));
     return w;
 }
 
@@ -851,42 +836,34 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
 
 namespace {
 
-// A schema of something else under a name the workstation would take: named with the step that
-// puts it aside, and with what the decision is once it is aside (the step that reaches the data
-// then, one step in all).
-Schemawahl fremd_und_weiter(const Schemabefund& b, const QString& name) {
-    Schemawahl w = fremd_melden(b, name);
-    const std::pair<QString, QString> beiseite = w.schritt.umbenennen.front();
-    Schemabefund danach = b;
-    danach.vergeben << beiseite.second;
-    const auto weg = [&](Schemastand& s) {
-        if (s.name != name) return;
-        s = Schemastand{};
-        s.name = name;
-    };
-    weg(danach.eigen);
-    for (auto* s : {&danach.ohne_einstellung, &danach.frueher})
-        if (*s) weg(**s);
-    for (Schemastand& s : danach.gekuerzt) weg(s);
-    const Schemawahl weiter = entscheiden(danach);
-    if (weiter.ausgang != Schemaausgang::ablehnen || weiter.schritt.leer()) return w;
-    w.genannt << weiter.genannt;
-    w.schritt = weiter.schritt;
-    w.schritt.umbenennen.insert(w.schritt.umbenennen.begin(), beiseite);
-    for (Schemaschritt a : weiter.auch) {
-        a.umbenennen.insert(a.umbenennen.begin(), beiseite);
-        w.auch.push_back(a);
-    }
-    return w;
+// The setting Programmordner is refused: it holds "~", or it is a client's key.
+bool tilde_eingestellt(const Schemabefund& b) {
+    return b.des_programmordners && b.einstellung.contains(QLatin1Char('~'));
+}
+bool mandant_eingestellt(const Schemabefund& b) { return b.des_programmordners && ist_mandant(b, b.einstellung); }
+// The earlier name of a setting with "ß" lies there in place of the own one.
+bool ss_frueher_da(const Schemabefund& b) {
+    return !b.eigen.da && b.ss_frueher && b.ss_frueher->da && b.ss_frueher->der_suite;
 }
 
-Schemawahl entscheiden(const Schemabefund& gesammelt) {
-    Schemabefund b = gesammelt;
-    // A schema that is not this suite's is none of the database's names: never taken over,
-    // renamed or dropped. Under a name the workstation would take it is said.
-    if (b.eigen.da && !b.eigen.der_suite) return fremd_und_weiter(b, b.eigen.name);
-    if (b.des_programmordners && b.einstellung.contains(QLatin1Char('~'))) return tilde_melden(b);
-    if (b.des_programmordners && ist_mandant(b, b.einstellung)) return mandant_melden(b);
+// The first schema of something else under a name the decision would take (the own one, the
+// earlier one, a cut one), where there is one: none of the database's names, never taken over,
+// renamed or dropped.
+std::optional<QString> fremd_im_weg(const Schemabefund& b) {
+    if (b.eigen.da) return b.eigen.der_suite ? std::nullopt : std::optional<QString>(b.eigen.name);
+    if (tilde_eingestellt(b) || mandant_eingestellt(b) || ss_frueher_da(b)) return std::nullopt;
+    if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
+        (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
+        return b.frueher->name;
+    for (const Schemastand& s : b.gekuerzt)
+        if (s.da && !s.der_suite) return s.name;
+    return std::nullopt;
+}
+
+// The decision once every schema of something else in the way is aside.
+Schemawahl entscheiden_frei(Schemabefund b) {
+    if (tilde_eingestellt(b)) return tilde_melden(b);
+    if (mandant_eingestellt(b)) return mandant_melden(b);
     // The own name holds another database (its mark names another identity): never served.
     if (b.eigen.da && !b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet_schluessel(b)) {
         Schemawahl w = ablehnen(Schemafall::andere_identitaet, DB_DATEI_NICHT_OEFFNEN, QString(), false);
@@ -895,7 +872,7 @@ Schemawahl entscheiden(const Schemabefund& gesammelt) {
     }
     // An earlier version's name of a setting with "ß" is the name of the setting with "ss" too:
     // without an identity nothing tells whose rows lie there, so it is named with both and the step.
-    if (!b.eigen.da && b.ss_frueher && b.ss_frueher->da && b.ss_frueher->der_suite) {
+    if (ss_frueher_da(b)) {
         if (b.ss_frueher->identitaet == identitaet_schluessel(b)) return umbenennen(*b.ss_frueher);
         Schemawahl w = ablehnen(Schemafall::ss_mehrdeutig, DB_DATEI_NICHT_GEFUNDEN, b.ss_frueher->name);
         w.genannt = {b.ss_frueher->name};
@@ -908,13 +885,6 @@ Schemawahl entscheiden(const Schemabefund& gesammelt) {
     if (b.eigen.da && !b.des_programmordners && ist_mandant(b, ordner_von(b.eigen.name)) &&
         hat(b.eigen, SCHEMA_MIT_EINSTELLUNG))
         return anderer_art_melden(b);
-    if (!b.eigen.da) {
-        if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
-            (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
-            return fremd_und_weiter(b, b.frueher->name);
-        for (const Schemastand& s : b.gekuerzt)
-            if (s.da && !s.der_suite) return fremd_und_weiter(b, s.name);
-    }
     if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
     Schemawahl w = waehlen(b);
     if (b.lokale_datei && w.vorhanden &&
@@ -926,6 +896,43 @@ Schemawahl entscheiden(const Schemabefund& gesammelt) {
     if (b.frueher && b.frueher->da && !b.frueher->der_suite && b.frueher->name != b.eigen.name &&
         w.ausgang == Schemaausgang::finden && (!b.des_programmordners || !ist_mandant(b, ordner_von(b.frueher->name))))
         w.fremd_daneben = b.frueher->name;
+    return w;
+}
+
+// The decision. A schema of something else under a name the workstation would take is said, with
+// the step that puts it aside; every such one is put aside in the facts at once (its name free, the
+// name it is to take given), and the decision over what is left, made once, gives the step that
+// reaches the data after it.
+Schemawahl entscheiden(const Schemabefund& gesammelt) {
+    Schemabefund b = gesammelt;
+    std::vector<std::pair<QString, QString>> beiseite;
+    while (const std::optional<QString> name = fremd_im_weg(b)) {
+        beiseite.emplace_back(*name, beiseite_name(b, *name, {}));
+        b.vergeben << beiseite.back().second;
+        const auto weg = [&name](Schemastand& s) {
+            if (s.name != *name) return;
+            s = Schemastand{};
+            s.name = *name;
+        };
+        weg(b.eigen);
+        for (auto* s : {&b.ohne_einstellung, &b.frueher})
+            if (*s) weg(**s);
+        for (Schemastand& s : b.gekuerzt) weg(s);
+    }
+    const Schemawahl weiter = entscheiden_frei(b);
+    if (beiseite.empty()) return weiter;
+    const QString& erster = beiseite.front().first;
+    Schemawahl w = ablehnen(Schemafall::fremd, DB_UNBEKANNTES_FORMAT, erster, erster == gesammelt.eigen.name);
+    for (const auto& [von, nach] : beiseite) w.genannt << von;
+    w.schritt.umbenennen = beiseite;
+    if (weiter.ausgang != Schemaausgang::ablehnen || weiter.schritt.leer()) return w;
+    w.genannt << weiter.genannt;
+    w.schritt = weiter.schritt;
+    w.schritt.umbenennen.insert(w.schritt.umbenennen.begin(), beiseite.begin(), beiseite.end());
+    for (Schemaschritt a : weiter.auch) {
+        a.umbenennen.insert(a.umbenennen.begin(), beiseite.begin(), beiseite.end());
+        w.auch.push_back(a);
+    }
     return w;
 }
 

@@ -329,8 +329,17 @@ bool gekuerzt_mit_tilde(const QString& name, const QString& datei);
 // Whether a name can be one the version before last cut from "<setting>/<file>": 59 to 63 bytes, and
 // where it holds "/" it ends in a front part of the file.
 bool gekuerzte_form(const QString& name, const QString& datei);
-// The words of a decision, made from its data and the facts (datenbank_schemaworte.cpp).
+// The words of a decision, made from its data and the facts (datenbank_schemaworte.cpp): from a table
+// of one row for each kind of outcome (Schemawahl::fall), the sentence's pattern and the parts it names.
 QString schemawahl_worte(const Schemabefund& befund, const Schemawahl& wahl);
+// A row of that table: the kind of outcome, the sentence's pattern, and how many parts of the outcome
+// and its step it names ("%1" the first).
+struct Schemawortzeile {
+    Schemafall fall = Schemafall::nichts;
+    QString muster;
+    int teile = 0;
+};
+std::vector<Schemawortzeile> schemawahl_wortzeilen();
 // A step as the words give it, and as a sentence of its own.
 QString schemaschritt_worte(const Schemaschritt& schritt);
 // A schema's name as a statement takes it: in double quotes, a double quote doubled.

@@ -1,11 +1,16 @@
 // The words of a decision over a database's schema (datenbank_schemawahl.h), made from the decision's
-// data and the facts alone: what it tells (Schemawahl::fall), the schemas it names, and the step.
+// data and the facts alone: what it tells (Schemawahl::fall), the schemas it names, and the step. The
+// words of each kind of outcome are one row of a table: the sentence's pattern and the parts of the
+// outcome and its step it names.
 #include "platform/datenbank_schemawahl.h"
 
 #include <QDir>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QStringList>
 #include <QUrl>
+
+#include <vector>
 
 namespace {
 
@@ -60,14 +65,6 @@ QString einstellung_genannt(const QString& einstellung) {
 const QString JEDER_FINDET = QStringLiteral(
     "unter diesem Namen findet jeder Arbeitsplatz sie, wie auch immer sein "
     "Programmordner heißt.");
-
-QString umbenannt_text(const QString& alt, const QString& neu) {
-    return QStringLiteral(
-               "Die Datenbank '%1' des Datenbankservers heißt jetzt '%2': %3 Ihre Daten sind unverändert. Programme "
-               "älterer Versionen finden sie unter dem alten Namen nicht mehr; bitte alle Arbeitsplätze auf diesen "
-               "Stand bringen.")
-        .arg(alt, neu, JEDER_FINDET);
-}
 
 // What a schema that a take-over may bring under the own name is.
 QString herkunft_text(const Schemabefund& b, const Schemawahl& w, const Schemastand& s) {
@@ -165,353 +162,447 @@ QString schemaschritt_worte(const Schemaschritt& s) {
     return teile.join(QStringLiteral(", dann "));
 }
 
+namespace {
+
+// What the words of one decision are made from: the facts, the decision, and the parts its
+// sentences name.
+struct Wortlage {
+    const Schemabefund& b;
+    const Schemawahl& w;
+    QString eigen;    // the name this workstation gives the database
+    QString erster;   // the first schema named, the one the data lie in
+    Schemastand s;    // what the facts hold under it
+    QString dort;     // every schema named, each in quotes
+    QString schritt;  // the step, as words
+    QString bitte;    // the step as a sentence of its own (empty: there is none)
+};
+
+// One part of a sentence.
+using Wortteil = QString (*)(const Wortlage&);
+
+// The words of one kind of outcome: the sentence's pattern and the parts it names, "%1" the first.
+struct Wortzeile {
+    Schemafall fall;
+    QString muster;
+    std::vector<Wortteil> teile;
+};
+
+// The pattern with each "%n" replaced by the n-th part, in one pass (a part's own "%" stays).
+QString fuellen(const QString& muster, const QStringList& werte) {
+    QString text;
+    for (qsizetype i = 0; i < muster.size(); ++i) {
+        if (muster.at(i) == QLatin1Char('%') && i + 1 < muster.size() && muster.at(i + 1).isDigit()) {
+            const int n = muster.at(i + 1).digitValue();
+            if (n >= 1 && n <= werte.size()) {
+                text += werte.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        text += muster.at(i);
+    }
+    return text;
+}
+
+// The sentence of a database that came under the own name: %1 the one it came from, %2 the own.
+const QString UMBENANNT = QStringLiteral("Die Datenbank '%1' des Datenbankservers heißt jetzt '%2': ") + JEDER_FINDET +
+                          QStringLiteral(
+                              " Ihre Daten sind unverändert. Programme älterer Versionen finden sie unter dem alten "
+                              "Namen nicht mehr; bitte alle Arbeitsplätze auf diesen Stand bringen.");
+
+// The parts the sentences name.
+QString eigen_teil(const Wortlage& l) { return l.eigen; }
+QString erster_teil(const Wortlage& l) { return l.erster; }
+QString kommt_teil(const Wortlage& l) { return l.w.kommt; }
+QString beiseite_teil(const Wortlage& l) { return l.w.beiseite_nach; }
+QString dort_teil(const Wortlage& l) { return l.dort; }
+QString schritt_teil(const Wortlage& l) { return l.schritt; }
+QString bitte_teil(const Wortlage& l) { return l.bitte; }
+QString einstellung_teil(const Wortlage& l) { return l.b.einstellung; }
+QString einstellung_genannt_teil(const Wortlage& l) { return einstellung_genannt(l.b.einstellung); }
+QString zeilen_erster_teil(const Wortlage& l) { return zeilen_klammer(l.s); }
+QString zeilen_eigen_teil(const Wortlage& l) { return zeilen_klammer(l.b.eigen); }
+QString ordner_eigen_teil(const Wortlage& l) { return ordner_des(l.eigen); }
+
+// Where the one that came from is not the earlier name of the folder: what it is.
+QString herkunft_kommt_teil(const Wortlage& l) {
+    if (l.w.kommt == (l.b.frueher ? l.b.frueher->name : QString())) return {};
+    return fuellen(QStringLiteral(" Sie ist %1."), {herkunft_text(l.b, l.w, stand(l.b, l.w.kommt))});
+}
+QString herkunft_erster_teil(const Wortlage& l) { return herkunft_text(l.b, l.w, l.s); }
+
+// Where the own one went, put aside or dropped.
+QString beiseite_eigen_teil(const Wortlage& l) {
+    if (!l.w.loeschen.isEmpty()) return {};
+    if (l.b.eigen.zeilen == int64_t(0))
+        return fuellen(
+            QStringLiteral(" Die leere Datenbank, die ein anderer Arbeitsplatz unter '%1' angelegt hatte, liegt "
+                           "unter '%2'."),
+            {l.eigen, l.w.beiseite_nach});
+    return fuellen(
+        QStringLiteral(" Ein anderer Arbeitsplatz, der sie noch nicht fand, hatte unter '%1' eine neue Datenbank "
+                       "angelegt; sie liegt mit ihren %2 Datensätzen unverändert unter '%3' und wird nicht mehr "
+                       "benutzt. Was dort eingegeben wurde, muss von Hand übernommen werden."),
+        {l.eigen, QString::number(l.b.eigen.zeilen.value_or(0)), l.w.beiseite_nach});
+}
+QString leere_beiseite_teil(const Wortlage& l) {
+    if (!l.w.loeschen.isEmpty()) return {};
+    return fuellen(QStringLiteral(" Die leere Datenbank, die unter '%1' angelegt worden war, liegt unter '%2'."),
+                   {l.eigen, l.w.beiseite_nach});
+}
+
+// Why the rows of the second one named could not be weighed.
+QString nicht_gezaehlt_teil(const Wortlage& l) {
+    const Schemastand z = stand(l.b, l.w.genannt.value(1));
+    return z.gezaehlt || !z.fehler.isEmpty()
+               ? fuellen(QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2"),
+                         {z.name, z.fehler})
+               : fuellen(QStringLiteral("Die Datensätze der Datenbank '%1' wurden vorher nicht gezählt."), {z.name});
+}
+
+QString unter_anderem_namen_teil(const Wortlage& l) {
+    return l.erster == l.eigen ? QString() : fuellen(QStringLiteral(", unter dem Namen '%1'"), {l.erster});
+}
+
+// Where data of this database lie under other names, as the workstation looks for it.
+QString anderswo_lage_teil(const Wortlage& l) {
+    const Schemabefund& b = l.b;
+    return (b.eigen.da ? QStringLiteral("Die Datenbank '%1' des Datenbankservers ist leer; Daten dieser "
+                                        "Datenbank liegen unter %2. ")
+            : b.einstellung.isEmpty()
+                ? QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; Daten dieser "
+                                 "Datenbank liegen unter %2. ")
+                : einstellung_genannt(b.einstellung) +
+                      QStringLiteral(" nennt die Datenbank '%1', die es auf dem Datenbankserver nicht gibt; "
+                                     "Daten dieser Datenbank liegen unter %2. "))
+        .arg(l.eigen, l.dort);
+}
+
+// What reaches the data under other names: the setting of the others, written out or by its
+// beginning, or the take-over of an earlier naming by the folder.
+QString anderswo_rat_teil(const Wortlage& l) {
+    const Schemawahl& w = l.w;
+    QStringList frueher_benannt;
+    for (const QString& n : w.genannt)
+        if (w.art(n) == Anderswo::frueher_benannt) frueher_benannt << ordner_des(n);
+    QString rat = QStringLiteral("Es wurde keine neue Datenbank angelegt. ");
+    if (w.schritt.einstellung && !w.schritt.frei) {
+        rat += QStringLiteral(
+                   "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
+                   "Einstellung Programmordner auf den Namen vor dem Schrägstrich setzen (Programmordner=%1), wie "
+                   "auf den anderen Arbeitsplätzen.")
+                   .arg(*w.schritt.einstellung);
+    } else if (w.schritt.einstellung) {
+        QString anfang;
+        for (const QString& n : w.genannt)
+            if (w.art(n) == Anderswo::andere_einstellung) {
+                anfang = n.contains(QLatin1Char('/')) ? ordner_des(n).chopped(9) : n;
+                break;
+            }
+        rat += QStringLiteral(
+                   "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
+                   "Einstellung Programmordner so setzen wie auf den anderen Arbeitsplätzen (sie beginnt mit '%1'; "
+                   "der Name der Datenbank ist aus ihr gebildet).")
+                   .arg(anfang);
+    } else if (!w.schritt.programm_ordner.isEmpty() || !frueher_benannt.isEmpty()) {
+        rat += QStringLiteral(
+                   "Eine frühere Version hat die Datenbanken des Programmordners nach dem Ordner benannt, "
+                   "in dem sie lagen; ob %1 ein solcher Programmordner war oder der Ordner eines "
+                   "Mandanten, kann dieses Programm nicht wissen. ")
+                   .arg(frueher_benannt.join(QStringLiteral(", ")));
+        if (!w.schritt.programm_ordner.isEmpty())
+            rat += QStringLiteral(
+                       "Ist es ein Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen "
+                       "Programmordner so heißt, beim ersten Öffnen, und dann findet jeder Arbeitsplatz "
+                       "sie; gibt es diesen Arbeitsplatz nicht mehr, bitte %1.")
+                       .arg(w.auch.empty() ? QString() : schemaschritt_worte(w.auch.front()));
+        else
+            rat += QStringLiteral("Ist es ein Programmordner, bitte %1.").arg(l.schritt);
+        rat += QStringLiteral(
+            " Ist es der Ordner eines Mandanten, bitte den Mandanten in die Mandantenliste "
+            "aufnehmen: dann bleibt die Datenbank bei ihm.");
+    } else {
+        rat += QStringLiteral("Damit dieser Arbeitsplatz sie findet, bitte %1.").arg(l.schritt);
+    }
+    if (w.schritt.einstellung && !frueher_benannt.isEmpty())
+        rat += QStringLiteral(
+                   " Unter %1 liegen Datenbanken nach der früheren Benennung durch den Ordner: ist %1 ein "
+                   "Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen Programmordner so heißt, "
+                   "beim ersten Öffnen; ist es der Ordner eines Mandanten, bitte den Mandanten in die "
+                   "Mandantenliste aufnehmen: dann bleibt die Datenbank bei ihm.")
+                   .arg(frueher_benannt.join(QStringLiteral(", ")));
+    return rat;
+}
+
+QString leer_oder_fehlt_teil(const Wortlage& l) {
+    return l.b.eigen.da ? QStringLiteral("des Datenbankservers ist leer.")
+                        : QStringLiteral("gibt es auf dem Datenbankserver nicht.");
+}
+QString gemischt_teil(const Wortlage& l) { return gemischt_text(l.s); }
+QString ordner_erster_teil(const Wortlage& l) { return ordner_des(l.erster); }
+
+// The schema of something else: under an earlier name of the database, which one; the name it is
+// to be put aside to; and what reaches the data once it is aside.
+QString fremd_wessen_teil(const Wortlage& l) {
+    return l.erster == l.eigen
+               ? QString()
+               : fuellen(QStringLiteral(", unter dem eine frühere Version die Datenbank '%1' geführt hat,"), {l.eigen});
+}
+QString sql_erster_teil(const Wortlage& l) { return als_sql_name(l.erster); }
+QString sql_beiseite_teil(const Wortlage& l) {
+    return als_sql_name(l.w.schritt.umbenennen.empty() ? l.erster : l.w.schritt.umbenennen.front().second);
+}
+QString fremd_danach_teil(const Wortlage& l) {
+    Schemaschritt danach = l.w.schritt;
+    if (!danach.umbenennen.empty()) danach.umbenennen.erase(danach.umbenennen.begin());
+    if (danach.leer()) return {};
+    QString text =
+        fuellen(QStringLiteral(" Damit dieser Arbeitsplatz danach die Daten dieser Datenbank findet, bitte %1"),
+                {schemaschritt_worte(danach)});
+    for (Schemaschritt oder : l.w.auch) {
+        if (!oder.umbenennen.empty()) oder.umbenennen.erase(oder.umbenennen.begin());
+        text += fuellen(QStringLiteral(" (oder %1)"), {schemaschritt_worte(oder)});
+    }
+    return text + QLatin1Char('.');
+}
+
+// Where the data of a setting with "~" lie, and what reaches them.
+QString tilde_lage_teil(const Wortlage& l) {
+    if (l.erster.isEmpty()) return {};
+    return fuellen(QStringLiteral("Die Daten dieser Einstellung liegen unter '%1'%2, wie eine frühere Version sie "
+                                  "angelegt hat. "),
+                   {l.erster, zeilen_klammer(l.s)});
+}
+QString tilde_rat_teil(const Wortlage& l) {
+    if (!l.w.schritt.umbenennen.empty())
+        return fuellen(QStringLiteral("Damit die Arbeitsplätze sie finden, bitte %1."), {l.schritt});
+    QString text = l.w.auch.empty() ? QStringLiteral("Bitte die Einstellung auf allen Arbeitsplätzen entfernen")
+                                    : QStringLiteral(
+                                          "Bitte auf allen Arbeitsplätzen einen Namen ohne '~' setzen (oder die "
+                                          "Einstellung entfernen)");
+    return text + (l.erster.isEmpty() ? QStringLiteral(".")
+                                      : QStringLiteral(": der erste Arbeitsplatz, der sie dann öffnet, übernimmt sie "
+                                                       "unter den Namen, den er ihr gibt."));
+}
+
+// The setting that is a client's key: the client, and what reaches the office's data.
+QString mandant_teil(const Wortlage& l) { return name_einheitlich(l.b.einstellung); }
+QString mandant_rat_teil(const Wortlage& l) {
+    const Schemawahl& w = l.w;
+    // The words a workstation without the setting would be told, with the setting removed too.
+    if (!w.text.isEmpty())
+        return w.text + QStringLiteral(" Danach bitte die Einstellung auf allen Arbeitsplätzen entfernen.");
+    if (w.auch.empty())
+        return fuellen(
+            QStringLiteral("Die Daten des Programmordners findet ein Arbeitsplatz ohne diese Einstellung unter "
+                           "'%1'%2: bitte die Einstellung auf allen Arbeitsplätzen entfernen."),
+            {w.genannt.value(1), w.genannt.size() < 3 ? QString()
+                                                      : fuellen(QStringLiteral(" (er übernimmt sie dorthin aus '%1')"),
+                                                                {w.genannt.value(2)})});
+    return QStringLiteral(
+        "Bitte auf allen Arbeitsplätzen einen Namen setzen, der kein Mandant ist (oder die Einstellung "
+        "entfernen).");
+}
+
+// The own name taken over into another one: from a cut name that other files of the folder shared,
+// or from the own one alone.
+QString weitergegeben_teil(const Wortlage& l) {
+    if (l.w.genannt.size() > 1)
+        return fuellen(
+            QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Die vorletzte Version hat "
+                           "die Datenbanken des Programmordners unter dem gekürzten Namen '%3' abgelegt, "
+                           "mehrere in einer; diese wurde mit allem, was darin lag, unter den Namen '%2' "
+                           "übernommen%4. Es wurde keine neue Datenbank angelegt. Bitte von dem, der den "
+                           "Datenbankserver betreut, die Tabellen dieser Datenbank aus '%2' in eine Datenbank "
+                           "'%1' bringen lassen; liegen dort keine, genügt eine leere (CREATE SCHEMA %5)."),
+            {l.eigen, l.erster, l.w.genannt.value(1), zeilen_klammer(l.s), als_sql_name(l.eigen)});
+    return fuellen(
+        QStringLiteral("Die Datenbank '%1' liegt auf dem Datenbankserver nicht mehr unter diesem Namen: sie "
+                       "wurde unter den Namen '%2' übernommen, mit allem, was darin lag%3. Es wurde keine neue "
+                       "Datenbank angelegt. Wer sie unter '%1' weiter braucht, bitte von dem, der den "
+                       "Datenbankserver betreut, eine Kopie von '%2' unter diesem Namen anlegen lassen."),
+        {l.eigen, l.erster, zeilen_klammer(l.s)});
+}
+
+QString identitaet_dort_teil(const Wortlage& l) { return identitaet_worte(l.b.eigen.kennzeichen); }
+QString identitaet_hier_teil(const Wortlage& l) { return identitaet_worte(identitaet_kennzeichen(l.b)); }
+
+QString ss_teil(const Wortlage& l) { return QString(l.b.einstellung).replace(QChar(0x00DF), QLatin1String("ss")); }
+
+// The file's databases under other settings, each with its setting; and the question or the
+// refusal with the step.
+QString andere_hier_teil(const Wortlage& l) {
+    const QString hier =
+        l.b.einstellung.isEmpty()
+            ? QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht")
+            : einstellung_genannt(l.b.einstellung) +
+                  QStringLiteral(" nennt die Datenbank '%1', die es auf dem Datenbankserver nicht gibt");
+    return hier.arg(l.eigen);
+}
+QString datei_teil(const Wortlage& l) { return datei_des(l.b); }
+QString andere_liste_teil(const Wortlage& l) {
+    QStringList liste;
+    for (const Schemastand& a : l.b.andere_einstellungen) {
+        const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
+        liste << fuellen(QStringLiteral("'%1' (%2)"),
+                         {a.name, e.isEmpty() ? QStringLiteral("ohne Einstellung Programmordner")
+                                              : QStringLiteral("Programmordner=") + e});
+    }
+    return liste.join(QStringLiteral(", "));
+}
+QString andere_rat_teil(const Wortlage& l) {
+    const Schemawahl& w = l.w;
+    const QString rat =
+        w.schritt.einstellung && w.schritt.einstellung->isEmpty()
+            ? QStringLiteral("die Einstellung Programmordner entfernen, wie auf den anderen Arbeitsplätzen")
+            : fuellen(
+                  QStringLiteral("in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner setzen "
+                                 "(Programmordner=%1), wie auf den anderen Arbeitsplätzen"),
+                  {w.schritt.einstellung.value_or(QString())});
+    if (w.ausgang == Schemaausgang::anlegen)
+        return fuellen(
+            QStringLiteral(" Gehört dieser Arbeitsplatz zu dem Büro, dessen Daten dort liegen, bitte mit Nein "
+                           "antworten und %1. Soll die Datenbank '%2' trotzdem neu und leer angelegt werden?"),
+            {rat, l.eigen});
+    return fuellen(
+        QStringLiteral(" Es wurde keine neue Datenbank angelegt. Gehört dieser Arbeitsplatz zu dem Büro, dessen "
+                       "Daten dort liegen, bitte %1."),
+        {rat});
+}
+
+// The words of every kind of outcome, one row each.
+const std::vector<Wortzeile>& wortzeilen() {
+    static const std::vector<Wortzeile> zeilen = {
+        {Schemafall::nichts, QString(), {}},
+        {Schemafall::umbenannt, UMBENANNT + QStringLiteral("%3"), {kommt_teil, eigen_teil, herkunft_kommt_teil}},
+        {Schemafall::beide_uebernommen,
+         UMBENANNT + QStringLiteral("%3"),
+         {kommt_teil, eigen_teil, beiseite_eigen_teil}},
+        {Schemafall::beide_beiseite,
+         QStringLiteral(
+             "Auf dem Datenbankserver gab es neben der Datenbank '%2', die jeder Arbeitsplatz findet, noch die "
+             "Datenbank '%1', benannt nach dem Ordner, in dem dieser Arbeitsplatz sie suchte. Benutzt wird '%2'. "
+             "Die Datenbank '%1' heißt jetzt '%3' und wird nicht mehr benutzt; ihre Daten sind dort unverändert "
+             "und müssen, wo sie fehlen, von Hand übernommen werden."),
+         {erster_teil, eigen_teil, beiseite_teil}},
+        {Schemafall::leere_ersetzt,
+         UMBENANNT + QStringLiteral(" Sie ist %3.%4"),
+         {kommt_teil, eigen_teil, herkunft_erster_teil, leere_beiseite_teil}},
+        {Schemafall::nicht_zaehlbar,
+         QStringLiteral("Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' gebracht "
+                        "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert. %3"),
+         {erster_teil, eigen_teil, nicht_gezaehlt_teil}},
+        {Schemafall::schon_da,
+         QStringLiteral("Die Datenbank '%1' gibt es schon%2."),
+         {eigen_teil, unter_anderem_namen_teil}},
+        {Schemafall::einstellung_nennt_fehlendes,
+         QStringLiteral(
+             "%1 nennt die Datenbank '%2', die es auf dem Datenbankserver nicht gibt; die Daten liegen unter %3. Es "
+             "wurde keine neue Datenbank angelegt. Damit dieser Arbeitsplatz sie findet, bitte die Einstellung "
+             "Programmordner entfernen (oder die Datenbank auf dem Datenbankserver unter den neuen Namen bringen "
+             "lassen und die Einstellung auf allen Arbeitsplätzen gleich setzen)."),
+         {einstellung_genannt_teil, eigen_teil, dort_teil}},
+        {Schemafall::anderswo, QStringLiteral("%1%2"), {anderswo_lage_teil, anderswo_rat_teil}},
+        {Schemafall::gemischt,
+         QStringLiteral(
+             "Die Datenbank '%1' %2 %3 Es wurde keine neue Datenbank angelegt, und nichts wurde geändert: dieses "
+             "Programm trennt die Daten nicht und nimmt sie dem Mandanten nicht.%4 Was der Mandant %5 davon "
+             "braucht, muss danach von Hand in seine eigene Datenbank '%6' übernommen werden."),
+         {eigen_teil, leer_oder_fehlt_teil, gemischt_teil, bitte_teil, ordner_erster_teil, erster_teil}},
+        {Schemafall::fremd,
+         QStringLiteral("Auf dem Datenbankserver gibt es unter dem Namen '%1'%2 ein Schema, das keine "
+                        "Datenbank dieses Programms ist: es hat keine ihrer Tabellen. "
+                        "Es wurde weder geöffnet noch verändert, und es wurde keine Datenbank daneben "
+                        "angelegt. Bitte von dem, der den Datenbankserver betreut, klären lassen, wem es "
+                        "gehört, und es unter einen anderen Namen bringen lassen (etwa ALTER SCHEMA %3 "
+                        "RENAME TO %4).%5"),
+         {erster_teil, fremd_wessen_teil, sql_erster_teil, sql_beiseite_teil, fremd_danach_teil}},
+        {Schemafall::tilde,
+         QStringLiteral("%1 enthält das Zeichen '~'. Mit ihm bildet dieses Programm die Namen der Datenbanken, "
+                        "die länger als 63 Bytes sind; so könnte die Einstellung die Datenbank einer anderen "
+                        "Einstellung nennen. Die Datenbank wurde nicht geöffnet, und nichts wurde angelegt oder "
+                        "geändert. %2%3"),
+         {einstellung_genannt_teil, tilde_lage_teil, tilde_rat_teil}},
+        {Schemafall::mandant,
+         QStringLiteral("%1 ist der Name des Mandanten %2: die Datenbanken des Programmordners hießen auf dem "
+                        "Datenbankserver wie die des Mandanten ('%3'). Die Datenbank wurde nicht geöffnet, und nichts "
+                        "wurde angelegt oder geändert. %4"),
+         {einstellung_genannt_teil, mandant_teil, eigen_teil, mandant_rat_teil}},
+        {Schemafall::anderer_art,
+         QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde als Datenbank des Programmordners unter "
+                        "der Einstellung Programmordner=%2 angelegt und ist nicht die des Mandanten %2. Sie "
+                        "wurde nicht geöffnet, und nichts wurde geändert. Bitte auf allen Arbeitsplätzen eine "
+                        "Einstellung Programmordner setzen, die kein Mandant ist, und von dem, der den "
+                        "Datenbankserver betreut, prüfen lassen, wessen Daten in '%1' liegen."),
+         {eigen_teil, ordner_eigen_teil}},
+        {Schemafall::gekuerzt,
+         QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; eine frühere Version hat ihren "
+                        "Namen, der länger als 63 Bytes ist, auf '%2' gekürzt%3, und unter diesem Namen können auch "
+                        "die Daten einer anderen Datenbank desselben Ordners liegen. Es wurde keine neue Datenbank "
+                        "angelegt und nichts geändert. Bitte von dem, der den Datenbankserver betreut, prüfen "
+                        "lassen, welche Daten in '%2' liegen; gehören sie zu dieser Datenbank, bitte %4."),
+         {eigen_teil, erster_teil, zeilen_erster_teil, schritt_teil}},
+        {Schemafall::gekuerzt_zweimal,
+         QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver zweimal: unter diesem Namen%3 und "
+                        "unter '%2'%4, auf den eine frühere Version ihren Namen, der länger als 63 Bytes ist, "
+                        "gekürzt hat. Die Datensätze liegen so an zwei Stellen, und unter dem gekürzten Namen "
+                        "können auch die einer anderen Datenbank desselben Ordners liegen. Keine der beiden wurde "
+                        "geöffnet, und nichts wurde geändert. Bitte alle Programme beenden und von dem, der den "
+                        "Datenbankserver betreut, prüfen lassen, welche Daten in '%2' liegen, was davon zu dieser "
+                        "Datenbank gehört in '%1' übernehmen lassen und '%2' danach unter einen anderen Namen "
+                        "bringen lassen (ALTER SCHEMA)."),
+         {eigen_teil, erster_teil, zeilen_eigen_teil, zeilen_erster_teil}},
+        {Schemafall::weitergegeben, QStringLiteral("%1"), {weitergegeben_teil}},
+        {Schemafall::andere_identitaet,
+         QStringLiteral(
+             "Unter dem Namen '%1' liegt auf dem Datenbankserver eine andere Datenbank (%2), nicht die "
+             "dieses Arbeitsplatzes (%3). Sie wurde weder geöffnet noch verändert, und es wurde keine "
+             "Datenbank angelegt. Bitte von dem, der den Datenbankserver betreut, prüfen lassen, wessen Daten "
+             "in '%1' liegen."),
+         {eigen_teil, identitaet_dort_teil, identitaet_hier_teil}},
+        {Schemafall::ss_mehrdeutig,
+         QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Unter '%2'%3 liegt eine Datenbank, "
+                        "die eine frühere Version angelegt hat; sie schrieb ein 'ß' im Namen als 'SS', so ist '%2' der "
+                        "Name der Datenbank unter der Einstellung Programmordner=%4 und zugleich der unter "
+                        "Programmordner=%5. Wessen Daten darin liegen, sagt die Datenbank nicht: sie wurde weder "
+                        "geöffnet noch geändert, und es wurde keine neue Datenbank angelegt. Sind es die Daten der "
+                        "Einstellung Programmordner=%4, bitte %6. Sind es die der Einstellung Programmordner=%5, bitte "
+                        "auf allen Arbeitsplätzen diese Einstellung setzen."),
+         {eigen_teil, erster_teil, zeilen_erster_teil, einstellung_teil, ss_teil, schritt_teil}},
+        {Schemafall::andere_einstellungen,
+         QStringLiteral("%1; Daten der Datei %2 liegen unter %3.%4"),
+         {andere_hier_teil, datei_teil, andere_liste_teil, andere_rat_teil}},
+        {Schemafall::nicht_gefunden,
+         QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden."),
+         {eigen_teil}},
+    };
+    return zeilen;
+}
+
+}  // namespace
+
+std::vector<Schemawortzeile> schemawahl_wortzeilen() {
+    std::vector<Schemawortzeile> zeilen;
+    for (const Wortzeile& z : wortzeilen()) zeilen.push_back({z.fall, z.muster, int(z.teile.size())});
+    return zeilen;
+}
+
 QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
     const QString& eigen = b.eigen.name;
-    const QString erster = w.genannt.value(0);
-    const Schemastand s = stand(b, erster);
+    Wortlage l{b, w, eigen, w.genannt.value(0), stand(b, w.genannt.value(0)), {}, schemaschritt_worte(w.schritt), {}};
     QStringList dort;
     for (const QString& n : w.genannt) dort << in_anfuehrung(n);
-    const QString schritt = schemaschritt_worte(w.schritt);
-    const QString bitte = schritt.isEmpty() ? QString()
-                                            : QStringLiteral(" Damit dieser Arbeitsplatz sie findet, bitte ") +
-                                                  schritt + QLatin1Char('.');
+    l.dort = dort.join(QStringLiteral(", "));
+    if (!l.schritt.isEmpty())
+        l.bitte = QStringLiteral(" Damit dieser Arbeitsplatz sie findet, bitte ") + l.schritt + QLatin1Char('.');
     QString text;
-    switch (w.fall) {
-    case Schemafall::nichts: break;
-    case Schemafall::umbenannt: {
-        text = umbenannt_text(w.kommt, eigen);
-        if (w.kommt != (b.frueher ? b.frueher->name : QString()))
-            text += QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, w, stand(b, w.kommt)));
-        break;
-    }
-    case Schemafall::beide_uebernommen: {
-        text = umbenannt_text(w.kommt, eigen);
-        const Schemastand e = b.eigen;
-        if (!w.loeschen.isEmpty()) break;
-        if (e.zeilen == int64_t(0))
-            text += QStringLiteral(
-                        " Die leere Datenbank, die ein anderer Arbeitsplatz unter '%1' angelegt hatte, liegt unter "
-                        "'%2'.")
-                        .arg(eigen, w.beiseite_nach);
-        else
-            text += QStringLiteral(
-                        " Ein anderer Arbeitsplatz, der sie noch nicht fand, hatte unter '%1' eine neue Datenbank "
-                        "angelegt; sie liegt mit ihren %2 Datensätzen unverändert unter '%3' und wird nicht mehr "
-                        "benutzt. Was dort eingegeben wurde, muss von Hand übernommen werden.")
-                        .arg(eigen)
-                        .arg(e.zeilen.value_or(0))
-                        .arg(w.beiseite_nach);
-        break;
-    }
-    case Schemafall::beide_beiseite:
-        text = QStringLiteral(
-                   "Auf dem Datenbankserver gab es neben der Datenbank '%2', die jeder Arbeitsplatz findet, noch die "
-                   "Datenbank '%1', benannt nach dem Ordner, in dem dieser Arbeitsplatz sie suchte. Benutzt wird '%2'. "
-                   "Die Datenbank '%1' heißt jetzt '%3' und wird nicht mehr benutzt; ihre Daten sind dort unverändert "
-                   "und müssen, wo sie fehlen, von Hand übernommen werden.")
-                   .arg(erster, eigen, w.beiseite_nach);
-        break;
-    case Schemafall::leere_ersetzt:
-        text = umbenannt_text(w.kommt, eigen) + QStringLiteral(" Sie ist %1.").arg(herkunft_text(b, w, s));
-        if (w.loeschen.isEmpty())
-            text += QStringLiteral(" Die leere Datenbank, die unter '%1' angelegt worden war, liegt unter '%2'.")
-                        .arg(eigen, w.beiseite_nach);
-        break;
-    case Schemafall::nicht_zaehlbar: {
-        const Schemastand z = stand(b, w.genannt.value(1));
-        text = QStringLiteral(
-                   "Die Datenbank '%1' des Datenbankservers konnte nicht unter den Namen '%2' gebracht "
-                   "werden, unter dem jeder Arbeitsplatz sie findet; nichts wurde geändert. ")
-                   .arg(erster, eigen);
-        text +=
-            z.gezaehlt || !z.fehler.isEmpty()
-                ? QStringLiteral("Die Datensätze der Datenbank '%1' ließen sich nicht zählen: %2").arg(z.name, z.fehler)
-                : QStringLiteral("Die Datensätze der Datenbank '%1' wurden vorher nicht gezählt.").arg(z.name);
-        break;
-    }
-    case Schemafall::schon_da:
-        text = erster == eigen
-                   ? QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(eigen)
-                   : QStringLiteral("Die Datenbank '%1' gibt es schon, unter dem Namen '%2'.").arg(eigen, erster);
-        break;
-    case Schemafall::einstellung_nennt_fehlendes:
-        text =
-            einstellung_genannt(b.einstellung) +
-            QStringLiteral(
-                " nennt die Datenbank '%1', die es auf dem Datenbankserver nicht gibt; die Daten liegen unter %2. Es "
-                "wurde keine neue Datenbank angelegt. Damit dieser Arbeitsplatz sie findet, bitte die Einstellung "
-                "Programmordner entfernen (oder die Datenbank auf dem Datenbankserver unter den neuen Namen bringen "
-                "lassen und die Einstellung auf allen Arbeitsplätzen gleich setzen).")
-                .arg(eigen, dort.join(QStringLiteral(", ")));
-        break;
-    case Schemafall::anderswo: {
-        QStringList frueher_benannt;
-        for (const QString& n : w.genannt)
-            if (w.art(n) == Anderswo::frueher_benannt) frueher_benannt << ordner_des(n);
-        QString rat = QStringLiteral("Es wurde keine neue Datenbank angelegt. ");
-        if (w.schritt.einstellung && !w.schritt.frei) {
-            rat += QStringLiteral(
-                       "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
-                       "Einstellung Programmordner auf den Namen vor dem Schrägstrich setzen (Programmordner=%1), wie "
-                       "auf den anderen Arbeitsplätzen.")
-                       .arg(*w.schritt.einstellung);
-        } else if (w.schritt.einstellung) {
-            QString anfang;
-            for (const QString& n : w.genannt)
-                if (w.art(n) == Anderswo::andere_einstellung) {
-                    anfang = n.contains(QLatin1Char('/')) ? ordner_des(n).chopped(9) : n;
-                    break;
-                }
-            rat += QStringLiteral(
-                       "Damit dieser Arbeitsplatz sie findet, bitte in ZELVO_S.INI, Abschnitt [Datenbankserver], die "
-                       "Einstellung Programmordner so setzen wie auf den anderen Arbeitsplätzen (sie beginnt mit '%1'; "
-                       "der Name der Datenbank ist aus ihr gebildet).")
-                       .arg(anfang);
-        } else if (!w.schritt.programm_ordner.isEmpty() || !frueher_benannt.isEmpty()) {
-            rat += QStringLiteral(
-                       "Eine frühere Version hat die Datenbanken des Programmordners nach dem Ordner benannt, "
-                       "in dem sie lagen; ob %1 ein solcher Programmordner war oder der Ordner eines "
-                       "Mandanten, kann dieses Programm nicht wissen. ")
-                       .arg(frueher_benannt.join(QStringLiteral(", ")));
-            if (!w.schritt.programm_ordner.isEmpty())
-                rat += QStringLiteral(
-                           "Ist es ein Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen "
-                           "Programmordner so heißt, beim ersten Öffnen, und dann findet jeder Arbeitsplatz "
-                           "sie; gibt es diesen Arbeitsplatz nicht mehr, bitte %1.")
-                           .arg(w.auch.empty() ? QString() : schemaschritt_worte(w.auch.front()));
-            else
-                rat += QStringLiteral("Ist es ein Programmordner, bitte %1.").arg(schritt);
-            rat += QStringLiteral(
-                " Ist es der Ordner eines Mandanten, bitte den Mandanten in die Mandantenliste "
-                "aufnehmen: dann bleibt die Datenbank bei ihm.");
-        } else {
-            rat += QStringLiteral("Damit dieser Arbeitsplatz sie findet, bitte %1.").arg(schritt);
-        }
-        if (w.schritt.einstellung && !frueher_benannt.isEmpty())
-            rat += QStringLiteral(
-                       " Unter %1 liegen Datenbanken nach der früheren Benennung durch den Ordner: ist %1 ein "
-                       "Programmordner, übernimmt sie ein Programm des Arbeitsplatzes, dessen Programmordner so heißt, "
-                       "beim ersten Öffnen; ist es der Ordner eines Mandanten, bitte den Mandanten in die "
-                       "Mandantenliste aufnehmen: dann bleibt die Datenbank bei ihm.")
-                       .arg(frueher_benannt.join(QStringLiteral(", ")));
-        text = (b.eigen.da ? QStringLiteral("Die Datenbank '%1' des Datenbankservers ist leer; Daten dieser "
-                                            "Datenbank liegen unter %2. ")
-                : b.einstellung.isEmpty()
-                    ? QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; Daten dieser "
-                                     "Datenbank liegen unter %2. ")
-                    : einstellung_genannt(b.einstellung) +
-                          QStringLiteral(" nennt die Datenbank '%1', die es auf dem Datenbankserver nicht gibt; "
-                                         "Daten dieser Datenbank liegen unter %2. "))
-                   .arg(eigen, dort.join(QStringLiteral(", "))) +
-               rat;
-        break;
-    }
-    case Schemafall::gemischt:
-        text = (b.eigen.da ? QStringLiteral("Die Datenbank '%1' des Datenbankservers ist leer. ").arg(eigen)
-                           : QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. ").arg(eigen)) +
-               gemischt_text(s) +
-               QStringLiteral(
-                   " Es wurde keine neue Datenbank angelegt, und nichts wurde geändert: dieses Programm trennt die "
-                   "Daten nicht und nimmt sie dem Mandanten nicht.") +
-               bitte +
-               QStringLiteral(
-                   " Was der Mandant %1 davon braucht, muss danach von Hand in seine eigene Datenbank "
-                   "'%2' übernommen werden.")
-                   .arg(ordner_des(erster), erster);
-        break;
-    case Schemafall::fremd: {
-        const QString wessen =
-            erster == eigen
-                ? QString()
-                : QStringLiteral(", unter dem eine frühere Version die Datenbank '%1' geführt hat,").arg(eigen);
-        text = QStringLiteral(
-                   "Auf dem Datenbankserver gibt es unter dem Namen '%1'%2 ein Schema, das keine "
-                   "Datenbank dieses Programms ist: es hat keine ihrer Tabellen. "
-                   "Es wurde weder geöffnet noch verändert, und es wurde keine Datenbank daneben "
-                   "angelegt. Bitte von dem, der den Datenbankserver betreut, klären lassen, wem es "
-                   "gehört, und es unter einen anderen Namen bringen lassen (etwa ALTER SCHEMA %3 "
-                   "RENAME TO %4).")
-                   .arg(erster, wessen, als_sql_name(erster),
-                        als_sql_name(w.schritt.umbenennen.empty() ? erster : w.schritt.umbenennen.front().second));
-        // What reaches the data once it is aside.
-        Schemaschritt danach = w.schritt;
-        if (!danach.umbenennen.empty()) danach.umbenennen.erase(danach.umbenennen.begin());
-        if (!danach.leer()) {
-            text += QStringLiteral(" Damit dieser Arbeitsplatz danach die Daten dieser Datenbank findet, bitte %1")
-                        .arg(schemaschritt_worte(danach));
-            for (Schemaschritt oder : w.auch) {
-                if (!oder.umbenennen.empty()) oder.umbenennen.erase(oder.umbenennen.begin());
-                text += QStringLiteral(" (oder %1)").arg(schemaschritt_worte(oder));
-            }
-            text += QLatin1Char('.');
-        }
-        break;
-    }
-    case Schemafall::tilde: {
-        text = einstellung_genannt(b.einstellung) +
-               QStringLiteral(
-                   " enthält das Zeichen '~'. Mit ihm bildet dieses Programm die Namen der Datenbanken, "
-                   "die länger als 63 Bytes sind; so könnte die Einstellung die Datenbank einer anderen "
-                   "Einstellung nennen. Die Datenbank wurde nicht geöffnet, und nichts wurde angelegt oder "
-                   "geändert. ");
-        if (!erster.isEmpty())
-            text += QStringLiteral(
-                        "Die Daten dieser Einstellung liegen unter '%1'%2, wie eine frühere Version sie "
-                        "angelegt hat. ")
-                        .arg(erster, zeilen_klammer(s));
-        if (w.schritt.umbenennen.empty()) {
-            text += w.auch.empty() ? QStringLiteral("Bitte die Einstellung auf allen Arbeitsplätzen entfernen")
-                                   : QStringLiteral(
-                                         "Bitte auf allen Arbeitsplätzen einen Namen ohne '~' setzen (oder die "
-                                         "Einstellung entfernen)");
-            text += erster.isEmpty() ? QStringLiteral(".")
-                                     : QStringLiteral(
-                                           ": der erste Arbeitsplatz, der sie dann öffnet, übernimmt sie "
-                                           "unter den Namen, den er ihr gibt.");
-        } else {
-            text += QStringLiteral("Damit die Arbeitsplätze sie finden, bitte %1.").arg(schritt);
-        }
-        break;
-    }
-    case Schemafall::mandant: {
-        text = einstellung_genannt(b.einstellung) +
-               QStringLiteral(
-                   " ist der Name des Mandanten %1: die Datenbanken des Programmordners hießen auf dem "
-                   "Datenbankserver wie die des Mandanten ('%2'). Die Datenbank wurde nicht geöffnet, und nichts "
-                   "wurde angelegt oder geändert. ")
-                   .arg(name_einheitlich(b.einstellung), eigen);
-        if (!w.text.isEmpty()) {
-            // The words a workstation without the setting would be told, with the setting removed too.
-            text += w.text + QStringLiteral(" Danach bitte die Einstellung auf allen Arbeitsplätzen entfernen.");
-        } else if (w.auch.empty()) {
-            text += QStringLiteral(
-                        "Die Daten des Programmordners findet ein Arbeitsplatz ohne diese Einstellung unter "
-                        "'%1'%2: bitte die Einstellung auf allen Arbeitsplätzen entfernen.")
-                        .arg(w.genannt.value(1),
-                             w.genannt.size() < 3
-                                 ? QString()
-                                 : QStringLiteral(" (er übernimmt sie dorthin aus '%1')").arg(w.genannt.value(2)));
-        } else {
-            text += QStringLiteral(
-                "Bitte auf allen Arbeitsplätzen einen Namen setzen, der kein Mandant ist (oder die Einstellung "
-                "entfernen).");
-        }
-        break;
-    }
-    case Schemafall::anderer_art:
-        text = QStringLiteral(
-                   "Die Datenbank '%1' des Datenbankservers wurde als Datenbank des Programmordners unter "
-                   "der Einstellung Programmordner=%2 angelegt und ist nicht die des Mandanten %2. Sie "
-                   "wurde nicht geöffnet, und nichts wurde geändert. Bitte auf allen Arbeitsplätzen eine "
-                   "Einstellung Programmordner setzen, die kein Mandant ist, und von dem, der den "
-                   "Datenbankserver betreut, prüfen lassen, wessen Daten in '%1' liegen.")
-                   .arg(eigen, ordner_des(eigen));
-        break;
-    case Schemafall::gekuerzt_zweimal:
-        text = QStringLiteral(
-                   "Die Datenbank '%1' gibt es auf dem Datenbankserver zweimal: unter diesem Namen%3 und "
-                   "unter '%2'%4, auf den eine frühere Version ihren Namen, der länger als 63 Bytes ist, "
-                   "gekürzt hat. Die Datensätze liegen so an zwei Stellen, und unter dem gekürzten Namen "
-                   "können auch die einer anderen Datenbank desselben Ordners liegen. Keine der beiden wurde "
-                   "geöffnet, und nichts wurde geändert. Bitte alle Programme beenden und von dem, der den "
-                   "Datenbankserver betreut, prüfen lassen, welche Daten in '%2' liegen, was davon zu dieser "
-                   "Datenbank gehört in '%1' übernehmen lassen und '%2' danach unter einen anderen Namen "
-                   "bringen lassen (ALTER SCHEMA).")
-                   .arg(eigen, erster, zeilen_klammer(b.eigen), zeilen_klammer(s));
-        break;
-    case Schemafall::gekuerzt:
-        text = QStringLiteral(
-                   "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; eine frühere Version hat ihren "
-                   "Namen, der länger als 63 Bytes ist, auf '%2' gekürzt%3, und unter diesem Namen können auch "
-                   "die Daten einer anderen Datenbank desselben Ordners liegen. Es wurde keine neue Datenbank "
-                   "angelegt und nichts geändert. Bitte von dem, der den Datenbankserver betreut, prüfen "
-                   "lassen, welche Daten in '%2' liegen; gehören sie zu dieser Datenbank, bitte %4.")
-                   .arg(eigen, erster, zeilen_klammer(s), schritt);
-        break;
-    case Schemafall::weitergegeben:
-        if (w.genannt.size() > 1) {
-            // Taken over from a cut name that other files of the folder shared.
-            text = QStringLiteral(
-                       "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Die vorletzte Version hat "
-                       "die Datenbanken des Programmordners unter dem gekürzten Namen '%3' abgelegt, "
-                       "mehrere in einer; diese wurde mit allem, was darin lag, unter den Namen '%2' "
-                       "übernommen%4. Es wurde keine neue Datenbank angelegt. Bitte von dem, der den "
-                       "Datenbankserver betreut, die Tabellen dieser Datenbank aus '%2' in eine Datenbank "
-                       "'%1' bringen lassen; liegen dort keine, genügt eine leere (CREATE SCHEMA %5).")
-                       .arg(eigen, erster, w.genannt.value(1), zeilen_klammer(s), als_sql_name(eigen));
+    for (const Wortzeile& z : wortzeilen())
+        if (z.fall == w.fall) {
+            QStringList werte;
+            for (const Wortteil teil : z.teile) werte << teil(l);
+            text = fuellen(z.muster, werte);
             break;
         }
-        text = QStringLiteral(
-                   "Die Datenbank '%1' liegt auf dem Datenbankserver nicht mehr unter diesem Namen: sie "
-                   "wurde unter den Namen '%2' übernommen, mit allem, was darin lag%3. Es wurde keine neue "
-                   "Datenbank angelegt. Wer sie unter '%1' weiter braucht, bitte von dem, der den "
-                   "Datenbankserver betreut, eine Kopie von '%2' unter diesem Namen anlegen lassen.")
-                   .arg(eigen, erster, zeilen_klammer(s));
-        break;
-    case Schemafall::andere_identitaet:
-        text = QStringLiteral(
-                   "Unter dem Namen '%1' liegt auf dem Datenbankserver eine andere Datenbank (%2), nicht die "
-                   "dieses Arbeitsplatzes (%3). Sie wurde weder geöffnet noch verändert, und es wurde keine "
-                   "Datenbank angelegt. Bitte von dem, der den Datenbankserver betreut, prüfen lassen, wessen Daten "
-                   "in '%1' liegen.")
-                   .arg(eigen, identitaet_worte(b.eigen.kennzeichen), identitaet_worte(identitaet_kennzeichen(b)));
-        break;
-    case Schemafall::ss_mehrdeutig: {
-        QString ss = b.einstellung;
-        ss.replace(QChar(0x00DF), QLatin1String("ss"));
-        text = QStringLiteral(
-                   "Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Unter '%2'%3 liegt eine Datenbank, "
-                   "die eine frühere Version angelegt hat; sie schrieb ein 'ß' im Namen als 'SS', so ist '%2' der "
-                   "Name der Datenbank unter der Einstellung Programmordner=%4 und zugleich der unter "
-                   "Programmordner=%5. Wessen Daten darin liegen, sagt die Datenbank nicht: sie wurde weder "
-                   "geöffnet noch geändert, und es wurde keine neue Datenbank angelegt. Sind es die Daten der "
-                   "Einstellung Programmordner=%4, bitte %6. Sind es die der Einstellung Programmordner=%5, bitte "
-                   "auf allen Arbeitsplätzen diese Einstellung setzen.")
-                   .arg(eigen, erster, zeilen_klammer(s), b.einstellung, ss, schritt);
-        break;
-    }
-    case Schemafall::andere_einstellungen: {
-        // The file's databases under other settings, each with its setting.
-        QStringList liste;
-        for (const Schemastand& a : b.andere_einstellungen) {
-            const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
-            liste << QStringLiteral("'%1' (%2)")
-                         .arg(a.name, e.isEmpty() ? QStringLiteral("ohne Einstellung "
-                                                                   "Programmordner")
-                                                  : QStringLiteral("Programmordner=") + e);
-        }
-        const QString hier =
-            b.einstellung.isEmpty()
-                ? QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht")
-                : einstellung_genannt(b.einstellung) + QStringLiteral(
-                                                           " nennt die Datenbank '%1', die es auf dem Datenbankserver "
-                                                           "nicht gibt");
-        const QString rat =
-            w.schritt.einstellung && w.schritt.einstellung->isEmpty()
-                ? QStringLiteral("die Einstellung Programmordner entfernen, wie auf den anderen Arbeitsplätzen")
-                : QStringLiteral(
-                      "in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner setzen "
-                      "(Programmordner=%1), wie auf den anderen Arbeitsplätzen")
-                      .arg(w.schritt.einstellung.value_or(QString()));
-        text =
-            hier.arg(eigen) +
-            QStringLiteral("; Daten der Datei %1 liegen unter %2.").arg(datei_des(b), liste.join(QStringLiteral(", ")));
-        if (w.ausgang == Schemaausgang::anlegen)
-            text += QStringLiteral(
-                        " Gehört dieser Arbeitsplatz zu dem Büro, dessen Daten dort liegen, bitte mit Nein antworten "
-                        "und %1. Soll die Datenbank '%2' trotzdem neu und leer angelegt werden?")
-                        .arg(rat, eigen);
-        else
-            text += QStringLiteral(
-                        " Es wurde keine neue Datenbank angelegt. Gehört dieser Arbeitsplatz zu dem Büro, dessen "
-                        "Daten dort liegen, bitte %1.")
-                        .arg(rat);
-        break;
-    }
-    case Schemafall::nicht_gefunden:
-        text = QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(eigen);
-        break;
-    }
     const auto dazu = [&text](const QString& teil) { text = text.isEmpty() ? teil : text + QLatin1Char(' ') + teil; };
     // The office's data of a setting now refused, another form or a cut name beside the one that
     // serves: named with the rows on each side, nothing merged.

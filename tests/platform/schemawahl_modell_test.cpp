@@ -500,3 +500,24 @@ TEST(Schemawahl, DerFruehereNameEinerEinstellungMitSzWirdNichtBeidenGegeben) {
 }
 
 }  // namespace schemawahl_modell
+
+namespace schemawahl_modell {
+
+// The words are made by one table: every kind of outcome has exactly one row, and each row's pattern
+// names every part of the outcome and its step that the row gives it, and no other.
+TEST(Schemawahl, JedeArtDesAusgangsHatGenauEineZeileDerWorte) {
+    const std::vector<Schemawortzeile> zeilen = schemawahl_wortzeilen();
+    const int arten = int(Schemafall::nicht_gefunden) + 1;
+    EXPECT_EQ(zeilen.size(), size_t(arten));
+    for (int fall = 0; fall < arten; ++fall)
+        EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
+                                [fall](const Schemawortzeile& z) { return int(z.fall) == fall; }),
+                  1)
+            << "Art " << fall;
+    for (const Schemawortzeile& z : zeilen)
+        for (int teil = 1; teil <= 9; ++teil)
+            EXPECT_EQ(z.muster.contains(QStringLiteral("%%1").arg(teil)), teil <= z.teile)
+                << "Art " << int(z.fall) << ", Teil " << teil << ": " << z.muster.toStdString();
+}
+
+}  // namespace schemawahl_modell
