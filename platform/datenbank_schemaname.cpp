@@ -371,10 +371,6 @@ std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& 
 }
 
 // What the server holds of the database of v under every name it may have, inside a transaction
-// (under the lock of its identity, where it is to be acted on). sperren: the schemas a take-over
-// would rename are held to the end of the transaction and counted so. Every look waits for a lock
-// another program holds with the windows painted; a wait the user cancels ends it.
-// What the server holds of the database of v under every name it may have, inside a transaction
 // (under the lock of its identity, where it is to be acted on): the catalogue read, then the facts
 // made of it by befund_bilden, which counts the rows it weighs here. sperren: the schemas a take-over
 // would rename are held to the end of the transaction and counted so. Every look waits for a lock

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -387,6 +388,15 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
     if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(b.eigen, halten);
     for (Schemastand& s : b.weitergegeben) zaehlen(s, false);
     if (b.ss_frueher && !b.eigen.da) zaehlen(*b.ss_frueher, halten);
+    // Where the setting is refused, the step that reaches the office's data is the one a
+    // workstation without it takes: its facts, gathered from the same catalogue as it gathers them.
+    if (abgelehnt) {
+        Schemaanfrage ohne = a;
+        ohne.anlegen = false;
+        ohne.einstellung.clear();
+        b.ohne_einstellung_befund =
+            std::make_shared<const Schemabefund>(befund_bilden(ohne, katalog, false, zaehlen_mit));
+    }
     return b;
 }
 
@@ -653,27 +663,6 @@ void arten_finden(const Schemabefund& b, Schemawahl& w) {
 Schemawahl waehlen(const Schemabefund& b);
 Schemawahl entscheiden(const Schemabefund& b);
 
-// The facts as a workstation without the setting gathers them: the own name the file name, the
-// setting's names (held as the others' are) among the folders' names as it would find them.
-Schemabefund ohne_einstellung(const Schemabefund& b) {
-    Schemabefund ohne = b;
-    ohne.anlegen = false;
-    ohne.einstellung.clear();
-    ohne.eigen = b.ohne_einstellung ? *b.ohne_einstellung : Schemastand{};
-    if (!b.ohne_einstellung) ohne.eigen.name = datei_von(b);
-    ohne.ohne_einstellung.reset();
-    ohne.gekuerzt.clear();
-    ohne.weitergegeben.clear();
-    const QString datei = QLatin1Char('/') + datei_von(b);
-    std::vector<Schemastand> gesehen{b.eigen};
-    gesehen.insert(gesehen.end(), b.gekuerzt.begin(), b.gekuerzt.end());
-    for (const Schemastand& s : gesehen)
-        if (s.da &&
-            (s.name.endsWith(datei) || (hat(s, SCHEMA_MIT_EINSTELLUNG) && gekuerzt_mit_tilde(s.name, datei_von(b)))))
-            ohne.anderswo.push_back(s);
-    return ohne;
-}
-
 // Where the data of the program folder lie under the names earlier versions gave this setting:
 // the own name, the cut ones, those of the other form (the first with rows; none: nothing there
 // to reach).
@@ -702,7 +691,13 @@ Schemawahl tilde_melden(const Schemabefund& b) {
     Schemaschritt andere;
     andere.einstellung = QString(b.einstellung).remove(QLatin1Char('~'));
     andere.frei = true;
-    const Schemabefund ohne = ohne_einstellung(b);
+    if (!b.ohne_einstellung_befund) {
+        w.genannt = {dort ? dort->name : QString()};
+        w.genannt.removeAll(QString());
+        w.schritt = entfernen;
+        return w;
+    }
+    const Schemabefund& ohne = *b.ohne_einstellung_befund;
     const Schemawahl weiter = entscheiden(ohne);
     if (!dort) {
         // Nothing of this setting: what a workstation without it is told, with the setting removed.
@@ -734,11 +729,15 @@ Schemawahl tilde_melden(const Schemabefund& b) {
 // would share their names. The step that reaches the office's data is the one a workstation
 // without the setting would be told, or takes.
 Schemawahl mandant_melden(const Schemabefund& b) {
-    Schemabefund ohne = ohne_einstellung(b);
-    const Schemawahl weiter = entscheiden(ohne);
     Schemawahl w = ablehnen(Schemafall::mandant, DB_DATEI_NICHT_OEFFNEN, b.eigen.da ? b.eigen.name : QString());
-    w.genannt = {b.eigen.name, ohne.eigen.name};
     w.schritt.einstellung = QString();
+    if (!b.ohne_einstellung_befund) {
+        w.genannt = {b.eigen.name, datei_von(b)};
+        return w;
+    }
+    const Schemabefund& ohne = *b.ohne_einstellung_befund;
+    const Schemawahl weiter = entscheiden(ohne);
+    w.genannt = {b.eigen.name, ohne.eigen.name};
     if (weiter.ausgang == Schemaausgang::ablehnen && (weiter.vorhanden || !weiter.schritt.leer())) {
         w.genannt << weiter.genannt;
         w.schritt = weiter.schritt;

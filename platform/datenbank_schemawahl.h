@@ -79,6 +79,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -165,6 +166,10 @@ struct Schemabefund {
     // This file's databases of the program folder under other settings, or under none (their
     // identity says so): named, and asked about before one is made new.
     std::vector<Schemastand> andere_einstellungen;
+    // Where the setting is refused (a client's key, a "~"): the facts a workstation without it
+    // gathers from the same catalogue (befund_bilden), whose decision is the step the refusal
+    // gives. Facts made otherwise lack it: the step is then only to remove the setting.
+    std::shared_ptr<const Schemabefund> ohne_einstellung_befund;
 };
 // The identity of the database the facts are about (identitaet_kennzeichen), and as compared.
 QString identitaet_kennzeichen(const Schemabefund& b);

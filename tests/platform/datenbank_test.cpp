@@ -53,6 +53,7 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -2216,6 +2217,10 @@ struct Buerofakten {
                 s.name.endsWith(QLatin1Char('/') + datei))
                 b.anderswo.push_back(s);
         }
+        // A setting refused: the facts of a workstation without it, made the same way.
+        if (einstellung.contains(QLatin1Char('~')) || mandanten.contains(einstellung.toUpper()))
+            b.ohne_einstellung_befund = std::make_shared<const Schemabefund>(
+                Buerofakten{QString(), ordner, schemas, false, lokale_datei, mandanten, datei}.befund());
         return b;
     }
 };
@@ -3863,6 +3868,11 @@ TEST_P(Serverschema, EinProgrammordnerWieEinMandantNimmtDessenDatenbankNicht) {
                     abgelehnt.contains(QStringLiteral("Programmordner=FIRMA")) &&
                     abgelehnt.contains(QStringLiteral("Mandanten FIRMA")) &&
                     abgelehnt.contains(QLatin1Char('\'') + des_mandanten + QLatin1Char('\'')))
+            << abgelehnt.toStdString();
+        // Where the office's rows are, as a workstation without the setting finds them.
+        EXPECT_TRUE(abgelehnt.contains(
+            QStringLiteral("Die Daten des Programmordners findet ein Arbeitsplatz ohne diese Einstellung unter '%1'")
+                .arg(f.toUpper())))
             << abgelehnt.toStdString();
         EXPECT_TRUE(speichern(mandant, QStringLiteral("FIRMA/%1 - K2").arg(f))
                         .startsWith(QStringLiteral("gespeichert 1 %1 ").arg(des_mandanten)));
