@@ -193,6 +193,12 @@ QString datei_von(const Schemabefund& b) {
     return b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei.toUpper();
 }
 
+// The setting Programmordner is refused: it holds "~", or it is a client's key.
+bool tilde_eingestellt(const Schemabefund& b) {
+    return b.des_programmordners && b.einstellung.contains(QLatin1Char('~'));
+}
+bool mandant_eingestellt(const Schemabefund& b) { return b.des_programmordners && ist_mandant(b, b.einstellung); }
+
 }  // namespace
 
 // --- the names of the facts, and the server's schemas sorted into them ----------------------------
@@ -356,8 +362,7 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
     // every one of them where the setting is refused (a client's key, a "~": its message says where
     // the office's data lie, and what a workstation without the setting finds). Only what may be
     // taken over is held.
-    const bool abgelehnt = b.des_programmordners && (b.mandanten.contains(name_einheitlich(b.einstellung)) ||
-                                                     b.einstellung.contains(QLatin1Char('~')));
+    const bool abgelehnt = tilde_eingestellt(b) || mandant_eingestellt(b);
     const bool halten = sperren && !abgelehnt;
     if (frueher_uebernehmbar(b)) {
         zaehlen(*b.frueher, halten);
@@ -692,8 +697,7 @@ Schemawahl tilde_melden(const Schemabefund& b) {
     andere.einstellung = QString(b.einstellung).remove(QLatin1Char('~'));
     andere.frei = true;
     if (!b.ohne_einstellung_befund) {
-        w.genannt = {dort ? dort->name : QString()};
-        w.genannt.removeAll(QString());
+        if (dort) w.genannt = {dort->name};
         w.schritt = entfernen;
         return w;
     }
@@ -835,11 +839,6 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
 
 namespace {
 
-// The setting Programmordner is refused: it holds "~", or it is a client's key.
-bool tilde_eingestellt(const Schemabefund& b) {
-    return b.des_programmordners && b.einstellung.contains(QLatin1Char('~'));
-}
-bool mandant_eingestellt(const Schemabefund& b) { return b.des_programmordners && ist_mandant(b, b.einstellung); }
 // The earlier name of a setting with "ß" lies there in place of the own one.
 bool ss_frueher_da(const Schemabefund& b) {
     return !b.eigen.da && b.ss_frueher && b.ss_frueher->da && b.ss_frueher->der_suite;
