@@ -420,9 +420,6 @@ void Form330::listenklick(int platz) {
     if (platz < 0 || platz >= modell_->rowCount() || !recordset_) return;
     warten_beginnen();
     liste_auffrischen_ = false;
-    // The picked address is shown: whatever "Hinzufüg." or "Ändern" left cleared for a new
-    // entry is gone, and "Löschen" and "Ändern" act on this address.
-    neuanlage_ = false;
     List1->setCurrentIndex(modell_->index(platz));
     const int64_t nr = modell_->liste().eintrag(platz).nr;
     try {
@@ -436,6 +433,10 @@ void Form330::listenklick(int platz) {
         return;
     }
     letzter_listenplatz_ = platz;
+    // The picked address is shown: whatever "Hinzufüg." or "Ändern" left cleared for a new
+    // entry is gone, and "Löschen" and "Ändern" act on this address (one that could not be
+    // reached leaves the inputs, and what they may act on, as they were).
+    neuanlage_ = false;
     adresse_anzeigen();
     geaendert_ = false;
     if (seite_ == 4) adressdokumente_zeigen(aktueller_schluessel_);
@@ -647,6 +648,7 @@ void Form330::adresse_loeschen() {
         adresse_anzeigen();
         neuanlage_ = false;
         geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(recordset_ && !recordset_->eof() && !recordset_->bof());
         return;
     }
     if (!recordset_) return;

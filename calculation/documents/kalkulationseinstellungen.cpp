@@ -13,7 +13,6 @@
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
 
-#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -148,7 +147,7 @@ void grundsaetze_in_dokument() {
 std::array<QString, 3> stundensatznamen_binden(const std::array<double, 3>& saetze, const Verrechnungssaetze& grund) {
     std::array<QString, 3> namen;
     for (size_t i = 0; i < namen.size(); ++i)
-        namen[i] = std::fabs(saetze[i] - grund.Grundstundensaetze[i]) < 0.005
+        namen[i] = cent_runden(saetze[i]) == cent_runden(grund.Grundstundensaetze[i])
                        ? grund.Stundensatznamen[i]
                        : QStringLiteral("Satz %1 des Dokumentes").arg(i + 1);
     return namen;

@@ -226,6 +226,7 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     connect(Combo1, &QComboBox::activated, this, [this](int i) { art_waehlen(i); });
     // The document's rates with their own names, which the base rates changed since do not rename.
     satznamen_ = Dokument.Stundensatznamen;
+    satzwerte_ = Dokument.Stundensaetze;
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);
         Stundensatz_Bezeichnung[u]->setText(satznamen_[u]);
@@ -291,6 +292,11 @@ bool form104::uebernehmen() {
     datum_uebernehmen(k.Datum);
     for (int i = 0; i < 3; ++i)
         Dokument.Stundensaetze[static_cast<size_t>(i)] = kopfdialog_satz_lesen(Stundensatz[static_cast<size_t>(i)]);
+    // A name holds for the rate it came with; a rate typed otherwise is the document's own.
+    Verrechnungssaetze herkunft;
+    herkunft.Grundstundensaetze = satzwerte_;
+    herkunft.Stundensatznamen = satznamen_;
+    satznamen_ = stundensatznamen_binden(Dokument.Stundensaetze, herkunft);
     const bool umbenannt = Dokument.Stundensatznamen != satznamen_;
     Dokument.Stundensatznamen = satznamen_;
     if (umbenannt) Anzeige.verrechnungssaetze_auflisten();
@@ -318,6 +324,7 @@ void form104::grundsaetze_uebernehmen() {
     // Into the dialog's rate boxes only: OK takes them and prices the document, closing the
     // dialog without OK leaves the document as it was.
     satznamen_ = Verrechnungssatz.Stundensatznamen;
+    satzwerte_ = Verrechnungssatz.Grundstundensaetze;
     for (int i = 0; i < 3; ++i) {
         const auto u = static_cast<size_t>(i);
         Stundensatz[u]->setText(kopfdialog_satz_text(Verrechnungssatz.Grundstundensaetze[u]));

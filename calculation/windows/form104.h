@@ -51,6 +51,8 @@ private:
     // The names beside the rate boxes: the document's own, or the base rates' once they are
     // taken into the boxes; OK gives them to the document with the rates.
     std::array<QString, 3> satznamen_;
+    // The rates the names came with: a rate changed in its box is the document's own at OK.
+    std::array<double, 3> satzwerte_{};
 };
 
 class Form115 : public QDialog {

@@ -507,6 +507,19 @@ TEST_F(KopfdialogTest, DasDokumentZeigtSeineSaetzeMitSeinenNamen) {
     EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{80, 50, 20}));
     EXPECT_EQ(Dokument.Stundensatznamen, grund);
     EXPECT_EQ(liste(), grund);
+
+    // A base rate's name goes with its rate only: one typed otherwise after taking them over is
+    // the document's own.
+    form104 e;
+    kind<QPushButton>(e, "Command3")->click();
+    e.Stundensatz[0]->clear();
+    kopfdialog_tippen(e.Stundensatz[0], QStringLiteral("85"));
+    ASSERT_TRUE(e.uebernehmen());
+    EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{85, 50, 20}));
+    const Namen getippt = {QStringLiteral("Satz 1 des Dokumentes"), QStringLiteral("Facharbeiter"),
+                           QStringLiteral("Helfer")};
+    EXPECT_EQ(Dokument.Stundensatznamen, getippt);
+    EXPECT_EQ(liste(), getippt);
 }
 
 // "Ablage" puts a picked address into the boxes, with its accounts; OK takes it into the
