@@ -1301,7 +1301,27 @@ TEST_P(Infoauffrischung, AdressbuchUebergibtDieGespeicherteAdresseAusserEinerGet
 // an entry of it was chosen before or the first one is shown: nothing of a stored entry comes
 // back into the boxes, no entry of the list is chosen, and the next entry typed into the
 // emptied boxes is stored as typed.
-class AdressfensterHinzufuegen : public Adressfenster {};
+class AdressfensterHinzufuegen : public Adressfenster {
+protected:
+    // The table of the address book or of the info window emptied and filled with entries keyed
+    // K00, K01, ...
+    void eintraege_anlegen(bool info, int anzahl) {
+        tabelle_leeren(info ? Infodatenbank : Adressdatenbank,
+                       info ? QStringLiteral("Info_DB") : QStringLiteral("NEXARO"));
+        for (int i = 0; i < anzahl; ++i) {
+            const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+            if (info) {
+                int16_t nachfrage = 0;
+                ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel,
+                                                  QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
+                                                  QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"),
+                                                  nachfrage, QString()));
+            } else {
+                adresse(schluessel, QStringLiteral("Name %1").arg(i));
+            }
+        }
+    }
+};
 
 TEST_P(AdressfensterHinzufuegen, HinzufuegenLeertDieEingabenFuerDenNaechstenEintrag) {
     struct Fenster {
@@ -1324,19 +1344,7 @@ TEST_P(AdressfensterHinzufuegen, HinzufuegenLeertDieEingabenFuerDenNaechstenEint
             Datenbank& db = fenster.info ? Infodatenbank : Adressdatenbank;
             const QString tabelle = QString::fromLatin1(fenster.tabelle);
             const QString spalte = QString::fromLatin1(fenster.schluesselspalte);
-            tabelle_leeren(db, tabelle);
-            for (int i = 0; i < fall.eintraege; ++i) {
-                const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
-                if (fenster.info) {
-                    int16_t nachfrage = 0;
-                    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel,
-                                                      QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
-                                                      QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"),
-                                                      nachfrage, QString()));
-                } else {
-                    adresse(schluessel, QStringLiteral("Name %1").arg(i));
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(eintraege_anlegen(fenster.info, fall.eintraege));
             QWidget* f = fenster.info ? infofenster() : adressbuch();
             ASSERT_NE(f, nullptr);
             auto* liste = kind<QAbstractItemView>(f, QStringLiteral("List1"));
@@ -1403,19 +1411,7 @@ TEST_P(AdressfensterHinzufuegen, AendernNachHinzufuegenAendertNichtsGespeicherte
             z.sort();
             return z;
         };
-        tabelle_leeren(db, tabelle);
-        for (int i = 0; i < 25; ++i) {
-            const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
-            if (info) {
-                int16_t nachfrage = 0;
-                ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel,
-                                                  QStringLiteral("Bonn"), 45000.0, QString(), QString(), QString(),
-                                                  QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"),
-                                                  nachfrage, QString()));
-            } else {
-                adresse(schluessel, QStringLiteral("Name %1").arg(i));
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(eintraege_anlegen(info, 25));
         QWidget* f = info ? infofenster() : adressbuch();
         ASSERT_NE(f, nullptr);
         klicken(f, QStringLiteral("Command3D4"));
@@ -1447,14 +1443,7 @@ TEST_P(AdressfensterHinzufuegen, AendernNachHinzufuegenAendertNichtsGespeicherte
 // stored; the first "Löschen" then asks about it and deletes it.
 TEST_P(AdressfensterHinzufuegen, InfofensterLoeschtNachAendernDenGezeigtenEintrag) {
     ASSERT_TRUE(infodatenbank_oeffnen(false, 0));
-    tabelle_leeren(Infodatenbank, QStringLiteral("Info_DB"));
-    for (int i = 0; i < 25; ++i) {
-        const QString schluessel = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
-        int16_t nachfrage = 0;
-        ASSERT_TRUE(dokument_registrieren(
-            QStringLiteral("/d/%1.KLK").arg(schluessel), schluessel, QStringLiteral("Bonn"), 45000.0, QString(),
-            QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0, QStringLiteral("MEIER"), nachfrage, QString()));
-    }
+    ASSERT_NO_FATAL_FAILURE(eintraege_anlegen(true, 25));
     QWidget* f = infofenster();
     ASSERT_NE(f, nullptr);
     auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
