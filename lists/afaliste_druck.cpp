@@ -1,5 +1,6 @@
 #include "lists/afaliste_druck.h"
 
+#include "books/afaplan.h"
 #include "books/nebendateien.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
@@ -14,9 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// The longest schedule the list prints; a damaged file's larger useful life stops here.
-constexpr int AFALISTE_LAUFZEIT_MAX = 100;
 
 void afaliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
@@ -53,34 +51,17 @@ void afaliste_drucken(int16_t ziel) {
                       QStringLiteral(" AFA-Satz:") +
                       zahl_rechtsbuendig(betrag_formatieren(s.SatzProzent, 0, 0, 0, 2), 5) + QStringLiteral(" %"));
         if (Druck_Zeile != 1 && Druck_Zeile != -1) continue;
-        // The schedule's amounts first: a column whose widest amount needs more than its 13
-        // characters widens on every line of the asset, its head and the rule with it.
-        const bool bekannt = s.Methode == 0 || s.Methode == 1 || s.Methode == -1;
-        const int jahre = std::min<int>(s.Laufzeit, AFALISTE_LAUFZEIT_MAX);
-        QStringList ab_texte, afa_texte, eb_texte;
-        double ab = s.Anschaffungswert;
-        for (int jahr = 1; bekannt && jahr <= jahre; ++jahr) {
-            const double afa = s.Methode == 0 ? s.SatzDM : ab * s.SatzProzent / 100;
-            const double eb = ab - afa;
-            ab_texte << listenbetrag(ab);
-            afa_texte << listenbetrag(afa);
-            eb_texte << listenbetrag(eb);
-            ab = eb;
-        }
-        const int b_ab = zahlspalte_breite(13, ab_texte), b_afa = zahlspalte_breite(13, afa_texte),
-                  b_eb = zahlspalte_breite(13, eb_texte);
+        // The schedule the list window shows, line by line: a column whose widest amount needs
+        // more than its 13 characters widens on every line of the asset, its head and the rule
+        // with it.
+        const QList<AfaJahr> tabelle = afa_tabelle_berechnen(s);
+        const AfaSpalten b = afa_spaltenbreiten(tabelle);
         const QLatin1Char blank(' ');
-        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8 + b_ab - 13, blank) +
-                                         QStringLiteral("AB") + QString(10 + b_afa - 13, blank) +
-                                         QStringLiteral("AFA") + QString(10 + b_eb - 13, blank) + QStringLiteral("EB"));
-        afaliste_zeile_drucken(ziel, einzug + QString(45 + b_ab + b_afa + b_eb - 3 * 13, QLatin1Char('-')));
-        for (int jahr = 1; jahr <= jahre; ++jahr) {
-            QString zeile = einzug + QLatin1Char(' ') + zahl_rechtsbuendig(QString::number(jahr), 3);
-            if (bekannt)
-                zeile += QStringLiteral("  ") + zahl_rechtsbuendig(ab_texte[jahr - 1], b_ab) +
-                         zahl_rechtsbuendig(afa_texte[jahr - 1], b_afa) + zahl_rechtsbuendig(eb_texte[jahr - 1], b_eb);
-            afaliste_zeile_drucken(ziel, zeile);
-        }
+        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8 + b.AB - 13, blank) +
+                                         QStringLiteral("AB") + QString(10 + b.AFA - 13, blank) +
+                                         QStringLiteral("AFA") + QString(10 + b.EB - 13, blank) + QStringLiteral("EB"));
+        afaliste_zeile_drucken(ziel, einzug + QString(45 + b.AB + b.AFA + b.EB - 3 * 13, QLatin1Char('-')));
+        for (const QString& zeile : afa_tabellenzeilen(tabelle)) afaliste_zeile_drucken(ziel, einzug + blank + zeile);
     }
     druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
     druck_leerzeile_ausgeben(ziel);

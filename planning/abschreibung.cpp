@@ -19,8 +19,6 @@ namespace {
 
 const QString AFA_BUCHENTITEL = QStringLiteral("AFA-Buchen");
 
-QString afa_anzeigebetrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
-
 // A booking date "dd.mm" that the open year has.
 bool afa_buchungsdatum_pruefen(const QString& datum) {
     const QString fehler = buchungsdatum_fehler(datum, true);
@@ -30,43 +28,6 @@ bool afa_buchungsdatum_pruefen(const QString& datum) {
 }
 
 }  // namespace
-
-bool afa_degressiv(int16_t methode) { return methode == 1 || methode == -1; }
-
-QList<AfaJahr> afa_tabelle_berechnen(const AfaSatz& s) {
-    const bool halbjahr = s.Halbjahresregel != 0;
-    const int n = std::clamp<int>(s.Laufzeit, 0, AFA_LAUFZEIT_MAX) + (halbjahr && s.Laufzeit > 0 ? 1 : 0);
-    QList<AfaJahr> tabelle;
-    double ab = cent_runden(s.Anschaffungswert);
-    for (int k = 1; k <= n; ++k) {
-        double afa = afa_degressiv(s.Methode) ? ab * s.SatzProzent / 100 : s.SatzDM;
-        if (halbjahr && (k == 1 || k == n)) afa /= 2;
-        afa = cent_runden(afa);
-        const double eb = cent_runden(ab - afa);
-        tabelle << AfaJahr{k, ab, afa, eb};
-        ab = eb;
-    }
-    return tabelle;
-}
-
-QString afa_tabellenzeile(const AfaJahr& j) { return afa_tabellenzeilen({j}).constFirst(); }
-
-QStringList afa_tabellenzeilen(const QList<AfaJahr>& tabelle) {
-    QStringList jahre, ab, afa, eb;
-    for (const AfaJahr& j : tabelle) {
-        jahre << QString::number(j.Jahr);
-        ab << afa_anzeigebetrag(j.AB);
-        afa << afa_anzeigebetrag(j.AFA);
-        eb << afa_anzeigebetrag(j.EB);
-    }
-    const int bj = zahlspalte_breite(3, jahre), bab = zahlspalte_breite(13, ab), bafa = zahlspalte_breite(13, afa),
-              beb = zahlspalte_breite(13, eb);
-    QStringList zeilen;
-    for (qsizetype i = 0; i < tabelle.size(); ++i)
-        zeilen << zahl_rechtsbuendig(jahre[i], bj) + QStringLiteral("  ") + zahl_rechtsbuendig(ab[i], bab) +
-                      zahl_rechtsbuendig(afa[i], bafa) + zahl_rechtsbuendig(eb[i], beb);
-    return zeilen;
-}
 
 int afa_einfuegestelle(const QString& name) {
     const QByteArray neu = text_nach_ansi(name);

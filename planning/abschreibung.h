@@ -1,41 +1,15 @@
 #pragma once
-// The depreciation list: the schedule of one asset year by year, the sorted insertion of a
-// new asset, the checks of an entry, and the posting of a year's depreciation as one
-// booking from the depreciation account to the asset account.
+// The depreciation list: the sorted insertion of a new asset, the checks of an entry, and
+// the posting of a year's depreciation as one booking from the depreciation account to the
+// asset account.
 //
-// The list itself (Afaliste, AfaSatz) and its file belong to the books.
+// The list itself (Afaliste, AfaSatz), its file and the schedule of an asset (afaplan.h)
+// belong to the books.
+#include "books/afaplan.h"
 #include "books/nebendateien.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
-
-// The longest useful life an entry may have; a file's larger value is cut here for the schedule.
-constexpr int AFA_LAUFZEIT_MAX = 100;
-
-// One year of the schedule: opening value, depreciation, closing value (DM, cents).
-struct AfaJahr {
-    int Jahr = 0;
-    double AB = 0;
-    double AFA = 0;
-    double EB = 0;
-};
-
-// True for the declining-balance method (1; -1 as older files hold it); any other value
-// is taken as linear.
-bool afa_degressiv(int16_t methode);
-
-// The schedule as the list window shows it: Laufzeit years, one more with the half-year
-// rule (whose first and last years are halved); linear by Jahresbetrag, declining by the
-// rate of each year's opening value. Every value rounded to cents; no lower bound.
-QList<AfaJahr> afa_tabelle_berechnen(const AfaSatz& s);
-// A schedule line: the year right-aligned in 3, two blanks, AB, AFA and EB each in 13
-// (display form, zero empty, Euro conversion when set).
-QString afa_tabellenzeile(const AfaJahr& j);
-// The lines of a whole schedule, as above; a column whose widest value needs more than its
-// width widens on every line, so that each value stands whole under the one before.
-QStringList afa_tabellenzeilen(const QList<AfaJahr>& tabelle);
 
 // Where a new asset of that name goes among slots 1 to Afa_Letzter: before the first
 // stored name that, blank-padded to 40 characters, sorts after the name as typed (code

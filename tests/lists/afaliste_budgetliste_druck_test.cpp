@@ -3,6 +3,7 @@
 
 #include "druckseiten.h"
 
+#include "books/afaplan.h"
 #include "books/nebendateien.h"
 #include "foundation/formate.h"
 #include "lists/afaliste_druck.h"
@@ -96,9 +97,10 @@ TEST_F(AfalisteDruck, PlanJahrFuerJahrMitFolgezeilen) {
     // No useful life: the head and the dashes, no year.
     const qsizetype t = z.indexOf(QStringLiteral("Zelt"));
     EXPECT_EQ(z.mid(t + 2, 3), QStringList({kopf, striche, QStringLiteral("Fremd")}));
-    // An unknown kind: only the years.
+    // An unknown kind: linear, as the list window takes it.
     const qsizetype f = z.indexOf(QStringLiteral("Fremd"));
-    EXPECT_EQ(z.mid(f + 4, 2), QStringList({QStringLiteral("             1"), QStringLiteral("             2")}));
+    EXPECT_EQ(z.mid(f + 4, 2), QStringList({QStringLiteral("             1         100,00        50,00        50,00"),
+                                            QStringLiteral("             2          50,00        50,00")}));
 }
 
 TEST_F(AfalisteDruck, SeitenumbruchMitKopf) {
@@ -161,6 +163,57 @@ TEST_F(AfalisteDruck, JederBetragGanzAuchImPdf) {
         QStringLiteral("9999999999999,99"), QStringLiteral("9999999999999,99"), QStringLiteral("-9999999999999,99")};
     erwartet.sort();
     EXPECT_EQ(pdf_betraege(d), erwartet);
+}
+
+// The list prints the schedule the list window shows: the same rows of afa_tabelle_berechnen,
+// in cents, with the half-year rule's halved first and last years and its added year, each
+// row as afa_tabellenzeilen makes it, and its PDF holds exactly these amounts (a rate of 20 %
+// stands joined to its label, no amount word of its own).
+TEST_F(AfalisteDruck, PlanWieImFensterAuchImPdf) {
+    Druck_Zeile = 1;
+    const struct {
+        const char* name;
+        double wert;
+        int jahre, methode;
+        double prozent, dm;
+        bool halbjahr;
+    } faelle[] = {
+        {"Halbjahr linear", 1000, 4, 0, 0, 250, true},
+        {"Halbjahr degressiv", 1000, 3, 1, 20, 0, true},
+        {"Cent linear", 1000, 3, 0, 0, 333.335, false},
+    };
+    QStringList erwartet;
+    int n = 0;
+    for (const auto& f : faelle) {
+        AfaSatz& s = Afaliste[size_t(++n)];
+        s = anlage(QLatin1String(f.name), f.wert, f.jahre, f.methode, f.prozent, f.dm);
+        s.Halbjahresregel = f.halbjahr ? -1 : 0;
+        for (const QString& zeile : afa_tabellenzeilen(afa_tabelle_berechnen(s)))
+            erwartet << zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+    }
+    Afa_Letzter = n;
+    erwartet.sort();
+    afaliste_drucken(ZIEL_DRUCKER);
+    const QStringList z = zeilen();
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(faelle[i - 1].name);
+        const QList<AfaJahr> tabelle = afa_tabelle_berechnen(Afaliste[size_t(i)]);
+        ASSERT_EQ(tabelle.size(), faelle[i - 1].jahre + (faelle[i - 1].halbjahr ? 1 : 0));
+        QStringList plan;
+        for (const QString& zeile : afa_tabellenzeilen(tabelle)) plan << rechts_trimmen(QString(11, ' ') + zeile);
+        const qsizetype b = z.indexOf(QLatin1String(faelle[i - 1].name));
+        ASSERT_GE(b, 0);
+        EXPECT_EQ(z.mid(b + 4, plan.size()), plan);
+        if (i < n) EXPECT_EQ(z.value(b + 4 + plan.size()), QLatin1String(faelle[i].name));
+    }
+    // The first year of the half-year rule writes off half the year's amount.
+    EXPECT_TRUE(z.contains(QStringLiteral("             1        1000,00       125,00       875,00")));
+
+    const QString pdf = pdf_drucken_nach(QStringLiteral("afaplan.pdf"));
+    afaliste_drucken(ZIEL_DRUCKER);
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+    pdf_fuer_druckbilder(pdf, QStringLiteral("afaliste-plan"));
 }
 
 class BudgetlisteDruck : public ListenTest {
