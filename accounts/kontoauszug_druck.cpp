@@ -22,18 +22,13 @@ QString kontoauszug_druckjahr;
 
 // The places (cm) of the table's columns for the run: the layout's, moved right for a statement
 // whose amounts are wider than the stored gaps between the columns.
-enum Auszugspalte { BELEG, DATUM, GEGEN, SOLL, HABEN, TEXT, AUSZUGSPALTEN };
-std::vector<double> kontoauszug_lage;
+enum Auszugspalte { BELEG, DATUM, GEGEN, SOLL, HABEN, TEXT };
 
 std::vector<double> kontoauszug_gespeicherte_lage() {
     const DruckLayoutSatz& l = DruckLayout;
     return {l.FO_KA_BELEG, l.FO_KA_DATUM, l.FO_KA_GEGEN, l.FO_KA_SOLL, l.FO_KA_HABEN, l.FO_KA_TEXT};
 }
-
-double auszugspalte(Auszugspalte s) {
-    if (kontoauszug_lage.size() != AUSZUGSPALTEN) kontoauszug_lage = kontoauszug_gespeicherte_lage();
-    return kontoauszug_lage[s];
-}
+Spaltenlage auszugspalte(kontoauszug_gespeicherte_lage, {false, false, false, true, true, false});
 
 // The texts a run prints into the table's columns, its heads included.
 struct Auszugtexte {
@@ -48,8 +43,7 @@ struct Auszugtexte {
 // The columns placed for the widest text of each, in the table's font.
 void kontoauszug_einpassen(int16_t ziel, const Auszugtexte& t) {
     listenschrift_setzen(ziel, DruckLayout.FO_KA_TAB);
-    kontoauszug_lage =
-        spalten_einpassen(ziel, kontoauszug_gespeicherte_lage(), {false, false, false, true, true, false}, t.spalten);
+    auszugspalte.einpassen(ziel, t.spalten);
 }
 
 QString kontoauszug_jahr() { return kontoauszug_druckjahr.isEmpty() ? aktuelles_jahr() : kontoauszug_druckjahr; }
@@ -217,7 +211,7 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
     const DruckLayoutSatz& l = DruckLayout;
     buecherdatei_schliessen(2);
     listenlauf_beginnen(ziel);
-    kontoauszug_lage.clear();
+    auszugspalte.zuruecksetzen();
     const bool tabelle = kontoauszug_seitenkopf_drucken(ziel, konto, modus);
 
     double soll = 0, haben = 0;
@@ -285,7 +279,7 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
     druck_beenden(ziel);
     warten_beenden();
     druck_status_zuruecksetzen();
-    kontoauszug_lage.clear();
+    auszugspalte.zuruecksetzen();
 }
 
 void kontoauszug_jahr_drucken(int16_t ziel, const QString& jahr, const QString& konto, int16_t modus, int monat) {
@@ -301,7 +295,7 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
     const DruckLayoutSatz& l = DruckLayout;
     buecherdatei_schliessen(2);
     listenlauf_beginnen(ziel);
-    kontoauszug_lage.clear();
+    auszugspalte.zuruecksetzen();
     const bool tabelle = kontoauszug_seitenkopf_drucken(ziel, konto, KONTOAUSZUG_KONTO);
 
     const QDate heute = QDate::currentDate();
@@ -385,5 +379,5 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
     querlinie_ziehen(ziel, true);
     auszug_abschliessen(ziel);
     listenlauf_beenden(ziel);
-    kontoauszug_lage.clear();
+    auszugspalte.zuruecksetzen();
 }

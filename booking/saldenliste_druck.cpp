@@ -17,18 +17,13 @@ double saldenliste_tabellenkopf = 0;
 // The places (cm) of the columns for the run: the layout's, moved right for a list whose
 // amounts are wider than the stored gaps between the columns.
 enum Saldenspalte { KONTO, KURZZ, SOLL, HABEN, SALDO1S, SALDO1H, SALDO2S, SALDO2H, SALDENSPALTEN };
-std::vector<double> saldenliste_lage;
 
 std::vector<double> saldenliste_gespeicherte_lage() {
     const DruckLayoutSatz& l = DruckLayout;
     return {l.FO_SA_KONTO,   l.FO_SA_KURZZ,   l.FO_SA_SOLL,    l.FO_SA_HABEN,
             l.FO_SA_SALDO1S, l.FO_SA_SALDO1H, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H};
 }
-
-double saldenspalte(Saldenspalte s) {
-    if (saldenliste_lage.size() != SALDENSPALTEN) saldenliste_lage = saldenliste_gespeicherte_lage();
-    return saldenliste_lage[s];
-}
+Spaltenlage saldenspalte(saldenliste_gespeicherte_lage, {false, false, true, true, true, true, true, true});
 
 // "Summen: " and the period, each number with its leading blank.
 QString saldenliste_zeitraum() {
@@ -141,8 +136,7 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
             << saldo_text(z.soll_zeitraum, z.haben_zeitraum);
     }
     listenschrift_setzen(ziel, DruckLayout.FO_SA_TAB);
-    saldenliste_lage = spalten_einpassen(ziel, saldenliste_gespeicherte_lage(),
-                                         {false, false, true, true, true, true, true, true}, texte);
+    saldenspalte.einpassen(ziel, texte);
     saldenliste_kopf_drucken(ziel);
     for (const Zeile& z : zeilen) {
         const KontoSatz& k = Kontentabelle[static_cast<size_t>(z.klasse)][static_cast<size_t>(z.slot)];
@@ -166,7 +160,7 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
     randlinie_ziehen(ziel, false);
     saldenliste_seite_schliessen(ziel);
     listenlauf_beenden(ziel);
-    saldenliste_lage.clear();
+    saldenspalte.zuruecksetzen();
 }
 
 void saldenliste_ausgeben() {

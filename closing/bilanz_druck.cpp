@@ -22,17 +22,12 @@ bool gedruckt(int16_t schalter) { return schalter == -1 || schalter == 1; }
 // The places (cm) of the columns for a side: the layout's, moved right where the side's amounts
 // are wider than the stored gaps between the columns.
 enum Bilanzspalte { KONTO, KURZZ, SOLL, HABEN, SUMME, TEXT, BILANZSPALTEN };
-std::vector<double> bilanz_lage;
 
 std::vector<double> bilanz_gespeicherte_lage() {
     const DruckLayoutSatz& l = DruckLayout;
     return {l.FO_BI_KONTO, l.FO_BI_KURZZ, l.FO_BI_SOLL, l.FO_BI_HABEN, l.FO_BI_SUMME, l.FO_BI_TEXT};
 }
-
-double bilanzspalte(Bilanzspalte s) {
-    if (bilanz_lage.size() != BILANZSPALTEN) bilanz_lage = bilanz_gespeicherte_lage();
-    return bilanz_lage[s];
-}
+Spaltenlage bilanzspalte(bilanz_gespeicherte_lage, {false, false, true, true, true, false});
 
 void bilanz_linien_drucken(int16_t ziel, double y) {
     spaltenlinien_ziehen(
@@ -66,7 +61,7 @@ void bilanz_einpassen(int16_t ziel, int16_t modus, const std::vector<Bilanzzeile
     if (links > rechts) texte[SOLL] << listenbetrag(links - rechts);
     if (rechts > links) texte[HABEN] << listenbetrag(rechts - links);
     listenschrift_setzen(ziel, DruckLayout.FO_BI_TAB);
-    bilanz_lage = spalten_einpassen(ziel, bilanz_gespeicherte_lage(), {false, false, true, true, true, false}, texte);
+    bilanzspalte.einpassen(ziel, texte);
 }
 }  // namespace
 
@@ -167,7 +162,7 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
     druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
     druck_leerzeile_ausgeben(ziel);
     druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
-    bilanz_lage.clear();
+    bilanzspalte.zuruecksetzen();
 }
 
 void bilanz_drucken(int16_t ziel, int16_t modus) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 void listenlauf_beginnen(int16_t ziel) {
     druck_ansicht_zuruecksetzen();
@@ -195,3 +196,17 @@ std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& s
     const double rand = std::max(0.0, DruckLayout.Rand_rechts) * 567;
     return spalten_einpassen(spalten, (druck_breite_lesen(ziel) - rand) / 567, textbreite(ziel, QStringLiteral(" ")));
 }
+
+Spaltenlage::Spaltenlage(std::vector<double> (*gespeichert)(), std::vector<bool> rechtsbuendig)
+    : gespeichert_(gespeichert), rechtsbuendig_(std::move(rechtsbuendig)) {}
+
+void Spaltenlage::einpassen(int16_t ziel, const std::vector<QStringList>& texte) {
+    lage_ = spalten_einpassen(ziel, gespeichert_(), rechtsbuendig_, texte);
+}
+
+double Spaltenlage::operator()(size_t spalte) {
+    if (lage_.empty()) lage_ = gespeichert_();
+    return lage_[spalte];
+}
+
+void Spaltenlage::zuruecksetzen() { lage_.clear(); }

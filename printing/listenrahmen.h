@@ -76,6 +76,25 @@ std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& s
 // the widest amount needs more, that amount's and one digit's more, so that it keeps a gap to
 // the column before it. In the target's current font.
 double betragsspalte_breite(int16_t ziel, const QString& muster, const QStringList& betraege);
+// The places (cm) of a list's columns for one run, by the column's index: the layout's stored
+// places (read when first asked for) until the run places the columns for the texts it prints,
+// those then until the run's end.
+class Spaltenlage {
+public:
+    // gespeichert: the stored places; rechtsbuendig: the columns whose texts end at their place.
+    Spaltenlage(std::vector<double> (*gespeichert)(), std::vector<bool> rechtsbuendig);
+    // The columns placed for each column's texts, in the target's current font (spalten_einpassen).
+    void einpassen(int16_t ziel, const std::vector<QStringList>& texte);
+    // The column's place for the run, or its stored one while the run has not placed the columns.
+    double operator()(size_t spalte);
+    // At the run's end: the next run starts from the stored places again.
+    void zuruecksetzen();
+
+private:
+    std::vector<double> (*gespeichert_)();
+    std::vector<bool> rechtsbuendig_;
+    std::vector<double> lage_;
+};
 // The width of the target's page right of a position (twips): on a printer or a PDF file its
 // printable area, on the preview the sheet.
 double druckbreite_ab(int16_t ziel, double x);
