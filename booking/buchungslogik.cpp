@@ -229,11 +229,6 @@ bool splittsummen_gleich_angezeigt(const Splittsummen& s) {
     return betrag_formatieren(s.SummeSoll, 1, -1, -1, 2) == betrag_formatieren(s.SummeHaben, 1, -1, -1, 2);
 }
 
-QString splitt_gegenkonto() {
-    const QString t = text_fest(BUCHUNG_DOP_TEXT, 5);
-    return trimmen(t).isEmpty() ? QStringLiteral("-DoB-") : t;
-}
-
 namespace {
 Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObject* form) {
     if (!buchungslogik_recht()) return Buchungsausgang::Abgewiesen;

@@ -91,10 +91,6 @@ Splittsummen splittsummen_ermitteln(const Splittbuchungsdaten& d);
 // True when the two sums of the preview show the same text with 2 decimals.
 bool splittsummen_gleich_angezeigt(const Splittsummen& s);
 
-// The counter-account text of split bookings: the first 5 characters of BUCHUNG_DOP_TEXT
-// ("-DoB-" when it is blank).
-QString splitt_gegenkonto();
-
 // Checks every line, then posts each line as a booking of its own against the counter
 // account, every journal record carrying the whole split. Refused with its message and
 // nothing written: the booking right, a day or month out of range, an amount below 0 or not

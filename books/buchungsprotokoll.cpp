@@ -2,7 +2,7 @@
 
 #include "books/buecherdateien.h"
 #include "books/saldenaufbau.h"
-#include "foundation/einstellungswerte.h"
+#include "foundation/einstellungsgruppen.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -192,25 +193,58 @@ bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& jo
     return true;
 }
 
-// The file of the split bookings' counter account, which is no account of the chart: the
-// first 5 characters of BUCHUNG_DOP_TEXT, "-DoB-" when they are blank, as the booking window
-// posts the counter side.
-QString splittgegenkonto_datei() {
-    const QString text = text_fest(BUCHUNG_DOP_TEXT, 5);
-    return kontenblatt_name(trimmen(text).isEmpty() ? QStringLiteral("-DoB-") : text);
-}
+// The accounts a press may write: those of the chart and the split bookings' counter account
+// (which is no account of the chart; the booking window posts the counter side to its file).
+// A log is replayed by whichever workstation posts next, and its press may have been made by
+// another one after this one read the chart and the settings: what the chart held here lacks
+// is looked up in the chart and the client setting as they stand on disk, read when first
+// asked.
+class Kontenkreis {
+public:
+    explicit Kontenkreis(const QString& ordner) : ordner_(ordner) {}
 
-// True for an account file a press writes: that of an account of the open year's chart, or
-// that of the split bookings' counter account.
-bool kontenblatt_eines_kontos(const QString& name) {
-    if (name.compare(splittgegenkonto_datei(), Qt::CaseInsensitive) == 0) return true;
-    for (const auto& klasse : Kontentabelle)
-        for (const KontoSatz& k : klasse)
-            if (k.ist_konto() && kontotext_als_dateiname_ok(k.Nummer) &&
-                kontenblatt_name(k.Nummer).compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
-}
+    // True for the file of an account of the chart or of the split bookings' counter account.
+    bool kontenblatt(const QString& name) {
+        return datei_von(name, splitt_gegenkonto()) || kontenblatt_in(Kontentabelle, name) ||
+               datei_von(name, splitt_gegenkonto(buchung_dop_text_gespeichert())) || kontenblatt_in(platte(), name);
+    }
+
+    // True for the cell of record r (from 0) of FSALDEN.DAT when it holds an account.
+    bool konto(int64_t r) {
+        const auto klasse = size_t(r / SLOTS), slot = size_t(r % SLOTS);
+        return Kontentabelle[klasse][slot].ist_konto() || platte()[klasse][slot].ist_konto();
+    }
+
+private:
+    static bool datei_von(const QString& name, const QString& konto) {
+        return kontenblatt_name(konto).compare(name, Qt::CaseInsensitive) == 0;
+    }
+
+    static bool kontenblatt_in(const Kontentafel& tafel, const QString& name) {
+        for (const auto& klasse : tafel)
+            for (const KontoSatz& k : klasse)
+                if (k.ist_konto() && kontotext_als_dateiname_ok(k.Nummer) && datei_von(name, k.Nummer)) return true;
+        return false;
+    }
+
+    // The chart fkonten.rel holds now (empty without the file).
+    const Kontentafel& platte() {
+        if (!platte_) {
+            platte_ = std::make_unique<Kontentafel>();
+            const QString pfad = datei_finden(ordner_ + QStringLiteral("fkonten.rel"));
+            if (QFileInfo::exists(pfad)) {
+                const int laenge = kontendatei_satzlaenge(VERSIONSKENNUNG);
+                Satzdatei datei;
+                datei.oeffnen(pfad, laenge, false);
+                kontendatei_einlesen(datei, laenge, *platte_);
+            }
+        }
+        return *platte_;
+    }
+
+    QString ordner_;
+    std::unique_ptr<Kontentafel> platte_;
+};
 
 enum class Buecherdateiart { journal, kontenblatt, salden };
 
@@ -242,7 +276,7 @@ struct Druckschreiben {
 // else: each write whole records at a record boundary, in the journal and an account file
 // one after the other from the window's start, in FSALDEN.DAT each record once and only
 // that of an account of the chart.
-std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreiben& d) {
+std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreiben& d, Kontenkreis& konten) {
     std::sort(d.schreiben.begin(), d.schreiben.end(),
               [](const Protokollschreiben* a, const Protokollschreiben* b) { return a->position < b->position; });
     const int satz = satzlaenge(d.art);
@@ -263,7 +297,7 @@ std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreib
         if (d.art == Buecherdateiart::salden) {
             if (w->position < bis || w->position > f.ende - n) return std::nullopt;
             for (int64_t r = w->position / satz; r < (w->position + n) / satz; ++r)
-                if (!Kontentabelle[size_t(r / SLOTS)][size_t(r % SLOTS)].ist_konto()) return std::nullopt;
+                if (!konten.konto(r)) return std::nullopt;
         } else if (w->position != bis || bis > std::numeric_limits<int64_t>::max() - n) {
             return std::nullopt;
         }
@@ -280,8 +314,8 @@ std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreib
 bool nur_eigene_saetze(const QString& pfad, int64_t anfang, int64_t laenge,
                        const std::vector<const Protokollschreiben*>& schreiben) {
     if (laenge <= anfang) return true;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || !datei.seek(anfang)) return false;
+    QFile datei;
+    if (!datei_lesend_oeffnen(datei, pfad) || !datei.seek(anfang)) return false;
     const QByteArray jetzt = datei.read(laenge - anfang);
     if (jetzt.size() != laenge - anfang) return false;
     for (const Protokollschreiben* w : schreiben)
@@ -310,6 +344,7 @@ bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const 
         std::vector<const Protokollschreiben*> schreiben;
     };
     std::map<QString, Datei> dateien;
+    Kontenkreis konten(ordner);
     for (size_t i = 0; i < p.eintraege.size(); ++i) {
         const Protokolleintrag& e = p.eintraege[i];
         std::map<QString, Druckschreiben> druck;  // by path
@@ -320,7 +355,7 @@ bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const 
                                                                                   : Buecherdateiart::kontenblatt;
             auto pfad = pfade.find(w.name);
             if (pfad == pfade.end()) {
-                if (art == Buecherdateiart::kontenblatt && !kontenblatt_eines_kontos(w.name)) return false;
+                if (art == Buecherdateiart::kontenblatt && !konten.kontenblatt(w.name)) return false;
                 pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
             }
             Druckschreiben& d = druck[pfad->second];
@@ -328,7 +363,7 @@ bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const 
             d.schreiben.push_back(&w);
         }
         for (auto& [pfad, d] : druck) {
-            const std::optional<Druckfenster> f = druckfenster(e, d);
+            const std::optional<Druckfenster> f = druckfenster(e, d, konten);
             if (!f) return false;
             Datei& datei = dateien[pfad];
             if (!datei.fenster.empty() && datei.art != d.art) return false;

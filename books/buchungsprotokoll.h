@@ -23,7 +23,8 @@
 // journal from the count of its anchor on and into an account file from the file's end
 // before the press on, and the balance records of accounts of the chart in place in
 // FSALDEN.DAT. Account files are those of the accounts of the chart and that of the split
-// bookings' counter account.
+// bookings' counter account; the chart and the counter account's setting are those held in
+// memory and, for a log another workstation wrote since they were read, those on disk.
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 

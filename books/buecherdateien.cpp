@@ -1,5 +1,6 @@
 #include "books/buecherdateien.h"
 
+#include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/codepage.h"
@@ -315,6 +316,13 @@ QString kontenblatt_name(const QString& konto) {
     return rechts_trimmen(QStringLiteral("F") + konto.left(7)) + QStringLiteral(".KON");
 }
 
+QString splitt_gegenkonto() { return splitt_gegenkonto(BUCHUNG_DOP_TEXT); }
+
+QString splitt_gegenkonto(const QString& dop_text) {
+    const QString t = text_fest(dop_text, 5);
+    return trimmen(t).isEmpty() ? QStringLiteral("-DoB-") : t;
+}
+
 QString kontenblatt_pfad(const QString& jahr, const QString& konto) {
     const QString name = kontenblatt_name(konto);
     // The open year's files lie in its folder, whatever folder holds that folder (a year
@@ -387,28 +395,10 @@ bool kontendatei_laden(Kontenlayout layout) {
                        : layout == Kontenlayout::v403  ? KONTOSATZ_LAENGE_403
                                                        : KONTOSATZ_LAENGE_ALT;
     warten_beginnen();
-    auto neu = std::make_unique<std::array<std::array<KontoSatz, SLOTS>, KLASSEN>>();
+    auto neu = std::make_unique<Kontentafel>();
     try {
         kontendatei_mit_laenge_oeffnen(laenge);
-        Satzdatei& d = buecherdatei(3);
-        d.sperren_warten();
-        // The whole chart with one read; records past the end of the file read as zeros.
-        const int64_t saetze = int64_t(Hoechste_Klasse + 1) * (Hoechster_Slot + 1);
-        QByteArray alle;
-        d.lesen_mehrere(1, saetze, alle);
-        alle.resize(qsizetype(saetze) * laenge, '\0');
-        Satz s(laenge);
-        for (int slot = 0; slot <= Hoechster_Slot; ++slot) {
-            for (int klasse = 0; klasse <= Hoechste_Klasse; ++klasse) {
-                const int64_t nr = klasse * (Hoechster_Slot + 1) + slot + 1;
-                std::memcpy(s.daten().data(), alle.constData() + (nr - 1) * laenge, size_t(laenge));
-                KontoSatz& z = (*neu)[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-                z = layout == Kontenlayout::aktuell ? KontoSatz::aus_satz(s)
-                    : layout == Kontenlayout::v403  ? KontoSatz::aus_satz_403(s)
-                                                    : KontoSatz::aus_satz_alt(s);
-            }
-        }
-        d.entsperren();
+        kontendatei_einlesen(buecherdatei(3), laenge, *neu);
         buecherdatei_schliessen(3);
     } catch (const Laufzeitfehler& f) {
         buecherdatei_schliessen(3);
@@ -496,6 +486,27 @@ bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
     return true;
 }
 }  // namespace
+
+void kontendatei_einlesen(Satzdatei& d, int satzlaenge, Kontentafel& tafel) {
+    if (!grenzen_gueltig()) throw Laufzeitfehler(9);
+    const Sperrwache sperre = Sperrwache::sperren_warten(d);
+    // The whole chart with one read; records past the end of the file read as zeros.
+    const int64_t saetze = int64_t(Hoechste_Klasse + 1) * (Hoechster_Slot + 1);
+    QByteArray alle;
+    d.lesen_mehrere(1, saetze, alle);
+    alle.resize(qsizetype(saetze) * satzlaenge, '\0');
+    Satz s(satzlaenge);
+    for (int slot = 0; slot <= Hoechster_Slot; ++slot) {
+        for (int klasse = 0; klasse <= Hoechste_Klasse; ++klasse) {
+            const int64_t nr = klasse * (Hoechster_Slot + 1) + slot + 1;
+            std::memcpy(s.daten().data(), alle.constData() + (nr - 1) * satzlaenge, size_t(satzlaenge));
+            KontoSatz& z = tafel[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            z = satzlaenge == KONTOSATZ_LAENGE_403   ? KontoSatz::aus_satz_403(s)
+                : satzlaenge == KONTOSATZ_LAENGE_ALT ? KontoSatz::aus_satz_alt(s)
+                                                     : KontoSatz::aus_satz(s);
+        }
+    }
+}
 
 void kontendatei_oeffnen() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE); }
 void kontendatei_oeffnen_403() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE_403); }

@@ -134,8 +134,10 @@ inline SaldoSatz Saldosatz;
 // Recomputes the balance pair of the global Saldosatz.
 void saldo_ausgleichen();
 
+// A chart of accounts by cell: [klasse][slot].
+using Kontentafel = std::array<std::array<KontoSatz, SLOTS>, KLASSEN>;
 // The chart of accounts of the open year: Kontentabelle[klasse][slot].
-inline std::array<std::array<KontoSatz, SLOTS>, KLASSEN> Kontentabelle;
+inline Kontentafel Kontentabelle;
 
 // The lookup of accounts by number and short code (konto_pruefen) keeps an index of the
 // chart; it is built anew after this call (the chart was loaded or stored).
@@ -182,6 +184,11 @@ bool konten_speichern();
 bool kontendatei_lesen();
 bool kontendatei_lesen_403();
 bool kontendatei_lesen_alt();
+// The chart as the open file d (fkonten.rel, records of satzlaenge bytes in the layout of
+// that length) holds it now, into tafel: the cells within the bounds of the year header, read
+// at once under a lock of the whole file as the three readers above read it, which then take
+// it as the Kontentabelle. Throws Laufzeitfehler when it cannot be read.
+void kontendatei_einlesen(Satzdatei& d, int satzlaenge, Kontentafel& tafel);
 // The record length fkonten.rel of a year of that header version is read with: the layout
 // whose full size (header records 10 and 11) the file has, else the version's layout. The
 // chart converted to the current layout replaces the older file whole, so its size tells
@@ -223,6 +230,11 @@ inline double satzzahl(const char* p) {
 bool datumsschluessel_bytes(const char* datum, int& schluessel, int& monat, bool& monat_ok);
 // The account file name of an account text: "F" + its first seven characters + ".KON".
 QString kontenblatt_name(const QString& konto);
+// The counter-account text of split bookings: the first 5 characters of BUCHUNG_DOP_TEXT
+// ("-DoB-" when it is blank); the booking window posts the counter side to its account file.
+QString splitt_gegenkonto();
+// The same of another text of that setting (the one the client settings file holds).
+QString splitt_gegenkonto(const QString& dop_text);
 
 // The trimmed year of the current context (the last component of the year folder).
 QString aktuelles_jahr();

@@ -912,6 +912,14 @@ void formulare_lesen(const QString& vorsatz) {
     egi::tabelle_lesen(egi::sound_tabelle(), egi::L_FORMULAR, vorsatz);
 }
 
+QString buchung_dop_text_gespeichert() {
+    for (const egi::Einstellung& e : egi::sound_tabelle())
+        if (e.ziel == &BUCHUNG_DOP_TEXT)
+            return ini_lesen(egi::abschnittsname(e, Abschnittsvorsatz()), e.schluessel,
+                             e.berechnet ? e.berechnet() : e.text, egi::dateiname(e));
+    return BUCHUNG_DOP_TEXT;
+}
+
 Speicherergebnis formulare_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::formular_tabelle());

@@ -67,6 +67,9 @@ Speicherergebnis seitenzahl_speichern();
 // List layouts of [Formular], the page number, the list date range of [Drucken], the
 // display texts and [Buchen] BUCHUNG_DOP_TEXT.
 void formulare_lesen(const QString& vorsatz);
+// [Buchen] BUCHUNG_DOP_TEXT as the client settings file holds it now (another workstation
+// may have stored it since it was read here); the setting itself stays as it is.
+QString buchung_dop_text_gespeichert();
 // The 137 list-layout keys of [Formular].
 Speicherergebnis formulare_speichern(const QString& vorsatz);
 

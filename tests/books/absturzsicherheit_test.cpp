@@ -7,6 +7,7 @@
 #include "books/laufmarke.h"
 #include "books/salden.h"
 #include "foundation/mandantenkontext.h"
+#include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cerrno>
@@ -736,6 +738,19 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
     constexpr int64_t WEIT = 1000000000;  // about a gigabyte
     constexpr int64_t J = JOURNALSATZ_LAENGE, K = KONTENBLATTSATZ_LAENGE, S = SALDOSATZ_LAENGE;
     const QString split = QStringLiteral("F-DoB-.KON");  // the split bookings' counter file
+    // Another workstation made account 1500 and stored the split bookings' counter text "-SpB-"
+    // after this one read the chart and the settings: on disk, not here.
+    const int64_t saldo_1500 = int64_t(zellensatz(1, 5) - 1) * SALDOSATZ_LAENGE;
+    const QStringList von_dort = {QStringLiteral("F1500.KON"), QStringLiteral("F-SpB-.KON")};
+    konto_eintragen(1, 5, QStringLiteral("1500"));
+    ASSERT_TRUE(konto_speichern(5, 1));
+    Kontentabelle[1][5] = KontoSatz();
+    kontenindex_erneuern();
+    const auto zurueck =
+        qScopeGuard([alt = Mandantenkontext.Mandantendatei] { Mandantenkontext.Mandantendatei = alt; });
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    ASSERT_TRUE(profil_schreiben(mandantendatei_pfad(), QStringLiteral("Buchen"), QStringLiteral("BUCHUNG_DOP_TEXT"),
+                                 QStringLiteral("-SpB-")));
     const struct {
         const char* fall;
         int drucke;                     // presses in the log, each after the one before
@@ -751,6 +766,24 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         {"two presses, the second after the first", 2, false, {}, 0, 0, nullptr, 0, true},
         {"a press that makes its account file", 1, true, {}, 0, 0, nullptr, 0, true},
         {"a press that makes the split counter file", 1, true, {F1200_1, F1200_2}, 0, 0, "F-DoB-.KON", 0, true},
+        {"a press that makes the file of an account made elsewhere since",
+         1,
+         true,
+         {F1200_1, F1200_2},
+         0,
+         0,
+         "F1500.KON",
+         0,
+         true},
+        {"a press that makes the split counter file of a text stored elsewhere since",
+         1,
+         true,
+         {F1200_1, F1200_2},
+         0,
+         0,
+         "F-SpB-.KON",
+         0,
+         true},
         // The journal: before, inside and past the window.
         {"journal: over the record before its anchor", 1, false, {JOURNAL_2}, -2 * J, 0, nullptr, 0, false},
         {"journal: both records one back", 1, false, {JOURNAL_1, JOURNAL_2}, -J, 0, nullptr, 0, false},
@@ -785,6 +818,15 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         {"balance record: half a record back", 1, false, {SALDO}, -S / 2, 0, nullptr, 0, false},
         {"balance record: torn in half", 1, false, {SALDO}, 0, S / 2, nullptr, 0, false},
         {"balance record of a cell without account", 1, false, {SALDO}, -S, 0, nullptr, 0, false},
+        {"balance record of an account made elsewhere since",
+         1,
+         false,
+         {SALDO},
+         saldo_1500 - (SALDENDATEI_LAENGE - S),
+         0,
+         nullptr,
+         0,
+         true},
         {"balance record: one byte past FSALDEN.DAT", 1, false, {SALDO}, 1, 0, nullptr, 0, false},
         {"balance record: far past FSALDEN.DAT", 1, false, {SALDO}, WEIT, 0, nullptr, 0, false},
     };
@@ -794,6 +836,7 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         buchungsspeicher_schliessen();
         buecherdateien_zurueckschreiben(dateien);
         QFile::remove(pfad(split));
+        for (const QString& name : von_dort) QFile::remove(pfad(name));
         if (f.ohne_f1200) ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("F1200.KON"))));
         QHash<QString, int64_t> laenge;
         for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) laenge.insert(it.key(), it.value().size());
