@@ -81,11 +81,8 @@ double summenspalte_cm(int k) {
 
 void summenliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    // The heads stand one line below the title; a page number among them goes above the title.
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    listenseite_einrichten(ziel, l.FO_SA_KOPF, 1,
-                           l.Zeichen_oben + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    // The heads stand one line below the title.
+    listenseite_unter_titel_einrichten(ziel, l.FO_SA_KOPF, 1, l.ZEICHEN_TAB, 1);
     druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben, listentitel(QStringLiteral("Summenliste")));
     querlinie_ziehen(ziel, true);
     druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),

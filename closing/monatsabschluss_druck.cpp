@@ -60,11 +60,8 @@ void lauf_beenden(int16_t ziel) {
 
 void monatsaufstellung_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    // The heads stand two lines below the title; a page number among them goes above them.
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 14,
-                           l.Zeichen_oben + 2 * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    // The heads stand two lines below the title.
+    listenseite_unter_titel_einrichten(ziel, l.STAMM_DRUCKEN, 14, l.ZEICHEN_TAB, 2);
     // The rows in memory may be those of an earlier year the month-closing window showed.
     const QString jahr = Monatstabelle_Jahr.isEmpty() ? Buchungsjahr : Monatstabelle_Jahr;
     druck_text_ausgeben(
@@ -117,11 +114,8 @@ void monatsaufstellung_drucken(int16_t ziel) {
 
 void gesamtuebersicht_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    // The heads stand two lines below the title; a page number among them goes above them.
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    listenseite_einrichten(ziel, l.FO_KA_KOPF, 2,
-                           l.Zeichen_oben + 2 * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    // The heads stand two lines below the title.
+    listenseite_unter_titel_einrichten(ziel, l.FO_KA_KOPF, 2, l.ZEICHEN_TAB, 2);
     druck_text_ausgeben(
         ziel, l.Rand_links, l.Zeichen_oben,
         QStringLiteral("Monatsabschluß: Gesamtübersicht : ") + Buchungsjahr + QStringLiteral(", Stand: ") + heute());

@@ -51,8 +51,8 @@ void budget_spaltenlinien(int16_t ziel, double y) {
 
 void budgetliste_kopf_drucken(int16_t ziel, const QString& name) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 12);
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    // The heads stand one line below the title.
+    listenseite_unter_titel_einrichten(ziel, l.STAMM_DRUCKEN, 12, l.ZEICHEN_TAB, 1);
     druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben,
                         QStringLiteral("Budget-Liste ") + name + QStringLiteral(", Stand: ") +
                             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));

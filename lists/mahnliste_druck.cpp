@@ -44,17 +44,16 @@ void mahn_spalten_messen(int16_t ziel, const OffenerPostenSatz& gewaehlt) {
         return schriftmetrik().textbreite(druck_schrift_lesen(ziel), text);
     };
     const double muster = musterbreite(ziel, null, 13), ziffer = musterbreite(ziel, null, 1);
-    const auto breite = [&](double bisher, double wert) {
-        const double b = breite_von(mahnbetrag(wert));
-        return b > muster ? std::max(bisher, b + ziffer) : bisher;
-    };
-    double forderung = muster, rest = muster;
+    QStringList forderungen, reste;
     for (int i = 1; i <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX); ++i) {
         const OffenerPostenSatz& e = Debitorenliste[size_t(i)];
         if (!gleicher_schuldner(gewaehlt, e)) continue;
-        forderung = breite(forderung, e.Forderung);
-        rest = breite(rest, e.Forderung - e.Gezahlt);
+        forderungen << mahnbetrag(e.Forderung);
+        reste << mahnbetrag(e.Forderung - e.Gezahlt);
     }
+    const QString dreizehn(13, null);
+    const double forderung = betragsspalte_breite(ziel, dreizehn, forderungen);
+    const double rest = betragsspalte_breite(ziel, dreizehn, reste);
     double mehr = forderung + rest - 2 * muster;
     const auto abgeben = [&](double spalte, double belegt) {
         const double ab = std::clamp(spalte - belegt - ziffer, 0.0, mehr);

@@ -28,6 +28,9 @@ bool op_bemerkung_eigene_zeilen = false;
 double op_bemerkung_breite = 0, op_zeilenbreite = 0;
 // Whether the remark's head stands at its column: not where it would leave the page.
 bool op_bemerkungskopf = true;
+// Whether the second name stands under the first, in the name column, on a page that does not
+// hold the table otherwise; its own column is then empty.
+bool op_namen_untereinander = false;
 
 double op_links() { return DruckLayout.Rand_links * 567; }
 
@@ -44,28 +47,21 @@ std::array<QString, 3> op_betraege(const OffenerPostenSatz& p) {
 // An amount column whose widest amount needs more than its 14 digits widens by what it needs and
 // one digit more, so that no amount reaches into the column before it; the columns after it move.
 void op_spalten_messen(int16_t ziel, const std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int bis) {
-    const std::array<std::pair<QChar, int>, 9> muster = {{{QLatin1Char('N'), 20},
+    const std::array<std::pair<QChar, int>, 5> muster = {{{QLatin1Char('N'), 20},
                                                           {QLatin1Char('N'), 20},
                                                           {QLatin1Char('N'), 9},
                                                           {QLatin1Char('N'), 10},
-                                                          {QLatin1Char('N'), 10},
-                                                          {QLatin1Char('0'), 14},
-                                                          {QLatin1Char('0'), 14},
-                                                          {QLatin1Char('0'), 14},
-                                                          {QLatin1Char('N'), 20}}};
-    std::array<double, 3> betragsbreite{};
-    const Druckschrift schrift = druck_schrift_lesen(ziel);
+                                                          {QLatin1Char('N'), 10}}};
+    std::array<QStringList, 3> betraege;
     for (int i = 1; i <= bis; ++i) {
         const std::array<QString, 3> b = op_betraege(liste[size_t(i)]);
-        for (size_t k = 0; k < b.size(); ++k)
-            betragsbreite[k] = std::max(betragsbreite[k], schriftmetrik().textbreite(schrift, b[k]));
+        for (size_t k = 0; k < b.size(); ++k) betraege[k] << b[k];
     }
     std::array<double, 9> breiten{};
-    for (size_t i = 0; i < muster.size(); ++i) {
-        breiten[i] = musterbreite(ziel, muster[i].first, muster[i].second);
-        if (i >= 5 && i <= 7 && betragsbreite[i - 5] > breiten[i])
-            breiten[i] = betragsbreite[i - 5] + musterbreite(ziel, QLatin1Char('0'), 1);
-    }
+    for (size_t i = 0; i < muster.size(); ++i) breiten[i] = musterbreite(ziel, muster[i].first, muster[i].second);
+    const QString vierzehn(14, QLatin1Char('0'));
+    for (size_t k = 0; k < betraege.size(); ++k) breiten[k + 5] = betragsspalte_breite(ziel, vierzehn, betraege[k]);
+    breiten[8] = musterbreite(ziel, QLatin1Char('N'), 20);
     // The name, document and date columns are as wide as their letters, wider where a text
     // needs more (with a blank after it), so that no text runs into the next column. On a page
     // too narrow for the table up to the remark's head (a portrait sheet) they take just what
@@ -89,6 +85,35 @@ void op_spalten_messen(int16_t ziel, const std::array<OffenerPostenSatz, OFFENE_
     for (size_t i = 0; i <= 7; ++i) bis_bemerkung += breiten[i];
     if (bis_bemerkung + bem_kopf > nutzbreite)
         for (size_t k = 0; k < textbreiten.size(); ++k) breiten[k] = textbreiten[k] + blank;
+    // Where the last amount would still end past the right margin, the amount columns give back,
+    // from the right, the room they leave beside their widest text (amount or head) and a blank;
+    // where that is not enough, the second name first goes under the first.
+    const std::array<QString, 3> koepfe = {QStringLiteral("Forderung"), QStringLiteral("Zahlungen"),
+                                           QStringLiteral("Rest-Ford.")};
+    std::array<double, 3> knapp{};
+    double frei = 0;
+    for (size_t k = 0; k < knapp.size(); ++k) {
+        knapp[k] = textbreite(ziel, koepfe[k]);
+        for (const QString& b : betraege[k]) knapp[k] = std::max(knapp[k], textbreite(ziel, b));
+        knapp[k] += blank;
+        frei += std::max(0.0, breiten[k + 5] - knapp[k]);
+    }
+    const auto bis_rest = [&breiten] {
+        double summe = 0;
+        for (size_t i = 0; i <= 7; ++i) summe += breiten[i];
+        return summe;
+    };
+    op_namen_untereinander = bis_rest() - frei > nutzbreite;
+    if (op_namen_untereinander) {
+        breiten[0] = std::max(textbreiten[0], textbreiten[1]) + blank;
+        breiten[1] = 0;
+    }
+    double ueber = bis_rest() - nutzbreite;
+    for (size_t k = knapp.size(); k-- > 0 && ueber > 0;) {
+        const double ab = std::clamp(breiten[k + 5] - knapp[k], 0.0, ueber);
+        breiten[k + 5] -= ab;
+        ueber -= ab;
+    }
     double p = 0;
     for (size_t i = 0; i < breiten.size(); ++i) {
         p += breiten[i];
@@ -101,17 +126,9 @@ void op_spalten_messen(int16_t ziel, const std::array<OffenerPostenSatz, OFFENE_
     op_spalten[8] = std::min(op_spalten[8], std::max(nutzbreite, op_spalten[7]));
 }
 
-void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
-    const Twipszeile z(ziel);
+// A remark that fits is printed as it is stored; a longer one wraps.
+void op_bemerkung_drucken(int16_t ziel, const Twipszeile& z, const OffenerPostenSatz& p) {
     const double x = op_links();
-    z.ab(x, p.Name1);
-    z.ab(x + op_spalten[0], p.Name2);
-    z.ab(x + op_spalten[1], p.Beleg);
-    z.ab(x + op_spalten[2], tagesdatum_text(p.Forderungsdatum));
-    z.ab(x + op_spalten[3], tagesdatum_text(p.Termin));
-    const std::array<QString, 3> betraege = op_betraege(p);
-    for (size_t k = 0; k < betraege.size(); ++k) z.bis(x + op_spalten[k + 5], betraege[k]);
-    // A remark that fits is printed as it is stored; a longer one wraps.
     const QString bemerkung = rechts_trimmen(p.Bemerkungen);
     if (bemerkung.isEmpty()) return;
     if (textbreite(ziel, bemerkung) <= op_bemerkung_breite) {
@@ -130,6 +147,25 @@ void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     }
 }
 
+void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
+    const double y = druck_y_lesen(ziel);
+    const Twipszeile z(ziel);
+    const double x = op_links();
+    z.ab(x, p.Name1);
+    if (!op_namen_untereinander) z.ab(x + op_spalten[0], p.Name2);
+    z.ab(x + op_spalten[1], p.Beleg);
+    z.ab(x + op_spalten[2], tagesdatum_text(p.Forderungsdatum));
+    z.ab(x + op_spalten[3], tagesdatum_text(p.Termin));
+    const std::array<QString, 3> betraege = op_betraege(p);
+    for (size_t k = 0; k < betraege.size(); ++k) z.bis(x + op_spalten[k + 5], betraege[k]);
+    op_bemerkung_drucken(ziel, z, p);
+    // The second name under the first, beside a remark on lines of its own; the next item below both.
+    if (!op_namen_untereinander || rechts_trimmen(p.Name2).isEmpty()) return;
+    const double danach = druck_y_lesen(ziel);
+    druck_text_twips_ausgeben(ziel, x, y + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)), p.Name2);
+    if (danach > druck_y_lesen(ziel)) druck_position_setzen(ziel, 0, danach);
+}
+
 void op_seite_abschliessen(int16_t ziel) {
     const double y = druck_y_lesen(ziel);
     for (const double p : op_spalten)
@@ -141,11 +177,8 @@ void op_seite_abschliessen(int16_t ziel) {
 
 void opliste_kopf_drucken(int16_t ziel, int16_t art) {
     DruckLayoutSatz& l = DruckLayout;
-    // The heads stand one line below the title; a page number among them goes above the title.
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
-    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 10,
-                           l.Zeichen_oben + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567);
-    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    // The heads stand one line below the title.
+    listenseite_unter_titel_einrichten(ziel, l.STAMM_DRUCKEN, 10, l.ZEICHEN_TAB, 1);
     const QString titel = (art == 0 ? QStringLiteral("Debitoren-Liste : ") : QStringLiteral("Kreditoren-Liste : ")) +
                           Buchungsjahr + QStringLiteral(", Stand: ") +
                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));

@@ -36,6 +36,14 @@ void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart, 
     druck_seite_einrichten(0, briefkopf, ziel, listenart, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
 }
 
+void listenseite_unter_titel_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart, SchriftSatz& schrift,
+                                        int kopfzeilen) {
+    listenschrift_setzen(ziel, schrift);
+    const double zeile = schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567;
+    listenseite_einrichten(ziel, briefkopf, listenart, DruckLayout.Zeichen_oben + kopfzeilen * zeile);
+    listenschrift_setzen(ziel, schrift);
+}
+
 void listenschrift_setzen(int16_t ziel, SchriftSatz& schrift, int16_t fett) {
     const int16_t f = (fett == 0 || fett == -1) ? fett : schrift.Fett;
     druck_schrift_setzen(ziel, f, schrift.Kursiv, schrift.Name, schrift.Groesse, 0);

@@ -22,6 +22,11 @@ void listenlauf_beenden(int16_t ziel);
 // kopf_oben_cm: where the list's column heads stand (their FO_..._OBEN); a page number whose
 // place falls among them goes up onto the title line, clear of the heads.
 void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart, double kopf_oben_cm = -1);
+// The same for a list whose title stands at Zeichen_oben and whose column heads stand kopfzeilen
+// lines of its font below the title: a page number among the heads goes above the title. The
+// target is left in the list's font.
+void listenseite_unter_titel_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart, SchriftSatz& schrift,
+                                        int kopfzeilen);
 
 // Sets a layout font on the target; fett other than 0 or -1 keeps the font's own flag.
 inline constexpr int16_t EIGENES_FETT = 1;

@@ -272,7 +272,8 @@ TEST_F(BudgetlisteDruck, OhneZeilenKopfUndNullsummen) {
 
 // The budget list prints every amount a box takes whole with its sign into the PDF, the sums
 // too: an amount column whose widest amount needs more than its 14 digits widens, and the
-// heads and the text after it move with it. No word over another or outside the page.
+// heads and the text after it move with it. No word over another or outside the page; the
+// page number above the heads.
 class BudgetlisteBetraege : public BudgetlisteDruck, public ::testing::WithParamInterface<double> {};
 
 TEST_P(BudgetlisteBetraege, JederBetragGanzImPdf) {
@@ -305,6 +306,11 @@ TEST_P(BudgetlisteBetraege, JederBetragGanzImPdf) {
     EXPECT_GE(ist->box.left(), soll_betrag->box.right() - 0.5);
     EXPECT_GE(text->box.left(), ist_betrag->box.right());
     EXPECT_GE(zinsen->box.left(), ist_betrag->box.right());
+    // The page number stands wholly above the heads, clear of the rule beneath them.
+    const PdfWort* seitenzahl = seite.wort(QStringLiteral("Seite:"));
+    const PdfWort* konto = seite.wort(QStringLiteral("Konto"));
+    ASSERT_TRUE(seitenzahl && konto);
+    EXPECT_LE(seitenzahl->box.bottom(), konto->box.top());
     pdf_fuer_druckbilder(pdf, QStringLiteral("budgetliste-betraege"));
 }
 

@@ -154,8 +154,9 @@ TEST_F(OffenePostenDruck, BreiteBetraegeVerbreiternIhreSpalte) {
 }
 
 // The printed list holds its page, portrait or landscape, with ordinary amounts and with the
-// largest a box takes: every amount whole with its sign, every word of a long remark, no word
-// over another or outside the printable area.
+// largest a box takes: every amount whole with its sign, every word of the names and of a long
+// remark, no word over another, outside the printable area or past the right margin of the
+// print settings.
 class OffenePostenSeite : public OffenePostenDruck,
                           public ::testing::WithParamInterface<std::tuple<double, int16_t>> {};
 
@@ -173,13 +174,18 @@ TEST_P(OffenePostenSeite, ListeBleibtAufDerSeite) {
     const PdfDokument d = pdf_seiten_pruefen(pdf);
     ASSERT_FALSE(d.seiten.isEmpty());
     EXPECT_EQ(d.seiten.first().breite > d.seiten.first().hoehe, ausrichtung == 2);
+    for (const PdfSeite& s : d.seiten) {
+        const QStringList fehler = am_rand(s, PDF_RAND_PT, rechter_rand_pt());
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    }
     // The claim and its remainder, the payment and its negative remainder.
     QStringList erwartet{listenbetrag(a), listenbetrag(a), listenbetrag(a), listenbetrag(-a)};
     erwartet.sort();
     EXPECT_EQ(pdf_betraege(d), erwartet);
     QStringList woerter;
     for (const PdfWort& w : d.woerter()) woerter << w.text;
-    for (const QString& w : text_fest(bemerkung, 80).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& w : (text_fest(bemerkung, 80) + QStringLiteral(" Müller Haustechnik GmbH Karl Bauer Eva"))
+                                .split(QLatin1Char(' '), Qt::SkipEmptyParts))
         EXPECT_TRUE(woerter.contains(w)) << w.toStdString();
     // Every head; the remark's where the page leaves room for the remark beside the item.
     for (const char* kopf : {"Forderung", "Zahlungen", "Rest-Ford."})
