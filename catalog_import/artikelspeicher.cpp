@@ -90,14 +90,12 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
     if (const auto& m = geschrieben_[static_cast<size_t>(s)];
         m && ladebetrieb_.indexe_zurueckgehalten() && !m->enthaelt(wert))
         return -1;
-    // The rows of the value (mostly one) without a limit to their number: the server then keeps
-    // one plan of the lookup for the whole run instead of planning it anew for every article.
+    // The first row of the value (the limit is part of the query's text, so the server keeps
+    // one plan of the lookup for the whole run instead of planning it anew for every article).
     int64_t gefunden = -1;
     db_.spalten_lesen(
         Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}}, {feld},
-        [&](int64_t schluessel, const QVariantList&) {
-            if (gefunden < 0) gefunden = schluessel;
-        });
+        [&](int64_t schluessel, const QVariantList&) { gefunden = schluessel; }, 1);
     return gefunden;
 }
 

@@ -151,6 +151,25 @@ QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList
     }
 }
 
+QSqlQuery& Aufrufanweisungen::vorbereitet(const QString& sql) {
+    auto [it, neu] = anweisungen_.try_emplace(sql, v_.db());
+    if (neu && !it->second.prepare(sql)) {
+        const QSqlError fehler = it->second.lastError();
+        anweisungen_.erase(it);
+        sqlfehler(v_, fehler);
+    }
+    return it->second;
+}
+
+void Aufrufanweisungen::ausfuehren(const QString& sql, const QVariantList& werte) {
+    QSqlQuery& q = vorbereitet(sql);
+    for (int i = 0; i < werte.size(); ++i) q.bindValue(i, werte[i]);
+    if (!q.exec()) {
+        v_.dialekt->nach_verlust_wiederholen(v_, sql, q.lastError());
+        sqlfehler(v_, q.lastError());
+    }
+}
+
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) {
     if (v.transaktionstiefe > 0) {
         arbeit();

@@ -119,10 +119,8 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
         QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
             .arg(spalten.join(QLatin1String(", ")), name_sql(t.name),
                  wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo, sortierung_sql(v, t, a.sortierung));
-    if (hoechstens >= 0) {
-        sql += QStringLiteral(" LIMIT ?");
-        werte << QVariant::fromValue<qlonglong>(hoechstens);
-    }
+    // The limit in the text, not bound: the server's plan kept for the query then knows it.
+    if (hoechstens >= 0) sql += QStringLiteral(" LIMIT %1").arg(hoechstens);
     const auto n = static_cast<int>(gewaehlt.size());
     QVariantList zeile;
     zeile.reserve(n);

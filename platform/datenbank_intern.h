@@ -198,7 +198,8 @@ struct Dialekt {
                                   bool zaehler_mit) const = 0;
     // The statement that changes many rows of t by their keys at once, each in the same fields
     // (felder): the values of each row in turn, the fields' values and then its key (in the
-    // column schluessel); no key twice. Empty: the engine changes them one statement a row.
+    // column schluessel); no key twice; prepared for its call alone (Aufrufanweisungen), as it
+    // is one of each count of rows. Empty: the engine changes them one statement a row.
     virtual QString zeilen_aendern_sql(const Tabellendefinition&, const std::vector<const Felddefinition*>&,
                                        const QString&, size_t) const {
         return QString();
@@ -286,6 +287,25 @@ inline size_t wert_bytes(const QVariant& w) {
     return 16;
 }
 constexpr size_t ANWEISUNG_HOECHSTENS_BYTES = size_t(8) << 20;
+// A statement of many rows takes no more rows than these, nor more bound values.
+constexpr size_t ZEILEN_JE_ANWEISUNG = 200;
+constexpr size_t WERTE_JE_ANWEISUNG = 30000;
+// Statements prepared for one call alone (a load of many rows, a change of many): each on its
+// first use, kept by its text while the call lasts and let go on the engine with this object.
+// Such statements differ in their count of rows: kept with the connection, as zeilen_lesen keeps
+// its queries, each count would stay prepared there, megabytes each, until it is closed.
+class Aufrufanweisungen {
+public:
+    explicit Aufrufanweisungen(const Verbindung& v) : v_(v) {}
+    // The statement of sql, prepared now when it is not yet (a failure is a Datenbankfehler).
+    QSqlQuery& vorbereitet(const QString& sql);
+    // Runs the statement of sql with bound values; rows it returns are not read.
+    void ausfuehren(const QString& sql, const QVariantList& werte);
+
+private:
+    const Verbindung& v_;
+    std::unordered_map<QString, QSqlQuery> anweisungen_;
+};
 // The column of a table's row key: its counter, or the engine's own key of a row.
 QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t);
 // The connection of an open database (91 when it is not open).

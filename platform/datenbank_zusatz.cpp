@@ -227,13 +227,18 @@ bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
 
 // Runs the query vor + "IN (keys)" + nach for a part of the keys at a time: every part
 // with as many places (the last one filled up with its last key), so that the engine
-// prepares the statement once. nach_teil is told of each part once its rows are read.
+// prepares the statement once. Fewer keys take the next of a few counts of places, so that
+// calls of every count of keys keep no more than those few statements prepared. nach_teil is
+// told of each part once its rows are read.
 void schluesselteile_lesen(const Verbindung& v, const QString& vor, const QString& nach,
                            std::span<const int64_t> schluessel,
                            const std::function<void(const Ergebniszeile&)>& je_zeile,
                            const std::function<void(size_t anfang, size_t ende)>& nach_teil = {}) {
-    constexpr size_t TEIL = 250;
-    const size_t plaetze = std::min(TEIL, schluessel.size());
+    size_t plaetze = 0;
+    for (const size_t n : {1, 10, 50, 250}) {
+        plaetze = n;
+        if (n >= schluessel.size()) break;
+    }
     QStringList platz;
     for (size_t i = 0; i < plaetze; ++i) platz << QStringLiteral("?");
     const QString sql = vor + QStringLiteral(" IN (") + platz.join(QLatin1String(", ")) + QLatin1Char(')') + nach;
@@ -496,6 +501,10 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
     alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
     const QString suche = QStringLiteral("SELECT %1 FROM %2 WHERE %1").arg(schluessel, tab);
     std::vector<int64_t> fehlend;
+    // The statements of many rows, one for each count of rows and set of fields, prepared for
+    // this call alone; let go once its transaction has ended (the server lets none go in a
+    // transaction a failure has spoiled).
+    Aufrufanweisungen viele(v);
     ganz_laden(v, p, 0, [&] {
         fehlend.clear();
         std::unordered_set<int64_t> da;
@@ -510,8 +519,6 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         // many in one statement: a part of them at a time, a key at most once a part (a key
         // given again comes in the next part, so its later values win). Not a field of a
         // unique index: its values are taken and given up row by row in the order given.
-        constexpr size_t ZEILEN_JE_ANWEISUNG = 200;
-        constexpr qsizetype WERTE_JE_ANWEISUNG = 30000;
         std::vector<const Felddefinition*> teil_felder;
         std::vector<size_t> teil;
         std::unordered_set<int64_t> teil_schluessel;
@@ -528,7 +535,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
             } else {
                 QVariantList werte;
                 for (const size_t z : teil) werte << gepruefte[z];
-                v.dialekt->zeilen_lesen(v, sql, werte, [](const Ergebniszeile&) {});
+                viele.ausfuehren(sql, werte);
             }
             teil.clear();
             teil_schluessel.clear();
@@ -566,7 +573,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
                 });
             }
             if (teil.size() >= ZEILEN_JE_ANWEISUNG ||
-                static_cast<qsizetype>(teil.size() + 1) * (a.felder.size() + 1) > WERTE_JE_ANWEISUNG ||
+                (teil.size() + 1) * static_cast<size_t>(a.felder.size() + 1) > WERTE_JE_ANWEISUNG ||
                 teil_schluessel.count(a.schluessel))
                 teil_schreiben();
             teil.push_back(z);

@@ -626,6 +626,45 @@ TEST_P(Datenbankzusatz, AenderungenEinesEindeutigenFeldesInIhrerFolge) {
     EXPECT_EQ(namen(), soll);
 }
 
+// The statements that change many rows at once differ in their count of rows: each is prepared
+// for its call alone, and the rows' lookup takes one of a few counts of keys (one for fewer than
+// ten). Calls of ever other counts of rows after the first two leave the engine keeping no more
+// statements of changes or lookups of rows to change (on the server as it counts them itself).
+TEST_P(Datenbankzusatz, AenderungenVielerZeilenBleibenNichtVorbereitet) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("BEHALTEN.MDB")), {probe()});
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < 8; ++i) zeilen.push_back({QStringLiteral("n%1").arg(i), i});
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), {QStringLiteral("name"), QStringLiteral("menge")}, zeilen);
+    std::vector<int64_t> schluessel;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("menge")}}}, {},
+                     [&](int64_t k, const QVariantList&) { schluessel.push_back(k); });
+    ASSERT_EQ(schluessel.size(), 8u);
+    const Verbindung& v = *db.verbindung();
+    const auto behaltene = [&] {
+        if (auf_server()) {
+            QSqlQuery q = datenbank_intern::ausfuehren(
+                v, QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%UPDATE%'"));
+            return q.next() ? q.value(0).toLongLong() : -1;
+        }
+        return static_cast<qlonglong>(std::count_if(v.anweisungen.begin(), v.anweisungen.end(), [](const auto& a) {
+            return a.first.contains(QLatin1String("UPDATE"));
+        }));
+    };
+    qlonglong nach_dem_zweiten = -1;
+    for (int zahl = 1; zahl <= 8; ++zahl) {
+        std::vector<Zeilenaenderung> aenderungen;
+        for (int z = 0; z < zahl; ++z)
+            aenderungen.push_back({schluessel[static_cast<size_t>(z)], {QStringLiteral("menge")}, {100 * zahl + z}});
+        EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen).empty());
+        if (zahl == 2) nach_dem_zweiten = behaltene();
+    }
+    EXPECT_EQ(behaltene(), nach_dem_zweiten);
+    QVariantList mengen;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("menge")},
+                     [&](int64_t, const QVariantList& w) { mengen << w.at(0).toInt(); });
+    EXPECT_EQ(mengen, (QVariantList{800, 801, 802, 803, 804, 805, 806, 807}));
+}
+
 TEST_P(Datenbankzusatz, ZeilenNachSchluesselnInIhrerOrdnung) {
     // A table without a counter: its rows are known by the engine's own row key.
     const Tabellendefinition ohne_zaehler{
