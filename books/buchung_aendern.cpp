@@ -1,6 +1,7 @@
 #include "books/buchung_aendern.h"
 
 #include "books/buchen.h"
+#include "books/buchungsspeicher.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
 #include "books/startwerte.h"
@@ -16,7 +17,6 @@
 
 #include <cmath>
 
-#include <functional>
 
 namespace {
 
@@ -73,14 +73,18 @@ int64_t kontenblatt_satznummer(double satznummer) {
 // The record of the booking j on its Soll (or Haben) side, read from the open file 2: the
 // record must carry the booking's document, date and other account, so a number that
 // points at another booking's record is refused as well.
+void kontenblattsatz_gehoert_zur_buchung(const JournalSatz& j, bool soll, const KontenblattSatz& k, double nr) {
+    if (trimmen(k.Beleg) != trimmen(j.Beleg) || trimmen(k.Datum) != trimmen(j.Datum) ||
+        trimmen(k.Gegenkonto) != trimmen(soll ? j.Haben : j.Soll))
+        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text_ohne_blank(nr) +
+                                     QStringLiteral("): der Satz gehört nicht zu dieser Buchung, Datei ") +
+                                     kontenblatt_name(soll ? j.Soll : j.Haben));
+}
+
 int64_t kontenblattsatz_der_buchung(const JournalSatz& j, bool soll, KontenblattSatz& k) {
     const int64_t nr = kontenblatt_satznummer(soll ? j.SollSatznummer : j.HabenSatznummer);
     k = KontenblattSatz::aus_satz(buecherdatei(2).lesen(nr));
-    if (trimmen(k.Beleg) != trimmen(j.Beleg) || trimmen(k.Datum) != trimmen(j.Datum) ||
-        trimmen(k.Gegenkonto) != trimmen(soll ? j.Haben : j.Soll))
-        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text_ohne_blank(double(nr)) +
-                                     QStringLiteral("): der Satz gehört nicht zu dieser Buchung, Datei ") +
-                                     QFileInfo(buecherdatei(2).pfad()).fileName());
+    kontenblattsatz_gehoert_zur_buchung(j, soll, k, double(nr));
     return nr;
 }
 
@@ -91,23 +95,6 @@ KontenblattSatz kontenblattsatz_pruefen(const JournalSatz& j, bool soll) {
     kontenblattsatz_der_buchung(j, soll, k);
     buecherdatei_schliessen(2);
     return k;
-}
-
-// Rewrites the booking's record of an account file: read, checked, changed, written under
-// the file lock.
-void kontenblattsatz_umschreiben(const JournalSatz& j, bool soll,
-                                 const std::function<void(KontenblattSatz&)>& aendern) {
-    kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), soll ? j.Soll : j.Haben, 2, false);
-    Satzdatei& d = buecherdatei(2);
-    {
-        // An error is passed on to the caller, which reports it.
-        const Sperrwache sperre = Sperrwache::sperren_warten(d);
-        KontenblattSatz k;
-        const int64_t nr = kontenblattsatz_der_buchung(j, soll, k);
-        aendern(k);
-        d.schreiben(nr, k.satz());
-    }
-    buecherdatei_schliessen(2);
 }
 
 }  // namespace
@@ -199,16 +186,19 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         QString s = soll_neu, h = haben_neu;
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
-        if (!gegenbuchung_verbuchen(alt, b.Artcode)) return false;
-        journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, zahl_text(betrag), a.Text1, a.Text2, a.Text3);
-        if (!buchung_verbuchen(artcode, 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, betrag)) return false;
+        // Both as one press: a kill leaves neither or both.
+        buchungsabschnitt_beginnen();
+        bool ok = gegenbuchung_verbuchen(alt, b.Artcode);
+        if (ok) {
+            journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, zahl_text(betrag), a.Text1, a.Text2, a.Text3);
+            ok = buchung_verbuchen(artcode, 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, betrag);
+        }
+        if (!buchungsabschnitt_beenden() || !ok) return false;
     } else {
         // Look both accounts up before the first write: their totals take the difference.
         QString s = alt.Soll, h = alt.Haben;
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
-        // A press's log not yet worked in would later write over the changed balances.
-        buchungen_pruefen();
         try {
             // Both records the journal names are checked before the first write.
             kontenblattsatz_pruefen(alt, true);
@@ -222,37 +212,51 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
             j.Text3 = text_fest(a.Text3, 40);
             j.Splittbetraege[0] = j.Splittbetraege[0] != 0 ? betrag : j.Splittbetraege[0];
             j.Splittbetraege[4] = j.Splittbetraege[4] != 0 ? betrag : j.Splittbetraege[4];
-            journal_oeffnen(1);
-            Satzdatei& d = buecherdatei(1);
-            const int64_t nr = int64_t(b.Index) + 1;
-            d.satz_sperren_warten(nr, nr);
-            d.schreiben(nr, j.satz());
-            d.satz_entsperren(nr, nr);
-            buecherdatei_schliessen(1);
 
-            const auto felder = [&](KontenblattSatz& k, const QString& gegenkonto, double soll, double haben) {
-                k.Buchungsartcode = artcode;
-                k.Beleg = j.Beleg;
-                k.Datum = j.Datum;
-                k.Text1 = j.Text1;
-                k.Text2 = j.Text2;
-                k.Text3 = j.Text3;
-                k.Gegenkonto = gegenkonto;
-                k.Sollbetrag = soll;
-                k.Habenbetrag = haben;
+            // The three records in place and the difference on both totals, as one press:
+            // a kill leaves the books as before or after. Each record is checked again as it
+            // stands under the lock.
+            const auto kontenblattsatz = [&](bool soll, double sollbetrag, double habenbetrag) {
+                return [&alt, &j, &artcode, soll, sollbetrag, habenbetrag](const QByteArray& steht) {
+                    KontenblattSatz k = KontenblattSatz::aus_satz(Satz(steht));
+                    kontenblattsatz_gehoert_zur_buchung(alt, soll, k, soll ? alt.SollSatznummer : alt.HabenSatznummer);
+                    k.Buchungsartcode = artcode;
+                    k.Beleg = j.Beleg;
+                    k.Datum = j.Datum;
+                    k.Text1 = j.Text1;
+                    k.Text2 = j.Text2;
+                    k.Text3 = j.Text3;
+                    k.Gegenkonto = soll ? alt.Haben : alt.Soll;
+                    k.Sollbetrag = sollbetrag;
+                    k.Habenbetrag = habenbetrag;
+                    return k.satz().daten();
+                };
             };
-            kontenblattsatz_umschreiben(alt, true, [&](KontenblattSatz& k) { felder(k, alt.Haben, betrag, 0); });
-            kontenblattsatz_umschreiben(alt, false, [&](KontenblattSatz& k) { felder(k, alt.Soll, 0, betrag); });
+            const std::vector<Satzaenderung> saetze = {
+                {QString(), int64_t(b.Index) + 1,
+                 [&alt, &j](const QByteArray& steht) {
+                     const JournalSatz jetzt = JournalSatz::aus_satz(Satz(steht));
+                     if (jetzt.Beleg != alt.Beleg || jetzt.Datum != alt.Datum || jetzt.Soll != alt.Soll ||
+                         jetzt.Haben != alt.Haben || jetzt.Betrag != alt.Betrag ||
+                         jetzt.SollSatznummer != alt.SollSatznummer || jetzt.HabenSatznummer != alt.HabenSatznummer)
+                         throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(": die Buchung wurde inzwischen "
+                                                                                  "geändert (FJOURNAL.KON)"));
+                     return j.satz().daten();
+                 }},
+                {alt.Soll, int64_t(alt.SollSatznummer), kontenblattsatz(true, betrag, 0)},
+                {alt.Haben, int64_t(alt.HabenSatznummer), kontenblattsatz(false, 0, betrag)}};
+            const auto saldo_zelle = [](const KontopositionSatz& p) {
+                return p.Klasse >= 0 && p.Klasse < KLASSEN && p.Slot >= 0 && p.Slot < SLOTS &&
+                               Kontentabelle[size_t(p.Klasse)][size_t(p.Slot)].ist_konto()
+                           ? zellensatz(p.Klasse, p.Slot)
+                           : 0;
+            };
+            buchung_ersetzen(saetze, alt.Soll, saldo_zelle(ps), alt.Haben, saldo_zelle(ph), betrag - alt.Betrag);
         } catch (const Laufzeitfehler& f) {
             buecherdatei_schliessen(1);
             buecherdatei_schliessen(2);
             aenderungsfehler_melden(f);
             return false;
-        }
-        const double differenz = betrag - alt.Betrag;
-        if (differenz != 0) {
-            if (!saldo_buchen(differenz, ps.Klasse, ps.Slot, 1)) return false;
-            if (!saldo_buchen(differenz, ph.Klasse, ph.Slot, 2)) return false;
         }
     }
     // The change is counted in the year header (records 23 and 24) and the year stored.

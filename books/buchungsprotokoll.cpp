@@ -62,20 +62,34 @@ bool buecherdatei_name_ok(const QString& name) {
     return name == QStringLiteral("FJOURNAL.KON") || name == QStringLiteral("FSALDEN.DAT") || kontenblatt_name_ok(name);
 }
 
+namespace {
+
+// The statements of an entry, at the position of a write with an empty name.
+enum Angabe : int64_t { ANGABE_KONTO = 1, ANGABE_SPLITTKONTO = 2, ANGABE_VORHER = 3 };
+
+void schreiben_anhaengen(QByteArray& inhalt, const QByteArray& name, int64_t position, const QByteArray& bytes) {
+    inhalt += char(name.size());
+    inhalt += name;
+    char zahlen[12];
+    zahl64_setzen(zahlen, position);
+    const auto n = int32_t(bytes.size());
+    std::memcpy(zahlen + 8, &n, 4);
+    inhalt.append(zahlen, 12);
+    inhalt += bytes;
+}
+
+}  // namespace
+
 QByteArray protokolleintrag_inhalt(const Protokolleintrag& e) {
     QByteArray inhalt(PROTOKOLL_ANKER, '\0');
     zahl64_setzen(inhalt.data(), e.journal_anzahl);
     zahl64_setzen(inhalt.data() + 8, int64_t(e.journal_summe));
+    for (const QString& konto : e.konten) schreiben_anhaengen(inhalt, {}, ANGABE_KONTO, text_nach_ansi(konto));
+    if (!e.splittkonto.isEmpty())
+        schreiben_anhaengen(inhalt, {}, ANGABE_SPLITTKONTO, text_nach_ansi(e.splittkonto));
     for (const Protokollschreiben& w : e.schreiben) {
-        const QByteArray name = text_nach_ansi(w.name);
-        inhalt += char(name.size());
-        inhalt += name;
-        char zahlen[12];
-        zahl64_setzen(zahlen, w.position);
-        const auto n = int32_t(w.bytes.size());
-        std::memcpy(zahlen + 8, &n, 4);
-        inhalt.append(zahlen, 12);
-        inhalt += w.bytes;
+        if (!w.vorher.isEmpty()) schreiben_anhaengen(inhalt, {}, ANGABE_VORHER, w.vorher);
+        schreiben_anhaengen(inhalt, text_nach_ansi(w.name), w.position, w.bytes);
     }
     return inhalt;
 }
@@ -93,9 +107,11 @@ QByteArray protokolleintrag_kodieren(uint64_t zyklus, uint64_t nummer, const QBy
 
 namespace {
 
-// The writes of an entry's content after its anchor; false when they do not fill it exactly.
-bool protokollschreiben_lesen(const char* e, int64_t n, std::vector<Protokollschreiben>& schreiben) {
+// The writes and statements of an entry's content after its anchor; false when they do not
+// fill it exactly or a statement is unknown.
+bool protokollschreiben_lesen(const char* e, int64_t n, Protokolleintrag& eintrag) {
     int64_t q = PROTOKOLL_ANKER;
+    QByteArray vorher;  // of the write that follows
     while (q < n) {
         const int name_laenge = static_cast<unsigned char>(e[q]);
         if (q + 1 + name_laenge + 12 > n) return false;
@@ -105,12 +121,29 @@ bool protokollschreiben_lesen(const char* e, int64_t n, std::vector<Protokollsch
         int32_t bytes = 0;
         std::memcpy(&bytes, e + q + 1 + name_laenge + 8, 4);
         q += 1 + name_laenge + 12;
-        if (bytes < 0 || bytes > n - q || w.position < 0 || w.name.isEmpty()) return false;
+        if (bytes < 0 || bytes > n - q || w.position < 0) return false;
         w.bytes = QByteArray(e + q, bytes);
         q += bytes;
-        schreiben.push_back(std::move(w));
+        if (name_laenge == 0) {
+            if (!vorher.isEmpty()) return false;
+            switch (w.position) {
+            case ANGABE_KONTO: eintrag.konten << ansi_nach_text(w.bytes.constData(), int(w.bytes.size())); break;
+            case ANGABE_SPLITTKONTO:
+                eintrag.splittkonto = ansi_nach_text(w.bytes.constData(), int(w.bytes.size()));
+                break;
+            case ANGABE_VORHER:
+                if (w.bytes.isEmpty()) return false;
+                vorher = w.bytes;
+                break;
+            default: return false;
+            }
+            continue;
+        }
+        if (w.name.isEmpty()) return false;
+        w.vorher = std::exchange(vorher, QByteArray());
+        eintrag.schreiben.push_back(std::move(w));
     }
-    return true;
+    return vorher.isEmpty();
 }
 
 }  // namespace
@@ -133,7 +166,7 @@ Protokollinhalt protokoll_dekodieren(const QByteArray& datei) {
         Protokolleintrag eintrag;
         eintrag.journal_anzahl = zahl64(e);
         eintrag.journal_summe = uint64_t(zahl64(e + 8));
-        if (!protokollschreiben_lesen(e, n, eintrag.schreiben)) break;
+        if (!protokollschreiben_lesen(e, n, eintrag)) break;
         for (const Protokollschreiben& w : eintrag.schreiben)
             if (!buecherdatei_name_ok(w.name) && !ergebnis.fremd.contains(w.name)) ergebnis.fremd << w.name;
         ergebnis.eintraege.push_back(std::move(eintrag));
@@ -141,6 +174,8 @@ Protokollinhalt protokoll_dekodieren(const QByteArray& datei) {
         nummer = e_nummer;
         p += PROTOKOLL_KOPF + n;
     }
+    ergebnis.zyklus = zyklus;
+    ergebnis.ende = p;
     return ergebnis;
 }
 
@@ -174,37 +209,93 @@ QString journalbuchung_beschreiben(const char* j) {
 
 namespace {
 
+constexpr char UEBERNAHME_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'U', 'E', 'B'};
+
+bool nur_nullen(const QByteArray& b) {
+    return std::all_of(b.cbegin(), b.cend(), [](char c) { return c == '\0'; });
+}
+
+// What stood and stands over the log's time in one record of a file: the states the presses
+// leave one after the other. A record a press appends begins as nothing (zeros count as
+// nothing: a file lengthened just before a power loss) or a part of its first state; a
+// record changed in place begins with what the change replaces.
+struct Verlauf {
+    bool leer_am_anfang = false;
+    std::vector<QByteArray> zustaende;
+};
+
+// True when what stands in the record is a state of its course, or the write of one state
+// begun over the one before.
+bool steht_im_verlauf(const QByteArray& steht, const Verlauf& v) {
+    if (v.leer_am_anfang && (nur_nullen(steht) || v.zustaende.front().startsWith(steht))) return true;
+    for (size_t k = 0; k < v.zustaende.size(); ++k) {
+        const QByteArray& z = v.zustaende[k];
+        if (steht == z) return true;
+        if (k == 0 || steht.size() != z.size()) continue;
+        qsizetype p = 0;
+        while (p < z.size() && steht[p] == z[p]) ++p;
+        if (steht.mid(p) == v.zustaende[k - 1].mid(p)) return true;
+    }
+    return false;
+}
+
+// The bytes from pos of the file at the path, at most n (fewer at its end, none without it).
+QByteArray steht_bei(const QString& pfad, int64_t pos, int64_t n) {
+    QFile datei;
+    if (!datei_lesend_oeffnen(datei, pfad) || !datei.seek(pos)) return {};
+    return datei.read(n);
+}
+
 // True when the log belongs to the journal as it is: the journal holds the records it had
-// before the log's first press, and where that press's first record goes stands nothing
-// yet, a part of it, or the record itself (zero bytes count as nothing: a file lengthened
-// just before a power loss).
+// before the log's first press (its last one as it was, or as the press changes it in
+// place), and where that press's first record goes stands nothing yet, a part of it, or the
+// record itself.
 bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
     if (p.eintraege.empty()) return true;
     const Protokolleintrag& erster = p.eintraege.front();
-    if (journal.anzahl() < erster.journal_anzahl ||
-        journalsatz_summe(journal, erster.journal_anzahl) != erster.journal_summe)
-        return false;
+    if (journal.anzahl() < erster.journal_anzahl) return false;
+    if (journalsatz_summe(journal, erster.journal_anzahl) != erster.journal_summe) {
+        // The anchor's record changed in place by the press: as it was before.
+        const int64_t anker = (erster.journal_anzahl - 1) * JOURNALSATZ_LAENGE;
+        bool vorher = false;
+        for (const Protokollschreiben& w : erster.schreiben) {
+            if (w.vorher.isEmpty() || w.name.compare(name, Qt::CaseInsensitive) != 0 || anker < w.position ||
+                anker + JOURNALSATZ_LAENGE > w.position + w.bytes.size())
+                continue;
+            const qsizetype i = qsizetype(anker - w.position);
+            QByteArray steht(JOURNALSATZ_LAENGE, '\0');
+            steht.resize(qsizetype(journal.lesen_bytes(anker, steht.data(), JOURNALSATZ_LAENGE)));
+            const QByteArray alt = w.vorher.mid(i, JOURNALSATZ_LAENGE);
+            vorher = pruefsumme(alt.constData(), JOURNALSATZ_LAENGE) == erster.journal_summe &&
+                     steht_im_verlauf(steht, Verlauf{false, {alt, w.bytes.mid(i, JOURNALSATZ_LAENGE)}});
+        }
+        if (!vorher) return false;
+    }
     for (const Protokollschreiben& w : erster.schreiben) {
-        if (w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (!w.vorher.isEmpty() || w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
         QByteArray jetzt(w.bytes.size(), '\0');
         jetzt.resize(qsizetype(journal.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-        return std::all_of(jetzt.cbegin(), jetzt.cend(), [](char c) { return c == '\0'; }) || w.bytes.startsWith(jetzt);
+        return nur_nullen(jetzt) || w.bytes.startsWith(jetzt);
     }
     return true;
 }
 
-// The accounts a press may write: those of the chart and the split bookings' counter account
-// (which is no account of the chart; the booking window posts the counter side to its file).
-// A log is replayed by whichever workstation posts next, and its press may have been made by
-// another one after this one read the chart and the settings: what the chart held here lacks
-// is looked up in the chart and the client setting as they stand on disk, read when first
-// asked.
+// The accounts a press may write: those of the chart, the split bookings' counter account
+// (which is no account of the chart; the booking window posts the counter side to its file)
+// and those the press names. A log is replayed by whichever workstation posts next, and its
+// press may have been made by another one after this one read the chart and the settings:
+// what the chart held here lacks is looked up in the chart and the client setting as they
+// stand on disk, read when first asked.
 class Kontenkreis {
 public:
     explicit Kontenkreis(const QString& ordner) : ordner_(ordner) {}
 
-    // True for the file of an account of the chart or of the split bookings' counter account.
-    bool kontenblatt(const QString& name) {
+    // True for the file of an account of the chart, of the split bookings' counter account,
+    // or of an account the entry names.
+    bool kontenblatt(const QString& name, const Protokolleintrag& e) {
+        if (!e.splittkonto.isEmpty() && datei_von(name, e.splittkonto)) return true;
+        for (const QString& konto : e.konten)
+            if (datei_von(name, konto)) return true;
         return datei_von(name, splitt_gegenkonto()) || kontenblatt_in(Kontentabelle, name) ||
                datei_von(name, splitt_gegenkonto(buchung_dop_text_gespeichert())) || kontenblatt_in(platte(), name);
     }
@@ -217,27 +308,21 @@ public:
 
 private:
     static bool datei_von(const QString& name, const QString& konto) {
-        return kontenblatt_name(konto).compare(name, Qt::CaseInsensitive) == 0;
+        return kontotext_als_dateiname_ok(konto) && kontenblatt_name(konto).compare(name, Qt::CaseInsensitive) == 0;
     }
 
     static bool kontenblatt_in(const Kontentafel& tafel, const QString& name) {
         for (const auto& klasse : tafel)
             for (const KontoSatz& k : klasse)
-                if (k.ist_konto() && kontotext_als_dateiname_ok(k.Nummer) && datei_von(name, k.Nummer)) return true;
+                if (k.ist_konto() && datei_von(name, k.Nummer)) return true;
         return false;
     }
 
-    // The chart fkonten.rel holds now (empty without the file).
+    // The chart on disk (with the cells it lacks from memory).
     const Kontentafel& platte() {
         if (!platte_) {
             platte_ = std::make_unique<Kontentafel>();
-            const QString pfad = datei_finden(ordner_ + QStringLiteral("fkonten.rel"));
-            if (QFileInfo::exists(pfad)) {
-                const int laenge = kontendatei_satzlaenge(VERSIONSKENNUNG);
-                Satzdatei datei;
-                datei.oeffnen(pfad, laenge, false);
-                kontendatei_einlesen(datei, laenge, *platte_);
-            }
+            kontendatei_der_platte(ordner_, *platte_);
         }
         return *platte_;
     }
@@ -266,10 +351,12 @@ struct Druckfenster {
     int64_t ende = 0;    // where its own records end
 };
 
-// The writes of one press into one file, by their positions.
+// The writes of one press into one file, by their positions (records changed in place apart).
 struct Druckschreiben {
     Buecherdateiart art = Buecherdateiart::kontenblatt;
     std::vector<const Protokollschreiben*> schreiben;
+    std::vector<const Protokollschreiben*> ersetzen;
+    std::vector<const Protokollschreiben*> alle;  // both, in the press's order
 };
 
 // The window the press's writes into one file fill, or nothing when they write anything
@@ -287,7 +374,9 @@ std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreib
             return std::nullopt;
         f.anfang = e.journal_anzahl * JOURNALSATZ_LAENGE;
         break;
-    case Buecherdateiart::kontenblatt: f.anfang = d.schreiben.front()->position; break;
+    case Buecherdateiart::kontenblatt:
+        f.anfang = d.schreiben.empty() ? 0 : d.schreiben.front()->position;
+        break;
     case Buecherdateiart::salden: f.ende = SALDENDATEI_LAENGE; break;
     }
     int64_t bis = f.anfang;  // the end of the writes so far
@@ -304,47 +393,45 @@ std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreib
         bis = w->position + n;
     }
     if (d.art != Buecherdateiart::salden) f.ende = bis;
+    // A record changed in place: whole records of the same length as those they replace,
+    // in the journal before the anchor, in an account file after its header (that it lies
+    // inside the file is checked with the file).
+    for (const Protokollschreiben* w : d.ersetzen) {
+        const auto n = int64_t(w->bytes.size());
+        if (d.art == Buecherdateiart::salden || n == 0 || n % satz != 0 || w->position % satz != 0 ||
+            w->vorher.size() != w->bytes.size() || w->position > std::numeric_limits<int64_t>::max() - n)
+            return std::nullopt;
+        if (d.art == Buecherdateiart::journal ? w->position + n > f.anfang : w->position < satz) return std::nullopt;
+    }
     return f;
 }
 
-// True when the account file holds from the start of the log's first window on nothing but
-// what the log's presses write there (their writes one after the other from that start):
-// record by record nothing (zeros count as nothing: a file lengthened just before a power
-// loss), a part of the record from its start, or the record itself.
-bool nur_eigene_saetze(const QString& pfad, int64_t anfang, int64_t laenge,
-                       const std::vector<const Protokollschreiben*>& schreiben) {
-    if (laenge <= anfang) return true;
-    QFile datei;
-    if (!datei_lesend_oeffnen(datei, pfad) || !datei.seek(anfang)) return false;
-    const QByteArray jetzt = datei.read(laenge - anfang);
-    if (jetzt.size() != laenge - anfang) return false;
-    for (const Protokollschreiben* w : schreiben)
-        for (qsizetype i = 0; i < w->bytes.size(); i += KONTENBLATTSATZ_LAENGE) {
-            const QByteArray steht = jetzt.mid(qsizetype(w->position - anfang) + i, KONTENBLATTSATZ_LAENGE);
-            if (!std::all_of(steht.cbegin(), steht.cend(), [](char c) { return c == '\0'; }) &&
-                !w->bytes.mid(i, KONTENBLATTSATZ_LAENGE).startsWith(steht))
-                return false;
-        }
-    return true;
-}
+// Why a log is refused: damaged, or it writes the file of an account this workstation does
+// not know (named then).
+struct Rahmenfehler {
+    bool fehler = false;
+    QString unbekannt;
+};
 
-// True when every write of the log lies inside the window of its press in its file and the
+// Checks that every write of the log lies inside the window of its press in its file and the
 // windows of a file follow each other as the presses did: a press begins in the journal and
 // in an account file where the press before it that wrote the file ended. The journal holds
-// the anchor's count of records; an account file holds from the first window on nothing but
-// what the log writes there (a press begins at the file's end). Account files are those of
-// accounts of the chart and the split bookings' counter file.
-bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const QString& journal_name) {
+// the anchor's count of records; an account file ends inside its windows, and a record
+// changed in place lies inside the file. Every record of the journal and the account files
+// the log writes holds a state of its course (Verlauf).
+Rahmenfehler protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const QString& journal_name) {
     std::map<QString, QString> pfade;  // name -> path in the year folder
     // By path: the kind of file, the windows of the presses that write it (their entry's
-    // index) and all their writes, in order.
+    // index), the end of its records changed in place, and the course of each record.
     struct Datei {
         Buecherdateiart art = Buecherdateiart::kontenblatt;
         std::vector<std::pair<size_t, Druckfenster>> fenster;
-        std::vector<const Protokollschreiben*> schreiben;
+        int64_t ersetzt_bis = 0;
+        std::map<int64_t, Verlauf> verlauf;
     };
     std::map<QString, Datei> dateien;
     Kontenkreis konten(ordner);
+    const Rahmenfehler beschaedigt{true, {}};
     for (size_t i = 0; i < p.eintraege.size(); ++i) {
         const Protokolleintrag& e = p.eintraege[i];
         std::map<QString, Druckschreiben> druck;  // by path
@@ -353,26 +440,42 @@ bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const 
                                             ? Buecherdateiart::journal
                                         : w.name == QStringLiteral("FSALDEN.DAT") ? Buecherdateiart::salden
                                                                                   : Buecherdateiart::kontenblatt;
+            if (art == Buecherdateiart::kontenblatt && !konten.kontenblatt(w.name, e)) return {true, w.name};
             auto pfad = pfade.find(w.name);
-            if (pfad == pfade.end()) {
-                if (art == Buecherdateiart::kontenblatt && !konten.kontenblatt(w.name)) return false;
-                pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
-            }
+            if (pfad == pfade.end()) pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
             Druckschreiben& d = druck[pfad->second];
             d.art = art;
-            d.schreiben.push_back(&w);
+            (w.vorher.isEmpty() ? d.schreiben : d.ersetzen).push_back(&w);
+            d.alle.push_back(&w);
         }
         for (auto& [pfad, d] : druck) {
             const std::optional<Druckfenster> f = druckfenster(e, d, konten);
-            if (!f) return false;
+            if (!f) return beschaedigt;
             Datei& datei = dateien[pfad];
-            if (!datei.fenster.empty() && datei.art != d.art) return false;
+            if ((!datei.fenster.empty() || !datei.verlauf.empty()) && datei.art != d.art) return beschaedigt;
             datei.art = d.art;
-            datei.fenster.emplace_back(i, *f);
-            datei.schreiben.insert(datei.schreiben.end(), d.schreiben.cbegin(), d.schreiben.cend());
+            if (!d.schreiben.empty()) datei.fenster.emplace_back(i, *f);
+            if (d.art == Buecherdateiart::salden) continue;
+            // The course of each record, in the order of the writes.
+            const int satz = satzlaenge(d.art);
+            for (const Protokollschreiben* w : d.alle) {
+                if (!w->vorher.isEmpty())
+                    datei.ersetzt_bis = std::max(datei.ersetzt_bis, w->position + int64_t(w->bytes.size()));
+                for (qsizetype k = 0; k < w->bytes.size(); k += satz) {
+                    Verlauf& v = datei.verlauf[w->position + k];
+                    if (v.zustaende.empty()) {
+                        v.leer_am_anfang = w->vorher.isEmpty();
+                        if (!w->vorher.isEmpty()) v.zustaende.push_back(w->vorher.mid(k, satz));
+                    } else if (w->vorher.isEmpty() || v.zustaende.back() != w->vorher.mid(k, satz)) {
+                        return beschaedigt;  // appended twice, or changed from what it was not
+                    }
+                    v.zustaende.push_back(w->bytes.mid(k, satz));
+                }
+            }
         }
     }
     for (const auto& [pfad, d] : dateien) {
+        if (d.art == Buecherdateiart::salden) continue;
         const QFileInfo info(pfad);
         const int64_t laenge = info.exists() ? int64_t(info.size()) : 0;
         if (d.art == Buecherdateiart::journal) {
@@ -383,17 +486,27 @@ bool protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner, const 
                 const auto& [i, f] = d.fenster[k];
                 if (p.eintraege[i].journal_anzahl > bis / JOURNALSATZ_LAENGE ||
                     (k > 0 && f.anfang != d.fenster[k - 1].second.ende))
-                    return false;
+                    return beschaedigt;
                 bis = std::max(bis, f.ende);
             }
-        } else if (d.art == Buecherdateiart::kontenblatt) {
-            for (size_t k = 1; k < d.fenster.size(); ++k)
-                if (d.fenster[k].second.anfang != d.fenster[k - 1].second.ende) return false;
-            const int64_t anfang = d.fenster.front().second.anfang, ende = d.fenster.back().second.ende;
-            if (laenge < anfang || laenge > ende || !nur_eigene_saetze(pfad, anfang, laenge, d.schreiben)) return false;
+        } else {
+            int64_t ende = laenge;
+            if (!d.fenster.empty()) {
+                for (size_t k = 1; k < d.fenster.size(); ++k)
+                    if (d.fenster[k].second.anfang != d.fenster[k - 1].second.ende) return beschaedigt;
+                const int64_t anfang = d.fenster.front().second.anfang;
+                ende = d.fenster.back().second.ende;
+                if (laenge < anfang || laenge > ende) return beschaedigt;
+            }
+            if (d.ersetzt_bis > std::max(laenge, ende)) return beschaedigt;
         }
+        // Each record the log writes: what stood there before its presses, a part of what
+        // they write, or that.
+        const int satz = satzlaenge(d.art);
+        for (const auto& [position, v] : d.verlauf)
+            if (!steht_im_verlauf(steht_bei(pfad, position, satz), v)) return beschaedigt;
     }
-    return true;
+    return {};
 }
 
 void protokollkopf_leeren(Satzdatei& marke) {
@@ -402,7 +515,40 @@ void protokollkopf_leeren(Satzdatei& marke) {
     marke.sync();
 }
 
+// The words of a log that writes the file of an account neither the chart nor the split
+// bookings' setting names: what to give it back.
+QString unbekanntes_konto_text(const QString& pfad, const QString& name) {
+    const QString konto = name.mid(1, name.size() - 5);
+    return QStringLiteral("Die Datei ") + pfad +
+           QStringLiteral(" (das Protokoll des Buchens) schreibt in die Kontodatei ") + name +
+           QStringLiteral(", die zu keinem Konto des Kontenplans gehört und nicht die der Doppelbuchungen ist "
+                          "(Einstellung \"Text f. Doppelbuchung\": \"") +
+           splitt_gegenkonto() +
+           QStringLiteral("\"). Sie wurde nicht ausgeführt, an den Büchern wurde nichts geändert.\r"
+                          "Wurde die Einstellung \"Text f. Doppelbuchung\" seither geändert, stellen Sie sie wieder "
+                          "auf \"") +
+           konto +
+           QStringLiteral("\"; wurde das Konto ") + konto +
+           QStringLiteral(" gelöscht, legen Sie es wieder an. Beim nächsten Buchen oder Öffnen des Jahres wird "
+                          "das Protokoll dann zu Ende geschrieben. Bis dahin kann in diesem Jahr nicht gebucht "
+                          "werden.");
+}
+
 }  // namespace
+
+void protokoll_uebernehmen(Satzdatei& marke, int64_t ende, uint64_t zyklus) {
+    char kopf[PROTOKOLL_KOPF] = {};
+    std::memcpy(kopf, UEBERNAHME_KENNUNG, 8);
+    zahl64_setzen(kopf + 8, int64_t(zyklus));
+    marke.schreiben_bytes(ende, kopf, PROTOKOLL_KOPF);
+    marke.sync();
+}
+
+bool protokoll_uebernommen(const Satzdatei& marke, int64_t ende, uint64_t zyklus) {
+    char kopf[16] = {};
+    return marke.lesen_bytes(ende, kopf, 16) == 16 && std::memcmp(kopf, UEBERNAHME_KENNUNG, 8) == 0 &&
+           uint64_t(zahl64(kopf + 8)) == zyklus;
+}
 
 QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QString& ordner,
                             const QString& salden_pfad) {
@@ -421,15 +567,22 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
     if (!protokoll_gehoert_zum_journal(protokoll, journal, journal_name))
         protokoll.eintraege.clear();  // the books it belongs to are gone
     // Nor for one that writes where its presses cannot have written.
-    if (!protokoll_im_rahmen(protokoll, ordner, journal_name))
+    const Rahmenfehler rahmen = protokoll_im_rahmen(protokoll, ordner, journal_name);
+    if (rahmen.fehler && !rahmen.unbekannt.isEmpty())
+        throw Markenfehler(unbekanntes_konto_text(marke.pfad(), rahmen.unbekannt));
+    if (rahmen.fehler)
         throw Markenfehler(
             markenfehler_text(marke.pfad(), QStringLiteral("(das Protokoll des Buchens) ist beschädigt.")));
+    // From here on the log is worked in by this program: its owner neither writes on in it
+    // nor empties it, and a kill before its end leaves it for the next one.
+    if (!protokoll.eintraege.empty()) protokoll_uebernehmen(marke, protokoll.ende, protokoll.zyklus);
     std::map<QString, Satzdatei> dateien;
-    QStringList vollendet;
+    std::vector<bool> vollendet(protokoll.eintraege.size(), false);
     bool geaendert = false;
-    for (const Protokolleintrag& eintrag : protokoll.eintraege) {
-        bool eintrag_geaendert = false;
-        for (const Protokollschreiben& w : eintrag.schreiben) {
+    for (size_t i = 0; i < protokoll.eintraege.size(); ++i) {
+        // The balances are summed from the account files below.
+        for (const Protokollschreiben& w : protokoll.eintraege[i].schreiben) {
+            if (w.name == QStringLiteral("FSALDEN.DAT")) continue;
             auto it = dateien.find(w.name);
             if (it == dateien.end()) {
                 it = dateien.emplace(w.name, Satzdatei()).first;
@@ -439,31 +592,45 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
             jetzt.resize(qsizetype(it->second.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
             if (jetzt == w.bytes) continue;
             it->second.schreiben_bytes(w.position, w.bytes.constData(), size_t(w.bytes.size()));
-            eintrag_geaendert = true;
+            vollendet[i] = geaendert = true;
         }
-        if (!eintrag_geaendert) continue;
-        // The bookings of a press that was completed here.
-        geaendert = true;
-        for (const Protokollschreiben& w : eintrag.schreiben)
-            if (w.name.compare(journal_name, Qt::CaseInsensitive) == 0)
-                for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= w.bytes.size(); i += JOURNALSATZ_LAENGE)
-                    vollendet << journalbuchung_beschreiben(w.bytes.constData() + i);
     }
     std::vector<Satzdatei*> sichern;
     for (auto& [name, d] : dateien) sichern.push_back(&d);
     Satzdatei::sync_alle(sichern);
     if (!dateien.empty()) Satzdatei::ordner_sync(ordner);
     dateien.clear();
-    if (!vollendet.isEmpty())
-        bericht << QStringLiteral("Zu Ende geschrieben: ") + QString::number(vollendet.size()) +
-                       QStringLiteral(" Buchung(en): ") + vollendet.mid(0, 5).join(QStringLiteral(", ")) +
-                       (vollendet.size() > 5 ? QStringLiteral(", ...") : QString());
-    // A balance record may have changed since; the account files are the truth.
-    if (geaendert && QFileInfo::exists(salden_pfad)) {
+    // The balances from the account files as they stand on disk, of every account of the
+    // chart on disk: a press another workstation made may post to an account it made.
+    bool salden_neu = false;
+    if (!protokoll.eintraege.empty() && QFileInfo::exists(salden_pfad)) {
         buecherdatei_schliessen(5);
-        if (!saldendatei_aufbauen()) throw Laufzeitfehler(70);
-        bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
+        const QByteArray vorher = steht_bei(salden_pfad, 0, SALDENDATEI_LAENGE);
+        if (!saldendatei_aus_der_platte_aufbauen(ordner)) throw Laufzeitfehler(70);
+        buecherdatei_schliessen(5);
+        const QByteArray nachher = steht_bei(salden_pfad, 0, SALDENDATEI_LAENGE);
+        salden_neu = geaendert || vorher != nachher;
+        // A press whose balance records alone were missing was completed as well.
+        for (size_t i = 0; i < protokoll.eintraege.size(); ++i)
+            for (const Protokollschreiben& w : protokoll.eintraege[i].schreiben)
+                if (w.name == QStringLiteral("FSALDEN.DAT") &&
+                    vorher.mid(qsizetype(w.position), w.bytes.size()) !=
+                        nachher.mid(qsizetype(w.position), w.bytes.size()))
+                    vollendet[i] = true;
     }
+    QStringList buchungen;
+    for (size_t i = 0; i < protokoll.eintraege.size(); ++i) {
+        if (!vollendet[i]) continue;
+        for (const Protokollschreiben& w : protokoll.eintraege[i].schreiben)
+            if (w.name.compare(journal_name, Qt::CaseInsensitive) == 0)
+                for (qsizetype k = 0; k + JOURNALSATZ_LAENGE <= w.bytes.size(); k += JOURNALSATZ_LAENGE)
+                    buchungen << journalbuchung_beschreiben(w.bytes.constData() + k);
+    }
+    if (!buchungen.isEmpty())
+        bericht << QStringLiteral("Zu Ende geschrieben: ") + QString::number(buchungen.size()) +
+                       QStringLiteral(" Buchung(en): ") + buchungen.mid(0, 5).join(QStringLiteral(", ")) +
+                       (buchungen.size() > 5 ? QStringLiteral(", ...") : QString());
+    if (salden_neu) bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
     protokollkopf_leeren(marke);
     return bericht.join(QLatin1Char('\r'));
 }

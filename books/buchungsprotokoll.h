@@ -15,6 +15,17 @@
 // the file; the cycle ends when the header at the start is emptied. The file is kept at a
 // fixed length written once, so that flushing an entry moves data only.
 //
+// Among the writes stand statements of the press, each with an empty name: at position 1
+// an account whose file the press writes (its text, the name the file was written under),
+// at 2 the split bookings' counter account the press writes (its text, BUCHUNG_DOP_TEXT as
+// it was then), at 3 the bytes the write that follows replaces (a record changed in place).
+// A log of an earlier version has none: it is replayed as before.
+//
+// A workstation that works in another's log (or its own after a failure) marks it taken
+// over first, behind its last entry ("ZELVOUEB" and the cycle): the log's owner then no
+// longer writes on in it nor empties it, and whoever takes the journal next works it in
+// again, the owner too, until it is emptied.
+//
 // The replay writes only into the books files of the year folder, named exactly as the
 // books name them: FJOURNAL.KON, FSALDEN.DAT and the account files. A log that names any
 // other file is refused whole and nothing is written. So is a log that writes where its
@@ -22,9 +33,17 @@
 // in whole records at record boundaries: its own records one after the other into the
 // journal from the count of its anchor on and into an account file from the file's end
 // before the press on, and the balance records of accounts of the chart in place in
-// FSALDEN.DAT. Account files are those of the accounts of the chart and that of the split
-// bookings' counter account; the chart and the counter account's setting are those held in
-// memory and, for a log another workstation wrote since they were read, those on disk.
+// FSALDEN.DAT. Account files are those of the accounts of the chart, that of the split
+// bookings' counter account, and those the press itself names; the chart and the counter
+// account's setting are those held in memory and, for a log another workstation wrote since
+// they were read, those on disk. A record changed in place stands before the journal's
+// anchor or inside its account file, and what stands there is what it replaces or the new
+// record (or the new one begun over it). Every record the log writes in the journal and the
+// account files holds before the replay what was there before the press, a part of what
+// the press writes, or that.
+//
+// The replay writes no balance records: after the journal and the account files it sums
+// FSALDEN.DAT anew from the account files of every account of the year's chart on disk.
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
 
@@ -33,6 +52,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 inline constexpr char PROTOKOLL_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'P', 'R', 'O'};
@@ -56,16 +76,23 @@ bool kontenblatt_name_ok(const QString& name);
 
 // One write of a press.
 struct Protokollschreiben {
+    Protokollschreiben() = default;
+    Protokollschreiben(QString n, int64_t p, QByteArray b, QByteArray v = {})
+        : name(std::move(n)), position(p), bytes(std::move(b)), vorher(std::move(v)) {}
     QString name;
     int64_t position = 0;
     QByteArray bytes;
+    QByteArray vorher;  // a record changed in place: the bytes it replaces (else empty)
 };
 
-// One entry: the anchor and the writes of its press.
+// One entry: the anchor, the writes of its press and the accounts whose files it writes
+// (the split bookings' counter account apart).
 struct Protokolleintrag {
     int64_t journal_anzahl = 0;
     uint64_t journal_summe = 0;
     std::vector<Protokollschreiben> schreiben;
+    QStringList konten;
+    QString splittkonto;
 };
 
 // The content of an entry (what follows its header).
@@ -79,6 +106,8 @@ QByteArray protokolleintrag_kodieren(uint64_t zyklus, uint64_t nummer, const QBy
 struct Protokollinhalt {
     std::vector<Protokolleintrag> eintraege;
     QStringList fremd;
+    uint64_t zyklus = 0;
+    int64_t ende = 0;  // where the last whole entry ends
 };
 Protokollinhalt protokoll_dekodieren(const QByteArray& datei);
 
@@ -87,9 +116,15 @@ enum class Markenart { leer, lauf, protokoll };
 // kopf, when given, receives the first PROTOKOLL_KOPF bytes.
 Markenart markenart(const Satzdatei& marke, char* kopf = nullptr);
 
-// Works the log into the files of the year folder: every write it holds that the files
-// lack is made, the files are flushed and the log emptied; after a change the balances are
-// summed again. The journal is locked by the caller. Returns what was repaired (empty when
+// The take-over mark behind the log's last entry (at ende) for the cycle: set (flushed),
+// and whether it stands there.
+void protokoll_uebernehmen(Satzdatei& marke, int64_t ende, uint64_t zyklus);
+bool protokoll_uebernommen(const Satzdatei& marke, int64_t ende, uint64_t zyklus);
+
+// Works the log into the files of the year folder: it is marked taken over, every write
+// into the journal and the account files it holds that the files lack is made, the files
+// are flushed, the balances are summed again from the account files on disk, and the log
+// is emptied. The journal is locked by the caller. Returns what was repaired (empty when
 // the files already held everything). Throws Markenfehler when the log names a file that
 // is no books file or writes where its presses cannot have written (nothing written, the
 // log kept).

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -76,12 +77,14 @@ struct Speicher {
         QString name;  // the file's name in the year folder, for the log
         int64_t position;
         QByteArray bytes;
-        bool kontenblatt;  // an account file
+        bool kontenblatt;   // an account file
+        QByteArray vorher;  // a record changed in place: its bytes before
     };
     std::vector<Vorgemerkt> vorgemerkt;
     std::map<int, QByteArray> salden_neu, salden_alt;  // balance records: as they will be, as they were
     std::vector<int> salden_gesperrt;                  // their record locks, held to the end of the press
     int64_t journal_vorher = 0;
+    QStringList konten;         // the accounts whose files the press writes, for its log entry
     bool angelegt = false;      // the press made an account file
     bool druck_salden = false;  // the press changed balances  // written account files closed before the end of the run
     // Balances: single postings lock and write records of file 5; a bulk run keeps the
@@ -262,6 +265,13 @@ QString marke_reparieren(Speicher& s) {
     return {};
 }
 
+// True when the log holds this process's entries whose flush is under way: this process
+// writes on in it, and no other began to work it in.
+bool protokoll_unser(const Satzdatei& marke, Markenart art, const char* kopf, const Protokollstand& stand) {
+    return art == Markenart::protokoll && stand.aktiv && !stand.gestoert &&
+           zahl64(kopf + 8) == int64_t(stand.zyklus) && !protokoll_uebernommen(marke, stand.ende, stand.zyklus);
+}
+
 // Writes the entry into the log and flushes it: after the current cycle's entries when they
 // are this process's and it has room, else at the start of an empty log (waiting for the
 // flush in the background, or working in what another program left). Returns its position.
@@ -274,8 +284,7 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
         const Markenart art = markenart(s.marke, kopf);
         const int64_t laenge = s.marke.laenge_bytes();
         const int64_t groesse = PROTOKOLL_KOPF + inhalt.size();
-        const bool unser =
-            art == Markenart::protokoll && stand.aktiv && !stand.gestoert && zahl64(kopf + 8) == int64_t(stand.zyklus);
+        const bool unser = protokoll_unser(s.marke, art, kopf, stand);
         int64_t position = -1;
         if (unser && stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
             position = stand.ende;
@@ -365,10 +374,14 @@ void abschnitt_oeffnen(Speicher& s) {
         marke_oeffnen(s);
         char kopf[PROTOKOLL_KOPF];
         bool unser = false;
-        if (markenart(s.marke, kopf) == Markenart::protokoll && !s.lauf) {
+        const Markenart art = markenart(s.marke, kopf);
+        if (art == Markenart::protokoll && !s.lauf) {
             // This process's entries whose flush is still under way stay.
             const Protokollstand stand = w.zugriff().stand();  // a copy, taken under the mutex
-            unser = stand.aktiv && !stand.gestoert && zahl64(kopf + 8) == int64_t(stand.zyklus);
+            unser = protokoll_unser(s.marke, art, kopf, stand);
+            // Taken over by another program that did not end: worked in here, after this
+            // process's flushes (which leave it standing).
+            if (!unser && stand.aktiv && zahl64(kopf + 8) == int64_t(stand.zyklus)) w.warten();
         }
         const QString bericht = unser ? QString() : marke_reparieren(s);
         s.journal_anzahl = s.journal.anzahl();
@@ -384,6 +397,11 @@ void abschnitt_oeffnen(Speicher& s) {
         s.marke.schliessen();
         throw;
     }
+}
+
+// The account goes into the press's log entry by the text its file is written under.
+void konto_nennen(Speicher& s, const QString& konto) {
+    if (!s.konten.contains(konto)) s.konten << konto;
 }
 
 // Balances of a bulk run: the whole file in memory under its whole-file lock.
@@ -446,11 +464,21 @@ void druck_abschliessen(Speicher& s) {
     Satzdatei* salden = s.salden_neu.empty() ? nullptr : &buecherdatei(5);
     for (const auto& [zelle, bytes] : s.salden_neu)
         s.vorgemerkt.push_back(
-            {salden, QStringLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
+            {salden, QStringLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false, {}});
     Protokolleintrag eintrag;
     eintrag.journal_anzahl = s.journal_vorher;
     eintrag.journal_summe = journalsatz_summe(s.journal, s.journal_vorher);
-    for (const Speicher::Vorgemerkt& v : s.vorgemerkt) eintrag.schreiben.push_back({v.name, v.position, v.bytes});
+    for (const Speicher::Vorgemerkt& v : s.vorgemerkt)
+        eintrag.schreiben.push_back({v.name, v.position, v.bytes, v.vorher});
+    // The accounts whose files the press writes, by the texts it wrote them under: the
+    // replay needs neither the chart nor the setting of its moment.
+    const QString splitt = splitt_gegenkonto();
+    for (const QString& konto : std::as_const(s.konten)) {
+        if (trimmen(konto) == trimmen(splitt))
+            eintrag.splittkonto = konto;
+        else
+            eintrag.konten << konto;
+    }
     const int64_t position = protokoll_schreiben(s, protokolleintrag_inhalt(eintrag));
     uint64_t zyklus = 0, nummer = 0;
     {
@@ -473,6 +501,9 @@ void druck_abschliessen(Speicher& s) {
             if (s.journal.laenge_bytes() > s.journal_vorher * JOURNALSATZ_LAENGE) s.journal.kuerzen(s.journal_vorher);
             for (auto& [name, k] : s.kontenblaetter)
                 if (k.datei.laenge_bytes() > k.vorher * KONTENBLATTSATZ_LAENGE) k.datei.kuerzen(k.vorher);
+            for (auto v = s.vorgemerkt.rbegin(); v != s.vorgemerkt.rend(); ++v)
+                if (!v->vorher.isEmpty())
+                    v->datei->schreiben_bytes(v->position, v->vorher.constData(), size_t(v->vorher.size()));
             for (const auto& [zelle, bytes] : s.salden_alt)
                 salden->schreiben_bytes(int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes.constData(), size_t(bytes.size()));
             protokoll_zuruecknehmen(s, position);
@@ -488,7 +519,7 @@ void druck_abschliessen(Speicher& s) {
     try {
         a.dateien.push_back(s.journal.duplikat());
         for (auto& [name, k] : s.kontenblaetter)
-            if (k.anzahl > k.vorher) a.dateien.push_back(k.datei.duplikat());
+            if (k.anzahl > k.vorher || k.geschrieben) a.dateien.push_back(k.datei.duplikat());
         if (salden) a.dateien.push_back(salden->duplikat());
         a.marke = s.marke.duplikat();
     } catch (const Laufzeitfehler&) {
@@ -551,6 +582,7 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
     s.salden_neu.clear();
     s.salden_alt.clear();
     s.vorgemerkt.clear();
+    s.konten.clear();
     s.salden_geladen = false;
     s.salden_ohne_datei = false;
     s.salden.clear();
@@ -703,12 +735,14 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
             }
             // Everything is settled: the writes are kept for the end of the press.
             s.vorgemerkt.push_back({&s.journal, QStringLiteral("FJOURNAL.KON"), s.journal_anzahl * JOURNALSATZ_LAENGE,
-                                    b.journal.daten(), false});
+                                    b.journal.daten(), false, {}});
             ++s.journal_anzahl;
-            s.vorgemerkt.push_back({&soll->datei, sn, (s_nr - 1) * KONTENBLATTSATZ_LAENGE, b.soll.daten(), true});
+            s.vorgemerkt.push_back({&soll->datei, sn, (s_nr - 1) * KONTENBLATTSATZ_LAENGE, b.soll.daten(), true, {}});
             soll->anzahl = s_nr;
-            s.vorgemerkt.push_back({&haben->datei, hn, (h_nr - 1) * KONTENBLATTSATZ_LAENGE, b.haben.daten(), true});
+            s.vorgemerkt.push_back({&haben->datei, hn, (h_nr - 1) * KONTENBLATTSATZ_LAENGE, b.haben.daten(), true, {}});
             haben->anzahl = h_nr;
+            konto_nennen(s, b.soll_konto);
+            konto_nennen(s, b.haben_konto);
             if (salden) {
                 for (const auto& [zelle, seite] : seiten)
                     if (zelle > 0) saldo_addieren(s.salden_neu[zelle].data(), b.betrag, seite);
@@ -772,6 +806,75 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         }
         if (kontenblatt_fehler) throw Kontenblattschreibfehler(f.nummer, f.text);
         throw Buchungsfehler(f.nummer, f.text);
+    }
+}
+
+void buchung_ersetzen(const std::vector<Satzaenderung>& saetze, const QString& soll_konto, int soll_saldo,
+                      const QString& haben_konto, int haben_saldo, double differenz) {
+    Speicher& s = speicher();
+    if (s.lauf) throw Laufzeitfehler(75);
+    const bool eigener_abschnitt = s.tiefe == 0;
+    try {
+        ordner_pruefen(s);
+        abschnitt_oeffnen(s);
+        // Every record is locked, read and changed before the first write.
+        for (const Satzaenderung& a : saetze) {
+            Satzdatei* datei = &s.journal;
+            QString name = QStringLiteral("FJOURNAL.KON");
+            int laenge = JOURNALSATZ_LAENGE;
+            int64_t anzahl = s.journal_anzahl;
+            if (!a.konto.isEmpty()) {
+                name = kontenblatt_name(a.konto);
+                Kontenblatt* k = am_kontenblatt([&] { return &kontenblatt(s, name, a.konto); });
+                k->geschrieben = true;
+                datei = &k->datei;
+                laenge = KONTENBLATTSATZ_LAENGE;
+                anzahl = k->anzahl;
+                konto_nennen(s, a.konto);
+            }
+            if (a.nr < 1 || a.nr > anzahl) throw Laufzeitfehler(63);
+            const int64_t position = (a.nr - 1) * laenge;
+            QByteArray alt(laenge, '\0');
+            if (datei->lesen_bytes(position, alt.data(), size_t(laenge)) != size_t(laenge)) throw Laufzeitfehler(63);
+            const QByteArray neu = a.neu(alt);
+            if (neu.size() != laenge) throw Laufzeitfehler(63);
+            if (neu != alt) s.vorgemerkt.push_back({datei, name, position, neu, !a.konto.isEmpty(), alt});
+        }
+        if (differenz != 0 && QFileInfo::exists(s.salden_pfad)) {
+            Satzdatei& salden = buecherdatei(5);
+            if (!salden.offen()) salden.oeffnen(s.salden_pfad, SALDOSATZ_LAENGE);
+            const std::tuple<int, int, QString> seiten[2] = {{soll_saldo, 1, soll_konto}, {haben_saldo, 2, haben_konto}};
+            for (const auto& [zelle, seite, konto] : seiten) {
+                if (zelle <= 0) continue;
+                if (!s.salden_neu.count(zelle)) {
+                    salden.satz_sperren_warten(zelle, zelle);
+                    s.salden_gesperrt.push_back(zelle);
+                    Satz satz(SALDOSATZ_LAENGE);
+                    salden.lesen(zelle, satz);
+                    s.salden_alt[zelle] = satz.daten();
+                    s.salden_neu[zelle] = satz.daten();
+                }
+                saldo_addieren(s.salden_neu[zelle].data(), differenz, seite);
+                s.salden_konten.emplace(zelle, konto.trimmed());
+            }
+        }
+        if (eigener_abschnitt) {
+            const std::map<int, QString> konten = s.salden_konten;
+            s.druck_salden = false;
+            abschnitt_schliessen(s, true);
+            if (s.druck_salden) salden_geaendert_melden(konten);
+            s.druck_salden = false;
+        }
+    } catch (const Laufzeitfehler&) {
+        if (eigener_abschnitt) {
+            s.vorgemerkt.clear();
+            try {
+                abschnitt_schliessen(s, false);
+            } catch (const Laufzeitfehler&) {
+                // Reported with the first error.
+            }
+        }
+        throw;
     }
 }
 

@@ -30,10 +30,13 @@
 // posting always wrote.
 #include "books/buecherdateien.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
+#include <vector>
 
 // One booking ready to be written: the journal record (its record numbers at 0 and 8 are
 // set when it is written), the two account-file records, and the FSALDEN.DAT records of
@@ -65,6 +68,19 @@ struct Kontenblattschreibfehler : Buchungsfehler {
 // Buchungsfehler. Outside a span the booking is its own press. In a press the writes are
 // kept until its end (the files show them from then on).
 void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr);
+// One record of a booking changed in place: the journal's (konto empty) or that of the
+// account's file, its record number (from 1); neu makes the new record of the record as it
+// stands, locked (throws Laufzeitfehler to refuse the change).
+struct Satzaenderung {
+    QString konto;
+    int64_t nr = 0;
+    std::function<QByteArray(const QByteArray&)> neu;
+};
+// Changes a booking in place as one press through the log (a kill leaves the books as before
+// or after): the records, and the difference of the amount on the balance records of its two
+// sides (0: none). Throws Laufzeitfehler (nothing changed).
+void buchung_ersetzen(const std::vector<Satzaenderung>& saetze, const QString& soll_konto, int soll_saldo,
+                      const QString& haben_konto, int haben_saldo, double differenz);
 // True when the balances of the current span live in memory (a bulk run).
 bool buchungslauf_aktiv();
 // In a bulk run: the file (an account file just made) is flushed with the run's files at

@@ -104,6 +104,13 @@ void Sicherer::protokoll_leeren(Auftrag& a) {
         char kopf[PROTOKOLL_KOPF];
         if (a.marke.lesen_bytes(0, kopf, PROTOKOLL_KOPF) == PROTOKOLL_KOPF &&
             std::memcmp(kopf, PROTOKOLL_KENNUNG, 8) == 0 && zahl64(kopf + 8) == int64_t(a.zyklus)) {
+            if (protokoll_uebernommen(a.marke, stand_.ende, a.zyklus)) {
+                // Another program began to work the log in and did not end: it stays for the
+                // next one that takes the journal, this program too.
+                a.marke.entsperren();
+                stand_.gestoert = true;
+                return;
+            }
             std::memset(kopf, 0, PROTOKOLL_KOPF);
             a.marke.schreiben_bytes(0, kopf, PROTOKOLL_KOPF);
             a.marke.sync();

@@ -5,16 +5,11 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QFileInfo>
+
 #include <cstring>
+#include <memory>
 
-namespace {
-
-QString kontenblatt_pfad_der_zelle(int klasse, int slot) {
-    return kontenblatt_pfad(aktuelles_jahr(),
-                            Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer);
-}
-
-}  // namespace
 
 Satzdatei& saldendatei() {
     Satzdatei& d = buecherdatei(5);
@@ -54,16 +49,18 @@ void saldosatz_setzen(char* ziel, double soll, double haben) {
     std::memcpy(ziel, Saldosatz.satz().daten().constData(), SALDOSATZ_LAENGE);
 }
 
-bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
+namespace {
+
+bool saldendaten_der_tafel(const Kontentafel& tafel, QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
     daten = QByteArray(SALDENDATEI_LAENGE, '\0');
     for (int klasse = 0; klasse < KLASSEN; ++klasse) {
         for (int slot = 0; slot < SLOTS; ++slot) {
-            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            const KontoSatz& k = tafel[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
             if (!k.ist_konto()) continue;
             Kontensumme summe;
             if (kontotext_als_dateiname_ok(k.Nummer)) {
                 const Kontenblattergebnis e =
-                    kontenblatt_summe(kontenblatt_pfad_der_zelle(klasse, slot), 0, 31 + 13 * 31, summe);
+                    kontenblatt_summe(kontenblatt_pfad(aktuelles_jahr(), k.Nummer), 0, 31 + 13 * 31, summe);
                 if (!e.ok) {
                     fehlerdatei = e.datei;
                     fehlernummer = e.fehlernummer;
@@ -76,11 +73,9 @@ bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlern
     return true;
 }
 
-bool saldendatei_aufbauen() {
-    warten_beginnen();
+// Sums every account of the chart into FSALDEN.DAT under the whole file's lock.
+bool saldendatei_aus_tafel(const Kontentafel& tafel, QString& fehlerdatei, int& fehlernummer) {
     bool ok = true;
-    QString fehlerdatei;
-    int fehlernummer = 0;
     try {
         Satzdatei& d = saldendatei();
         // The whole file stays locked while it is rebuilt: a posting of another program
@@ -89,7 +84,7 @@ bool saldendatei_aufbauen() {
         QByteArray daten;
         // Every account file is read before the first byte is written: one that exists
         // but cannot be read leaves the balance file as it was.
-        if (saldendaten_berechnen(daten, fehlerdatei, fehlernummer)) {
+        if (saldendaten_der_tafel(tafel, daten, fehlerdatei, fehlernummer)) {
             d.schreiben_mehrere(1, daten);
             if (d.laenge_bytes() > SALDENDATEI_LAENGE) d.kuerzen(KONTENZELLEN);
             d.sync();
@@ -100,6 +95,43 @@ bool saldendatei_aufbauen() {
         fehlernummer = f.nummer;
         ok = false;
     }
+    return ok;
+}
+
+}  // namespace
+
+bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
+    return saldendaten_der_tafel(Kontentabelle, daten, fehlerdatei, fehlernummer);
+}
+
+bool kontendatei_der_platte(const QString& ordner, Kontentafel& tafel) {
+    tafel = Kontentabelle;
+    const QString pfad = datei_finden(ordner + QStringLiteral("fkonten.rel"));
+    if (!QFileInfo::exists(pfad)) return false;
+    const auto platte = std::make_unique<Kontentafel>();
+    const int laenge = kontendatei_satzlaenge(VERSIONSKENNUNG);
+    Satzdatei datei;
+    datei.oeffnen(pfad, laenge, false);
+    kontendatei_einlesen(datei, laenge, *platte);
+    for (size_t klasse = 0; klasse < size_t(KLASSEN); ++klasse)
+        for (size_t slot = 0; slot < size_t(SLOTS); ++slot)
+            if ((*platte)[klasse][slot].ist_konto()) tafel[klasse][slot] = (*platte)[klasse][slot];
+    return true;
+}
+
+bool saldendatei_aus_der_platte_aufbauen(const QString& ordner) {
+    const auto tafel = std::make_unique<Kontentafel>();
+    kontendatei_der_platte(ordner, *tafel);
+    QString fehlerdatei;
+    int fehlernummer = 0;
+    return saldendatei_aus_tafel(*tafel, fehlerdatei, fehlernummer);
+}
+
+bool saldendatei_aufbauen() {
+    warten_beginnen();
+    QString fehlerdatei;
+    int fehlernummer = 0;
+    const bool ok = saldendatei_aus_tafel(Kontentabelle, fehlerdatei, fehlernummer);
     warten_beenden();
     if (!fehlerdatei.isEmpty()) {
         meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), fehlerdatei, fehlernummer) +

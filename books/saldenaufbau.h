@@ -33,3 +33,11 @@ bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlern
 // Rebuilds every record of FSALDEN.DAT from the account files as salden_aufbauen does,
 // without working in a press's log first (the repair holds that log while it rebuilds).
 bool saldendatei_aufbauen();
+
+// The chart fkonten.rel of the year folder holds now (another workstation may have stored
+// accounts since it was read here); cells it lacks are those of the chart in memory. False
+// (the chart in memory alone) without the file.
+bool kontendatei_der_platte(const QString& ordner, Kontentafel& tafel);
+// The rebuild of the replay of a press log: every account of the chart on disk, each summed
+// from its file. False (nothing written) when a file cannot be read; no message.
+bool saldendatei_aus_der_platte_aufbauen(const QString& ordner);

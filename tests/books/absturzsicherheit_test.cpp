@@ -194,7 +194,8 @@ protected:
 
     // The marker file is refused as it stands: one message that names it and says what to
     // do, nothing changed anywhere, and a posting refused with the same words.
-    void abgelehnt_pruefen(const QByteArray& lau, const QString& grund) {
+    void abgelehnt_pruefen(const QByteArray& lau, const QString& grund,
+                           const QString& rat = QStringLiteral("löschen Sie danach die Datei FBUCHEN.LAU")) {
         const QMap<QString, QByteArray> vorher = alle_dateien();
         const QMap<QString, qint64> laengen = alle_laengen();
         meldungen_.leeren();
@@ -207,7 +208,7 @@ protected:
             << text.toStdString();
         EXPECT_TRUE(text.contains(grund)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("an den Büchern wurde nichts geändert"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("löschen Sie danach die Datei FBUCHEN.LAU"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(rat)) << text.toStdString();
         EXPECT_EQ(alle_dateien(), vorher);
         EXPECT_EQ(inhalt(QStringLiteral("FBUCHEN.LAU")), lau);
 
@@ -861,6 +862,13 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         }
         lau += QByteArray(4096, '\0');
         lau_schreiben(lau);
+        if (!f.erlaubt && f.datei) {
+            // The file of an account this workstation does not know: the words say how to give
+            // the log what it needs.
+            abgelehnt_pruefen(lau, QStringLiteral("schreibt in die Kontodatei F9999.KON"),
+                              QStringLiteral("wurde das Konto 9999 gelöscht, legen Sie es wieder an"));
+            continue;
+        }
         if (!f.erlaubt) {
             abgelehnt_pruefen(lau, QStringLiteral("(das Protokoll des Buchens) ist beschädigt."));
             continue;
