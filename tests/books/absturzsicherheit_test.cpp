@@ -944,3 +944,148 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtNurWoSeineDrueckeGeschriebenHabenK
         buchungsspeicher_schliessen();
     }
 }
+
+// A split booking killed after its log entry is written, and the split counter text changed
+// (stored by another workstation) before the next start: the log names the counter file it
+// wrote, so the press is completed and posting stays open. Killed after the entry, after the
+// first journal record, after the first account record.
+TEST_F(Absturzsicherheit, EinSplittDruckWirdNachEinemAnderenSplittTextZuEndeGeschrieben) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QHash<QString, QByteArray> vorher = buecherdateien();
+    const auto zurueck = qScopeGuard([alt = Mandantenkontext.Mandantendatei, text = BUCHUNG_DOP_TEXT] {
+        Mandantenkontext.Mandantendatei = alt;
+        BUCHUNG_DOP_TEXT = text;
+    });
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    const auto splittext = [](const QString& text) {
+        BUCHUNG_DOP_TEXT = text;
+        return profil_schreiben(mandantendatei_pfad(), QStringLiteral("Buchen"), QStringLiteral("BUCHUNG_DOP_TEXT"),
+                                text);
+    };
+    for (const int schreibvorgaenge : {1, 2, 3}) {
+        SCOPED_TRACE(schreibvorgaenge);
+        buecherdateien_zurueckschreiben(vorher);
+        QFile::remove(pfad(QStringLiteral("F-DoB-.KON")));
+        ASSERT_TRUE(splittext(QStringLiteral("-DoB-")));
+        ASSERT_TRUE(beim_schreiben_toeten(schreibvorgaenge, [] {
+            buchungsabschnitt_beginnen();
+            for (const char* konto : {"1000", "1200"}) {
+                QString k = QLatin1String(konto);
+                if (!konto_pruefen(k)) ::_exit(11);
+                const KontopositionSatz p = Kontoposition;
+                journalsatz_fuellen(0, 0, QStringLiteral("S"), QStringLiteral("04.02"), k, QStringLiteral("-DoB-"),
+                                    QStringLiteral("25"), QStringLiteral("Teil"), {}, {}, -1, 0, 0, 0, 0, 0, 0, {}, {});
+                if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, -1, p.Klasse, p.Slot, -1, -1, 25))
+                    ::_exit(12);
+            }
+            buchungsabschnitt_beenden();
+        }));
+        ASSERT_TRUE(splittext(QStringLiteral("-SpB-")));
+
+        meldungen_.leeren();
+        buchungen_pruefen();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 2 Buchung(en)")))
+            << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
+        EXPECT_EQ(inhalt(QStringLiteral("F-DoB-.KON")).size(), 2 * KONTENBLATTSATZ_LAENGE);
+        EXPECT_EQ(inhalt(QStringLiteral("F1200.KON")).size(), 2 * KONTENBLATTSATZ_LAENGE);
+        meldungen_.leeren();
+        ASSERT_TRUE(
+            buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1400"), QStringLiteral("8400"), 1));
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        buchungsspeicher_schliessen();
+        const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+        ASSERT_TRUE(salden_aufbauen());
+        EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Another workstation stores account 1600 and posts on it, and is killed after its log entry;
+// this one, whose chart in memory lacks the account, completes the press: the balances are
+// summed from the account files of the chart on disk, 1600's with them.
+TEST_F(Absturzsicherheit, DasNachholenSummiertDenSaldoEinesAnderswoAngelegtenKontos) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    konto_eintragen(1, 6, QStringLiteral("1600"));
+    ASSERT_TRUE(konto_speichern(6, 1));
+    ASSERT_TRUE(beim_schreiben_toeten(1, [this] {
+        if (!buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1600"), QStringLiteral("8400"), 66.66))
+            ::_exit(11);
+    }));
+    Kontentabelle[1][6] = KontoSatz();
+    kontenindex_erneuern();
+
+    meldungen_.leeren();
+    buchungen_pruefen();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 1 Buchung(en): N")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    const SaldoSatz neu =
+        SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(1, 6))));
+    EXPECT_DOUBLE_EQ(neu.SummeSoll, 66.66);
+    double soll = 0, haben = 0;
+    const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+    for (int r = 0; r < KONTENZELLEN; ++r) {
+        const SaldoSatz z = SaldoSatz::aus_satz(Satz(salden.mid(r * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
+        soll += z.SummeSoll;
+        haben += z.SummeHaben;
+    }
+    EXPECT_NEAR(soll, haben, 1e-6);
+}
+
+// This workstation presses in quick succession (their entries stay in the log while their
+// flush waits); another opens the year meanwhile and is killed while it works that log in.
+// This one posts on: every balance agrees with the account files in the end.
+TEST_F(Absturzsicherheit, EinBeimNachholenGetoetetesOeffnenLaesstKeineAlterenSalden) {
+    bool getoetet = false;
+    for (int schreibvorgaenge = 0; schreibvorgaenge < 6; ++schreibvorgaenge) {
+        SCOPED_TRACE(schreibvorgaenge);
+        buchungsspeicher_schliessen();
+        jahr_anlegen();
+        QSet<QString> quittiert;
+        buchungsprotokoll_anhalten(true);
+        for (int n = 0; n < 6; ++n) {
+            ASSERT_TRUE(kind_buchen(QStringLiteral("B%1").arg(n), n));
+            quittiert.insert(QStringLiteral("B%1").arg(n));
+        }
+        ASSERT_TRUE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
+        getoetet |= beim_schreiben_toeten(schreibvorgaenge, [] { buchungen_pruefen(); });
+        for (int n = 6; n < 10; ++n) {
+            ASSERT_TRUE(kind_buchen(QStringLiteral("B%1").arg(n), n));
+            quittiert.insert(QStringLiteral("B%1").arg(n));
+        }
+        buchungsprotokoll_anhalten(false);
+        buchungsspeicher_schliessen();
+        buecher_pruefen(quittiert);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(getoetet);
+}
+
+// A crafted log of two presses: the first anchored two records back and writing what stands
+// there, the second writing another record over the last booking. Every press's journal
+// write is compared with what stands there: refused, nothing written, the log kept.
+TEST_F(Absturzsicherheit, EinProtokollSchreibtKeinenZweitenDruckUeberEineBuchung) {
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(kind_buchen(QStringLiteral("M%1").arg(n), n));
+    buchungsspeicher_schliessen();
+    const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+    ASSERT_EQ(journal.size(), 3 * JOURNALSATZ_LAENGE);
+    const auto satz = [&](int nr) { return journal.mid((nr - 1) * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE); };
+    Protokolleintrag erster, zweiter;
+    erster.journal_anzahl = 1;
+    erster.journal_summe = journalanker(1);
+    erster.schreiben = {{QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, satz(2)}};
+    zweiter.journal_anzahl = 2;
+    zweiter.journal_summe = journalanker(2);
+    zweiter.schreiben = {{QStringLiteral("FJOURNAL.KON"), 2 * JOURNALSATZ_LAENGE, satz(1)}};
+    const QByteArray lau = protokolleintrag_kodieren(0x5A17, 1, protokolleintrag_inhalt(erster)) +
+                           protokolleintrag_kodieren(0x5A17, 2, protokolleintrag_inhalt(zweiter)) +
+                           QByteArray(4096, '\0');
+    lau_schreiben(lau);
+    abgelehnt_pruefen(lau, QStringLiteral("(das Protokoll des Buchens) ist beschädigt."));
+}

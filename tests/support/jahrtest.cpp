@@ -1,5 +1,6 @@
 #include "jahrtest.h"
 
+#include "books/buchungsspeicher.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahreskopf.h"
 #include "books/kontodienste.h"
@@ -10,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Bytes& Bytes::text(int offset, int breite, const QByteArray& wert) {
     QByteArray w = wert.left(breite);
@@ -54,6 +58,21 @@ void buecherzustand_zuruecksetzen() {
     kontenindex_erneuern();
     jahreskopfwerte_leeren();
     Systemkonten = SystemkontenSatz();
+}
+
+bool beim_schreiben_toeten(int64_t schreibvorgaenge, const std::function<void()>& arbeit) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        buchungsspeicher_schliessen();
+        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+        if (!saldendatei_oeffnen()) ::_exit(10);
+        satzdatei_testfehler_setzen(schreibvorgaenge, -1);
+        arbeit();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 bool jahr_im_kindprozess_oeffnen(const QString& basis) {

@@ -10,6 +10,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 // Bytes of a record built by hand at the offsets the layouts fix.
 class Bytes {
 public:
@@ -53,6 +56,12 @@ protected:
     bool buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben, double betrag,
                 const QString& text = QStringLiteral("Test"));
 };
+
+// Runs the work in a child of this process (forked) that the write hook kills at the write
+// after the first schreibvorgaenge writes of its own thread; the child closes the parent's
+// books files first (their locks would be the parent's) and opens the balance file anew; the
+// parent's flush in the background stays the parent's. True when SIGKILL ended it.
+bool beim_schreiben_toeten(int64_t schreibvorgaenge, const std::function<void()>& arbeit);
 
 // Resets the books state between tests.
 void buecherzustand_zuruecksetzen();
