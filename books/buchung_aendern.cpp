@@ -17,7 +17,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 const QString AENDERUNG_GESPERRT =

@@ -1,8 +1,9 @@
 #pragma once
 // Reversing a booking of the journal with a mirrored counter-booking marked "(STORNO)",
 // and changing a booking: its document number, date, texts and amount in place (the
-// amount difference also reaches both accounts' totals); a change of accounts is made
-// as a reversal plus a new booking, so no record of another account is overwritten.
+// amount difference also reaches both accounts' totals), as one press through the log of
+// the posting store; a change of accounts is made as a reversal plus a new booking in one
+// press, so no record of another account is overwritten.
 #include "books/buecherdateien.h"
 
 #include <QString>

@@ -85,8 +85,7 @@ QByteArray protokolleintrag_inhalt(const Protokolleintrag& e) {
     zahl64_setzen(inhalt.data(), e.journal_anzahl);
     zahl64_setzen(inhalt.data() + 8, int64_t(e.journal_summe));
     for (const QString& konto : e.konten) schreiben_anhaengen(inhalt, {}, ANGABE_KONTO, text_nach_ansi(konto));
-    if (!e.splittkonto.isEmpty())
-        schreiben_anhaengen(inhalt, {}, ANGABE_SPLITTKONTO, text_nach_ansi(e.splittkonto));
+    if (!e.splittkonto.isEmpty()) schreiben_anhaengen(inhalt, {}, ANGABE_SPLITTKONTO, text_nach_ansi(e.splittkonto));
     for (const Protokollschreiben& w : e.schreiben) {
         if (!w.vorher.isEmpty()) schreiben_anhaengen(inhalt, {}, ANGABE_VORHER, w.vorher);
         schreiben_anhaengen(inhalt, text_nach_ansi(w.name), w.position, w.bytes);
@@ -374,9 +373,7 @@ std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreib
             return std::nullopt;
         f.anfang = e.journal_anzahl * JOURNALSATZ_LAENGE;
         break;
-    case Buecherdateiart::kontenblatt:
-        f.anfang = d.schreiben.empty() ? 0 : d.schreiben.front()->position;
-        break;
+    case Buecherdateiart::kontenblatt: f.anfang = d.schreiben.empty() ? 0 : d.schreiben.front()->position; break;
     case Buecherdateiart::salden: f.ende = SALDENDATEI_LAENGE; break;
     }
     int64_t bis = f.anfang;  // the end of the writes so far
@@ -521,17 +518,19 @@ QString unbekanntes_konto_text(const QString& pfad, const QString& name) {
     const QString konto = name.mid(1, name.size() - 5);
     return QStringLiteral("Die Datei ") + pfad +
            QStringLiteral(" (das Protokoll des Buchens) schreibt in die Kontodatei ") + name +
-           QStringLiteral(", die zu keinem Konto des Kontenplans gehört und nicht die der Doppelbuchungen ist "
-                          "(Einstellung \"Text f. Doppelbuchung\": \"") +
+           QStringLiteral(
+               ", die zu keinem Konto des Kontenplans gehört und nicht die der Doppelbuchungen ist "
+               "(Einstellung \"Text f. Doppelbuchung\": \"") +
            splitt_gegenkonto() +
-           QStringLiteral("\"). Sie wurde nicht ausgeführt, an den Büchern wurde nichts geändert.\r"
-                          "Wurde die Einstellung \"Text f. Doppelbuchung\" seither geändert, stellen Sie sie wieder "
-                          "auf \"") +
-           konto +
-           QStringLiteral("\"; wurde das Konto ") + konto +
-           QStringLiteral(" gelöscht, legen Sie es wieder an. Beim nächsten Buchen oder Öffnen des Jahres wird "
-                          "das Protokoll dann zu Ende geschrieben. Bis dahin kann in diesem Jahr nicht gebucht "
-                          "werden.");
+           QStringLiteral(
+               "\"). Sie wurde nicht ausgeführt, an den Büchern wurde nichts geändert.\r"
+               "Wurde die Einstellung \"Text f. Doppelbuchung\" seither geändert, stellen Sie sie wieder "
+               "auf \"") +
+           konto + QStringLiteral("\"; wurde das Konto ") + konto +
+           QStringLiteral(
+               " gelöscht, legen Sie es wieder an. Beim nächsten Buchen oder Öffnen des Jahres wird "
+               "das Protokoll dann zu Ende geschrieben. Bis dahin kann in diesem Jahr nicht gebucht "
+               "werden.");
 }
 
 }  // namespace
@@ -613,9 +612,8 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
         // A press whose balance records alone were missing was completed as well.
         for (size_t i = 0; i < protokoll.eintraege.size(); ++i)
             for (const Protokollschreiben& w : protokoll.eintraege[i].schreiben)
-                if (w.name == QStringLiteral("FSALDEN.DAT") &&
-                    vorher.mid(qsizetype(w.position), w.bytes.size()) !=
-                        nachher.mid(qsizetype(w.position), w.bytes.size()))
+                if (w.name == QStringLiteral("FSALDEN.DAT") && vorher.mid(qsizetype(w.position), w.bytes.size()) !=
+                                                                   nachher.mid(qsizetype(w.position), w.bytes.size()))
                     vollendet[i] = true;
     }
     QStringList buchungen;

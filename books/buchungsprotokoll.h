@@ -127,7 +127,9 @@ bool protokoll_uebernommen(const Satzdatei& marke, int64_t ende, uint64_t zyklus
 // is emptied. The journal is locked by the caller. Returns what was repaired (empty when
 // the files already held everything). Throws Markenfehler when the log names a file that
 // is no books file or writes where its presses cannot have written (nothing written, the
-// log kept).
+// log kept); for the file of an account neither the chart nor the split bookings' setting
+// knows (a log of an earlier version, which names no accounts), its words say which account
+// or text of "Text f. Doppelbuchung" to give back.
 QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QString& ordner,
                             const QString& salden_pfad);
 

@@ -268,8 +268,8 @@ QString marke_reparieren(Speicher& s) {
 // True when the log holds this process's entries whose flush is under way: this process
 // writes on in it, and no other began to work it in.
 bool protokoll_unser(const Satzdatei& marke, Markenart art, const char* kopf, const Protokollstand& stand) {
-    return art == Markenart::protokoll && stand.aktiv && !stand.gestoert &&
-           zahl64(kopf + 8) == int64_t(stand.zyklus) && !protokoll_uebernommen(marke, stand.ende, stand.zyklus);
+    return art == Markenart::protokoll && stand.aktiv && !stand.gestoert && zahl64(kopf + 8) == int64_t(stand.zyklus) &&
+           !protokoll_uebernommen(marke, stand.ende, stand.zyklus);
 }
 
 // Writes the entry into the log and flushes it: after the current cycle's entries when they
@@ -734,8 +734,12 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                 }
             }
             // Everything is settled: the writes are kept for the end of the press.
-            s.vorgemerkt.push_back({&s.journal, QStringLiteral("FJOURNAL.KON"), s.journal_anzahl * JOURNALSATZ_LAENGE,
-                                    b.journal.daten(), false, {}});
+            s.vorgemerkt.push_back({&s.journal,
+                                    QStringLiteral("FJOURNAL.KON"),
+                                    s.journal_anzahl * JOURNALSATZ_LAENGE,
+                                    b.journal.daten(),
+                                    false,
+                                    {}});
             ++s.journal_anzahl;
             s.vorgemerkt.push_back({&soll->datei, sn, (s_nr - 1) * KONTENBLATTSATZ_LAENGE, b.soll.daten(), true, {}});
             soll->anzahl = s_nr;
@@ -843,7 +847,8 @@ void buchung_ersetzen(const std::vector<Satzaenderung>& saetze, const QString& s
         if (differenz != 0 && QFileInfo::exists(s.salden_pfad)) {
             Satzdatei& salden = buecherdatei(5);
             if (!salden.offen()) salden.oeffnen(s.salden_pfad, SALDOSATZ_LAENGE);
-            const std::tuple<int, int, QString> seiten[2] = {{soll_saldo, 1, soll_konto}, {haben_saldo, 2, haben_konto}};
+            const std::tuple<int, int, QString> seiten[2] = {{soll_saldo, 1, soll_konto},
+                                                             {haben_saldo, 2, haben_konto}};
             for (const auto& [zelle, seite, konto] : seiten) {
                 if (zelle <= 0) continue;
                 if (!s.salden_neu.count(zelle)) {

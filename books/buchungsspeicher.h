@@ -20,8 +20,9 @@
 // books/buchungsprotokoll.h, the flush in the background in books/hintergrundsicherung.h.
 //
 // What a killed program (or a power loss) left is repaired by the next one that takes the
-// journal lock (the year load, a posting): a log is worked into the files (what they lack
-// is written, and when anything was missing the balances are summed again); after a bulk
+// journal lock (the year load, a posting): a log is worked into the files (what the journal
+// and the account files lack is written, then the balances are summed again from the
+// account files on disk); after a bulk
 // run the bookings after the marked journal count stay that have both account-file
 // records, the rest is cut off the journal and the account files, and the balance file is
 // rebuilt. A marker file that is damaged, stale or names other files is not acted on: the

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 
-
 Satzdatei& saldendatei() {
     Satzdatei& d = buecherdatei(5);
     if (!d.offen()) d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);

@@ -1014,7 +1014,8 @@ TEST_F(Absturzsicherheit, DasNachholenSummiertDenSaldoEinesAnderswoAngelegtenKon
     konto_eintragen(1, 6, QStringLiteral("1600"));
     ASSERT_TRUE(konto_speichern(6, 1));
     ASSERT_TRUE(beim_schreiben_toeten(1, [this] {
-        if (!buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1600"), QStringLiteral("8400"), 66.66))
+        if (!buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1600"), QStringLiteral("8400"),
+                    66.66))
             ::_exit(11);
     }));
     Kontentabelle[1][6] = KontoSatz();

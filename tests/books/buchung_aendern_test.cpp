@@ -269,8 +269,8 @@ TEST(Direktbearbeitung, CodeAusEinstellung) {
 // were before the change or after it.
 TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) {
     buchungsspeicher_schliessen();
-    const QStringList namen = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1200.KON"),
-                               QStringLiteral("F8400.KON"), QStringLiteral("FSALDEN.DAT")};
+    const QStringList namen = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1200.KON"), QStringLiteral("F8400.KON"),
+                               QStringLiteral("FSALDEN.DAT")};
     const auto buecher = [&] {
         QByteArray alle;
         for (const QString& n : namen) alle += inhalt(n);
@@ -288,8 +288,15 @@ TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) 
     const auto aendern = [] {
         GewaehlteBuchung b;
         if (!buchung_lesen(1, b)) return false;
-        const Buchungsaenderung a{QStringLiteral("4711"), QStringLiteral("05.03"), QStringLiteral("999.99"),
-                                  QStringLiteral("Erlös"), {}, {}, {}, {}, 0};
+        const Buchungsaenderung a{QStringLiteral("4711"),
+                                  QStringLiteral("05.03"),
+                                  QStringLiteral("999.99"),
+                                  QStringLiteral("Erlös"),
+                                  {},
+                                  {},
+                                  {},
+                                  {},
+                                  0};
         return buchung_aendern(b, a);
     };
     const QByteArray vorher = buecher();
