@@ -155,3 +155,32 @@ TEST(Laufmarke, FremdeNamenUndDieAeltereForm) {
     QStringList fremd;
     EXPECT_EQ(laufmarke_dekodieren(alt, m, fremd), Laufmarkenbefund::alt);
 }
+
+// An entry names the accounts whose files it writes and the split bookings' counter account,
+// and carries what a record changed in place held before; an entry without them (the layout
+// before) reads as before. The end of the last whole entry is where the take-over mark goes.
+TEST(Buchungsprotokoll, KontenSplittkontoUndVorherKommenZurueck) {
+    Protokolleintrag e = eintrag(4, QStringLiteral("1600"), 'k');
+    e.konten = {QStringLiteral("1600"), QStringLiteral("8400 ")};
+    e.splittkonto = QStringLiteral("-DoB-");
+    e.schreiben.push_back({QStringLiteral("FJOURNAL.KON"), 280, QByteArray(280, 'n'), QByteArray(280, 'v')});
+    const QByteArray eintrag_bytes = protokolleintrag_kodieren(7, 1, protokolleintrag_inhalt(e));
+    const Protokollinhalt p = protokoll_dekodieren(eintrag_bytes + QByteArray(64, '\0'));
+    ASSERT_EQ(p.eintraege.size(), 1u);
+    const Protokolleintrag& ist = p.eintraege[0];
+    EXPECT_EQ(ist.konten, e.konten);
+    EXPECT_EQ(ist.splittkonto, e.splittkonto);
+    ASSERT_EQ(ist.schreiben.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(ist.schreiben[i].vorher.isEmpty());
+    EXPECT_EQ(ist.schreiben[3].vorher, QByteArray(280, 'v'));
+    EXPECT_EQ(ist.schreiben[3].bytes, QByteArray(280, 'n'));
+    EXPECT_EQ(p.zyklus, 7u);
+    EXPECT_EQ(p.ende, eintrag_bytes.size());
+
+    const Protokollinhalt alt = protokoll_dekodieren(
+        protokolleintrag_kodieren(7, 1, protokolleintrag_inhalt(eintrag(4, QStringLiteral("1600"), 'k'))));
+    ASSERT_EQ(alt.eintraege.size(), 1u);
+    EXPECT_TRUE(alt.eintraege[0].konten.isEmpty());
+    EXPECT_TRUE(alt.eintraege[0].splittkonto.isEmpty());
+    EXPECT_EQ(alt.eintraege[0].schreiben.size(), 3u);
+}
