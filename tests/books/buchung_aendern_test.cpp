@@ -264,16 +264,17 @@ TEST(Direktbearbeitung, CodeAusEinstellung) {
     Direktbearbeitung_Code = QStringLiteral("KORVU");
 }
 
-// A change of a booking's amount killed at each of its writes (the log entry, the journal
-// record, both account records, both balances): the next opening leaves the books as they
-// were before the change or after it.
+// A change of a booking killed at each of its writes (the log entry, the journal record, both
+// account records, both balances): the next opening leaves the books as they were before the
+// change or after it. The amount changes in place; another account is a reversal and a new
+// booking, one press.
 TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) {
     buchungsspeicher_schliessen();
-    const QStringList namen = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1200.KON"), QStringLiteral("F8400.KON"),
-                               QStringLiteral("FSALDEN.DAT")};
+    const QStringList namen = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1000.KON"), QStringLiteral("F1200.KON"),
+                               QStringLiteral("F8400.KON"), QStringLiteral("FSALDEN.DAT")};
     const auto buecher = [&] {
         QByteArray alle;
-        for (const QString& n : namen) alle += inhalt(n);
+        for (const QString& n : namen) alle += n.toLatin1() + ':' + inhalt(n);
         return alle;
     };
     std::map<QString, QByteArray> dateien;
@@ -285,39 +286,43 @@ TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) 
             ASSERT_EQ(f.write(bytes), bytes.size());
         }
     };
-    const auto aendern = [] {
-        GewaehlteBuchung b;
-        if (!buchung_lesen(1, b)) return false;
-        const Buchungsaenderung a{QStringLiteral("4711"),
-                                  QStringLiteral("05.03"),
-                                  QStringLiteral("999.99"),
-                                  QStringLiteral("Erlös"),
-                                  {},
-                                  {},
-                                  {},
-                                  {},
-                                  0};
-        return buchung_aendern(b, a);
-    };
-    const QByteArray vorher = buecher();
-    ASSERT_TRUE(aendern());
-    buchungsspeicher_schliessen();
-    const QByteArray nachher = buecher();
-    ASSERT_NE(nachher, vorher);
-    salden_wie_neu_aufgebaut();
-
-    bool ganz = false;  // a kill past the change's last write
-    for (int schreibvorgaenge = 0; !ganz; ++schreibvorgaenge) {
-        SCOPED_TRACE(schreibvorgaenge);
-        ASSERT_LT(schreibvorgaenge, 20);
+    for (const QString& soll : {QString(), QStringLiteral("1000")}) {
+        SCOPED_TRACE(soll.isEmpty() ? "the amount" : "another account");
+        const auto aendern = [soll] {
+            GewaehlteBuchung b;
+            if (!buchung_lesen(1, b)) return false;
+            const Buchungsaenderung a{QStringLiteral("4711"),
+                                      QStringLiteral("05.03"),
+                                      QStringLiteral("999.99"),
+                                      QStringLiteral("Erlös"),
+                                      {},
+                                      {},
+                                      soll,
+                                      {},
+                                      0};
+            return buchung_aendern(b, a);
+        };
         zuruecksetzen();
-        ganz = !beim_schreiben_toeten(schreibvorgaenge, [&] { aendern(); });
-        meldungen_.leeren();
-        buchungen_pruefen();
+        const QByteArray vorher = buecher();
+        ASSERT_TRUE(aendern());
         buchungsspeicher_schliessen();
-        const QByteArray jetzt = buecher();
-        EXPECT_TRUE(jetzt == vorher || jetzt == nachher);
+        const QByteArray nachher = buecher();
+        ASSERT_NE(nachher, vorher);
         salden_wie_neu_aufgebaut();
-        if (HasFailure()) return;
+
+        bool ganz = false;  // a kill past the change's last write
+        for (int schreibvorgaenge = 0; !ganz; ++schreibvorgaenge) {
+            SCOPED_TRACE(schreibvorgaenge);
+            ASSERT_LT(schreibvorgaenge, 30);
+            zuruecksetzen();
+            ganz = !beim_schreiben_toeten(schreibvorgaenge, [&] { aendern(); });
+            meldungen_.leeren();
+            buchungen_pruefen();
+            buchungsspeicher_schliessen();
+            const QByteArray jetzt = buecher();
+            EXPECT_TRUE(jetzt == vorher || jetzt == nachher);
+            salden_wie_neu_aufgebaut();
+            if (HasFailure()) return;
+        }
     }
 }
