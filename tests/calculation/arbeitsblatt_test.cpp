@@ -357,10 +357,6 @@ TEST_F(Arbeitsblatt, TastaturErfasstZeilenUndGitterZeigtJedeZeile) {
     EXPECT_EQ(label(f, "Label51"), QStringLiteral(" 700"));
 }
 
-// A unit price typed into the panel for a line priced from its costs is not lost: asked
-// before the line is stored, Yes carries it into the costs so that "neu berechnen" gives it
-// back; No gives the line the price of its costs at once, as the question says: the command
-// prices the document as storing does.
 // Lines of large amounts, up to the boxes' bounds, opened and then one more added: the grid
 // shows each quantity, unit price and total whole, no cell cut short with an ellipsis.
 TEST_F(Arbeitsblatt, GitterZeigtGrosseBetraegeGanz) {
@@ -392,6 +388,10 @@ TEST_F(Arbeitsblatt, GitterZeigtGrosseBetraegeGanz) {
         }
 }
 
+// A unit price typed into the panel for a line priced from its costs is not lost: asked
+// before the line is stored, Yes carries it into the costs so that "neu berechnen" gives it
+// back; No gives the line the price of its costs at once, as the question says: the command
+// prices the document as storing does.
 TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
     Form73 f;
     f.show();
