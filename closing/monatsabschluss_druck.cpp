@@ -142,7 +142,19 @@ void gesamtuebersicht_drucken(int16_t ziel) {
             betraege[size_t(m - 1)] << listenbetrag(Erfolgsuebersicht[size_t(m)][size_t(r)]);
         betraege[size_t(m - 1)] << listenbetrag(erfolgsuebersicht_summe(m, zeilen));
     }
+    // Where wide amounts would take the columns past the right margin, the sheet takes a
+    // smaller type (down to 5 points), so that the twelve months stay on the paper (landscape or
+    // A3, as announced) with every amount whole; never narrower than its ordinary columns.
+    const double groesse = l.ZEICHEN_TAB.Groesse;
+    const double platz =
+        std::max(druck_breite_lesen(ziel) - std::max(0.0, l.Rand_rechts) * 567 - links_twips(),
+                 monatsspalten_messen(ziel, 13, 13, std::vector<QStringList>(12)).back());
     uebersicht_spalten = monatsspalten_messen(ziel, 13, 13, betraege);
+    while (uebersicht_spalten.back() > platz && l.ZEICHEN_TAB.Groesse > 5) {
+        l.ZEICHEN_TAB.Groesse = std::max(5.0, l.ZEICHEN_TAB.Groesse - 0.5);
+        listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+        uebersicht_spalten = monatsspalten_messen(ziel, 13, 13, betraege);
+    }
     gesamtuebersicht_kopf_drucken(ziel);
     const auto& c = uebersicht_spalten;
     const double rechts = Druckzustand.Seitenbreite - l.Rand_rechts * 567;
@@ -166,6 +178,7 @@ void gesamtuebersicht_drucken(int16_t ziel) {
     druck_text_twips_ausgeben(ziel, links_twips(), y, QStringLiteral("Summe"));
     for (int m = 1; m <= 12; ++m) betrag_am_ende(ziel, links_twips() + c[size_t(m)], y, erfolgsuebersicht_summe(m, r));
     lauf_beenden(ziel);
+    l.ZEICHEN_TAB.Groesse = groesse;
 }
 
 void gesamtuebersicht_ausgeben() {

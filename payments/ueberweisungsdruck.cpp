@@ -78,7 +78,17 @@ void beleg_drucken(int16_t ziel, const UeberweisungSatz& u, double versatz) {
 
 }  // namespace
 
+bool ueberweisungslayout_eingerichtet() {
+    if (!ueberweisungslayout_leer(UeberweisungsLayout)) return true;
+    meldung_zeigen(QStringLiteral("Für die Überweisungsträger ist kein Formular eingerichtet (alle Positionen "
+                                  "stehen auf 0): es wird nichts gedruckt.\rEingerichtet wird es unter \"Eingabe / "
+                                  "Überweisungen / drucken ... / Druckereinrichtung ÜW\" ..."),
+                   MB_AUSRUF, QStringLiteral("Überweisungen"));
+    return false;
+}
+
 void ueberweisungen_drucken(QObject* aufrufer, int16_t ziel) {
+    if (!ueberweisungslayout_eingerichtet()) return;
     druck_ansicht_zuruecksetzen();
     druck_seite_leeren(Druckzustand.Seitenbild, ziel);
     const UeberweisungsLayoutSatz& l = UeberweisungsLayout;
@@ -114,6 +124,7 @@ void ueberweisungen_drucken(QObject* aufrufer, int16_t ziel) {
 void ueberweisungen_ausdrucken(QObject* aufrufer) {
     ueberweisungen_einmal_laden();
     ueberweisungsformular_lesen();
+    if (!ueberweisungslayout_eingerichtet()) return;
     ueberweisungen_drucken(aufrufer, druckziel_waehlen(QStringLiteral("Ausdruck der Überweisungen ...")));
 }
 

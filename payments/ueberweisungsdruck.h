@@ -7,14 +7,20 @@
 
 #include <cstdint>
 
+// Whether a slip layout is set up (ueberweisungslayout_leer of UeberweisungsLayout); where
+// none is, the user is told so and where to set one up, and nothing is to be printed.
+bool ueberweisungslayout_eingerichtet();
+
 // One slip per pending transfer, all three variants of the layout at their positions;
 // then the count, the control list of the last DTA run (only when that run found its bank
 // and the list was asked for), the posting offer and the question whether to empty the
-// list, which empties it and stores the empty list at once.
+// list, which empties it and stores the empty list at once. Without a slip layout nothing of
+// this: only the words of ueberweisungslayout_eingerichtet.
 void ueberweisungen_drucken(QObject* aufrufer, int16_t ziel);
 
 // The menu's print of the slips: the list loaded once, the slip layout read, the target
-// chosen ("Ausdruck der Überweisungen ..."), then the slips.
+// chosen ("Ausdruck der Überweisungen ..."), then the slips; without a slip layout no target is
+// asked for.
 void ueberweisungen_ausdrucken(QObject* aufrufer);
 
 // The accompanying slip of the last DTA run for the bank at that index of Bankliste;

@@ -61,6 +61,13 @@ const std::array<Belegfeld, 13>& belegfelder() {
     return felder;
 }
 
+bool ueberweisungslayout_leer(const UeberweisungsLayoutSatz& l) {
+    for (const UeberweisungsvarianteSatz& v : l.Variante)
+        for (const Belegfeld& f : belegfelder())
+            if (v.*f.oben != 0 || v.*f.links != 0) return false;
+    return true;
+}
+
 QString ueberweisungslayout_abschnitt() { return Abschnittsvorsatz() + QStringLiteral("Ueberweisungen"); }
 
 void ueberweisungsformular_lesen() {

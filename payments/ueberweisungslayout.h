@@ -49,6 +49,10 @@ struct Belegfeld {
 // The 13 fields in the order of their keys.
 const std::array<Belegfeld, 13>& belegfelder();
 
+// Whether no slip layout is set up: every position of every variant is 0, so that every
+// field of every slip would stand at one spot.
+bool ueberweisungslayout_leer(const UeberweisungsLayoutSatz& l);
+
 // The section of the open client ("Mandant-<client>-Ueberweisungen", or "Ueberweisungen").
 QString ueberweisungslayout_abschnitt();
 // Fills UeberweisungsLayout from the client settings file; missing keys give 0 (the font

@@ -192,6 +192,39 @@ std::vector<double> spalten_einpassen(const std::vector<Listenspalte>& spalten, 
     return cm;
 }
 
+std::vector<double> spalten_um_text_einpassen(const std::vector<Listenspalte>& spalten, size_t text, double rechts_cm,
+                                              double abstand, double& text_ende_cm) {
+    const double text_cm = spalten[text].spalte_cm;
+    // Left of the text and the text itself: pushed right where a column needs room.
+    std::vector<size_t> links, rechts;
+    for (size_t i = 0; i < spalten.size(); ++i) {
+        if (i == text || spalten[i].spalte_cm <= text_cm)
+            links.push_back(i);
+        else
+            rechts.push_back(i);
+    }
+    std::vector<Listenspalte> linke;
+    for (const size_t i : links) {
+        linke.push_back(spalten[i]);
+        if (i == text) linke.back().breite = 0;
+    }
+    const std::vector<double> links_cm = spalten_einpassen(linke, 1e9, abstand);
+    std::vector<double> cm(spalten.size());
+    for (size_t k = 0; k < links.size(); ++k) cm[links[k]] = links_cm[k];
+    // Right of the text: from the limit leftwards, each ending before the one right of it.
+    std::stable_sort(rechts.begin(), rechts.end(),
+                     [&spalten](size_t a, size_t b) { return spalten[a].spalte_cm > spalten[b].spalte_cm; });
+    double grenze = rechts_cm * 567;
+    for (const size_t i : rechts) {
+        const Listenspalte& s = spalten[i];
+        const double ende = std::min(s.spalte_cm * 567 + (s.rechtsbuendig ? 0 : s.breite), grenze);
+        cm[i] = (s.rechtsbuendig ? ende : ende - s.breite) / 567;
+        grenze = std::min(grenze, ende - s.breite - abstand);
+    }
+    text_ende_cm = grenze / 567;
+    return cm;
+}
+
 std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& spalten_cm,
                                       const std::vector<bool>& rechtsbuendig, const std::vector<QStringList>& texte) {
     std::vector<Listenspalte> spalten;

@@ -77,6 +77,15 @@ std::vector<double> spalten_einpassen(const std::vector<Listenspalte>& spalten, 
 // and the page's right margin (Rand_rechts) as the limit.
 std::vector<double> spalten_einpassen(int16_t ziel, const std::vector<double>& spalten_cm,
                                       const std::vector<bool>& rechtsbuendig, const std::vector<QStringList>& texte);
+// The places (cm, in the order given) of a document's columns around its text column (index
+// text), whose words wrap and so give room to the others. The columns left of the text are
+// placed as spalten_einpassen does, the text beginning where the last of them pushed it; those
+// right of it are placed from the right limit (cm) leftwards: each keeps its stored place where
+// its widest text ends there a gap (twips) before the next column and within the limit, and
+// moves left by what it needs otherwise. text_ende_cm: where the text column then ends, the
+// gap before the first column right of it (the limit where there is none).
+std::vector<double> spalten_um_text_einpassen(const std::vector<Listenspalte>& spalten, size_t text, double rechts_cm,
+                                              double abstand, double& text_ende_cm);
 // The width (twips) of a column of amounts measured from a sample text: the sample's, or where
 // the widest amount needs more, that amount's and one digit's more, so that it keeps a gap to
 // the column before it. In the target's current font.

@@ -12,6 +12,7 @@
 #include "printing/dokumentkopf.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 #include "printing/seitenkopf.h"
 #include "printing/textumbruch.h"
 
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -144,32 +146,88 @@ double dokdruck_text_x() {
            DOKDRUCK_TWIPS_JE_CM;
 }
 
-// Where the line texts end: before the widest unit price and total the document prints on
-// the text's own line (print patterns 0 and 1 of the kinds without the calculation
-// printout), else at the right margin.
-double dokdruck_textende_berechnen(int16_t ziel, int16_t art) {
-    const double rechts = druck_breite_lesen(ziel) - DruckLayout.Rand_rechts * DOKDRUCK_TWIPS_JE_CM;
-    const int muster = dokdruck_muster(art);
-    if (dokdruck_kalk(art) || (muster != 0 && muster != 1)) return rechts;
+// The columns of a line that the run places for the document's texts.
+enum DokdruckSpalte { DS_POS, DS_TITEL, DS_MENGE, DS_EINHEIT, DS_TEXT, DS_EP, DS_GP, DS_ANZAHL };
+using DokdruckLage = std::array<double, DS_ANZAHL>;
+// The layout's places (cm).
+DokdruckLage dokdruck_gespeicherte_lage() {
+    const DruckLayoutSatz& l = DruckLayout;
+    return {l.RE_POS_LINKS,  l.RE_TIT_LINKS,   l.RE_MENGE_LINKS, l.RE_MEEINH_LINKS,
+            dokdruck_text_x(), l.RE_EP_LINKS, l.RE_GP_LINKS};
+}
+// The places of the run being printed; outside a run the layout's.
+std::optional<DokdruckLage> dokdruck_lage;
+double dokdruck_spalte(DokdruckSpalte s) {
+    return (dokdruck_lage ? *dokdruck_lage : dokdruck_gespeicherte_lage())[static_cast<size_t>(s)];
+}
+
+// Places the columns for the texts the document prints (spalten_um_text_einpassen): the
+// quantity, its unit, the unit price and the total are measured from the document's widest
+// amount in the bold line font, their headings included; a column keeps its layout place while
+// that fits, else it takes its room from the text column, whose words wrap. Returns where the
+// line texts end: before the unit price and the total where they stand on the text's own line
+// (print patterns 0 and 1 of the kinds without the calculation printout), else at the right
+// margin (twips).
+double dokdruck_spalten_einpassen(int16_t ziel, int16_t art) {
+    const double rechts = druck_breite_lesen(ziel) - std::max(0.0, DruckLayout.Rand_rechts) * DOKDRUCK_TWIPS_JE_CM;
     const DokumentartSatz& a = dokdruck_art(art);
+    const bool kalk = dokdruck_kalk(art);
     const Schriftmetrik& m = schriftmetrik();
     const Druckschrift fett = dokdruck_zeilenschrift(art, true);
-    const double abstand = 0.2 * DOKDRUCK_TWIPS_JE_CM;
-    double ende = rechts;
-    double ep = 0, gp = 0;
+    const DokdruckLage gespeichert = dokdruck_gespeicherte_lage();
+    std::array<QStringList, DS_ANZAHL> texte;
+    std::array<bool, DS_ANZAHL> gedruckt{};
+    const bool mengen = dokdruck_an(a.Druckoption[Menge_drucken]);
+    gedruckt[DS_POS] = mengen || dokdruck_an(a.Weitere[Pos_drucken]);
+    // The title number stands only on the title's head line, which prints no quantity: it keeps
+    // its place.
+    gedruckt[DS_MENGE] = gedruckt[DS_EINHEIT] = mengen;
+    gedruckt[DS_TEXT] = true;
+    gedruckt[DS_EP] = dokdruck_an(a.Druckoption[EP_drucken]) && !kalk;
+    gedruckt[DS_GP] = dokdruck_an(a.Druckoption[GP_drucken]);
+    if (mengen) texte[DS_POS] << QStringLiteral("Pos.");
+    texte[DS_MENGE] << QStringLiteral("Menge");
+    texte[DS_EP] << (art == DA_ZEITVORGABE ? QStringLiteral("min.") : QStringLiteral("EP"));
+    texte[DS_GP] << (art == DA_ZEITVORGABE ? QStringLiteral("Summe/min") : QStringLiteral("GP"))
+                 << QStringLiteral("NEP");
     for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
         const Dokumentzeile& z = Dokument.zeile(n);
-        ep = std::max(ep, m.textbreite(fett, dokdruck_betrag(art == DA_BESTELLUNG ? z.Material : z.EP, true)));
-        gp = std::max(gp, m.textbreite(fett, dokdruck_betrag(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, true)));
-        gp = std::max(gp, m.textbreite(fett, QStringLiteral("NEP")));
+        if (dokdruck_an(a.Weitere[Pos_drucken])) texte[DS_POS] << z.Position;
+        const int stellen = mengen_dezimalen(z.Menge);
+        texte[DS_MENGE] << betrag_mit_vornull(betrag_formatieren(z.Menge, 0, 0, 0, stellen));
+        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) texte[DS_EINHEIT] << z.Mengeneinheit;
+        if (art == DA_BESTELLUNG) {
+            texte[DS_EP] << dokdruck_betrag(z.Material, true);
+            texte[DS_GP] << dokdruck_betrag(z.EK_Summe, true);
+        } else if (art == DA_ZEITVORGABE) {
+            texte[DS_EP] << dokdruck_betrag(z.Lohn, false);
+            texte[DS_GP] << dokdruck_betrag(z.Lohn * z.Menge, false);
+        } else {
+            texte[DS_EP] << dokdruck_betrag(z.EP, true);
+            texte[DS_GP] << dokdruck_betrag(z.GP, true);
+        }
     }
-    if (dokdruck_an(a.Druckoption[EP_drucken]))
-        ende = std::min(ende, DruckLayout.RE_EP_LINKS * DOKDRUCK_TWIPS_JE_CM -
-                                  std::max(ep, m.textbreite(fett, QStringLiteral("EP"))) - abstand);
-    if (dokdruck_an(a.Druckoption[GP_drucken]))
-        ende = std::min(ende, DruckLayout.RE_GP_LINKS * DOKDRUCK_TWIPS_JE_CM -
-                                  std::max(gp, m.textbreite(fett, QStringLiteral("GP"))) - abstand);
-    return ende;
+    static constexpr std::array<bool, DS_ANZAHL> rechtsbuendig{false, false, true, false, false, true, true};
+    std::vector<Listenspalte> spalten;
+    std::vector<size_t> welche;
+    size_t text = 0;
+    for (size_t i = 0; i < DS_ANZAHL; ++i) {
+        if (!gedruckt[i]) continue;
+        if (i == DS_TEXT) text = spalten.size();
+        Listenspalte s{gespeichert[i], rechtsbuendig[i], 0};
+        for (const QString& t : texte[i]) s.breite = std::max(s.breite, m.textbreite(fett, t));
+        spalten.push_back(s);
+        welche.push_back(i);
+    }
+    double text_ende_cm = 0;
+    const std::vector<double> cm =
+        spalten_um_text_einpassen(spalten, text, rechts / DOKDRUCK_TWIPS_JE_CM, 0.2 * DOKDRUCK_TWIPS_JE_CM, text_ende_cm);
+    DokdruckLage lage = gespeichert;
+    for (size_t k = 0; k < welche.size(); ++k) lage[welche[k]] = cm[k];
+    dokdruck_lage = lage;
+    const int muster = dokdruck_muster(art);
+    if (kalk || (muster != 0 && muster != 1)) return rechts;
+    return text_ende_cm * DOKDRUCK_TWIPS_JE_CM;
 }
 
 // Sets up the page of the document (list kind 13): left margin Rand_links, none for the
@@ -307,8 +365,8 @@ void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
 void dokdruck_zeile_drucken(int16_t ziel, int16_t art, int n) {
     const Dokumentzeile& z = Dokument.zeile(n);
     const bool kalk = dokdruck_kalk(art);
-    const double x1 = (kalk ? DruckLayout.RE_BE_LINKS : DruckLayout.RE_EP_LINKS) * DOKDRUCK_TWIPS_JE_CM;
-    const double x2 = (kalk ? Kalkulationsdruck.re_kalk_gp : DruckLayout.RE_GP_LINKS) * DOKDRUCK_TWIPS_JE_CM;
+    const double x1 = (kalk ? DruckLayout.RE_BE_LINKS : dokdruck_spalte(DS_EP)) * DOKDRUCK_TWIPS_JE_CM;
+    const double x2 = (kalk ? Kalkulationsdruck.re_kalk_gp : dokdruck_spalte(DS_GP)) * DOKDRUCK_TWIPS_JE_CM;
     const double y = Druckzeile * DOKDRUCK_TWIPS_JE_CM;
     if (z.Zeilenart == ZA_STRICH) {
         druck_linie_ziehen(ziel, x1, y, x2, y, 0);
@@ -338,8 +396,9 @@ void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
         druck_ansicht_zuruecksetzen();
         druck_seite_leeren(Druckzustand.Seitenbild, ziel);
         dokdruck_schrift(ziel, DruckLayout.ZEICHEN_FIRMA);
-        dokdruck_textende = dokdruck_textende_berechnen(ziel, art);
         dokdruck_textanfang = dokdruck_textanfang_berechnen(art);
+        dokdruck_textende = dokdruck_spalten_einpassen(ziel, art);
+        dokdruck_textanfang = std::max(dokdruck_textanfang, dokdruck_spalte(DS_TEXT) * DOKDRUCK_TWIPS_JE_CM);
         erste_seite_kopf_drucken(ziel, art);
         Kostenspaltensummen = {};
         for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
@@ -372,6 +431,7 @@ void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
     }
     dokdruck_textende = 0;
     dokdruck_textanfang = 0;
+    dokdruck_lage.reset();
 }
 
 void erste_seite_kopf_drucken(int16_t ziel, int16_t art) {
@@ -445,15 +505,15 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
         return;
     }
     if (dokdruck_an(a.Druckoption[Menge_drucken])) {
-        dokdruck_rechts(ziel, DruckLayout.RE_MENGE_LINKS, QStringLiteral("Menge"));
-        dokdruck_rechts(ziel, DruckLayout.RE_TIT_LINKS, QStringLiteral("Titel"));
-        dokdruck_links(ziel, DruckLayout.RE_POS_LINKS, QStringLiteral("Pos."));
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_MENGE), QStringLiteral("Menge"));
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_TITEL), QStringLiteral("Titel"));
+        dokdruck_links(ziel, dokdruck_spalte(DS_POS), QStringLiteral("Pos."));
     }
     if (dokdruck_an(a.Druckoption[EP_drucken]))
-        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS,
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_EP),
                         art == DA_ZEITVORGABE ? QStringLiteral("min.") : QStringLiteral("EP"));
     if (dokdruck_an(a.Druckoption[GP_drucken]))
-        dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS,
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_GP),
                         art == DA_ZEITVORGABE ? QStringLiteral("Summe/min") : QStringLiteral("GP"));
     // An article number in the text column (on a line of its own) stands under "Bezeichnung".
     if (DruckLayout.RE_AR_DRUCKEN == -1 && DruckLayout.RE_AR_LINKS < DruckLayout.RE_BE_LINKS)
@@ -504,22 +564,22 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
 
 void menge_drucken(int16_t ziel, int zeile, int16_t art, const QString& mengentext, const QString& einheit) {
     if (!dokdruck_an(dokdruck_art(art).Druckoption[Menge_drucken]) || Menge_unterdruecken != 0) return;
-    dokdruck_rechts(ziel, DruckLayout.RE_MENGE_LINKS, mengentext);
+    dokdruck_rechts(ziel, dokdruck_spalte(DS_MENGE), mengentext);
     const Dokumentzeile& z = Dokument.zeile(zeile);
     if ((z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) && dokdruck_texte.gerundete_menge != 0)
-        dokdruck_links(ziel, DruckLayout.RE_MEEINH_LINKS, einheit);
+        dokdruck_links(ziel, dokdruck_spalte(DS_EINHEIT), einheit);
 }
 
 void titelnummer_drucken(int16_t ziel, int zeile) {
     const Dokumentzeile& z = Dokument.zeile(zeile);
     if (!dokdruck_an(dokdruck_art(dokdruck_aktuelle_art()).Weitere[Titel_drucken])) return;
     if (z.Titel <= 0 || z.Zeilenart != ZA_TITELKOPF) return;
-    dokdruck_links(ziel, DruckLayout.RE_TIT_LINKS, zahl_text(z.Titel));
+    dokdruck_links(ziel, dokdruck_spalte(DS_TITEL), zahl_text(z.Titel));
 }
 
 void positionstext_drucken(int16_t ziel, int zeile) {
     if (!dokdruck_an(dokdruck_art(dokdruck_aktuelle_art()).Weitere[Pos_drucken])) return;
-    dokdruck_links(ziel, DruckLayout.RE_POS_LINKS, Dokument.zeile(zeile).Position);
+    dokdruck_links(ziel, dokdruck_spalte(DS_POS), Dokument.zeile(zeile).Position);
 }
 
 void artikelnummer_drucken(int16_t ziel, int zeile, int16_t art, double x) {
@@ -576,12 +636,12 @@ void einzelpreis_drucken(int16_t ziel, int zeile) {
     if (z.Zeilenart != ZA_POSITION && z.Zeilenart != ZA_ALTERNATIV) return;
     if (!dokdruck_an(dokdruck_art(art).Druckoption[EP_drucken])) return;
     if (art == DA_BESTELLUNG) {
-        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, dokdruck_betrag(z.Material, true));
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_EP), dokdruck_betrag(z.Material, true));
     } else if (art == DA_ZEITVORGABE) {
-        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, dokdruck_betrag(z.Lohn, false));
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_EP), dokdruck_betrag(z.Lohn, false));
     } else if (!dokdruck_kalk(art)) {
         if (dokdruck_muster(art) == 2 || Einzelpreise_unterdruecken != 0) return;
-        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, dokdruck_texte.einzelpreis);
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_EP), dokdruck_texte.einzelpreis);
     } else {
         if (Einzelpreise_unterdruecken != 0 || !(z.Menge > 0) || Kalkulationsdruck.re_kalk_ep_drucken != -1) return;
         dokdruck_rechts(ziel, Kalkulationsdruck.re_kalk_ep, dokdruck_betrag(z.EP, true));
@@ -607,7 +667,7 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
                 dokdruck_schrift(ziel, DruckLayout.RE_TAB, true);
         }
         if (kalk) {
-            dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_texte.gesamtpreis);
+            dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_texte.gesamtpreis);
             if (za == ZA_SUMME) {
                 const Kalkulationsdrucklayout& k = Kalkulationsdruck;
                 const std::array<std::pair<double, int16_t>, 5> spalten{{{k.re_kalk_mat, k.re_kalk_mat_drucken},
@@ -625,17 +685,17 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
                     for (size_t i = 0; i < Kostenspaltensummen.size(); ++i) {
                         if (Kostenspaltensummen[i] == 0) continue;
                         dokdruck_links(ziel, dokdruck_text_x(), QStringLiteral("Summe ") + Kostenarten[i]);
-                        dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_betrag(Kostenspaltensummen[i], false));
+                        dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_betrag(Kostenspaltensummen[i], false));
                         druckzeile_nachfuehren(ziel);
                     }
                 }
             } else if (art == DA_ZEITVORGABE) {
-                dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_betrag(z.Lohn * z.Menge, false));
+                dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_betrag(z.Lohn * z.Menge, false));
             } else {
-                dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_texte.gesamtpreis);
+                dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_texte.gesamtpreis);
             }
         } else if (za != ZA_POSITION && muster != 2) {
-            dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_texte.gesamtpreis);
+            dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_texte.gesamtpreis);
         }
         if (fett) {
             if (kalk)
@@ -644,7 +704,7 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
                 dokdruck_schrift(ziel, DruckLayout.RE_TAB);
         }
     } else if (za == ZA_ALTERNATIV && z.EP > 0 && !kalk && muster != 2) {
-        dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, QStringLiteral("NEP"));
+        dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), QStringLiteral("NEP"));
     }
 }
 

@@ -198,6 +198,9 @@ private:
     void regeln_verbinden();
     void geometrie_lesen();
     void geometrie_schreiben();
+    // The number columns (quantity, unit price, total) widened where an amount of rows
+    // von .. bis (from 0) would not show whole; never narrowed.
+    void zahlspalten_einpassen(int von, int bis);
     // The line being edited (Form73_eingabe.cpp): the boxes' rules, the panel shown from the
     // value, loaded from a line and kept in step with the document.
     void eingabe_regeln_verbinden();

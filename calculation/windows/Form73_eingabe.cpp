@@ -160,7 +160,10 @@ void Form73::panel_zeigen() {
         Neue_Zeilenart = z.Zeilenart;
     }
     SSOption1[z.Textwahl != 0 ? 1 : 0]->setChecked(true);
-    text1_setzen(4, wert_.preis == Preisherkunft::Kosten ? QString() : positionsfeld_text(z.EP, preis_dezimalen()));
+    // A price the lines above give (a sum's) is none to type: the box stays empty for it.
+    text1_setzen(4, wert_.preis == Preisherkunft::Kosten || preis_berechnet(z.Zeilenart)
+                        ? QString()
+                        : positionsfeld_text(z.EP, preis_dezimalen()));
     lade_ = vorher;
     ableitungen_zeigen();
 }

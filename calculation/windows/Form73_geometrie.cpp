@@ -8,6 +8,8 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 
+#include <QAbstractItemModel>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -37,6 +39,24 @@ void Form73::geometrie_lesen() {
     for (int s = 0; s < GITTER_SPALTEN; ++s)
         Gitter0->setColumnWidth(s, std::max(1, pixel_aus_twips(zahl(QStringLiteral("Rechnung_Gitter%1").arg(s),
                                                                     Spaltenbreiten[static_cast<size_t>(s)]))));
+    // Every amount shows whole: the number columns follow the rows drawn.
+    zahlspalten_einpassen(0, Gitter0->model()->rowCount() - 1);
+    connect(Gitter0->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& oben, const QModelIndex& unten) { zahlspalten_einpassen(oben.row(), unten.row()); });
+    connect(Gitter0->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int von, int bis) { zahlspalten_einpassen(von, bis); });
+}
+
+void Form73::zahlspalten_einpassen(int von, int bis) {
+    // The margin a cell keeps on each side of its text, as the grid's style draws it.
+    const int rand = 2 * (Gitter0->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Gitter0) + 1) + 2;
+    const QFontMetrics metrik = Gitter0->fontMetrics();
+    for (const int spalte : {4, 7, 8}) {
+        int breite = Gitter0->columnWidth(spalte);
+        for (int r = std::max(0, von); r <= bis; ++r)
+            breite = std::max(breite, metrik.horizontalAdvance(zeilenzelle(r + 1, spalte).trimmed()) + rand);
+        if (breite > Gitter0->columnWidth(spalte)) Gitter0->setColumnWidth(spalte, breite);
+    }
 }
 
 void Form73::geometrie_schreiben() {

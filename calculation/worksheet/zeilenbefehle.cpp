@@ -189,6 +189,18 @@ bool endlich(const Dokumentzeile& z) {
 
 }  // namespace
 
+bool preis_berechnet(int16_t art) {
+    switch (art) {
+    case ZA_ZWISCHENSUMME:
+    case ZA_MWST:
+    case ZA_ZUSCHLAG:
+    case ZA_SUMME:
+    case ZA_TITELSUMME:
+    case ZA_TITELZUSAMMENSTELLUNG: return true;
+    default: return false;
+    }
+}
+
 Eingabezeile eingabezeile_laden(const Kalkulationsdokument& d, const Dokumentzeile& z) {
     Eingabezeile e{z, Preisherkunft::Gespeichert};
     if (positionsart(z.Zeilenart) && std::fabs(einheitspreis(d, z) - z.EP) < 0.005) e.preis = Preisherkunft::Kosten;
@@ -228,6 +240,8 @@ std::optional<Eingabefehler> eingabefehler(const Kalkulationsdokument& d, const 
         return Eingabefehler{
             QStringLiteral("Die Menge ist höchstens 9.999.999,9999: die Zeile wird nicht gespeichert ..."),
             Feld::Menge};
+    // A computed sum keeps what the lines above it give, whatever its size.
+    if (preis_berechnet(z.Zeilenart)) return std::nullopt;
     if (std::fabs(preis) > BETRAG_HOECHSTENS)
         return beim_preis(
             QStringLiteral("Der Einzelpreis ist höchstens 99.999.999,99: die Zeile wird nicht gespeichert ..."));

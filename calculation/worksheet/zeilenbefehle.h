@@ -46,6 +46,11 @@ struct Eingabezeile {
 inline constexpr double MENGE_HOECHSTENS = 9999999.9999;
 inline constexpr double BETRAG_HOECHSTENS = 99999999.99;
 
+// Whether lines of that kind have their price and total computed from the lines above them (a
+// subtotal, the VAT, a surcharge, a sum, a title sum or summary): the panel's price box shows
+// none of it, and no bound of a typed price refuses such a line when it is changed.
+bool preis_berechnet(int16_t art);
+
 // Line z of the document as the panel takes it: its price is the engine's when it is the price
 // of its costs (to the cent), else the price it carries, kept as stored.
 Eingabezeile eingabezeile_laden(const Kalkulationsdokument& d, const Dokumentzeile& z);

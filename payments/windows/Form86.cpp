@@ -422,6 +422,7 @@ void Form86::loeschen() {
 void Form86::neu() { ueberweisungsfelder_leeren(); }
 
 void Form86::drucken() {
+    if (!ueberweisungslayout_eingerichtet()) return;
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Überweisungen ..."));
     ueberweisungen_drucken(this, ziel);
     ueberweisungsliste_anzeigen();

@@ -1211,6 +1211,33 @@ TEST_F(Eingabezeile_Test, EineSummeOhnePlatzWirdNebenIhrerBoxAbgelehnt) {
     }
 }
 
+// A sum line of 108.716.049,46, more than a price box takes, added through the menu: its price
+// is computed, so the price box shows no number beside words that refuse it; its text can still
+// be changed and is stored with the sum it keeps.
+TEST_F(Eingabezeile_Test, GrosseSummenzeileOhneAbgelehntenPreisUndAenderbar) {
+    dokument({eingaben_position(BETRAG_HOECHSTENS), eingaben_position(8716049.47)});
+    f().menuepunkt(QStringLiteral("&Eingaben/&Hinzufügen/&Summen/&Gesamtsumme"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    ASSERT_EQ(Dokument.zeile(3).Zeilenart, ZA_SUMME);
+    ASSERT_DOUBLE_EQ(Dokument.zeile(3).GP, 108716049.46);
+    const auto hinweis = [this] {
+        const auto* h = f().findChild<QLabel*>(QStringLiteral("Zahlhinweis"));
+        return h && h->isVisible() ? h->text() : QString();
+    };
+    klicken(3);
+    EXPECT_EQ(box(4)->text().trimmed(), QString());
+    EXPECT_EQ(hinweis().toStdString(), "");
+    schreiben(textbox(), QStringLiteral("Gesamtsumme netto"));
+    knopf("command3");
+    QApplication::processEvents();
+    EXPECT_EQ(hinweis().toStdString(), "");
+    EXPECT_TRUE(meldungen_.meldungen().empty());
+    EXPECT_EQ(Dokument.zeile(3).Langtext, QStringLiteral("Gesamtsumme netto"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 108716049.46);
+    EXPECT_DOUBLE_EQ(gezeigt(zelle(3, 8)), 108716049.46);
+}
+
 // "12a" in a cost or factor box of the panel: the figures computed from it show nothing (the
 // sales value of its kind, the price its costs give in the price box, the total), while the
 // other kinds' sales values stand; a number in its place brings them back.

@@ -17,6 +17,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "programs/QUOTR_NT/MDIForm1.h"
 #include "calculation/windows/arbeitsblattmodell.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "programs/QUOTR_NT/form80a.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/projektauswahl.h"
@@ -354,6 +355,37 @@ TEST_F(Arbeitsblatt, TastaturErfasstZeilenUndGitterZeigtJedeZeile) {
     EXPECT_EQ(gitter(f)->model()->rowCount(), 701);
     EXPECT_EQ(zelle(f, 700, 6), QStringLiteral("Z700"));
     EXPECT_EQ(label(f, "Label51"), QStringLiteral(" 700"));
+}
+
+// Lines of large amounts, up to the boxes' bounds, opened and then one more added: the grid
+// shows each quantity, unit price and total whole, no cell cut short with an ellipsis.
+TEST_F(Arbeitsblatt, GitterZeigtGrosseBetraegeGanz) {
+    const std::array<std::pair<double, double>, 4> faelle{
+        {{1, 87654321.09}, {3, 1234567.89}, {-1, 2345678.9}, {-MENGE_HOECHSTENS, BETRAG_HOECHSTENS}}};
+    std::vector<Dokumentzeile> zeilen;
+    for (const auto& [menge, ep] : faelle) {
+        Dokumentzeile z = position(menge, 0, 0);
+        z.Langtext = QStringLiteral("Schaltanlage");
+        z.EP = ep;
+        z.GP = std::round(menge * ep * 100) / 100;
+        zeilen.push_back(z);
+    }
+    dokument_fuellen({zeilen.front()});
+    Form73 f;
+    f.show();
+    // The rest arrive while the window is open, as a hand-over brings them.
+    dokument_fuellen(zeilen);
+    QTableView* g = gitter(f);
+    static_cast<Arbeitsblattmodell*>(g->model())->alle_neu();
+    const int rand = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int r = 0; r < int(zeilen.size()); ++r)
+        for (const int spalte : {4, 7, 8}) {
+            const QString text = g->model()->index(r, spalte).data().toString().trimmed();
+            ASSERT_FALSE(text.isEmpty());
+            EXPECT_EQ(g->fontMetrics().elidedText(text, Qt::ElideRight, g->columnWidth(spalte) - rand).toStdString(),
+                      text.toStdString())
+                << "row " << r << ", column " << spalte;
+        }
 }
 
 // A unit price typed into the panel for a line priced from its costs is not lost: asked

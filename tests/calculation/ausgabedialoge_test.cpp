@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace kalkulation;
 
 namespace {
@@ -114,6 +116,46 @@ TEST_F(Ausgabedialoge, TextuebersichtInFestenSpalten) {
     EXPECT_EQ(zeilen[7], b40 + QStringLiteral("Kundennummer:K-9"));
     EXPECT_EQ(zeilen[13], spalte("Reihe 1"));
     EXPECT_TRUE(zeilen[13 + 299].startsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("Reihe 300 ")));
+}
+
+// Lines of large amounts, up to the worksheet boxes' bounds: the overview shows each quantity, unit
+// price and line total whole with its sign, the columns one blank apart and the totals below
+// each other.
+TEST_F(Ausgabedialoge, TextuebersichtZeigtGrosseBetraegeGanz) {
+    struct Fall {
+        double menge, ep;
+    };
+    const Fall faelle[] = {{1, 87654321.09},  {3, 1234567.89},           {-1, 2345678.9},       {1, 100000000},
+                           {-1, 10000000},    {9999999.9999, 99999999.99}, {-9999999.9999, 99999999.99}};
+    std::vector<Dokumentzeile> zeilen;
+    for (const Fall& f : faelle) {
+        Dokumentzeile z = position(f.menge, 0, 0);
+        z.Langtext = QStringLiteral("Posten");
+        z.EP = f.ep;
+        z.GP = std::round(f.menge * f.ep * 100) / 100;
+        zeilen.push_back(z);
+    }
+    zeilen.push_back(zeile_der_art(ZA_STRICH));
+    dokument_fuellen(zeilen);
+    const QStringList reihen = textuebersicht_bilden(Dokument).split(QStringLiteral("\r\n"));
+    const auto text = [](double wert, int stellen) { return QString::number(wert, 'f', stellen).replace(u'.', u','); };
+    qsizetype gp_ende = -1;
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const Fall& f = faelle[i];
+        const QString reihe = reihen.value(qsizetype(13 + i));
+        SCOPED_TRACE(reihe.toStdString());
+        const QStringList woerter = reihe.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(woerter.size(), 4);
+        EXPECT_EQ(woerter[0], text(f.menge, 2));
+        EXPECT_EQ(woerter[2], text(f.ep, 2));
+        EXPECT_EQ(woerter[3], text(std::round(f.menge * f.ep * 100) / 100, 2));
+        if (gp_ende >= 0) EXPECT_EQ(reihe.size(), gp_ende);
+        gp_ende = reihe.size();
+    }
+    // The rule under the totals' column.
+    const QString strich = reihen.value(qsizetype(13 + std::size(faelle)));
+    EXPECT_EQ(strich.size(), gp_ende);
+    EXPECT_TRUE(strich.trimmed().startsWith(QStringLiteral("---")));
 }
 
 TEST_F(Ausgabedialoge, MenuepunkteOeffnenDieFensterUndDerHakenDenOrdnerdialogModal) {

@@ -8,7 +8,8 @@
 // letterhead and once with one a client stored with its lines closer than their type's
 // height (its lines used as stored, also where they stand in the sheet's edge). With
 // ZELVO_DRUCKBILDER naming a folder, the first two pages of each kind with the default
-// letterhead are kept there as pictures.
+// letterhead are kept there as pictures. Every kind also with amounts up to the worksheet
+// boxes' bounds: each printed whole, nothing over anything, all within the margins.
 #include "kalkulationstest.h"
 
 #include "druckhilfe.h"
@@ -18,6 +19,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
@@ -74,9 +76,8 @@ const Leistung LEISTUNGEN[] = {
     {"1.13", 200, "Stck", "KB-200", "Kabelbinder 200x4,8 mm schwarz, UV-beständig", 0.4},
 };
 
-// The document kind, and whether the client stored its letterhead.
-class DruckbildTest : public DruckTestAuf<KalkulationsTest>,
-                      public ::testing::WithParamInterface<std::tuple<int, bool>> {
+// A document printed into a PDF file with the program's layout at its defaults and a real firm.
+class DokumentPdfTest : public DruckTestAuf<KalkulationsTest> {
 protected:
     void SetUp() override {
         DruckTestAuf<KalkulationsTest>::SetUp();
@@ -91,6 +92,16 @@ protected:
                        QStringLiteral("Maschinen"), QStringLiteral("Lohn")};
         Kalkulationsdruck = {};
         dokumentarten_vorbelegen();
+    }
+
+    QString pdf_;
+};
+
+// The document kind, and whether the client stored its letterhead.
+class DruckbildTest : public DokumentPdfTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    void SetUp() override {
+        DokumentPdfTest::SetUp();
         if (std::get<1>(GetParam())) {
             datei_anlegen(QStringLiteral("KOORD.STA"), FRUEHERER_BRIEFKOPF);
             briefkopf_positionen_lesen(programmordner(), KOORD_BASISNAME, 0);
@@ -207,8 +218,6 @@ protected:
         soll.remove(QString());
         return soll;
     }
-
-    QString pdf_;
 };
 
 TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokuments) {
@@ -368,5 +377,66 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
 
 INSTANTIATE_TEST_SUITE_P(AlleArten, DruckbildTest,
                          ::testing::Combine(::testing::Range(0, DOKUMENTARTEN_LETZTE + 1), ::testing::Bool()));
+
+// Lines of seven and eight digits before the comma and at the worksheet boxes' bounds
+// (9.999.999,9999 x 99.999.999,99, also negative): every kind prints each quantity, unit price
+// and total whole with its sign, its columns apart from each other and from the text, every
+// word within the margins.
+class GrossbetragsdruckTest : public DokumentPdfTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GrossbetragsdruckTest, JederBetragGanzUndFreiInnerhalbDerRaender) {
+    const int16_t art = static_cast<int16_t>(GetParam());
+    Dokument.Dokumentart_Index = art;
+    Dokument.Kopf.Name = QStringLiteral("Bauherrengemeinschaft Färberanger");
+    struct Fall {
+        double menge, ep;
+    };
+    const Fall faelle[] = {{1, 87654321.09},
+                           {3, 1234567.89},
+                           {-1, 2345678.9},
+                           {MENGE_HOECHSTENS, BETRAG_HOECHSTENS},
+                           {-MENGE_HOECHSTENS, BETRAG_HOECHSTENS}};
+    std::vector<Dokumentzeile> zeilen;
+    QStringList mengen, eps, gps;
+    double netto = 0;
+    for (const Fall& f : faelle) {
+        Dokumentzeile z = position(f.menge, 0, 0);
+        z.Position = QStringLiteral("1.%1").arg(zeilen.size() + 1);
+        z.Mengeneinheit = QStringLiteral("Stck");
+        z.Langtext = QStringLiteral("Schaltanlage Niederspannung mit Einspeisung, Kupplung und Abgängen");
+        z.EP = z.Material = f.ep;
+        z.GP = z.EK_Summe = std::round(f.menge * f.ep * 100) / 100;
+        netto += z.GP;
+        mengen << betrag(f.menge, mengen_dezimalen(f.menge));
+        eps << betrag(z.EP);
+        gps << betrag(z.GP);
+        zeilen.push_back(z);
+    }
+    Dokumentzeile summe = zeile_der_art(ZA_SUMME, QStringLiteral("Summe netto"));
+    summe.GP = summe.EK_Summe = netto;
+    gps << betrag(netto);
+    zeilen.push_back(zeile_der_art(ZA_STRICH));
+    zeilen.push_back(summe);
+    dokument_fuellen(zeilen);
+
+    ASSERT_TRUE(dokument_in_pdf_drucken(pdf_));
+    const PdfDokument dok = pdf_lesen(pdf_);
+    ASSERT_TRUE(dok.gelesen()) << dok.fehler.toStdString();
+    QSet<QString> woerter;
+    for (const PdfSeite& s : dok.seiten) {
+        const QStringList befunde = seite_pruefen(s, RAND_PT) + raender_pruefen(s);
+        EXPECT_TRUE(befunde.isEmpty()) << "page " << s.nummer << ":\n" << befunde.join(QLatin1Char('\n')).toStdString();
+        for (const PdfWort& w : s.woerter) woerter << w.text;
+    }
+    const DokumentartSatz& a = Dokumentarten[size_t(art)];
+    QStringList soll;
+    if (a.Druckoption[Menge_drucken] == -1) soll << mengen;
+    if (a.Druckoption[EP_drucken] == -1 && a.Druckoption[Kalk_drucken] != -1) soll << eps;
+    if (a.Druckoption[GP_drucken] == -1) soll << gps;
+    for (const QString& b : soll) EXPECT_TRUE(woerter.contains(b)) << b.toStdString() << " not printed whole";
+    pdf_fuer_druckbilder(pdf_, QStringLiteral("grossbetraege-") + dokumentart_kuerzel(art).toLower());
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleArten, GrossbetragsdruckTest, ::testing::Range(0, DOKUMENTARTEN_LETZTE + 1));
 
 }  // namespace

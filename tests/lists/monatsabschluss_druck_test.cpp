@@ -110,7 +110,8 @@ TEST_F(Monatsdruck, GesamtuebersichtKontenzeilenUndSummeZweimalGleich) {
 // the PDF: an amount column whose widest amount needs more than its digits widens, the heads
 // after it move, and no word stands over another; the month statement stays on its portrait
 // page. The overview is the wide printout the program announces for A3 or landscape paper: on
-// landscape A4 it stays on the page with ordinary amounts.
+// landscape A4 it stays within the printable area with the amount in every month, up to the
+// booking box's bound.
 class MonatsdruckBetraege : public Monatsdruck, public ::testing::WithParamInterface<double> {
 protected:
     static QStringList gedruckte(std::initializer_list<double> werte) {
@@ -143,8 +144,11 @@ TEST_P(MonatsdruckBetraege, JederBetragGanzImPdf) {
     }
 
     jahr_buchen();
-    ASSERT_TRUE(buchen("10", "20.03", "4000", "1200", a));
-    ASSERT_TRUE(buchen("11", "20.04", "1200", "4000", a));
+    // The amount in every month, December's column the last on the sheet.
+    for (int m = 1; m <= 12; ++m)
+        ASSERT_TRUE(buchen(QByteArray::number(9 + m).constData(),
+                           QStringLiteral("20.%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), "4000",
+                           "1200", a));
     const int n = erfolgsuebersicht_fuellen();
     ASSERT_GT(n, 0);
     erwartet.clear();
@@ -162,7 +166,8 @@ TEST_P(MonatsdruckBetraege, JederBetragGanzImPdf) {
         ASSERT_TRUE(d.gelesen());
         for (const PdfSeite& s : d.seiten) {
             EXPECT_TRUE(ueberlappungen(s).isEmpty()) << ueberlappungen(s).join(QLatin1Char('\n')).toStdString();
-            if (std::abs(a) < 1e6) EXPECT_TRUE(ausserhalb(s, bedruckbarer_bereich(s, PDF_RAND_PT)).isEmpty());
+            const QStringList draussen = ausserhalb(s, bedruckbarer_bereich(s, PDF_RAND_PT));
+            EXPECT_TRUE(draussen.isEmpty()) << draussen.join(QLatin1Char('\n')).toStdString();
         }
         EXPECT_EQ(pdf_betraege(d), erwartet);
         pdf_fuer_druckbilder(pdf, QStringLiteral("gesamtuebersicht-betraege"));

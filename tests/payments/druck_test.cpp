@@ -163,6 +163,41 @@ TEST_F(Ueberweisungsdruck, BelegeMitSeitenvorschubAnDenPositionen) {
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 3);
 }
 
+// A client without a slip layout (every position 0): from the menu and printed directly, no
+// slip is printed, no target asked for and the list stays; the words say so and where the
+// layout is set up.
+TEST_F(Ueberweisungsdruck, OhneLayoutWirdNichtsGedrucktUndGesagtWo) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 1234.5));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    QStringList gewaehlt;
+    Druckbeobachter b = druckbeobachter();
+    b.druckerauswahl_zeigen = [&](const QString& t) { gewaehlt << t; };
+    druckbeobachter_setzen(b);
+    const QString worte = QStringLiteral(
+        "Für die Überweisungsträger ist kein Formular eingerichtet (alle Positionen stehen auf 0): es wird "
+        "nichts gedruckt.\rEingerichtet wird es unter \"Eingabe / Überweisungen / drucken ... / "
+        "Druckereinrichtung ÜW\" ...");
+    for (const bool menue : {true, false}) {
+        SCOPED_TRACE(menue ? "Menü" : "direkt");
+        UeberweisungsLayout = {};
+        const qsizetype vorher = kaesten().size();
+        if (menue)
+            ueberweisungen_ausdrucken(nullptr);
+        else
+            ueberweisungen_drucken(nullptr, ZIEL_DRUCKER);
+        EXPECT_TRUE(gewaehlt.isEmpty());
+        EXPECT_TRUE(texte(drucker_.operationen).isEmpty());
+        ASSERT_EQ(kaesten().size(), vorher + 1);
+        EXPECT_EQ(kaesten().back().text.toStdString(), worte.toStdString());
+        EXPECT_EQ(kaesten().back().titel, QStringLiteral("Überweisungen"));
+        EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
+    }
+    // One position set is a layout: the slip is printed.
+    UeberweisungsLayout.Variante[2].EMPF_LINKS = 3;
+    ueberweisungen_drucken(nullptr, ZIEL_DRUCKER);
+    EXPECT_FALSE(texte(drucker_.operationen).isEmpty());
+}
+
 TEST_F(Ueberweisungsdruck, BelegeUntereinanderUndEuro) {
     layout_setzen();
     UeberweisungsLayout.SEITE_LAENGE = 10;
@@ -181,6 +216,7 @@ TEST_F(Ueberweisungsdruck, BelegeUntereinanderUndEuro) {
 }
 
 TEST_F(Ueberweisungsdruck, NachDemDruckKontrollisteBuchungUndLoeschen) {
+    layout_setzen();
     jahr_mit_konten();
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     ASSERT_TRUE(ueberweisungen_speichern());
@@ -202,6 +238,7 @@ TEST_F(Ueberweisungsdruck, NachDemDruckKontrollisteBuchungUndLoeschen) {
 }
 
 TEST_F(Ueberweisungsdruck, KeinKontrolllisteNachLaufOhneBank) {
+    layout_setzen();
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     DtaAuswahl = optionen();
     DtaSummen.Bankindex = 3;  // the run found no bank: one past the last

@@ -60,6 +60,10 @@ TEST_F(ZahlungsTest, Form92VorgabenUndWahl) {
 
 TEST_F(ZahlungsTest, HauptfensterDrucktUndSichertMitRecht) {
     zugriffsrechte_vorbelegen();
+    // A slip layout set up: the print asks for its target.
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
+    ini_schreiben(QStringLiteral("Mandant-FIRMA-Ueberweisungen"), QStringLiteral("FO_UW1_EMPF_LINKS"),
+                  QStringLiteral("3"), mandantendatei_pfad());
     QStringList gewaehlt;
     Druckbeobachter b = druckbeobachter();
     b.druckerauswahl_zeigen = [&](const QString& titel) { gewaehlt << titel; };
