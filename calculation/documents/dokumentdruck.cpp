@@ -153,8 +153,8 @@ using DokdruckLage = std::array<double, DS_ANZAHL>;
 // The layout's places (cm).
 DokdruckLage dokdruck_gespeicherte_lage() {
     const DruckLayoutSatz& l = DruckLayout;
-    return {l.RE_POS_LINKS,  l.RE_TIT_LINKS,   l.RE_MENGE_LINKS, l.RE_MEEINH_LINKS,
-            dokdruck_text_x(), l.RE_EP_LINKS, l.RE_GP_LINKS};
+    return {l.RE_POS_LINKS,    l.RE_TIT_LINKS, l.RE_MENGE_LINKS, l.RE_MEEINH_LINKS,
+            dokdruck_text_x(), l.RE_EP_LINKS,  l.RE_GP_LINKS};
 }
 // The places of the run being printed; outside a run the layout's.
 std::optional<DokdruckLage> dokdruck_lage;
@@ -229,9 +229,9 @@ void dokdruck_kostenspalten_einpassen(double rechts_twips, double& gp_cm) {
         const DokdruckKostenspalte& s = DOKDRUCK_KOSTENSPALTEN[i];
         if (!dokdruck_kostenspalte_an(s)) continue;
         if (!s.faktor)
-            breite[i] = std::max(breite[i], m.textbreite(schrift, dokdruck_betrag(summen[static_cast<size_t>(
-                                                                                      s.kostenart)],
-                                                                                  s.kostenart != KOSTENART_LOHN)));
+            breite[i] =
+                std::max(breite[i], m.textbreite(schrift, dokdruck_betrag(summen[static_cast<size_t>(s.kostenart)],
+                                                                          s.kostenart != KOSTENART_LOHN)));
         spalten.push_back({Kalkulationsdruck.*s.x, true, breite[i]});
         welche.push_back(i);
     }
@@ -241,7 +241,8 @@ void dokdruck_kostenspalten_einpassen(double rechts_twips, double& gp_cm) {
     // of them, within the limit.
     double summen_ende = 0;
     for (size_t k = 0; k < welche.size(); ++k)
-        if (!DOKDRUCK_KOSTENSPALTEN[welche[k]].faktor) summen_ende = std::max(summen_ende, cm[k] * DOKDRUCK_TWIPS_JE_CM);
+        if (!DOKDRUCK_KOSTENSPALTEN[welche[k]].faktor)
+            summen_ende = std::max(summen_ende, cm[k] * DOKDRUCK_TWIPS_JE_CM);
     // Where the limit leaves no room for it there, the cost sums stand on the line below the
     // total, as a position's costs stand below its text.
     const double gp_x = gp_cm * DOKDRUCK_TWIPS_JE_CM;
@@ -314,8 +315,8 @@ double dokdruck_spalten_einpassen(int16_t ziel, int16_t art) {
         welche.push_back(i);
     }
     double text_ende_cm = 0;
-    const std::vector<double> cm =
-        spalten_um_text_einpassen(spalten, text, rechts / DOKDRUCK_TWIPS_JE_CM, 0.2 * DOKDRUCK_TWIPS_JE_CM, text_ende_cm);
+    const std::vector<double> cm = spalten_um_text_einpassen(spalten, text, rechts / DOKDRUCK_TWIPS_JE_CM,
+                                                             0.2 * DOKDRUCK_TWIPS_JE_CM, text_ende_cm);
     DokdruckLage lage = gespeichert;
     for (size_t k = 0; k < welche.size(); ++k) lage[welche[k]] = cm[k];
     if (kalk) dokdruck_kostenspalten_einpassen(rechts, lage[DS_GP]);

@@ -523,8 +523,7 @@ TEST_F(DokumentdruckTest, KalkulationsdruckMitKostenspaltenUndLaufendenSummen) {
     EXPECT_EQ(mat->schrift, kopf);
     EXPECT_GT(mat->y1, bez->y1);
     EXPECT_NEAR(mat->x1, 7 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("Material")), 0.01);
-    EXPECT_NEAR(matgk->x1, 8.25 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("MaterialGK")),
-                0.01);
+    EXPECT_NEAR(matgk->x1, 8.25 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("MaterialGK")), 0.01);
     EXPECT_GT(matgk->y1, mat->y1);
     EXPECT_NE(text_suchen(ops, QStringLiteral("LohnGK")), nullptr);
     // A rule under them from the left edge (no margin) to the total column, no frame.
