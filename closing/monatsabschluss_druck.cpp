@@ -146,9 +146,8 @@ void gesamtuebersicht_drucken(int16_t ziel) {
     // smaller type (down to 5 points), so that the twelve months stay on the paper (landscape or
     // A3, as announced) with every amount whole; never narrower than its ordinary columns.
     const double groesse = l.ZEICHEN_TAB.Groesse;
-    const double platz =
-        std::max(druck_breite_lesen(ziel) - std::max(0.0, l.Rand_rechts) * 567 - links_twips(),
-                 monatsspalten_messen(ziel, 13, 13, std::vector<QStringList>(12)).back());
+    const double platz = std::max(druck_breite_lesen(ziel) - std::max(0.0, l.Rand_rechts) * 567 - links_twips(),
+                                  monatsspalten_messen(ziel, 13, 13, std::vector<QStringList>(12)).back());
     uebersicht_spalten = monatsspalten_messen(ziel, 13, 13, betraege);
     while (uebersicht_spalten.back() > platz && l.ZEICHEN_TAB.Groesse > 5) {
         l.ZEICHEN_TAB.Groesse = std::max(5.0, l.ZEICHEN_TAB.Groesse - 0.5);

@@ -3,6 +3,7 @@
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/worksheet/preisberechnung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
@@ -152,13 +153,107 @@ using DokdruckLage = std::array<double, DS_ANZAHL>;
 // The layout's places (cm).
 DokdruckLage dokdruck_gespeicherte_lage() {
     const DruckLayoutSatz& l = DruckLayout;
-    return {l.RE_POS_LINKS,  l.RE_TIT_LINKS,   l.RE_MENGE_LINKS, l.RE_MEEINH_LINKS,
-            dokdruck_text_x(), l.RE_EP_LINKS, l.RE_GP_LINKS};
+    return {l.RE_POS_LINKS,    l.RE_TIT_LINKS, l.RE_MENGE_LINKS, l.RE_MEEINH_LINKS,
+            dokdruck_text_x(), l.RE_EP_LINKS,  l.RE_GP_LINKS};
 }
 // The places of the run being printed; outside a run the layout's.
 std::optional<DokdruckLage> dokdruck_lage;
 double dokdruck_spalte(DokdruckSpalte s) {
     return (dokdruck_lage ? *dokdruck_lage : dokdruck_gespeicherte_lage())[static_cast<size_t>(s)];
+}
+
+// The calculation printout's cost columns: each kind's cost and its factor, in the order of
+// the cost kinds.
+struct DokdruckKostenspalte {
+    double Kalkulationsdrucklayout::*x;
+    int16_t Kalkulationsdrucklayout::*schalter;
+    double Dokumentzeile::*wert;
+    int kostenart;
+    bool faktor;
+};
+using DokdruckKL = Kalkulationsdrucklayout;
+constexpr std::array<DokdruckKostenspalte, 10> DOKDRUCK_KOSTENSPALTEN{{
+    {&DokdruckKL::re_kalk_mat, &DokdruckKL::re_kalk_mat_drucken, &Dokumentzeile::Material, 0, false},
+    {&DokdruckKL::re_kalk_f_mat, &DokdruckKL::re_kalk_f_mat_drucken, &Dokumentzeile::Faktor_Material, 0, true},
+    {&DokdruckKL::re_kalk_lager, &DokdruckKL::re_kalk_lager_drucken, &Dokumentzeile::Lager, 1, false},
+    {&DokdruckKL::re_kalk_f_lager, &DokdruckKL::re_kalk_f_lager_drucken, &Dokumentzeile::Faktor_Lager, 1, true},
+    {&DokdruckKL::re_kalk_fremd, &DokdruckKL::re_kalk_fremd_drucken, &Dokumentzeile::Fremd, 2, false},
+    {&DokdruckKL::re_kalk_f_fremd, &DokdruckKL::re_kalk_f_fremd_drucken, &Dokumentzeile::Faktor_Fremd, 2, true},
+    {&DokdruckKL::re_kalk_masch, &DokdruckKL::re_kalk_masch_drucken, &Dokumentzeile::Maschinen, 3, false},
+    {&DokdruckKL::re_kalk_f_masch, &DokdruckKL::re_kalk_f_masch_drucken, &Dokumentzeile::Faktor_Maschinen, 3, true},
+    {&DokdruckKL::re_kalk_lohn, &DokdruckKL::re_kalk_lohn_drucken, &Dokumentzeile::Lohn, 4, false},
+    {&DokdruckKL::re_kalk_f_lohn, &DokdruckKL::re_kalk_f_lohn_drucken, &Dokumentzeile::Faktor_Lohn, 4, true},
+}};
+bool dokdruck_kostenspalte_an(const DokdruckKostenspalte& s) { return dokdruck_an(Kalkulationsdruck.*s.schalter); }
+// A cost column's text of line z: the amount (the wage in minutes, not converted) or the factor.
+QString dokdruck_kostentext(const DokdruckKostenspalte& s, const Dokumentzeile& z) {
+    return s.faktor ? dokdruck_faktor(z.*s.wert) : dokdruck_betrag(z.*s.wert, s.kostenart != KOSTENART_LOHN);
+}
+// A position's costs times its quantity into the sums of the cost columns.
+void dokdruck_kosten_addieren(std::array<double, 5>& summen, const Dokumentzeile& z, double menge) {
+    for (const DokdruckKostenspalte& s : DOKDRUCK_KOSTENSPALTEN)
+        if (!s.faktor) summen[static_cast<size_t>(s.kostenart)] += menge * z.*s.wert;
+}
+// The places (cm) of the cost columns and of the unit price in the run being printed; outside
+// a run the layout's.
+std::optional<std::array<double, 10>> dokdruck_kostenlage;
+double dokdruck_kostenspalte_x(size_t i) {
+    return dokdruck_kostenlage ? (*dokdruck_kostenlage)[i] : Kalkulationsdruck.*DOKDRUCK_KOSTENSPALTEN[i].x;
+}
+std::optional<double> dokdruck_kalk_ep_lage;
+bool dokdruck_kostensummen_darunter = false;
+double dokdruck_kalk_ep_x() { return dokdruck_kalk_ep_lage.value_or(Kalkulationsdruck.re_kalk_ep); }
+
+// Places the calculation printout's cost columns for the document's widest cost, factor and
+// cost sum in the line font (spalten_einpassen: a column keeps its layout place while its texts
+// fit, else it and the columns right of it move right), and its unit price so that the widest
+// begins on the sheet.
+void dokdruck_kostenspalten_einpassen(double rechts_twips, double& gp_cm) {
+    const Schriftmetrik& m = schriftmetrik();
+    const Druckschrift schrift = dokdruck_zeilenschrift(DA_KALKULATION);
+    std::array<double, 10> breite{};
+    std::array<double, 5> summen{};
+    double ep = 0, gp = 0;
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+        const Dokumentzeile& z = Dokument.zeile(n);
+        for (size_t i = 0; i < breite.size(); ++i)
+            breite[i] = std::max(breite[i], m.textbreite(schrift, dokdruck_kostentext(DOKDRUCK_KOSTENSPALTEN[i], z)));
+        if (z.Zeilenart == ZA_POSITION)
+            dokdruck_kosten_addieren(summen, z, dezimal_runden(z.Menge, mengen_dezimalen(z.Menge)));
+        if (z.Menge > 0) ep = std::max(ep, m.textbreite(schrift, dokdruck_betrag(z.EP, true)));
+        if (z.Zeilenart == ZA_SUMME) gp = std::max(gp, m.textbreite(schrift, dokdruck_betrag(z.GP, true)));
+    }
+    std::vector<Listenspalte> spalten;
+    std::vector<size_t> welche;
+    for (size_t i = 0; i < breite.size(); ++i) {
+        const DokdruckKostenspalte& s = DOKDRUCK_KOSTENSPALTEN[i];
+        if (!dokdruck_kostenspalte_an(s)) continue;
+        if (!s.faktor)
+            breite[i] =
+                std::max(breite[i], m.textbreite(schrift, dokdruck_betrag(summen[static_cast<size_t>(s.kostenart)],
+                                                                          s.kostenart != KOSTENART_LOHN)));
+        spalten.push_back({Kalkulationsdruck.*s.x, true, breite[i]});
+        welche.push_back(i);
+    }
+    const double abstand = 0.2 * DOKDRUCK_TWIPS_JE_CM;
+    const std::vector<double> cm = spalten_einpassen(spalten, rechts_twips / DOKDRUCK_TWIPS_JE_CM, abstand);
+    // A sum line's total stands on the line of the cost sums: it ends a gap and its width right
+    // of them, within the limit.
+    double summen_ende = 0;
+    for (size_t k = 0; k < welche.size(); ++k)
+        if (!DOKDRUCK_KOSTENSPALTEN[welche[k]].faktor)
+            summen_ende = std::max(summen_ende, cm[k] * DOKDRUCK_TWIPS_JE_CM);
+    // Where the limit leaves no room for it there, the cost sums stand on the line below the
+    // total, as a position's costs stand below its text.
+    const double gp_x = gp_cm * DOKDRUCK_TWIPS_JE_CM;
+    const double gp_ende = std::max(gp_x, summen_ende + abstand + gp);
+    dokdruck_kostensummen_darunter = gp > 0 && gp_ende > std::max(rechts_twips, gp_x);
+    if (gp > 0 && !dokdruck_kostensummen_darunter) gp_cm = gp_ende / DOKDRUCK_TWIPS_JE_CM;
+    std::array<double, 10> lage{};
+    for (size_t i = 0; i < lage.size(); ++i) lage[i] = Kalkulationsdruck.*DOKDRUCK_KOSTENSPALTEN[i].x;
+    for (size_t k = 0; k < welche.size(); ++k) lage[welche[k]] = cm[k];
+    dokdruck_kostenlage = lage;
+    dokdruck_kalk_ep_lage = std::max(Kalkulationsdruck.re_kalk_ep, ep / DOKDRUCK_TWIPS_JE_CM);
 }
 
 // Places the columns for the texts the document prints (spalten_um_text_einpassen): the
@@ -220,10 +315,11 @@ double dokdruck_spalten_einpassen(int16_t ziel, int16_t art) {
         welche.push_back(i);
     }
     double text_ende_cm = 0;
-    const std::vector<double> cm =
-        spalten_um_text_einpassen(spalten, text, rechts / DOKDRUCK_TWIPS_JE_CM, 0.2 * DOKDRUCK_TWIPS_JE_CM, text_ende_cm);
+    const std::vector<double> cm = spalten_um_text_einpassen(spalten, text, rechts / DOKDRUCK_TWIPS_JE_CM,
+                                                             0.2 * DOKDRUCK_TWIPS_JE_CM, text_ende_cm);
     DokdruckLage lage = gespeichert;
     for (size_t k = 0; k < welche.size(); ++k) lage[welche[k]] = cm[k];
+    if (kalk) dokdruck_kostenspalten_einpassen(rechts, lage[DS_GP]);
     dokdruck_lage = lage;
     const int muster = dokdruck_muster(art);
     if (kalk || (muster != 0 && muster != 1)) return rechts;
@@ -432,6 +528,9 @@ void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
     dokdruck_textende = 0;
     dokdruck_textanfang = 0;
     dokdruck_lage.reset();
+    dokdruck_kostenlage.reset();
+    dokdruck_kalk_ep_lage.reset();
+    dokdruck_kostensummen_darunter = false;
 }
 
 void erste_seite_kopf_drucken(int16_t ziel, int16_t art) {
@@ -521,35 +620,17 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
     dokdruck_links(ziel, dokdruck_text_x(), QStringLiteral("Bezeichnung"));
     if (kalk) {
         druckzeile_nachfuehren(ziel);
-        const Kalkulationsdrucklayout& k = Kalkulationsdruck;
-        struct Kopfspalte {
-            double x;
-            int16_t schalter;
-            int kostenart;
-            bool faktor;
-        };
-        const std::array<Kopfspalte, 10> spalten{{
-            {k.re_kalk_mat, k.re_kalk_mat_drucken, 0, false},
-            {k.re_kalk_f_mat, k.re_kalk_f_mat_drucken, 0, true},
-            {k.re_kalk_lager, k.re_kalk_lager_drucken, 1, false},
-            {k.re_kalk_f_lager, k.re_kalk_f_lager_drucken, 1, true},
-            {k.re_kalk_fremd, k.re_kalk_fremd_drucken, 2, false},
-            {k.re_kalk_f_fremd, k.re_kalk_f_fremd_drucken, 2, true},
-            {k.re_kalk_masch, k.re_kalk_masch_drucken, 3, false},
-            {k.re_kalk_f_masch, k.re_kalk_f_masch_drucken, 3, true},
-            {k.re_kalk_lohn, k.re_kalk_lohn_drucken, 4, false},
-            {k.re_kalk_f_lohn, k.re_kalk_f_lohn_drucken, 4, true},
-        }};
         // The cost kinds' names on one line and the factors' on the next, each ending at
         // its column like the values below it: a name wider than its short label then
         // never runs into the next column's heading.
         for (const bool faktor : {false, true}) {
             if (faktor) druckzeile_nachfuehren(ziel);
-            for (const Kopfspalte& s : spalten) {
-                if (s.faktor != faktor || !dokdruck_an(s.schalter)) continue;
+            for (size_t i = 0; i < DOKDRUCK_KOSTENSPALTEN.size(); ++i) {
+                const DokdruckKostenspalte& s = DOKDRUCK_KOSTENSPALTEN[i];
+                if (s.faktor != faktor || !dokdruck_kostenspalte_an(s)) continue;
                 QString text = Kostenarten[static_cast<size_t>(s.kostenart)];
                 if (s.faktor) text += QStringLiteral("GK");
-                dokdruck_rechts(ziel, s.x, text);
+                dokdruck_rechts(ziel, dokdruck_kostenspalte_x(i), text);
             }
         }
         dokdruck_kalkzeilenschrift(ziel);
@@ -644,7 +725,7 @@ void einzelpreis_drucken(int16_t ziel, int zeile) {
         dokdruck_rechts(ziel, dokdruck_spalte(DS_EP), dokdruck_texte.einzelpreis);
     } else {
         if (Einzelpreise_unterdruecken != 0 || !(z.Menge > 0) || Kalkulationsdruck.re_kalk_ep_drucken != -1) return;
-        dokdruck_rechts(ziel, Kalkulationsdruck.re_kalk_ep, dokdruck_betrag(z.EP, true));
+        dokdruck_rechts(ziel, dokdruck_kalk_ep_x(), dokdruck_betrag(z.EP, true));
     }
 }
 
@@ -669,15 +750,14 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
         if (kalk) {
             dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_texte.gesamtpreis);
             if (za == ZA_SUMME) {
-                const Kalkulationsdrucklayout& k = Kalkulationsdruck;
-                const std::array<std::pair<double, int16_t>, 5> spalten{{{k.re_kalk_mat, k.re_kalk_mat_drucken},
-                                                                         {k.re_kalk_lager, k.re_kalk_lager_drucken},
-                                                                         {k.re_kalk_fremd, k.re_kalk_fremd_drucken},
-                                                                         {k.re_kalk_masch, k.re_kalk_masch_drucken},
-                                                                         {k.re_kalk_lohn, k.re_kalk_lohn_drucken}}};
-                for (size_t i = 0; i < spalten.size(); ++i)
-                    if (dokdruck_an(spalten[i].second))
-                        dokdruck_rechts(ziel, spalten[i].first, dokdruck_betrag(Kostenspaltensummen[i], i != 4));
+                if (dokdruck_kostensummen_darunter) druckzeile_nachfuehren(ziel);
+                for (size_t i = 0; i < DOKDRUCK_KOSTENSPALTEN.size(); ++i) {
+                    const DokdruckKostenspalte& s = DOKDRUCK_KOSTENSPALTEN[i];
+                    if (s.faktor || !dokdruck_kostenspalte_an(s)) continue;
+                    const size_t k = static_cast<size_t>(s.kostenart);
+                    dokdruck_rechts(ziel, dokdruck_kostenspalte_x(i),
+                                    dokdruck_betrag(Kostenspaltensummen[k], s.kostenart != KOSTENART_LOHN));
+                }
             }
         } else if (Gesamtpreise_unterdruecken == 0) {
             if (muster == 2) {
@@ -711,34 +791,11 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
 void kalkulationsspalten_drucken(int16_t ziel, int zeile) {
     if (!dokdruck_kalk(dokdruck_aktuelle_art())) return;
     const Dokumentzeile& z = Dokument.zeile(zeile);
-    const Kalkulationsdrucklayout& k = Kalkulationsdruck;
-    struct Kalkspalte {
-        double x;
-        int16_t schalter;
-        QString text;
-    };
-    const std::array<Kalkspalte, 10> spalten{{
-        {k.re_kalk_mat, k.re_kalk_mat_drucken, dokdruck_betrag(z.Material, true)},
-        {k.re_kalk_f_mat, k.re_kalk_f_mat_drucken, dokdruck_faktor(z.Faktor_Material)},
-        {k.re_kalk_lager, k.re_kalk_lager_drucken, dokdruck_betrag(z.Lager, true)},
-        {k.re_kalk_f_lager, k.re_kalk_f_lager_drucken, dokdruck_faktor(z.Faktor_Lager)},
-        {k.re_kalk_fremd, k.re_kalk_fremd_drucken, dokdruck_betrag(z.Fremd, true)},
-        {k.re_kalk_f_fremd, k.re_kalk_f_fremd_drucken, dokdruck_faktor(z.Faktor_Fremd)},
-        {k.re_kalk_masch, k.re_kalk_masch_drucken, dokdruck_betrag(z.Maschinen, true)},
-        {k.re_kalk_f_masch, k.re_kalk_f_masch_drucken, dokdruck_faktor(z.Faktor_Maschinen)},
-        {k.re_kalk_lohn, k.re_kalk_lohn_drucken, dokdruck_betrag(z.Lohn, false)},
-        {k.re_kalk_f_lohn, k.re_kalk_f_lohn_drucken, dokdruck_faktor(z.Faktor_Lohn)},
-    }};
-    for (const Kalkspalte& s : spalten)
-        if (dokdruck_an(s.schalter)) dokdruck_rechts(ziel, s.x, s.text);
-    if (z.Zeilenart == ZA_POSITION) {
-        const double m = dokdruck_texte.gerundete_menge;
-        Kostenspaltensummen[0] += m * z.Material;
-        Kostenspaltensummen[1] += m * z.Lager;
-        Kostenspaltensummen[2] += m * z.Fremd;
-        Kostenspaltensummen[3] += m * z.Maschinen;
-        Kostenspaltensummen[4] += m * z.Lohn;
+    for (size_t i = 0; i < DOKDRUCK_KOSTENSPALTEN.size(); ++i) {
+        const DokdruckKostenspalte& s = DOKDRUCK_KOSTENSPALTEN[i];
+        if (dokdruck_kostenspalte_an(s)) dokdruck_rechts(ziel, dokdruck_kostenspalte_x(i), dokdruck_kostentext(s, z));
     }
+    if (z.Zeilenart == ZA_POSITION) dokdruck_kosten_addieren(Kostenspaltensummen, z, dokdruck_texte.gerundete_menge);
 }
 
 bool dokument_in_pdf_drucken(const QString& datei) {

@@ -51,8 +51,7 @@ QString textuebersicht_bilden(const Kalkulationsdokument& d) {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
     for (int n = 1; n <= std::min<int>(d.Zeilenanzahl, ZEILEN_HOECHSTZAHL); ++n) {
         const Dokumentzeile& z = d.zeile(n);
-        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV)
-            t += zahl(z.Menge) + QLatin1Char(' ');
+        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) t += zahl(z.Menge) + QLatin1Char(' ');
         if (z.Zeilenart != ZA_STRICH && z.Zeilenart != ZA_DOPPELSTRICH) {
             const QStringList reihen = (z.Textwahl == 0 ? z.Langtext : z.Kurztext).split(umbruch);
             for (qsizetype r = 0; r < reihen.size(); ++r) {
@@ -65,8 +64,7 @@ QString textuebersicht_bilden(const Kalkulationsdokument& d) {
         if (textuebersicht_mit_gp(z.Zeilenart)) t += zahl(z.GP);
         // The rules stand under the line totals.
         if (z.Zeilenart == ZA_STRICH) t += QString(2 * breite + 44, QLatin1Char(' ')) + QString(breite - 1, u'-');
-        if (z.Zeilenart == ZA_DOPPELSTRICH)
-            t += QString(2 * breite + 44, QLatin1Char(' ')) + QString(breite - 1, u'=');
+        if (z.Zeilenart == ZA_DOPPELSTRICH) t += QString(2 * breite + 44, QLatin1Char(' ')) + QString(breite - 1, u'=');
         t += e;
     }
     return t;

@@ -41,8 +41,9 @@ void Form73::geometrie_lesen() {
                                                                     Spaltenbreiten[static_cast<size_t>(s)]))));
     // Every amount shows whole: the number columns follow the rows drawn.
     zahlspalten_einpassen(0, Gitter0->model()->rowCount() - 1);
-    connect(Gitter0->model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& oben, const QModelIndex& unten) { zahlspalten_einpassen(oben.row(), unten.row()); });
+    connect(
+        Gitter0->model(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& oben, const QModelIndex& unten) { zahlspalten_einpassen(oben.row(), unten.row()); });
     connect(Gitter0->model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int von, int bis) { zahlspalten_einpassen(von, bis); });
 }

@@ -125,8 +125,13 @@ TEST_F(Ausgabedialoge, TextuebersichtZeigtGrosseBetraegeGanz) {
     struct Fall {
         double menge, ep;
     };
-    const Fall faelle[] = {{1, 87654321.09},  {3, 1234567.89},           {-1, 2345678.9},       {1, 100000000},
-                           {-1, 10000000},    {9999999.9999, 99999999.99}, {-9999999.9999, 99999999.99}};
+    const Fall faelle[] = {{1, 87654321.09},
+                           {3, 1234567.89},
+                           {-1, 2345678.9},
+                           {1, 100000000},
+                           {-1, 10000000},
+                           {9999999.9999, 99999999.99},
+                           {-9999999.9999, 99999999.99}};
     std::vector<Dokumentzeile> zeilen;
     for (const Fall& f : faelle) {
         Dokumentzeile z = position(f.menge, 0, 0);

@@ -493,20 +493,21 @@ TEST_F(DokumentdruckTest, KalkulationsdruckMitKostenspaltenUndLaufendenSummen) {
     Dokumentzeile summe2 = zeile_der_art(ZA_SUMME, QStringLiteral("Summe"));
     dokument_fuellen({a, b, summe1, c, summe2});
     Dokument.Dokumentart_Index = DA_KALKULATION;
-    // A stored layout: the cost and factor columns a centimetre apart from 8 cm on.
+    // A stored layout: the cost and factor columns 1,25 cm apart from 7 cm on (room for a factor's
+    // four decimals).
     Kalkulationsdrucklayout& k = Kalkulationsdruck;
     k.re_kalk_ep = 6;
     k.re_kalk_gp = 7;
-    for (auto [spalte, x] : std::vector<std::pair<double*, double>>{{&k.re_kalk_mat, 8},
-                                                                    {&k.re_kalk_f_mat, 9},
-                                                                    {&k.re_kalk_lager, 10},
-                                                                    {&k.re_kalk_f_lager, 11},
+    for (auto [spalte, x] : std::vector<std::pair<double*, double>>{{&k.re_kalk_mat, 7},
+                                                                    {&k.re_kalk_f_mat, 8.25},
+                                                                    {&k.re_kalk_lager, 9.5},
+                                                                    {&k.re_kalk_f_lager, 10.75},
                                                                     {&k.re_kalk_fremd, 12},
-                                                                    {&k.re_kalk_f_fremd, 13},
-                                                                    {&k.re_kalk_masch, 14},
-                                                                    {&k.re_kalk_f_masch, 15},
-                                                                    {&k.re_kalk_lohn, 16},
-                                                                    {&k.re_kalk_f_lohn, 17}})
+                                                                    {&k.re_kalk_f_fremd, 13.25},
+                                                                    {&k.re_kalk_masch, 14.5},
+                                                                    {&k.re_kalk_f_masch, 15.75},
+                                                                    {&k.re_kalk_lohn, 17},
+                                                                    {&k.re_kalk_f_lohn, 18.25}})
         *spalte = x;
     dokument_drucken(ZIEL_DRUCKER, DA_KALKULATION, 1);
     Kalkulationsdruck = {};
@@ -521,8 +522,8 @@ TEST_F(DokumentdruckTest, KalkulationsdruckMitKostenspaltenUndLaufendenSummen) {
     ASSERT_TRUE(bez && mat && matgk);
     EXPECT_EQ(mat->schrift, kopf);
     EXPECT_GT(mat->y1, bez->y1);
-    EXPECT_NEAR(mat->x1, 8 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("Material")), 0.01);
-    EXPECT_NEAR(matgk->x1, 9 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("MaterialGK")), 0.01);
+    EXPECT_NEAR(mat->x1, 7 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("Material")), 0.01);
+    EXPECT_NEAR(matgk->x1, 8.25 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("MaterialGK")), 0.01);
     EXPECT_GT(matgk->y1, mat->y1);
     EXPECT_NE(text_suchen(ops, QStringLiteral("LohnGK")), nullptr);
     // A rule under them from the left edge (no margin) to the total column, no frame.
@@ -536,21 +537,21 @@ TEST_F(DokumentdruckTest, KalkulationsdruckMitKostenspaltenUndLaufendenSummen) {
     // A position's cost and factor columns on the line below its text.
     const Druckoperation* faktor = text_suchen(ops, QStringLiteral("1,5000"));
     ASSERT_NE(faktor, nullptr);
-    EXPECT_NEAR(rechter_rand(*faktor), 9 * DRUCKTEST_CM, 0.01);
+    EXPECT_NEAR(rechter_rand(*faktor), 8.25 * DRUCKTEST_CM, 0.01);
     EXPECT_EQ(faktor->schrift, schrift(QStringLiteral("Courier New"), 8));
 
     // The sums of the material column run from the top: 2 x 4 + 3 x 4, then + 1 x 5.
     const Druckoperation* erste = text_suchen(ops, QStringLiteral("20,00"));
     const Druckoperation* zweite = text_suchen(ops, QStringLiteral("25,00"));
     ASSERT_TRUE(erste && zweite);
-    EXPECT_NEAR(rechter_rand(*erste), 8 * DRUCKTEST_CM, 0.01);
-    EXPECT_NEAR(rechter_rand(*zweite), 8 * DRUCKTEST_CM, 0.01);
+    EXPECT_NEAR(rechter_rand(*erste), 7 * DRUCKTEST_CM, 0.01);
+    EXPECT_NEAR(rechter_rand(*zweite), 7 * DRUCKTEST_CM, 0.01);
     EXPECT_GT(zweite->y1, erste->y1);
     // The wage minutes add up too (2 x 10), under both sums at the wage column.
     int lohnsummen = 0;
     for (const Druckoperation& op : ops)
         lohnsummen += op.art == Druckoperationsart::Text && op.text == QStringLiteral("20,00") &&
-                      std::abs(rechter_rand(op) - 16 * DRUCKTEST_CM) < 0.01;
+                      std::abs(rechter_rand(op) - 17 * DRUCKTEST_CM) < 0.01;
     EXPECT_EQ(lohnsummen, 2);
 }
 

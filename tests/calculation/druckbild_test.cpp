@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(AlleArten, DruckbildTest,
 // Lines of seven and eight digits before the comma and at the worksheet boxes' bounds
 // (9.999.999,9999 x 99.999.999,99, also negative): every kind prints each quantity, unit price
 // and total whole with its sign, its columns apart from each other and from the text, every
-// word within the margins.
+// word within the margins; the calculation printout its cost line too, every cost column filled.
 class GrossbetragsdruckTest : public DokumentPdfTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(GrossbetragsdruckTest, JederBetragGanzUndFreiInnerhalbDerRaender) {
@@ -397,7 +397,7 @@ TEST_P(GrossbetragsdruckTest, JederBetragGanzUndFreiInnerhalbDerRaender) {
                            {MENGE_HOECHSTENS, BETRAG_HOECHSTENS},
                            {-MENGE_HOECHSTENS, BETRAG_HOECHSTENS}};
     std::vector<Dokumentzeile> zeilen;
-    QStringList mengen, eps, gps;
+    QStringList mengen, eps, gps, kosten;
     double netto = 0;
     for (const Fall& f : faelle) {
         Dokumentzeile z = position(f.menge, 0, 0);
@@ -408,7 +408,15 @@ TEST_P(GrossbetragsdruckTest, JederBetragGanzUndFreiInnerhalbDerRaender) {
         z.GP = z.EK_Summe = std::round(f.menge * f.ep * 100) / 100;
         netto += z.GP;
         mengen << betrag(f.menge, mengen_dezimalen(f.menge));
-        eps << betrag(z.EP);
+        // The calculation printout's cost line: every kind of cost and its factor.
+        if (art == DA_KALKULATION) {
+            z.Lager = z.Fremd = z.Maschinen = z.Lohn = f.ep;
+            z.Faktor_Material = z.Faktor_Lager = z.Faktor_Fremd = z.Faktor_Maschinen = z.Faktor_Lohn = 1.25;
+            kosten << betrag(f.ep) << betrag(1.25, 4);
+            if (f.menge > 0) eps << betrag(z.EP);
+        } else {
+            eps << betrag(z.EP);
+        }
         gps << betrag(z.GP);
         zeilen.push_back(z);
     }
@@ -431,8 +439,9 @@ TEST_P(GrossbetragsdruckTest, JederBetragGanzUndFreiInnerhalbDerRaender) {
     const DokumentartSatz& a = Dokumentarten[size_t(art)];
     QStringList soll;
     if (a.Druckoption[Menge_drucken] == -1) soll << mengen;
-    if (a.Druckoption[EP_drucken] == -1 && a.Druckoption[Kalk_drucken] != -1) soll << eps;
+    if (a.Druckoption[EP_drucken] == -1) soll << eps;
     if (a.Druckoption[GP_drucken] == -1) soll << gps;
+    soll << kosten;
     for (const QString& b : soll) EXPECT_TRUE(woerter.contains(b)) << b.toStdString() << " not printed whole";
     pdf_fuer_druckbilder(pdf_, QStringLiteral("grossbetraege-") + dokumentart_kuerzel(art).toLower());
 }
