@@ -585,6 +585,42 @@ void Recordset::bearbeiten() {
     d.geaendert.assign(d.def.felder.size(), 0);
 }
 
+Zeilenbild Recordset::zeilenbild() const {
+    if (!vorhanden()) return {};
+    laden();
+    return Zeilenbild{d_->schluessel[static_cast<size_t>(d_->pos)], d_->zeile};
+}
+
+void Recordset::pruefen(const Zeilenbild& gezeigt) const {
+    Daten& d = *d_;
+    if (gezeigt.leer()) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    const int64_t k = gezeigt.schluessel;
+    const std::optional<QVariantList> jetzt = d.zeile_frisch(k, true);
+    if (jetzt && *jetzt == gezeigt.werte) return;
+    // The row as stored now is what the recordset serves from here on.
+    d.vorrat.erase(k);
+    d.geladen = false;
+    if (!jetzt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+    werfen(DB_VON_ANDEREM_GEAENDERT, fehlertext(DB_VON_ANDEREM_GEAENDERT, d.v->pfad));
+}
+
+void Recordset::bearbeiten(const Zeilenbild& gezeigt) {
+    if (gezeigt.leer()) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    Daten& d = *d_;
+    const bool dort = !d.bof && !d.eof && d.schluessel[static_cast<size_t>(d.pos)] == gezeigt.schluessel &&
+                      !d.geloescht[static_cast<size_t>(d.pos)];
+    if (!dort && !gehe_zu(gezeigt.schluessel)) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+    pruefen(gezeigt);
+    d.zeile = gezeigt.werte;
+    d.vorrat[gezeigt.schluessel] = gezeigt.werte;
+    d.geladen = true;
+    d.fehlt = false;
+    d.modus = Daten::Modus::Bearbeiten;
+    d.puffer = gezeigt.werte;
+    d.gelesen = gezeigt.werte;
+    d.geaendert.assign(d.def.felder.size(), 0);
+}
+
 bool Recordset::im_bearbeiten() const { return d_->modus != Daten::Modus::Keiner; }
 
 void Recordset::setzen(const QString& feld, const QVariant& w) {
@@ -685,11 +721,14 @@ Datenbank Recordset::datenbank() const {
     return db;
 }
 
-Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen) {
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen,
+                               const Zeilenbild* gezeigt) {
     Zeilenergebnis e;
     try {
         if (neu)
             r.neu();
+        else if (gezeigt)
+            r.bearbeiten(*gezeigt);
         else
             r.bearbeiten();
         fuellen(r);

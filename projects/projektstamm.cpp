@@ -115,7 +115,7 @@ double projekt_jetzt() {
 }
 
 Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& e, const Projektbetraege* betraege,
-                                 double jetzt) {
+                                 double jetzt, const Zeilenbild* gezeigt) {
     return zeile_speichern(r, neu, [&](Recordset& z) {
         auto text = [&](const char* feld, QString wert, int laenge) {
             z.setzen(QString::fromUtf8(feld), text_kuerzen(wert, laenge));
@@ -135,14 +135,15 @@ Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& 
         z.setzen(QStringLiteral("datum"), jetzt);
         text("ersatz1", e.kunde, 40);
         text("ersatz2", e.objekt, 40);
-    });
+    }, gezeigt);
 }
 
 std::optional<Zeilenergebnis> projekt_mit_freier_nummer_schreiben(Recordset& r, bool neu, const Projekteingaben& e,
                                                                   const Projektbetraege* betraege, double jetzt,
-                                                                  int64_t ausser_nr) {
+                                                                  int64_t ausser_nr, const Zeilenbild* gezeigt) {
     return neuen_schluessel_speichern(
-        r, STAMM_NUMMER, trimmen(e.text1[0]), [&] { return projekt_schreiben(r, neu, e, betraege, jetzt); }, ausser_nr);
+        r, STAMM_NUMMER, trimmen(e.text1[0]), [&] { return projekt_schreiben(r, neu, e, betraege, jetzt, gezeigt); },
+        ausser_nr);
 }
 
 const QStringList& projektuebergabe_schluessel() {

@@ -194,7 +194,8 @@ QTime uhrzeit_aus_seriell(double wert) {
 
 // --- objects and their work ----------------------------------------------------------------
 
-Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt) {
+Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt,
+                                     const Zeilenbild* gezeigt) {
     return zeile_speichern(r, neu, [&](Recordset& s) {
         if (!z.nummer_behalten) s.setzen(QStringLiteral("nummer"), z.nummer.left(40));
         s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
@@ -205,10 +206,10 @@ Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& 
         s.setzen(QStringLiteral("datum"), zeitpunkt_seriell(jetzt));
         s.setzen(QStringLiteral("Objekt_Adresse"), text_fest(z.objektadresse, 40));
         s.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(z.rechnungsadresse, 40));
-    });
+    }, gezeigt);
 }
 
-Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z) {
+Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z, const Zeilenbild* gezeigt) {
     return zeile_speichern(r, neu, [&](Recordset& s) {
         s.setzen(QStringLiteral("nummer"), text_fest(z.nummer, 40));
         s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
@@ -220,7 +221,7 @@ Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszei
         s.setzen(QStringLiteral("Materialtext"), text_fest(z.materialtext, 40));
         s.setzen(QStringLiteral("Objekt_Adresse"), text_fest(z.objektadresse, 40));
         s.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(z.rechnungsadresse, 40));
-    });
+    }, gezeigt);
 }
 
 int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr) {
