@@ -10,6 +10,7 @@
 
 class QAbstractItemView;
 class Recordset;
+struct Zeilenbild;
 struct Datenbankfehler;
 class QLineEdit;
 class QListWidget;
