@@ -3,6 +3,7 @@
 #include "accounts/kontenports.h"
 #include "zahlboxtabelle.h"
 #include "naechster_start.h"
+#include "fremdaenderung.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
@@ -1504,3 +1505,40 @@ TEST_P(Adressfenster, InfosummenLesenGetipptWieEingefuegt) {
     };
     zahlboxen_durchgehen(f, {centbox(QStringLiteral("Text1(4)")), centbox(QStringLiteral("Text1(5)"))}, b);
 }
+
+namespace {
+
+// The address book of two workstations on one address.
+class AdressbuchZweiArbeitsplaetze : public Adressfenster {};
+
+// Another workstation changed, renamed or deleted the address A shows: A's "Ändern" is refused
+// in words, the other's address stands, and what A typed stays.
+TEST_P(AdressbuchZweiArbeitsplaetze, AendernUeberEineFremdeAenderungWirdAbgewiesen) {
+    Form330* f = nullptr;
+    Fremdaenderungsfenster w;
+    w.pfad = Adressdatenbank.pfad();
+    w.tabelle = QStringLiteral("NEXARO");
+    w.feld = QStringLiteral("nachname");
+    w.wert = QStringLiteral("Beimann");
+    w.schluesselfeld = QStringLiteral("schluessel");
+    w.neuer_schluessel = QStringLiteral("MEIER2");
+    w.anlegen = [this] { return adresse(QStringLiteral("MEIER"), QStringLiteral("Meier")); };
+    w.zeigen = [&] {
+        f = adressbuch();
+        ASSERT_NE(f, nullptr);
+        listenklick(f, 0);
+        ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("MEIER"));
+    };
+    w.tippen = [&] {
+        feld(f, 7)->selectAll();
+        zeichen_tippen(feld(f, 7), QStringLiteral("Bonn"));
+    };
+    w.getipptes_steht = [&] { return feld(f, 7)->text() == QStringLiteral("Bonn") && feld(f, 0)->text() == "MEIER"; };
+    w.druecken = [&] { klicken(f, QStringLiteral("Command3D3")); };
+    w.schliessen = [&] { delete f; };
+    fremdaenderungen_pruefen(w, meldungen_);
+}
+
+}  // namespace
+
+DATENBANK_MASCHINEN(AdressbuchZweiArbeitsplaetze);
