@@ -63,7 +63,6 @@ private:
     void gespeichertes_zeigen();
     bool geaendert_ = false;
     int gewaehlt_ = -1;
-    bool fuellt_ = false;
 };
 
 }  // namespace katalog
