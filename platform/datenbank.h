@@ -427,6 +427,10 @@ public:
     void speichern();
     void abbrechen();
     void loeschen();  // the current row; moving on is the caller's
+    // Delete of the row a window showed: in one transaction, only while it is stored as
+    // gezeigt holds it (3021, 3167 or 3197 as pruefen, nothing deleted); the recordset then
+    // stands where loeschen() leaves it.
+    void loeschen(const Zeilenbild& gezeigt);
     int64_t letzte_aenderung() const;
     bool im_bearbeiten() const;
 

@@ -267,6 +267,10 @@ struct Recordset::Daten {
             vervollstaendigen();
         }
     }
+    // Whether the recordset stands on the (not deleted) row of key k.
+    bool steht_auf(int64_t k) const {
+        return !bof && !eof && schluessel[static_cast<size_t>(pos)] == k && !geloescht[static_cast<size_t>(pos)];
+    }
     // One row read anew from the engine (locked for the change on the server); empty when
     // it is gone.
     std::optional<QVariantList> zeile_frisch(int64_t k, bool sperren) const {
@@ -607,9 +611,8 @@ void Recordset::pruefen(const Zeilenbild& gezeigt) const {
 void Recordset::bearbeiten(const Zeilenbild& gezeigt) {
     if (gezeigt.leer()) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
     Daten& d = *d_;
-    const bool dort = !d.bof && !d.eof && d.schluessel[static_cast<size_t>(d.pos)] == gezeigt.schluessel &&
-                      !d.geloescht[static_cast<size_t>(d.pos)];
-    if (!dort && !gehe_zu(gezeigt.schluessel)) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+    if (!d.steht_auf(gezeigt.schluessel) && !gehe_zu(gezeigt.schluessel))
+        werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
     pruefen(gezeigt);
     d.zeile = gezeigt.werte;
     d.vorrat[gezeigt.schluessel] = gezeigt.werte;
@@ -711,6 +714,16 @@ void Recordset::loeschen() {
     d.vorrat.erase(d.schluessel[static_cast<size_t>(d.pos)]);
     ++d.geloeschte;
     d.modus = Daten::Modus::Keiner;
+}
+
+void Recordset::loeschen(const Zeilenbild& gezeigt) {
+    datenbank().transaktion([this, &gezeigt] {
+        pruefen(gezeigt);
+        const Daten& d = *d_;
+        if (!d.steht_auf(gezeigt.schluessel) && !gehe_zu(gezeigt.schluessel))
+            werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+        loeschen();
+    });
 }
 
 int64_t Recordset::letzte_aenderung() const { return d_->letzte; }

@@ -167,10 +167,10 @@ Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild* gezeigt) {
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
     sperrwartend([&r, gezeigt] {
-        r.datenbank().transaktion([&r, gezeigt] {
-            if (gezeigt) r.pruefen(*gezeigt);
+        if (gezeigt)
+            r.loeschen(*gezeigt);
+        else
             r.loeschen();
-        });
     });
     return loeschplatz_einnehmen(r, platz);
 }

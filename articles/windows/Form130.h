@@ -141,6 +141,10 @@ private:
     // The inputs show the current row of the dynaset (set by the display, cleared when they
     // are emptied): only then may "Ändern" store into it and "Löschen" delete it.
     bool zeile_gezeigt_ = false;
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;

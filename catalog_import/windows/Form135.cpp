@@ -205,10 +205,13 @@ bool Form135::lieferant_speichern(bool als_neue_zeile) {
     const bool war_neu = neu_;
     const bool neu = als_neue_zeile;
     const Zeilenergebnis z = sperrwartend([&] {
-        return zeile_speichern(*zeilen_, neu, [this](Recordset& r) {
-            if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
-            r.setzen(LIEFERANTENLISTE_KENNUNG, Text2->text().left(40));
-        }, neu ? nullptr : &bild_);
+        return zeile_speichern(
+            *zeilen_, neu,
+            [this](Recordset& r) {
+                if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
+                r.setzen(LIEFERANTENLISTE_KENNUNG, Text2->text().left(40));
+            },
+            neu ? nullptr : &bild_);
     });
     if (!z.gespeichert) {
         if (!grundlage::fremde_aenderung_melden(z.nummer, z.text, [this] { gespeichertes_zeigen(); }))
@@ -257,12 +260,7 @@ void Form135::lieferant_loeschen() {
         return;
     try {
         // Deleted only while it is stored as shown: checked in the delete's transaction.
-        sperrwartend([this] {
-            zeilen_->datenbank().transaktion([this] {
-                zeilen_->pruefen(bild_);
-                zeilen_->loeschen();
-            });
-        });
+        sperrwartend([this] { zeilen_->loeschen(bild_); });
         zeilen_->naechster();
         if (zeilen_->eof()) zeilen_->vorheriger();
     } catch (const Laufzeitfehler& f) {

@@ -11,8 +11,9 @@ bool fremde_aenderung_melden(int nummer, const QString& text, const std::functio
         return true;
     }
     if (nummer != DB_VON_ANDEREM_GEAENDERT) return false;
-    const QString frage = text + QStringLiteral("\r\rDen gespeicherten Datensatz anzeigen? Was hier eingegeben "
-                                                "ist, wird dann verworfen.");
+    const QString frage = text + QStringLiteral(
+                                     "\r\rDen gespeicherten Datensatz anzeigen? Was hier eingegeben "
+                                     "ist, wird dann verworfen.");
     if (meldung_zeigen(frage, MB_JANEIN | MB_AUSRUF | MB_ZWEITER_STANDARD, QStringLiteral("Datensatz geändert")) ==
             ANTWORT_JA &&
         gespeichertes_zeigen)

@@ -356,12 +356,7 @@ void Form133::loeschen() {
         return;
     try {
         // Deleted only while it is stored as shown: checked in the delete's transaction.
-        sperrwartend([this] {
-            arbeiten_->datenbank().transaktion([this] {
-                arbeiten_->pruefen(bild_);
-                arbeiten_->loeschen();
-            });
-        });
+        sperrwartend([this] { arbeiten_->loeschen(bild_); });
         arbeiten_->naechster();
         if (arbeiten_->eof()) arbeiten_->vorheriger();
     } catch (const Laufzeitfehler& f) {

@@ -1511,8 +1511,8 @@ namespace {
 // The address book of two workstations on one address.
 class AdressbuchZweiArbeitsplaetze : public Adressfenster {};
 
-// Another workstation changed, renamed or deleted the address A shows: A's "Ändern" is refused
-// in words, the other's address stands, and what A typed stays.
+// Another workstation changed, renamed or deleted the address A shows: A's "Ändern" and
+// "Löschen" are refused in words, the other's address stands, and what A typed stays.
 TEST_P(AdressbuchZweiArbeitsplaetze, AendernUeberEineFremdeAenderungWirdAbgewiesen) {
     Form330* f = nullptr;
     Fremdaenderungsfenster w;
@@ -1537,6 +1537,10 @@ TEST_P(AdressbuchZweiArbeitsplaetze, AendernUeberEineFremdeAenderungWirdAbgewies
     w.druecken = [&] { klicken(f, QStringLiteral("Command3D3")); };
     w.schliessen = [&] { delete f; };
     fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_beim_loeschen_pruefen(
+        w, [&] { klicken(f, QStringLiteral("löschen")); },
+        [&] { return feld(f, 0)->text() == QStringLiteral("MEIER") && feld(f, 7)->text() == QStringLiteral("Köln"); },
+        meldungen_);
 }
 
 }  // namespace

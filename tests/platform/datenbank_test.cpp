@@ -989,16 +989,16 @@ TEST_P(Datenbankschicht, AenderungNimmtNurDieZeileWieSieGezeigtWurde) {
         fall.andere(rb);
         // A has moved on meanwhile: the change goes to the row shown, not to the current one.
         ra.erster();
-        const Zeilenergebnis e =
-            zeile_speichern(ra, false, [](Recordset& r) { r.setzen(QStringLiteral("bemerkung"), QStringLiteral("A")); },
-                            &gezeigt);
+        const Zeilenergebnis e = zeile_speichern(
+            ra, false, [](Recordset& r) { r.setzen(QStringLiteral("bemerkung"), QStringLiteral("A")); }, &gezeigt);
         EXPECT_EQ(e.gespeichert, fall.nummer == 0);
         EXPECT_EQ(e.nummer, fall.nummer) << e.text.toStdString();
         EXPECT_FALSE(ra.im_bearbeiten());
         if (fall.nummer == DB_VON_ANDEREM_GEAENDERT)
             EXPECT_EQ(e.text, QStringLiteral("Der Datensatz ist geändert: ein anderer Benutzer hat ihn gespeichert, "
                                              "nachdem er hier gelesen wurde. Diese Änderung wurde nicht gespeichert."));
-        if (fall.nummer == DB_SATZ_GELOESCHT) EXPECT_TRUE(e.text.endsWith(QStringLiteral("Der Datensatz ist gelöscht.")));
+        if (fall.nummer == DB_SATZ_GELOESCHT)
+            EXPECT_TRUE(e.text.endsWith(QStringLiteral("Der Datensatz ist gelöscht.")));
         QStringList bemerkt;
         Recordset alle = b.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
         for (; !alle.eof(); alle.naechster()) bemerkt << alle.text(QStringLiteral("bemerkung"));

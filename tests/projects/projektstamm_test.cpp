@@ -600,7 +600,9 @@ TEST_F(Projektstammfenster, AendernUeberEineFremdeAenderungWirdAbgewiesen) {
     w.wert = QStringLiteral("250");
     w.schluesselfeld = QStringLiteral("nummer");
     w.neuer_schluessel = QStringLiteral("P9");
-    w.anlegen = [] { return projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")}); };
+    w.anlegen = [] {
+        return projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")});
+    };
     w.zeigen = [this] {
         oeffnen();
         klicken(QStringLiteral("P1-Neubau"));

@@ -81,11 +81,24 @@ inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, Meldungsre
         EXPECT_EQ(stand(), von_b);
         QStringList texte;
         for (const GezeigteMeldung& m : meldungen.meldungen()) texte << m.text;
-        const QString worte = fall.nummer == DB_SATZ_GELOESCHT
-                                  ? QStringLiteral("Der Datensatz ist gelöscht.")
-                                  : QStringLiteral("Der Datensatz ist geändert: ein anderer Benutzer hat ihn gespeichert");
+        const QString worte =
+            fall.nummer == DB_SATZ_GELOESCHT
+                ? QStringLiteral("Der Datensatz ist gelöscht.")
+                : QStringLiteral("Der Datensatz ist geändert: ein anderer Benutzer hat ihn gespeichert");
         EXPECT_TRUE(texte.join(u'|').contains(worte)) << texte.join(u'|').toStdString();
         EXPECT_TRUE(f.getipptes_steht());
         f.schliessen();
     }
+}
+
+// The same cases over the window's "Löschen" (its question answered with its default "Ja") of
+// the row as A saw it: refused as the change is, B's row stands (not deleted), and the boxes
+// still show the row as A saw it (zeigt_es).
+inline void fremdaenderungen_beim_loeschen_pruefen(Fremdaenderungsfenster f, const std::function<void()>& loeschen,
+                                                   const std::function<bool()>& zeigt_es, Meldungsrecorder& meldungen) {
+    SCOPED_TRACE("Löschen");
+    f.tippen = [] {};
+    f.getipptes_steht = zeigt_es;
+    f.druecken = loeschen;
+    fremdaenderungen_pruefen(f, meldungen);
 }
