@@ -1047,8 +1047,9 @@ TEST_P(KundendienstfensterTest, AendernUndLoeschenUeberEineFremdeAenderungWerden
         w.druecken = [&] { klicken(*l.fenster, l.aendern); };
         w.schliessen = [&] { l.fenster.reset(); };
         fremdaenderungen_pruefen(w, meldungen_);
-        fremdaenderungen_beim_loeschen_pruefen(
-            w, [&] { klicken(*l.fenster, "befehl4"); }, [&] { return text1(*l.fenster, 1)->text() == gezeigt; },
+        fremdaenderungen_pruefen(
+            beim_loeschen(
+                w, [&] { klicken(*l.fenster, "befehl4"); }, [&] { return text1(*l.fenster, 1)->text() == gezeigt; }),
             meldungen_);
     }
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What B does to the row A shows.
@@ -57,7 +58,8 @@ inline std::vector<Fremdaenderung> fremdaenderungen(const Fremdaenderungsfenster
 
 // Each case over the window: B's row after A's press is as B left it, A's press was said in
 // the words of its refusal, and A's typed boxes stand.
-inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, Meldungsrecorder& meldungen) {
+inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, const std::function<void()>& meldungen_leeren,
+                                     const std::function<QStringList()>& meldungstexte) {
     for (const Fremdaenderung& fall : fremdaenderungen(f)) {
         SCOPED_TRACE(fall.name);
         Datenbank b = Datenbank::oeffnen(f.pfad);
@@ -75,12 +77,11 @@ inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, Meldungsre
         };
         const std::optional<QVariantList> von_b = stand();
         ASSERT_EQ(von_b.has_value(), fall.nummer != DB_SATZ_GELOESCHT);
-        meldungen.leeren();
+        meldungen_leeren();
         f.tippen();
         f.druecken();
         EXPECT_EQ(stand(), von_b);
-        QStringList texte;
-        for (const GezeigteMeldung& m : meldungen.meldungen()) texte << m.text;
+        const QStringList texte = meldungstexte();
         const QString worte =
             fall.nummer == DB_SATZ_GELOESCHT
                 ? QStringLiteral("Der Datensatz ist gelöscht.")
@@ -91,14 +92,24 @@ inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, Meldungsre
     }
 }
 
-// The same cases over the window's "Löschen" (its question answered with its default "Ja") of
-// the row as A saw it: refused as the change is, B's row stands (not deleted), and the boxes
-// still show the row as A saw it (zeigt_es).
-inline void fremdaenderungen_beim_loeschen_pruefen(Fremdaenderungsfenster f, const std::function<void()>& loeschen,
-                                                   const std::function<bool()>& zeigt_es, Meldungsrecorder& meldungen) {
-    SCOPED_TRACE("Löschen");
+// The same with the boxes a Meldungsrecorder records.
+inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, Meldungsrecorder& meldungen) {
+    fremdaenderungen_pruefen(
+        f, [&meldungen] { meldungen.leeren(); },
+        [&meldungen] {
+            QStringList texte;
+            for (const GezeigteMeldung& m : meldungen.meldungen()) texte << m.text;
+            return texte;
+        });
+}
+
+// The same window on the road of its "Löschen" (its question answered with its default "Ja")
+// of the row as A saw it: refused as the change is, B's row stands (not deleted), and the
+// boxes still show the row as A saw it (zeigt_es). Checked by fremdaenderungen_pruefen.
+inline Fremdaenderungsfenster beim_loeschen(Fremdaenderungsfenster f, std::function<void()> loeschen,
+                                            std::function<bool()> zeigt_es) {
     f.tippen = [] {};
-    f.getipptes_steht = zeigt_es;
-    f.druecken = loeschen;
-    fremdaenderungen_pruefen(f, meldungen);
+    f.getipptes_steht = std::move(zeigt_es);
+    f.druecken = std::move(loeschen);
+    return f;
 }
