@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+struct Laufzeitfehler;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -145,6 +146,8 @@ private:
     Zeilenbild bild_;
     // After a refused change: the row shown read as stored now and shown.
     void gespeichertes_zeigen();
+    // An error reading the row for the display, said as such.
+    void darstellungsfehler_zeigen(const Laufzeitfehler& f);
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;

@@ -92,8 +92,7 @@ void Form130::artikel_anzeigen() {
         zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
         bild_ = rs_->zeilenbild();
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
-                        MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+        darstellungsfehler_zeigen(f);
     }
     preise_berechnen();
     auffrischung_.gezeigt();
@@ -197,12 +196,16 @@ void Form130::artikelsatz_loeschen() {
     warten_beenden();
 }
 
+void Form130::darstellungsfehler_zeigen(const Laufzeitfehler& f) {
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                    QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+}
+
 void Form130::gespeichertes_zeigen() {
     try {
         if (!rs_ || !rs_->gehe_zu(bild_.schluessel)) return;
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
-                        MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+        darstellungsfehler_zeigen(f);
         return;
     }
     artikel_anzeigen();
@@ -222,8 +225,7 @@ void Form130::blaettern(int richtung) {
             grundlage::zeile_blaettern(*rs_, richtung);
         } catch (const Laufzeitfehler& f) {
             // The article shown stays, and so does the dynaset's place on it.
-            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
-                            MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+            darstellungsfehler_zeigen(f);
             return;
         }
     }
