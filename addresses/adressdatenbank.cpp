@@ -136,14 +136,17 @@ QString auf_spalte(const Recordset& r, const QString& spalte, const QString& wer
 }
 }  // namespace
 
-Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z) {
-    return zeile_speichern(r, neu, [&z](Recordset& rs) {
-        for (const auto& [spalte, text] : z.texte)
-            rs.setzen(spalte, auf_spalte(rs, spalte, text.isEmpty() ? QStringLiteral(" ") : text));
-        rs.setzen(QStringLiteral("geburtstag"), z.geburtstag);
-        rs.setzen(QStringLiteral("bemerkung"), z.bemerkung.isEmpty() ? QStringLiteral(" ") : z.bemerkung);
-        if (z.merkmale) rs.setzen(MERKMALSPALTE, static_cast<int>(*z.merkmale));
-    });
+Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z, const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&z](Recordset& rs) {
+            for (const auto& [spalte, text] : z.texte)
+                rs.setzen(spalte, auf_spalte(rs, spalte, text.isEmpty() ? QStringLiteral(" ") : text));
+            rs.setzen(QStringLiteral("geburtstag"), z.geburtstag);
+            rs.setzen(QStringLiteral("bemerkung"), z.bemerkung.isEmpty() ? QStringLiteral(" ") : z.bemerkung);
+            if (z.merkmale) rs.setzen(MERKMALSPALTE, static_cast<int>(*z.merkmale));
+        },
+        gezeigt);
 }
 
 std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {

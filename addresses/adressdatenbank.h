@@ -61,8 +61,9 @@ struct Adresszeile {
     QString bemerkung;
     std::optional<int16_t> merkmale = std::nullopt;
 };
-// Stores the address as a new row or over the recordset's current one.
-Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z);
+// Stores the address as a new row or over the recordset's current one (over the row as the
+// window showed it, gezeigt, while it is stored so: see Recordset::bearbeiten).
+Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z, const Zeilenbild* gezeigt = nullptr);
 
 // The address keys for the address book's list (trailing blanks dropped) with their row
 // numbers, in the order of the keys, read without the rest of the rows: the rows that meet

@@ -78,16 +78,19 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
     }
 }
 
-Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z) {
-    return zeile_speichern(r, neu, [&z](Recordset& rs) {
-        for (const auto& [spalte, text] : z.texte)
-            if (!text.isEmpty()) rs.setzen(spalte, text);
-        rs.setzen(QStringLiteral("Summe_netto"), z.summe_netto);
-        rs.setzen(QStringLiteral("Summe_brutto"), z.summe_brutto);
-        if (z.datum1) rs.setzen(QStringLiteral("Datum1"), *z.datum1);
-        rs.setzen(QStringLiteral("Datum2"), z.datum2);
-        rs.setzen(QStringLiteral("langtext"), z.langtext.isEmpty() ? QStringLiteral(" ") : z.langtext);
-    });
+Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z, const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&z](Recordset& rs) {
+            for (const auto& [spalte, text] : z.texte)
+                if (!text.isEmpty()) rs.setzen(spalte, text);
+            rs.setzen(QStringLiteral("Summe_netto"), z.summe_netto);
+            rs.setzen(QStringLiteral("Summe_brutto"), z.summe_brutto);
+            if (z.datum1) rs.setzen(QStringLiteral("Datum1"), *z.datum1);
+            rs.setzen(QStringLiteral("Datum2"), z.datum2);
+            rs.setzen(QStringLiteral("langtext"), z.langtext.isEmpty() ? QStringLiteral(" ") : z.langtext);
+        },
+        gezeigt);
 }
 
 bool dokument_registrieren(const QString& datei, const QString& schluessel, const QString& ort, double datum,

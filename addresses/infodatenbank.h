@@ -37,8 +37,9 @@ struct Infozeile {
     double datum2 = 0;
     QString langtext;
 };
-// Stores the row as a new one or over the recordset's current one.
-Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z);
+// Stores the row as a new one or over the recordset's current one (over the row as the window
+// showed it, gezeigt, while it is stored so: see Recordset::bearbeiten).
+Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z, const Zeilenbild* gezeigt = nullptr);
 
 // Registers one document (see the callers in the calculation and letter programs).
 // nachfrage: -1 asks when the key is registered (the answer 6 or 7 is written back),

@@ -210,37 +210,48 @@ int64_t jumbozeile_anlegen(Datenbank& jumbo, const Jumbozeile& z) {
     return e.schluessel;
 }
 
-bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu) {
+bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu, const Zeilenbild* gezeigt) {
     Recordset r = posten_satz(jumbo, nr);
-    if (r.eof()) return false;
-    const Zeilenergebnis e = zeile_speichern(r, false, [&neu](Recordset& s) {
-        if (!neu.artikel_schluessel.isEmpty()) s.setzen(POSTENARTIKEL, neu.artikel_schluessel.left(50));
-        if (!neu.anzahl.isEmpty()) s.setzen(QStringLiteral("Anzahl"), neu.anzahl.left(15));
-        if (!neu.kurztext.isEmpty()) s.setzen(QStringLiteral("Kurztext"), neu.kurztext.left(40));
-        for (int k = 0; k < 5; ++k)
-            if (!neu.faktoren[k].isEmpty()) s.setzen(QString::fromUtf8(POSTENFAKTOREN[k]), neu.faktoren[k].left(15));
-        s.setzen(QStringLiteral("Infos"), QStringLiteral(" "));
-        s.setzen(QStringLiteral("datum"), posten_jetzt());
-    });
+    if (r.eof() && !gezeigt) return false;
+    const Zeilenergebnis e = zeile_speichern(
+        r, false,
+        [&neu](Recordset& s) {
+            if (!neu.artikel_schluessel.isEmpty()) s.setzen(POSTENARTIKEL, neu.artikel_schluessel.left(50));
+            if (!neu.anzahl.isEmpty()) s.setzen(QStringLiteral("Anzahl"), neu.anzahl.left(15));
+            if (!neu.kurztext.isEmpty()) s.setzen(QStringLiteral("Kurztext"), neu.kurztext.left(40));
+            for (int k = 0; k < 5; ++k)
+                if (!neu.faktoren[k].isEmpty())
+                    s.setzen(QString::fromUtf8(POSTENFAKTOREN[k]), neu.faktoren[k].left(15));
+            s.setzen(QStringLiteral("Infos"), QStringLiteral(" "));
+            s.setzen(QStringLiteral("datum"), posten_jetzt());
+        },
+        gezeigt);
     if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
     return true;
 }
 
-bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr) {
+bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr, const Zeilenbild* gezeigt) {
     Recordset r = posten_satz(jumbo, nr);
+    if (gezeigt) {
+        r.loeschen(*gezeigt);
+        return true;
+    }
     if (r.eof()) return false;
     r.loeschen();
     return true;
 }
 
+Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr) { return posten_satz(jumbo, nr).zeilenbild(); }
+
 int64_t jumbo_postenzahl(const Datenbank& jumbo, const QString& schluessel) {
     return jumbo.anzahl(Abfrage{POSTENTABELLE, {{POSTENSCHLUESSEL, Vergleich::Gleich, schluessel}}, {}});
 }
 
-void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz) {
+void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz, const Zeilenbild* gezeigt) {
     const QString schluessel = satz.text(POSTENSCHLUESSEL);
     const int64_t nr = satz.schluessel();
     jumbo.transaktion([&] {
+        if (gezeigt) satz.pruefen(*gezeigt);
         // Items belong to a key: while another set row keeps that key, they stay its items.
         if (!jumboschluessel_vorhanden(jumbo, QStringLiteral("JUMBO_TEXTE"), schluessel, nr)) {
             Recordset posten =

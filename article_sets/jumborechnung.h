@@ -80,15 +80,22 @@ Jumbozeile jumbozeile_lesen(const Datenbank& jumbo, int64_t nr);
 int64_t jumbozeile_anlegen(Datenbank& jumbo, const Jumbozeile& z);
 // Changes the item of this number: each of article key, quantity, short text and factors
 // only when its text is not empty; the remark becomes a blank and the date now. False when
-// the row does not exist (any more); throws when it could not be stored.
-bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu);
-// Deletes the item of this number; false when it does not exist.
-bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr);
+// the row does not exist (any more); throws when it could not be stored. With gezeigt (the
+// item as the window showed it) the change is refused when another program changed (3197) or
+// deleted (3167) it since, see Recordset::bearbeiten.
+bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu, const Zeilenbild* gezeigt = nullptr);
+// Deletes the item of this number; false when it does not exist. gezeigt as for the change.
+bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr, const Zeilenbild* gezeigt = nullptr);
+// The item row of this number as stored now (empty when there is none): what a window that
+// shows the item changes and deletes it over.
+Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr);
 // The number of items of the set with this key.
 int64_t jumbo_postenzahl(const Datenbank& jumbo, const QString& schluessel);
 // Deletes the current set row of the recordset (on JUMBO_TEXTE) and every item of its key,
-// in one transaction; the items stay while another set row keeps the same key.
-void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz);
+// in one transaction; the items stay while another set row keeps the same key. gezeigt: the set
+// row as the window showed it; deleted only while it is stored so (3197 or 3167 otherwise,
+// nothing deleted).
+void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz, const Zeilenbild* gezeigt = nullptr);
 
 // Whether a row of the table other than ausser_nr has this key (Schlüssel).
 bool jumboschluessel_vorhanden(const Datenbank& db, const QString& tabelle, const QString& schluessel,

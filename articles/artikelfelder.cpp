@@ -245,8 +245,10 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
     }
 }
 
-Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben) {
-    return zeile_speichern(rs, neu, [&eingaben](Recordset& r) { artikeleingaben_setzen(r, eingaben); });
+Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben,
+                                      const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        rs, neu, [&eingaben](Recordset& r) { artikeleingaben_setzen(r, eingaben); }, gezeigt);
 }
 
 Artikeleingaben artikeleingaben_ohne_unveraenderte(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt) {

@@ -79,8 +79,11 @@ QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld =
 // A value the column refuses throws the layer's error.
 void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben);
 // Stores the inputs as a new row or into the current row of rs (artikeleingaben_setzen
-// between AddNew or Edit and Update); a refused row leaves nothing stored.
-Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben);
+// between AddNew or Edit and Update); a refused row leaves nothing stored. gezeigt: the row
+// as the window showed it (a change is refused when another program changed or deleted it
+// since, see Recordset::bearbeiten).
+Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben,
+                                      const Zeilenbild* gezeigt = nullptr);
 
 // The inputs to store into the row they were shown from: an amount or factor that the
 // display rounded (two or four decimals), and the key that the display showed without its

@@ -262,8 +262,10 @@ void dta_laeufe_pruefen() {
     }
 }
 
-Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z) {
-    return zeile_speichern(r, neu, [&z](Recordset& rs) { ueberweisungszeile_setzen(rs, z); });
+Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z,
+                                            const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu, [&z](Recordset& rs) { ueberweisungszeile_setzen(rs, z); }, gezeigt);
 }
 
 void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,

@@ -60,8 +60,10 @@ void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z
 // go; said once per run. A run still holding its temporary file is left alone.
 void dta_laeufe_pruefen();
 
-// Stores the row as a new one or over the recordset's current one (every column of z).
-Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z);
+// Stores the row as a new one or over the recordset's current one (every column of z); over
+// the row as the window showed it, gezeigt, only while it is stored so (Recordset::bearbeiten).
+Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z,
+                                            const Zeilenbild* gezeigt = nullptr);
 
 // The rows of one DTAUS file, each dated heute (texts cut to their columns), and the
 // file itself, together or neither, also across a kill: the file is written to its

@@ -112,9 +112,8 @@ QString fehlertext(int nummer, const QString& pfad) {
             "Primärschlüssel mehrfach vorkommende Werte enthalten würde.");
     case DB_VON_ANDEREM_GEAENDERT:
         return QStringLiteral(
-            "Die Daten wurden geändert: ein anderer Benutzer hat den Datensatz bearbeitet und "
-            "gespeichert, nachdem Sie mit dem Bearbeiten begonnen haben. Ihre Änderung wurde nicht "
-            "gespeichert; bitte den Datensatz neu lesen.");
+            "Der Datensatz ist geändert: ein anderer Benutzer hat ihn gespeichert, nachdem er hier "
+            "gelesen wurde. Diese Änderung wurde nicht gespeichert.");
     case DB_SATZ_GELOESCHT: return QStringLiteral("Der Datensatz ist gelöscht.");
     case DB_UNBEKANNTES_FORMAT: return QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(datei);
     case DB_SERVERFEHLER: return QStringLiteral("Verbindung zum Datenbankserver fehlgeschlagen.");

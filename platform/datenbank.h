@@ -142,6 +142,16 @@ QString jet_grundform(const QString& text);
 class Recordset;
 struct Verbindung;
 
+// A row as a window showed it: its key (the counter or the row's own number) and the values
+// of its fields as they were read for the showing. It goes with the window's choice to the
+// store, which compares the row as stored with it (Recordset::bearbeiten): a row another
+// program changed or deleted since it was shown is never written over. Empty: no row shown.
+struct Zeilenbild {
+    int64_t schluessel = -1;
+    QVariantList werte;
+    bool leer() const { return schluessel < 0; }
+};
+
 // What a database module hands to Datenbank::oeffnen_oder_anlegen: where its database
 // lives and the tables it is created with. A module's opening then reads, for example:
 //
@@ -311,7 +321,10 @@ struct Zeilenergebnis {
 // Stores one row through a recordset: a new one (AddNew) or the current one (Edit),
 // fuellen setting its fields in between. The one way every module's logic writes a row
 // that a window collected.
-Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen);
+// With gezeigt (the row as the window showed it) an edit goes through
+// Recordset::bearbeiten(*gezeigt): a row changed or deleted since it was shown is refused.
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen,
+                               const Zeilenbild* gezeigt = nullptr);
 
 // Closes every connection the program still holds (the databases of the modules'
 // globals included), before the program's application object goes: called at the end of
@@ -393,6 +406,17 @@ public:
 
     void neu();         // AddNew: a buffer of Nulls (counter given on update)
     void bearbeiten();  // Edit: the current row into the buffer
+    // The current row as read now (the read the window shows it by); empty without one or
+    // when it is gone.
+    Zeilenbild zeilenbild() const;
+    // Edit of the row a window showed: the recordset moves to it, and it is taken only while
+    // it is stored as gezeigt holds it; the update compares again in its transaction (the
+    // row locked on the server, within the write transaction on SQLite). 3021 for an empty
+    // gezeigt, 3167 when the row was deleted, 3197 when another program changed it.
+    void bearbeiten(const Zeilenbild& gezeigt);
+    // Whether the row of gezeigt is still stored as it holds it: 3021, 3167 or 3197 as
+    // bearbeiten(gezeigt). A delete of a shown row calls it in the delete's transaction.
+    void pruefen(const Zeilenbild& gezeigt) const;
     // Sets a field in the buffer; 3163 for a text longer than its field, 3349 for a
     // number out of its type's range, 3020 without neu() or bearbeiten().
     void setzen(const QString& feld, const QVariant& wert);
@@ -403,6 +427,10 @@ public:
     void speichern();
     void abbrechen();
     void loeschen();  // the current row; moving on is the caller's
+    // Delete of the row a window showed: in one transaction, only while it is stored as
+    // gezeigt holds it (3021, 3167 or 3197 as pruefen, nothing deleted); the recordset then
+    // stands where loeschen() leaves it.
+    void loeschen(const Zeilenbild& gezeigt);
     int64_t letzte_aenderung() const;
     bool im_bearbeiten() const;
 

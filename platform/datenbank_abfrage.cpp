@@ -267,6 +267,10 @@ struct Recordset::Daten {
             vervollstaendigen();
         }
     }
+    // Whether the recordset stands on the (not deleted) row of key k.
+    bool steht_auf(int64_t k) const {
+        return !bof && !eof && schluessel[static_cast<size_t>(pos)] == k && !geloescht[static_cast<size_t>(pos)];
+    }
     // One row read anew from the engine (locked for the change on the server); empty when
     // it is gone.
     std::optional<QVariantList> zeile_frisch(int64_t k, bool sperren) const {
@@ -585,6 +589,41 @@ void Recordset::bearbeiten() {
     d.geaendert.assign(d.def.felder.size(), 0);
 }
 
+Zeilenbild Recordset::zeilenbild() const {
+    if (!vorhanden()) return {};
+    laden();
+    return Zeilenbild{d_->schluessel[static_cast<size_t>(d_->pos)], d_->zeile};
+}
+
+void Recordset::pruefen(const Zeilenbild& gezeigt) const {
+    Daten& d = *d_;
+    if (gezeigt.leer()) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    const int64_t k = gezeigt.schluessel;
+    const std::optional<QVariantList> jetzt = d.zeile_frisch(k, true);
+    if (jetzt && *jetzt == gezeigt.werte) return;
+    // The row as stored now is what the recordset serves from here on.
+    d.vorrat.erase(k);
+    d.geladen = false;
+    if (!jetzt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+    werfen(DB_VON_ANDEREM_GEAENDERT, fehlertext(DB_VON_ANDEREM_GEAENDERT, d.v->pfad));
+}
+
+void Recordset::bearbeiten(const Zeilenbild& gezeigt) {
+    if (gezeigt.leer()) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    Daten& d = *d_;
+    if (!d.steht_auf(gezeigt.schluessel) && !gehe_zu(gezeigt.schluessel))
+        werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+    pruefen(gezeigt);
+    d.zeile = gezeigt.werte;
+    d.vorrat[gezeigt.schluessel] = gezeigt.werte;
+    d.geladen = true;
+    d.fehlt = false;
+    d.modus = Daten::Modus::Bearbeiten;
+    d.puffer = gezeigt.werte;
+    d.gelesen = gezeigt.werte;
+    d.geaendert.assign(d.def.felder.size(), 0);
+}
+
 bool Recordset::im_bearbeiten() const { return d_->modus != Daten::Modus::Keiner; }
 
 void Recordset::setzen(const QString& feld, const QVariant& w) {
@@ -677,6 +716,16 @@ void Recordset::loeschen() {
     d.modus = Daten::Modus::Keiner;
 }
 
+void Recordset::loeschen(const Zeilenbild& gezeigt) {
+    datenbank().transaktion([this, &gezeigt] {
+        pruefen(gezeigt);
+        const Daten& d = *d_;
+        if (!d.steht_auf(gezeigt.schluessel) && !gehe_zu(gezeigt.schluessel))
+            werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+        loeschen();
+    });
+}
+
 int64_t Recordset::letzte_aenderung() const { return d_->letzte; }
 
 Datenbank Recordset::datenbank() const {
@@ -685,11 +734,14 @@ Datenbank Recordset::datenbank() const {
     return db;
 }
 
-Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen) {
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen,
+                               const Zeilenbild* gezeigt) {
     Zeilenergebnis e;
     try {
         if (neu)
             r.neu();
+        else if (gezeigt)
+            r.bearbeiten(*gezeigt);
         else
             r.bearbeiten();
         fuellen(r);

@@ -45,25 +45,29 @@ QString kosteneingaben_pruefen(const Kosteneingaben& e) {
     return {};
 }
 
-Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e,
-                                     const Buchungsbetraege* betraege) {
-    return zeile_speichern(r, neu, [&](Recordset& z) {
-        QString nummer = e.nummer;
-        z.setzen(QStringLiteral("nummer"), text_kuerzen(nummer, 10));
-        if (const auto tag = buchungsdatum_lesen(e.datum)) z.setzen(QStringLiteral("datum"), *tag);
-        z.setzen(QStringLiteral("anzahl"), trimmen(e.anzahl).isEmpty() ? 1.0 : zahl_lesen(e.anzahl));
-        QString lieferant = e.lieferant, re_nr = e.re_nr, text = e.text;
-        z.setzen(QStringLiteral("lieferant"), text_kuerzen(lieferant, 40));
-        z.setzen(QStringLiteral("re_nr"), text_kuerzen(re_nr, 40));
-        for (size_t i = 0; i < 5; ++i) {
-            const QString eingabe = trimmen(e.betraege[i]).isEmpty() ? QStringLiteral("0") : e.betraege[i];
-            z.setzen(QString::fromUtf8(KOSTENFELDER[i]),
-                     projektbetrag_speichern(eingabe, betraege ? betraege->angezeigt[i] : QString(),
-                                             betraege ? betraege->gespeichert[i] : QString()));
-        }
-        z.setzen(QStringLiteral("kurztext"), text_kuerzen(text, 120));
-        for (size_t i = 0; i < 4; ++i) z.setzen(QString::fromLatin1(BUCHUNG_KENNZEICHEN[i]), e.kennzeichen[i] ? -1 : 0);
-    });
+Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e, const Buchungsbetraege* betraege,
+                                     const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&](Recordset& z) {
+            QString nummer = e.nummer;
+            z.setzen(QStringLiteral("nummer"), text_kuerzen(nummer, 10));
+            if (const auto tag = buchungsdatum_lesen(e.datum)) z.setzen(QStringLiteral("datum"), *tag);
+            z.setzen(QStringLiteral("anzahl"), trimmen(e.anzahl).isEmpty() ? 1.0 : zahl_lesen(e.anzahl));
+            QString lieferant = e.lieferant, re_nr = e.re_nr, text = e.text;
+            z.setzen(QStringLiteral("lieferant"), text_kuerzen(lieferant, 40));
+            z.setzen(QStringLiteral("re_nr"), text_kuerzen(re_nr, 40));
+            for (size_t i = 0; i < 5; ++i) {
+                const QString eingabe = trimmen(e.betraege[i]).isEmpty() ? QStringLiteral("0") : e.betraege[i];
+                z.setzen(QString::fromUtf8(KOSTENFELDER[i]),
+                         projektbetrag_speichern(eingabe, betraege ? betraege->angezeigt[i] : QString(),
+                                                 betraege ? betraege->gespeichert[i] : QString()));
+            }
+            z.setzen(QStringLiteral("kurztext"), text_kuerzen(text, 120));
+            for (size_t i = 0; i < 4; ++i)
+                z.setzen(QString::fromLatin1(BUCHUNG_KENNZEICHEN[i]), e.kennzeichen[i] ? -1 : 0);
+        },
+        gezeigt);
 }
 
 Kosteneingaben kostenzeile_lesen(const Recordset& r, Buchungsbetraege& betraege) {
@@ -90,16 +94,19 @@ QString leistungseingaben_pruefen(const Leistungseingaben& e) {
 }
 
 Zeilenergebnis leistungszeile_schreiben(Recordset& r, bool neu, const Leistungseingaben& e, const QString* gespeichert,
-                                        const QString* angezeigt) {
-    return zeile_speichern(r, neu, [&](Recordset& z) {
-        QString nummer = e.nummer, re_nr = e.re_nr, text = e.text;
-        z.setzen(QStringLiteral("nummer"), text_kuerzen(nummer, 10));
-        if (const auto tag = buchungsdatum_lesen(e.datum)) z.setzen(QStringLiteral("datum"), *tag);
-        z.setzen(QStringLiteral("re_nr"), text_kuerzen(re_nr, 40));
-        z.setzen(QString::fromUtf8("erlöse"), projektbetrag_speichern(e.erloes, angezeigt ? *angezeigt : QString(),
-                                                                      gespeichert ? *gespeichert : QString()));
-        z.setzen(QStringLiteral("kurztext"), text_kuerzen(text, 120));
-    });
+                                        const QString* angezeigt, const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&](Recordset& z) {
+            QString nummer = e.nummer, re_nr = e.re_nr, text = e.text;
+            z.setzen(QStringLiteral("nummer"), text_kuerzen(nummer, 10));
+            if (const auto tag = buchungsdatum_lesen(e.datum)) z.setzen(QStringLiteral("datum"), *tag);
+            z.setzen(QStringLiteral("re_nr"), text_kuerzen(re_nr, 40));
+            z.setzen(QString::fromUtf8("erlöse"), projektbetrag_speichern(e.erloes, angezeigt ? *angezeigt : QString(),
+                                                                          gespeichert ? *gespeichert : QString()));
+            z.setzen(QStringLiteral("kurztext"), text_kuerzen(text, 120));
+        },
+        gezeigt);
 }
 
 Leistungseingaben leistungszeile_lesen(const Recordset& r, QString& gespeichert, QString& angezeigt) {

@@ -39,8 +39,10 @@ struct Buchungsbetraege {
 QString kosteneingaben_pruefen(const Kosteneingaben& e);
 // Stores a cost row (new, or over the recordset's current row). Empty amounts are stored
 // as "0"; an empty quantity as 1 (the cost counts once); an empty date as today. betraege: what the shown row held and
-// showed (nullptr for a new entry).
-Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e, const Buchungsbetraege* betraege);
+// showed (nullptr for a new entry); gezeigt: the row as the window showed it (a change is refused
+// when another program changed or deleted it since, see Recordset::bearbeiten).
+Zeilenergebnis kostenzeile_schreiben(Recordset& r, bool neu, const Kosteneingaben& e, const Buchungsbetraege* betraege,
+                                     const Zeilenbild* gezeigt = nullptr);
 // The shown texts of a row: date "dd.mm.yy", quantity with two decimals, amounts converted
 // for the display.
 Kosteneingaben kostenzeile_lesen(const Recordset& r, Buchungsbetraege& betraege);
@@ -54,7 +56,7 @@ struct Leistungseingaben {
 };
 QString leistungseingaben_pruefen(const Leistungseingaben& e);
 Zeilenergebnis leistungszeile_schreiben(Recordset& r, bool neu, const Leistungseingaben& e, const QString* gespeichert,
-                                        const QString* angezeigt);
+                                        const QString* angezeigt, const Zeilenbild* gezeigt = nullptr);
 Leistungseingaben leistungszeile_lesen(const Recordset& r, QString& gespeichert, QString& angezeigt);
 
 // A date typed into an entry window (two-digit years 1930 .. 2029) as a day number; an

@@ -115,34 +115,38 @@ double projekt_jetzt() {
 }
 
 Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& e, const Projektbetraege* betraege,
-                                 double jetzt) {
-    return zeile_speichern(r, neu, [&](Recordset& z) {
-        auto text = [&](const char* feld, QString wert, int laenge) {
-            z.setzen(QString::fromUtf8(feld), text_kuerzen(wert, laenge));
-        };
-        text("nummer", e.text1[0], 10);
-        text("kurztext", e.text1[1], 40);
-        for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i) {
-            // A new entry over empty fields has nothing stored to keep: what is typed counts.
-            const QString angezeigt = betraege ? betraege->angezeigt[i] : QString();
-            const QString gespeichert = betraege ? betraege->gespeichert[i] : QString();
-            z.setzen(QString::fromUtf8(PROJEKTBETRAGSFELDER[i]),
-                     projektbetrag_speichern(e.text1[i + 2], angezeigt, gespeichert));
-        }
-        text("langtext", e.langtext, 2100);
-        z.setzen(QStringLiteral("fertig"), zahl_lesen(e.text1[12]));
-        z.setzen(QStringLiteral("abgerechnet"), e.abgerechnet ? -1 : 0);
-        z.setzen(QStringLiteral("datum"), jetzt);
-        text("ersatz1", e.kunde, 40);
-        text("ersatz2", e.objekt, 40);
-    });
+                                 double jetzt, const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&](Recordset& z) {
+            auto text = [&](const char* feld, QString wert, int laenge) {
+                z.setzen(QString::fromUtf8(feld), text_kuerzen(wert, laenge));
+            };
+            text("nummer", e.text1[0], 10);
+            text("kurztext", e.text1[1], 40);
+            for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i) {
+                // A new entry over empty fields has nothing stored to keep: what is typed counts.
+                const QString angezeigt = betraege ? betraege->angezeigt[i] : QString();
+                const QString gespeichert = betraege ? betraege->gespeichert[i] : QString();
+                z.setzen(QString::fromUtf8(PROJEKTBETRAGSFELDER[i]),
+                         projektbetrag_speichern(e.text1[i + 2], angezeigt, gespeichert));
+            }
+            text("langtext", e.langtext, 2100);
+            z.setzen(QStringLiteral("fertig"), zahl_lesen(e.text1[12]));
+            z.setzen(QStringLiteral("abgerechnet"), e.abgerechnet ? -1 : 0);
+            z.setzen(QStringLiteral("datum"), jetzt);
+            text("ersatz1", e.kunde, 40);
+            text("ersatz2", e.objekt, 40);
+        },
+        gezeigt);
 }
 
 std::optional<Zeilenergebnis> projekt_mit_freier_nummer_schreiben(Recordset& r, bool neu, const Projekteingaben& e,
                                                                   const Projektbetraege* betraege, double jetzt,
-                                                                  int64_t ausser_nr) {
+                                                                  int64_t ausser_nr, const Zeilenbild* gezeigt) {
     return neuen_schluessel_speichern(
-        r, STAMM_NUMMER, trimmen(e.text1[0]), [&] { return projekt_schreiben(r, neu, e, betraege, jetzt); }, ausser_nr);
+        r, STAMM_NUMMER, trimmen(e.text1[0]), [&] { return projekt_schreiben(r, neu, e, betraege, jetzt, gezeigt); },
+        ausser_nr);
 }
 
 const QStringList& projektuebergabe_schluessel() {

@@ -71,16 +71,18 @@ struct Projekteingaben {
 
 // Stores the inputs as a new row (neu) or over the recordset's current one; betraege: what
 // the shown row held and showed (nullptr for a new entry over empty fields); jetzt: the day
-// number with the time of day for datum.
+// number with the time of day for datum; gezeigt: the row as the window showed it (an edit is
+// refused when another program changed or deleted it since, see Recordset::bearbeiten).
 Zeilenergebnis projekt_schreiben(Recordset& r, bool neu, const Projekteingaben& e, const Projektbetraege* betraege,
-                                 double jetzt);
+                                 double jetzt, const Zeilenbild* gezeigt = nullptr);
 // The same, unless another row than ausser_nr (-1: any row) carries the project number
 // (compared as the database compares text: without regard to case and trailing blanks),
 // looked up in the store's own transaction, so that a number another program stores at the
 // same moment is seen: nullopt when the number is taken (nothing stored).
 std::optional<Zeilenergebnis> projekt_mit_freier_nummer_schreiben(Recordset& r, bool neu, const Projekteingaben& e,
                                                                   const Projektbetraege* betraege, double jetzt,
-                                                                  int64_t ausser_nr);
+                                                                  int64_t ausser_nr,
+                                                                  const Zeilenbild* gezeigt = nullptr);
 // The current date and time as a day number with its fraction.
 double projekt_jetzt();
 

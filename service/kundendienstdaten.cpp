@@ -194,33 +194,41 @@ QTime uhrzeit_aus_seriell(double wert) {
 
 // --- objects and their work ----------------------------------------------------------------
 
-Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt) {
-    return zeile_speichern(r, neu, [&](Recordset& s) {
-        if (!z.nummer_behalten) s.setzen(QStringLiteral("nummer"), z.nummer.left(40));
-        s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
-        for (int i = 0; i < 4; ++i) {
-            s.setzen(QStringLiteral("Bereich%1").arg(i + 1), text_fest(z.bereiche[i], 40));
-            s.setzen(QStringLiteral("KD%1_Option").arg(i + 1), z.optionen[i] ? -1 : 0);
-        }
-        s.setzen(QStringLiteral("datum"), zeitpunkt_seriell(jetzt));
-        s.setzen(QStringLiteral("Objekt_Adresse"), text_fest(z.objektadresse, 40));
-        s.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(z.rechnungsadresse, 40));
-    });
+Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt,
+                                     const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&](Recordset& s) {
+            if (!z.nummer_behalten) s.setzen(QStringLiteral("nummer"), z.nummer.left(40));
+            s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
+            for (int i = 0; i < 4; ++i) {
+                s.setzen(QStringLiteral("Bereich%1").arg(i + 1), text_fest(z.bereiche[i], 40));
+                s.setzen(QStringLiteral("KD%1_Option").arg(i + 1), z.optionen[i] ? -1 : 0);
+            }
+            s.setzen(QStringLiteral("datum"), zeitpunkt_seriell(jetzt));
+            s.setzen(QStringLiteral("Objekt_Adresse"), text_fest(z.objektadresse, 40));
+            s.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(z.rechnungsadresse, 40));
+        },
+        gezeigt);
 }
 
-Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z) {
-    return zeile_speichern(r, neu, [&](Recordset& s) {
-        s.setzen(QStringLiteral("nummer"), text_fest(z.nummer, 40));
-        s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
-        for (int i = 0; i < 5; ++i) s.setzen(QString::fromLatin1(ARBEITSKOSTENFELDER[i]), text_fest(z.kosten[i], 15));
-        s.setzen(QStringLiteral("anzahl"), zahl_lesen(z.anzahl));
-        s.setzen(QStringLiteral("Datum"), datum_seriell(z.datum));
-        s.setzen(QStringLiteral("Wartungs_Zeit"), uhrzeit_seriell(z.zeit));
-        s.setzen(QStringLiteral("arbeiten"), text_fest(z.arbeiten, 120));
-        s.setzen(QStringLiteral("Materialtext"), text_fest(z.materialtext, 40));
-        s.setzen(QStringLiteral("Objekt_Adresse"), text_fest(z.objektadresse, 40));
-        s.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(z.rechnungsadresse, 40));
-    });
+Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z, const Zeilenbild* gezeigt) {
+    return zeile_speichern(
+        r, neu,
+        [&](Recordset& s) {
+            s.setzen(QStringLiteral("nummer"), text_fest(z.nummer, 40));
+            s.setzen(QStringLiteral("kurztext"), text_fest(z.kurztext, 40));
+            for (int i = 0; i < 5; ++i)
+                s.setzen(QString::fromLatin1(ARBEITSKOSTENFELDER[i]), text_fest(z.kosten[i], 15));
+            s.setzen(QStringLiteral("anzahl"), zahl_lesen(z.anzahl));
+            s.setzen(QStringLiteral("Datum"), datum_seriell(z.datum));
+            s.setzen(QStringLiteral("Wartungs_Zeit"), uhrzeit_seriell(z.zeit));
+            s.setzen(QStringLiteral("arbeiten"), text_fest(z.arbeiten, 120));
+            s.setzen(QStringLiteral("Materialtext"), text_fest(z.materialtext, 40));
+            s.setzen(QStringLiteral("Objekt_Adresse"), text_fest(z.objektadresse, 40));
+            s.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(z.rechnungsadresse, 40));
+        },
+        gezeigt);
 }
 
 int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr) {

@@ -79,8 +79,9 @@ struct Objektzeile {
 };
 // Stores the object row into KD (a new row or the current one of r), each text to its 40
 // places (the number as typed, the others padded), the options as -1 or 0 and the time of
-// storing as its date.
-Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt);
+// storing as its date. gezeigt: the row as the window showed it (see Recordset::bearbeiten).
+Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt,
+                                     const Zeilenbild* gezeigt = nullptr);
 
 // A piece of work (WARTUNG_ANLAGEN) as its window collected it: the five costs in the order
 // of ARBEITSKOSTENFELDER, the count as typed, date and time already read.
@@ -94,8 +95,9 @@ struct Wartungszeile {
     QString objektadresse, rechnungsadresse;
 };
 // Stores the piece of work (a new row or the current one of r): texts to their places (the
-// costs 15, the work 120, the rest 40), the count as a number.
-Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z);
+// costs 15, the work 120, the rest 40), the count as a number; gezeigt as above.
+Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z,
+                                       const Zeilenbild* gezeigt = nullptr);
 
 // The pieces of work that belong to the object number and go with the object: none while
 // another object carries the same number (they are that object's work as well).

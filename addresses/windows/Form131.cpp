@@ -12,6 +12,7 @@
 #include "foundation/windows/zahlbox.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "addresses/adressdatenbank.h"
@@ -279,6 +280,7 @@ void Form131::infosatz_anzeigen() {
     Text1[7]->setText(infodatum_text(r, QStringLiteral("Datum2")));
     findChild<QLabel*>(QStringLiteral("Label3"))->setText(r.text(QStringLiteral("reserve1")));
     Text2->setPlainText(r.text(QStringLiteral("langtext")));
+    bild_ = r.zeilenbild();
     fuellen_ = false;
     zeile_gezeigt_ = true;
     auffrischung_.gezeigt();
@@ -311,9 +313,12 @@ bool Form131::infosatz_speichern(bool neu) {
     }
     zeile.datum2 = static_cast<double>(tagnummer(heute));
     zeile.langtext = Text2->toPlainText();
-    const Zeilenergebnis e = sperrwartend([&] { return infozeile_speichern(r, neu || !aktueller_satz, zeile); });
+    const bool als_neu = neu || !aktueller_satz;
+    const Zeilenergebnis e =
+        sperrwartend([&] { return infozeile_speichern(r, als_neu, zeile, als_neu ? nullptr : &bild_); });
     if (!e.gespeichert) {
-        datenfehler_zeigen(e.text, e.nummer, QStringLiteral("Info:Sichern !"));
+        if (!grundlage::fremde_aenderung_melden(e.nummer, e.text, [this] { gespeichertes_zeigen(); }))
+            datenfehler_zeigen(e.text, e.nummer, QStringLiteral("Info:Sichern !"));
         return false;
     }
     try {
@@ -375,7 +380,7 @@ void Form131::infosatz_loeschen() {
         return;
     }
     try {
-        const Loeschergebnis e = datensatz_loeschen(r);
+        const Loeschergebnis e = datensatz_loeschen(r, &bild_);
         if (e == Loeschergebnis::Nein) return;
         if (e == Loeschergebnis::Leer) {
             felder_leeren(true);
@@ -387,7 +392,20 @@ void Form131::infosatz_loeschen() {
         geaendert_ = false;
         infoliste_fuellen();
     } catch (const Datenbankfehler& f) {
-        datenfehler_zeigen(f, QStringLiteral("Info:Löschen !"));
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            datenfehler_zeigen(f, QStringLiteral("Info:Löschen !"));
+    }
+}
+
+void Form131::gespeichertes_zeigen() {
+    try {
+        zeile_aufsuchen(*Inforecordset, bild_.schluessel);
+        infosatz_anzeigen();
+        infoliste_fuellen();
+        geaendert_ = false;
+        neuanlage_ = false;
+    } catch (const Datenbankfehler& f) {
+        datenfehler_zeigen(f, QStringLiteral("Info:Sichern !"));
     }
 }
 

@@ -3,6 +3,7 @@
 // in a form, added, changed and deleted by hand. Its load opens the shared recordset of
 // the register.
 #include "foundation/windows/zeilenauffrischung.h"
+#include "platform/datenbank.h"
 
 #include <QDialog>
 #include <QList>
@@ -57,6 +58,10 @@ private:
     // The inputs show the current row as a display put it there (not once they were emptied
     // for a new entry): only then do "Ändern" and "Löschen" act on it.
     bool zeile_gezeigt_ = false;
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     bool fuellen_ = false;
     int letzter_listenplatz_ = -1;
     grundlage::Zeilenauffrischung auffrischung_{this};

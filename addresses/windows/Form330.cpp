@@ -15,6 +15,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
@@ -504,6 +505,7 @@ void Form330::adresse_anzeigen() {
     const int merkmale = recordset_->ist_null(MERKMALSPALTE) ? 0 : static_cast<int>(recordset_->zahl(MERKMALSPALTE));
     for (int i = 0; i < Check1.size(); ++i) Check1[i]->setChecked((merkmale & (1 << i)) != 0);
     aktueller_schluessel_ = trimmen(recordset_->text(QStringLiteral("schluessel")));
+    bild_ = recordset_->zeilenbild();
     List2->clear();
     fuellen_ = false;
     auffrischung_.gezeigt();
@@ -564,7 +566,9 @@ bool Form330::adresse_speichern(bool neu) {
     for (int i = 0; i < Check1.size(); ++i)
         if (Check1[i]->isChecked()) merkmale = static_cast<int16_t>(merkmale | (1 << i));
     zeile.merkmale = merkmale;
-    const auto speichern = [this, &zeile, als_neu] { return adresszeile_speichern(*recordset_, als_neu, zeile); };
+    const auto speichern = [this, &zeile, als_neu] {
+        return adresszeile_speichern(*recordset_, als_neu, zeile, als_neu ? nullptr : &bild_);
+    };
     // Keys are not unique among the stored addresses: an address under a key stored already is
     // added only when the user says so, and the addresses stored under it stay as they are.
     const auto ergebnis =
@@ -573,7 +577,8 @@ bool Form330::adresse_speichern(bool neu) {
     if (!ergebnis) return false;
     const Zeilenergebnis& e = *ergebnis;
     if (!e.gespeichert) {
-        datenfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
+        if (!grundlage::fremde_aenderung_melden(e.nummer, e.text, [this] { gespeichertes_zeigen(); }))
+            datenfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
         return false;
     }
     try {
@@ -653,7 +658,7 @@ void Form330::adresse_loeschen() {
     }
     if (!recordset_) return;
     try {
-        const Loeschergebnis e = datensatz_loeschen(*recordset_);
+        const Loeschergebnis e = datensatz_loeschen(*recordset_, &bild_);
         if (e == Loeschergebnis::Nein) return;
         if (e == Loeschergebnis::Leer) {
             felder_leeren();
@@ -666,7 +671,19 @@ void Form330::adresse_loeschen() {
         geaendert_ = false;
         adressliste_fuellen();
     } catch (const Datenbankfehler& f) {
-        datenfehler_zeigen(f, QStringLiteral("Nexaro:Löschen !"));
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            datenfehler_zeigen(f, QStringLiteral("Nexaro:Löschen !"));
+    }
+}
+
+void Form330::gespeichertes_zeigen() {
+    try {
+        zeile_aufsuchen(*recordset_, bild_.schluessel);
+        adresse_anzeigen();
+        adressliste_fuellen();
+        geaendert_ = false;
+    } catch (const Datenbankfehler& f) {
+        datenfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
     }
 }
 

@@ -105,6 +105,10 @@ private:
     int letzter_listenplatz_ = -1;
     int seite_ = 0;
     QString aktueller_schluessel_;
+    // The address as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the address shown read as stored now and shown.
+    void gespeichertes_zeigen();
     // Shown again or activated: the list with its search and the shown address as they are
     // stored now; inputs typed and not stored stay. Also reads the address anew before a
     // hand-over.

@@ -160,13 +160,18 @@ void zeile_aufsuchen(Recordset& r, int64_t nr) {
     }
 }
 
-Loeschergebnis datensatz_loeschen(Recordset& r) {
+Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild* gezeigt) {
     if (r.eof() || r.bof()) return Loeschergebnis::Nein;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
-    sperrwartend([&r] { r.loeschen(); });
+    sperrwartend([&r, gezeigt] {
+        if (gezeigt)
+            r.loeschen(*gezeigt);
+        else
+            r.loeschen();
+    });
     return loeschplatz_einnehmen(r, platz);
 }
 

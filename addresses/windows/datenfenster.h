@@ -10,6 +10,7 @@
 
 class QAbstractItemView;
 class Recordset;
+struct Zeilenbild;
 struct Datenbankfehler;
 class QLineEdit;
 class QListWidget;
@@ -68,7 +69,9 @@ void zeile_aufsuchen(Recordset& r, int64_t nr);
 // row is left, says so. Ja: a row is shown; Leer: none left; Nein: not deleted.
 // Errors of the database reach the caller.
 enum class Loeschergebnis { Nein, Leer, Ja };
-Loeschergebnis datensatz_loeschen(Recordset& r);
+// gezeigt: the row as the window showed it; deleted only while it is stored so (3197 or 3167
+// otherwise, nothing deleted).
+Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild* gezeigt = nullptr);
 // The end of a "Löschen" that deleted the row at the place platz (0-based) in its own way:
 // moves to the row that took its place (the one before it when it was the last), or says
 // that no row is left (Leer). Errors of the database reach the caller.

@@ -15,6 +15,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "platform/dateien.h"
@@ -340,6 +341,11 @@ void Form139::jumbozeile_anzeigen(int gitter, int zeile) {
     // The item is the one of this row, found by its row number.
     const Jumboposten& p = auflistung_.posten[static_cast<size_t>(zeile - 1)];
     ausgewaehlt_ = zeilen_nr_[static_cast<size_t>(zeile - 1)];
+    try {
+        posten_bild_ = jumbozeile_bild(Jumbodatenbank, ausgewaehlt_);
+    } catch (const Laufzeitfehler&) {
+        posten_bild_ = {};
+    }
     Label23->setText(p.gefunden ? trimmen(p.zeile.artikel_schluessel) : QString());
     for (int k = 0; k < 5; ++k) {
         const bool zeigen = p.gefunden && (p.zeile.art == JUMBO_ART_ARTIKEL || k == 4);
@@ -374,10 +380,11 @@ void Form139::jumbozeile_speichern() {
     z.kurztext = Label24->text();
     for (int k = 0; k < 5; ++k) z.faktoren[k] = grundlage::zahlbox_text(Text5[k]);
     try {
-        if (!sperrwartend([this, &z] { return jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z); }))
+        if (!sperrwartend([this, &z] { return jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z, &posten_bild_); }))
             meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH,
                            QStringLiteral("Hinweis"));
     } catch (const Laufzeitfehler& f) {
+        if (posten_fremd_geaendert(f)) return;
         fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
                         QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
         return;
@@ -394,8 +401,10 @@ void Form139::jumbozeile_loeschen() {
         return;
     warten_beginnen();
     try {
-        sperrwartend([this] { ::jumbozeile_loeschen(Jumbodatenbank, ausgewaehlt_); });
+        sperrwartend([this] { ::jumbozeile_loeschen(Jumbodatenbank, ausgewaehlt_, &posten_bild_); });
     } catch (const Laufzeitfehler& f) {
+        warten_beenden();
+        if (posten_fremd_geaendert(f)) return;
         fehlerbox_zeigen(QStringLiteral("Löschen !"), f.nummer, f.text);
     }
     int64_t rest = 0;
@@ -412,6 +421,15 @@ void Form139::jumbozeile_loeschen() {
     warten_beenden();
 }
 
+bool Form139::posten_fremd_geaendert(const Laufzeitfehler& f) {
+    return grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] {
+        SSPanel2->hide();
+        knopf(QStringLiteral("Command8"))->setEnabled(false);
+        ausgewaehlt_ = -1;
+        jumbo_berechnen(text1(0)->text());
+    });
+}
+
 bool Form139::zeile_entfernen() {
     const QString schluessel = rs_->text(QStringLiteral("Schlüssel"));
     const int64_t posten = jumbo_postenzahl(db_, schluessel);
@@ -419,7 +437,8 @@ bool Form139::zeile_entfernen() {
     if (posten > 0)
         frage += QStringLiteral("\r\nMit dem Jumbo werden auch seine %1 Artikel und Zeiten gelöscht.").arg(posten);
     if (meldung_zeigen(frage, MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return false;
-    sperrwartend([this] { jumbo_mit_posten_loeschen(db_, *rs_); });
+    // Deleted only while it is stored as shown: checked in the delete's transaction.
+    sperrwartend([this] { jumbo_mit_posten_loeschen(db_, *rs_, &bild_); });
     return true;
 }
 

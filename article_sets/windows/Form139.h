@@ -4,6 +4,7 @@
 // the hand-over of a set to the window that picked it.
 #include "article_sets/jumborechnung.h"
 #include "article_sets/windows/jumbostammfenster.h"
+#include "platform/laufzeit.h"
 
 #include <vector>
 
@@ -62,6 +63,11 @@ private:
     // The row number of each listed item, by grid row - 1.
     std::vector<int64_t> zeilen_nr_;
     int64_t ausgewaehlt_ = -1;
+    // The chosen item as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild posten_bild_;
+    // Says a change or delete of the chosen item refused (true), offering to show the set as
+    // stored; false for any other error.
+    bool posten_fremd_geaendert(const Laufzeitfehler& f);
 };
 
 // Installs the set window as the one jumbodatenbank_oeffnen shows (one window a program

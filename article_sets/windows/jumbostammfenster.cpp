@@ -11,6 +11,7 @@
 #include "foundation/schluesselsuche.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -309,6 +310,7 @@ void Jumbostammfenster::anzeigen() {
             SSCheck1->setChecked(rs_->zahl(QStringLiteral("Liste")) != 0);
             zusatz_anzeigen(*rs_);
             gezeigt_ = rs_->schluessel();
+            bild_ = rs_->zeilenbild();
         }
     } catch (const Laufzeitfehler&) {
         // a row deleted by another program meanwhile shows nothing new
@@ -321,6 +323,7 @@ void Jumbostammfenster::anzeigen() {
 void Jumbostammfenster::felder_leeren() {
     // Every input for a new entry, the hidden "Liste" mark and the window's own ones too.
     gezeigt_ = -1;
+    bild_ = {};
     schluessel_gezeigt_.clear();
     auffrischung_.eingaben_leeren();
     zusatz_leeren();
@@ -338,8 +341,9 @@ bool Jumbostammfenster::speichern(bool neu) {
     try {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
         if (!neu) {
-            // A change goes into the row the inputs came from, never into one not on screen.
-            if (gezeigt_ < 0 || !rs_->gehe_zu(gezeigt_)) {
+            // A change goes into the row the inputs came from (as they showed it), never into
+            // one not on screen.
+            if (gezeigt_ < 0) {
                 meldung_zeigen(QStringLiteral("Bitte zuerst einen Eintrag aus der Liste wählen!"), MB_KRITISCH,
                                QStringLiteral("Problem"));
                 return false;
@@ -349,15 +353,20 @@ bool Jumbostammfenster::speichern(bool neu) {
         // key stored padded by an earlier version stays as stored until then.
         const bool schluessel_schreiben = neu || schluessel != schluessel_gezeigt_;
         const auto speichern = [this, &schluessel, neu, schluessel_schreiben] {
-            return zeile_speichern(*rs_, neu, [this, &schluessel, schluessel_schreiben](Recordset& r) {
-                if (schluessel_schreiben) r.setzen(STAMM_SCHLUESSEL, schluessel.left(50));
-                if (!text1_[1]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung1"), text1_[1]->text().left(40));
-                if (!text1_[2]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung2"), text1_[2]->text().left(40));
-                if (!Text2->toPlainText().isEmpty())
-                    r.setzen(QStringLiteral("langtext"), Text2->toPlainText().left(2600));
-                r.setzen(QStringLiteral("Liste"), SSCheck1->isChecked() ? -1 : 0);
-                zusatz_setzen(r);
-            });
+            return zeile_speichern(
+                *rs_, neu,
+                [this, &schluessel, schluessel_schreiben](Recordset& r) {
+                    if (schluessel_schreiben) r.setzen(STAMM_SCHLUESSEL, schluessel.left(50));
+                    if (!text1_[1]->text().isEmpty())
+                        r.setzen(QStringLiteral("Bezeichnung1"), text1_[1]->text().left(40));
+                    if (!text1_[2]->text().isEmpty())
+                        r.setzen(QStringLiteral("Bezeichnung2"), text1_[2]->text().left(40));
+                    if (!Text2->toPlainText().isEmpty())
+                        r.setzen(QStringLiteral("langtext"), Text2->toPlainText().left(2600));
+                    r.setzen(QStringLiteral("Liste"), SSCheck1->isChecked() ? -1 : 0);
+                    zusatz_setzen(r);
+                },
+                neu ? nullptr : &bild_);
         };
         Zeilenergebnis e;
         if (neu || !schluessel_schreiben) {
@@ -382,8 +391,10 @@ bool Jumbostammfenster::speichern(bool neu) {
         if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
         if (neu) rs_->gehe_zu(e.schluessel);
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + stamm_fehlertext(f),
-                        MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            fehler_anzeigen(
+                QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + stamm_fehlertext(f),
+                MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
         return false;
     }
     geaendert = false;
@@ -543,8 +554,24 @@ bool Jumbostammfenster::zeile_entfernen() {
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return false;
-    sperrwartend([this] { rs_->loeschen(); });
+    // Deleted only while it is stored as shown: checked in the delete's transaction.
+    sperrwartend([this] { rs_->loeschen(bild_); });
     return true;
+}
+
+void Jumbostammfenster::gespeichertes_zeigen() {
+    const int64_t nr = bild_.schluessel;
+    geaendert = false;
+    neueingabe = false;
+    liste_fuellen();
+    try {
+        if (!rs_ || !rs_->gehe_zu(nr)) return;
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, stamm_fehlertext(f));
+        return;
+    }
+    anzeigen();
+    geaendert = false;
 }
 
 void Jumbostammfenster::loeschen() {
@@ -572,8 +599,9 @@ void Jumbostammfenster::loeschen() {
         rs_->naechster();
         if (rs_->eof()) rs_->vorheriger();
     } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Löschen !"), f.nummer, stamm_fehlertext(f));
         warten_beenden();
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            fehlerbox_zeigen(QStringLiteral("Löschen !"), f.nummer, stamm_fehlertext(f));
         return;
     }
     if (rs_->anzahl() > 0) {

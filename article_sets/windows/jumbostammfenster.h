@@ -92,6 +92,8 @@ protected:
     virtual void nach_anzeigen() {}
     // Deletes the shown row (and what belongs to it); false when the user said no.
     virtual bool zeile_entfernen();
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
     void felder_leeren();
     void reject() override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -127,6 +129,8 @@ private:
     bool liste_laeuft_ = false;
     int64_t gezeigt_ = -1;
     QString schluessel_gezeigt_;  // the key as the shown row's display showed it
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     // The field and the term the list was searched with last (no field: the complete list).
     QString suchfeld_;
     QString suchbegriff_;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+struct Laufzeitfehler;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -141,6 +142,12 @@ private:
     // The inputs show the current row of the dynaset (set by the display, cleared when they
     // are emptied): only then may "Ändern" store into it and "Löschen" delete it.
     bool zeile_gezeigt_ = false;
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
+    // An error reading the row for the display, said as such.
+    void darstellungsfehler_zeigen(const Laufzeitfehler& f);
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;

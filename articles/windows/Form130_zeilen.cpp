@@ -6,6 +6,7 @@
 #include "articles/artikelfelder.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/datenfensterkit.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -89,9 +90,9 @@ void Form130::artikel_anzeigen() {
         angezeigt_ = artikel_anzeigetexte(*rs_);
         eingaben_setzen(angezeigt_);
         zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
+        bild_ = rs_->zeilenbild();
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
-                        MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+        darstellungsfehler_zeigen(f);
     }
     preise_berechnen();
     auffrischung_.gezeigt();
@@ -128,11 +129,13 @@ bool Form130::artikel_speichern(bool als_neu) {
         // is added only when the user says so, and the articles stored under it stay as they are.
         const auto gespeichert = grundlage::eintrag_speichern(
             *rs_, als_neu, QStringLiteral("kurztext"), text1_[0]->text(),
-            [this, &e, als_neu] { return artikelzeile_speichern(*rs_, als_neu, e); }, text1_[0]);
+            [this, &e, als_neu] { return artikelzeile_speichern(*rs_, als_neu, e, als_neu ? nullptr : &bild_); },
+            text1_[0]);
         if (!gespeichert) return false;
         z = *gespeichert;
     }
     if (!z.gespeichert) {
+        if (grundlage::fremde_aenderung_melden(z.nummer, z.text, [this] { gespeichertes_zeigen(); })) return false;
         fehler_anzeigen(
             QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + fehlertext_von(z.nummer, z.text),
             MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler ! ") + QString::number(z.nummer));
@@ -170,13 +173,15 @@ void Form130::artikelsatz_loeschen() {
         return;
     }
     try {
-        sperrwartend([this] { rs_->loeschen(); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([this] { rs_->loeschen(bild_); });
         rs_->naechster();
         if (rs_->eof()) rs_->vorheriger();
     } catch (const Laufzeitfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
-                        MB_KRITISCH, QStringLiteral("Artikel:Löschen ! ") + QString::number(f.nummer));
         warten_beenden();
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
+                            MB_KRITISCH, QStringLiteral("Artikel:Löschen ! ") + QString::number(f.nummer));
         return;
     }
     if (rs_->anzahl() == 0) {
@@ -191,6 +196,23 @@ void Form130::artikelsatz_loeschen() {
     warten_beenden();
 }
 
+void Form130::darstellungsfehler_zeigen(const Laufzeitfehler& f) {
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                    QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+}
+
+void Form130::gespeichertes_zeigen() {
+    try {
+        if (!rs_ || !rs_->gehe_zu(bild_.schluessel)) return;
+    } catch (const Laufzeitfehler& f) {
+        darstellungsfehler_zeigen(f);
+        return;
+    }
+    artikel_anzeigen();
+    geaendert = false;
+    eingabe_leer = false;
+}
+
 void Form130::blaettern(int richtung) {
     // A changed article is stored into the shown row only when the user says so.
     if (geaendert && !eingabe_leer && zeile_gezeigt_ && rs_ && rs_->anzahl() > 0) {
@@ -203,8 +225,7 @@ void Form130::blaettern(int richtung) {
             grundlage::zeile_blaettern(*rs_, richtung);
         } catch (const Laufzeitfehler& f) {
             // The article shown stays, and so does the dynaset's place on it.
-            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text),
-                            MB_KRITISCH, QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+            darstellungsfehler_zeigen(f);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/zahlbox.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -225,7 +226,20 @@ void Form141::rabattsatz_anzeigen() {
     }
     Option1[t[4] == QLatin1String("2") ? 1 : 0]->setChecked(true);
     Text1[4]->setText(t[4]);
+    bild_ = rs_->zeilenbild();
     satz_angezeigt = true;
+}
+
+void Form141::gespeichertes_zeigen() {
+    try {
+        if (!rs_->gehe_zu(bild_.schluessel)) return;
+        rabattsatz_anzeigen();
+        rabattliste_fuellen();
+    } catch (const Laufzeitfehler& f) {
+        rabattfenster_fehler(QStringLiteral("Nexaro-Form: Load !"), f);
+        return;
+    }
+    geaendert = neuer_satz = false;
 }
 
 bool Form141::eventFilter(QObject* ziel, QEvent* ereignis) {
@@ -266,10 +280,13 @@ bool Form141::rabattsatz_speichern(bool als_neu) {
     }
     if (!rs_) return false;
     const Rabatteingaben e = eingaben();
-    const Zeilenergebnis z = sperrwartend(
-        [&] { return zeile_speichern(*rs_, als_neu, [&e](Recordset& r) { rabatteingaben_setzen(r, e); }); });
+    const Zeilenergebnis z = sperrwartend([&] {
+        return zeile_speichern(
+            *rs_, als_neu, [&e](Recordset& r) { rabatteingaben_setzen(r, e); }, als_neu ? nullptr : &bild_);
+    });
     if (!z.gespeichert) {
-        fehlerbox_zeigen(QStringLiteral("Nexaro:Sichern !"), z.nummer, z.text);
+        if (!grundlage::fremde_aenderung_melden(z.nummer, z.text, [this] { gespeichertes_zeigen(); }))
+            fehlerbox_zeigen(QStringLiteral("Nexaro:Sichern !"), z.nummer, z.text);
         return false;
     }
     try {
@@ -318,11 +335,13 @@ void Form141::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        sperrwartend([this] { rs_->loeschen(); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([this] { rs_->loeschen(bild_); });
         rs_->naechster();
         if (rs_->eof()) rs_->letzter();
     } catch (const Laufzeitfehler& f) {
-        rabattfenster_fehler(QStringLiteral("Nexaro:Löschen !"), f);
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            rabattfenster_fehler(QStringLiteral("Nexaro:Löschen !"), f);
         return;
     }
     if (rs_->anzahl() == 0) {

@@ -45,6 +45,10 @@ public:
     bool neuer_satz = false;
     // Whether the fields show the current row (what "Ändern" and "Löschen" act on).
     bool satz_angezeigt = false;
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
 
     void rabattliste_fuellen();
     void rabattsatz_anzeigen();

@@ -7,6 +7,7 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -160,7 +161,19 @@ void Form135::lieferant_anzeigen() {
     if (!zeile_da()) return;
     Text1->setText(trimmen(zeilen_->text(LIEFERANTENLISTE_SCHLUESSEL)));
     Text2->setText(trimmen(zeilen_->text(LIEFERANTENLISTE_KENNUNG)));
+    bild_ = zeilen_->zeilenbild();
     zeile_gezeigt_ = true;
+}
+
+void Form135::gespeichertes_zeigen() {
+    try {
+        if (!zeilen_->gehe_zu(bild_.schluessel)) return;
+        lieferantenliste_fuellen();
+        lieferant_anzeigen();
+        neu_ = geaendert_ = false;
+    } catch (const Laufzeitfehler& f) {
+        lieferantenliste_fehler(f, QStringLiteral("Fehler !"));
+    }
 }
 
 void Form135::adresszeilen_leeren() {
@@ -192,13 +205,17 @@ bool Form135::lieferant_speichern(bool als_neue_zeile) {
     const bool war_neu = neu_;
     const bool neu = als_neue_zeile;
     const Zeilenergebnis z = sperrwartend([&] {
-        return zeile_speichern(*zeilen_, neu, [this](Recordset& r) {
-            if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
-            r.setzen(LIEFERANTENLISTE_KENNUNG, Text2->text().left(40));
-        });
+        return zeile_speichern(
+            *zeilen_, neu,
+            [this](Recordset& r) {
+                if (!Text1->text().isEmpty()) r.setzen(LIEFERANTENLISTE_SCHLUESSEL, Text1->text().left(40));
+                r.setzen(LIEFERANTENLISTE_KENNUNG, Text2->text().left(40));
+            },
+            neu ? nullptr : &bild_);
     });
     if (!z.gespeichert) {
-        lieferantenliste_fehler(Laufzeitfehler(z.nummer, z.text), QStringLiteral("Nexaro:Sichern !"));
+        if (!grundlage::fremde_aenderung_melden(z.nummer, z.text, [this] { gespeichertes_zeigen(); }))
+            lieferantenliste_fehler(Laufzeitfehler(z.nummer, z.text), QStringLiteral("Nexaro:Sichern !"));
         return false;
     }
     if (war_neu || neu) zeilen_->gehe_zu(z.schluessel);
@@ -242,11 +259,13 @@ void Form135::lieferant_loeschen() {
         ANTWORT_JA)
         return;
     try {
-        sperrwartend([this] { zeilen_->loeschen(); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([this] { zeilen_->loeschen(bild_); });
         zeilen_->naechster();
         if (zeilen_->eof()) zeilen_->vorheriger();
-    } catch (const Laufzeitfehler&) {
+    } catch (const Laufzeitfehler& f) {
         // The row stays; the list below shows what the table holds.
+        if (grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); })) return;
     }
     if (!zeile_da()) {
         meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));

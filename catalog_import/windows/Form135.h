@@ -1,6 +1,8 @@
 #pragma once
 // "Lieferantenliste für Schnittstellen": the suppliers whose catalogues are imported, each
 // with its catalogue id (proposed as list id by the import wizards) and its address key.
+#include "platform/datenbank.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -55,9 +57,12 @@ private:
     // The boxes show the current row as a display put it there (not once they were emptied for
     // a new entry): only then do "Ändern" and "Löschen" act on it.
     bool zeile_gezeigt_ = false;
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     bool geaendert_ = false;
     int gewaehlt_ = -1;
-    bool fuellt_ = false;
 };
 
 }  // namespace katalog

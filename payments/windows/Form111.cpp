@@ -6,6 +6,7 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "payments/ueberweisungen.h"
@@ -235,6 +236,7 @@ void Form111::liste_fuellen() {
 void Form111::datensatz_anzeigen() {
     if (!bereit_ || dynaset_->bof() || dynaset_->eof()) return;
     const UeberweisungsdatenbankSatz z = ueberweisungszeile_lesen(*dynaset_);
+    bild_ = dynaset_->zeilenbild();
     fuellt_ = true;
     for (size_t i = 0; i < DATENBANK_FELDER.size(); ++i)
         if (DATENBANK_FELDER[i].wert) text1_[i]->setText(z.*DATENBANK_FELDER[i].wert);
@@ -287,9 +289,11 @@ bool Form111::datensatz_speichern(bool neu) {
     datum_pruefen(datum, 0);
     z.DATUM = double(tagnummer(datum_lesen(datum)));
     // The row is stored whole or not at all.
-    const Zeilenergebnis e = sperrwartend([&] { return ueberweisungszeile_speichern(*dynaset_, neue_zeile, z); });
+    const Zeilenergebnis e = sperrwartend(
+        [&] { return ueberweisungszeile_speichern(*dynaset_, neue_zeile, z, neue_zeile ? nullptr : &bild_); });
     if (!e.gespeichert) {
-        datenbankfenster_fehler(Laufzeitfehler(e.nummer, e.text));
+        if (!grundlage::fremde_aenderung_melden(e.nummer, e.text, [this] { gespeichertes_zeigen(); }))
+            datenbankfenster_fehler(Laufzeitfehler(e.nummer, e.text));
         return false;
     }
     if (neue_zeile) dynaset_->gehe_zu(dynaset_->letzte_aenderung());
@@ -347,11 +351,13 @@ void Form111::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        sperrwartend([this] { dynaset_->loeschen(); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([this] { dynaset_->loeschen(bild_); });
         dynaset_->naechster();
         if (dynaset_->eof()) dynaset_->letzter();
     } catch (const Laufzeitfehler& f) {
-        datenbankfenster_fehler(f);
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            datenbankfenster_fehler(f);
         return;
     }
     if (dynaset_->anzahl() == 0) {
@@ -363,6 +369,18 @@ void Form111::loeschen() {
     }
     datensatz_anzeigen();
     liste_fuellen();
+}
+
+void Form111::gespeichertes_zeigen() {
+    try {
+        if (!dynaset_->gehe_zu(bild_.schluessel)) return;
+        liste_fuellen();
+    } catch (const Laufzeitfehler& f) {
+        datenbankfenster_fehler(f);
+        return;
+    }
+    neu_modus_ = false;
+    datensatz_anzeigen();
 }
 
 void Form111::neu() {

@@ -77,6 +77,10 @@ private:
     std::optional<Recordset> dynaset_;
     bool bereit_ = false;
     bool geaendert_ = false;
+    // The row as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     bool neu_modus_ = false;
     bool fuellt_ = false;  // fields set by the window itself
     static QPointer<Form111> offen_;

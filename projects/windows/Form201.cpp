@@ -13,6 +13,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
@@ -455,6 +456,7 @@ void Form201::projekt_anzeigen() {
         Text2->setPlainText(r.text(QStringLiteral("langtext")));
         kunde_ = trimmen(r.text(QStringLiteral("ersatz1")));
         objekt_ = trimmen(r.text(QStringLiteral("ersatz2")));
+        bild_ = r.zeilenbild();
         zeile_gezeigt_ = true;
     } catch (const Datenbankfehler& f) {
         // The display ends where the row could not be read; the caller goes on.
@@ -491,25 +493,22 @@ bool Form201::projekt_speichern(bool neu_) {
     if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Kurztext eingeben!"), Text1[0]);
     const bool ueber_zeile = !neu_;
     if (ueber_zeile && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && zeile_aktuell(), Text1[0])) return false;
-    int64_t eigene = -1;
-    try {
-        if (ueber_zeile) eigene = recordset_->schluessel();
-    } catch (const Datenbankfehler& f) {
-        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
-        return false;
-    }
+    // The row shown, whatever row the recordset stands on now.
+    const int64_t eigene = ueber_zeile ? bild_.schluessel : -1;
     Projekteingaben e = eingaben();
     if (trimmen(e.kunde).isEmpty()) e.kunde = QStringLiteral(" ");
     if (trimmen(e.objekt).isEmpty()) e.objekt = QStringLiteral(" ");
     // A number another project has, one another program stored a moment ago included, is
     // refused: looked up in the store's own transaction.
     const auto z = projekt_mit_freier_nummer_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr,
-                                                       projekt_jetzt(), eigene);
+                                                       projekt_jetzt(), eigene, ueber_zeile ? &bild_ : nullptr);
     if (!z)
         return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"),
                         Text1[0]);
     if (!z->gespeichert) {
-        stammfenster_fehler(z->text, z->nummer, QStringLiteral("Fehler !"));
+        warten_beenden();
+        if (!grundlage::fremde_aenderung_melden(z->nummer, z->text, [this] { gespeichertes_zeigen(); }))
+            stammfenster_fehler(z->text, z->nummer, QStringLiteral("Fehler !"));
         return false;
     }
     kunde_ = e.kunde;
@@ -583,7 +582,13 @@ void Form201::projekt_loeschen() {
         const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, nummer);
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
             return;
-        sperrwartend([&] { projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([&] {
+            Projektdatenbank.transaktion([&] {
+                recordset_->pruefen(bild_);
+                projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
+            });
+        });
         recordset_->neu_abfragen();
         if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();
@@ -596,8 +601,20 @@ void Form201::projekt_loeschen() {
         geaendert_ = false;
         stammdatenliste_fuellen();
     } catch (const Datenbankfehler& f) {
+        warten_beenden();
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+}
+
+void Form201::gespeichertes_zeigen() {
+    try {
+        adressen::zeile_aufsuchen(*recordset_, bild_.schluessel);
+    } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
     }
+    projekt_anzeigen();
+    stammdatenliste_fuellen();
 }
 
 void Form201::listenklick(int platz) {

@@ -63,6 +63,8 @@ public:
     QPushButton* Command8 = nullptr;    // N
 
     void projekt_anzeigen();
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     // Stores the inputs (neu: as a new row); false when refused (a message was shown, the
     // inputs stay and the focus is on the field to mend).
     bool projekt_speichern(bool neu);
@@ -116,6 +118,8 @@ private:
     // A row that a display put into the fields and that they still show (none after
     // "Neu", a store's clearing or an empty table): only such a row is changed by "Ändern".
     bool zeile_gezeigt_ = false;
+    // The row as it was read when it was shown: a change goes to it only while it is stored so.
+    Zeilenbild bild_;
     int letzter_listenplatz_ = -1;
     // Shown again or activated: the list with its search and the shown project as they are
     // stored now; inputs typed and not stored stay. Also reads the project anew before a

@@ -120,8 +120,8 @@ void Form202::vor_dem_schreiben() {
         if (trimmen(Text[i]->text()).isEmpty()) Text[i]->setText(QStringLiteral("0"));
 }
 
-Zeilenergebnis Form202::schreiben(Recordset& r, bool neu, bool gezeigt) {
-    return kostenzeile_schreiben(r, neu, eingaben(), gezeigt ? &betraege_ : nullptr);
+Zeilenergebnis Form202::schreiben(Recordset& r, bool neu, const Zeilenbild* gezeigt) {
+    return kostenzeile_schreiben(r, neu, eingaben(), gezeigt ? &betraege_ : nullptr, neu ? nullptr : gezeigt);
 }
 
 void Form202::anzeigen(const Recordset& r) {

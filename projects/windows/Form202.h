@@ -30,7 +30,7 @@ protected:
     QString eingaben_pruefen() const override;
     QString aenderung_fehlt_text() const override;
     void vor_dem_schreiben() override;
-    Zeilenergebnis schreiben(Recordset& r, bool neu, bool gezeigt) override;
+    Zeilenergebnis schreiben(Recordset& r, bool neu, const Zeilenbild* gezeigt) override;
     void anzeigen(const Recordset& r) override;
     void eigene_felder_leeren() override;
     QStringList letzte_werte() const override;

@@ -54,9 +54,9 @@ QString Form205::aenderung_fehlt_text() const {
         "oder die Eingabe mit \"Hinzufüg.\" als neue Zeile speichern.");
 }
 
-Zeilenergebnis Form205::schreiben(Recordset& r, bool neu, bool gezeigt) {
+Zeilenergebnis Form205::schreiben(Recordset& r, bool neu, const Zeilenbild* gezeigt) {
     return leistungszeile_schreiben(r, neu, eingaben(), gezeigt ? &gespeichert_ : nullptr,
-                                    gezeigt ? &angezeigt_ : nullptr);
+                                    gezeigt ? &angezeigt_ : nullptr, neu ? nullptr : gezeigt);
 }
 
 void Form205::anzeigen(const Recordset& r) {

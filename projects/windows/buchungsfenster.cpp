@@ -4,6 +4,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/datenfensterkit.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektbuchungen.h"
@@ -204,6 +205,7 @@ void Buchungsfenster::zeile_anzeigen() {
     fuellen_ = true;
     try {
         anzeigen(*zeilen_);
+        bild_ = zeilen_->zeilenbild();
         zeile_gezeigt_ = true;
     } catch (const Datenbankfehler& f) {
         fehler_melden(f.text, f.nummer);
@@ -234,15 +236,29 @@ bool Buchungsfenster::speichern(bool neu) {
     fuellen_ = true;
     vor_dem_schreiben();
     fuellen_ = false;
-    const Zeilenergebnis z = sperrwartend([&] { return schreiben(*zeilen_, neu, zeile_gezeigt_); });
+    const Zeilenergebnis z = sperrwartend([&] { return schreiben(*zeilen_, neu, zeile_gezeigt_ ? &bild_ : nullptr); });
     if (!z.gespeichert) {
-        fehler_melden(z.text, z.nummer);
+        if (!grundlage::fremde_aenderung_melden(z.nummer, z.text, [this] { gespeichertes_zeigen(); }))
+            fehler_melden(z.text, z.nummer);
         return false;
     }
     if (neu) zeilen_->gehe_zu(z.schluessel);
     geaendert_ = false;
     neuanlage_ = false;
     return true;
+}
+
+void Buchungsfenster::gespeichertes_zeigen() {
+    try {
+        if (!zeilen_->gehe_zu(bild_.schluessel)) {
+            zeilen_->neu_abfragen();
+            if (!zeilen_->gehe_zu(bild_.schluessel)) return;
+        }
+    } catch (const Datenbankfehler& f) {
+        fehler_melden(f.text, f.nummer);
+        return;
+    }
+    zeile_anzeigen();
 }
 
 void Buchungsfenster::nach_speichern(bool neu, bool projekt_leeren) {

@@ -83,7 +83,9 @@ protected:
     virtual QString aenderung_fehlt_text() const = 0;
     // Before a store: the defaults the fields then show.
     virtual void vor_dem_schreiben() {}
-    virtual Zeilenergebnis schreiben(Recordset& r, bool neu, bool gezeigt) = 0;
+    // gezeigt: the row the fields show as it was read for them (nullptr when none is shown);
+    // a change goes to it only while it is stored so.
+    virtual Zeilenergebnis schreiben(Recordset& r, bool neu, const Zeilenbild* gezeigt) = 0;
     // Puts the current row into the fields (errors reach the caller).
     virtual void anzeigen(const Recordset& r) = 0;
     virtual void eigene_felder_leeren() = 0;
@@ -97,6 +99,9 @@ protected:
     // A row that navigation put into the fields and that they still show: only such a row
     // is changed by "Ändern".
     bool zeile_gezeigt_ = false;
+    Zeilenbild bild_;
+    // After a refused change: the row shown read as stored now and shown.
+    void gespeichertes_zeigen();
     // Shown again or activated: the project list and the shown row as they are stored now
     // (another program may have changed them); inputs typed and not stored stay.
     grundlage::Zeilenauffrischung auffrischung_{this};

@@ -6,6 +6,7 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "service/kundendienstdaten.h"
@@ -238,6 +239,7 @@ void Form133::wartung_anzeigen() {
     Text1[3]->setText(zeit.isValid() ? zeit.toString(QStringLiteral("hh:mm")) : QString());
     feld_setzen(4, rechts_trimmen(arbeiten_->text(QStringLiteral("arbeiten"))));
     Text1[6]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("Materialtext"))));
+    bild_ = arbeiten_->zeilenbild();
     arbeit_gezeigt_ = true;
 }
 
@@ -283,9 +285,11 @@ void Form133::wartung_speichern(int16_t modus) {
     z.materialtext = Text1[6]->text();
     z.objektadresse = objektschluessel_;
     z.rechnungsadresse = rechnungsschluessel_;
-    const Zeilenergebnis e = sperrwartend([&] { return wartungszeile_speichern(*arbeiten_, modus == -1, z); });
+    const Zeilenergebnis e = sperrwartend(
+        [&] { return wartungszeile_speichern(*arbeiten_, modus == -1, z, modus == -1 ? nullptr : &bild_); });
     if (!e.gespeichert) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
+        if (!grundlage::fremde_aenderung_melden(e.nummer, e.text, [this] { gespeichertes_zeigen(); }))
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
         return;
     }
     if (neu_ != 0) arbeiten_->letzter();
@@ -298,6 +302,18 @@ void Form133::wartung_speichern(int16_t modus) {
     }
     geaendert_ = 0;
     neu_ = 0;
+}
+
+void Form133::gespeichertes_zeigen() {
+    try {
+        const int64_t nr = bild_.schluessel;
+        wartungsliste_fuellen();
+        if (arbeiten_ && arbeiten_->gehe_zu(nr)) wartung_anzeigen();
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return;
+    }
+    geaendert_ = 0;
 }
 
 void Form133::felder_leeren() {
@@ -339,11 +355,13 @@ void Form133::loeschen() {
         ANTWORT_JA)
         return;
     try {
-        sperrwartend([this] { arbeiten_->loeschen(); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([this] { arbeiten_->loeschen(bild_); });
         arbeiten_->naechster();
         if (arbeiten_->eof()) arbeiten_->vorheriger();
     } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
         return;
     }
     if (arbeiten_->anzahl() == 0) {

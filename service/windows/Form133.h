@@ -59,6 +59,11 @@ private:
     // emptied for a new entry or show an object picked): only then do "Ändern" and "Löschen"
     // act on it.
     bool arbeit_gezeigt_ = false;
+    // The piece of work as it was read when it was shown: changed and deleted only while
+    // stored so.
+    Zeilenbild bild_;
+    // After a refused change: the piece of work shown read as stored now and shown.
+    void gespeichertes_zeigen();
     int16_t liste_ = 0;
     int letzter_objektindex_ = 0;
     int letzter_arbeitsindex_ = 0;

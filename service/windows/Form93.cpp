@@ -7,6 +7,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/kundendienstbausteine.h"
 
@@ -259,6 +260,7 @@ void Form93::objekt_anzeigen() {
         }
         objektschluessel_ = trimmen(objekte_->text(QStringLiteral("Objekt_Adresse")));
         rechnungsschluessel_ = trimmen(objekte_->text(QStringLiteral("Rechnungs_Adresse")));
+        bild_ = objekte_->zeilenbild();
     } catch (const Laufzeitfehler&) {
     }
     objektadressen_anzeigen();
@@ -360,7 +362,8 @@ bool Form93::objekt_speichern(int16_t modus) {
     z.objektadresse = objektschluessel_;
     z.rechnungsadresse = rechnungsschluessel_;
     const auto speichern = [this, &z, modus] {
-        return objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime());
+        return objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime(),
+                                     modus == -1 ? nullptr : &bild_);
     };
     // Numbers are not unique among the stored objects: an object under a number stored already
     // is added only when the user says so.
@@ -370,7 +373,8 @@ bool Form93::objekt_speichern(int16_t modus) {
     const Zeilenergebnis& e = *ergebnis;
     if (!e.gespeichert) {
         // Nothing stored: the inputs stay for another try.
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
+        if (!grundlage::fremde_aenderung_melden(e.nummer, e.text, [this] { gespeichertes_zeigen(); }))
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
         return false;
     }
     if (neu_ != 0) objekte_->letzter();
@@ -407,10 +411,17 @@ void Form93::loeschen() {
         frage += QStringLiteral("\r\nMit dem Objekt werden seine %1 Wartungsarbeiten gelöscht.").arg(arbeiten);
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
     try {
-        sperrwartend([nr] { objekt_loeschen(nr); });
+        // Deleted only while it is stored as shown: checked in the delete's transaction.
+        sperrwartend([this, nr] {
+            Kundendienstdatenbank.transaktion([this, nr] {
+                objekte_->pruefen(bild_);
+                objekt_loeschen(nr);
+            });
+        });
         objekte_->neu_abfragen();
     } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
         return;
     }
     if (objekte_->anzahl() == 0) {
@@ -429,6 +440,23 @@ void Form93::loeschen() {
     objekt_anzeigen();
     geaendert_ = 0;
     objektliste_fuellen();
+}
+
+void Form93::gespeichertes_zeigen() {
+    try {
+        grundlage::zeile_ansteuern(*objekte_, [this] {
+            if (!objekte_->gehe_zu(bild_.schluessel)) {
+                objekte_->neu_abfragen();
+                objekte_->gehe_zu(bild_.schluessel);
+            }
+        });
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return;
+    }
+    objekt_anzeigen();
+    objektliste_fuellen();
+    geaendert_ = 0;
 }
 
 void Form93::adresse_waehlen(bool rechnung) {

@@ -82,6 +82,10 @@ private:
     // The inputs show the current object as a display put it there (not once they were
     // emptied for a new entry): only then do "Ändern" and "Löschen" act on it.
     bool zeile_gezeigt_ = false;
+    // The object as it was read when it was shown: changed and deleted only while stored so.
+    Zeilenbild bild_;
+    // After a refused change: the object shown read as stored now and shown.
+    void gespeichertes_zeigen();
     int16_t liste_ = 0;
     int letzter_index_ = 0;
     // Shown again or activated: the plant types, the object list and the shown object as

@@ -3,6 +3,7 @@
 #include "accounts/kontenports.h"
 #include "zahlboxtabelle.h"
 #include "naechster_start.h"
+#include "fremdaenderung.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
@@ -1472,6 +1473,47 @@ TEST_P(AdressfensterHinzufuegen, InfofensterLoeschtNachAendernDenGezeigtenEintra
 }  // namespace
 
 DATENBANK_MASCHINEN(Infoauffrischung);
+// Another workstation changed, renamed or deleted the entry the info window A shows: A's
+// "Ändern" and "Löschen" are refused in words, the other's entry stands, and what A typed stays.
+TEST_P(AdressfensterHinzufuegen, InfofensterAendernUndLoeschenUeberEineFremdeAenderungAbgewiesen) {
+    ASSERT_TRUE(infodatenbank_oeffnen(false, 0));
+    QWidget* f = nullptr;
+    Fremdaenderungsfenster w;
+    w.pfad = Infodatenbank.pfad();
+    w.tabelle = QStringLiteral("Info_DB");
+    w.feld = QStringLiteral("Ort");
+    w.wert = QStringLiteral("Von B");
+    w.schluesselfeld = QStringLiteral("Adressat");
+    w.neuer_schluessel = QStringLiteral("K99");
+    w.anlegen = [this] {
+        eintraege_anlegen(true, 3);
+        return Infodatenbank
+            .recordset(Abfrage{QStringLiteral("Info_DB"), {{QStringLiteral("Adressat"), Vergleich::Gleich, "K01"}}, {}})
+            .schluessel();
+    };
+    w.zeigen = [&] {
+        f = infofenster();
+        ASSERT_NE(f, nullptr);
+        auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+        const auto treffer = liste->findItems(QStringLiteral("K01"), Qt::MatchContains);
+        ASSERT_EQ(treffer.size(), 1);
+        emit liste->itemClicked(treffer.first());
+        ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("K01"));
+    };
+    w.tippen = [&] {
+        feld(f, 1)->selectAll();
+        zeichen_tippen(feld(f, 1), QStringLiteral("Aachen"));
+    };
+    w.getipptes_steht = [&] { return feld(f, 1)->text() == QStringLiteral("Aachen"); };
+    w.druecken = [&] { klicken(f, QStringLiteral("Command3D3")); };
+    w.schliessen = [&] { delete f; };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { klicken(f, QStringLiteral("löschen")); },
+                                 [&] { return feld(f, 0)->text() == "K01" && feld(f, 1)->text() == "Bonn"; }),
+                             meldungen_);
+}
+
 DATENBANK_MASCHINEN(AdressfensterHinzufuegen);
 
 // The net and gross sums of an info entry, typed and pasted with every text of the table:
@@ -1504,3 +1546,47 @@ TEST_P(Adressfenster, InfosummenLesenGetipptWieEingefuegt) {
     };
     zahlboxen_durchgehen(f, {centbox(QStringLiteral("Text1(4)")), centbox(QStringLiteral("Text1(5)"))}, b);
 }
+
+namespace {
+
+// The address book of two workstations on one address.
+class AdressbuchZweiArbeitsplaetze : public Adressfenster {};
+
+// Another workstation changed, renamed or deleted the address A shows: A's "Ändern" and
+// "Löschen" are refused in words, the other's address stands, and what A typed stays.
+TEST_P(AdressbuchZweiArbeitsplaetze, AendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    Form330* f = nullptr;
+    Fremdaenderungsfenster w;
+    w.pfad = Adressdatenbank.pfad();
+    w.tabelle = QStringLiteral("NEXARO");
+    w.feld = QStringLiteral("nachname");
+    w.wert = QStringLiteral("Beimann");
+    w.schluesselfeld = QStringLiteral("schluessel");
+    w.neuer_schluessel = QStringLiteral("MEIER2");
+    w.anlegen = [this] { return adresse(QStringLiteral("MEIER"), QStringLiteral("Meier")); };
+    w.zeigen = [&] {
+        f = adressbuch();
+        ASSERT_NE(f, nullptr);
+        listenklick(f, 0);
+        ASSERT_EQ(feld(f, 0)->text(), QStringLiteral("MEIER"));
+    };
+    w.tippen = [&] {
+        feld(f, 7)->selectAll();
+        zeichen_tippen(feld(f, 7), QStringLiteral("Bonn"));
+    };
+    w.getipptes_steht = [&] { return feld(f, 7)->text() == QStringLiteral("Bonn") && feld(f, 0)->text() == "MEIER"; };
+    w.druecken = [&] { klicken(f, QStringLiteral("Command3D3")); };
+    w.schliessen = [&] { delete f; };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { klicken(f, QStringLiteral("löschen")); },
+                                 [&] {
+                                     return feld(f, 0)->text() == QStringLiteral("MEIER") &&
+                                            feld(f, 7)->text() == QStringLiteral("Köln");
+                                 }),
+                             meldungen_);
+}
+
+}  // namespace
+
+DATENBANK_MASCHINEN(AdressbuchZweiArbeitsplaetze);

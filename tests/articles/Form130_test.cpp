@@ -9,6 +9,7 @@
 #include "articles/windows/Form136.h"
 #include "artikeltesthilfe.h"
 #include "datenbanktest.h"
+#include "fremdaenderung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -340,6 +341,46 @@ TEST_P(Form130_Test, LoeschenNachHinzufuegenZeigtNurUndDannFragtEs) {
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 3);
     // The list shows all articles again, whatever search filled it.
     EXPECT_EQ(liste(f), (QStringList{"A", "B", "C"}));
+}
+
+// Another workstation changed, renamed or deleted the article A shows: A's "Ändern" and
+// "Löschen" are refused in words, the other's article stands, and what A typed stays.
+TEST_P(Form130_Test, AendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    std::unique_ptr<Form130> f;
+    Fremdaenderungsfenster w;
+    w.pfad = Artikeldatenbank.pfad();
+    w.tabelle = QStringLiteral("Artikel");
+    w.feld = QStringLiteral("ersatz2");
+    w.wert = QStringLiteral("von B");
+    w.schluesselfeld = QStringLiteral("kurztext");
+    w.neuer_schluessel = QStringLiteral("B9");
+    w.anlegen = [this] {
+        anlegen({{"A", "eins"}, {"B", "zwei"}, {"C", "drei"}});
+        return gespeichert(QStringLiteral("B")).schluessel();
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<Form130>();
+        waehlen(*f, QStringLiteral("B"));
+        ASSERT_EQ(feld(*f, "Text1(13)"), QStringLiteral("zwei"));
+    };
+    w.tippen = [&] {
+        f->text1(13)->setFocus();
+        f->text1(13)->selectAll();
+        tippen(f->text1(13), QStringLiteral("von A"));
+    };
+    w.getipptes_steht = [&] {
+        return feld(*f, "Text1(13)") == QStringLiteral("von A") && feld(*f, "Text1(0)") == QStringLiteral("B");
+    };
+    w.druecken = [&] { knopf(*f, "Command3D3")->click(); };
+    w.schliessen = [&] { f.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { knopf(*f, "löschen")->click(); },
+                                 [&] {
+                                     return feld(*f, "Text1(0)") == QStringLiteral("B") &&
+                                            feld(*f, "Text1(13)") == QStringLiteral("zwei");
+                                 }),
+                             meldungen_);
 }
 
 TEST_P(Form130_Test, DasLetzteLoeschenMeldetKeineWeiteren) {

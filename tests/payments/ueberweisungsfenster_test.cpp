@@ -4,6 +4,7 @@
 #include "zahlboxtabelle.h"
 
 #include "fensterhilfe.h"
+#include "fremdaenderung.h"
 #include "testhilfe.h"
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -509,6 +510,48 @@ TEST_F(Fenster, DatenbankAendernImSatz) {
     z = zeilen();
     ASSERT_EQ(z.size(), 1);
     EXPECT_DOUBLE_EQ(z[0].BETRAG, 30);
+}
+
+// Another workstation changed, renamed or deleted the transfer A shows: A's "Ändern" and
+// "Löschen" are refused in words, the other's transfer stands, and what A typed stays.
+TEST_F(Fenster, DatenbankAendernUndLoeschenUeberEineFremdeAenderungAbgewiesen) {
+    std::unique_ptr<Form111> f;
+    const auto zweck = [&f] { return kind<QLineEdit>(f.get(), QStringLiteral("Text1(5)")); };
+    Fremdaenderungsfenster w;
+    w.pfad = Ueberweisungsdatenbank.pfad();
+    w.tabelle = UEBERWEISUNGSTABELLE;
+    w.feld = QStringLiteral("VERW1");
+    w.wert = QStringLiteral("Von B");
+    w.schluesselfeld = QStringLiteral("EMPF_NAME");
+    w.neuer_schluessel = QStringLiteral("Zorro");
+    w.anlegen = [] {
+        zeile_eintragen(QStringLiteral("Anton"), 10);
+        const int64_t nr = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE).schluessel();
+        zeile_eintragen(QStringLiteral("Berta"), 20);
+        return nr;
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<Form111>();
+        ASSERT_EQ(zweck()->text(), QStringLiteral("Miete Anton"));
+    };
+    w.tippen = [&] {
+        zweck()->selectAll();
+        tippen(zweck(), QStringLiteral("Von A"));
+    };
+    w.getipptes_steht = [&] { return zweck()->text() == QStringLiteral("Von A"); };
+    w.druecken = [&] { kind<QPushButton>(f.get(), QStringLiteral("Command3D3"))->click(); };
+    w.schliessen = [&] { f.reset(); };
+    const auto leeren = [this] { kaesten_leeren(); };
+    const auto texte = [this] {
+        QStringList t;
+        for (const GezeigteMeldung& m : kaesten()) t << m.text;
+        return t;
+    };
+    fremdaenderungen_pruefen(w, leeren, texte);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { kind<QPushButton>(f.get(), QStringLiteral("löschen"))->click(); },
+                                 [&] { return zweck()->text() == QStringLiteral("Miete Anton"); }),
+                             leeren, texte);
 }
 
 TEST_F(Fenster, DatenbankSatzGanzOderGarNicht) {

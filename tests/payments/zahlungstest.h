@@ -42,6 +42,7 @@ protected:
     void antwort(const QString& titel, int antwort) { antworten_[titel] = antwort; }
     QStringList titel() const;
     const QList<GezeigteMeldung>& kaesten() const { return kaesten_; }
+    void kaesten_leeren() { kaesten_.clear(); }
     // The bookings of the journal (count of its records).
     int journalbuchungen() const;
 

@@ -949,6 +949,105 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
     EXPECT_EQ(a.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 1);
 }
 
+// The row as a window showed it goes with its change: a row another connection changed (its
+// key field too), or deleted, since it was shown is refused at Edit and nothing is written;
+// one stored again with the same values is taken; nothing shown answers 3021.
+TEST_P(Datenbankschicht, AenderungNimmtNurDieZeileWieSieGezeigtWurde) {
+    struct Fall {
+        const char* name;
+        std::function<void(Recordset&)> andere;  // what the other connection does to "zwei"
+        int nummer;                              // 0: A's change is stored
+        bool leer = false;                       // A shows no row
+    };
+    const auto setzen = [](const char* feld, QVariant wert) {
+        return [feld, wert](Recordset& r) {
+            r.bearbeiten();
+            r.setzen(QString::fromUtf8(feld), wert);
+            r.speichern();
+        };
+    };
+    const std::vector<Fall> faelle = {
+        {"geändert", setzen("betrag", 7.0), DB_VON_ANDEREM_GEAENDERT},
+        {"Schlüssel geändert", setzen("name", QStringLiteral("drei")), DB_VON_ANDEREM_GEAENDERT},
+        {"gelöscht", [](Recordset& r) { r.loeschen(); }, DB_SATZ_GELOESCHT},
+        {"gleich gespeichert", setzen("name", QStringLiteral("zwei")), 0},
+        {"nichts gezeigt", [](Recordset&) {}, DB_KEIN_AKTUELLER_SATZ, true},
+    };
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins")});
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        tabelle_leeren(a, QStringLiteral("PROBE"));
+        namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei")});
+        Recordset ra = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}});
+        ASSERT_TRUE(ra.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("zwei")}}));
+        const Zeilenbild gezeigt = fall.leer ? Zeilenbild{} : ra.zeilenbild();
+        ASSERT_EQ(gezeigt.leer(), fall.leer);
+        Recordset rb = b.recordset(QStringLiteral("PROBE"));
+        ASSERT_TRUE(rb.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("zwei")}}));
+        fall.andere(rb);
+        // A has moved on meanwhile: the change goes to the row shown, not to the current one.
+        ra.erster();
+        const Zeilenergebnis e = zeile_speichern(
+            ra, false, [](Recordset& r) { r.setzen(QStringLiteral("bemerkung"), QStringLiteral("A")); }, &gezeigt);
+        EXPECT_EQ(e.gespeichert, fall.nummer == 0);
+        EXPECT_EQ(e.nummer, fall.nummer) << e.text.toStdString();
+        EXPECT_FALSE(ra.im_bearbeiten());
+        if (fall.nummer == DB_VON_ANDEREM_GEAENDERT)
+            EXPECT_EQ(e.text, QStringLiteral("Der Datensatz ist geändert: ein anderer Benutzer hat ihn gespeichert, "
+                                             "nachdem er hier gelesen wurde. Diese Änderung wurde nicht gespeichert."));
+        if (fall.nummer == DB_SATZ_GELOESCHT)
+            EXPECT_TRUE(e.text.endsWith(QStringLiteral("Der Datensatz ist gelöscht.")));
+        QStringList bemerkt;
+        Recordset alle = b.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+        for (; !alle.eof(); alle.naechster()) bemerkt << alle.text(QStringLiteral("bemerkung"));
+        EXPECT_EQ(bemerkt.count(QStringLiteral("A")), fall.nummer == 0 ? 1 : 0) << bemerkt.join(u'|').toStdString();
+        // The refused row is read as stored now.
+        if (fall.nummer == DB_VON_ANDEREM_GEAENDERT) {
+            ASSERT_TRUE(ra.gehe_zu(gezeigt.schluessel));
+            EXPECT_NE(ra.zeilenbild().werte, gezeigt.werte);
+        }
+    }
+}
+
+// A change stored between Edit of the shown row and its Update is refused too (compared again
+// in the update's transaction), and a delete checks the shown row as the change does.
+TEST_P(Datenbankschicht, GezeigteZeileWirdImSpeichernNochEinmalVerglichen) {
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins")});
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    Recordset ra = a.recordset(QStringLiteral("PROBE"));
+    const Zeilenbild gezeigt = ra.zeilenbild();
+    ra.bearbeiten(gezeigt);
+    ra.setzen(QStringLiteral("name"), QStringLiteral("A"));
+    Recordset rb = b.recordset(QStringLiteral("PROBE"));
+    rb.bearbeiten();
+    rb.setzen(QStringLiteral("betrag"), 3.0);
+    rb.speichern();
+    try {
+        ra.speichern();
+        ADD_FAILURE() << "a change over another's change was stored";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_VON_ANDEREM_GEAENDERT);
+    }
+    ra.abbrechen();
+    try {
+        a.transaktion([&] { ra.pruefen(gezeigt); });
+        ADD_FAILURE() << "a row changed since it was shown passed";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_VON_ANDEREM_GEAENDERT);
+    }
+    ra.pruefen(ra.zeilenbild());
+    rb.loeschen();
+    try {
+        ra.pruefen(gezeigt);
+        ADD_FAILURE() << "a deleted row passed";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_SATZ_GELOESCHT);
+    }
+}
+
 TEST_P(Datenbankschicht, DoppelterEindeutigerSchluesselBringt3022) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("EINDEUTIG.MDB")),
                                       {{QStringLiteral("T"),

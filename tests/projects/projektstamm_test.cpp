@@ -5,6 +5,7 @@
 #include "projekttest.h"
 #include "zahlboxtabelle.h"
 #include "naechster_start.h"
+#include "fremdaenderung.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
@@ -586,6 +587,35 @@ TEST_F(Projektstammfenster, BetraegeMitVierStellenBleibenNachDemNaechstenStartAe
     EXPECT_EQ(zahl_beim_naechsten_start(Projektdatenbank, QStringLiteral("PROJEKT"), QStringLiteral("nummer"),
                                         QStringLiteral("P9"), QStringLiteral("VOR_lager")),
               0.0002);
+}
+
+// Another workstation changed, renumbered or deleted the project A shows: A's "Ändern" is
+// refused in words, the other's project stands (its new number too), and what A typed stays.
+TEST_F(Projektstammfenster, AendernUeberEineFremdeAenderungWirdAbgewiesen) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    Fremdaenderungsfenster w;
+    w.pfad = Projektdatenbank.pfad();
+    w.tabelle = QStringLiteral("PROJEKT");
+    w.feld = QStringLiteral("VOR_material");
+    w.wert = QStringLiteral("250");
+    w.schluesselfeld = QStringLiteral("nummer");
+    w.neuer_schluessel = QStringLiteral("P9");
+    w.anlegen = [] {
+        return projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")});
+    };
+    w.zeigen = [this] {
+        oeffnen();
+        klicken(QStringLiteral("P1-Neubau"));
+        ASSERT_EQ(feld(0)->text(), QStringLiteral("P1"));
+    };
+    w.tippen = [this] {
+        feld(1)->selectAll();
+        zeichen_tippen(feld(1), QStringLiteral("Altbau"));
+    };
+    w.getipptes_steht = [this] { return feld(1)->text() == QStringLiteral("Altbau") && feld(0)->text() == "P1"; };
+    w.druecken = [this] { knopf("Command3D3")->click(); };
+    w.schliessen = [this] { fenster_.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
 }
 
 }  // namespace

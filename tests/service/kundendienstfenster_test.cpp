@@ -3,6 +3,7 @@
 #include "naechster_start.h"
 #include "steuerelemente.h"
 #include "eintragsprobe.h"
+#include "fremdaenderung.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
@@ -1010,5 +1011,45 @@ TEST_P(KundendienstfensterTest, ErstesLoeschenNachAendernLoeschtDieGezeigteZeile
         EXPECT_EQ(zeilen(l.tabelle), 24);
         for (const QString& z : gespeicherte_zeilen(l.tabelle)) EXPECT_FALSE(z.endsWith(QStringLiteral("|Geändert")));
         EXPECT_NE(text1(f, 1)->text(), QStringLiteral("Geändert"));
+    }
+}
+
+// Another workstation changed, renumbered or deleted the object (Form93) or the piece of work
+// (Form133) A shows: A's "Ändern" and "Löschen" are refused in words, the other's row stands,
+// and what A typed stays.
+TEST_P(KundendienstfensterTest, AendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    for (const bool arbeiten : {false, true}) {
+        SCOPED_TRACE(arbeiten ? "Form133" : "Form93");
+        Langeliste l;
+        QString gezeigt;
+        ASSERT_TRUE(kundendienstdatenbank_bereitstellen());
+        Fremdaenderungsfenster w;
+        w.pfad = Kundendienstdatenbank.pfad();
+        w.tabelle = arbeiten ? QStringLiteral("WARTUNG_ANLAGEN") : QStringLiteral("KD");
+        w.feld = QStringLiteral("kurztext");
+        w.wert = QStringLiteral("Von B");
+        w.schluesselfeld = QStringLiteral("nummer");
+        w.neuer_schluessel = QStringLiteral("K99");
+        w.anlegen = [&] {
+            l = lange_liste_zeigen(arbeiten);
+            return l.liste->item(12)->data(Qt::UserRole).toLongLong();
+        };
+        w.zeigen = [&] {
+            eintrag_klicken(l.liste, 12);
+            gezeigt = text1(*l.fenster, 1)->text();
+            ASSERT_TRUE(gezeigt.startsWith(QStringLiteral("Arbeit ")));
+        };
+        w.tippen = [&] {
+            text1(*l.fenster, 1)->selectAll();
+            zeichen_tippen(text1(*l.fenster, 1), QStringLiteral("Von A"));
+        };
+        w.getipptes_steht = [&] { return text1(*l.fenster, 1)->text() == QStringLiteral("Von A"); };
+        w.druecken = [&] { klicken(*l.fenster, l.aendern); };
+        w.schliessen = [&] { l.fenster.reset(); };
+        fremdaenderungen_pruefen(w, meldungen_);
+        fremdaenderungen_pruefen(
+            beim_loeschen(
+                w, [&] { klicken(*l.fenster, "befehl4"); }, [&] { return text1(*l.fenster, 1)->text() == gezeigt; }),
+            meldungen_);
     }
 }
