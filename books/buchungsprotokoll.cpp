@@ -214,6 +214,35 @@ bool nur_nullen(const QByteArray& b) {
     return std::all_of(b.cbegin(), b.cend(), [](char c) { return c == '\0'; });
 }
 
+// The mark the journal and account views set in place at any time, outside the log
+// (Markierung of a journal record, Frei2 of an account record): a record is compared with the
+// anchor and its course without these two bytes, and the replay keeps the mark it finds.
+constexpr qsizetype MARKE = 170;
+constexpr qsizetype MARKE_LAENGE = 2;
+
+// The records from the start of the bytes, each satz long (one record when satz is 0),
+// without their marks.
+QByteArray ohne_marke(QByteArray saetze, qsizetype satz = 0) {
+    const qsizetype schritt = satz > 0 ? satz : std::max<qsizetype>(saetze.size(), 1);
+    for (qsizetype r = 0; r + MARKE < saetze.size(); r += schritt)
+        for (qsizetype i = r + MARKE; i < r + MARKE + MARKE_LAENGE && i < saetze.size(); ++i) saetze[i] = '\0';
+    return saetze;
+}
+
+// True when the journal's record nr is the anchor's, its mark set or not by a view since.
+bool anker_passt(const Satzdatei& journal, int64_t nr, uint64_t summe) {
+    if (journalsatz_summe(journal, nr) == summe) return true;
+    if (nr < 1) return false;
+    char satz[JOURNALSATZ_LAENGE];
+    if (journal.lesen_bytes((nr - 1) * JOURNALSATZ_LAENGE, satz, JOURNALSATZ_LAENGE) != JOURNALSATZ_LAENGE)
+        return false;
+    for (const char marke : {'\0', '\xFF'}) {
+        std::memset(satz + MARKE, marke, MARKE_LAENGE);
+        if (pruefsumme(satz, JOURNALSATZ_LAENGE) == summe) return true;
+    }
+    return false;
+}
+
 // What stood and stands over the log's time in one record of a file: the states the presses
 // leave one after the other. A record a press appends begins as nothing (zeros count as
 // nothing: a file lengthened just before a power loss) or a part of its first state; a
@@ -224,16 +253,17 @@ struct Verlauf {
 };
 
 // True when what stands in the record is a state of its course, or the write of one state
-// begun over the one before.
-bool steht_im_verlauf(const QByteArray& steht, const Verlauf& v) {
-    if (v.leer_am_anfang && (nur_nullen(steht) || v.zustaende.front().startsWith(steht))) return true;
+// begun over the one before; the view's mark left out.
+bool steht_im_verlauf(const QByteArray& steht_mit_marke, const Verlauf& v) {
+    const QByteArray steht = ohne_marke(steht_mit_marke);
+    if (v.leer_am_anfang && (nur_nullen(steht) || ohne_marke(v.zustaende.front()).startsWith(steht))) return true;
     for (size_t k = 0; k < v.zustaende.size(); ++k) {
-        const QByteArray& z = v.zustaende[k];
+        const QByteArray z = ohne_marke(v.zustaende[k]);
         if (steht == z) return true;
         if (k == 0 || steht.size() != z.size()) continue;
         qsizetype p = 0;
         while (p < z.size() && steht[p] == z[p]) ++p;
-        if (steht.mid(p) == v.zustaende[k - 1].mid(p)) return true;
+        if (steht.mid(p) == ohne_marke(v.zustaende[k - 1]).mid(p)) return true;
     }
     return false;
 }
@@ -253,7 +283,7 @@ bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& jo
     if (p.eintraege.empty()) return true;
     const Protokolleintrag& erster = p.eintraege.front();
     if (journal.anzahl() < erster.journal_anzahl) return false;
-    if (journalsatz_summe(journal, erster.journal_anzahl) != erster.journal_summe) {
+    if (!anker_passt(journal, erster.journal_anzahl, erster.journal_summe)) {
         // The anchor's record changed in place by the press: as it was before.
         const int64_t anker = (erster.journal_anzahl - 1) * JOURNALSATZ_LAENGE;
         bool vorher = false;
@@ -274,7 +304,8 @@ bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& jo
         if (!w.vorher.isEmpty() || w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
         QByteArray jetzt(w.bytes.size(), '\0');
         jetzt.resize(qsizetype(journal.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-        return nur_nullen(jetzt) || w.bytes.startsWith(jetzt);
+        jetzt = ohne_marke(jetzt, JOURNALSATZ_LAENGE);
+        return nur_nullen(jetzt) || ohne_marke(w.bytes, JOURNALSATZ_LAENGE).startsWith(jetzt);
     }
     return true;
 }
@@ -463,7 +494,8 @@ Rahmenfehler protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner
                     if (v.zustaende.empty()) {
                         v.leer_am_anfang = w->vorher.isEmpty();
                         if (!w->vorher.isEmpty()) v.zustaende.push_back(w->vorher.mid(k, satz));
-                    } else if (w->vorher.isEmpty() || v.zustaende.back() != w->vorher.mid(k, satz)) {
+                    } else if (w->vorher.isEmpty() ||
+                               ohne_marke(v.zustaende.back()) != ohne_marke(w->vorher.mid(k, satz))) {
                         return beschaedigt;  // appended twice, or changed from what it was not
                     }
                     v.zustaende.push_back(w->bytes.mid(k, satz));
@@ -589,8 +621,15 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
             }
             QByteArray jetzt(w.bytes.size(), '\0');
             jetzt.resize(qsizetype(it->second.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-            if (jetzt == w.bytes) continue;
-            it->second.schreiben_bytes(w.position, w.bytes.constData(), size_t(w.bytes.size()));
+            // A record that stands as written but for its mark keeps the mark a view set.
+            QByteArray neu = w.bytes;
+            const int satz =
+                w.name.compare(journal_name, Qt::CaseInsensitive) == 0 ? JOURNALSATZ_LAENGE : KONTENBLATTSATZ_LAENGE;
+            for (qsizetype k = 0; k + satz <= jetzt.size() && k + satz <= neu.size(); k += satz)
+                if (ohne_marke(jetzt.mid(k, satz)) == ohne_marke(neu.mid(k, satz)))
+                    neu.replace(k + MARKE, MARKE_LAENGE, jetzt.mid(k + MARKE, MARKE_LAENGE));
+            if (jetzt == neu) continue;
+            it->second.schreiben_bytes(w.position, neu.constData(), size_t(neu.size()));
             vollendet[i] = geaendert = true;
         }
     }

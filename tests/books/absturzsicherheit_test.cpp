@@ -1090,3 +1090,55 @@ TEST_F(Absturzsicherheit, EinProtokollSchreibtKeinenZweitenDruckUeberEineBuchung
     lau_schreiben(lau);
     abgelehnt_pruefen(lau, QStringLiteral("(das Protokoll des Buchens) ist beschädigt."));
 }
+
+// The journal and account views set a mark in place (the two bytes at 170 of a record) while
+// a press's log entry still stands; the press is killed. The next opener completes the press
+// and keeps the marks, on the record before the press (the log's anchor) and on the press's
+// own records. Killed after the journal record (the anchor and it marked), and after both
+// account records (these, or the press's three records, marked).
+TEST_F(Absturzsicherheit, EineMarkierungDerAnsichtHaeltDasNachholenNichtAuf) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QHash<QString, QByteArray> vorher = buecherdateien();
+    struct Markierung {
+        const char* datei;
+        int satzlaenge, nr;
+    };
+    const Markierung anker{"FJOURNAL.KON", JOURNALSATZ_LAENGE, 1}, journal{"FJOURNAL.KON", JOURNALSATZ_LAENGE, 2},
+        soll{"F1000.KON", KONTENBLATTSATZ_LAENGE, 3}, haben{"F1200.KON", KONTENBLATTSATZ_LAENGE, 2};
+    struct Fall {
+        int schreibvorgaenge;  // the writes before the killed one
+        std::vector<Markierung> markiert;
+    };
+    for (const Fall& f : {Fall{2, {anker, journal}}, Fall{4, {soll, haben}}, Fall{4, {journal, soll, haben}}}) {
+        SCOPED_TRACE(f.schreibvorgaenge);
+        buecherdateien_zurueckschreiben(vorher);
+        bool getoetet = false;
+        buchen_bis_zum_abbruch(false, f.schreibvorgaenge, QStringLiteral("K"), getoetet);
+        ASSERT_TRUE(getoetet);
+        ASSERT_TRUE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
+        for (const Markierung& m : f.markiert) {
+            QFile d(pfad(QLatin1String(m.datei)));
+            ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(d.seek(qint64(m.nr - 1) * m.satzlaenge + 170));
+            ASSERT_EQ(d.write("\xFF\xFF", 2), 2);
+        }
+
+        meldungen_.leeren();
+        buchungen_pruefen();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 1 Buchung(en): K0")))
+            << meldungen_.meldungen()[0].text.toStdString();
+        for (const Markierung& m : f.markiert)
+            EXPECT_EQ(satz_bytes(QLatin1String(m.datei), m.satzlaenge, m.nr).mid(170, 2), QByteArray("\xFF\xFF", 2))
+                << m.datei << " " << m.nr;
+        buecher_pruefen({QStringLiteral("A"), QStringLiteral("K0")});
+        meldungen_.leeren();
+        ASSERT_TRUE(
+            buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1400"), QStringLiteral("8400"), 1));
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        buchungsspeicher_schliessen();
+        if (HasFatalFailure()) return;
+    }
+}
