@@ -224,7 +224,7 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         if (!konten_suchen(s, h, ps, ph)) return false;
         if (!saldengrenze_einhalten({{betrag, ps, 1}, {betrag, ph, 2}})) return false;
         if (!gegenbuchung_verbuchen(alt, b.Artcode)) return false;
-        journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, zahl_text(betrag), a.Text1, a.Text2, a.Text3);
+        journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, festkomma_text(betrag, 2), a.Text1, a.Text2, a.Text3);
         if (!buchung_verbuchen(artcode, 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, betrag)) return false;
     } else {
         // Look both accounts up before the first write: their totals take the difference.
