@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,8 +45,8 @@ QString betrag_formatieren(double& v, int stil, int null_zeigen, int euro, int d
     if (stil == 0) return anzeige_form(v, d);
     if (stil != 1) return {};
     // Fixed decimals at every size, as the number text writes them below 1e15: a leading blank
-    // when not negative, no zero before the point.
-    QString t = festkomma_text(v, 4);
+    // when not negative, no zero before the point; more than 4 decimals where they are asked.
+    QString t = festkomma_text(v, std::clamp(d, 4, 15));
     if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
     if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
     if (v >= 0) t.prepend(QLatin1Char(' '));

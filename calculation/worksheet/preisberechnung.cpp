@@ -161,7 +161,8 @@ double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
 
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) { return cent_runden(kostenpreis(d, z)); }
 
-double gesamtpreis(double menge, double ep) { return cent_runden(menge * ep); }
+// Quantity times unit price on the exact decimal product, rounded half up to the cent.
+double gesamtpreis(double menge, double ep) { return cent_produkt(menge, ep); }
 
 void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, double ep) {
     const double k = kostenpreis(d, z);
@@ -182,19 +183,19 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
     case ZA_POSITION:
         z.EP = einheitspreis(d, z);
         z.GP = gesamtpreis(z.Menge, z.EP);
-        z.EK_Summe = cent_runden(z.Menge * z.Material);
+        z.EK_Summe = cent_produkt(z.Menge, z.Material);
         break;
     case ZA_ALTERNATIV: z.EP = einheitspreis(d, z); break;
     case ZA_ZWISCHENSUMME: {
-        double gp = 0, ek = 0;
+        Centsumme gp, ek;
         for (int j = n - 1; j > 0 && d.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j) {
             const Dokumentzeile& p = d.zeile(j);
             if (p.Zeilenart != ZA_POSITION) continue;
             gp += p.GP;
             ek += p.EK_Summe;
         }
-        z.GP = cent_runden(gp);
-        z.EK_Summe = cent_runden(ek);
+        z.GP = gp.wert();
+        z.EK_Summe = ek.wert();
         break;
     }
     case ZA_MWST: {
@@ -213,15 +214,15 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
         break;
     }
     case ZA_SUMME: {
-        double gp = 0, ek = 0;
+        Centsumme gp, ek;
         for (int j = 1; j <= n; ++j) {
             const Dokumentzeile& p = d.zeile(j);
             if (p.Zeilenart != ZA_POSITION && p.Zeilenart != ZA_MWST) continue;
             gp += p.GP;
             ek += p.EK_Summe;
         }
-        z.EP = z.GP = cent_runden(gp);
-        z.EK_Summe = cent_runden(ek);
+        z.EP = z.GP = gp.wert();
+        z.EK_Summe = ek.wert();
         break;
     }
     case ZA_TITELSUMME: titelsumme_berechnen(d, n); break;

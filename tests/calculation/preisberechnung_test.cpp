@@ -5,6 +5,7 @@
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "platform/laufzeit.h"
 
 namespace {
 
@@ -371,4 +372,32 @@ TEST_F(PreisTest, ZeilensummenAufCentUndSummenAusDenGerundeten) {
     dokumentsummen_berechnen();
     EXPECT_DOUBLE_EQ(gp(2), 4.63);
     EXPECT_DOUBLE_EQ(Nettosumme, 9.45);
+}
+
+// A line's total is the exact decimal product of its quantity (4 decimals) and its unit price
+// (cents), rounded half up to the cent with its sign, also where 15 significant digits of the
+// double product hold no cents; a sum line adds the totals in whole cents.
+TEST_F(PreisTest, ZeilensummeIstDasGenaueProduktAufDenCent) {
+    // Quantity in 10^-4, price in cents.
+    const std::pair<int64_t, int64_t> faelle[] = {
+        {2325348895, 8714663816}, {12287939500, 1096479554}, {8055358270, 1315920533}, {52885138617, 270431724},
+        {-2879396075, 4688743318}, {125000, 37},             {5000, 1},              {99999999999, 9999999},
+    };
+    std::vector<Dokumentzeile> zeilen;
+    __extension__ using Gross = __int128;
+    Gross summe = 0;
+    for (const auto& [menge, preis] : faelle) {
+        SCOPED_TRACE(testing::Message() << menge << " x " << preis);
+        const Gross exakt = static_cast<Gross>(menge) * preis;  // 10^-6
+        const Gross betrag = exakt < 0 ? -exakt : exakt;
+        const auto cent = static_cast<int64_t>((betrag + 5000) / 10000) * (exakt < 0 ? -1 : 1);
+        summe += cent;
+        EXPECT_EQ(in_cent(gesamtpreis(static_cast<double>(menge) / 10000, static_cast<double>(preis) / 100)), cent);
+        Dokumentzeile z = position(static_cast<double>(menge) / 10000, static_cast<double>(preis) / 100, 1);
+        zeilen.push_back(z);
+    }
+    zeilen.push_back(zeile_der_art(ZA_SUMME));
+    dokument_fuellen(zeilen);
+    dokument_berechnen();
+    EXPECT_EQ(in_cent(Dokument.zeile(static_cast<int>(zeilen.size())).GP), static_cast<int64_t>(summe));
 }
