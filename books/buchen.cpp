@@ -377,7 +377,8 @@ bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
 }
 
 QString saldengrenze_pruefen(double betrag, int klasse, int slot, int seite) {
-    if (betrag == 0 || !position_gueltig(klasse, slot) || !datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), -1))
+    if (betrag == 0 || !position_gueltig(klasse, slot) ||
+        !datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), -1))
         return {};
     Satzdatei& d = buecherdatei(5);
     if (!d.offen()) d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);

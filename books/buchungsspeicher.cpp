@@ -57,10 +57,10 @@ struct Speicher {
     QHash<QString, QString> kontenblatt_pfade;
 
     // The span under way.
-    int tiefe = 0;       // explicit spans (presses) open
+    int tiefe = 0;           // explicit spans (presses) open
     bool verworfen = false;  // a booking of the open press passed the balance limit: it writes nothing
-    bool lauf = false;   // a bulk run
-    bool offen = false;  // journal locked, marker written
+    bool lauf = false;       // a bulk run
+    bool offen = false;      // journal locked, marker written
     Satzdatei journal;
     int64_t journal_anzahl = 0;
     bool journal_geschrieben = false;
@@ -656,8 +656,9 @@ QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, con
     if (cent_betrag_zulaessig(betrag) && cent_betrag_zulaessig(soll) && cent_betrag_zulaessig(haben) &&
         cent_betrag_zulaessig(cent_differenz(soll, haben)))
         return {};
-    return QStringLiteral("Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
-                          "die Saldendatei nicht auf den Cent genau.")
+    return QStringLiteral(
+               "Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
+               "die Saldendatei nicht auf den Cent genau.")
         .arg(konto.trimmed());
 }
 

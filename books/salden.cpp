@@ -158,7 +158,8 @@ void saldenliste_fuellen(int16_t& klasse, QObject* form) {
     beschriften("Bezeichnung8", betrag_formatieren(haben, 0, -1, -1, 2));
     const bool soll_groesser = Kontosummen[0] > Kontosummen[1];
     const QString null = betrag_formatieren(0.0, 0, -1, 0, 2);
-    const QString saldo = betrag_formatieren(soll_groesser ? cent_differenz(soll, haben) : cent_differenz(haben, soll), 0, -1, 0, 2);
+    const QString saldo =
+        betrag_formatieren(soll_groesser ? cent_differenz(soll, haben) : cent_differenz(haben, soll), 0, -1, 0, 2);
     beschriften("Bezeichnung9", soll_groesser ? saldo : null);
     beschriften("Bezeichnung10", soll_groesser ? null : saldo);
 }

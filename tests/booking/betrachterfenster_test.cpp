@@ -601,7 +601,8 @@ TEST_F(FensterTest, kontoauszug_summiert_grosse_betraege_auf_den_cent) {
         const char* summe_soll;
     } faelle[] = {
         {"1000", 0, {9999999999999.99, 9999999999999.99}, "19999999999999,98"},
-        {"1200", 1, [] {
+        {"1200", 1,
+         [] {
              std::vector<double> b{999999999999.99};
              b.insert(b.end(), 3000, 0.01);
              return b;

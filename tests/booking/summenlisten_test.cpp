@@ -303,7 +303,8 @@ TEST_F(Summenlisten, ZweiBuchungenAnDerGrenzeBehaltenIhreCent) {
                            QStringLiteral("8400"), 9999999999999.99));
     const QString summe = QStringLiteral("19999999999999,98");
     buchen::Form47 f;
-    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2), (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), summe, "", summe, ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2),
+              (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), summe, "", summe, ""}));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{zeilentext("Erloese"), "", summe, "", summe}));
     EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", summe, summe, summe, summe}));
     buchen::Form48 k;

@@ -410,17 +410,20 @@ TEST_F(Buchen, SaldenBehaltenIhreCentBisZurGrenzeUndDarueberWirdNichtGebucht) {
         const char* weg;
         std::function<bool()> buchen;
     } wege[] = {
-        {"einzeln", [&] {
-             return buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1200"),
-                           QStringLiteral("8400"), 0.01);
+        {"einzeln",
+         [&] {
+             return buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"),
+                           0.01);
          }},
-        {"im Sammellauf", [&] {
+        {"im Sammellauf",
+         [&] {
              buchungslauf_beginnen();
              const bool ok = buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1200"),
                                     QStringLiteral("8400"), 0.01);
              return buchungslauf_beenden() && ok;
          }},
-        {"zweite Zeile eines Drucks", [&] {
+        {"zweite Zeile eines Drucks",
+         [&] {
              buchungsabschnitt_beginnen();
              const bool erste = buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1000"),
                                        QStringLiteral("1200"), 5);
@@ -428,9 +431,10 @@ TEST_F(Buchen, SaldenBehaltenIhreCentBisZurGrenzeUndDarueberWirdNichtGebucht) {
                                         QStringLiteral("8400"), 0.01);
              return buchungsabschnitt_beenden() && erste && zweite;
          }},
-        {"Sollseite", [&] {
-             return buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1000"),
-                           QStringLiteral("1200"), 20000000000000.0);
+        {"Sollseite",
+         [&] {
+             return buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("1200"),
+                           20000000000000.0);
          }},
     };
     for (const auto& w : wege) {

@@ -380,8 +380,14 @@ TEST_F(PreisTest, ZeilensummenAufCentUndSummenAusDenGerundeten) {
 TEST_F(PreisTest, ZeilensummeIstDasGenaueProduktAufDenCent) {
     // Quantity in 10^-4, price in cents.
     const std::pair<int64_t, int64_t> faelle[] = {
-        {2325348895, 8714663816}, {12287939500, 1096479554}, {8055358270, 1315920533}, {52885138617, 270431724},
-        {-2879396075, 4688743318}, {125000, 37},             {5000, 1},              {99999999999, 9999999},
+        {2325348895, 8714663816},
+        {12287939500, 1096479554},
+        {8055358270, 1315920533},
+        {52885138617, 270431724},
+        {-2879396075, 4688743318},
+        {125000, 37},
+        {5000, 1},
+        {99999999999, 9999999},
     };
     std::vector<Dokumentzeile> zeilen;
     __extension__ using Gross = __int128;
