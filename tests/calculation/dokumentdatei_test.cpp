@@ -834,7 +834,9 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     ASSERT_TRUE(dokumentdatei_lesen(name));
     for (size_t i = 0; i < werte.size(); ++i) {
         const double wert = zahl_lesen(zahl_text(werte[i]));
-        ASSERT_EQ(Dokument.zeile(int(i) + 1).Material, wert) << werte[i];
+        // A cost in whole cents is an amount: it reads back whole at every size.
+        const bool cent = std::fabs(werte[i]) < 1e15 && double(in_cent(werte[i])) / 100.0 == werte[i];
+        ASSERT_EQ(Dokument.zeile(int(i) + 1).Material, cent ? werte[i] : wert) << werte[i];
         const double menge =
             dezimalstellen(wert) > 4 ? std::copysign(std::floor(std::fabs(wert) * 1e4 + 0.5) / 1e4, wert) : wert;
         ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, menge) << werte[i];
