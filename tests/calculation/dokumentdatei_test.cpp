@@ -988,3 +988,26 @@ TEST_F(DateiTest, GelesenNenntDenGrundDerGespeichertenBetraege) {
                       .toStdString());
     }
 }
+
+// Amounts past 15 significant digits are written in fixed decimals, never cut or in the
+// exponent form, and read back to the cent; a factor keeps every digit it has.
+TEST_F(DateiTest, GrosseBetraegeStehenAufDenCentInDerDatei) {
+    Dokumentzeile z = position(100000, 199999999.98, 1.23456789);
+    z.EP = 199999999.98;
+    z.GP = 19999999999998.0;
+    Dokumentzeile m = zeile_der_art(ZA_MWST);
+    m.EP = m.GP = -35184372088831.99;
+    dokument_fuellen({z, m});
+    const QByteArray inhalt = dokumentdatei_inhalt(Dokument);
+    EXPECT_TRUE(inhalt.contains("\r\n 19999999999998\r\n"));
+    EXPECT_TRUE(inhalt.contains("\r\n-35184372088831.99\r\n"));
+    EXPECT_FALSE(inhalt.contains("E+"));
+    QString name = pfad(QStringLiteral("GROSSBETRAG"));
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    dokument_leeren(Dokument);
+    ASSERT_TRUE(dokumentdatei_lesen(name));
+    EXPECT_EQ(Dokument.zeile(2).GP, -35184372088831.99);
+    EXPECT_EQ(Dokument.zeile(2).EP, -35184372088831.99);
+    EXPECT_EQ(Dokument.zeile(1).Faktor_Material, 1.23456789);
+    EXPECT_EQ(Dokument.zeile(1).Material, 199999999.98);
+}
