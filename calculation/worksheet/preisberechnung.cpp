@@ -357,7 +357,8 @@ QString dokumentgrenze_pruefen(const Kalkulationsdokument& d) {
     Kalkulationsdokument probe = zeilen_kopieren(d);
     dokument_bepreisen(probe);
     const QString grenze = QStringLiteral("35.184.372.088.831,99");
-    const QString genau = QStringLiteral("; größere Beträge hält das Dokument nicht auf den Cent genau. Es wurde nichts geändert.");
+    const QString genau =
+        QStringLiteral("; größere Beträge hält das Dokument nicht auf den Cent genau. Es wurde nichts geändert.");
     // The net and gross added line by line, stopped at the first that passes the limit (the
     // cents of 5000 lines at the limit would pass what 8 bytes hold).
     Centsumme netto;

@@ -41,12 +41,12 @@ TEST_F(Dokumentweit_Test, EinheitlicherFaktorErsetztDenFaktorUndPreistNeu) {
 TEST_F(Dokumentweit_Test, EinheitlicherFaktorHaeltGrosseZeilenAufDenCent) {
     const double satz_vorher = MWST_1;
     MWST_1 = 19;
-    dokument_fuellen({position(100000, 1, 1), position(-0.5, 3, 1), zeile_der_art(ZA_SUMME),
-                      zeile_der_art(ZA_MWST), zeile_der_art(ZA_SUMME)});
+    dokument_fuellen({position(100000, 1, 1), position(-0.5, 3, 1), zeile_der_art(ZA_SUMME), zeile_der_art(ZA_MWST),
+                      zeile_der_art(ZA_SUMME)});
     EXPECT_EQ(einheitlichen_faktor_setzen(Dokument, 0, 99999999.99), QString());
     dokument_berechnen(Dokument);
     __extension__ using Gross = __int128;
-    const Gross preis = 9999999999;                                // cents
+    const Gross preis = 9999999999;                                  // cents
     const Gross netto = 100000 * preis + (-5 * preis * 3 - 5) / 10;  // −0,5 × 299.999.999,97, half up
     const Gross mwst = (netto * 19 + 50) / 100;
     EXPECT_EQ(in_cent(Dokument.zeile(1).GP), static_cast<int64_t>(100000 * preis));
@@ -63,7 +63,7 @@ TEST_F(Dokumentweit_Test, EinheitlicherFaktorUeberDerGrenzeAendertNichts) {
         std::vector<Dokumentzeile> zeilen;
         int zeile;  // the line the refusal names
     } faelle[] = {
-        {{position(1000000, 1, 1)}, 1},                                          // one line of 10^14
+        {{position(1000000, 1, 1)}, 1},                                                  // one line of 10^14
         {{position(300000, 1, 1), position(300000, 1, 1), zeile_der_art(ZA_SUMME)}, 2},  // 3 + 3 × 10^13
     };
     for (const auto& f : faelle) {

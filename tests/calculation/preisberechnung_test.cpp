@@ -432,7 +432,7 @@ TEST_F(PreisTest, NettoMwStUndBruttoGanzerDokumenteAufDenCent) {
             for (int i = 0; i < anzahl; ++i) {
                 // Each line below 2 × 10^12 €: eight of them stay within the limit with their VAT.
                 const int64_t menge = static_cast<int64_t>(zufall.bounded(Q_INT64_C(1000000000))) *
-                                      (zufall.bounded(4) == 0 ? -1 : 1);  // 10^-4, up to 10^5
+                                      (zufall.bounded(4) == 0 ? -1 : 1);                            // 10^-4, up to 10^5
                 const int64_t preis = static_cast<int64_t>(zufall.bounded(Q_INT64_C(2000000000)));  // cents
                 const Gross exakt = static_cast<Gross>(menge) * preis;
                 if (exakt / 10000 / 100 > 2000000000000 || exakt / 10000 / 100 < -2000000000000) continue;
