@@ -129,7 +129,7 @@ bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const Q
     if (!buchungslogik_konto(soll, s, ps) || !buchungslogik_konto(haben, h, ph)) return false;
     const double b = cent_runden(betrag);
     if (!(b > 0)) return false;
-    journalsatz_fuellen_einfach(beleg, datum, s, h, zahl_text(b), text1, text2, text3);
+    journalsatz_fuellen_einfach(beleg, datum, s, h, festkomma_text(b, 2), text1, text2, text3);
     return buchung_verbuchen(buchungsartcode, -1, form, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, Journalsatz.Betrag);
 }
 

@@ -41,19 +41,21 @@ void kontoauszug_lesen(const QString& jahr, const QString& name, bool zeilen, Ko
     daten.Satzanzahl = datei.anzahl();
     daten.Versatz = auszug_versatz(daten.Satzanzahl);
     if (zeilen) daten.Zeilen.reserve(static_cast<size_t>(daten.Satzanzahl - daten.Versatz));
-    double laufsaldo = 0;
+    // Every sum is kept in cents at each addition, the running balance too.
+    Centsumme laufsaldo, summe_soll, summe_haben;
     // Only the amounts of the records before the grid are taken; a file that cannot be read
     // to its end throws (no sums of part of it).
     kontenblatt_saetze_durchlaufen(datei, [&](const Kontenblattzeile& z) {
         const double soll = z.soll(), haben = z.haben();
-        laufsaldo = laufsaldo + soll - haben;
-        daten.SummeSoll += soll;
-        daten.SummeHaben += haben;
+        laufsaldo += soll;
+        laufsaldo -= haben;
+        summe_soll += soll;
+        summe_haben += haben;
         if (!zeilen || z.nummer <= daten.Versatz) return;
-        // The running balance is rounded at every shown row, and later rows add to it.
-        laufsaldo = cent_runden(laufsaldo);
-        daten.Zeilen.push_back({z.satz(), laufsaldo});
+        daten.Zeilen.push_back({z.satz(), laufsaldo.wert()});
     });
+    daten.SummeSoll = summe_soll.wert();
+    daten.SummeHaben = summe_haben.wert();
 }
 
 std::array<QString, 8> auszug_gitterzeile(const Auszugszeile& zeile, bool platz_vor_text) {
@@ -71,8 +73,8 @@ std::array<QString, 8> auszug_gitterzeile(const Auszugszeile& zeile, bool platz_
 Auszugssaldo auszug_saldo(double summe_soll, double summe_haben) {
     const double soll = cent_runden(summe_soll), haben = cent_runden(summe_haben);
     Auszugssaldo s;
-    if (soll > haben) s.Soll = ansichtssumme(soll - haben);
-    if (haben > soll) s.Haben = ansichtssumme(haben - soll);
+    if (soll > haben) s.Soll = ansichtssumme(cent_differenz(soll, haben));
+    if (haben > soll) s.Haben = ansichtssumme(cent_differenz(haben, soll));
     return s;
 }
 
@@ -93,13 +95,14 @@ double auszug_auswahlsumme(const QString& jahr, const QString& name, int64_t von
     auszugsdatei_oeffnen(datei, jahr, name);
     Ansichtssperre sperre(datei);
     const int64_t anzahl = datei.anzahl();
-    double summe = 0;
+    Centsumme summe;
     Satz s(KONTENBLATTSATZ_LAENGE);
     for (int64_t r = std::max<int64_t>(von, 1); r <= bis && r <= anzahl; ++r) {
         datei.lesen(r, s);
-        summe += s.zahl(Kontenblattfeld::Sollbetrag) - s.zahl(Kontenblattfeld::Habenbetrag);
+        summe += s.zahl(Kontenblattfeld::Sollbetrag);
+        summe -= s.zahl(Kontenblattfeld::Habenbetrag);
     }
-    return summe;
+    return summe.wert();
 }
 
 QString kurzlistenzeile(const KontenblattSatz& satz, int euro) {

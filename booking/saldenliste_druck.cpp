@@ -43,7 +43,7 @@ Saldenspalte saldo_spalte(double soll, double haben, Saldenspalte spalte_s) {
     return soll > haben ? spalte_s : Saldenspalte(spalte_s + 1);
 }
 QString saldo_text(double soll, double haben) {
-    return soll > haben ? listenbetrag(soll - haben) : listenbetrag(haben - soll);
+    return listenbetrag(soll > haben ? cent_differenz(soll, haben) : cent_differenz(haben, soll));
 }
 }  // namespace
 

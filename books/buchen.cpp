@@ -303,6 +303,9 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
     int32_t soll_nr = 0, haben_nr = 0;
     try {
         buchung_speichern(b, soll_nr, haben_nr);
+    } catch (const Saldengrenzfehler& f) {
+        buchung_abweisen(f.text);
+        return false;
     } catch (const Kontenblattschreibfehler& f) {
         buchungsfehler_zeigen(QStringLiteral("Buchensave: Fehler !"), Laufzeitfehler(f.nummer, f.text));
         return false;
@@ -352,6 +355,11 @@ bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
         Satz satz(SALDOSATZ_LAENGE);
         d.lesen(r, satz);
         Saldosatz = SaldoSatz::aus_satz(satz);
+        const QString grund = saldenzugang_pruefen(Saldosatz, betrag, seite, zelle(klasse, slot).Nummer);
+        if (!grund.isEmpty()) {
+            buchung_abweisen(grund);
+            return false;
+        }
         // Totals are kept to the cent, as the rebuild from the account files sums them.
         if (seite == 1)
             Saldosatz.SummeSoll = cent_runden(Saldosatz.SummeSoll + betrag);
@@ -366,6 +374,18 @@ bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
     }
     saldenliste_nachfuehren({zelle(klasse, slot).Nummer.trimmed()});
     return true;
+}
+
+QString saldengrenze_pruefen(double betrag, int klasse, int slot, int seite) {
+    if (betrag == 0 || !position_gueltig(klasse, slot) ||
+        !datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), -1))
+        return {};
+    Satzdatei& d = buecherdatei(5);
+    if (!d.offen()) d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+    const int r = klasse * SLOTS + slot + 1;
+    Satz satz(SALDOSATZ_LAENGE);
+    d.lesen(r, satz);
+    return saldenzugang_pruefen(SaldoSatz::aus_satz(satz), betrag, seite, zelle(klasse, slot).Nummer);
 }
 
 // --- the last five bookings -------------------------------------------------------------------

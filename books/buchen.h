@@ -79,6 +79,10 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
 // its record. False when the update could not be made (reported); true also when the
 // year has no balance file (nothing to update).
 bool saldo_buchen(double betrag, int klasse, int slot, int seite);
+// The refusal's text when that addition would pass the limit of the balance file
+// (saldenzugang_pruefen), read without a write; empty when it may be booked or the year has no
+// balance file. Throws Laufzeitfehler when the file cannot be read.
+QString saldengrenze_pruefen(double betrag, int klasse, int slot, int seite);
 
 void letzte_buchungen_schieben();
 void letzte_buchungen_zeigen(int gitterindex, QObject* form);

@@ -26,6 +26,29 @@ void aenderungsfehler_melden(const Laufzeitfehler& f) {
     fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
 }
 
+// A change whose balances would pass the limit of the balance file is refused before the
+// first write, in the words of the booking.
+struct Saldenzugang {
+    double betrag;
+    const KontopositionSatz& position;
+    int seite;
+};
+bool saldengrenze_einhalten(std::initializer_list<Saldenzugang> zugaenge) {
+    try {
+        for (const Saldenzugang& z : zugaenge) {
+            const QString grund = saldengrenze_pruefen(z.betrag, z.position.Klasse, z.position.Slot, z.seite);
+            if (grund.isEmpty()) continue;
+            fehler_anzeigen(QStringLiteral("Die Buchung wurde nicht ausgeführt:") + QLatin1Char('\r') + grund,
+                            MB_KRITISCH, QStringLiteral("Buchungen ändern"));
+            return false;
+        }
+    } catch (const Laufzeitfehler& f) {
+        aenderungsfehler_melden(f);
+        return false;
+    }
+    return true;
+}
+
 bool konten_suchen(QString& soll, QString& haben, KontopositionSatz& ps, KontopositionSatz& ph) {
     soll = text_fest(soll, 5);
     haben = text_fest(haben, 5);
@@ -185,11 +208,12 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         QString s = soll_neu, h = haben_neu;
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
+        if (!saldengrenze_einhalten({{betrag, ps, 1}, {betrag, ph, 2}})) return false;
         // Both as one press: a kill leaves neither or both.
         buchungsabschnitt_beginnen();
         bool ok = gegenbuchung_verbuchen(alt, b.Artcode);
         if (ok) {
-            journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, zahl_text(betrag), a.Text1, a.Text2, a.Text3);
+            journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, festkomma_text(betrag, 2), a.Text1, a.Text2, a.Text3);
             ok = buchung_verbuchen(artcode, 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, betrag);
         }
         if (!buchungsabschnitt_beenden() || !ok) return false;
@@ -198,6 +222,8 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         QString s = alt.Soll, h = alt.Haben;
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
+        const double differenz = cent_differenz(betrag, alt.Betrag);
+        if (!saldengrenze_einhalten({{differenz, ps, 1}, {differenz, ph, 2}})) return false;
         try {
             // Both records the journal names are checked before the first write.
             kontenblattsatz_pruefen(alt, true);
@@ -250,7 +276,7 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
                            ? zellensatz(p.Klasse, p.Slot)
                            : 0;
             };
-            buchung_ersetzen(saetze, alt.Soll, saldo_zelle(ps), alt.Haben, saldo_zelle(ph), betrag - alt.Betrag);
+            buchung_ersetzen(saetze, alt.Soll, saldo_zelle(ps), alt.Haben, saldo_zelle(ph), differenz);
         } catch (const Laufzeitfehler& f) {
             buecherdatei_schliessen(1);
             buecherdatei_schliessen(2);

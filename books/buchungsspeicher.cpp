@@ -26,6 +26,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,9 +58,10 @@ struct Speicher {
     QHash<QString, QString> kontenblatt_pfade;
 
     // The span under way.
-    int tiefe = 0;       // explicit spans (presses) open
-    bool lauf = false;   // a bulk run
-    bool offen = false;  // journal locked, marker written
+    int tiefe = 0;           // explicit spans (presses) open
+    bool verworfen = false;  // a booking of the open press passed the balance limit: it writes nothing
+    bool lauf = false;       // a bulk run
+    bool offen = false;      // journal locked, marker written
     Satzdatei journal;
     int64_t journal_anzahl = 0;
     bool journal_geschrieben = false;
@@ -680,6 +682,18 @@ void salden_konten_vormerken(Speicher& s, const Buchungssaetze& b) {
 
 }  // namespace
 
+QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto) {
+    const double soll = seite == 1 ? cent_summe(alt.SummeSoll, betrag) : alt.SummeSoll;
+    const double haben = seite == 1 ? alt.SummeHaben : cent_summe(alt.SummeHaben, betrag);
+    if (cent_betrag_zulaessig(betrag) && cent_betrag_zulaessig(soll) && cent_betrag_zulaessig(haben) &&
+        cent_betrag_zulaessig(cent_differenz(soll, haben)))
+        return {};
+    return QStringLiteral(
+               "Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
+               "die Saldendatei nicht auf den Cent genau.")
+        .arg(konto.trimmed());
+}
+
 bool buchungslauf_aktiv() { return speicher().lauf; }
 
 void buchungsprotokoll_anhalten(bool anhalten) { sicherer().anhalten(anhalten); }
@@ -716,6 +730,15 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         b.journal.setze_zahl(0, double(s_nr));
         b.journal.setze_zahl(8, double(h_nr));
         const std::pair<int, int> seiten[2] = {{b.soll_saldo, 1}, {b.haben_saldo, 2}};
+        // The balances the booking reaches, taken before the first write.
+        const auto grenze_pruefen = [&](const auto& satz_von) {
+            for (const auto& [zelle, seite] : seiten) {
+                if (zelle <= 0 || b.betrag == 0) continue;
+                const QString grund = saldenzugang_pruefen(SaldoSatz::aus_satz(satz_von(zelle)), b.betrag, seite,
+                                                           seite == 1 ? b.soll_konto : b.haben_konto);
+                if (!grund.isEmpty()) throw Saldengrenzfehler(6, grund);
+            }
+        };
         if (!s.lauf) {
             // A press: its balance records are locked and read once and stay locked to its
             // end (another program waits for them meanwhile, as for a write).
@@ -733,6 +756,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                     s.salden_neu[z] = satz.daten();
                 }
             }
+            if (salden) grenze_pruefen([&](int z) { return Satz(s.salden_neu[z]); });
             // Everything is settled: the writes are kept for the end of the press.
             s.vorgemerkt.push_back({&s.journal,
                                     QStringLiteral("FJOURNAL.KON"),
@@ -754,6 +778,10 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
             }
         } else {
             if (!zellen.empty()) salden_laden(s);
+            if (!zellen.empty() && !s.salden_ohne_datei)
+                grenze_pruefen([&](int z) {
+                    return Satz(QByteArray(s.salden.data() + (z - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE));
+                });
             // The marker reaches the disk before any file it names is written, so that
             // even a power loss in the middle leaves what the repair needs.
             const bool soll_neu = marke_eintragen(s, sn, soll->anzahl);
@@ -790,6 +818,18 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         soll_nr = int32_t(s_nr);
         haben_nr = int32_t(h_nr);
         if (eigener_abschnitt) abschnitt_schliessen(s, true);
+    } catch (const Saldengrenzfehler&) {
+        // Nothing of this booking is written: the span is closed as after a failure and the
+        // refusal passed on; a press drops what it kept of its earlier bookings too.
+        if (!s.lauf && !eigener_abschnitt) s.verworfen = true;
+        if (eigener_abschnitt) {
+            try {
+                abschnitt_schliessen(s, s.lauf);
+            } catch (const Laufzeitfehler&) {
+                // The refusal is what the caller reports; the marker stays for the repair.
+            }
+        }
+        throw;
     } catch (const Laufzeitfehler& f) {
         const bool kontenblatt_fehler = dynamic_cast<const Kontenblattzugriffsfehler*>(&f) != nullptr;
         bool zurueck = true;
@@ -891,15 +931,16 @@ bool buchungsabschnitt_beenden() {
     if (s.tiefe > 0 || s.lauf) return true;
     s.druck_salden = false;
     const std::map<int, QString> konten = s.salden_konten;
+    const bool verworfen = std::exchange(s.verworfen, false);
     try {
-        abschnitt_schliessen(s, true);
+        abschnitt_schliessen(s, !verworfen);
     } catch (const Laufzeitfehler& f) {
         fehler_melden(f);
         return false;
     }
-    if (s.druck_salden) salden_geaendert_melden(konten);
+    if (s.druck_salden && !verworfen) salden_geaendert_melden(konten);
     s.druck_salden = false;
-    return true;
+    return !verworfen;
 }
 
 void buchungslauf_beginnen() {

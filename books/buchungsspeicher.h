@@ -65,6 +65,16 @@ struct Kontenblattschreibfehler : Buchungsfehler {
     using Buchungsfehler::Buchungsfehler;
 };
 
+// A booking whose balance would pass what the balance file keeps to the cent
+// (CENT_SUMME_HOECHSTENS); refused before anything is written, its text says so.
+struct Saldengrenzfehler : Buchungsfehler {
+    using Buchungsfehler::Buchungsfehler;
+};
+// The refusal's text when betrag added on seite (1 debit, 2 credit) to the balance record
+// alt of konto would take its total or its balance past CENT_SUMME_HOECHSTENS; empty when
+// it may be booked. Every road that writes a balance asks it before its first write.
+QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto);
+
 // Writes the booking and returns its two account-file record numbers. Throws
 // Buchungsfehler. Outside a span the booking is its own press. In a press the writes are
 // kept until its end (the files show them from then on).

@@ -121,14 +121,17 @@ void saldenliste_zelle_setzen(QObject* form, int zeile, int spalte, const QStrin
 void saldenliste_fuellen(int16_t& klasse, QObject* form) {
     Kontosummen = {0, 0};
     if (klasse > 9 || klasse < 0) klasse = 0;
+    // The class's totals in whole cents, exact at every size.
+    Centsumme summe_soll, summe_haben;
     try {
         Satzdatei& d = saldendatei();
         Satz s(SALDOSATZ_LAENGE);
         for (int slot = 0; slot < SLOTS; ++slot) {
             d.lesen(zellensatz(klasse, slot), s);
             const SaldoSatz z = SaldoSatz::aus_satz(s);
-            Kontosummen[0] += z.SummeSoll;
-            Kontosummen[1] += z.SummeHaben;
+            summe_soll += z.SummeSoll;
+            summe_haben += z.SummeHaben;
+            Kontosummen = {summe_soll.wert(), summe_haben.wert()};
             const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
             saldenliste_zelle_setzen(form, slot + 1, 0, k.Nummer);
             saldenliste_zelle_setzen(form, slot + 1, 1, k.Kurzzeichen);
@@ -155,7 +158,8 @@ void saldenliste_fuellen(int16_t& klasse, QObject* form) {
     beschriften("Bezeichnung8", betrag_formatieren(haben, 0, -1, -1, 2));
     const bool soll_groesser = Kontosummen[0] > Kontosummen[1];
     const QString null = betrag_formatieren(0.0, 0, -1, 0, 2);
-    const QString saldo = betrag_formatieren(cent_runden(soll_groesser ? soll - haben : haben - soll), 0, -1, 0, 2);
+    const QString saldo =
+        betrag_formatieren(soll_groesser ? cent_differenz(soll, haben) : cent_differenz(haben, soll), 0, -1, 0, 2);
     beschriften("Bezeichnung9", soll_groesser ? saldo : null);
     beschriften("Bezeichnung10", soll_groesser ? null : saldo);
 }

@@ -28,14 +28,14 @@ Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kon
                                        if (schluessel < von || schluessel > bis) return;
                                        const double sb = z.soll();
                                        const double hb = z.haben();
-                                       summe.laufsaldo = cent_runden(summe.laufsaldo + sb - hb);
-                                       summe.soll = cent_runden(summe.soll + sb);
-                                       summe.haben = cent_runden(summe.haben + hb);
+                                       summe.laufsaldo = cent_differenz(cent_summe(summe.laufsaldo, sb), hb);
+                                       summe.soll = cent_summe(summe.soll, sb);
+                                       summe.haben = cent_summe(summe.haben, hb);
                                        if (monat_ok) monat = m;
                                        if (monat >= 0 && monat <= 12) {
                                            auto& w = summe.monate[static_cast<size_t>(monat)];
-                                           w[0] = cent_runden(w[0] + sb);
-                                           w[1] = cent_runden(w[1] + hb);
+                                           w[0] = cent_summe(w[0], sb);
+                                           w[1] = cent_summe(w[1], hb);
                                        }
                                    });
 }

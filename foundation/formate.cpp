@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,14 +44,12 @@ QString betrag_formatieren(double& v, int stil, int null_zeigen, int euro, int d
     if (d >= 1 && d <= 4) v = dezimal_runden(v, d);
     if (stil == 0) return anzeige_form(v, d);
     if (stil != 1) return {};
-    QString t = zahl_text(v);
-    const qsizetype punkt = t.indexOf(QLatin1Char('.'));
-    if (punkt < 0) {
-        t += QStringLiteral(".0000");
-    } else {
-        const qsizetype stellen = t.size() - punkt - 1;
-        if (stellen < 4) t += QString(4 - stellen, QLatin1Char('0'));
-    }
+    // Fixed decimals at every size, as the number text writes them below 1e15: a leading blank
+    // when not negative, no zero before the point; more than 4 decimals where they are asked.
+    QString t = festkomma_text(v, std::clamp(d, 4, 15));
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
+    if (v >= 0) t.prepend(QLatin1Char(' '));
     const qsizetype weg = 4 - d;
     if (weg > 0 && weg <= t.size()) t.chop(weg);
     return t;

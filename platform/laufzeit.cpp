@@ -155,6 +155,30 @@ double zehner_d(int k) { return ZEHNER_D[static_cast<size_t>(k - ZEHNER_KLEINSTE
 // a / b to the nearest whole number, a half away from zero (b even and positive).
 int64_t halb_vom_nullpunkt_teilen(int64_t a, int64_t b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b); }
 
+// The exact binary value of wert in whole units of 10^-stellen, a half away from zero; false
+// where the units would pass 1e18 or wert is not finite.
+bool binaer_einheiten(double wert, int stellen, int64_t& einheiten) {
+    if (!std::isfinite(wert)) return false;
+    const double betrag = std::fabs(wert);
+    if (betrag * static_cast<double>(ZEHNER[static_cast<size_t>(stellen)]) >= 1e18) return false;
+    // betrag = m * 2^e with a whole m of at most 53 bits.
+    int exponent = 0;
+    const double bruch = std::frexp(betrag, &exponent);
+    const auto m = static_cast<uint64_t>(std::ldexp(bruch, 53));
+    const int e = exponent - 53;
+    __extension__ using Gross = unsigned __int128;
+    Gross n = static_cast<Gross>(m) * static_cast<Gross>(ZEHNER[static_cast<size_t>(stellen)]);
+    if (e >= 0) {
+        n <<= e;
+    } else if (-e >= 120) {
+        n = 0;  // far below half a unit
+    } else {
+        n = (n + (static_cast<Gross>(1) << (-e - 1))) >> -e;
+    }
+    einheiten = wert < 0 ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
+    return true;
+}
+
 // The value in whole units of 10^-stellen, rounded on its decimal value of 15 significant
 // digits, a half away from zero; false where that does not fit (not finite, 1e15 or more,
 // 1e18 units).
@@ -175,6 +199,9 @@ bool dezimal_einheiten(double wert, int stellen, int64_t& einheiten) {
     while (k > ZEHNER_KLEINSTE + 1 && betrag < zehner_d(k - 1)) --k;
     // The decimal value of 15 significant digits as a whole number N of 10^-p.
     const int p = std::min(15 - k, 18);
+    // Where 15 significant digits reach no further than the wanted decimals, they would round
+    // once before the rounding: the double itself is rounded (what it holds is all there is).
+    if (p <= stellen) return binaer_einheiten(wert, stellen, einheiten);
     const int64_t n = std::llround(wert * static_cast<double>(ZEHNER[static_cast<size_t>(p)]));
     if (p <= stellen) {
         if (k + stellen > 18) return false;
@@ -200,14 +227,25 @@ bool abseits_der_haelfte(double wert, double teiler, double& ganz) {
 
 }  // namespace
 
-double dezimal_runden(double wert, int stellen) {
-    stellen = std::clamp(stellen, 0, 15);
+namespace {
+// The value in whole units of 10^-stellen by the rule of dezimal_runden; false where it
+// comes back as it is.
+bool einheiten_runden(double wert, int stellen, int64_t& einheiten) {
     const double teiler = static_cast<double>(ZEHNER[static_cast<size_t>(stellen)]);
     double ganz = 0;
-    if (abseits_der_haelfte(wert, teiler, ganz)) return ganz / teiler;
+    if (abseits_der_haelfte(wert, teiler, ganz)) {
+        einheiten = static_cast<int64_t>(ganz);
+        return true;
+    }
+    return dezimal_einheiten(wert, stellen, einheiten);
+}
+}  // namespace
+
+double dezimal_runden(double wert, int stellen) {
+    stellen = std::clamp(stellen, 0, 15);
     int64_t einheiten = 0;
-    if (!dezimal_einheiten(wert, stellen, einheiten)) return wert;
-    return static_cast<double>(einheiten) / teiler;
+    if (!einheiten_runden(wert, stellen, einheiten)) return wert;
+    return static_cast<double>(einheiten) / static_cast<double>(ZEHNER[static_cast<size_t>(stellen)]);
 }
 
 double cent_runden(double wert) { return dezimal_runden(wert, 2); }
@@ -222,6 +260,62 @@ int64_t in_cent(double betrag) {
     const double hundert = betrag * 100.0;
     if (std::fabs(hundert) < 9.2e18) return static_cast<int64_t>(std::nearbyint(hundert));
     return betrag > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+bool cent_betrag_zulaessig(double betrag) {
+    return std::isfinite(betrag) && std::fabs(betrag) <= CENT_SUMME_HOECHSTENS;
+}
+
+Centsumme& Centsumme::operator+=(double betrag) {
+    cent_ += in_cent(betrag);
+    return *this;
+}
+
+Centsumme& Centsumme::operator-=(double betrag) {
+    cent_ -= in_cent(betrag);
+    return *this;
+}
+
+bool Centsumme::zulaessig() const {
+    return cent_ >= -CENT_SUMME_HOECHSTENS_CENT && cent_ <= CENT_SUMME_HOECHSTENS_CENT;
+}
+
+double cent_summe(double a, double b) { return static_cast<double>(in_cent(a) + in_cent(b)) / 100.0; }
+
+double cent_differenz(double a, double b) { return static_cast<double>(in_cent(a) - in_cent(b)) / 100.0; }
+
+double cent_produkt(double menge, double preis) {
+    int64_t einheiten = 0;
+    // Beyond what 4 decimals and whole cents hold: the cent rule on the double product.
+    // A price of more decimals than cents takes that rule too.
+    const int64_t cent = std::fabs(preis) < 1e15 ? in_cent(preis) : 0;
+    if (!(std::fabs(menge) < 1e10) || static_cast<double>(cent) / 100.0 != preis ||
+        !einheiten_runden(menge, 4, einheiten) || static_cast<double>(einheiten) / 10000.0 != menge)
+        return cent_runden(menge * preis);
+    __extension__ using Gross = __int128;
+    const Gross exakt = static_cast<Gross>(einheiten) * static_cast<Gross>(cent);  // 10^-6
+    const Gross betrag = exakt < 0 ? -exakt : exakt;
+    const Gross gerundet = (betrag + 5000) / 10000;
+    const double wert = static_cast<double>(gerundet) / 100.0;
+    return exakt < 0 ? -wert : wert;
+}
+
+QString festkomma_text(double wert, int stellen) {
+    stellen = std::clamp(stellen, 0, 15);
+    if (!std::isfinite(wert)) return QString::number(wert);
+    int64_t einheiten = 0;
+    if (!einheiten_runden(wert, stellen, einheiten)) {
+        // Beyond 1e18 units: the whole number the double holds, no decimals beyond it.
+        QString t = QString::number(std::fabs(wert), 'f', stellen);
+        return wert < 0 ? QLatin1Char('-') + t : t;
+    }
+    const bool negativ = einheiten < 0;
+    QString ziffern = QString::number(negativ ? -einheiten : einheiten);
+    if (stellen > 0) {
+        if (ziffern.size() <= stellen) ziffern = QString(stellen + 1 - ziffern.size(), QLatin1Char('0')) + ziffern;
+        ziffern.insert(ziffern.size() - stellen, QLatin1Char('.'));
+    }
+    return negativ ? QLatin1Char('-') + ziffern : ziffern;
 }
 
 namespace {

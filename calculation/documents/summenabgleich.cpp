@@ -17,6 +17,25 @@ bool cent_verschieden(double a, double b) { return in_cent(a) != in_cent(b); }
 
 QString betrag(double wert) { return betrag_in_meldung(wert, true); }
 
+// The sums as an earlier version kept and handed them over: the line totals added as they
+// are stored (unrounded there), the sum rounded once.
+Dokumentsummen gespeicherte_summen(const Kalkulationsdokument& d) {
+    Dokumentsummen s;
+    double netto = 0;
+    for (int j = 1; j <= d.Zeilenanzahl; ++j) {
+        const Dokumentzeile& z = d.zeile(j);
+        if (z.Zeilenart == ZA_POSITION) {
+            netto += z.GP;
+        } else if (z.Zeilenart == ZA_MWST) {
+            s.brutto = cent_runden(netto + z.GP);
+            s.mit_mwst = true;
+        }
+    }
+    s.netto = cent_runden(netto);
+    if (!s.mit_mwst) s.brutto = s.netto;
+    return s;
+}
+
 }  // namespace
 
 bool Summenabgleich::abweichend() const {
@@ -26,7 +45,7 @@ bool Summenabgleich::abweichend() const {
 
 Summenabgleich gelesenes_dokument_berechnen(Kalkulationsdokument& d) {
     Summenabgleich a;
-    const Dokumentsummen vorher = summen_der_zeilen(d);
+    const Dokumentsummen vorher = gespeicherte_summen(d);
     const Kalkulationsdokument gespeichert = d;
     dokument_berechnen(d);
     const Dokumentsummen jetzt = summen_der_zeilen(d);

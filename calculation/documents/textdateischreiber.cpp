@@ -1,6 +1,7 @@
 #include "calculation/documents/textdateischreiber.h"
 
 #include "platform/codepage.h"
+#include "platform/laufzeit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -64,4 +65,20 @@ void Textdateischreiber::zahlzeichen(double wert) {
         for (int i = 1; i < -exponent; ++i) inhalt_ += '0';
         inhalt_.append(ziffern, anzahl);
     }
+}
+
+void Textdateischreiber::betrag(double wert) {
+    if (wert == 0.0 || !std::isfinite(wert) || std::fabs(wert) >= 1e15 ||
+        static_cast<double>(in_cent(wert)) / 100.0 != wert) {
+        zahl(wert);
+        return;
+    }
+    QByteArray t = festkomma_text(wert, 2).toLatin1();
+    while (t.endsWith('0')) t.chop(1);
+    if (t.endsWith('.')) t.chop(1);
+    if (t.startsWith("0.")) t.remove(0, 1);
+    if (t.startsWith("-0.")) t.remove(1, 1);
+    if (wert > 0) inhalt_ += ' ';
+    inhalt_ += t;
+    inhalt_ += "\r\n";
 }

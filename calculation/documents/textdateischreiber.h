@@ -46,6 +46,10 @@ public:
         zahlzeichen(wert);
         inhalt_ += "\r\n";
     }
+    // An amount: one in whole cents in fixed decimals at every size, as the number form writes
+    // it below 1E13 (" 12.3", "-.5", " 35184372088831.99"), never cut to 15 digits or written
+    // with an exponent, so that it reads back to its cent; any other value as zahl.
+    void betrag(double wert);
     // A 16-bit integer written directly: its number form and one blank after it.
     void ganzzahl(int16_t wert) {
         if (wert >= 0) inhalt_ += ' ';

@@ -678,7 +678,11 @@ void Form73::menues_aufbauen() {
                 zahl_abfragen(faktorfrage(i), QStringLiteral("Zuschlag"), QStringLiteral("1"), faktorregel());
             // Cancelled: the document stays as it is.
             if (!faktor) return;
-            einheitlichen_faktor_setzen(Dokument, i, *faktor);
+            const QString grenze = einheitlichen_faktor_setzen(Dokument, i, *faktor);
+            if (!grenze.isEmpty()) {
+                meldung_zeigen(grenze, MB_AUSRUF, QStringLiteral("Zuschlag"));
+                return;
+            }
             dokument_berechnen();
         });
     punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });

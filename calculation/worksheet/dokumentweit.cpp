@@ -25,19 +25,23 @@ QString faktorfrage(int art) {
            QStringLiteral(" für das komplette Angebot an (Beispiel 1,24):");
 }
 
-void einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor) {
-    if (art < 0 || art > 4) return;
-    for (int n = 1; n <= d.Zeilenanzahl; ++n) {
-        Dokumentzeile& z = d.zeile(n);
-        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) {
-            double* felder[] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen,
-                                &z.Faktor_Lohn};
-            *felder[art] = faktor;
-            z.EP = kostenpreis(d, z);
+QString einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor) {
+    if (art < 0 || art > 4) return {};
+    QString grenze = zeilen_in_grenzen_aendern(d, [art, faktor](Kalkulationsdokument& k) {
+        for (int n = 1; n <= k.Zeilenanzahl; ++n) {
+            Dokumentzeile& z = k.zeile(n);
+            if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) {
+                double* felder[] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen,
+                                    &z.Faktor_Lohn};
+                *felder[art] = faktor;
+                z.EP = kostenpreis(k, z);
+            }
+            zeile_berechnen(k, n);
         }
-        zeile_berechnen(d, n);
-    }
+    });
+    if (!grenze.isEmpty()) return grenze;
     if (&d == &Dokument) Dokument_gespeichert = 0;
+    return {};
 }
 
 void positionen_durchnummerieren(Kalkulationsdokument& d) {

@@ -15,8 +15,10 @@ Zahlregel prozentregel();
 // Sets the factor of cost kind art (0 material, 1 storage, 2 bought-in, 3 machines, 4 wage)
 // on every position and alternative position (it replaces, never multiplies, the stored
 // factor), prices those lines from their costs and every line in ascending order, so sums
-// see the new prices above them; the document counts as changed.
-void einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor);
+// see the new prices above them; the document counts as changed. Where a line or a sum of
+// the document priced so would pass CENT_SUMME_HOECHSTENS, nothing changes and the refusal
+// (dokumentgrenze_pruefen) is returned; empty when the factor was set.
+QString einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor);
 // The question of the menu item of cost kind art, as the input box asks it.
 QString faktorfrage(int art);
 

@@ -161,7 +161,8 @@ double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
 
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) { return cent_runden(kostenpreis(d, z)); }
 
-double gesamtpreis(double menge, double ep) { return cent_runden(menge * ep); }
+// Quantity times unit price on the exact decimal product, rounded half up to the cent.
+double gesamtpreis(double menge, double ep) { return cent_produkt(menge, ep); }
 
 void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, double ep) {
     const double k = kostenpreis(d, z);
@@ -182,27 +183,31 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
     case ZA_POSITION:
         z.EP = einheitspreis(d, z);
         z.GP = gesamtpreis(z.Menge, z.EP);
-        z.EK_Summe = cent_runden(z.Menge * z.Material);
+        z.EK_Summe = cent_produkt(z.Menge, z.Material);
         break;
     case ZA_ALTERNATIV: z.EP = einheitspreis(d, z); break;
     case ZA_ZWISCHENSUMME: {
-        double gp = 0, ek = 0;
+        Centsumme gp, ek;
         for (int j = n - 1; j > 0 && d.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j) {
             const Dokumentzeile& p = d.zeile(j);
             if (p.Zeilenart != ZA_POSITION) continue;
             gp += p.GP;
             ek += p.EK_Summe;
         }
-        z.GP = cent_runden(gp);
-        z.EK_Summe = cent_runden(ek);
+        z.GP = gp.wert();
+        z.EK_Summe = ek.wert();
         break;
     }
     case ZA_MWST: {
         const Dokumentzeile* v = vorige_zeile(d, n);
         // A VAT line marked as taken out of the gross amount keeps that basis.
         const double teil = z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? quotient(MWST_1, 100.0 + MWST_1) : MWST_1 / 100.0;
-        z.EP = z.GP = v ? cent_runden(v->GP * teil) : 0.0;
-        z.EK_Summe = v ? cent_runden(v->EK_Summe * teil) : 0.0;
+        // The VAT of a rate of whole hundredths of a percent is the exact product, rounded once.
+        const auto mwst = [&](double basis) {
+            return z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? cent_runden(basis * teil) : cent_produkt(teil, basis);
+        };
+        z.EP = z.GP = v ? mwst(v->GP) : 0.0;
+        z.EK_Summe = v ? mwst(v->EK_Summe) : 0.0;
         break;
     }
     case ZA_ZUSCHLAG: {
@@ -213,15 +218,15 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
         break;
     }
     case ZA_SUMME: {
-        double gp = 0, ek = 0;
+        Centsumme gp, ek;
         for (int j = 1; j <= n; ++j) {
             const Dokumentzeile& p = d.zeile(j);
             if (p.Zeilenart != ZA_POSITION && p.Zeilenart != ZA_MWST) continue;
             gp += p.GP;
             ek += p.EK_Summe;
         }
-        z.EP = z.GP = cent_runden(gp);
-        z.EK_Summe = cent_runden(ek);
+        z.EP = z.GP = gp.wert();
+        z.EK_Summe = ek.wert();
         break;
     }
     case ZA_TITELSUMME: titelsumme_berechnen(d, n); break;
@@ -251,17 +256,20 @@ void dokumentsummen_berechnen(Kalkulationsdokument& d) {
 
 Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d) {
     Dokumentsummen s;
-    double netto = 0;
+    // In whole cents at every addition: each total counts with its cents.
+    Centsumme netto;
     for (int j = 1; j <= d.Zeilenanzahl; ++j) {
         const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart == ZA_POSITION) {
             netto += z.GP;
         } else if (z.Zeilenart == ZA_MWST) {
-            s.brutto = cent_runden(netto + z.GP);
+            Centsumme brutto = netto;
+            brutto += z.GP;
+            s.brutto = brutto.wert();
             s.mit_mwst = true;
         }
     }
-    s.netto = cent_runden(netto);
+    s.netto = netto.wert();
     // Without a VAT line the gross total is the net total, never a value of an earlier document.
     if (!s.mit_mwst) s.brutto = s.netto;
     return s;
@@ -343,6 +351,38 @@ Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d) {
     for (int n = 1; n <= anzahl; ++n) zeile_berechnen(d, n);
     d.Summen = summen_der_zeilen(d);
     return d.Summen;
+}
+
+QString dokumentgrenze_pruefen(const Kalkulationsdokument& d) {
+    Kalkulationsdokument probe = zeilen_kopieren(d);
+    dokument_bepreisen(probe);
+    const QString grenze = QStringLiteral("35.184.372.088.831,99");
+    const QString genau =
+        QStringLiteral("; größere Beträge hält das Dokument nicht auf den Cent genau. Es wurde nichts geändert.");
+    // The net and gross added line by line, stopped at the first that passes the limit (the
+    // cents of 5000 lines at the limit would pass what 8 bytes hold).
+    Centsumme netto;
+    for (int n = 1; n <= probe.Zeilenanzahl; ++n) {
+        const Dokumentzeile& z = probe.zeile(n);
+        if (!cent_betrag_zulaessig(z.EP) || !cent_betrag_zulaessig(z.GP) || !cent_betrag_zulaessig(z.EK_Summe))
+            return QStringLiteral("Der Betrag der Zeile %1 würde %2 übersteigen").arg(n).arg(grenze) + genau;
+        Centsumme brutto = netto;
+        if (z.Zeilenart == ZA_POSITION) netto += z.GP;
+        if (z.Zeilenart == ZA_MWST) brutto += z.GP;
+        if (!netto.zulaessig() || !brutto.zulaessig())
+            return QStringLiteral("Die Summe des Dokuments würde bei Zeile %1 %2 übersteigen").arg(n).arg(grenze) +
+                   genau;
+    }
+    return {};
+}
+
+QString zeilen_in_grenzen_aendern(Kalkulationsdokument& d, const std::function<void(Kalkulationsdokument&)>& aendern) {
+    Kalkulationsdokument neu = zeilen_kopieren(d);
+    aendern(neu);
+    QString grenze = dokumentgrenze_pruefen(neu);
+    if (!grenze.isEmpty()) return grenze;
+    std::copy(neu.Zeilen.begin(), neu.Zeilen.end(), d.Zeilen.begin());
+    return {};
 }
 
 Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d) {

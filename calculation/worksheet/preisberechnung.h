@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -124,6 +125,14 @@ void kostenanteile_berechnen();
 // lines, which it returns. It changes nothing but the document it is given: a copy priced for a
 // question leaves the program's totals and title list as they are.
 Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d);
+// Where the document, priced, would hold a line (unit price, total or cost total) or a net or
+// gross sum beyond CENT_SUMME_HOECHSTENS, which its 8-byte numbers no longer keep to the cent:
+// the refusal in words, naming the line and the limit; empty where everything stays within.
+// It prices a copy; the document stays as it is.
+QString dokumentgrenze_pruefen(const Kalkulationsdokument& d);
+// Runs aendern on a copy of the document's lines; where that copy passes dokumentgrenze_pruefen,
+// its lines are taken into d, else d stays as it was and the refusal is returned.
+QString zeilen_in_grenzen_aendern(Kalkulationsdokument& d, const std::function<void(Kalkulationsdokument&)>& aendern);
 // The lines of a document (up to its last) with its head, rates and sums, to be changed or
 // priced apart from it.
 Kalkulationsdokument zeilen_kopieren(const Kalkulationsdokument& d);

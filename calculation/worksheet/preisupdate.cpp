@@ -95,7 +95,16 @@ bool preise_aktualisieren() {
                 alle_lesen();
             }
         }
-        preise_uebernehmen(Dokument, suche, [&zuletzt_gefunden](int n) { zuletzt_gefunden = n; });
+        // Prices that would take a line or a sum past what the document keeps to the cent
+        // change nothing: the refusal is shown and the document stays as it was.
+        const QString grenze = zeilen_in_grenzen_aendern(Dokument, [&](Kalkulationsdokument& k) {
+            preise_uebernehmen(k, suche, [&zuletzt_gefunden](int n) { zuletzt_gefunden = n; });
+        });
+        if (!grenze.isEmpty()) {
+            warten_beenden();
+            meldung_zeigen(grenze, MB_AUSRUF, QStringLiteral("Preis-Update"));
+            return false;
+        }
     } catch (const Datenbankfehler& f) {
         warten_beenden();
         meldung_zeigen(fehlernr_text(QStringLiteral("Die Preise konnten nicht vollständig aktualisiert werden."),

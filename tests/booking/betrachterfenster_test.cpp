@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -588,4 +589,42 @@ TEST_F(FensterTest, journalfenster_ohne_journal_meldet_den_fehler_und_bleibt_lee
     EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);
     // The missing journal is not made by the viewer.
     EXPECT_FALSE(QFile::exists(jahresordner() + QStringLiteral("FJOURNAL.KON")));
+}
+
+// The account statement window keeps its sums and running balances in cents at each addition,
+// at every size the booking box takes.
+TEST_F(FensterTest, kontoauszug_summiert_grosse_betraege_auf_den_cent) {
+    const struct {
+        const char* konto;  // in debit of every booking
+        int slot;
+        std::vector<double> betraege;
+        const char* summe_soll;
+    } faelle[] = {
+        {"1000", 0, {9999999999999.99, 9999999999999.99}, "19999999999999,98"},
+        {"1200", 1,
+         [] {
+             std::vector<double> b{999999999999.99};
+             b.insert(b.end(), 3000, 0.01);
+             return b;
+         }(),
+         "1000000000029,99"},
+    };
+    buchungslauf_beginnen();
+    for (const auto& f : faelle)
+        for (const double b : f.betraege)
+            ASSERT_TRUE(buchen(QStringLiteral("G"), QStringLiteral("01.01"), QString::fromLatin1(f.konto),
+                               QStringLiteral("4000"), b));
+    ASSERT_TRUE(buchungslauf_beenden());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.konto);
+        Kontoauswahl = {1, static_cast<int16_t>(f.slot)};
+        Auszugsart = 1;
+        buchen::Form17* fenster = oeffnen<buchen::Form17>();
+        auto* g = feld<QTableWidget>(fenster, "gitter(0)");
+        ASSERT_TRUE(g);
+        EXPECT_EQ(text(fenster, "bezeichnung8"), QString::fromLatin1(f.summe_soll));
+        EXPECT_EQ(text(fenster, "bezeichnung10"), QString::fromLatin1(f.summe_soll));
+        EXPECT_EQ(betrachter_zelle(fenster, "gitter(0)", g->rowCount() - 1, 5), QString::fromLatin1(f.summe_soll));
+        delete fenster;
+    }
 }

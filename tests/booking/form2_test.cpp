@@ -857,9 +857,19 @@ TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
     const auto journal = [this] { return inhalt(QStringLiteral("FJOURNAL.KON")); };
     qsizetype vorher = 0;
     const auto bucht = [](double wert) { return wert > 0; };
+    // Every case books into the balances as they were before the first: the box's bound
+    // booked again and again would pass what the balance file keeps to the cent.
+    const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+    const auto salden_zuruecksetzen = [&] {
+        QFile f(pfad(QStringLiteral("FSALDEN.DAT")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(salden), salden.size());
+        ASSERT_TRUE(f.resize(salden.size()));
+    };
     Zahlboxbefehl einzeln;
     einzeln.vorbereiten = [&](const Zahlbox&, const Zahlfall&) {
         meldungen_.leeren();
+        salden_zuruecksetzen();
         vorher = journal().size() / JOURNALSATZ_LAENGE;
         einzelbuchung_eingeben("4000", "1200", "", 0);
     };
@@ -880,6 +890,7 @@ TEST_F(Buchungsfenster, BetragsfelderLesenGetipptWieEingefuegt) {
     Zahlboxbefehl splitt;
     splitt.vorbereiten = [&](const Zahlbox& b, const Zahlfall& fall) {
         meldungen_.leeren();
+        salden_zuruecksetzen();
         vorher = journal().size() / JOURNALSATZ_LAENGE;
         const bool soll = b.name.startsWith(QLatin1String("Betrag_S"));
         const QString zeile = b.name.mid(b.name.indexOf(u'('));

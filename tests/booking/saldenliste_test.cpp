@@ -607,3 +607,26 @@ TEST_F(Saldenliste, SummenStehenUnterIhrenSpaltenUndLeereZeilenOhneNul) {
     g->setProperty("Text", QString(5, QChar(0)));
     EXPECT_EQ(g->item(5, 1)->text(), QStringLiteral("     "));
 }
+
+// Two bookings at the booking box's bound: the account's totals and balances, the class's
+// footer and the printout each keep the last cent (19.999.999.999.999,98, not 20 billion even).
+TEST_F(Saldenliste, ZweiBuchungenAnDerGrenzeBehaltenIhreCent) {
+    for (const char* beleg : {"1", "2"})
+        ASSERT_TRUE(buchen(QLatin1String(beleg), QStringLiteral("02.01"), QStringLiteral("1000"),
+                           QStringLiteral("8400"), 9999999999999.99));
+    const QString summe = QStringLiteral("19999999999999,98");
+    klasse_schreiben(1);
+    {
+        buchen::Form22 f;
+        EXPECT_EQ(saldenliste_zelle(f, 1, 2), summe);  // 1000: Summe Soll
+        EXPECT_EQ(saldenliste_zelle(f, 1, 4), summe);  // and Saldo S
+        EXPECT_EQ(label(f, "Bezeichnung1"), summe);
+        EXPECT_EQ(label(f, "Bezeichnung9"), summe);
+    }
+    saldenliste_drucken(ZIEL_DRUCKER, 1, 8);
+    QStringList texte;
+    for (const Druckoperation& op : drucker_.operationen)
+        if (op.art == Druckoperationsart::Text) texte << op.text;
+    // 1000 and 8400 each: the year's total and balance and the period's balance.
+    EXPECT_EQ(texte.count(summe), 6) << texte.join(QLatin1Char('|')).toStdString();
+}

@@ -2,6 +2,7 @@
 #include "knopfplaetze.h"
 #include "saldenjahr.h"
 
+#include "booking/summenliste_druck.h"
 #include "booking/summenlisten.h"
 #include "booking/windows/Form22.h"
 #include "booking/windows/Form47.h"
@@ -292,4 +293,27 @@ TEST_F(Summenlisten, OhneLesbareSaldendateiKeineSummen) {
     EXPECT_EQ(zeile_von(f48, "Gitter(1)", 0).value(1), QString());
     andere.entsperren();
     EXPECT_TRUE(summenliste_aufbauen().gelesen);
+}
+
+// Two bookings at the booking box's bound keep their last cent in the sum list, its total
+// row and its printout, and in the class totals.
+TEST_F(Summenlisten, ZweiBuchungenAnDerGrenzeBehaltenIhreCent) {
+    for (const char* beleg : {"1", "2"})
+        ASSERT_TRUE(buchen(QLatin1String(beleg), QStringLiteral("02.01"), QStringLiteral("1000"),
+                           QStringLiteral("8400"), 9999999999999.99));
+    const QString summe = QStringLiteral("19999999999999,98");
+    buchen::Form47 f;
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2),
+              (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), summe, "", summe, ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{zeilentext("Erloese"), "", summe, "", summe}));
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", summe, summe, summe, summe}));
+    buchen::Form48 k;
+    EXPECT_EQ(zeile_von(k, "Gitter(0)", 2), (QStringList{"-  1 -", summe, "", summe, ""}));
+    EXPECT_EQ(zeile_von(k, "Gitter(0)", 9), (QStringList{"-  8 -", "", summe, "", summe}));
+    EXPECT_EQ(zeile_von(k, "Gitter(1)", 0), (QStringList{"Summe", summe, summe, summe, summe}));
+    summenliste_drucken(ZIEL_DRUCKER);
+    QStringList texte;
+    for (const Druckoperation& op : drucker_.operationen)
+        if (op.art == Druckoperationsart::Text) texte << op.text;
+    EXPECT_EQ(texte.count(summe), 4) << texte.join(QLatin1Char('|')).toStdString();
 }

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace {
@@ -375,4 +377,74 @@ TEST_F(Buchen, SammellaufSchreibtAmEndeAufDieFestplatte) {
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 20 * JOURNALSATZ_LAENGE);
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 2)),
               Bytes(32).f64(8, 25).f64(24, 25).daten());
+}
+
+// Two bookings at the booking box's bound keep their cents in the balance file; a booking
+// whose totals would pass the limit of the file's 8-byte numbers is refused in words before
+// anything is stored, on every road that writes a balance.
+TEST_F(Buchen, SaldenBehaltenIhreCentBisZurGrenzeUndDarueberWirdNichtGebucht) {
+    const auto saldo = [&](int klasse, int slot) {
+        return SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(klasse, slot))));
+    };
+    ASSERT_TRUE(buchen(QStringLiteral("G1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"),
+                       9999999999999.99));
+    ASSERT_TRUE(buchen(QStringLiteral("G2"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"),
+                       9999999999999.99));
+    EXPECT_EQ(festkomma_text(saldo(1, 0).SummeSoll, 2), QStringLiteral("19999999999999.98"));
+    EXPECT_EQ(festkomma_text(saldo(1, 0).SaldoSoll, 2), QStringLiteral("19999999999999.98"));
+    EXPECT_EQ(festkomma_text(saldo(8, 4).SummeHaben, 2), QStringLiteral("19999999999999.98"));
+    // Up to the limit itself it is booked.
+    ASSERT_TRUE(buchen(QStringLiteral("G3"), QStringLiteral("01.01"), QStringLiteral("1200"), QStringLiteral("8400"),
+                       cent_differenz(CENT_SUMME_HOECHSTENS, 19999999999999.98)));
+    EXPECT_EQ(saldo(8, 4).SummeHaben, CENT_SUMME_HOECHSTENS);
+
+    const QStringList dateien = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1000.KON"),
+                                 QStringLiteral("F1200.KON"), QStringLiteral("F8400.KON"),
+                                 QStringLiteral("FSALDEN.DAT")};
+    const auto stand = [&] {
+        QList<QByteArray> s;
+        for (const QString& d : dateien) s << inhalt(d);
+        return s;
+    };
+    const struct {
+        const char* weg;
+        std::function<bool()> buchen;
+    } wege[] = {
+        {"einzeln",
+         [&] {
+             return buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"),
+                           0.01);
+         }},
+        {"im Sammellauf",
+         [&] {
+             buchungslauf_beginnen();
+             const bool ok = buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1200"),
+                                    QStringLiteral("8400"), 0.01);
+             return buchungslauf_beenden() && ok;
+         }},
+        {"zweite Zeile eines Drucks",
+         [&] {
+             buchungsabschnitt_beginnen();
+             const bool erste = buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1000"),
+                                       QStringLiteral("1200"), 5);
+             const bool zweite = buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1200"),
+                                        QStringLiteral("8400"), 0.01);
+             return buchungsabschnitt_beenden() && erste && zweite;
+         }},
+        {"Sollseite",
+         [&] {
+             return buchen(QStringLiteral("X"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("1200"),
+                           20000000000000.0);
+         }},
+    };
+    for (const auto& w : wege) {
+        SCOPED_TRACE(w.weg);
+        meldungen_.leeren();
+        const QList<QByteArray> vorher = stand();
+        EXPECT_FALSE(w.buchen());
+        EXPECT_EQ(stand(), vorher);
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("35.184.372.088.831,99")))
+            << meldungen_.meldungen()[0].text.toStdString();
+    }
 }

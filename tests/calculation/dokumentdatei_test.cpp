@@ -834,7 +834,9 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     ASSERT_TRUE(dokumentdatei_lesen(name));
     for (size_t i = 0; i < werte.size(); ++i) {
         const double wert = zahl_lesen(zahl_text(werte[i]));
-        ASSERT_EQ(Dokument.zeile(int(i) + 1).Material, wert) << werte[i];
+        // A cost in whole cents is an amount: it reads back whole at every size.
+        const bool cent = std::fabs(werte[i]) < 1e15 && double(in_cent(werte[i])) / 100.0 == werte[i];
+        ASSERT_EQ(Dokument.zeile(int(i) + 1).Material, cent ? werte[i] : wert) << werte[i];
         const double menge =
             dezimalstellen(wert) > 4 ? std::copysign(std::floor(std::fabs(wert) * 1e4 + 0.5) / 1e4, wert) : wert;
         ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, menge) << werte[i];
@@ -985,4 +987,27 @@ TEST_F(DateiTest, GelesenNenntDenGrundDerGespeichertenBetraege) {
                                   "gespeichert wird."))
                       .toStdString());
     }
+}
+
+// Amounts past 15 significant digits are written in fixed decimals, never cut or in the
+// exponent form, and read back to the cent; a factor keeps every digit it has.
+TEST_F(DateiTest, GrosseBetraegeStehenAufDenCentInDerDatei) {
+    Dokumentzeile z = position(100000, 199999999.98, 1.23456789);
+    z.EP = 199999999.98;
+    z.GP = 19999999999998.0;
+    Dokumentzeile m = zeile_der_art(ZA_MWST);
+    m.EP = m.GP = -35184372088831.99;
+    dokument_fuellen({z, m});
+    const QByteArray inhalt = dokumentdatei_inhalt(Dokument);
+    EXPECT_TRUE(inhalt.contains("\r\n 19999999999998\r\n"));
+    EXPECT_TRUE(inhalt.contains("\r\n-35184372088831.99\r\n"));
+    EXPECT_FALSE(inhalt.contains("E+"));
+    QString name = pfad(QStringLiteral("GROSSBETRAG"));
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    dokument_leeren(Dokument);
+    ASSERT_TRUE(dokumentdatei_lesen(name));
+    EXPECT_EQ(Dokument.zeile(2).GP, -35184372088831.99);
+    EXPECT_EQ(Dokument.zeile(2).EP, -35184372088831.99);
+    EXPECT_EQ(Dokument.zeile(1).Faktor_Material, 1.23456789);
+    EXPECT_EQ(Dokument.zeile(1).Material, 199999999.98);
 }

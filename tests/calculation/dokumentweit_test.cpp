@@ -2,6 +2,9 @@
 #include "kalkulationstest.h"
 
 #include "calculation/worksheet/dokumentweit.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/einstellungswerte.h"
+#include "platform/laufzeit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,49 @@ TEST_F(Dokumentweit_Test, EinheitlicherFaktorErsetztDenFaktorUndPreistNeu) {
     einheitlichen_faktor_setzen(Dokument, 4, 2);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 15 + 80);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.5);
+}
+
+// The uniform factor takes a line past the boxes' bound: 100.000 × 99.999.999,99 (a cost of 1
+// at the factor 99.999.999,99) and the VAT at 19 % of the net are kept to the cent.
+TEST_F(Dokumentweit_Test, EinheitlicherFaktorHaeltGrosseZeilenAufDenCent) {
+    const double satz_vorher = MWST_1;
+    MWST_1 = 19;
+    dokument_fuellen({position(100000, 1, 1), position(-0.5, 3, 1), zeile_der_art(ZA_SUMME), zeile_der_art(ZA_MWST),
+                      zeile_der_art(ZA_SUMME)});
+    EXPECT_EQ(einheitlichen_faktor_setzen(Dokument, 0, 99999999.99), QString());
+    dokument_berechnen(Dokument);
+    __extension__ using Gross = __int128;
+    const Gross preis = 9999999999;                                  // cents
+    const Gross netto = 100000 * preis + (-5 * preis * 3 - 5) / 10;  // −0,5 × 299.999.999,97, half up
+    const Gross mwst = (netto * 19 + 50) / 100;
+    EXPECT_EQ(in_cent(Dokument.zeile(1).GP), static_cast<int64_t>(100000 * preis));
+    EXPECT_EQ(in_cent(Nettosumme), static_cast<int64_t>(netto));
+    EXPECT_EQ(in_cent(Dokument.zeile(4).GP), static_cast<int64_t>(mwst));
+    EXPECT_EQ(in_cent(Bruttosumme), static_cast<int64_t>(netto + mwst));
+    MWST_1 = satz_vorher;
+}
+
+// A factor that would take a line or the document's sum past 35.184.372.088.831,99 is refused
+// in words; no line changes and the document does not count as changed.
+TEST_F(Dokumentweit_Test, EinheitlicherFaktorUeberDerGrenzeAendertNichts) {
+    const struct {
+        std::vector<Dokumentzeile> zeilen;
+        int zeile;  // the line the refusal names
+    } faelle[] = {
+        {{position(1000000, 1, 1)}, 1},                                                  // one line of 10^14
+        {{position(300000, 1, 1), position(300000, 1, 1), zeile_der_art(ZA_SUMME)}, 2},  // 3 + 3 × 10^13
+    };
+    for (const auto& f : faelle) {
+        dokument_fuellen(f.zeilen);
+        dokument_berechnen(Dokument);
+        Dokument_gespeichert = -1;
+        const std::vector<Dokumentzeile> vorher(Dokument.Zeilen.begin(), Dokument.Zeilen.begin() + 4);
+        const QString grund = einheitlichen_faktor_setzen(Dokument, 0, 99999999.99);
+        EXPECT_TRUE(grund.contains(QStringLiteral("35.184.372.088.831,99"))) << grund.toStdString();
+        EXPECT_TRUE(grund.contains(QStringLiteral("Zeile %1").arg(f.zeile))) << grund.toStdString();
+        EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>{});
+        EXPECT_EQ(Dokument_gespeichert, -1);
+    }
 }
 
 TEST_F(Dokumentweit_Test, NummeriertPositionenMitPreis) {

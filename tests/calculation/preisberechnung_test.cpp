@@ -5,6 +5,9 @@
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "platform/laufzeit.h"
+
+#include <QRandomGenerator>
 
 namespace {
 
@@ -362,13 +365,94 @@ TEST_F(PreisTest, ZeilensummenAufCentUndSummenAusDenGerundeten) {
     EXPECT_DOUBLE_EQ(Nettosumme, 9.45);
     EXPECT_DOUBLE_EQ(Bruttosumme, 10.87);
 
-    // A document's totals as they stand (an earlier version kept them unrounded): added as
-    // they are, no line changed; priced again, each is rounded.
+    // A document's totals as they stand (an earlier version kept them unrounded): added in
+    // whole cents, each with its cents, no line changed; priced again, each is rounded.
     Dokument.zeile(2).GP = Dokument.zeile(3).GP = 4.625;
     dokumentsummen_addieren(Dokument);
     EXPECT_DOUBLE_EQ(gp(2), 4.625);
-    EXPECT_DOUBLE_EQ(Nettosumme, 9.44);  // 4,625 + 4,625 + 0,19
+    EXPECT_DOUBLE_EQ(Nettosumme, 9.45);  // 4,63 + 4,63 + 0,19
     dokumentsummen_berechnen();
     EXPECT_DOUBLE_EQ(gp(2), 4.63);
     EXPECT_DOUBLE_EQ(Nettosumme, 9.45);
+}
+
+// A line's total is the exact decimal product of its quantity (4 decimals) and its unit price
+// (cents), rounded half up to the cent with its sign, also where 15 significant digits of the
+// double product hold no cents; a sum line adds the totals in whole cents.
+TEST_F(PreisTest, ZeilensummeIstDasGenaueProduktAufDenCent) {
+    // Quantity in 10^-4, price in cents.
+    const std::pair<int64_t, int64_t> faelle[] = {
+        {2325348895, 8714663816},
+        {12287939500, 1096479554},
+        {8055358270, 1315920533},
+        {52885138617, 270431724},
+        {-2879396075, 4688743318},
+        {125000, 37},
+        {5000, 1},
+        {99999999999, 9999999},
+    };
+    std::vector<Dokumentzeile> zeilen;
+    __extension__ using Gross = __int128;
+    Gross summe = 0;
+    for (const auto& [menge, preis] : faelle) {
+        SCOPED_TRACE(testing::Message() << menge << " x " << preis);
+        const Gross exakt = static_cast<Gross>(menge) * preis;  // 10^-6
+        const Gross betrag = exakt < 0 ? -exakt : exakt;
+        const auto cent = static_cast<int64_t>((betrag + 5000) / 10000) * (exakt < 0 ? -1 : 1);
+        summe += cent;
+        EXPECT_EQ(in_cent(gesamtpreis(static_cast<double>(menge) / 10000, static_cast<double>(preis) / 100)), cent);
+        Dokumentzeile z = position(static_cast<double>(menge) / 10000, static_cast<double>(preis) / 100, 1);
+        zeilen.push_back(z);
+    }
+    zeilen.push_back(zeile_der_art(ZA_SUMME));
+    dokument_fuellen(zeilen);
+    dokument_berechnen();
+    EXPECT_EQ(in_cent(Dokument.zeile(static_cast<int>(zeilen.size())).GP), static_cast<int64_t>(summe));
+}
+
+// Whole documents of random positions within the limit (quantities of 4 decimals, prices in
+// cents, negatives among them) at several VAT rates: the net, the VAT and the gross are those
+// of exact integer arithmetic, the VAT the net's rate rounded once, half up with its sign.
+TEST_F(PreisTest, NettoMwStUndBruttoGanzerDokumenteAufDenCent) {
+    __extension__ using Gross = __int128;
+    const auto halb_auf = [](Gross zaehler, Gross nenner) {
+        const Gross b = zaehler < 0 ? -zaehler : zaehler;
+        const Gross r = (2 * b + nenner) / (2 * nenner);
+        return static_cast<int64_t>(zaehler < 0 ? -r : r);
+    };
+    QRandomGenerator zufall(131);
+    const double satz_vorher = MWST_1;
+    // Rates in hundredths of a percent.
+    for (const int satz : {1900, 700, 1650, 550}) {
+        for (int runde = 0; runde < 6; ++runde) {
+            MWST_1 = satz / 100.0;
+            std::vector<Dokumentzeile> zeilen;
+            Gross netto = 0;
+            const int anzahl = 1 + static_cast<int>(zufall.bounded(8));
+            for (int i = 0; i < anzahl; ++i) {
+                // Each line below 2 × 10^12 €: eight of them stay within the limit with their VAT.
+                const int64_t menge = static_cast<int64_t>(zufall.bounded(Q_INT64_C(1000000000))) *
+                                      (zufall.bounded(4) == 0 ? -1 : 1);                            // 10^-4, up to 10^5
+                const int64_t preis = static_cast<int64_t>(zufall.bounded(Q_INT64_C(2000000000)));  // cents
+                const Gross exakt = static_cast<Gross>(menge) * preis;
+                if (exakt / 10000 / 100 > 2000000000000 || exakt / 10000 / 100 < -2000000000000) continue;
+                netto += halb_auf(exakt, 10000);
+                zeilen.push_back(position(static_cast<double>(menge) / 10000, static_cast<double>(preis) / 100, 1));
+            }
+            zeilen.push_back(zeile_der_art(ZA_SUMME));
+            zeilen.push_back(zeile_der_art(ZA_MWST));
+            zeilen.push_back(zeile_der_art(ZA_SUMME));
+            dokument_fuellen(zeilen);
+            dokument_berechnen();
+            const int64_t mwst = halb_auf(netto * satz, 10000);
+            SCOPED_TRACE(testing::Message() << satz << " " << static_cast<int64_t>(netto));
+            const int n = static_cast<int>(zeilen.size());
+            EXPECT_EQ(in_cent(Dokument.zeile(n - 2).GP), static_cast<int64_t>(netto));
+            EXPECT_EQ(in_cent(Dokument.zeile(n - 1).GP), mwst);
+            EXPECT_EQ(in_cent(Nettosumme), static_cast<int64_t>(netto));
+            EXPECT_EQ(in_cent(Bruttosumme), static_cast<int64_t>(netto) + mwst);
+            EXPECT_EQ(in_cent(Dokument.zeile(n).GP), static_cast<int64_t>(netto) + mwst);
+        }
+    }
+    MWST_1 = satz_vorher;
 }

@@ -119,3 +119,26 @@ TEST_F(Preisupdate_Test, EinAndererSchreiberHaeltDasUpdateNichtAuf) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(3).Material, 3);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
+
+// Prices that would take a line past 35.184.372.088.831,99 (2 × 9.999.999,99 × 1,5 ×
+// 10^6 would be 3 × 10^13 each, the two 6 × 10^13) change nothing: the refusal is shown in
+// words, every line, the net total and the stored state stay as they were.
+TEST_F(Preisupdate_Test, PreiseUeberDerGrenzeAendernNichts) {
+    artikel_anlegen(QStringLiteral("GROSS"), {QStringLiteral("9999999.99")});
+    Dokumentzeile a = preisupdate_zeile(QStringLiteral("GROSS"), 1), b = a;
+    a.Menge = b.Menge = 2000000;
+    dokument_fuellen({a, b, zeile_der_art(ZA_SUMME)});
+    dokument_berechnen(Dokument);
+    Dokument_gespeichert = -1;
+    const double netto = Nettosumme;
+    const std::vector<Dokumentzeile> vorher(Dokument.Zeilen.begin(), Dokument.Zeilen.begin() + 4);
+
+    EXPECT_FALSE(preise_aktualisieren());
+
+    EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>{});
+    EXPECT_EQ(Nettosumme, netto);
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Preis-Update"));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("35.184.372.088.831,99")));
+}

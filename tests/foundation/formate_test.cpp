@@ -39,6 +39,11 @@ TEST_F(FormateTest, BetragInBeidenFormen) {
         {2.5, 0, 0, 2, "2,50"},
         {5, 2, 0, 2, ""},
         {0, 2, -1, 2, ""},
+        // Fixed decimals at every size: the cents of a sum at 2 × the booking box's bound.
+        {19999999999999.98, 1, 0, 2, " 19999999999999.98"},
+        {-19999999999999.98, 1, 0, 2, "-19999999999999.98"},
+        {1.1499999998735e15, 1, 0, 2, " 1149999999873500.00"},
+        {19999999999999.98, 0, 0, 2, "19999999999999,98"},
     };
     for (const auto& f : faelle) {
         double wert = f.wert;

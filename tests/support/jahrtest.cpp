@@ -147,7 +147,7 @@ bool JahrTest::buchen(const QString& beleg, const QString& datum, const QString&
     const KontopositionSatz ps = Kontoposition;
     if (!konto_pruefen(h)) return false;
     const KontopositionSatz ph = Kontoposition;
-    journalsatz_fuellen_einfach(beleg, datum, s, h, zahl_text(betrag), text);
+    journalsatz_fuellen_einfach(beleg, datum, s, h, QString::number(betrag, 'f', 6), text);
     return buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
                              Journalsatz.Betrag);
 }
