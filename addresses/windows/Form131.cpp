@@ -365,10 +365,13 @@ void Form131::aendern() {
 void Form131::infosatz_loeschen() {
     if (!Inforecordset) return;
     Recordset& r = *Inforecordset;
-    // No stored row shown (the inputs emptied for a new entry): nothing is deleted and
-    // nothing is loaded over what was typed.
+    // The inputs emptied for a new entry: it is left, the current row shown again, and
+    // nothing is deleted.
     if (neuanlage_ || !zeile_gezeigt_) {
-        grundlage::zeile_zum_loeschen_gezeigt(false);
+        infosatz_anzeigen();
+        neuanlage_ = false;
+        geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
     try {

@@ -638,10 +638,13 @@ void Form330::neuer_datensatz() {
 
 void Form330::adresse_loeschen() {
     liste_auffrischen_ = true;
-    // No stored row shown (the inputs emptied for a new entry): nothing is deleted and
-    // nothing is loaded over what was typed.
+    // The inputs emptied for a new entry ("Neu DS" too): it is left, the current address shown
+    // again, and nothing is deleted.
     if (neuanlage_ || nach_neu_ds_) {
-        grundlage::zeile_zum_loeschen_gezeigt(false);
+        adresse_anzeigen();
+        neuanlage_ = false;
+        geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(recordset_ && !recordset_->eof() && !recordset_->bof());
         return;
     }
     if (!recordset_) return;

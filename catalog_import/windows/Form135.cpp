@@ -229,10 +229,12 @@ void Form135::lieferant_hinzufuegen(bool als_neue_zeile) {
 }
 
 void Form135::lieferant_loeschen() {
-    // No stored row shown (the inputs emptied for a new entry): nothing is deleted and
-    // nothing is loaded over what was typed.
+    // The boxes emptied for a new entry: it is left, the current supplier shown again, and
+    // nothing is deleted.
     if (neu_ || !zeile_gezeigt_) {
-        grundlage::zeile_zum_loeschen_gezeigt(false);
+        lieferant_anzeigen();
+        neu_ = geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_da())) return;

@@ -566,10 +566,13 @@ void Form201::abbrechen() {
 
 void Form201::projekt_loeschen() {
     liste_auffrischen_ = true;
-    // No stored row shown (the inputs emptied for a new entry): nothing is deleted and
-    // nothing is loaded over what was typed.
+    // The inputs emptied for a new entry: it is left, the current project shown again, and
+    // nothing is deleted.
     if (neuanlage_ || !zeile_gezeigt_) {
-        grundlage::zeile_zum_loeschen_gezeigt(false);
+        projekt_anzeigen();
+        neuanlage_ = false;
+        geaendert_ = false;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_aktuell())) return;

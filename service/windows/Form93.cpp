@@ -383,10 +383,13 @@ bool Form93::objekt_speichern(int16_t modus) {
 
 void Form93::loeschen() {
     liste_ = -1;
-    // No stored row shown (the inputs emptied for a new entry): nothing is deleted and
-    // nothing is loaded over what was typed.
+    // The inputs emptied for a new entry: it is left, the current object shown again, and
+    // nothing is deleted.
     if (neu_ != 0 || !zeile_gezeigt_) {
-        grundlage::zeile_zum_loeschen_gezeigt(false);
+        objekt_anzeigen();
+        neu_ = 0;
+        geaendert_ = 0;
+        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(aktuell())) return;

@@ -24,6 +24,7 @@
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 #include "printing/windows/druckfenster.h"
+#include "foundation/windows/datenfensterkit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -92,11 +93,14 @@ TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenNichtsDieMahnlisteSa
     EXPECT_EQ(stufen->itemText(10), QStringLiteral(" 10"));
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl3"))->isHidden());
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
-    // With items but nothing chosen: F3, F4 and F6 change and print nothing; F6 says why.
+    // With items but nothing chosen: F3, F4 and F6 change and print nothing, each says why.
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
     f.liste_anzeigen();
     for (int k : {Qt::Key_F3, Qt::Key_F4}) taste(&f, k);
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, grundlage::keine_zeile_zum_aendern_text());
+    EXPECT_EQ(meldungen_.meldungen()[1].text, grundlage::keine_zeile_zum_loeschen_text());
+    meldungen_.leeren();
     taste(&f, Qt::Key_F6);
     EXPECT_EQ(Debitoren_Letzter, 1);
     EXPECT_TRUE(f.gespeichert());
