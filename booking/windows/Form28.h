@@ -62,7 +62,7 @@ private:
     QListWidget* List2 = nullptr;
     QWidget* Picture3 = nullptr;
     QWidget* Picture4 = nullptr;
-    std::array<QPushButton*, 9> befehl_{};  // befehl1 to befehl8 (index 0 unused)
+    std::array<QPushButton*, 9> befehl_{};             // befehl1 to befehl8 (index 0 unused)
     grundlage::Eintragswahl<Vorbuchungsfelder> wahl_;  // the chosen template as read
     bool unveraendert_ = true;
     int16_t buchungsart_ = 0;

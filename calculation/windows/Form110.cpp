@@ -123,8 +123,8 @@ RechnungsuebergabeSatz dokument_als_buchung() {
         s.Datum = QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy"));
     const double betrag = mindert ? std::abs(Bruttosumme) : Bruttosumme;
     s.Betrag = betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, preis_dezimalen());
-    s.Buchungstext = {uebergabe_buchungstext(Dokument.Dokumentart_Index, nummer), QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer,
-                      k.Objekt.trimmed()};
+    s.Buchungstext = {uebergabe_buchungstext(Dokument.Dokumentart_Index, nummer),
+                      QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer, k.Objekt.trimmed()};
     s.Sollkonto = (mindert ? k.Erloeskonto : k.Forderungskonto).trimmed();
     s.Habenkonto = (mindert ? k.Forderungskonto : k.Erloeskonto).trimmed();
     return s;

@@ -336,14 +336,7 @@ void Form111::aendern() {
 
 void Form111::loeschen() {
     if (!bereit_) return;
-    if (neu_modus_) {
-        // A new entry not yet stored is dropped without a question.
-        neu_modus_ = false;
-        felder_leeren();
-        datensatz_anzeigen();
-        geaendert_ = false;
-        return;
-    }
+    // A new entry not yet stored shows no row: refused, what was typed stays.
     if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt())) return;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)

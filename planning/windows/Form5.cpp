@@ -245,7 +245,7 @@ bool Form5::felder_gueltig() {
 void Form5::aendern() {
     const auto termin = [](int i) { return Terminliste.Termin[size_t(i)]; };
     const int slot = wahl_.zum_aendern(1, Terminliste.Anzahl, termin, text_[1]);
-    if (slot < 1) return;
+    if (slot < 1) return terminliste_anzeigen();
     // The fields are checked before the chosen appointment is taken out, so a change
     // that cannot be entered loses nothing.
     if (!felder_gueltig()) return;
@@ -257,7 +257,9 @@ void Form5::aendern() {
 
 void Form5::loeschen() {
     const int slot = wahl_.zum_loeschen(1, Terminliste.Anzahl, [](int i) { return Terminliste.Termin[size_t(i)]; });
-    if (slot < 1) return;
+    // Refused: the list shows the appointments as they stand now (the booking window may
+    // have changed them meanwhile).
+    if (slot < 1) return terminliste_anzeigen();
     termin_loeschen(slot);
     terminliste_anzeigen();
     // The row now chosen is the next appointment, shown in the fields; past the last, none.

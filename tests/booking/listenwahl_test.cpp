@@ -109,10 +109,5 @@ TEST_F(Listenwahl, AendernUndLoeschenOhneGezeigtenEintragWerdenAbgewiesen) {
           }},
          [] { return std::make_unique<buchen::Form67>(); }},
     };
-    for (const auto& fall : faelle)
-        for (const bool hinzufuegen : {false, true}) {
-            std::unique_ptr<QWidget> f = fall.oeffnen();
-            f->show();
-            listenwahl_pruefen(*f, fall.w, hinzufuegen, meldungen_);
-        }
+    for (const auto& fall : faelle) listenwahl_alle_wege(fall.w, fall.oeffnen, meldungen_);
 }

@@ -6,6 +6,7 @@
 #include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "tastenhilfe.h"
+#include "listenwahl.h"
 
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -199,6 +200,54 @@ TEST_F(Postenfenster59, AendernStelltHinterGleicheNamenLoeschenNurEinmal) {
     EXPECT_EQ(text(f, 3)->text(), QStringLiteral("R-3"));
     taste(&f, Qt::Key_F2);
     EXPECT_EQ(belege(), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-1"), QStringLiteral("R-3")}));
+}
+
+// Twelve items K01 to K12 of one debtor (creditor), K05 chosen, then "Neu": "Ändern" and
+// "Löschen" touch no stored item and say why.
+TEST_F(Postenfenster59, AendernUndLoeschenNachNeuWerdenAbgewiesen) {
+    for (int i = 1; i <= 12; ++i) {
+        const QString beleg = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), beleg, QStringLiteral("10"));
+        kreditor(QStringLiteral("Meier"), QStringLiteral("Hans"), beleg, QStringLiteral("10"));
+    }
+    const auto belege_von = [](const auto& liste, int letzter) {
+        QStringList r;
+        for (int i = 1; i <= letzter; ++i) r << rechts_trimmen(liste[size_t(i)].Beleg);
+        return r;
+    };
+    const auto debitorenbelege = [&] { return belege_von(Debitorenliste, Debitoren_Letzter); };
+    const auto kreditorenbelege = [&] { return belege_von(Kreditorenliste, Kreditoren_Letzter); };
+    // The head line of the one name stands above the items.
+    const struct {
+        Listenwahlfenster w;
+        bool debitoren;
+    } faelle[] = {
+        {{"Form59",
+          debitorenbelege,
+          [&](const QString& k) { return int(debitorenbelege().indexOf(k)) + 1; },
+          "Outline2",
+          "Text3",
+          "befehl8",
+          "",
+          "befehl3",
+          "befehl4",
+          {}},
+         true},
+        {{"Form60",
+          kreditorenbelege,
+          [&](const QString& k) { return int(kreditorenbelege().indexOf(k)) + 1; },
+          "List1",
+          "Text2",
+          "befehl5",
+          "",
+          "befehl3",
+          "befehl4",
+          {}},
+         false},
+    };
+    for (const auto& fall : faelle)
+        listenwahl_alle_wege(
+            fall.w, [&] { return std::unique_ptr<QWidget>(postenfenster(fall.debitoren)); }, meldungen_);
 }
 
 TEST_F(Postenfenster59, DieWahlBleibtBeimPostenWennDieBuchungEinenEinfuegt) {
