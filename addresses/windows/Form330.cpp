@@ -638,13 +638,10 @@ void Form330::neuer_datensatz() {
 
 void Form330::adresse_loeschen() {
     liste_auffrischen_ = true;
-    // The inputs emptied for a new entry ("Neu DS" too): it is left, the current address shown
-    // again, and nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neuanlage_ || nach_neu_ds_) {
-        adresse_anzeigen();
-        neuanlage_ = false;
-        geaendert_ = false;
-        grundlage::zeile_zum_loeschen_gezeigt(recordset_ && !recordset_->eof() && !recordset_->bof());
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     if (!recordset_) return;
