@@ -23,6 +23,7 @@ struct Vorbuchungsfelder {
     QString Text1, Text2, Text3;  // Text4 to Text6
     int16_t Buchungsart = 0;      // the editor's own booking kind
     int16_t Steuerzeile = 0;      // the selected line of the tax-key list
+    bool operator==(const Vorbuchungsfelder&) const = default;
 };
 
 // The lines of the template list: the first 29 characters of the name, ": " and text 1
@@ -61,6 +62,7 @@ struct Dauerbuchungsfelder {
     QString Betrag;               // Text7
     QString Text1, Text2, Text3;  // Text8 to Text10
     int16_t Intervallart = 0;
+    bool operator==(const Dauerbuchungsfelder&) const = default;
 };
 
 // The interval last chosen in the standing-booking window: kept from one opening to the

@@ -70,6 +70,7 @@ struct AfaSatz {
     int16_t Methode = 0;          // 0 linear, 1 degressiv
     int16_t Halbjahresregel = 0;  // -1 / 0
     int16_t Frei = 0;
+    bool operator==(const AfaSatz&) const = default;
 };
 
 // One row of a month's budget.

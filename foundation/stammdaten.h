@@ -37,6 +37,7 @@ struct BankSatz {
     QString Konto;  // 10 characters
     int16_t Reserve = 0;
     QString Sachkonto;  // 5 characters: the bank's account in the chart
+    bool operator==(const BankSatz&) const = default;
 };
 
 inline constexpr int BANKLISTE_MAX = 10;

@@ -27,4 +27,5 @@ struct UeberweisungSatz {
     // Every text blank-filled to its width, every number 0.
     static UeberweisungSatz leer();
     bool gebucht() const { return Reserve1 == -1; }
+    bool operator==(const UeberweisungSatz&) const = default;
 };

@@ -370,13 +370,10 @@ void Form131::aendern() {
 void Form131::infosatz_loeschen() {
     if (!Inforecordset) return;
     Recordset& r = *Inforecordset;
-    // The inputs emptied for a new entry: it is left, the current row shown again, and
-    // nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neuanlage_ || !zeile_gezeigt_) {
-        infosatz_anzeigen();
-        neuanlage_ = false;
-        geaendert_ = false;
-        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     try {

@@ -522,7 +522,8 @@ void Form330::felder_leeren() {
 bool Form330::adresse_speichern(bool neu) {
     if (!neuanlage_ && !geaendert_) return true;
     if (trimmen(Text1[0]->text()).isEmpty()) {
-        meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
+        // The box is named as the window names it.
+        meldung_zeigen(QStringLiteral("Bitte Schlüssel eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
         Text1[0]->setFocus();
         return false;
     }
@@ -613,14 +614,9 @@ void Form330::hinzufuegen() {
 }
 
 void Form330::aendern() {
-    const bool schluessel_fehlt = trimmen(Text1[0]->text()).isEmpty();
-    const bool gespeichert = adresse_speichern(false);
-    if (!gespeichert && !schluessel_fehlt) return;
+    // A refused change (an empty key too) keeps what was typed.
+    if (!adresse_speichern(false)) return;
     statuszeile_setzen(QStringLiteral("Änderung"), QStringLiteral("Ändern"));
-    if (!gespeichert) {
-        nach_speichern(false);
-        return;
-    }
     // The address stays shown as it is stored now, marked in the list (read anew when its
     // key changed).
     const int64_t nr = recordset_ && !recordset_->eof() && !recordset_->bof() ? recordset_->schluessel() : -1;
@@ -647,13 +643,10 @@ void Form330::neuer_datensatz() {
 
 void Form330::adresse_loeschen() {
     liste_auffrischen_ = true;
-    // The inputs emptied for a new entry ("Neu DS" too): it is left, the current address shown
-    // again, and nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neuanlage_ || nach_neu_ds_) {
-        adresse_anzeigen();
-        neuanlage_ = false;
-        geaendert_ = false;
-        grundlage::zeile_zum_loeschen_gezeigt(recordset_ && !recordset_->eof() && !recordset_->bof());
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     if (!recordset_) return;

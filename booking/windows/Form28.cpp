@@ -251,10 +251,15 @@ void Form28::aufteilung_zeigen(bool einfach) {
     befehl_[8]->setVisible(!einfach);
 }
 
+int Form28::gewaehlt() { return wahl_.stelle(1, List1->count() - 1, vorbuchung_felder); }
+
 void Form28::eintrag_waehlen(int zeile) {
     if (zeile < 0 || zeile >= List1->count()) return;
-    gewaehlt_ = zeile;
     const Vorbuchungsfelder f = vorbuchung_felder(zeile);
+    if (zeile >= 1)
+        wahl_.waehlen(f);
+    else
+        wahl_.beenden();
     Text21->setText(f.Name);
     Kombi1->setEditText(f.Soll);
     Kombi2->setEditText(f.Haben);
@@ -282,31 +287,37 @@ void Form28::hinzufuegen() {
     if (!grundlage::zahlboxen_genommen({Text3})) return;
     if (vorbuchung_einfuegen(felder()) > 0) eingaben_leeren();
     liste_fuellen();
+    wahl_.beenden(List1);
     Text7->setFocus();
     geaendert();
 }
 
 void Form28::aendern() {
-    if (gewaehlt_ < 1 || !grundlage::zahlboxen_genommen({Text3})) return;
+    const int platz = wahl_.zum_aendern(1, List1->count() - 1, vorbuchung_felder, Text21);
+    if (platz < 1 || !grundlage::zahlboxen_genommen({Text3})) return;
     // A change with a required field empty is refused; the template stays as it was.
-    if (!vorbuchung_aendern(gewaehlt_, felder())) return;
+    if (!vorbuchung_aendern(platz, felder())) return;
     eingaben_leeren();
     liste_fuellen();
-    gewaehlt_ = -1;
+    wahl_.beenden(List1);
     Text7->setFocus();
     geaendert();
 }
 
 void Form28::loeschen() {
-    if (gewaehlt_ < 1) return;
-    vorbuchung_entfernen(gewaehlt_);
+    const int platz = wahl_.zum_loeschen(1, List1->count() - 1, vorbuchung_felder);
+    if (platz < 1) return;
+    vorbuchung_entfernen(platz);
     liste_fuellen();
-    gewaehlt_ = -1;
+    wahl_.beenden(List1);
     felder_leeren();
     geaendert();
 }
 
-void Form28::neu() { felder_leeren(); }
+void Form28::neu() {
+    felder_leeren();
+    wahl_.beenden(List1);
+}
 
 void Form28::drucken() {
     const int antwort = meldung_zeigen(QStringLiteral("Soll die Ausgabe auf dem Drucker erfolgen ?"),

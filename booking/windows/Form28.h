@@ -2,6 +2,7 @@
 // The template editor "Vorbuchen-Liste": the booking templates of the open year, one shown
 // in the fields, adding, changing and deleting templates, storing and printing the list.
 #include "booking/buchungsvorlagen.h"
+#include "foundation/windows/eintragswahl.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,7 +29,8 @@ public:
     void drucken();      // befehl6
     // The clicked list line (line n is entry n) becomes the chosen entry and is shown.
     void eintrag_waehlen(int zeile);
-    int gewaehlt() const { return gewaehlt_; }
+    // The chosen entry's line now, -1 for none.
+    int gewaehlt();
     bool unveraendert() const { return unveraendert_; }
     // The booking kind the editor gives a new template (its own, not the program's).
     int16_t buchungsart() const { return buchungsart_; }
@@ -60,8 +62,8 @@ private:
     QListWidget* List2 = nullptr;
     QWidget* Picture3 = nullptr;
     QWidget* Picture4 = nullptr;
-    std::array<QPushButton*, 9> befehl_{};  // befehl1 to befehl8 (index 0 unused)
-    int gewaehlt_ = -1;                     // the chosen entry, -1 for none
+    std::array<QPushButton*, 9> befehl_{};             // befehl1 to befehl8 (index 0 unused)
+    grundlage::Eintragswahl<Vorbuchungsfelder> wahl_;  // the chosen template as read
     bool unveraendert_ = true;
     int16_t buchungsart_ = 0;
 };

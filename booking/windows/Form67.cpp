@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace buchen {
 
 namespace {
@@ -165,10 +167,12 @@ void Form67::geaendert() {
     if (dauerbuchungen_automatisch_speichern()) unveraendert_ = true;
 }
 
+int Form67::gewaehlt() { return std::max(0, wahl_.stelle(1, List1->count(), dauerbuchung_felder)); }
+
 void Form67::eintrag_waehlen(int zeile) {
     if (zeile < 0 || zeile >= List1->count()) return;
-    gewaehlt_ = zeile + 1;
-    const Dauerbuchungsfelder f = dauerbuchung_felder(gewaehlt_);
+    const Dauerbuchungsfelder f = dauerbuchung_felder(zeile + 1);
+    wahl_.waehlen(f);
     const QString texte[11] = {{},      f.Name,   f.Faelligkeit, f.Beleg, f.Datum, f.Soll,
                                f.Haben, f.Betrag, f.Text1,       f.Text2, f.Text3};
     for (int i = 1; i <= 10; ++i) text_[size_t(i)]->setText(texte[i]);
@@ -200,32 +204,38 @@ void Form67::hinzufuegen() {
     if (!grundlage::zahlboxen_genommen({text_[7]})) return;
     if (dauerbuchung_einfuegen(felder()) > 0) felder_leeren();
     liste_fuellen();
+    wahl_.beenden(List1);
     geaendert();
 }
 
 void Form67::aendern() {
-    if (gewaehlt_ <= 0 || !grundlage::zahlboxen_genommen({text_[7]})) return;
+    const int platz = wahl_.zum_aendern(1, List1->count(), dauerbuchung_felder, text_[1]);
+    if (platz < 1 || !grundlage::zahlboxen_genommen({text_[7]})) return;
     // A change with a required field empty is refused; the entry stays as it was.
-    if (!dauerbuchung_aendern(gewaehlt_, felder())) return;
+    if (!dauerbuchung_aendern(platz, felder())) return;
     felder_leeren();
     liste_fuellen();
-    gewaehlt_ = 0;
+    wahl_.beenden(List1);
     geaendert();
 }
 
 void Form67::loeschen() {
-    if (gewaehlt_ <= 0) return;
+    const int platz = wahl_.zum_loeschen(1, List1->count(), dauerbuchung_felder);
+    if (platz < 1) return;
     if (meldung_zeigen(QStringLiteral("Wollen Sie diese Dauerbuchung wirklich löschen ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Dauerbuchung")) != ANTWORT_JA)
         return;
-    dauerbuchung_entfernen(gewaehlt_);
+    dauerbuchung_entfernen(platz);
     liste_fuellen();
     felder_leeren();
-    gewaehlt_ = 0;
+    wahl_.beenden(List1);
     geaendert();
 }
 
-void Form67::neu() { felder_leeren(); }
+void Form67::neu() {
+    felder_leeren();
+    wahl_.beenden(List1);
+}
 
 bool Form67::eventFilter(QObject* ziel, QEvent* ereignis) {
     int feld = 0;

@@ -2,6 +2,7 @@
 // The standing bookings "Dauerbuchungen": the list by name, one entry in the fields, and
 // adding, changing and deleting entries; each entry added enters its appointment.
 #include "booking/buchungsvorlagen.h"
+#include "foundation/windows/eintragswahl.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,8 @@ public:
     void neu();          // befehl5
     // The clicked list line (0-based) becomes the chosen entry and is shown.
     void eintrag_waehlen(int zeile);
-    int gewaehlt() const { return gewaehlt_; }
+    // The chosen entry's place now (1 to the count), 0 for none.
+    int gewaehlt();
     bool unveraendert() const { return unveraendert_; }
 
 protected:
@@ -48,7 +50,7 @@ private:
     QPushButton* befehl3 = nullptr;
     QPushButton* befehl4 = nullptr;
     QPushButton* befehl5 = nullptr;
-    int gewaehlt_ = 0;  // the chosen entry, 0 for none
+    grundlage::Eintragswahl<Dauerbuchungsfelder> wahl_;  // the chosen entry as read
     bool unveraendert_ = true;
 };
 

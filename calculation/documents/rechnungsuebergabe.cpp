@@ -1,6 +1,8 @@
 #include "calculation/documents/rechnungsuebergabe.h"
 
+#include "calculation/documents/dokumentarten_vorgaben.h"
 #include "foundation/dokumentartsatz.h"
+#include "foundation/dokumentarten.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
@@ -385,7 +387,7 @@ bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler) {
 }
 
 bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
-                                    QString* fehler) {
+                                    QString* fehler, const std::function<bool(const Uebergabezeile&)>& ausser) {
     gefunden.reset();
     QStringList gesucht;
     for (const QString& b : belege)
@@ -402,8 +404,9 @@ bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<War
             const QString beleg =
                 ansi_nach_text(zeile.constData(), std::min<qsizetype>(zeile.size(), UEBERGABE_BELEG_BREITE)).trimmed();
             if (!gesucht.contains(beleg)) return true;
-            gefunden =
-                WartendeUebergabezeile{nummer, uebergabezeile_lesen(ansi_nach_text(zeile.constData(), zeile.size()))};
+            const Uebergabezeile z = uebergabezeile_lesen(ansi_nach_text(zeile.constData(), zeile.size()));
+            if (ausser && ausser(z)) return true;
+            gefunden = WartendeUebergabezeile{nummer, z};
             return false;
         },
         &grund);
@@ -411,5 +414,20 @@ bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<War
     if (gelesen || grund.isEmpty()) return true;
     gefunden.reset();
     if (fehler) *fehler = grund;
+    return false;
+}
+
+QString uebergabe_buchungstext(int art, const QString& nummer) {
+    const QString n = nummer.trimmed();
+    return dokumentart_mindert_forderung(art) ? dokument_bezeichnung(int16_t(art), QString()) + QLatin1Char(' ') + n
+                                              : QStringLiteral("Ausgangsrechnung ") + n;
+}
+
+bool uebergabezeile_anderer_art(const Uebergabezeile& zeile, int art, const QString& nummer) {
+    const QString text = zeile.satz.Buchungstext[0].trimmed();
+    const QString eigener = uebergabe_buchungstext(art, nummer).trimmed();
+    if (text == eigener) return false;
+    for (int andere = 0; andere <= DOKUMENTARTEN_LETZTE; ++andere)
+        if (uebergabe_buchungstext(andere, nummer).trimmed() == text) return true;
     return false;
 }

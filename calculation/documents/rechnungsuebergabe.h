@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Appends the line to the hand-over file; false and the reason when it could not be
@@ -112,8 +113,19 @@ struct WartendeUebergabezeile {
     int Zeilennummer = 0;
     Uebergabezeile Zeile;
 };
-// The first such line, none when the file is missing or holds none; false and the reason when
-// the file cannot be read (then nothing is known of its lines). The file is read in one pass up
-// to that line, never held whole.
+// The first such line (a line for which ausser says true left out), none when the file is
+// missing or holds none; false and the reason when the file cannot be read (then nothing is
+// known of its lines). The file is read in one pass up to that line, never held whole.
 bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
-                                    QString* fehler = nullptr);
+                                    QString* fehler = nullptr,
+                                    const std::function<bool(const Uebergabezeile&)>& ausser = {});
+
+// The first line of the booking text the hand-over gives a document of the kind art with the
+// number nummer: a kind that lowers the customer's debt (a credit note) by its name
+// ("GUTSCHRIFT 1"), every other as "Ausgangsrechnung 1".
+QString uebergabe_buchungstext(int art, const QString& nummer);
+// Whether a waiting line is that of another document than the one of the kind art with the
+// number nummer: each kind numbers from 1, so a line with the same Beleg whose booking text
+// names the same number under another kind ("Ausgangsrechnung 1" beside "GUTSCHRIFT 1") is
+// another document. A line whose text names no kind (typed over) is never taken as another.
+bool uebergabezeile_anderer_art(const Uebergabezeile& zeile, int art, const QString& nummer);

@@ -123,10 +123,8 @@ RechnungsuebergabeSatz dokument_als_buchung() {
         s.Datum = QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy"));
     const double betrag = mindert ? std::abs(Bruttosumme) : Bruttosumme;
     s.Betrag = betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, preis_dezimalen());
-    const QString art = mindert ? dokument_bezeichnung(Dokument.Dokumentart_Index, QString()) + QLatin1Char(' ')
-                                : QStringLiteral("Ausgangsrechnung ");
-    s.Buchungstext = {art + nummer, QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer,
-                      k.Objekt.trimmed()};
+    s.Buchungstext = {uebergabe_buchungstext(Dokument.Dokumentart_Index, nummer),
+                      QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer, k.Objekt.trimmed()};
     s.Sollkonto = (mindert ? k.Erloeskonto : k.Forderungskonto).trimmed();
     s.Habenkonto = (mindert ? k.Forderungskonto : k.Erloeskonto).trimmed();
     return s;
@@ -244,7 +242,12 @@ bool Form110::uebergabe_bestaetigen() const {
     std::optional<WartendeUebergabezeile> wartend;
     QString fehler;
     warten_beginnen();
-    const bool gelesen = wartende_uebergabezeile_suchen({s.Beleg, dokument_.Nummer}, wartend, &fehler);
+    // A line of another kind of document with the same number (an invoice 1 beside a credit
+    // note 1) is that document's, not this one's.
+    const bool gelesen =
+        wartende_uebergabezeile_suchen({s.Beleg, dokument_.Nummer}, wartend, &fehler, [this](const Uebergabezeile& z) {
+            return uebergabezeile_anderer_art(z, dokument_.Dokumentart, dokument_.Nummer);
+        });
     warten_beenden();
     if (gelesen && !wartend)
         return meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"),

@@ -246,12 +246,10 @@ void Form135::lieferant_hinzufuegen(bool als_neue_zeile) {
 }
 
 void Form135::lieferant_loeschen() {
-    // The boxes emptied for a new entry: it is left, the current supplier shown again, and
-    // nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neu_ || !zeile_gezeigt_) {
-        lieferant_anzeigen();
-        neu_ = geaendert_ = false;
-        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_da())) return;

@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace grundlage {
 
 namespace {
@@ -256,10 +258,20 @@ void Form41::gitter_fuellen() {
     }
 }
 
+namespace {
+BankSatz bank_an(int zeile) { return Bankliste.Eintrag[static_cast<size_t>(zeile)]; }
+int letzte_bank() { return std::clamp<int>(Bankliste.Letzter, 0, BANKLISTE_MAX); }
+}  // namespace
+
+int Form41::bankzeile() { return std::max(0, bankwahl_.stelle(1, letzte_bank(), bank_an)); }
+
 void Form41::bankzeile_waehlen(int zeile) {
-    bankzeile_ = zeile;
-    if (zeile < 1 || zeile > Bankliste.Letzter) return;
+    if (zeile < 1 || zeile > Bankliste.Letzter) {
+        bankwahl_.beenden();
+        return;
+    }
     const BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(zeile)];
+    bankwahl_.waehlen(b);
     feld(11)->setText(b.Name);
     feld(12)->setText(b.BLZ);
     feld(13)->setText(b.Konto);
@@ -282,32 +294,35 @@ void Form41::boxen_leeren() {
 void Form41::hinzufuegen() {
     if (bank_einfuegen(feld(11)->text(), feld(12)->text(), feld(13)->text(), Combo1->currentText())) boxen_leeren();
     gitter_fuellen();
+    bankwahl_.beenden(gitter_);
     update();
     bankflag_ = 0;
     feld(11)->setFocus();
 }
 
 void Form41::aendern() {
-    if (bankzeile_ < 1 || bankzeile_ > Bankliste.Letzter) return;
+    const int zeile = bankwahl_.zum_aendern(1, letzte_bank(), bank_an, feld(11));
+    if (zeile < 1) return;
     // A change with an empty box would remove the bank: refused.
     if (feld(11)->text().isEmpty() || feld(12)->text().isEmpty() || feld(13)->text().isEmpty()) {
         meldung_zeigen(QStringLiteral("Bitte geben Sie Bank, BLZ und Konto-Nr. an !"), MB_AUSRUF,
                        QStringLiteral("Eigene Banken-Eingabe"));
         return;
     }
-    bank_entfernen(bankzeile_);
+    bank_entfernen(zeile);
     if (bank_einfuegen(feld(11)->text(), feld(12)->text(), feld(13)->text(), Combo1->currentText())) boxen_leeren();
     gitter_fuellen();
-    bankzeile_ = 0;
+    bankwahl_.beenden(gitter_);
     bankflag_ = 0;
     feld(11)->setFocus();
 }
 
 void Form41::loeschen() {
-    if (bankzeile_ < 1 || bankzeile_ > Bankliste.Letzter) return;
-    bank_entfernen(bankzeile_);
+    const int zeile = bankwahl_.zum_loeschen(1, letzte_bank(), bank_an);
+    if (zeile < 1) return;
+    bank_entfernen(zeile);
     gitter_fuellen();
-    bankzeile_ = 0;
+    bankwahl_.beenden(gitter_);
     bankflag_ = 0;
     boxen_leeren();
 }

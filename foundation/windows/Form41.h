@@ -1,6 +1,9 @@
 #pragma once
 // The master-data dialog "Stammdaten": the firm's master data, its own bank connections
 // and the five info lines of the open client.
+#include "foundation/stammdaten.h"
+#include "foundation/windows/eintragswahl.h"
+
 #include <QDialog>
 #include <QSet>
 
@@ -18,7 +21,8 @@ public:
     explicit Form41(QWidget* eltern = nullptr);
 
     int seite() const { return seite_; }
-    int bankzeile() const { return bankzeile_; }
+    // The chosen bank's row now (1 to the last), 0 for none.
+    int bankzeile();
     // -1 while the bank list is unchanged, 0 once a bank was added, changed or removed.
     int bankflag() const { return bankflag_; }
 
@@ -43,7 +47,7 @@ private:
     void boxen_leeren();
 
     int seite_ = 0;
-    int bankzeile_ = 0;
+    Eintragswahl<BankSatz> bankwahl_;  // the chosen bank as read
     int bankflag_ = -1;
     bool geschlossen_ = false;
     QSet<int> muster_felder_;  // the boxes that stand empty over the sample firm's value

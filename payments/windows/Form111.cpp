@@ -329,6 +329,8 @@ void Form111::hinzufuegen() {
 }
 
 void Form111::aendern() {
+    // Only a stored row the boxes show is changed; a new entry goes in by "Hinzufüg.".
+    if (!grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt(), text1_[0])) return;
     if (geaendert_ && !datensatz_speichern(false)) return;
     neu_modus_ = true;
     felder_leeren();
@@ -338,15 +340,8 @@ void Form111::aendern() {
 
 void Form111::loeschen() {
     if (!bereit_) return;
-    if (neu_modus_) {
-        // A new entry not yet stored is dropped without a question.
-        neu_modus_ = false;
-        felder_leeren();
-        datensatz_anzeigen();
-        geaendert_ = false;
-        return;
-    }
-    if (dynaset_->bof() || dynaset_->eof()) return;
+    // A new entry not yet stored shows no row: refused, what was typed stays.
+    if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt())) return;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return;
@@ -383,7 +378,10 @@ void Form111::gespeichertes_zeigen() {
     datensatz_anzeigen();
 }
 
+bool Form111::zeile_gezeigt() const { return bereit_ && !neu_modus_ && !dynaset_->bof() && !dynaset_->eof(); }
+
 void Form111::neu() {
+    neu_modus_ = true;
     felder_leeren();
     text1_[0]->setFocus();
     geaendert_ = false;
@@ -419,10 +417,10 @@ void Form111::erneut_durchfuehren() {
     }
     warten_beginnen();
     // The booking data of the shown row goes with it; a new entry has none.
-    const bool zeile_gezeigt = !neu_modus_ && bereit_ && !dynaset_->bof() && !dynaset_->eof();
+    const bool gezeigt = zeile_gezeigt();
     UeberweisungsdatenbankSatz z =
-        felder_lesen(zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_) : UeberweisungsdatenbankSatz{});
-    z.BUCHEN = zeile_gezeigt ? ueberweisungszeile_lesen(*dynaset_).BUCHEN : int16_t(0);
+        felder_lesen(gezeigt ? ueberweisungszeile_lesen(*dynaset_) : UeberweisungsdatenbankSatz{});
+    z.BUCHEN = gezeigt ? ueberweisungszeile_lesen(*dynaset_).BUCHEN : int16_t(0);
     betrag_lesen(z);
     if (ueberweisung_erneut_einfuegen(z))
         if (Form86* eingabe = Form86::offen()) eingabe->close();

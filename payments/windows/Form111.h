@@ -43,6 +43,8 @@ public:
 
     bool geaendert() const { return geaendert_; }
     bool neu_modus() const { return neu_modus_; }
+    // Whether the boxes show a stored row (not a new entry).
+    bool zeile_gezeigt() const;
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;

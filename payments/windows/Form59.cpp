@@ -328,8 +328,6 @@ void Form59::forderungsgitter_fuellen() {
     }
 }
 
-void Form59::neu() { felder_leeren(); }
-
 void Form59::mahnliste() {
     // A press that prints nothing says why.
     if (ausgewaehlt() < 1) {

@@ -16,7 +16,6 @@ class Form59 : public Postenfenster {
 public:
     explicit Form59(QWidget* eltern = nullptr);
 
-    void neu();             // F5: the fields emptied
     void mahnliste();       // F6: the dunning letter of the chosen item's debtor
     void termin_anlegen();  // "-> Terminverwaltung"
     void adresse_holen();   // the address book's pick into the fields

@@ -176,8 +176,6 @@ bool Form60::felder_lesen(OffenerPostenEingabe& e) {
     return true;
 }
 
-void Form60::neu() { felder_leeren(); }
-
 void Form60::termin_anlegen() {
     if (trimmen(feld(8)->text()).isEmpty()) return;
     verbindlichkeit_termin_anlegen(feld(1)->text(), feld(7)->text(), feld(2)->text(), feld(8)->text());

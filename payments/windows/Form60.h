@@ -11,7 +11,6 @@ class Form60 : public Postenfenster {
 public:
     explicit Form60(QWidget* eltern = nullptr);
 
-    void neu();             // F5: the fields emptied
     void termin_anlegen();  // "-> Terminverwaltung"
     void adresse_holen();   // the address book's pick into the fields
 

@@ -39,6 +39,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zahlungen {
 
 QPointer<Form86> Form86::offen_;
@@ -278,8 +280,8 @@ void Form86::ueberweisungsliste_anzeigen() {
 
 void Form86::zeile_waehlen(int zeile) {
     if (zeile < 0 || zeile >= Ueberweisungsliste.Anzahl) return;
-    ausgewaehlt_ = zeile + 1;
-    const UeberweisungSatz& u = Ueberweisungsliste.Eintrag[size_t(ausgewaehlt_)];
+    const UeberweisungSatz& u = Ueberweisungsliste.Eintrag[size_t(zeile + 1)];
+    wahl_.waehlen(u);
     const QSignalBlocker sperre(text1);
     text1->setEditText(trimmen(u.AUFTR_BANK));
     Text2->setText(trimmen(u.AUFTR_BLZ));
@@ -350,10 +352,16 @@ void Form86::ueberweisung_hinzufuegen(double betrag) {
     ueberweisungsliste_anzeigen();
 }
 
-void Form86::ueberweisung_entfernen() {
+namespace {
+UeberweisungSatz ueberweisung_an(int platz) { return Ueberweisungsliste.Eintrag[size_t(platz)]; }
+}  // namespace
+
+int Form86::ausgewaehlt() { return std::max(0, wahl_.stelle(1, Ueberweisungsliste.Anzahl, ueberweisung_an)); }
+
+void Form86::ueberweisung_entfernen(int platz) {
     UeberweisungslisteSatz& l = Ueberweisungsliste;
-    if (l.Anzahl == 0 || ausgewaehlt_ < 1 || ausgewaehlt_ > l.Anzahl) return;
-    for (int i = ausgewaehlt_; i < l.Anzahl; ++i) l.Eintrag[size_t(i)] = l.Eintrag[size_t(i + 1)];
+    if (l.Anzahl == 0 || platz < 1 || platz > l.Anzahl) return;
+    for (int i = platz; i < l.Anzahl; ++i) l.Eintrag[size_t(i)] = l.Eintrag[size_t(i + 1)];
     l.Eintrag[size_t(l.Anzahl)] = UeberweisungSatz::leer();
     --l.Anzahl;
 }
@@ -375,7 +383,7 @@ void Form86::ueberweisungen_automatisch_speichern() {
 }
 
 void Form86::nach_aenderung() {
-    ausgewaehlt_ = 0;
+    wahl_.beenden(List1);
     gespeichert_ = false;
     ueberweisungsfelder_leeren();
     text1->setFocus();
@@ -395,7 +403,8 @@ void Form86::hinzufuegen() {
 }
 
 void Form86::aendern() {
-    if (ausgewaehlt_ < 1 || ausgewaehlt_ > Ueberweisungsliste.Anzahl) return;
+    const int platz = wahl_.zum_aendern(1, Ueberweisungsliste.Anzahl, ueberweisung_an, Text4);
+    if (platz < 1) return;
     // Checked before the chosen transfer is taken out, so a change that cannot be entered
     // loses nothing.
     double betrag = 0;
@@ -404,22 +413,26 @@ void Form86::aendern() {
         return;
     }
     if (!betrag_pruefen(betrag)) return;
-    ueberweisung_entfernen();
+    ueberweisung_entfernen(platz);
     ueberweisung_hinzufuegen(betrag);
     nach_aenderung();
 }
 
 void Form86::loeschen() {
-    if (ausgewaehlt_ < 1) return;
-    ueberweisung_entfernen();
+    const int platz = wahl_.zum_loeschen(1, Ueberweisungsliste.Anzahl, ueberweisung_an);
+    if (platz < 1) return;
+    ueberweisung_entfernen(platz);
     ueberweisungsliste_anzeigen();
-    ausgewaehlt_ = 0;
+    wahl_.beenden(List1);
     gespeichert_ = false;
     ueberweisungsfelder_leeren();
     ueberweisungen_automatisch_speichern();
 }
 
-void Form86::neu() { ueberweisungsfelder_leeren(); }
+void Form86::neu() {
+    ueberweisungsfelder_leeren();
+    wahl_.beenden(List1);
+}
 
 void Form86::drucken() {
     if (!ueberweisungslayout_eingerichtet()) return;

@@ -4,6 +4,9 @@
 // ordering party) with its posting data, and the slip print and the DTA run. It works on
 // the program's pending list; the list is stored at once with Auto_Save, else on the
 // question when the window closes.
+#include "foundation/windows/eintragswahl.h"
+#include "payments/ueberweisungssatz.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -39,7 +42,8 @@ public:
     // The ordering bank at position i of the bank box (-1: none of the list).
     void bank_waehlen(int position);
 
-    int ausgewaehlt() const { return ausgewaehlt_; }
+    // The chosen transfer's place now (1 to the count), 0 for none.
+    int ausgewaehlt();
     bool gespeichert() const { return gespeichert_; }
 
 protected:
@@ -51,7 +55,7 @@ private:
     bool taste_verarbeiten(int taste);
     void ueberweisungsliste_anzeigen();
     void ueberweisung_hinzufuegen(double betrag);
-    void ueberweisung_entfernen();
+    void ueberweisung_entfernen(int platz);
     void ueberweisungsfelder_leeren();
     void ueberweisungen_automatisch_speichern();
     void nach_aenderung();
@@ -74,7 +78,7 @@ private:
     QLabel *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label9 = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *befehl3 = nullptr, *befehl4 = nullptr, *befehl5 = nullptr,
                 *befehl6 = nullptr, *befehl7 = nullptr, *befehl8 = nullptr, *Befehl9 = nullptr, *Command1 = nullptr;
-    int ausgewaehlt_ = 0;
+    grundlage::Eintragswahl<UeberweisungSatz> wahl_;  // the chosen transfer as read
     bool gespeichert_ = true;
     static QPointer<Form86> offen_;
 };

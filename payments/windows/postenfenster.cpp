@@ -5,6 +5,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/meldung.h"
@@ -166,6 +167,12 @@ int Postenfenster::gewaehlte_stelle() {
 
 void Postenfenster::auswahl_beenden() { ausgewaehlt_ = -1; }
 
+void Postenfenster::neu() {
+    felder_leeren();
+    auswahl_beenden();
+    liste_anzeigen();
+}
+
 void Postenfenster::hinzufuegen() {
     OffenerPostenEingabe e;
     if (!felder_lesen(e)) return;
@@ -179,6 +186,7 @@ void Postenfenster::hinzufuegen() {
 }
 
 void Postenfenster::aendern() {
+    if (!grundlage::zeile_zum_aendern_gezeigt(ausgewaehlt_ >= 1, feldfolge_.value(0))) return;
     const int stelle = gewaehlte_stelle();
     if (stelle < 1) return;
     // The fields are read and the item is put in anew; a refused entry leaves the old item.
@@ -191,6 +199,7 @@ void Postenfenster::aendern() {
 }
 
 void Postenfenster::loeschen() {
+    if (!grundlage::zeile_zum_loeschen_gezeigt(ausgewaehlt_ >= 1)) return;
     const int stelle = gewaehlte_stelle();
     if (stelle < 1) return;
     posten_entfernen(angaben_.art, stelle);

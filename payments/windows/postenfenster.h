@@ -32,6 +32,8 @@ public:
     void hinzufuegen();  // F2
     void aendern();      // F3
     void loeschen();     // F4
+    // "Neu": the fields emptied for a new item; no item stays chosen.
+    void neu();
 
 protected:
     struct Angaben {

@@ -69,7 +69,7 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
           [this] { aendern(); }},
          {"befehl3", "i_loesch", "Löschen", "Bestehende Objekte werden aus der Liste herausgelöscht ...", "Löschen",
           [this] { loeschen(); }},
-         {"befehl6", "i_neu", "Neu", "Die Textfelder werden gelöscht ...", "Löschen", [this] { afafelder_leeren(); }},
+         {"befehl6", "i_neu", "Neu", "Die Textfelder werden gelöscht ...", "Löschen", [this] { neu(); }},
          {"befehl7", "i_drucke", "Drucken", "Die AFA-Liste kann auf dem Drucker ausgegeben werden ...", "Drucken",
           [this] { drucken(); }},
          {"befehl5", "i_kont_p", "Kontenpl.", "Der aktuelle Kontenplan wird angezeigt ...", "Kontenplan",
@@ -183,8 +183,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     }
 
     connect(Kombo1, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        const int slot = ausgewaehlt_ + 1;
-        if (!gewaehlt()) return;
+        const int slot = ausgewaehlt() + 1;
+        if (slot < 1) return;
         const AfaSatz& s = Afaliste[size_t(slot)];
         feld(9)->setText(afa_degressiv(s.Methode) ? QString() : afa_feldbetrag(s.SatzDM, 0));
     });
@@ -236,7 +236,15 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     grundlage::fenster_positionieren(this, 1, 0);
 }
 
-bool Form30::gewaehlt() const { return ausgewaehlt_ >= 0 && ausgewaehlt_ + 1 <= Afa_Letzter; }
+namespace {
+AfaSatz afa_an(int platz) { return Afaliste[size_t(platz)]; }
+int afa_letzter() { return std::clamp<int>(Afa_Letzter, 0, AFA_MAX); }
+}  // namespace
+
+int Form30::ausgewaehlt() {
+    const int platz = wahl_.stelle(1, afa_letzter(), afa_an);
+    return platz < 1 ? -1 : platz - 1;
+}
 
 void Form30::afaliste_anzeigen() {
     List1->clear();
@@ -253,8 +261,8 @@ void Form30::afafelder_leeren() {
 
 void Form30::afa_tabelle_berechnen(int zeile) {
     if (zeile < 0 || zeile + 1 > Afa_Letzter) return;
-    ausgewaehlt_ = zeile;
     const AfaSatz& s = Afaliste[size_t(zeile + 1)];
+    wahl_.waehlen(s);
     feld(1)->setText(rechts_trimmen(s.Objekt));
     feld(2)->setText(datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")));
     Kombo2->setEditText(rechts_trimmen(s.Anlagenkonto));
@@ -299,7 +307,7 @@ void Form30::afa_eintrag_hinzufuegen() {
 
 void Form30::nach_aenderung() {
     // The rows have moved: nothing is chosen until the user chooses again.
-    ausgewaehlt_ = -1;
+    wahl_.beenden(List1);
     befehl4->hide();
     befehl3->hide();
     gespeichert_ = false;
@@ -311,15 +319,21 @@ void Form30::hinzufuegen() {
     nach_aenderung();
 }
 
+void Form30::neu() {
+    afafelder_leeren();
+    wahl_.beenden(List1);
+}
+
 void Form30::aendern() {
-    if (!gewaehlt()) return;
+    const int platz = wahl_.zum_aendern(1, afa_letzter(), afa_an, feld(1));
+    if (platz < 1) return;
     // The fields are checked before the chosen asset is replaced, so a refused entry
     // never loses it.
     if (!grundlage::zahlboxen_genommen({feld(3), feld(4), feld(5), feld(6)})) return;
     const AfaEingabe e = eingabe();
     AfaSatz s;
     if (!afa_eingabe_vollstaendig(e) || !afa_eingabe_lesen(e, s)) return;
-    afa_eintrag_loeschen(ausgewaehlt_ + 1);
+    afa_eintrag_loeschen(platz);
     afa_eintrag_einfuegen(s);
     afafelder_leeren();
     afaliste_anzeigen();
@@ -327,8 +341,9 @@ void Form30::aendern() {
 }
 
 void Form30::loeschen() {
-    if (!gewaehlt()) return;
-    afa_eintrag_loeschen(ausgewaehlt_ + 1);
+    const int platz = wahl_.zum_loeschen(1, afa_letzter(), afa_an);
+    if (platz < 1) return;
+    afa_eintrag_loeschen(platz);
     afaliste_anzeigen();
     afafelder_leeren();
     nach_aenderung();
@@ -438,7 +453,7 @@ void Form30::keyPressEvent(QKeyEvent* ereignis) {
     case Qt::Key_F2: hinzufuegen(); return;
     case Qt::Key_F3: aendern(); return;
     case Qt::Key_F4: loeschen(); return;
-    case Qt::Key_F5: afafelder_leeren(); return;
+    case Qt::Key_F5: neu(); return;
     case Qt::Key_F6: drucken(); return;
     case Qt::Key_F7: kontenplan(); return;
     default: QWidget::keyPressEvent(ereignis);

@@ -2,6 +2,8 @@
 // "Afa-Liste": the client's depreciable assets with the schedule of the chosen one, and
 // the posting of a year's depreciation.
 #include "planning/abschreibung.h"
+#include "books/nebendateien.h"
+#include "foundation/windows/eintragswahl.h"
 
 #include <QWidget>
 
@@ -33,7 +35,8 @@ public:
     void drucken();      // F6
     void kontenplan();   // F7
 
-    int ausgewaehlt() const { return ausgewaehlt_; }
+    // The chosen asset's line now (from 0), -1 for none.
+    int ausgewaehlt();
     bool gespeichert() const { return gespeichert_; }
 
 protected:
@@ -42,7 +45,6 @@ protected:
 
 private:
     QLineEdit* feld(int nr) const { return texte_[nr - 1]; }
-    bool gewaehlt() const;
     // The fields as an entry, each number box by the number it holds.
     AfaEingabe eingabe() const;
     void laufzeit_geaendert();
@@ -50,6 +52,7 @@ private:
     void wert_geaendert();
     void konto_zeigen(QComboBox* kombo, QLabel* name);
     void nach_aenderung();
+    void neu();  // F5
 
     QListWidget* List1 = nullptr;
     QLineEdit* texte_[9] = {};
@@ -63,7 +66,7 @@ private:
     QPushButton* befehl3 = nullptr;
     QPushButton* befehl4 = nullptr;
     QPushButton* Befehl8 = nullptr;
-    int ausgewaehlt_ = -1;
+    grundlage::Eintragswahl<AfaSatz> wahl_;  // the chosen asset as read
     bool gespeichert_ = true;
 };
 

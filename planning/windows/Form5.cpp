@@ -28,6 +28,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace planung {
 
 QPointer<Form5> Form5::offen_;
@@ -183,15 +185,15 @@ void Form5::terminfelder_leeren() {
     text_[1]->setFocus();
 }
 
-void Form5::auswahl_merken(int zeile) {
-    ausgewaehlt_ = zeile;
-    ausgewaehlt_termin_ = zeile >= 1 && zeile <= Terminliste.Anzahl ? Terminliste.Termin[size_t(zeile)] : TerminSatz{};
+int Form5::ausgewaehlt() {
+    return std::max(0, wahl_.stelle(1, Terminliste.Anzahl, [](int i) { return Terminliste.Termin[size_t(i)]; }));
 }
 
 void Form5::zeile_waehlen(int zeile) {
     if (zeile < 1 || zeile > Terminliste.Anzahl) return;
-    auswahl_merken(zeile);
     const TerminSatz& t = Terminliste.Termin[size_t(zeile)];
+    wahl_.waehlen(t);
+    gitter0_->selectRow(zeile);
     text_[1]->setText(termin_datum_text(t));
     text_[2]->setText(termin_zeit_text(t));
     text_[3]->setText(rechts_trimmen(t.Textzeile1));
@@ -200,20 +202,6 @@ void Form5::zeile_waehlen(int zeile) {
     if (t.Art >= 0 && t.Art <= 4) option_[size_t(t.Art)]->setChecked(true);
     befehl4->show();
     befehl2->show();
-}
-
-int Form5::gewaehlter_slot() {
-    if (ausgewaehlt_ < 1) return 0;
-    // The list may have changed since the row was chosen (a reminder entered by the
-    // booking window): the chosen appointment is found again by what it holds.
-    if (ausgewaehlt_ <= Terminliste.Anzahl && Terminliste.Termin[size_t(ausgewaehlt_)] == ausgewaehlt_termin_)
-        return ausgewaehlt_;
-    const int slot = termin_finden(ausgewaehlt_termin_);
-    if (slot == 0) {
-        ausgewaehlt_ = 0;
-        terminliste_anzeigen();
-    }
-    return slot;
 }
 
 void Form5::termin_hinzufuegen() {
@@ -238,6 +226,7 @@ void Form5::geaendert() {
 
 void Form5::hinzufuegen() {
     termin_hinzufuegen();
+    wahl_.beenden(gitter0_);
     geaendert();
 }
 
@@ -254,28 +243,39 @@ bool Form5::felder_gueltig() {
 }
 
 void Form5::aendern() {
-    const int slot = gewaehlter_slot();
-    if (slot == 0) return;
+    const auto termin = [](int i) { return Terminliste.Termin[size_t(i)]; };
+    const int slot = wahl_.zum_aendern(1, Terminliste.Anzahl, termin, text_[1]);
+    if (slot < 1) return terminliste_anzeigen();
     // The fields are checked before the chosen appointment is taken out, so a change
     // that cannot be entered loses nothing.
     if (!felder_gueltig()) return;
     termin_loeschen(slot);
     termin_hinzufuegen();
-    auswahl_merken(ausgewaehlt_);
+    wahl_.beenden(gitter0_);
     geaendert();
 }
 
 void Form5::loeschen() {
-    const int slot = gewaehlter_slot();
-    if (slot == 0) return;
+    const int slot = wahl_.zum_loeschen(1, Terminliste.Anzahl, [](int i) { return Terminliste.Termin[size_t(i)]; });
+    // Refused: the list shows the appointments as they stand now (the booking window may
+    // have changed them meanwhile).
+    if (slot < 1) return terminliste_anzeigen();
     termin_loeschen(slot);
     terminliste_anzeigen();
-    // The row stays chosen and now shows the next appointment; past the last, none.
-    auswahl_merken(slot <= Terminliste.Anzahl ? slot : 0);
+    // The row now chosen is the next appointment, shown in the fields; past the last, none.
+    if (slot <= Terminliste.Anzahl) {
+        zeile_waehlen(slot);
+    } else {
+        wahl_.beenden(gitter0_);
+        terminfelder_leeren();
+    }
     geaendert();
 }
 
-void Form5::neu() { terminfelder_leeren(); }
+void Form5::neu() {
+    terminfelder_leeren();
+    wahl_.beenden(gitter0_);
+}
 
 void Form5::drucken() {
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Termine ..."));

@@ -4,6 +4,7 @@
 // list; the list is stored on the question when the window closes, or at once with
 // Auto_Save.
 #include "books/termine.h"
+#include "foundation/windows/eintragswahl.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,7 +39,8 @@ public:
     // Row n of the grid (1 to Anzahl) becomes the chosen one and is shown in the fields.
     void zeile_waehlen(int zeile);
 
-    int ausgewaehlt() const { return ausgewaehlt_; }
+    // The chosen appointment's row now, 0 for none.
+    int ausgewaehlt();
     bool gespeichert() const { return gespeichert_; }
     int art() const { return art_; }
 
@@ -55,9 +57,6 @@ private:
     void termin_hinzufuegen();
     void termine_automatisch_speichern();
     void geaendert();
-    // The slot of the chosen appointment where it stands now; 0 when it is gone.
-    int gewaehlter_slot();
-    void auswahl_merken(int zeile);
     bool felder_gueltig();
     void datum_verlassen();
     void uhrzeit_verlassen();
@@ -75,8 +74,9 @@ private:
     QPushButton* befehl5 = nullptr;
     QPushButton* befehl6 = nullptr;
     bool gespeichert_ = true;
-    int ausgewaehlt_ = 0;            // the chosen row, 0 for none
-    TerminSatz ausgewaehlt_termin_;  // the appointment it showed when it was chosen
+    // The chosen appointment as it was shown: the list may change meanwhile (a reminder
+    // entered by the booking window), so it is found again by what it holds.
+    grundlage::Eintragswahl<TerminSatz> wahl_;
     int art_ = 0;
     QString datei_;  // the appointment file of the client the window was opened for
     static QPointer<Form5> offen_;

@@ -565,13 +565,10 @@ void Form201::abbrechen() {
 
 void Form201::projekt_loeschen() {
     liste_auffrischen_ = true;
-    // The inputs emptied for a new entry: it is left, the current project shown again, and
-    // nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neuanlage_ || !zeile_gezeigt_) {
-        projekt_anzeigen();
-        neuanlage_ = false;
-        geaendert_ = false;
-        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_aktuell())) return;

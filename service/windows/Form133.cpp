@@ -341,13 +341,10 @@ void Form133::hinzufuegen(bool neu_liste, int16_t modus) {
 
 void Form133::loeschen() {
     liste_ = -1;
-    // The inputs emptied for a new entry: it is left, the current piece of work shown again,
-    // and nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neu_ != 0 || !arbeit_gezeigt_) {
-        wartung_anzeigen();
-        neu_ = 0;
-        geaendert_ = 0;
-        grundlage::zeile_zum_loeschen_gezeigt(arbeit_gezeigt_);
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(arbeit_aktuell())) return;

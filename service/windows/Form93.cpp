@@ -387,13 +387,10 @@ bool Form93::objekt_speichern(int16_t modus) {
 
 void Form93::loeschen() {
     liste_ = -1;
-    // The inputs emptied for a new entry: it is left, the current object shown again, and
-    // nothing is deleted.
+    // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
+    // words, what was typed stays and nothing is deleted.
     if (neu_ != 0 || !zeile_gezeigt_) {
-        objekt_anzeigen();
-        neu_ = 0;
-        geaendert_ = 0;
-        grundlage::zeile_zum_loeschen_gezeigt(zeile_gezeigt_);
+        grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(aktuell())) return;

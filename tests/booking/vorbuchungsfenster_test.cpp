@@ -180,7 +180,7 @@ TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
     EXPECT_EQ(f.buchungsart(), 1);
     klicken(f, 5);
     EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(0)"))->isChecked());
-    EXPECT_EQ(f.gewaehlt(), 1);
+    EXPECT_EQ(f.gewaehlt(), -1);  // "Neu" ends the choice
 
     // Out-of-range values that reach the table are stored as 0.
     Vorbuchungsfelder v;

@@ -2,9 +2,11 @@
 #include "knopfplaetze.h"
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
+#include "listenwahl.h"
 
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/bankbearbeitung.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/stammdaten.h"
@@ -322,6 +324,26 @@ TEST_F(Stammdatendialog, AendernLoeschenUndSpeichernBeimSchliessen) {
     bankliste_lesen(programmordner(), QStringLiteral("BANKEN"), 0);
     EXPECT_EQ(namen(), (QStringList{"Clever", "Zeder"}));
     EXPECT_EQ(Bankliste.Eintrag[2].BLZ, QStringLiteral("7       "));
+}
+
+// Own banks K01 to K09 (with the tenth, "A-NEU", the list is full), K05 chosen, then "A-NEU"
+// added before them all: "Ändern" and "Löschen" touch no stored bank and say why.
+TEST_F(Stammdatendialog, BankAendernUndLoeschenNachHinzufuegenWerdenAbgewiesen) {
+    for (int i = 1; i < BANKLISTE_MAX; ++i)
+        ASSERT_TRUE(bank_einfuegen(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("1"),
+                                   QStringLiteral("11"), QString()));
+    const Listenwahlfenster w{"Form41",    namen,     [](const QString& k) { return int(namen().indexOf(k)) + 1; },
+                              "Gitter(0)", "Text11",  "",
+                              "befehl3",   "befehl4", "befehl5",
+                              {}};
+    listenwahl_alle_wege(
+        w,
+        [] {
+            auto f = std::make_unique<grundlage::Form41>();
+            f->findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
+            return f;
+        },
+        meldungen_);
 }
 
 TEST_F(Stammdatendialog, EingabetasteLaeuftImRingDerSeite) {

@@ -6,6 +6,7 @@
 #include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "tastenhilfe.h"
+#include "listenwahl.h"
 
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -24,6 +25,7 @@
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 #include "printing/windows/druckfenster.h"
+#include "foundation/windows/datenfensterkit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -92,11 +94,14 @@ TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenNichtsDieMahnlisteSa
     EXPECT_EQ(stufen->itemText(10), QStringLiteral(" 10"));
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl3"))->isHidden());
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
-    // With items but nothing chosen: F3, F4 and F6 change and print nothing; F6 says why.
+    // With items but nothing chosen: F3, F4 and F6 change and print nothing, each says why.
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
     f.liste_anzeigen();
     for (int k : {Qt::Key_F3, Qt::Key_F4}) taste(&f, k);
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, grundlage::keine_zeile_zum_aendern_text());
+    EXPECT_EQ(meldungen_.meldungen()[1].text, grundlage::keine_zeile_zum_loeschen_text());
+    meldungen_.leeren();
     taste(&f, Qt::Key_F6);
     EXPECT_EQ(Debitoren_Letzter, 1);
     EXPECT_TRUE(f.gespeichert());
@@ -195,6 +200,54 @@ TEST_F(Postenfenster59, AendernStelltHinterGleicheNamenLoeschenNurEinmal) {
     EXPECT_EQ(text(f, 3)->text(), QStringLiteral("R-3"));
     taste(&f, Qt::Key_F2);
     EXPECT_EQ(belege(), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-1"), QStringLiteral("R-3")}));
+}
+
+// Twelve items K01 to K12 of one debtor (creditor), K05 chosen, then "Neu": "Ändern" and
+// "Löschen" touch no stored item and say why.
+TEST_F(Postenfenster59, AendernUndLoeschenNachNeuWerdenAbgewiesen) {
+    for (int i = 1; i <= 12; ++i) {
+        const QString beleg = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), beleg, QStringLiteral("10"));
+        kreditor(QStringLiteral("Meier"), QStringLiteral("Hans"), beleg, QStringLiteral("10"));
+    }
+    const auto belege_von = [](const auto& liste, int letzter) {
+        QStringList r;
+        for (int i = 1; i <= letzter; ++i) r << rechts_trimmen(liste[size_t(i)].Beleg);
+        return r;
+    };
+    const auto debitorenbelege = [&] { return belege_von(Debitorenliste, Debitoren_Letzter); };
+    const auto kreditorenbelege = [&] { return belege_von(Kreditorenliste, Kreditoren_Letzter); };
+    // The head line of the one name stands above the items.
+    const struct {
+        Listenwahlfenster w;
+        bool debitoren;
+    } faelle[] = {
+        {{"Form59",
+          debitorenbelege,
+          [&](const QString& k) { return int(debitorenbelege().indexOf(k)) + 1; },
+          "Outline2",
+          "Text3",
+          "befehl8",
+          "",
+          "befehl3",
+          "befehl4",
+          {}},
+         true},
+        {{"Form60",
+          kreditorenbelege,
+          [&](const QString& k) { return int(kreditorenbelege().indexOf(k)) + 1; },
+          "List1",
+          "Text2",
+          "befehl5",
+          "",
+          "befehl3",
+          "befehl4",
+          {}},
+         false},
+    };
+    for (const auto& fall : faelle)
+        listenwahl_alle_wege(
+            fall.w, [&] { return std::unique_ptr<QWidget>(postenfenster(fall.debitoren)); }, meldungen_);
 }
 
 TEST_F(Postenfenster59, DieWahlBleibtBeimPostenWennDieBuchungEinenEinfuegt) {

@@ -5,6 +5,7 @@
 
 #include "fensterhilfe.h"
 #include "fremdaenderung.h"
+#include "listenwahl.h"
 #include "testhilfe.h"
 #include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
@@ -13,6 +14,7 @@
 #include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "payments/windows/Form111.h"
 #include "payments/windows/Form81b.h"
@@ -482,6 +484,52 @@ TEST_F(Fenster, LayoutEditorWorteDeckenNichts) {
 
 // --- transfer database window ---------------------------------------------------------------
 
+// Twelve transfers and twelve rows of the database, K01 to K12, K05 chosen: after "Neu" (or a
+// "Hinzufüg." that moved the transfers) "Ändern" and "Löschen" touch no stored one and say why.
+TEST_F(Fenster, AendernUndLoeschenOhneGezeigtenEintragWerdenAbgewiesen) {
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ueberweisung(name, 10));
+        zeile_eintragen(name, 10);
+    }
+    const auto empfaenger = [] {
+        QStringList n;
+        for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
+            n << rechts_trimmen(Ueberweisungsliste.Eintrag[size_t(i)].EMPF_NAME);
+        return n;
+    };
+    const auto datenbank = [] {
+        QStringList n;
+        for (const UeberweisungsdatenbankSatz& z : zeilen()) n << z.EMPF_NAME;
+        return n;
+    };
+    const struct {
+        Listenwahlfenster w;
+        std::function<std::unique_ptr<QWidget>()> oeffnen;
+    } faelle[] = {
+        {{"Form86", empfaenger, [&](const QString& k) { return int(empfaenger().indexOf(k)); }, "List1", "Text4",
+          "befehl5", "befehl2", "befehl3", "befehl4",
+          [](QWidget& f) {
+              zeichen_tippen(kind<QLineEdit>(&f, QStringLiteral("Text5")), QStringLiteral("4711"));
+              zeichen_tippen(kind<QLineEdit>(&f, QStringLiteral("Text12")), QStringLiteral("10"));
+          }},
+         [] { return std::make_unique<Form86>(); }},
+        // The list shows a line for each recipient (in the order of their names) with the rows below.
+        {{"Form111",
+          datenbank,
+          [&](const QString& k) { return int(datenbank().indexOf(k)); },
+          "Outline1",
+          "Text1(0)",
+          "Command3D4",
+          "",
+          "Command3D3",
+          "löschen",
+          {}},
+         [] { return std::make_unique<Form111>(); }},
+    };
+    for (const auto& fall : faelle) listenwahl_alle_wege(fall.w, fall.oeffnen, [this] { return kaesten(); });
+}
+
 TEST_F(Fenster, DatenbankAendernImSatz) {
     zeile_eintragen(QStringLiteral("Anton"), 10);
     Form111 f;
@@ -583,15 +631,20 @@ TEST_F(Fenster, DatenbankLeerNeuerSatzUndLoeschen) {
     kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Berta"));
     kind<QPushButton>(&f, QStringLiteral("neu"))->click();
     ASSERT_EQ(zeilen().size(), 1);
-    // "Löschen" right after "Hinzufüg." drops the new entry without a question.
+    // "Löschen" right after "Hinzufüg." shows no row: refused in words, what was typed stays.
+    tippen(kind<QLineEdit>(&f, QStringLiteral("Text1(0)")), QStringLiteral("Cäsar"));
     kind<QPushButton>(&f, QStringLiteral("löschen"))->click();
-    EXPECT_TRUE(kaesten().isEmpty());
+    ASSERT_EQ(kaesten().size(), 1);
+    EXPECT_EQ(kaesten()[0].text, grundlage::keine_zeile_zum_loeschen_text());
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Cäsar"));
+    ASSERT_EQ(zeilen().size(), 1);
+    // The last row shown and deleted: the notice and an empty window.
+    f.eintrag_waehlen(kind<QTreeWidget>(&f, QStringLiteral("Outline1"))->topLevelItem(0)->child(0));
     EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Berta"));
-    // The last row deleted: the notice and an empty window.
     antwort(QStringLiteral("FRAGE"), ANTWORT_JA);
     kind<QPushButton>(&f, QStringLiteral("löschen"))->click();
     EXPECT_TRUE(zeilen().isEmpty());
-    EXPECT_EQ(titel(), QStringList({"FRAGE", "Hinweis"}));
+    EXPECT_EQ(titel().mid(1), QStringList({"FRAGE", "Hinweis"}));
     EXPECT_EQ(kind<QTreeWidget>(&f, QStringLiteral("Outline1"))->topLevelItemCount(), 0);
 }
 

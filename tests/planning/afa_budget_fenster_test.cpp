@@ -4,6 +4,7 @@
 #include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "fenstertest.h"
+#include "listenwahl.h"
 
 #include "accounts/kontenarten.h"
 #include "books/buecherdateien.h"
@@ -146,6 +147,35 @@ TEST_F(PlanungsfensterTest, AfaListeZeigtPlanUndAendernPrueftVorher) {
     EXPECT_TRUE(QFile::exists(afa_pfad() + QStringLiteral(".AFA")));
     EXPECT_TRUE(f.gespeichert());
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+}
+
+// Twelve assets K01 to K12, K05 chosen: after "Neu" or a "Hinzufüg." that moved the list,
+// "Ändern" and "Löschen" touch no stored asset and say why.
+TEST_F(PlanungsfensterTest, AfaAendernUndLoeschenOhneGezeigteAnlageWerdenAbgewiesen) {
+    for (int i = 1; i <= 12; ++i) anlage(i, QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), 1000, 4, 250);
+    const auto objekte = [] {
+        QStringList n;
+        for (int i = 1; i <= Afa_Letzter; ++i) n << rechts_trimmen(Afaliste[size_t(i)].Objekt);
+        return n;
+    };
+    const Listenwahlfenster w{"Form30",
+                              objekte,
+                              [&](const QString& k) { return int(objekte().indexOf(k)); },
+                              "List1",
+                              "Text1",
+                              "befehl6",
+                              "befehl2",
+                              "befehl4",
+                              "befehl3",
+                              [](QWidget& f) {
+                                  zeichen_tippen(text(f, 2), QStringLiteral("02.01.2023"));
+                                  zeichen_tippen(kind<QComboBox>(f, QStringLiteral("Kombo2"))->lineEdit(),
+                                                 QStringLiteral("0200"));
+                                  zahl_tippen(text(f, 3), QStringLiteral("1000"));
+                                  zahl_tippen(text(f, 4), QStringLiteral("4"));
+                              }};
+    listenwahl_alle_wege(
+        w, [] { return std::make_unique<planung::Form30>(); }, meldungen_);
 }
 
 // The schedule of a chosen asset shows every amount whole, with its sign: a column whose widest

@@ -1,6 +1,7 @@
 // The appointment window Form5 and the reminder pop-up Form112, driven by their controls.
 #include "termintest.h"
 #include "knopfplaetze.h"
+#include "listenwahl.h"
 
 #include "books/termindatei.h"
 #include "planning/windows/Form112.h"
@@ -178,6 +179,30 @@ TEST_F(Terminfenster, DieGewaehlteBleibtAuchWennDieListeSichAendert) {
     klicken(f, "befehl2");
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Forderung"), QStringLiteral("Zahnarzt")}));
     EXPECT_EQ(zeilen(f), 3);
+}
+
+// Twelve appointments K01 to K12, K05 chosen, then "Neu": "Ändern" and "Löschen" touch no
+// stored appointment and say why.
+TEST_F(Terminfenster, AendernUndLoeschenNachNeuWerdenAbgewiesen) {
+    Terminliste.leeren();
+    for (int i = 1; i <= 12; ++i)
+        eintragen(qPrintable(QStringLiteral("%1.04.1999").arg(i, 2, 10, QLatin1Char('0'))), "09:00",
+                  QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')));
+    const Listenwahlfenster w{"Form5",
+                              texte,
+                              [](const QString& k) { return int(texte().indexOf(k)) + 1; },
+                              "gitter(0)",
+                              "Text3",
+                              "befehl5",
+                              "",
+                              "befehl4",
+                              "befehl2",
+                              [](QWidget& f) {
+                                  zeichen_tippen(feld(f, 1), QStringLiteral("20.04.1999"));
+                                  zeichen_tippen(feld(f, 2), QStringLiteral("09:00"));
+                              }};
+    listenwahl_alle_wege(
+        w, [] { return std::make_unique<planung::Form5>(); }, meldungen_);
 }
 
 TEST_F(Terminfenster, AutoSaveSpeichertJedeAenderung) {

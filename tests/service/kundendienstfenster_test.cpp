@@ -137,14 +137,19 @@ TEST_P(KundendienstfensterTest, LoeschenDesLetztenObjektsLaesstDasFensterLeerZur
     EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("A-1         Heizung Keller"));
     EXPECT_TRUE(text1(f, 0)->text().isEmpty());
 
-    // Right after "Hinzufüg." the first "Löschen" only leaves the new entry: the object
-    // stored is shown again.
+    // Right after "Hinzufüg." no stored object is shown: "Löschen" is refused in words and
+    // loads nothing over the boxes.
     meldungen_.leeren();
     klicken(f, "befehl4");
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, grundlage::keine_zeile_zum_loeschen_text());
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_TRUE(text1(f, 0)->text().isEmpty());
+    EXPECT_TRUE(text1(f, 1)->text().isEmpty());
+    // The object chosen in the list is deleted.
+    emit f.List1->itemClicked(f.List1->item(0));
     EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));
-    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Heizung Keller"));
+    meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA});
     bool beendet = false;
     MDIForm1 haupt([&] { beendet = true; });
