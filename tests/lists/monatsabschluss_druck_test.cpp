@@ -144,11 +144,14 @@ TEST_P(MonatsdruckBetraege, JederBetragGanzImPdf) {
     }
 
     jahr_buchen();
-    // The amount in every month, December's column the last on the sheet.
+    // The amount in every month, December's column the last on the sheet; spread over four
+    // pairs of accounts, so that no account's totals pass what the balance file keeps.
+    const char* const soll[] = {"4000", "4210", "4220", "8400"};
+    const char* const haben[] = {"1200", "1000", "1400", "1600"};
     for (int m = 1; m <= 12; ++m)
         ASSERT_TRUE(buchen(QByteArray::number(9 + m).constData(),
-                           QStringLiteral("20.%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), "4000",
-                           "1200", a));
+                           QStringLiteral("20.%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), soll[m % 4],
+                           haben[m % 4], a));
     const int n = erfolgsuebersicht_fuellen();
     ASSERT_GT(n, 0);
     erwartet.clear();
