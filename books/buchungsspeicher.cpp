@@ -899,6 +899,10 @@ void buchung_ersetzen(const std::vector<Satzaenderung>& saetze, const QString& s
                     s.salden_alt[zelle] = satz.daten();
                     s.salden_neu[zelle] = satz.daten();
                 }
+                // The limit is checked on the record as it stands under the lock, before any write.
+                const QString grund = saldenzugang_pruefen(SaldoSatz::aus_satz(Satz(s.salden_neu[zelle])), differenz,
+                                                           seite, konto.trimmed());
+                if (!grund.isEmpty()) throw Laufzeitfehler(6, grund);
                 saldo_addieren(s.salden_neu[zelle].data(), differenz, seite);
                 s.salden_konten.emplace(zelle, konto.trimmed());
             }

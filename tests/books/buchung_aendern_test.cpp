@@ -326,3 +326,36 @@ TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) 
         }
     }
 }
+
+// A changed amount whose difference would take an account's totals past what the balance
+// file keeps to the cent is refused in words before any file is written.
+TEST_F(BuchungAendern, BetragUeberDieSaldengrenzeAendertNichts) {
+    ASSERT_TRUE(buchen(QStringLiteral("4713"), QStringLiteral("07.03"), QStringLiteral("1000"), QStringLiteral("8400"),
+                       30000000000000.0));
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(1, b));
+    Jahresstatus = 2;
+    Buchungsaenderung a{QStringLiteral("4711"),
+                        QStringLiteral("05.03"),
+                        QStringLiteral("9999999999999.99"),
+                        QStringLiteral("Erlös"),
+                        QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        1};
+    const QStringList dateien = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("FSALDEN.DAT")};
+    QList<QByteArray> vorher;
+    for (const QString& d : dateien) vorher << inhalt(d);
+    const QByteArray konto_vorher = datei_lesen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("8400")));
+    meldungen_.leeren();
+    EXPECT_FALSE(buchung_aendern(b, a));
+    QList<QByteArray> nachher;
+    for (const QString& d : dateien) nachher << inhalt(d);
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(datei_lesen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("8400"))), konto_vorher);
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_TRUE(meldungen_.meldungen().back().text.contains(QStringLiteral("35.184.372.088.831,99")))
+        << meldungen_.meldungen().back().text.toStdString();
+    EXPECT_EQ(gespeichert_, 0);
+}
