@@ -5,6 +5,7 @@
 #include "artikeltesthilfe.h"
 #include "zahlboxtest.h"
 #include "datenbanktest.h"
+#include "fremdaenderung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <memory>
 #include <utility>
 
 using namespace artikel;
@@ -287,4 +289,46 @@ TEST_P(Rabattfenster_Test, ZahlenfelderLesenGetipptWieEingefuegt) {
     Form142 g;
     g.show();
     zahlboxen_pruefen(g, {QStringLiteral("Text2")}, 4, 99999999.99);
+}
+
+// Another workstation changed, renamed or deleted the discount row A shows: A's "Ändern" and
+// "Löschen" are refused in words, the other's row stands, and what A typed stays.
+TEST_P(Rabattfenster_Test, AendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    std::unique_ptr<Form141> f;
+    Fremdaenderungsfenster w;
+    w.pfad = Artikeldatenbank.pfad();
+    w.tabelle = QStringLiteral("RABATTE");
+    w.feld = QStringLiteral("Satz");
+    w.wert = QStringLiteral("33");
+    w.schluesselfeld = QStringLiteral("Warengruppe");
+    w.neuer_schluessel = QStringLiteral("ZZ");
+    w.anlegen = [this] {
+        for (const char* gruppe : {"M1", "M2", "M3"})
+            rabatt(QStringLiteral("Meier"), QString::fromLatin1(gruppe), QStringLiteral("1"), QStringLiteral("10"));
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("RABATTE"));
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("Warengruppe"), Vergleich::Gleich, QStringLiteral("M2")}}));
+        return r.schluessel();
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<Form141>();
+        f->gliederung_gewaehlt(rabattfenster_zeile(f->Outline1, QStringLiteral("Meier"), QStringLiteral("M2")));
+        ASSERT_EQ(f->Text1[1]->text(), QStringLiteral("M2"));
+    };
+    w.tippen = [&] {
+        f->Text1[0]->selectAll();
+        rabattfenster_tippen(f->Text1[0], QStringLiteral("Schulz"));
+    };
+    w.getipptes_steht = [&] {
+        return f->Text1[0]->text() == QStringLiteral("Schulz") && f->Text1[1]->text() == QStringLiteral("M2");
+    };
+    w.druecken = [&] { f->SSCommand3->click(); };
+    w.schliessen = [&] { f.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { f->SSCommand4->click(); },
+                                 [&] {
+                                     return f->Text1[0]->text() == QStringLiteral("Meier") &&
+                                            f->Text1[1]->text() == QStringLiteral("M2");
+                                 }),
+                             meldungen_);
 }

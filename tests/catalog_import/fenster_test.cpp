@@ -14,6 +14,8 @@
 #include "foundation/startschritte.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "platform/meldung.h"
+#include "datenbanktest.h"
+#include "fremdaenderung.h"
 #include "testhilfe.h"
 #include "zahlboxtest.h"
 
@@ -34,38 +36,49 @@ using namespace artikelprogramm;
 
 namespace {
 
-class KatalogfensterTest : public OrdnerTest {
+// The article database in the program folder of the fixture Basis.
+template <class Basis>
+class Katalogfensterbasis : public Basis {
 protected:
     void SetUp() override {
-        OrdnerTest::SetUp();
-        Waren_Pfad = programmordner();
+        Basis::SetUp();
+        if (this->IsSkipped()) return;
+        Waren_Pfad = this->programmordner();
         Dateinamen.Waren = QStringLiteral("ARTIKEL");
         Artikeldatenbank_Datei.clear();
         Artikelfenster = {};
         ASSERT_TRUE(artikeldatenbank_bereitstellen());
-        meldungen_.leeren();
+        this->meldungen_.leeren();
     }
     void TearDown() override {
         artikelfenster_entladen();
         artikeldatenbank_schliessen();
         Artikeldatenbank_Datei.clear();
         Artikelfenster = {};
-        OrdnerTest::TearDown();
+        Basis::TearDown();
     }
-    void lieferant_anlegen(const QString& kennung, const QString& schluessel) {
+    // The supplier's row; its key.
+    int64_t lieferant_anlegen(const QString& kennung, const QString& schluessel) {
         Recordset r = Artikeldatenbank.recordset(QStringLiteral("LIEFERANTEN"));
-        ASSERT_TRUE(zeile_speichern(r, true, [&](Recordset& x) {
-                        x.setzen(QStringLiteral("Kennung"), kennung);
-                        x.setzen(QStringLiteral("Schlüssel"), schluessel);
-                    }).gespeichert);
+        const Zeilenergebnis z = zeile_speichern(r, true, [&](Recordset& x) {
+            x.setzen(QStringLiteral("Kennung"), kennung);
+            x.setzen(QStringLiteral("Schlüssel"), schluessel);
+        });
+        EXPECT_TRUE(z.gespeichert);
+        return z.schluessel;
     }
     QStringList gezeigt() const {
         QStringList t;
-        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
+        for (const GezeigteMeldung& m : this->meldungen_.meldungen()) t << m.text;
         return t;
     }
     int64_t artikelzahl() { return Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}); }
 };
+
+class KatalogfensterTest : public Katalogfensterbasis<OrdnerTest> {};
+// Two workstations on one supplier of the list, on each engine.
+class LieferantenlisteZweiArbeitsplaetze : public Katalogfensterbasis<DatenbankTest> {};
+DATENBANK_MASCHINEN(LieferantenlisteZweiArbeitsplaetze);
 
 TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
     lieferant_anlegen(QStringLiteral("ZZ"), QStringLiteral("70002"));
@@ -247,6 +260,44 @@ TEST_F(KatalogfensterTest, LieferantenlisteAendertUndLoeschtNurDenGezeigten) {
     const QStringList nachher = gespeichert();
     EXPECT_EQ(nachher.size(), 25);
     for (const QString& z : nachher) EXPECT_FALSE(z.contains(QStringLiteral("|GEAENDERT|"))) << z.toStdString();
+}
+
+// Another workstation changed, renamed or deleted the supplier A shows: A's "Ändern" and
+// "Löschen" are refused in words, the other's supplier stands, and what A typed stays.
+TEST_P(LieferantenlisteZweiArbeitsplaetze, AendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    std::unique_ptr<katalog::Form135> f;
+    Fremdaenderungsfenster w;
+    w.pfad = Artikeldatenbank.pfad();
+    w.tabelle = QStringLiteral("LIEFERANTEN");
+    w.feld = QStringLiteral("Schlüssel");
+    w.wert = QStringLiteral("79999");
+    w.schluesselfeld = QStringLiteral("Kennung");
+    w.neuer_schluessel = QStringLiteral("ZZ");
+    w.anlegen = [this] {
+        lieferant_anlegen(QStringLiteral("AA"), QStringLiteral("70001"));
+        const int64_t nr = lieferant_anlegen(QStringLiteral("BB"), QStringLiteral("70002"));
+        lieferant_anlegen(QStringLiteral("CC"), QStringLiteral("70003"));
+        return nr;
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<katalog::Form135>();
+        ASSERT_EQ(f->List1->count(), 3);
+        f->List1->setCurrentRow(1);
+        emit f->List1->itemClicked(f->List1->item(1));
+        ASSERT_EQ(f->Text2->text(), QStringLiteral("BB"));
+    };
+    w.tippen = [&] {
+        f->Text2->selectAll();
+        zeichen_tippen(f->Text2, QStringLiteral("NEU"));
+    };
+    w.getipptes_steht = [&] { return f->Text2->text() == QStringLiteral("NEU") && f->Text1->text() == "70002"; };
+    w.druecken = [&] { f->Command3D3->click(); };
+    w.schliessen = [&] { f.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(
+        beim_loeschen(
+            w, [&] { f->Command3D4->click(); }, [&] { return f->Text2->text() == QStringLiteral("BB"); }),
+        meldungen_);
 }
 
 // A supplier added through "L" is offered and chosen at once; the folder page starts in the

@@ -3,6 +3,7 @@
 #include "zahlungstest.h"
 #include "zahlboxtabelle.h"
 
+#include "datenbanktest.h"
 #include "fensterhilfe.h"
 #include "fremdaenderung.h"
 #include "listenwahl.h"
@@ -25,7 +26,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,6 +100,26 @@ protected:
         return z;
     }
 };
+
+// The transfer database window's fixture on each engine: the database in a folder named as the
+// test's own, so that on the one server each test has a database of its own.
+class FensterZweiArbeitsplaetze : public Fenster, public ::testing::WithParamInterface<Testmaschine> {
+protected:
+    void SetUp() override {
+        Fenster::SetUp();
+        const QString eigen = QFileInfo(wurzel_.path()).fileName();
+        if (!testmaschine_vorgeben(GetParam(), eigen)) GTEST_SKIP() << kein_testserver();
+        Ueberweisungsdatenbank.schliessen();
+        Ueberweisungen_Pfad = programmordner() + eigen + QLatin1Char('/');
+        QDir().mkpath(Ueberweisungen_Pfad);
+        ASSERT_TRUE(ueberweisungsdatenbank_anlegen());
+    }
+    void TearDown() override {
+        Fenster::TearDown();
+        datenbankserver_vorgeben(std::nullopt);
+    }
+};
+DATENBANK_MASCHINEN(FensterZweiArbeitsplaetze);
 
 }  // namespace
 
@@ -562,7 +585,7 @@ TEST_F(Fenster, DatenbankAendernImSatz) {
 
 // Another workstation changed, renamed or deleted the transfer A shows: A's "Ändern" and
 // "Löschen" are refused in words, the other's transfer stands, and what A typed stays.
-TEST_F(Fenster, DatenbankAendernUndLoeschenUeberEineFremdeAenderungAbgewiesen) {
+TEST_P(FensterZweiArbeitsplaetze, DatenbankAendernUndLoeschenUeberEineFremdeAenderungAbgewiesen) {
     std::unique_ptr<Form111> f;
     const auto zweck = [&f] { return kind<QLineEdit>(f.get(), QStringLiteral("Text1(5)")); };
     Fremdaenderungsfenster w;

@@ -18,18 +18,7 @@
 
 namespace {
 
-class Projektdatenbank_Test : public DatenbankTest {
-protected:
-    void SetUp() override {
-        DatenbankTest::SetUp();
-        if (IsSkipped()) return;
-        projekttest_vorbereiten(datenordner());
-    }
-    void TearDown() override {
-        projekttest_aufraeumen();
-        DatenbankTest::TearDown();
-    }
-};
+class Projektdatenbank_Test : public ProjektMaschinenTest {};
 
 TEST_P(Projektdatenbank_Test, EineNeueDatenbankHatDieDreiTabellenMitIhrenFeldernUndIndexen) {
     int gezeigt = 0;

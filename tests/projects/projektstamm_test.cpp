@@ -33,16 +33,18 @@ using namespace projekte;
 
 namespace {
 
-class Projektstammfenster : public ProjektTest {
+// The window over the project database of the fixture Basis.
+template <class Basis>
+class Form201Test : public Basis {
 protected:
     void TearDown() override {
         fenster_.reset();
         Adressenfenster.adressbuch_zeigen = {};
         suchbegriff_vorgeben({});
-        ProjektTest::TearDown();
+        Basis::TearDown();
     }
     Form201& oeffnen() {
-        meldungen_.leeren();
+        this->meldungen_.leeren();
         fenster_ = std::make_unique<Form201>();
         fenster_->zeigen(false);
         return *fenster_;
@@ -64,7 +66,7 @@ protected:
     }
     QStringList meldungstexte() const {
         QStringList t;
-        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
+        for (const GezeigteMeldung& m : this->meldungen_.meldungen()) t << m.text;
         return t;
     }
     void taste(int schluessel) {
@@ -74,6 +76,11 @@ protected:
 
     std::unique_ptr<Form201> fenster_;
 };
+
+class Projektstammfenster : public Form201Test<ProjektTest> {};
+// Two workstations on one project, on each engine.
+class ProjektstammZweiArbeitsplaetze : public Form201Test<ProjektMaschinenTest> {};
+DATENBANK_MASCHINEN(ProjektstammZweiArbeitsplaetze);
 
 TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
     ASSERT_TRUE(projektdatenbank_sicherstellen());
@@ -591,7 +598,7 @@ TEST_F(Projektstammfenster, BetraegeMitVierStellenBleibenNachDemNaechstenStartAe
 
 // Another workstation changed, renumbered or deleted the project A shows: A's "Ändern" is
 // refused in words, the other's project stands (its new number too), and what A typed stays.
-TEST_F(Projektstammfenster, AendernUeberEineFremdeAenderungWirdAbgewiesen) {
+TEST_P(ProjektstammZweiArbeitsplaetze, AendernUeberEineFremdeAenderungWirdAbgewiesen) {
     ASSERT_TRUE(projektdatenbank_sicherstellen());
     Fremdaenderungsfenster w;
     w.pfad = Projektdatenbank.pfad();

@@ -102,3 +102,14 @@ void ProjektTest::TearDown() {
     datenbankbeobachter_setzen({});
     OrdnerTest::TearDown();
 }
+
+void ProjektMaschinenTest::SetUp() {
+    DatenbankTest::SetUp();
+    if (IsSkipped()) return;
+    projekttest_vorbereiten(datenordner());
+}
+
+void ProjektMaschinenTest::TearDown() {
+    projekttest_aufraeumen();
+    DatenbankTest::TearDown();
+}

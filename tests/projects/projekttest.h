@@ -33,3 +33,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// A test on each engine, the project database in the test's data folder.
+class ProjektMaschinenTest : public DatenbankTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

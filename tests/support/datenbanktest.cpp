@@ -50,22 +50,30 @@ std::optional<Datenbankserver> testserver() {
     return s;
 }
 
+bool testmaschine_vorgeben(Testmaschine m, const QString& buero) {
+    if (m == Testmaschine::SQLite) {
+        datenbankserver_vorgeben(Datenbankserver{});
+        return true;
+    }
+    const auto s = testserver();
+    if (!s) return false;
+    Datenbankserver eigen = *s;
+    eigen.programmordner = buero;
+    datenbankserver_vorgeben(eigen);
+    return true;
+}
+
+const char* kein_testserver() {
+    return "kein PostgreSQL-Server: PGHOST/PGPORT sind nicht gesetzt (tools/test startet einen mit pg_virtualenv, "
+           "wenn PostgreSQL installiert ist)";
+}
+
 void DatenbankTest::SetUp() {
     OrdnerTest::SetUp();
     QDir().mkpath(datenordner());
-    if (auf_server()) {
-        const auto s = testserver();
-        if (!s)
-            GTEST_SKIP() << "kein PostgreSQL-Server: PGHOST/PGPORT sind nicht gesetzt (tools/test startet einen "
-                            "mit pg_virtualenv, wenn PostgreSQL installiert ist)";
-        // The databases of the program folder go by the name of this test's own folder: every
-        // test is an office of its own on the one server.
-        Datenbankserver eigen = *s;
-        eigen.programmordner = QFileInfo(wurzel_.path()).fileName();
-        datenbankserver_vorgeben(eigen);
-    } else {
-        datenbankserver_vorgeben(Datenbankserver{});
-    }
+    // The databases of the program folder go by the name of this test's own folder: every
+    // test is an office of its own on the one server.
+    if (!testmaschine_vorgeben(GetParam(), QFileInfo(wurzel_.path()).fileName())) GTEST_SKIP() << kein_testserver();
 }
 
 void DatenbankTest::TearDown() {

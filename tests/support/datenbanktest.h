@@ -24,6 +24,12 @@ enum class Testmaschine { SQLite, PostgreSQL };
 // The cluster of the test command, when one runs.
 std::optional<Datenbankserver> testserver();
 
+// Points the database layer at the engine m: SQLite, or the cluster of the test command, where
+// the databases of the program folder go by the name buero (an office of its own on the one
+// server). False, with the layer left as it was, when no cluster runs: kein_testserver() says so.
+bool testmaschine_vorgeben(Testmaschine m, const QString& buero);
+const char* kein_testserver();
+
 class DatenbankTest : public OrdnerTest, public ::testing::WithParamInterface<Testmaschine> {
 protected:
     void SetUp() override;
