@@ -291,12 +291,10 @@ void Form73::zeile_laden(int n) {
         panel_freigeben();
         return;
     }
-    if (Dokument.zeile(Aktuelle_Zeile).Zeilenart == ZA_TITELZUSAMMENSTELLUNG) {
-        // The title summary shows its table; the boxes stay as they were, and show no line.
-        panel_loesen();
-        titelzusammenstellung_zeigen();
-        return;
-    }
+    // The title summary shows its table beside the line, which the panel shows as any other, so
+    // that what is typed for it (its long or short text, its title) is stored with "Ändern". The
+    // table is priced first: the line the panel shows is the line as the pricing leaves it.
+    if (Dokument.zeile(Aktuelle_Zeile).Zeilenart == ZA_TITELZUSAMMENSTELLUNG) titelzusammenstellung_zeigen();
     panel_laden(Aktuelle_Zeile);
     Zeile_geladen = -1;
 }

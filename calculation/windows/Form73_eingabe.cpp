@@ -210,7 +210,8 @@ void Form73::panel_laden(int n) {
     geladen_stellen_.fill(0);
     geladen_stellen_[2] = dezimalstellen(z.Menge);
     for (int i = 5; i <= 14; ++i) geladen_stellen_[static_cast<size_t>(i)] = dezimalstellen(kostenwert(z, i));
-    Titelzusammenstellung->hide();
+    // A title summary's table stays beside its line.
+    if (z.Zeilenart != ZA_TITELZUSAMMENSTELLUNG) Titelzusammenstellung->hide();
     panel_zeigen();
     Label52->setText(zahl_text(Aktuelle_Zeile));
 }
@@ -222,9 +223,9 @@ void Form73::textwahl_setzen(int wahl) {
         SSOption1[wert_.zeile.Textwahl != 0 ? 1 : 0]->setChecked(true);
         return;
     }
-    // The panel that shows the line keeps showing it (a title summary too, which a click shows
-    // in its table instead): what was typed stays for "Ändern", the text box shows the chosen
-    // text of the line being edited, and the other one is kept as typed.
+    // The panel that shows the line keeps showing it: what was typed stays for "Ändern", the
+    // text box shows the chosen text of the line being edited, and the other one is kept as
+    // typed.
     const bool gezeigt = panel_zeigt_zeile(n);
     Dokumentzeile& z = Dokument.zeile(n);
     z.Textwahl = static_cast<int16_t>(wahl);

@@ -5,6 +5,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/zahlbox.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
@@ -731,6 +732,56 @@ void begrenzt_setzen(QLineEdit* box, const QString& text) {
         laengenhinweis_zeigen(box, box->maxLength());
     else
         laengenhinweis_verbergen(box);
+}
+
+namespace {
+
+const QString ZEICHENSATZHINWEIS = QStringLiteral("Zeichensatzhinweis");
+
+// The first character of the text that code page 1252 has no byte for: where it stands and how
+// many units it takes (a character beyond the basic plane two); none: -1.
+std::pair<qsizetype, qsizetype> fremdes_zeichen(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('?') || zeichen_nach_ansi(c) != '?') continue;
+        return {i, c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1};
+    }
+    return {-1, 0};
+}
+
+QString zeichensatztext(const QLineEdit* box, qsizetype stelle, qsizetype laenge) {
+    return QStringLiteral("Das Zeichen \"") + box->text().mid(stelle, laenge) + QStringLiteral("\" nimmt ") +
+           box->property("zelvo_zeichensatz_datei").toString() +
+           QStringLiteral(" nicht auf (dort stünde \"?\"): bitte ersetzen");
+}
+
+}  // namespace
+
+void zeichensatz_anbinden(QLineEdit* box, const QString& datei) {
+    if (!box || box->property("zelvo_zeichensatz_datei").isValid()) return;
+    box->setProperty("zelvo_zeichensatz_datei", datei);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        const auto [stelle, laenge] = fremdes_zeichen(text);
+        if (stelle < 0)
+            boxhinweis_verbergen(box, ZEICHENSATZHINWEIS);
+        else
+            boxhinweis_zeigen(box, ZEICHENSATZHINWEIS, zeichensatztext(box, stelle, laenge));
+    });
+}
+
+bool zeichensatz_pruefen(const std::vector<QLineEdit*>& boxen) {
+    for (QLineEdit* box : boxen) {
+        const auto [stelle, laenge] = box ? fremdes_zeichen(box->text()) : std::pair<qsizetype, qsizetype>{-1, 0};
+        if (stelle < 0) continue;
+        QApplication::beep();
+        const QString text = zeichensatztext(box, stelle, laenge);
+        statuszeile_setzen(text + QStringLiteral(", vorher wird nichts gespeichert ..."), QString());
+        boxhinweis_zeigen(box, ZEICHENSATZHINWEIS, text);
+        box->setFocus();
+        box->setSelection(int(stelle), int(laenge));
+        return false;
+    }
+    return true;
 }
 
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,

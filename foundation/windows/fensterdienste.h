@@ -161,6 +161,15 @@ QLabel* boxhinweis(const QWidget* box, const QString& art);
 // the note when the rest was not taken; a text that fits takes an earlier note away.
 void begrenzt_setzen(QLineEdit* box, const QString& text);
 
+// A line box whose text goes into a file of code page 1252 (datei: the file as the user knows
+// it, "die Überweisungsdatei"): while the box holds a character the file cannot keep ("Ł",
+// which it would hold as "?"), a note beside the box names it, typed, pasted or put in by the
+// program. zeichensatz_pruefen is true when none of the boxes holds such a character; else the
+// first that does gets the focus with the character marked, the status line says so, and
+// nothing should be stored until it is corrected.
+void zeichensatz_anbinden(QLineEdit* box, const QString& datei);
+bool zeichensatz_pruefen(const std::vector<QLineEdit*>& boxen);
+
 // Each text box of the window named in felder (box name, field name) takes only as many
 // characters as its field of the table stores, so nothing typed is cut on storing without
 // a word: a line box through its own limit, a box of several lines by refusing what goes

@@ -48,6 +48,8 @@ QPointer<Form86> Form86::offen_;
 namespace {
 
 const QString EINGABE_TITEL = QStringLiteral("Überweisungen");
+// The transfers file as the notes beside the slip's boxes name it.
+const QString UEBERWEISUNGSDATEI = QStringLiteral("die Überweisungsdatei");
 
 QFont festbreite() {
     QFont f(QStringLiteral("Courier New"));
@@ -120,6 +122,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         t->setObjectName(name);
         if (laenge > 0) t->setMaxLength(laenge);
         grundlage::laengenhinweis_anbinden(t);
+        grundlage::zeichensatz_anbinden(t, UEBERWEISUNGSDATEI);
         t->setFont(fest);
         t->installEventFilter(this);
         return t;
@@ -134,9 +137,10 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     text1->setFont(fest);
     text1->installEventFilter(this);
     // Every box takes no more than its field of the transfers file and the bank file keeps;
-    // what goes beyond is said beside the box.
+    // what goes beyond is said beside the box, as is a character the file cannot keep.
     text1->lineEdit()->setMaxLength(27);
     grundlage::laengenhinweis_anbinden(text1->lineEdit());
+    grundlage::zeichensatz_anbinden(text1->lineEdit(), UEBERWEISUNGSDATEI);
     Text2 = feld(QStringLiteral("Text2"), 8);
     Text3 = feld(QStringLiteral("Text3"), 10);
     Text4 = feld(QStringLiteral("Text4"), 27);
@@ -187,6 +191,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Text13->setObjectName(QStringLiteral("Text13"));
     Text13->setMaxLength(9);
     grundlage::laengenhinweis_anbinden(Text13);
+    grundlage::zeichensatz_anbinden(Text13, UEBERWEISUNGSDATEI);
     Text13->installEventFilter(this);
     Combo1 = new QComboBox(buchung);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -198,6 +203,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         // An account as the transfers file keeps it: its number or short code in 5 characters.
         c->lineEdit()->setMaxLength(5);
         grundlage::laengenhinweis_anbinden(c->lineEdit());
+        grundlage::zeichensatz_anbinden(c->lineEdit(), UEBERWEISUNGSDATEI);
         connect(c, &QComboBox::editTextChanged, this, [this](const QString& t) { konto_zeigen(t); });
     }
     Label18 = new QLabel(buchung);
@@ -343,6 +349,11 @@ bool Form86::betrag_pruefen(double& betrag) {
     return true;
 }
 
+bool Form86::zeichensatz_pruefen() {
+    return grundlage::zeichensatz_pruefen({text1->lineEdit(), Text2, Text4, Text5, Text6, Text11, Text7, Text8, Text14,
+                                           Text9, Text10, Text13, Combo1->lineEdit(), Combo2->lineEdit()});
+}
+
 void Form86::ueberweisung_hinzufuegen(double betrag) {
     ueberweisung_einfuegen(text1->currentText(), Text2->text(), Text3->text(), Text4->text(), Text5->text(),
                            Text6->text(), Text11->text(), zahl_text(betrag), Text7->text(), Text8->text(),
@@ -395,7 +406,7 @@ void Form86::hinzufuegen() {
     // the same); an amount that cannot be read keeps the fields for correcting it.
     if (felder_vollstaendig()) {
         double betrag = 0;
-        if (!betrag_pruefen(betrag)) return;
+        if (!zeichensatz_pruefen() || !betrag_pruefen(betrag)) return;
         ueberweisung_hinzufuegen(betrag);
     }
     update();
@@ -412,7 +423,7 @@ void Form86::aendern() {
         meldung_zeigen(QStringLiteral("Bitte Empfänger, Konto-Nr. und Betrag angeben !"), MB_AUSRUF, EINGABE_TITEL);
         return;
     }
-    if (!betrag_pruefen(betrag)) return;
+    if (!zeichensatz_pruefen() || !betrag_pruefen(betrag)) return;
     ueberweisung_entfernen(platz);
     ueberweisung_hinzufuegen(betrag);
     nach_aenderung();

@@ -61,6 +61,8 @@ private:
     void nach_aenderung();
     bool felder_vollstaendig() const;
     bool betrag_pruefen(double& betrag);
+    // Every text the transfers file keeps in its own code page, checked before it is stored.
+    bool zeichensatz_pruefen();
     void datum_verlassen();
     void konto_zeigen(const QString& text);
     void banksumme_zeigen(int zeile);

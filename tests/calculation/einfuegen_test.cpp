@@ -1686,6 +1686,51 @@ TEST_F(Auswahlzeile, TitelzusammenstellungBehaeltIhrenGetipptenText) {
     Dokument_gespeichert = -1;
 }
 
+// A title summary line clicked in the grid shows its title table and loads the line into the
+// panel as any other line: words typed for it, in its long text or, with "Kurztext" chosen before
+// or after the click, in its short text, are stored with "Ändern" and shown in the grid; the
+// other text stays as it was.
+TEST_F(Auswahlzeile, TitelzusammenstellungNimmtGetipptesNachDemKlickImGitter) {
+    struct Fall {
+        const char* name;
+        int16_t textwahl;         // the line's choice before the click
+        int option;               // the option clicked after it (-1: none)
+        const char *lang, *kurz;  // the line's texts after "Ändern"
+        int16_t gespeichert;      // its choice then
+    };
+    const Fall faelle[] = {
+        {"Langtext", 0, -1, "Gesamt Neu", "Alt", 0},
+        {"Kurztext gewählt", 0, 1, "Gesamt", "Alt Neu", 1},
+        {"Kurztext schon gewählt", 1, -1, "Gesamt", "Alt Neu", 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Dokumentzeile kabel = position(1, 10, 1);
+        kabel.Langtext = QStringLiteral("Kabel");
+        Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG, QStringLiteral("Gesamt"));
+        zusammen.Kurztext = QStringLiteral("Alt");
+        zusammen.Textwahl = fall.textwahl;
+        dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), kabel,
+                          zeile_der_art(ZA_TITELSUMME, QStringLiteral("Summe Rohbau")), zusammen});
+        dokument_berechnen();
+        Form73 f;
+        blatt_zeigen(f);
+        tabellenzeile_klicken(f.Gitter0, 4);
+        if (fall.option >= 0) f.findChild<QRadioButton*>(QStringLiteral("SSOption1(%1)").arg(fall.option))->click();
+        EXPECT_TRUE(f.Titelzusammenstellung->isVisible());
+        EXPECT_EQ(panel_text(f)->toPlainText(), QString::fromUtf8(fall.gespeichert ? "Alt" : "Gesamt"));
+        panel_schreiben(panel_text(f), QStringLiteral(" Neu"));
+        knopf(f, "command3")->click();
+        const Dokumentzeile& z = Dokument.zeile(4);
+        EXPECT_EQ(z.Zeilenart, ZA_TITELZUSAMMENSTELLUNG);
+        EXPECT_EQ(z.Textwahl, fall.gespeichert);
+        EXPECT_EQ(z.Langtext, QString::fromUtf8(fall.lang));
+        EXPECT_EQ(z.Kurztext, QString::fromUtf8(fall.kurz));
+        EXPECT_EQ(panel_zelle(f, 4, 6), QString::fromUtf8(fall.gespeichert ? fall.kurz : fall.lang));
+        Dokument_gespeichert = -1;
+    }
+}
+
 // Words typed for a "Zwischen-Summe" in the text box stay with the line, added with
 // "Hinzufüg." at the end and inserted with "Einfügen" at row 2: the grid shows them, the file
 // keeps them, and on paper they stand on the subtotal's line beside its amount; a page break

@@ -732,6 +732,72 @@ TEST_F(RechnungsuebergabeTest, NummernOhneLeerzeichenGespeichertUndUebergeben) {
     fenster_schliessen();
 }
 
+// Each kind of document numbers from 1: the credit note 1 handed over beside the invoice 1 whose
+// line still waits with the same Beleg "1" is another document and goes over without the question
+// of a second posting. Its own line, waiting, is named before it goes over again (No the default,
+// nothing appended); the invoice is asked about by its own line.
+TEST_F(RechnungsuebergabeTest, GutschriftNebenWartenderRechnungDerselbenNummerIstEinAnderesDokument) {
+    dokumentarten_vorbelegen();
+    dokument_fuellen({position(2, 50, 1)});
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const auto fenster = [this](Dokumentartindex art, std::initializer_list<int> antworten) {
+        kopf_setzen(art, QStringLiteral("1"));
+        meldungen_.leeren();
+        meldungen_.antworten(antworten);
+        fibu_uebergabe_zeigen();
+        return offene_uebergabe();
+    };
+    const auto texte = [this] {
+        QStringList t;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
+        return t;
+    };
+    const QStringList ohne_frage = {QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"),
+                                    QStringLiteral("Der Übertrag ist erfolgt !")};
+    for (const Dokumentartindex art : {DA_RECHNUNG, DA_GUTSCHRIFT}) {
+        SCOPED_TRACE(int(art));
+        Form110* w = fenster(art, {});
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        w->befehl1->click();
+        EXPECT_EQ(texte(), ohne_frage);
+        fenster_schliessen();
+    }
+    const QByteArray zwei = uebergabedatei();
+    ASSERT_EQ(zwei.size(), 2 * 178);
+    EXPECT_EQ(zwei.mid(178, 9), QByteArray("1        "));
+    EXPECT_EQ(zwei.mid(178 + 55, 12), QByteArray("GUTSCHRIFT 1"));
+
+    struct Wieder {
+        Dokumentartindex art;
+        const char *zeile, *text;
+    };
+    for (const Wieder& f : {Wieder{DA_GUTSCHRIFT, "2", "GUTSCHRIFT 1"}, Wieder{DA_RECHNUNG, "1", "RECHNUNG 1"}}) {
+        SCOPED_TRACE(f.text);
+        Form110* w = fenster(f.art, {ANTWORT_JA});
+        ASSERT_EQ(texte(), QStringList{QString::fromLatin1(f.text) + QStringLiteral(" wurde am ") + heute +
+                                       QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal "
+                                                      "übergeben werden ?")});
+        ASSERT_NE(w, nullptr);
+        meldungen_.leeren();
+        w->befehl1->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen()[0];
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("In ") + rechnungsuebergabe_pfad() +
+                                      QStringLiteral(" steht in Zeile ") + QString::fromLatin1(f.zeile) +
+                                      QStringLiteral(" schon eine Buchungszeile mit dem Beleg \"1\":")))
+            << m.text.toStdString();
+        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rNoch einmal übergeben, wird ") + QString::fromLatin1(f.text) +
+                                    QStringLiteral(" zweimal gebucht.\rSoll das Dokument trotzdem noch einmal "
+                                                   "übergeben werden ?")))
+            << m.text.toStdString();
+        EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+        EXPECT_EQ(uebergabedatei(), zwei);
+        fenster_schliessen();
+    }
+}
+
 // The search of a hand-over file of many lines for a line with the document's Beleg shows the
 // busy pointer while it reads, from the first block of the file to its last, and the question
 // after it comes with the normal pointer again.

@@ -241,6 +241,96 @@ TEST_F(Fenster, EingabeAdressePickNurNachWahl) {
     EXPECT_EQ(grundlage::laengenhinweis(kind<QLineEdit>(&f, QStringLiteral("Text11"))), nullptr);
 }
 
+// A character the transfers file cannot keep in its code page ("Ł", "ź" of "Łódź") is named
+// beside the box that holds it, typed, pasted or taken from the address book; "Hinzufüg." and
+// "Ändern" store nothing while a box holds one and mark it in its box, instead of storing "?" in
+// its place. Corrected, the text is stored as shown and read back so.
+TEST_F(Fenster, ZeichenDieDieUeberweisungsdateiNichtHaeltWerdenGesagtUndNichtGespeichert) {
+    Auto_Save = -1;
+    Form86 f;
+    f.show();
+    Kontenports.adressbuch_anzeigen = [](int16_t, int16_t) {
+        QStringList w(23);
+        w[2] = QStringLiteral("Bank");
+        w[20] = QStringLiteral("Łódź");
+        w[21] = QStringLiteral("60090100");
+        w[22] = QStringLiteral("123456");
+        return adressuebergabe_schreiben(w);
+    };
+    enum class Weg { getippt, eingefuegt, adressbuch };
+    struct Fall {
+        const char* box;
+        Weg weg;
+        QString UeberweisungSatz::*feld;
+    };
+    const Fall faelle[] = {
+        {"Text4", Weg::getippt, &UeberweisungSatz::EMPF_NAME},
+        {"Text7", Weg::eingefuegt, &UeberweisungSatz::VERW1},
+        {"Text11", Weg::adressbuch, &UeberweisungSatz::EMPF_BANK},
+    };
+    const auto hinweis = [](QLineEdit* e) {
+        QLabel* h = grundlage::boxhinweis(e, QStringLiteral("Zeichensatzhinweis"));
+        return h && h->isVisible() ? h->text() : QString();
+    };
+    const auto gesagt = [&hinweis](QLineEdit* e, const QString& zeichen) {
+        const QString h = hinweis(e);
+        EXPECT_TRUE(h.contains(QStringLiteral("\"") + zeichen + QStringLiteral("\"")) &&
+                    h.contains(QStringLiteral("Überweisungsdatei")))
+            << h.toStdString();
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.box);
+        ueberweisungen_loeschen();
+        kind<QPushButton>(&f, QStringLiteral("befehl5"))->click();
+        auto* e = kind<QLineEdit>(&f, QString::fromLatin1(fall.box));
+        if (fall.weg != Weg::adressbuch) tippen(kind<QLineEdit>(&f, QStringLiteral("Text4")), QStringLiteral("Maier"));
+        tippen(kind<QLineEdit>(&f, QStringLiteral("Text5")), QStringLiteral("4711"));
+        tippen(kind<QLineEdit>(&f, QStringLiteral("Text12")), QStringLiteral("10"));
+        if (fall.weg == Weg::getippt) {
+            tippen(e, QStringLiteral("Łódź"));
+        } else if (fall.weg == Weg::eingefuegt) {
+            QApplication::clipboard()->setText(QStringLiteral("Łódź"));
+            e->setFocus();
+            e->clear();
+            e->paste();
+        } else {
+            kind<QPushButton>(&f, QStringLiteral("befehl8"))->click();
+        }
+        ASSERT_EQ(e->text(), QStringLiteral("Łódź"));
+        gesagt(e, QStringLiteral("Ł"));
+        kind<QPushButton>(&f, QStringLiteral("befehl2"))->click();
+        EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+        EXPECT_EQ(e->text(), QStringLiteral("Łódź"));
+        EXPECT_EQ(f.focusWidget(), e);
+        EXPECT_EQ(e->selectedText(), QStringLiteral("Ł"));
+        // "L" typed over the marked character: the next one is named, then none.
+        taste(e, Qt::Key_L, QStringLiteral("L"));
+        gesagt(e, QStringLiteral("ź"));
+        taste(e, Qt::Key_End);
+        taste(e, Qt::Key_Backspace);
+        taste(e, Qt::Key_Z, QStringLiteral("z"));
+        EXPECT_EQ(hinweis(e), QString());
+        kind<QPushButton>(&f, QStringLiteral("befehl2"))->click();
+        ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+        ASSERT_TRUE(neu_gelesen(fall.feld == &UeberweisungSatz::EMPF_NAME ? QStringLiteral("Lódz")
+                                : fall.weg == Weg::adressbuch             ? QStringLiteral("Bank")
+                                                                          : QStringLiteral("Maier")));
+        EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].*fall.feld), QStringLiteral("Lódz"));
+    }
+    // "Ändern" of the transfer shown keeps it as it is while a box holds such a character.
+    f.zeile_waehlen(0);
+    auto* zweck = kind<QLineEdit>(&f, QStringLiteral("Text8"));
+    tippen(zweck, QStringLiteral("Gdańsk"));
+    gesagt(zweck, QStringLiteral("ń"));
+    kind<QPushButton>(&f, QStringLiteral("befehl3"))->click();
+    EXPECT_EQ(f.focusWidget(), zweck);
+    EXPECT_EQ(zweck->selectedText(), QStringLiteral("ń"));
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].VERW2), QString());
+    f.close();
+    Auto_Save = 0;
+}
+
 // Every text box of the slip takes no more characters than the transfers file and the bank file
 // keep of its field, typed key by key or pasted, and says so beside the box: what it shows is
 // what "Hinzufüg." stores, what the file gives at the next start, what the box shows again and
