@@ -108,25 +108,16 @@ QString gemischt_text(const Schemastand& s) {
 // Whose a database is, as its identity mark says: "des Programmordners unter der Einstellung
 // Programmordner=BUERO, Datei ARTIKEL.MDB".
 QString identitaet_worte(const QString& kennzeichen) {
-    for (const QString& teil : kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
-        const QString vorn = identitaet_kennzeichen(true, QString(), QString()).section(QLatin1Char(' '), 0, 1);
-        if (!teil.startsWith(vorn + QLatin1Char(' '))) continue;
-        const QStringList felder = teil.mid(vorn.size() + 1).split(QLatin1Char(' '));
-        if (felder.size() != 2) continue;
-        const auto wert = [](const QString& f) {
-            return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
-        };
-        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
-        const QString e = wert(felder[0]), datei = wert(felder[1]);
-        if (art == QLatin1String("Ordner")) return QStringLiteral("die Datenbank %1 des Ordners %2").arg(datei, e);
-        return e.isEmpty()
-                   ? QStringLiteral("die Datenbank %1 des Programmordners ohne Einstellung Programmordner").arg(datei)
-                   : QStringLiteral(
-                         "die Datenbank %1 des Programmordners unter der Einstellung "
-                         "Programmordner=%2")
-                         .arg(datei, e);
-    }
-    return QStringLiteral("ohne Kennzeichen");
+    const std::optional<Datenbankidentitaet> i = Datenbankidentitaet::lesen(kennzeichen);
+    if (!i) return QStringLiteral("ohne Kennzeichen");
+    const QString buero = i->buero.isEmpty()
+                              ? QStringLiteral("ohne Einstellung Programmordner")
+                              : QStringLiteral("unter der Einstellung Programmordner=") + i->buero;
+    if (!i->des_programmordners && !i->buero_bekannt)
+        return QStringLiteral("die Datenbank %1 des Ordners %2").arg(i->datei, i->mandant);
+    if (!i->des_programmordners)
+        return QStringLiteral("die Datenbank %1 des Mandanten %2 des Büros %3").arg(i->datei, i->mandant, buero);
+    return QStringLiteral("die Datenbank %1 des Programmordners %2").arg(i->datei, buero);
 }
 
 QString umbenennen_text(const QString& von, const QString& nach) {
@@ -212,6 +203,7 @@ const QString UMBENANNT = QStringLiteral("Die Datenbank '%1' des Datenbankserver
 
 // The parts the sentences name.
 QString eigen_teil(const Wortlage& l) { return l.eigen; }
+QString sql_eigen_teil(const Wortlage& l) { return als_sql_name(l.eigen); }
 QString erster_teil(const Wortlage& l) { return l.erster; }
 QString kommt_teil(const Wortlage& l) { return l.w.kommt; }
 QString beiseite_teil(const Wortlage& l) { return l.w.beiseite_nach; }
@@ -425,7 +417,29 @@ QString weitergegeben_teil(const Wortlage& l) {
 }
 
 QString identitaet_dort_teil(const Wortlage& l) { return identitaet_worte(l.b.eigen.kennzeichen); }
-QString identitaet_hier_teil(const Wortlage& l) { return identitaet_worte(identitaet_kennzeichen(l.b)); }
+QString identitaet_hier_teil(const Wortlage& l) { return identitaet_worte(identitaet(l.b).kennzeichen()); }
+
+// An office as the words name it.
+QString buero_worte(const QString& buero) {
+    return buero.isEmpty() ? QStringLiteral("ohne Einstellung Programmordner")
+                           : QStringLiteral("Programmordner=") + buero;
+}
+// A client's database of an earlier version among several offices: the client, the offices, the
+// step for each.
+QString mandant_ordner_teil(const Wortlage& l) { return name_einheitlich(l.b.ordner); }
+QString bueros_teil(const Wortlage& l) {
+    QStringList liste{buero_worte(l.b.buero) + QStringLiteral(" (dieser Arbeitsplatz)")};
+    for (const QString& b : l.b.andere_bueros) liste << buero_worte(b);
+    return liste.join(QStringLiteral(", "));
+}
+QString bueros_schritte_teil(const Wortlage& l) {
+    QStringList liste{fuellen(QStringLiteral("für das Büro %1: %2"),
+                              {buero_worte(l.b.buero), schemaschritt_worte(l.w.schritt)})};
+    for (size_t i = 0; i < l.w.auch.size() && i < size_t(l.b.andere_bueros.size()); ++i)
+        liste << fuellen(QStringLiteral("für das Büro %1: %2"),
+                         {buero_worte(l.b.andere_bueros.at(qsizetype(i))), schemaschritt_worte(l.w.auch[i])});
+    return liste.join(QStringLiteral("; "));
+}
 
 QString ss_teil(const Wortlage& l) { return QString(l.b.einstellung).replace(QChar(0x00DF), QLatin1String("ss")); }
 
@@ -575,6 +589,19 @@ const std::vector<Wortzeile>& wortzeilen() {
         {Schemafall::nicht_gefunden,
          QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden."),
          {eigen_teil}},
+        {Schemafall::ohne_buero,
+         QStringLiteral("Die Datenbank '%1' des Mandanten %2 hat eine frühere Version ohne ihr Büro angelegt, und auf "
+                        "dem Datenbankserver liegen Datenbanken der Datei %3 mehrerer Büros: %4. Wessen Daten in '%1' "
+                        "liegen, sagt sie nicht: sie wurde keinem Büro geöffnet, und nichts wurde angelegt oder "
+                        "geändert. Bitte von dem, der den Datenbankserver betreut, sie dem Büro geben lassen, dessen "
+                        "Daten darin liegen: %5."),
+         {erster_teil, mandant_ordner_teil, datei_teil, bueros_teil, bueros_schritte_teil}},
+        {Schemafall::von_hand_mehrere,
+         QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; die Datenbanken %2 tragen alle "
+                        "ihr Kennzeichen (%3). Keine wurde geöffnet, und es wurde keine neue Datenbank angelegt. "
+                        "Bitte von dem, der den Datenbankserver betreut, die richtige unter den Namen '%1' bringen "
+                        "lassen (ALTER SCHEMA ... RENAME TO %4)."),
+         {eigen_teil, dort_teil, identitaet_hier_teil, sql_eigen_teil}},
     };
     return zeilen;
 }

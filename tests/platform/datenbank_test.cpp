@@ -59,6 +59,18 @@
 
 namespace {
 
+// The mark of a database's identity: the program folder's under the setting name, or client
+// name's under the setting buero.
+QString identitaet_kennzeichen(bool des_programmordners, const QString& name, const QString& datei,
+                               const QString& buero = {}) {
+    Datenbankidentitaet i;
+    i.des_programmordners = des_programmordners;
+    i.buero = des_programmordners ? name : buero;
+    if (!des_programmordners) i.mandant = name;
+    i.datei = datei;
+    return i.kennzeichen();
+}
+
 Tabellendefinition probetabelle() {
     return {QStringLiteral("PROBE"),
             {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 10),
@@ -3021,7 +3033,12 @@ protected:
             einfuegen(db, zeilen);
         }
         ordner_umlenken(programm, windowsordner());
-        if (frueher) kennzeichen_setzen(QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper(), {});
+        if (!frueher) return;
+        // As an earlier version left it: named by folder and file, without a mark.
+        const QString alt = QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper();
+        abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                                  .arg(als_sql_name(server_schema(pfad)), als_sql_name(alt)));
+        kennzeichen_setzen(alt, {});
     }
     void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
         ordner_anlegen(ordner, name, zeilen, true);

@@ -19,6 +19,18 @@
 namespace schemawahl_modell {
 namespace {
 
+// The mark of a database's identity: the program folder's under the setting name, or client
+// name's under the setting buero.
+QString identitaet_kennzeichen(bool des_programmordners, const QString& name, const QString& datei,
+                               const QString& buero = {}) {
+    Datenbankidentitaet i;
+    i.des_programmordners = des_programmordners;
+    i.buero = des_programmordners ? name : buero;
+    if (!des_programmordners) i.mandant = name;
+    i.datei = datei;
+    return i.kennzeichen();
+}
+
 // What a schema of the model holds.
 enum class Inhalt { buero, buero_und_mandant, mandant, leer, fremd };
 
