@@ -2141,8 +2141,8 @@ const std::vector<Festname>& festnamen() {
          mal(17, AE) + "~607c1a46/ZELVO_ARTIKEL_A.MDB", mal(30, AE) + "/ZE"},
         {"gekürzt wie die ganze einer anderen Datei", mal(53, L), bin + "ABCDE.MDBX.MDB", true,
          mal(53, L) + "/ABCDE.MDBX.MDB", mal(39, L) + "~4e3c0fc9/ABCDE.MDBX.MDB", mal(53, L) + "/ABCDE.MDB"},
-        {"Datei eines Mandanten", QStringLiteral("BUERO"), "/srv/buero/FIRMA/KundenDi.MDB", false, "FIRMA/KUNDENDI.MDB",
-         "FIRMA/KUNDENDI.MDB", "FIRMA/KUNDENDI.MDB"},
+        {"Datei eines Mandanten", QStringLiteral("BUERO"), "/srv/buero/FIRMA/KundenDi.MDB", false,
+         "BUERO\\FIRMA\\KUNDENDI.MDB", "BUERO\\FIRMA\\KUNDENDI.MDB", "BUERO\\FIRMA\\KUNDENDI.MDB"},
         {"Mandant mit langem Ordnernamen, A",
          {},
          "/srv/buero/" + mal(70, M) + "/ZELVO_ARTIKEL_A.MDB",
@@ -3067,8 +3067,8 @@ TEST_P(Serverschema, ZweiProgrammordnerFindenDieselbeDatenbank) {
     EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
     db.schliessen();
 
-    EXPECT_EQ(server_schema(QStringLiteral("/srv/buero/FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
-    EXPECT_EQ(server_schema(QStringLiteral("/mnt/daten/FIRMA/KundenDi.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
+    EXPECT_EQ(server_schema(QStringLiteral("/srv/buero/FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA\\KUNDENDI.MDB"));
+    EXPECT_EQ(server_schema(QStringLiteral("/mnt/daten/FIRMA/KundenDi.MDB")), QStringLiteral("FIRMA\\KUNDENDI.MDB"));
 
     // The name of the settings, read from the workstation's ZELVO_S.INI.
     const Datenbankserver s = datenbankserver();
@@ -3875,7 +3875,7 @@ TEST_P(Serverschema, EinProgrammordnerWieEinMandantNimmtDessenDatenbankNicht) {
     for (const bool markiert : {true, false}) {
         SCOPED_TRACE(markiert);
         const QString f = QStringLiteral("M%1").arg(int(markiert)) + datei();
-        const QString des_mandanten = QStringLiteral("FIRMA/") + f.toUpper();
+        const QString des_mandanten = QStringLiteral("FIRMA\\") + f.toUpper();
         EXPECT_EQ(speichern(mandant, QStringLiteral("FIRMA/%1 - K1").arg(f)),
                   QStringLiteral("gespeichert 0 %1 || ").arg(des_mandanten).trimmed());
         if (!markiert) kennzeichen_setzen(des_mandanten, {});
@@ -5426,6 +5426,26 @@ TEST_P(Serverschema, EineEinstellungMitSzUndEineMitSsHabenZweiDatenbanken) {
         EXPECT_EQ(zeilen_von(verbindung_, schema_ss), QStringList{ss.right(3)});
     }
     beenden(p);
+}
+
+// Two offices whose clients have one key (FIRMA) get a database each, each with its own rows only,
+// and an office whose setting is that key gets its own program folder's beside them.
+TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
+    QProcess x, y, firma;
+    arbeitsplatz_starten(x, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("FIRMA"));
+    arbeitsplatz_starten(y, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("FIRMA"));
+    arbeitsplatz_starten(firma, wurzel_.path(), QStringLiteral("c/BIN"));
+    const QString f = datei(), F = f.toUpper();
+    const QString sx = QStringLiteral("BUERO-X\\FIRMA\\") + F, sy = QStringLiteral("BUERO-Y\\FIRMA\\") + F,
+                  sp = QStringLiteral("FIRMA/") + F;
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sx));
+    EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sy));
+    EXPECT_EQ(speichern(firma, QStringLiteral("%1 FIRMA P1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sp));
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(f)), QStringLiteral("gespeichert 1 %1 ||").arg(sx));
+    for (QProcess* p : {&x, &y, &firma}) beenden(*p);
+    EXPECT_EQ(zeilen_von(verbindung_, sx), (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
+    EXPECT_EQ(zeilen_von(verbindung_, sy), QStringList{QStringLiteral("Y1")});
+    EXPECT_EQ(zeilen_von(verbindung_, sp), QStringList{QStringLiteral("P1")});
 }
 
 // The words: the step for a setting named as a client on every opening road (asked to make the
