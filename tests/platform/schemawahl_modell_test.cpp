@@ -519,7 +519,7 @@ namespace schemawahl_modell {
 // names every part of the outcome and its step that the row gives it, and no other.
 TEST(Schemawahl, JedeArtDesAusgangsHatGenauEineZeileDerWorte) {
     const std::vector<Schemawortzeile> zeilen = schemawahl_wortzeilen();
-    const int arten = int(Schemafall::nicht_gefunden) + 1;
+    const int arten = int(Schemafall::von_hand_mehrere) + 1;
     EXPECT_EQ(zeilen.size(), size_t(arten));
     for (int fall = 0; fall < arten; ++fall)
         EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
