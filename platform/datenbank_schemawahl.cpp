@@ -191,7 +191,8 @@ QString schemaname_bilden(const QString& voll) {
     const QString zeichen =
         QLatin1Char('~') +
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
-    const qsizetype schraeg = voll.lastIndexOf(QLatin1Char('/'));
+    // The file follows the last "/" (the program folder's) or "\\" (a client's).
+    const qsizetype schraeg = std::max(voll.lastIndexOf(QLatin1Char('/')), voll.lastIndexOf(QLatin1Char('\\')));
     const QString datei = schraeg >= 0 ? voll.mid(schraeg) : QString();
     if (schraeg > 0 && (zeichen + datei).toUtf8().size() <= 63 - 8)
         return vorn_bis(voll.left(schraeg), 63 - (zeichen + datei).toUtf8().size()) + zeichen + datei;
@@ -360,7 +361,7 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
             // Another database's: never one of this one's names, only in the way under the own one.
             if (name == b.eigen.name) b.eigen = s;
             if (b.des_programmordners && s.der_suite && identitaet_einstellung(s.kennzeichen) &&
-                s.identitaet.section(QLatin1Char('\n'), 1) == datei_von(b) && name != b.eigen.name)
+                ident->datei == datei_von(b) && name != b.eigen.name)
                 b.andere_einstellungen.push_back(s);
             continue;
         }

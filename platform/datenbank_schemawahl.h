@@ -8,14 +8,16 @@
 // - a database of the program folder (the office's: one in the program folder, or one a module
 //   names so) by its file name ("ARTIKEL.MDB"), or with the setting Programmordner by the setting
 //   and its file name ("BUERO/ARTIKEL.MDB");
-// - any other (a client's) by its folder's name and its file name ("FIRMA/KUNDENDI.MDB").
+// - a client's by the office's setting, the client's key (its folder's name) and its file name
+//   ("BUERO\FIRMA\KUNDENDI.MDB", without a setting "FIRMA\KUNDENDI.MDB"; earlier versions named
+//   it by its folder and file alone, "FIRMA/KUNDENDI.MDB").
 // The full name is upper case; the setting is read in one Unicode form (NFC: an umlaut as one
 // character, however it was typed), so a setting typed either way names one database, and the keys
 // of the clients are compared in that form. The server holds names of 63 bytes of UTF-8: a full
 // name that fits is the name, exactly as every earlier version made it. A longer one
 // (schemaname_bilden) keeps the front of the folder's part, then "~" and the first 8 hexadecimal
-// digits of the SHA-256 of the whole full name, then "/" and the file name where that leaves at
-// least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of the whole and
+// digits of the SHA-256 of the whole full name, then "/" (a client's "\") and the file name where
+// that leaves at least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of the whole and
 // the digest. So two databases never share a name, and a setting that holds "~" is refused: it
 // could name another setting's database. The tests hold a table of these names written out.
 //
