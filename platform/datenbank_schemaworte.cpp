@@ -539,7 +539,7 @@ const std::vector<Wortzeile>& wortzeilen() {
          {einstellung_genannt_teil, tilde_lage_teil, tilde_rat_teil}},
         {Schemafall::mandant,
          QStringLiteral("%1 ist der Name des Mandanten %2: die Datenbanken des Programmordners hießen auf dem "
-                        "Datenbankserver wie die des Mandanten ('%3'). Die Datenbank wurde nicht geöffnet, und nichts "
+                        "Datenbankserver wie die des Mandanten bei früheren Versionen ('%3'). Die Datenbank wurde nicht geöffnet, und nichts "
                         "wurde angelegt oder geändert. %4"),
          {einstellung_genannt_teil, mandant_teil, eigen_teil, mandant_rat_teil}},
         {Schemafall::anderer_art,

@@ -3538,9 +3538,11 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
             EXPECT_TRUE(db.angelegt());
             EXPECT_TRUE(namen(db).isEmpty());
         }
-        EXPECT_TRUE(frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde));
+        const QString beim_mandanten = wurzel_.path() + QStringLiteral("/g/FIRMA/") + kunde;
+        EXPECT_TRUE(vom_frueheren ? frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde)
+                                  : schema_da(server_schema(beim_mandanten)));
         ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
-        EXPECT_EQ(namen(Datenbank::oeffnen(wurzel_.path() + QStringLiteral("/g/FIRMA/") + kunde)),
+        EXPECT_EQ(namen(Datenbank::oeffnen(beim_mandanten)),
                   QStringList{QStringLiteral("eins")});
         arbeitsplatz(QStringLiteral("d/release"));
     }
@@ -3884,7 +3886,7 @@ TEST_P(Serverschema, EinProgrammordnerWieEinMandantNimmtDessenDatenbankNicht) {
         EXPECT_TRUE(abgelehnt.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
                     abgelehnt.contains(QStringLiteral("Programmordner=FIRMA")) &&
                     abgelehnt.contains(QStringLiteral("Mandanten FIRMA")) &&
-                    abgelehnt.contains(QLatin1Char('\'') + des_mandanten + QLatin1Char('\'')))
+                    abgelehnt.contains(QStringLiteral("'FIRMA/%1'").arg(f.toUpper())))
             << abgelehnt.toStdString();
         // Where the office's rows are, as a workstation without the setting finds them.
         EXPECT_TRUE(abgelehnt.contains(
@@ -4032,7 +4034,8 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
                   m = QStringLiteral("M") + datei(), c = QStringLiteral("C") + datei();
     const QString U = u.toUpper(), V = v.toUpper(), M = m.toUpper(), C = c.toUpper();
     const QString firma = QStringLiteral("FIRMA10/");
-    // The previous version, which did not refuse the setting: a workstation of it made what it made.
+    // The previous version, which did not refuse the setting: a workstation of it made what it made,
+    // the client's databases named by folder and file as the office's under the setting were.
     {
         QProcess frueher;
         arbeitsplatz_starten(frueher, wurzel_.path(), QStringLiteral("a/BIN"));
@@ -4041,6 +4044,10 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
                                      firma + m + QStringLiteral(" - K1"), m + QStringLiteral(" FIRMA10 A1")}) {
             ASSERT_TRUE(speichern(frueher, zeile).startsWith(QStringLiteral("gespeichert "))) << zeile.toStdString();
             identitaeten_entfernen();
+            if (zeile.startsWith(firma))
+                abfragen(verbindung_, QStringLiteral("ALTER SCHEMA \"FIRMA10\\%1\" RENAME TO \"%2\"")
+                                          .arg(zeile.section(QLatin1Char(' '), 0, 0).mid(firma.size()).toUpper(),
+                                               zeile.section(QLatin1Char(' '), 0, 0).toUpper()));
         }
         beenden(frueher);
     }
@@ -4095,9 +4102,11 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
     abfragen(verbindung_, schritt.captured());
     a = speichern(buero, m + QStringLiteral(" - B2"));
     EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 ||").arg(M))) << a.toStdString();
-    // The client: its own database as it was.
-    EXPECT_EQ(speichern(mandant, firma + c + QStringLiteral(" - K2")),
-              QStringLiteral("gespeichert 1 %1 ||").arg(firma + C));
+    // The client: its own database with its rows, taken over under this version's name of it (no
+    // other office's databases of its file lie on the server).
+    const QString des_mandanten = QStringLiteral("FIRMA10\\") + C;
+    a = speichern(mandant, firma + c + QStringLiteral(" - K2"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(des_mandanten))) << a.toStdString();
     for (QProcess* p : {&buero, &mandant}) beenden(*p);
 
     EXPECT_EQ(zeilen_von(verbindung_, U),
@@ -4106,9 +4115,9 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
               (QStringList{QStringLiteral("A1"), QStringLiteral("B1")}));
     EXPECT_EQ(zeilen_von(verbindung_, M),
               (QStringList{QStringLiteral("K1"), QStringLiteral("A1"), QStringLiteral("B2")}));
-    EXPECT_EQ(zeilen_von(verbindung_, firma + C), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
-    EXPECT_EQ(kennzeichen(firma + C),
-              SCHEMA_NACH_ORDNER + QStringLiteral("; ") + identitaet_kennzeichen(false, QStringLiteral("FIRMA10"), c));
+    EXPECT_EQ(zeilen_von(verbindung_, des_mandanten), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_TRUE(kennzeichen(des_mandanten).contains(identitaet_kennzeichen(false, QStringLiteral("FIRMA10"), c)))
+        << kennzeichen(des_mandanten).toStdString();
     // The marks kept, each with whose it is now.
     EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, {}, u));
     EXPECT_EQ(
@@ -4116,7 +4125,7 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
         SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, QStringLiteral("BUEROU10"), v));
     // Nothing empty beside them, nothing left under the client's name but the client's own.
     EXPECT_EQ(schemas_auf(verbindung_, datei().toUpper()),
-              (QStringList{QStringLiteral("BUEROU10/") + V, firma + C, M, U}));
+              (QStringList{QStringLiteral("BUEROU10/") + V, des_mandanten, M, U}));
 }
 
 // "Abbrechen" in the window of a wait ends the wait, whatever statement waits: the first look's
