@@ -3812,14 +3812,19 @@ void arbeitsplatz_starten(QProcess& p, const QString& wurzel, const QString& pro
 }
 
 // The workstation's answer to a line: "gespeichert ..." or "abgelehnt ..." (its notes passed over).
-QString speichern(QProcess& p, const QString& zeile) {
-    p.write((zeile + QLatin1Char('\n')).toUtf8());
+// What a workstation says it did with the line it was handed last.
+QString gespeichert_oder_abgelehnt(QProcess& p) {
     for (;;) {
         const QString antwort = zeile_holen(p, "");
         if (antwort.isEmpty() || antwort.startsWith(QLatin1String("gespeichert ")) ||
             antwort.startsWith(QLatin1String("abgelehnt ")))
             return antwort;
     }
+}
+
+QString speichern(QProcess& p, const QString& zeile) {
+    p.write((zeile + QLatin1Char('\n')).toUtf8());
+    return gespeichert_oder_abgelehnt(p);
 }
 
 void beenden(QProcess& p) {
@@ -5344,6 +5349,7 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     meldungsanzeige_setzen([&](const QString& text, int stil, const QString&) {
         fragen << text;
         EXPECT_EQ(stil & 7, MB_JANEIN);
+        EXPECT_TRUE(stil & MB_ZWEITER_STANDARD) << "\"Ja\" vorgegeben";
         return antwort;
     });
     Datenbankdefinition def;
@@ -5438,23 +5444,68 @@ TEST_P(Serverschema, EineEinstellungMitSzUndEineMitSsHabenZweiDatenbanken) {
 }
 
 // Two offices whose clients have one key (FIRMA) get a database each, each with its own rows only,
-// and an office whose setting is that key gets its own program folder's beside them.
+// also where both start at once, and an office whose setting is that key gets its own program
+// folder's beside them. A client's database an earlier version named by folder and file only
+// ("FIRMA/<file>", its mark without the office) is taken over by the only office on the server, and
+// refused to both where the other office's database of its file lies there, naming both offices and
+// the step, which reaches its rows.
 TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
     QProcess x, y, firma;
     arbeitsplatz_starten(x, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("FIRMA"));
     arbeitsplatz_starten(y, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("FIRMA"));
     arbeitsplatz_starten(firma, wurzel_.path(), QStringLiteral("c/BIN"));
-    const QString f = datei(), F = f.toUpper();
-    const QString sx = QStringLiteral("BUERO-X\\FIRMA\\") + F, sy = QStringLiteral("BUERO-Y\\FIRMA\\") + F,
-                  sp = QStringLiteral("FIRMA/") + F;
+    const auto von_x = [](const QString& f) { return QStringLiteral("BUERO-X\\FIRMA\\") + f.toUpper(); };
+    const auto von_y = [](const QString& f) { return QStringLiteral("BUERO-Y\\FIRMA\\") + f.toUpper(); };
+    const QString f = datei(), sx = von_x(f), sy = von_y(f), sp = QStringLiteral("FIRMA/") + f.toUpper();
     EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sx));
     EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sy));
     EXPECT_EQ(speichern(firma, QStringLiteral("%1 FIRMA P1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sp));
     EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(f)), QStringLiteral("gespeichert 1 %1 ||").arg(sx));
-    for (QProcess* p : {&x, &y, &firma}) beenden(*p);
     EXPECT_EQ(zeilen_von(verbindung_, sx), (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
     EXPECT_EQ(zeilen_von(verbindung_, sy), QStringList{QStringLiteral("Y1")});
     EXPECT_EQ(zeilen_von(verbindung_, sp), QStringList{QStringLiteral("P1")});
+
+    // Both offices' workstations at once, each handed its line before either is listened to.
+    const QString g = QStringLiteral("G") + datei();
+    x.write(QStringLiteral("FIRMA/%1 BUERO-X X1\n").arg(g).toUtf8());
+    y.write(QStringLiteral("FIRMA/%1 BUERO-Y Y1\n").arg(g).toUtf8());
+    EXPECT_EQ(gespeichert_oder_abgelehnt(x), QStringLiteral("gespeichert 0 %1 ||").arg(von_x(g)));
+    EXPECT_EQ(gespeichert_oder_abgelehnt(y), QStringLiteral("gespeichert 0 %1 ||").arg(von_y(g)));
+    EXPECT_EQ(zeilen_von(verbindung_, von_x(g)), QStringList{QStringLiteral("X1")});
+    EXPECT_EQ(zeilen_von(verbindung_, von_y(g)), QStringList{QStringLiteral("Y1")});
+
+    // As the earlier version left a client's database: its name by folder and file, its mark
+    // without the office.
+    const auto frueher_machen = [&](const QString& h) {
+        const QString alt = QStringLiteral("FIRMA/") + h.toUpper();
+        EXPECT_TRUE(speichern(firma, QStringLiteral("FIRMA/%1 - K1").arg(h)).startsWith(QStringLiteral("gespeichert 0")));
+        abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                                  .arg(als_sql_name(QStringLiteral("FIRMA\\") + h.toUpper()), als_sql_name(alt)));
+        kennzeichen_setzen(alt, SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") +
+                                    h.toUpper());
+        return alt;
+    };
+    const QString allein = QStringLiteral("A") + datei();
+    frueher_machen(allein);
+    EXPECT_TRUE(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(allein))
+                    .startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(von_x(allein))));
+    EXPECT_EQ(zeilen_von(verbindung_, von_x(allein)), (QStringList{QStringLiteral("K1"), QStringLiteral("X2")}));
+
+    const QString beide = QStringLiteral("B") + datei();
+    EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(beide)),
+              QStringLiteral("gespeichert 0 %1 ||").arg(von_y(beide)));
+    const QString alt = frueher_machen(beide);
+    const QString a = speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(beide));
+    const QString schritt = QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(von_x(beide)));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) && a.contains(QStringLiteral("Programmordner=BUERO-X")) &&
+                a.contains(QStringLiteral("Programmordner=BUERO-Y")) && a.contains(schritt))
+        << a.toStdString();
+    EXPECT_FALSE(schema_da(von_x(beide)));
+    abfragen(verbindung_, schritt);
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(beide)),
+              QStringLiteral("gespeichert 1 %1 ||").arg(von_x(beide)));
+    EXPECT_EQ(zeilen_von(verbindung_, von_y(beide)), QStringList{QStringLiteral("Y1")});
+    for (QProcess* p : {&x, &y, &firma}) beenden(*p);
 }
 
 // The words: the step for a setting named as a client on every opening road (asked to make the

@@ -321,7 +321,9 @@ TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
     for (size_t i = 0; i < dateien.size(); ++i) {
         Datenbank db = Datenbank::anlegen(bin + dateien[i].first, dateien[i].second);
         zeile(db, felder[i].first, felder[i].second, QStringLiteral("MEIER"));
-        frueher << server_schema(bin + dateien[i].first);
+        frueher << (QStringLiteral("W-") + eigen() + QLatin1Char('/') + dateien[i].first).toUpper();
+        abfragen(verwaltung, QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2\"")
+                                 .arg(server_schema(bin + dateien[i].first), frueher.back()));
         neu << (QStringLiteral("Buero-") + eigen() + QLatin1Char('/') + dateien[i].first).toUpper();
         // The earlier version marked no schema.
         abfragen(verwaltung, QStringLiteral("COMMENT ON SCHEMA \"%1\" IS NULL").arg(frueher.back()));
@@ -389,10 +391,15 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
         Datenbank info = Datenbank::anlegen(daten + QStringLiteral("INFO.MDB"), {info_tabelle()});
         zeile(info, QStringLiteral("Info_DB"), QStringLiteral("Adressat"), QStringLiteral("MEIER"));
     }
-    // As the earlier version left them: without the identity this version writes.
+    // As the earlier version left them: named by folder and file, without the identity this version
+    // writes.
     {
         const QString verbindung = QStringLiteral("identitaeten_") + eigen();
         serververbindung_oeffnen(verbindung, datenbankserver());
+        for (const char* datei : {"ARTIKEL.MDB", "ADRESSEN.MDB", "INFO.MDB"})
+            abfragen(verbindung, QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2/%3\"")
+                                     .arg(server_schema(daten + QLatin1String(datei)), eigen().toUpper(),
+                                          QLatin1String(datei)));
         identitaeten_entfernen(verbindung, eigen().toUpper());
         QSqlDatabase::database(verbindung).close();
     }
