@@ -437,6 +437,8 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
         zaehlen(s, halten && uebernehmbar(art));
         daneben = true;
     }
+    // Renamed by hand, its mark naming this database: the only one is taken under the own name.
+    for (Schemastand& s : b.von_hand) zaehlen(s, halten && b.von_hand.size() == 1);
     // Under the file name alone, while the setting names another: whether it is empty is weighed
     // against the office's rows under another name of this setting.
     if (daneben && b.ohne_einstellung) zaehlen(*b.ohne_einstellung, false);

@@ -5508,6 +5508,31 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
     for (QProcess* p : {&x, &y, &firma}) beenden(*p);
 }
 
+// A database renamed by hand to one of the office's other names (its earlier name by the program
+// folder, "BIN/<file>"), its mark naming exactly its identity: found there by the office's
+// workstations, under whatever folder, with every row, and nothing empty made beside it.
+TEST_P(Serverschema, EinVonHandUmbenanntesSchemaWirdGefunden) {
+    const QString r = QStringLiteral("R4") + datei(), R = r.toUpper();
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    {
+        Datenbank db = Datenbank::anlegen(bin + r, {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    datenbanken_schliessen();
+    abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                              .arg(als_sql_name(R), als_sql_name(QStringLiteral("BIN/") + R)));
+    for (const QString& ordner : {QStringLiteral("b/release"), QStringLiteral("a/BIN")}) {
+        SCOPED_TRACE(ordner.toStdString());
+        try {
+            Datenbank db = Datenbank::oeffnen(arbeitsplatz(ordner) + r);
+            EXPECT_EQ(namen(db), QStringList{QStringLiteral("eins")});
+        } catch (const Datenbankfehler& f) {
+            ADD_FAILURE() << f.text.toStdString();
+        }
+    }
+    EXPECT_EQ(schemas_auf(verbindung_, R), QStringList{R});
+}
+
 // The words: the step for a setting named as a client on every opening road (asked to make the
 // database too); a count said unread only where it was tried, with its reason.
 TEST(Schemawahl, DieWorteNennenDenSchrittUndNurGezaehlteZahlen) {
