@@ -80,8 +80,7 @@ QString Datenbankidentitaet::voller_name() const {
 QString Datenbankidentitaet::schemaname() const { return schemaname_bilden(voller_name()); }
 
 QStringList Datenbankidentitaet::sperren() const {
-    const QString vorn =
-        des_programmordners ? schemaname_bilden(datei.toUpper()) : name_nach_ordner(mandant, datei);
+    const QString vorn = des_programmordners ? schemaname_bilden(datei.toUpper()) : name_nach_ordner(mandant, datei);
     QStringList s{vorn};
     if (schemaname() != vorn) s << schemaname();
     return s;
@@ -117,6 +116,16 @@ std::optional<Datenbankidentitaet> Datenbankidentitaet::lesen(const QString& kom
     return std::nullopt;
 }
 
+Datenbankidentitaet Datenbankidentitaet::von(const QString& buero, bool des_programmordners, const QString& mandant,
+                                             const QString& datei) {
+    Datenbankidentitaet i;
+    i.des_programmordners = des_programmordners;
+    i.buero = buero;
+    if (!des_programmordners) i.mandant = mandant;
+    i.datei = datei;
+    return i;
+}
+
 QString name_nach_ordner(const QString& ordner, const QString& datei) {
     return schemaname_bilden((ordner + QLatin1Char('/') + datei).toUpper());
 }
@@ -128,12 +137,8 @@ std::optional<QString> identitaet_einstellung(const QString& kommentar) {
 }
 
 Datenbankidentitaet identitaet(const Schemabefund& b) {
-    Datenbankidentitaet i;
-    i.des_programmordners = b.des_programmordners;
-    i.buero = b.des_programmordners ? b.einstellung : b.buero;
-    if (!b.des_programmordners) i.mandant = b.ordner;
-    i.datei = b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei;
-    return i;
+    return Datenbankidentitaet::von(b.des_programmordners ? b.einstellung : b.buero, b.des_programmordners, b.ordner,
+                                    b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei);
 }
 
 QString name_einheitlich(const QString& name) {

@@ -17,9 +17,9 @@
 // name that fits is the name, exactly as every earlier version made it. A longer one
 // (schemaname_bilden) keeps the front of the folder's part, then "~" and the first 8 hexadecimal
 // digits of the SHA-256 of the whole full name, then "/" (a client's "\") and the file name where
-// that leaves at least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of the whole and
-// the digest. So two databases never share a name, and a setting that holds "~" is refused: it
-// could name another setting's database. The tests hold a table of these names written out.
+// that leaves at least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of
+// the whole and the digest. So two databases never share a name, and a setting that holds "~" is
+// refused: it could name another setting's database. The tests hold a table of these names written out.
 //
 // EARLIER NAMES. The same database had other names in earlier versions, each looked at under the
 // one lock before anything is decided:
@@ -124,6 +124,9 @@ struct Datenbankidentitaet {
     QStringList sperren() const;
     // The identity a mark names, where it names one.
     static std::optional<Datenbankidentitaet> lesen(const QString& kommentar);
+    // The program folder's database (mandant empty) or client mandant's of the office buero.
+    static Datenbankidentitaet von(const QString& buero, bool des_programmordners, const QString& mandant,
+                                   const QString& datei);
 };
 // The name earlier versions gave a database by the folder it lies in ("FIRMA/KUNDENDI.MDB").
 QString name_nach_ordner(const QString& ordner, const QString& datei);

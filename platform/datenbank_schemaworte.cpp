@@ -110,9 +110,8 @@ QString gemischt_text(const Schemastand& s) {
 QString identitaet_worte(const QString& kennzeichen) {
     const std::optional<Datenbankidentitaet> i = Datenbankidentitaet::lesen(kennzeichen);
     if (!i) return QStringLiteral("ohne Kennzeichen");
-    const QString buero = i->buero.isEmpty()
-                              ? QStringLiteral("ohne Einstellung Programmordner")
-                              : QStringLiteral("unter der Einstellung Programmordner=") + i->buero;
+    const QString buero = i->buero.isEmpty() ? QStringLiteral("ohne Einstellung Programmordner")
+                                             : QStringLiteral("unter der Einstellung Programmordner=") + i->buero;
     if (!i->des_programmordners && !i->buero_bekannt)
         return QStringLiteral("die Datenbank %1 des Ordners %2").arg(i->datei, i->mandant);
     if (!i->des_programmordners)
@@ -433,8 +432,8 @@ QString bueros_teil(const Wortlage& l) {
     return liste.join(QStringLiteral(", "));
 }
 QString bueros_schritte_teil(const Wortlage& l) {
-    QStringList liste{fuellen(QStringLiteral("für das Büro %1: %2"),
-                              {buero_worte(l.b.buero), schemaschritt_worte(l.w.schritt)})};
+    QStringList liste{
+        fuellen(QStringLiteral("für das Büro %1: %2"), {buero_worte(l.b.buero), schemaschritt_worte(l.w.schritt)})};
     for (size_t i = 0; i < l.w.auch.size() && i < size_t(l.b.andere_bueros.size()); ++i)
         liste << fuellen(QStringLiteral("für das Büro %1: %2"),
                          {buero_worte(l.b.andere_bueros.at(qsizetype(i))), schemaschritt_worte(l.w.auch[i])});
@@ -539,8 +538,8 @@ const std::vector<Wortzeile>& wortzeilen() {
          {einstellung_genannt_teil, tilde_lage_teil, tilde_rat_teil}},
         {Schemafall::mandant,
          QStringLiteral("%1 ist der Name des Mandanten %2: die Datenbanken des Programmordners hießen auf dem "
-                        "Datenbankserver wie die des Mandanten bei früheren Versionen ('%3'). Die Datenbank wurde nicht geöffnet, und nichts "
-                        "wurde angelegt oder geändert. %4"),
+                        "Datenbankserver wie die des Mandanten bei früheren Versionen ('%3'). Die Datenbank wurde "
+                        "nicht geöffnet, und nichts wurde angelegt oder geändert. %4"),
          {einstellung_genannt_teil, mandant_teil, eigen_teil, mandant_rat_teil}},
         {Schemafall::anderer_art,
          QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde als Datenbank des Programmordners unter "

@@ -63,12 +63,7 @@ namespace {
 // name's under the setting buero.
 QString identitaet_kennzeichen(bool des_programmordners, const QString& name, const QString& datei,
                                const QString& buero = {}) {
-    Datenbankidentitaet i;
-    i.des_programmordners = des_programmordners;
-    i.buero = des_programmordners ? name : buero;
-    if (!des_programmordners) i.mandant = name;
-    i.datei = datei;
-    return i.kennzeichen();
+    return Datenbankidentitaet::von(des_programmordners ? name : buero, des_programmordners, name, datei).kennzeichen();
 }
 
 Tabellendefinition probetabelle() {
@@ -3036,8 +3031,9 @@ protected:
         if (!frueher) return;
         // As an earlier version left it: named by folder and file, without a mark.
         const QString alt = QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper();
-        abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
-                                  .arg(als_sql_name(server_schema(pfad)), als_sql_name(alt)));
+        abfragen(
+            verbindung_,
+            QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(server_schema(pfad)), als_sql_name(alt)));
         kennzeichen_setzen(alt, {});
     }
     void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
@@ -3542,8 +3538,7 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
         EXPECT_TRUE(vom_frueheren ? frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde)
                                   : schema_da(server_schema(beim_mandanten)));
         ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
-        EXPECT_EQ(namen(Datenbank::oeffnen(beim_mandanten)),
-                  QStringList{QStringLiteral("eins")});
+        EXPECT_EQ(namen(Datenbank::oeffnen(beim_mandanten)), QStringList{QStringLiteral("eins")});
         arbeitsplatz(QStringLiteral("d/release"));
     }
 }
@@ -5457,10 +5452,13 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
     const auto von_x = [](const QString& f) { return QStringLiteral("BUERO-X\\FIRMA\\") + f.toUpper(); };
     const auto von_y = [](const QString& f) { return QStringLiteral("BUERO-Y\\FIRMA\\") + f.toUpper(); };
     const QString f = datei(), sx = von_x(f), sy = von_y(f), sp = QStringLiteral("FIRMA/") + f.toUpper();
-    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sx));
-    EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sy));
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f)),
+              QStringLiteral("gespeichert 0 %1 ||").arg(sx));
+    EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(f)),
+              QStringLiteral("gespeichert 0 %1 ||").arg(sy));
     EXPECT_EQ(speichern(firma, QStringLiteral("%1 FIRMA P1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sp));
-    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(f)), QStringLiteral("gespeichert 1 %1 ||").arg(sx));
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(f)),
+              QStringLiteral("gespeichert 1 %1 ||").arg(sx));
     EXPECT_EQ(zeilen_von(verbindung_, sx), (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
     EXPECT_EQ(zeilen_von(verbindung_, sy), QStringList{QStringLiteral("Y1")});
     EXPECT_EQ(zeilen_von(verbindung_, sp), QStringList{QStringLiteral("P1")});
@@ -5478,11 +5476,12 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
     // without the office.
     const auto frueher_machen = [&](const QString& h) {
         const QString alt = QStringLiteral("FIRMA/") + h.toUpper();
-        EXPECT_TRUE(speichern(firma, QStringLiteral("FIRMA/%1 - K1").arg(h)).startsWith(QStringLiteral("gespeichert 0")));
+        EXPECT_TRUE(
+            speichern(firma, QStringLiteral("FIRMA/%1 - K1").arg(h)).startsWith(QStringLiteral("gespeichert 0")));
         abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
                                   .arg(als_sql_name(QStringLiteral("FIRMA\\") + h.toUpper()), als_sql_name(alt)));
-        kennzeichen_setzen(alt, SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") +
-                                    h.toUpper());
+        kennzeichen_setzen(alt,
+                           SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") + h.toUpper());
         return alt;
     };
     const QString allein = QStringLiteral("A") + datei();
@@ -5496,7 +5495,8 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
               QStringLiteral("gespeichert 0 %1 ||").arg(von_y(beide)));
     const QString alt = frueher_machen(beide);
     const QString a = speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(beide));
-    const QString schritt = QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(von_x(beide)));
+    const QString schritt =
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(von_x(beide)));
     EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) && a.contains(QStringLiteral("Programmordner=BUERO-X")) &&
                 a.contains(QStringLiteral("Programmordner=BUERO-Y")) && a.contains(schritt))
         << a.toStdString();
@@ -5519,8 +5519,9 @@ TEST_P(Serverschema, EinVonHandUmbenanntesSchemaWirdGefunden) {
         einfuegen(db, {QStringLiteral("eins")});
     }
     datenbanken_schliessen();
-    abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
-                              .arg(als_sql_name(R), als_sql_name(QStringLiteral("BIN/") + R)));
+    abfragen(
+        verbindung_,
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(R), als_sql_name(QStringLiteral("BIN/") + R)));
     for (const QString& ordner : {QStringLiteral("b/release"), QStringLiteral("a/BIN")}) {
         SCOPED_TRACE(ordner.toStdString());
         try {

@@ -23,12 +23,7 @@ namespace {
 // name's under the setting buero.
 QString identitaet_kennzeichen(bool des_programmordners, const QString& name, const QString& datei,
                                const QString& buero = {}) {
-    Datenbankidentitaet i;
-    i.des_programmordners = des_programmordners;
-    i.buero = des_programmordners ? name : buero;
-    if (!des_programmordners) i.mandant = name;
-    i.datei = datei;
-    return i.kennzeichen();
+    return Datenbankidentitaet::von(des_programmordners ? name : buero, des_programmordners, name, datei).kennzeichen();
 }
 
 // What a schema of the model holds.

@@ -397,9 +397,9 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
         const QString verbindung = QStringLiteral("identitaeten_") + eigen();
         serververbindung_oeffnen(verbindung, datenbankserver());
         for (const char* datei : {"ARTIKEL.MDB", "ADRESSEN.MDB", "INFO.MDB"})
-            abfragen(verbindung, QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2/%3\"")
-                                     .arg(server_schema(daten + QLatin1String(datei)), eigen().toUpper(),
-                                          QLatin1String(datei)));
+            abfragen(verbindung,
+                     QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2/%3\"")
+                         .arg(server_schema(daten + QLatin1String(datei)), eigen().toUpper(), QLatin1String(datei)));
         identitaeten_entfernen(verbindung, eigen().toUpper());
         QSqlDatabase::database(verbindung).close();
     }

@@ -135,11 +135,12 @@ void PrintTo(const Tabellendefinition& t, std::ostream* os) {
 
 namespace {
 
-// The server of this test as four arguments of a second program (server, port, database, user;
-// an empty server for the files), and the second program's setting from them.
+// The server of this test as five arguments of a second program (server, port, database, user,
+// the setting Programmordner that names the test's office; an empty server for the files), and
+// the second program's setting from them.
 QStringList serverargumente() {
     const Datenbankserver s = datenbankserver();
-    return {s.server, QString::number(s.port), s.datenbank, s.benutzer};
+    return {s.server, QString::number(s.port), s.datenbank, s.benutzer, s.programmordner};
 }
 void server_aus_argumenten(const QStringList& argumente, int ab) {
     Datenbankserver server;
@@ -147,6 +148,7 @@ void server_aus_argumenten(const QStringList& argumente, int ab) {
     server.port = argumente.value(ab + 1).toInt();
     server.datenbank = argumente.value(ab + 2);
     server.benutzer = argumente.value(ab + 3);
+    server.programmordner = argumente.value(ab + 4);
     datenbankserver_vorgeben(server);
 }
 
