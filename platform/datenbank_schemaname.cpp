@@ -90,6 +90,8 @@ void datenbank_des_programmordners(const QString& pfad, bool ja) {
         programmordnerdatenbanken().erase(registerschluessel(pfad));
 }
 
+bool datenbank_des_programmordners(const QString& pfad) { return des_programmordners(pfad); }
+
 namespace {
 
 // What the database of a path is: the program folder's or a client's (its folder's name the

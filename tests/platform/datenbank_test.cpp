@@ -109,14 +109,11 @@ protected:
         return n;
     }
     // Starts the work aufgabe in a second process on PROBE.MDB with the argument wert, on the
-    // engine of this test (maschine_aus_argumenten there).
+    // engine and in the office of this test (server_aus_argumenten there).
     void kind_starten(QProcess& p, const QString& aufgabe, const QString& wert) const {
-        QStringList argumente{QStringLiteral("--kindprozess"), aufgabe, db_pfad(QStringLiteral("PROBE.MDB")), wert};
-        if (auf_server()) {
-            const auto s = testserver();
-            argumente << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
-        }
-        p.start(testprogramm_pfad(), argumente);
+        const QString pfad = db_pfad(QStringLiteral("PROBE.MDB"));
+        p.start(testprogramm_pfad(),
+                QStringList{QStringLiteral("--kindprozess"), aufgabe, pfad, wert} << serverargumente(pfad));
     }
 };
 
@@ -1087,7 +1084,7 @@ TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
 }
 
 // The engine of a second process's work: the server of the arguments 2 to 5 when they are
-// given (as Datenbankschicht::kind_starten passes them), SQLite otherwise.
+// given, SQLite otherwise.
 void maschine_aus_argumenten(const QStringList& argumente) {
     if (argumente.size() >= 6) {
         Datenbankserver s;
@@ -1105,7 +1102,7 @@ void maschine_aus_argumenten(const QStringList& argumente) {
 
 // Writes rows in transactions of its own into the database named by the arguments.
 KINDAUFGABE(datenbank_schreiben) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         Recordset r = db.recordset(QStringLiteral("PROBE"));
@@ -1150,7 +1147,7 @@ TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
 // it, adds a row "vorher", says "bereit" and waits for a line; then adds "nachher" through
 // its second opening, says "geschrieben" and waits for the line that ends it.
 KINDAUFGABE(datenbank_zweimal_offen) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     const auto zeile_einfuegen = [](Datenbank& db, const QString& name) {
         Recordset r = db.recordset(QStringLiteral("PROBE"));
         r.neu();
@@ -1182,7 +1179,7 @@ KINDAUFGABE(datenbank_zweimal_offen) {
 
 // Opens the database named by the arguments, reads its rows and ends.
 KINDAUFGABE(datenbank_lesen_und_enden) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         return db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}) >= 1 ? 0 : 4;
@@ -1226,7 +1223,7 @@ TEST_P(Datenbankschicht, ZweimalGeoeffnetBleibtGehaltenWennEinAnderesProgrammEnd
 
 // Prints how many rows of the database named by the arguments carry the name of the second.
 KINDAUFGABE(datenbank_zaehlen) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         printf("%lld\n",
@@ -1283,7 +1280,7 @@ TEST_P(Datenbankschicht, KopieEinerGehaltenenDatenbankDurchDieMaschine) {
 // its own amount to "lang"; prints the sum of the stored amounts per row, and the count
 // of refused ones.
 KINDAUFGABE(datenbank_bearbeiten) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     const int schritt = argumente[1].toInt();
     std::vector<qlonglong> summe(20, 0);
     int abgewiesen = 0;
