@@ -10,6 +10,7 @@
 // included ("ab" = "AB   ", "Ä" = "ä"); a Text(n) field refuses a longer value. The
 // definitions, error numbers and engines it speaks of are in datenbank_typen.h.
 #include "platform/datenbank_typen.h"
+#include "platform/meldung.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,13 @@ struct Datenbankserver {
     // "BUERO/ARTIKEL.MDB"); empty: their file name alone ("ARTIKEL.MDB").
     QString programmordner;
     bool gesetzt() const { return !server.trimmed().isEmpty(); }
+};
+// The answer "Nein" to the question before a database of the program folder is made beside the
+// file's databases under other settings: nothing is made, and nothing more is said (meldung_zeigen
+// shows no box while it is handled); opening it again asks again. Its number and text are those of
+// a database not found, for a caller that keeps them.
+struct Anlegen_verneint : Datenbankfehler, Beantwortet {
+    using Datenbankfehler::Datenbankfehler;
 };
 // The server named by the workstation settings (read anew on each call), or the one a
 // test set with datenbankserver_vorgeben.

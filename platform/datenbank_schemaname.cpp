@@ -657,11 +657,12 @@ std::set<QString>& erlaubt_anzulegen() {
     return namen;
 }
 
-// Asks the question of a making while the file's databases lie under other settings; "Nein" throws
-// the refusal, and nothing is made.
+// Asks the question of a making while the file's databases lie under other settings; "Nein" is the
+// user's answer (Anlegen_verneint, with the refusal's words for a caller that keeps them), and
+// nothing is made.
 void anlegen_fragen(const Schemawahl& w) {
     if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD) != ANTWORT_JA)
-        werfen(DB_DATEI_NICHT_GEFUNDEN, w.nein);
+        throw Anlegen_verneint(DB_DATEI_NICHT_GEFUNDEN, w.nein);
 }
 
 }  // namespace

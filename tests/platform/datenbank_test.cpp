@@ -5357,6 +5357,8 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
             weg();
             ADD_FAILURE() << "angelegt";
         } catch (const Datenbankfehler& f) {
+            // The user's answer, of which the programs show no box.
+            EXPECT_NE(dynamic_cast<const Anlegen_verneint*>(&f), nullptr);
             EXPECT_EQ(f.nummer, DB_DATEI_NICHT_GEFUNDEN);
             EXPECT_TRUE(f.text.contains(QStringLiteral("'%1' (Programmordner=BUERO-EINS)").arg(eins)) &&
                         f.text.contains(QStringLiteral("keine neue Datenbank angelegt")))

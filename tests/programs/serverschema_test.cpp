@@ -437,9 +437,11 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
 
 // Programmordner set in [Datenbankserver] after the take-over (a name of its own, or "BIN", the
 // earlier one's): it names schemas the server lacks while the office's data lie under the names
-// every workstation without it finds. Opening the article and address databases says so, naming
-// both, and nothing empty is made (asked first, "Nein"); the office's rows stay where they are and are found again once
-// the setting is gone. (The office here has names of its own: file names of this test alone.)
+// every workstation without it finds. Opening the article and address databases asks before one is
+// made beside them, the question naming the setting; "Nein" is the answer and nothing more: no box,
+// nothing made, and opening again asks again. The office's rows stay where they are and are found
+// again once the setting is gone. (The office here has names of its own: file names of this test
+// alone.)
 TEST_P(Arbeitsplaetze, ProgrammordnerNachDerUebernahmeWirdGesagt) {
     // Asked before a database is made beside the office's of no setting: "Nein".
     meldungen_.neuanlage_beantworten(ANTWORT_NEIN);
@@ -470,17 +472,18 @@ TEST_P(Arbeitsplaetze, ProgrammordnerNachDerUebernahmeWirdGesagt) {
         datenbankserver_vorgeben(s);
         arbeitsplatz(QStringLiteral("a/BIN"));
         meldungen_.leeren();
+        const qsizetype vorher = meldungen_.neuanlagefragen().size();
         EXPECT_FALSE(artikeldatenbank_bereitstellen());
         EXPECT_FALSE(adressdatenbank_bereitstellen());
-        QStringList texte;
-        for (const GezeigteMeldung& m : meldungen_.meldungen()) texte << m.text;
-        ASSERT_EQ(texte.size(), 2) << texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(artikeldatenbank_bereitstellen());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
+        const QStringList fragen = meldungen_.neuanlagefragen().mid(vorher);
+        ASSERT_EQ(fragen.size(), 3) << fragen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fragen[2], fragen[0]);
         for (int i = 0; i < 2; ++i) {
-            const QString genannt = gesetzt.toUpper() + QLatin1Char('/') + dateien[i];
-            EXPECT_TRUE(texte[i].contains(QStringLiteral("Programmordner=") + gesetzt) &&
-                        texte[i].contains(QLatin1Char('\'') + genannt + QLatin1Char('\'')) &&
-                        texte[i].contains(QLatin1Char('\'') + dateien[i] + QLatin1Char('\'')))
-                << texte[i].toStdString();
+            EXPECT_TRUE(fragen[i].contains(QStringLiteral("Programmordner=") + gesetzt) &&
+                        fragen[i].contains(dateien[i]))
+                << fragen[i].toStdString();
         }
         // Nothing was made under the names it gives.
         datenbankserver_vorgeben(buero);

@@ -57,7 +57,10 @@ Meldungsrecorder::Meldungsrecorder() {
         // Every test is an office of its own on the shared server, whose databases lie beside those
         // of the tests before under other settings: the question before one is made beside them is
         // answered as told, and not counted among the boxes.
-        if (text.endsWith(QStringLiteral(" trotzdem neu und leer angelegt werden?"))) return neuanlage_;
+        if (text.endsWith(QStringLiteral(" trotzdem neu und leer angelegt werden?"))) {
+            neuanlagefragen_ << text;
+            return neuanlage_;
+        }
         if (echt_) return echt_zeigen(text, stil, titel);
         meldungen_.append({text, stil, titel});
         return antwort(stil);
