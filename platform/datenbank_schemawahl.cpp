@@ -1029,7 +1029,7 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     w.kennzeichen = kennzeichen_nach(b, w);
     if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::andere_einstellungen) {
         // The question, and the words of "Nein": the refusal a workstation that opens it is told.
-        w.frage = w.text;
+        w.frage = anlegen_frage(b);
         Schemawahl nein = w;
         nein.ausgang = Schemaausgang::ablehnen;
         w.nein = schemawahl_worte(b, nein);

@@ -83,6 +83,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 inline const QString SCHEMA_MIT_EINSTELLUNG = QStringLiteral("zelvo: Programmordner");
@@ -377,6 +378,13 @@ bool gekuerzte_form(const QString& name, const QString& datei);
 // The words of a decision, made from its data and the facts (datenbank_schemaworte.cpp): from a table
 // of one row for each kind of outcome (Schemawahl::fall), the sentence's pattern and the parts it names.
 QString schemawahl_worte(const Schemabefund& befund, const Schemawahl& wahl);
+// The question before a database of the program folder is made new while the file's databases lie
+// under other settings only (Schemafall::andere_einstellungen): first the setting as typed beside the
+// nearest other one (the fewest characters apart; "ohne Einstellung Programmordner" for none), the
+// characters in which two settings differ marked "[ ]" (einstellungen_markiert), then what "Ja" does,
+// in a few lines.
+QString anlegen_frage(const Schemabefund& befund);
+std::pair<QString, QString> einstellungen_markiert(const QString& hier, const QString& dort);
 // A row of that table: the kind of outcome, the sentence's pattern, and how many parts of the outcome
 // and its step it names ("%1" the first).
 struct Schemawortzeile {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -472,11 +473,6 @@ QString andere_rat_teil(const Wortlage& l) {
                   QStringLiteral("in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner setzen "
                                  "(Programmordner=%1), wie auf den anderen Arbeitsplätzen"),
                   {w.schritt.einstellung.value_or(QString())});
-    if (w.ausgang == Schemaausgang::anlegen)
-        return fuellen(
-            QStringLiteral(" Gehört dieser Arbeitsplatz zu dem Büro, dessen Daten dort liegen, bitte mit Nein "
-                           "antworten und %1. Soll die Datenbank '%2' trotzdem neu und leer angelegt werden?"),
-            {rat, l.eigen});
     return fuellen(
         QStringLiteral(" Es wurde keine neue Datenbank angelegt. Gehört dieser Arbeitsplatz zu dem Büro, dessen "
                        "Daten dort liegen, bitte %1."),
@@ -671,4 +667,76 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                       datei_zeilen_text(dort_zeilen), name));
     }
     return text;
+}
+
+std::pair<QString, QString> einstellungen_markiert(const QString& hier, const QString& dort) {
+    qsizetype vorn = 0;
+    while (vorn < hier.size() && vorn < dort.size() && hier.at(vorn) == dort.at(vorn)) ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < hier.size() - vorn && hinten < dort.size() - vorn &&
+           hier.at(hier.size() - 1 - hinten) == dort.at(dort.size() - 1 - hinten))
+        ++hinten;
+    const auto markiert = [&](const QString& s) {
+        return s.left(vorn) + QLatin1Char('[') + s.mid(vorn, s.size() - vorn - hinten) + QLatin1Char(']') +
+               s.right(hinten);
+    };
+    if (hier == dort) return {hier, dort};
+    return {markiert(hier), markiert(dort)};
+}
+
+namespace {
+
+// How many characters must change to make one text the other.
+qsizetype abstand(const QString& a, const QString& b) {
+    std::vector<qsizetype> zeile(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j) zeile[size_t(j)] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype links_oben = zeile[0];
+        zeile[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype oben = zeile[size_t(j)];
+            zeile[size_t(j)] =
+                std::min({oben + 1, zeile[size_t(j - 1)] + 1, links_oben + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            links_oben = oben;
+        }
+    }
+    return zeile[size_t(b.size())];
+}
+
+QString einstellung_zeile(const QString& markiert, bool gesetzt) {
+    return gesetzt ? QStringLiteral("Programmordner=") + markiert : QStringLiteral("ohne Einstellung Programmordner");
+}
+
+}  // namespace
+
+QString anlegen_frage(const Schemabefund& b) {
+    QStringList andere;
+    for (const Schemastand& a : b.andere_einstellungen) {
+        const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
+        if (!andere.contains(e)) andere << e;
+    }
+    QString naechste = andere.value(0);
+    for (const QString& e : andere)
+        if (abstand(b.einstellung, e) < abstand(b.einstellung, naechste)) naechste = e;
+    // Marked where both are set: against none, the whole setting is the difference.
+    const auto [hier, dort] = b.einstellung.isEmpty() || naechste.isEmpty()
+                                  ? std::make_pair(b.einstellung, naechste)
+                                  : einstellungen_markiert(b.einstellung, naechste);
+    const QString datei = datei_des(b);
+    QStringList zeilen{einstellung_zeile(hier, !b.einstellung.isEmpty()) + QStringLiteral("   (dieser Arbeitsplatz)"),
+                       einstellung_zeile(dort, !naechste.isEmpty()) +
+                           QStringLiteral("   (dort liegen Daten der Datei %1 auf dem Datenbankserver)").arg(datei)};
+    if (andere.size() > 1)
+        zeilen << QStringLiteral("(Daten der Datei %1 liegen noch unter %2 weiteren Einstellungen.)")
+                      .arg(datei)
+                      .arg(andere.size() - 1);
+    zeilen << QString()
+           << QStringLiteral(
+                  "Unter der Einstellung dieses Arbeitsplatzes gibt es die Datenbank der Datei %1 auf dem "
+                  "Datenbankserver nicht. Ja legt sie neu und leer an: dieser Arbeitsplatz arbeitet dann "
+                  "getrennt von den Daten unter der anderen Einstellung. Ist die Einstellung vertippt, bitte "
+                  "mit Nein antworten und sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen.")
+                  .arg(datei)
+           << QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?");
+    return zeilen.join(QStringLiteral("\r\n"));
 }

@@ -5320,8 +5320,8 @@ TEST_P(Serverschema, NachDerUebernahmeEinesGekuerztenNamensEntstehtJedeAndereDat
 
 // A workstation of the office with another setting (a typing slip is enough) beside the office's
 // database under BUERO-EINS is asked before the database is made new, the question naming that
-// setting; "Nein" makes nothing, not even announced, and says where the office's rows are; "Ja" makes
-// it empty beside (asked once, however often the module looks first), and the office's stays as it was.
+// setting marked where it differs; "Nein" makes nothing, not even announced, and says where the office's rows are; "Ja"
+// makes it empty beside (asked once, however often the module looks first), and the office's stays as it was.
 TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     const QString t = QStringLiteral("T1") + datei(), eins = QStringLiteral("BUERO-EINS/") + t.toUpper(),
                   zwei = QStringLiteral("BUERO-ZWEI/") + t.toUpper();
@@ -5365,10 +5365,9 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
                 << f.text.toStdString();
         }
         ASSERT_EQ(fragen.size(), 1);
-        EXPECT_TRUE(fragen[0].contains(QStringLiteral("'%1' (Programmordner=BUERO-EINS)").arg(eins)) &&
-                    fragen[0].contains(QStringLiteral("Soll die Datenbank '%1' trotzdem neu und leer angelegt "
-                                                      "werden?")
-                                           .arg(zwei)))
+        EXPECT_TRUE(fragen[0].startsWith(QStringLiteral("Programmordner=BUERO-[ZWEI] ")) &&
+                    fragen[0].contains(QStringLiteral("\r\nProgrammordner=BUERO-[EINS] ")) &&
+                    fragen[0].endsWith(QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?")))
             << fragen[0].toStdString();
         EXPECT_FALSE(schema_da(zwei));
     }

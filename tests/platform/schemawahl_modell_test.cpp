@@ -506,6 +506,68 @@ TEST(Schemawahl, DerFruehereNameEinerEinstellungMitSzWirdNichtBeidenGegeben) {
     EXPECT_EQ(w.kommt, alt);
 }
 
+// The question before a database is made beside the file's databases under other settings: its
+// first lines give the setting as typed beside the nearest other one, the characters in which they
+// differ marked "[ ]", then what "Ja" does, in a few lines without the names of the databases.
+TEST(Schemawahl, DieFrageZeigtDenUnterschiedZurNaechstenEinstellung) {
+    struct Fall {
+        QString hier;
+        QStringList dort;  // the nearest first among the others' order below
+        QString hier_markiert, dort_markiert;
+    };
+    const QString lang = QString(80, QLatin1Char('L'));
+    const std::vector<Fall> faelle = {
+        {QStringLiteral("Hauptstra\u00dfe 12"),
+         {QStringLiteral("Hauptstrasse 12")},
+         QStringLiteral("Hauptstra[\u00df]e 12"),
+         QStringLiteral("Hauptstra[ss]e 12")},
+        {QStringLiteral("Hauptstra\u00dfe 12"),
+         {QStringLiteral("Zentrale"), QStringLiteral("Hauptstra\u00dfe 21")},
+         QStringLiteral("Hauptstra\u00dfe [12]"),
+         QStringLiteral("Hauptstra\u00dfe [21]")},
+        {lang + QStringLiteral("-A"),
+         {lang + QStringLiteral("-B")},
+         lang + QStringLiteral("-[A]"),
+         lang + QStringLiteral("-[B]")},
+        {QStringLiteral("Buero2"), {QStringLiteral("Buero")}, QStringLiteral("Buero[2]"), QStringLiteral("Buero[]")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.hier.toStdString());
+        Schemaanfrage a;
+        a.anlegen = true;
+        a.des_programmordners = true;
+        a.einstellung = f.hier;
+        a.datei = DATEI;
+        a.ordner = a.programmordner = QStringLiteral("BIN");
+        std::vector<Schemastand> katalog;
+        for (const QString& d : f.dort) {
+            const Datenbankidentitaet i = Datenbankidentitaet::von(d, true, {}, DATEI);
+            Schemastand s;
+            s.name = i.schemaname();
+            s.da = true;
+            s.kennzeichen = i.kennzeichen();
+            katalog.push_back(s);
+        }
+        const Schemawahl w = schema_waehlen(befund_bilden(a, katalog, true, [](Schemastand& s, bool) {
+            s.gezaehlt = true;
+            s.zeilen = 5;
+        }));
+        ASSERT_EQ(w.ausgang, Schemaausgang::anlegen);
+        const QStringList zeilen = w.frage.split(QStringLiteral("\r\n"));
+        ASSERT_GE(zeilen.size(), 4) << w.frage.toStdString();
+        EXPECT_LE(zeilen.size(), 6) << w.frage.toStdString();
+        EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Programmordner=") + f.hier_markiert + QLatin1Char(' ')))
+            << zeilen[0].toStdString();
+        EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Programmordner=") + f.dort_markiert + QLatin1Char(' ')))
+            << zeilen[1].toStdString();
+        EXPECT_TRUE(w.frage.contains(QStringLiteral("Ja legt sie neu und leer an")));
+        EXPECT_TRUE(zeilen.back().endsWith(QStringLiteral(" trotzdem neu und leer angelegt werden?")));
+        // No database is named by its name on the server (a long one's holds a digest).
+        for (const Schemastand& s : katalog) EXPECT_FALSE(w.frage.contains(s.name)) << s.name.toStdString();
+        EXPECT_FALSE(w.frage.contains(QLatin1Char('~')));
+    }
+}
+
 }  // namespace schemawahl_modell
 
 namespace schemawahl_modell {
