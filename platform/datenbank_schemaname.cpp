@@ -657,6 +657,12 @@ std::set<QString>& erlaubt_anzulegen() {
     return namen;
 }
 
+// The databases whose note of being empty beside other settings' this program said (once a start).
+std::set<QString>& leer_gesagt() {
+    static std::set<QString> namen;
+    return namen;
+}
+
 // Asks the question of a making while the file's databases lie under other settings; "Nein" is the
 // user's answer (Anlegen_verneint, with the refusal's words for a caller that keeps them), and
 // nothing is made.
@@ -740,4 +746,8 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
         kennzeichnen(v, w.kennzeichen);
     });
     if (w.ausgang != Schemaausgang::ablehnen) bericht.anfuegen(w.text, w.uebernommen);
+    if (!w.leer_hinweis.isEmpty()) {
+        std::lock_guard<std::mutex> l(register_sperre());
+        if (leer_gesagt().insert(v.schema).second) bericht.anfuegen(w.leer_hinweis, false);
+    }
 }

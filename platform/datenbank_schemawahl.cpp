@@ -457,6 +457,8 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
     if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(b.eigen, halten);
     for (Schemastand& s : b.weitergegeben) zaehlen(s, false);
     if (b.ss_frueher && !b.eigen.da) zaehlen(*b.ss_frueher, halten);
+    // An own one beside the file's databases under other settings: whether it is still empty.
+    if (!b.andere_einstellungen.empty()) zaehlen(b.eigen, false);
     // Where the setting is refused, the step that reaches the office's data is the one a
     // workstation without it takes: its facts, gathered from the same catalogue as it gathers them.
     if (abgelehnt) {
@@ -1035,6 +1037,9 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
         w.nein = schemawahl_worte(b, nein);
         w.text.clear();
     }
+    if (w.ausgang == Schemaausgang::finden && b.des_programmordners && b.eigen.zeilen == int64_t(0) &&
+        !b.andere_einstellungen.empty())
+        w.leer_hinweis = leer_neben_anderen_hinweis(b);
     return w;
 }
 

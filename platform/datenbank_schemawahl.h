@@ -350,6 +350,9 @@ struct Schemawahl {
     // error if it is answered "Nein" (nothing is made then).
     QString frage;
     QString nein;
+    // finden while the database holds no rows and the file's databases lie under other settings: the
+    // note said once in each start of the program (leer_neben_anderen_hinweis).
+    QString leer_hinweis;
     // What each schema named above (genannt, daneben, kommt) is to this database, as the decision
     // found it: the words read it from here and work out nothing again.
     std::vector<std::pair<QString, Anderswo>> arten;
@@ -385,6 +388,10 @@ QString schemawahl_worte(const Schemabefund& befund, const Schemawahl& wahl);
 // in a few lines.
 QString anlegen_frage(const Schemabefund& befund);
 std::pair<QString, QString> einstellungen_markiert(const QString& hier, const QString& dort);
+// The note while the database under this workstation's setting holds no rows and the file's
+// databases lie under other settings: the same first lines, then that it is empty, and that the
+// note comes at each start until a row is stored (Schemawahl::leer_hinweis).
+QString leer_neben_anderen_hinweis(const Schemabefund& befund);
 // A row of that table: the kind of outcome, the sentence's pattern, and how many parts of the outcome
 // and its step it names ("%1" the first).
 struct Schemawortzeile {

@@ -709,7 +709,11 @@ QString einstellung_zeile(const QString& markiert, bool gesetzt) {
 
 }  // namespace
 
-QString anlegen_frage(const Schemabefund& b) {
+namespace {
+
+// The setting of this workstation and the nearest other one of the file's databases, as the first
+// lines of the question and the note give them.
+QStringList einstellungszeilen(const Schemabefund& b, const QString& datei) {
     QStringList andere;
     for (const Schemastand& a : b.andere_einstellungen) {
         const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
@@ -722,7 +726,6 @@ QString anlegen_frage(const Schemabefund& b) {
     const auto [hier, dort] = b.einstellung.isEmpty() || naechste.isEmpty()
                                   ? std::make_pair(b.einstellung, naechste)
                                   : einstellungen_markiert(b.einstellung, naechste);
-    const QString datei = datei_des(b);
     QStringList zeilen{einstellung_zeile(hier, !b.einstellung.isEmpty()) + QStringLiteral("   (dieser Arbeitsplatz)"),
                        einstellung_zeile(dort, !naechste.isEmpty()) +
                            QStringLiteral("   (dort liegen Daten der Datei %1 auf dem Datenbankserver)").arg(datei)};
@@ -730,6 +733,14 @@ QString anlegen_frage(const Schemabefund& b) {
         zeilen << QStringLiteral("(Daten der Datei %1 liegen noch unter %2 weiteren Einstellungen.)")
                       .arg(datei)
                       .arg(andere.size() - 1);
+    return zeilen;
+}
+
+}  // namespace
+
+QString anlegen_frage(const Schemabefund& b) {
+    const QString datei = datei_des(b);
+    QStringList zeilen = einstellungszeilen(b, datei);
     zeilen << QString()
            << QStringLiteral(
                   "Unter der Einstellung dieses Arbeitsplatzes gibt es die Datenbank der Datei %1 auf dem "
@@ -738,5 +749,17 @@ QString anlegen_frage(const Schemabefund& b) {
                   "mit Nein antworten und sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen.")
                   .arg(datei)
            << QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?");
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+QString leer_neben_anderen_hinweis(const Schemabefund& b) {
+    const QString datei = datei_des(b);
+    QStringList zeilen = einstellungszeilen(b, datei);
+    zeilen << QString()
+           << QStringLiteral(
+                  "Die Datenbank der Datei %1 unter der Einstellung dieses Arbeitsplatzes ist leer. Ist die "
+                  "Einstellung vertippt, bitte sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen. "
+                  "Dieser Hinweis kommt bei jedem Start, bis hier Daten gespeichert sind.")
+                  .arg(datei);
     return zeilen.join(QStringLiteral("\r\n"));
 }

@@ -1084,7 +1084,7 @@ TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
 }
 
 // The engine of a second process's work: the server of the arguments 2 to 5 when they are
-// given, SQLite otherwise.
+// given (with the setting Programmordner of the argument 7, where given), SQLite otherwise.
 void maschine_aus_argumenten(const QStringList& argumente) {
     if (argumente.size() >= 6) {
         Datenbankserver s;
@@ -1092,6 +1092,7 @@ void maschine_aus_argumenten(const QStringList& argumente) {
         s.port = argumente[3].toInt();
         s.datenbank = argumente[4];
         s.benutzer = argumente[5];
+        s.programmordner = argumente.value(7);
         datenbankserver_vorgeben(s);
     } else {
         datenbankserver_vorgeben(Datenbankserver{});
@@ -3297,7 +3298,8 @@ TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
 }  // namespace
 
 // A workstation of the server started at the same time as another: the database and its
-// program folder, the server (maschine_aus_argumenten) and the windows folder given. Says
+// program folder, the server (maschine_aus_argumenten), the windows folder and the setting
+// Programmordner (may be missing) given. Says
 // "bereit", opens (or makes) the database on the line "los" and says "offen" and whether it
 // reported a take-over (or "abgelehnt" and the error); on the line "zaehlen" it says how many
 // rows the database holds as it sees them.
@@ -5385,6 +5387,37 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     EXPECT_EQ(fragen.size(), 1);
     EXPECT_EQ(angekuendigt, 1);
     EXPECT_EQ(zeilen_von(verbindung_, eins), QStringList{QStringLiteral("eins")});
+    // While it is empty, each start of a program says so once, with both settings marked; no longer
+    // once a row is stored.
+    {
+        Datenbank db = Datenbank::oeffnen(def.pfad);
+        const QString hinweis = db.uebernahmebericht();
+        EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Programmordner=BUERO-[ZWEI] ")) &&
+                    hinweis.contains(QStringLiteral("\r\nProgrammordner=BUERO-[EINS] ")) &&
+                    hinweis.endsWith(QStringLiteral("bis hier Daten gespeichert sind.")))
+            << hinweis.toStdString();
+        EXPECT_TRUE(Datenbank::oeffnen(def.pfad).uebernahmebericht().isEmpty());
+    }
+    const auto start_sagt = [&] {
+        QProcess k;
+        k.start(testprogramm_pfad(),
+                {QStringLiteral("--kindprozess"), QStringLiteral("arbeitsplatz_oeffnen"), def.pfad, bin, s.server,
+                 QString::number(s.port), s.datenbank, s.benutzer, windowsordner(), s.programmordner});
+        EXPECT_TRUE(zeile_abwarten(k, "bereit")) << k.readAllStandardError().toStdString();
+        k.write("los\n");
+        const QString offen = zeile_holen(k, "");
+        k.closeWriteChannel();
+        EXPECT_TRUE(k.waitForFinished(60000));
+        return offen;
+    };
+    EXPECT_EQ(start_sagt(), QStringLiteral("offen gemeldet"));
+    datenbanken_schliessen();
+    {
+        Datenbank db = Datenbank::oeffnen(def.pfad);
+        einfuegen(db, {QStringLiteral("zwei")});
+    }
+    datenbanken_schliessen();
+    EXPECT_EQ(start_sagt(), QStringLiteral("offen still"));
 }
 
 // An empty database an earlier version made new under the own name, beside the office's rows under

@@ -55,6 +55,8 @@ public:
     void neuanlage_beantworten(int antwort) { neuanlage_ = antwort; }
     // The words of those questions so far.
     const QStringList& neuanlagefragen() const { return neuanlagefragen_; }
+    // The notes of an empty database beside those (not recorded among the boxes either).
+    const QStringList& leerhinweise() const { return leerhinweise_; }
 
 private:
     int antwort(int stil);
@@ -64,6 +66,7 @@ private:
     bool echt_ = false;
     int neuanlage_ = ANTWORT_JA;
     QStringList neuanlagefragen_;
+    QStringList leerhinweise_;
 };
 
 // While a test holds a record file as another program would, a waiting lock gives up after a
