@@ -663,7 +663,8 @@ Schemawahl einstellung_melden(const Schemabefund& b) {
 }
 
 // A client's database of an earlier version, without its office, while other offices' databases of
-// the file lie on the server: named with the offices, and the step that gives it to each.
+// the file lie on the server: named with the offices, and the step that gives it to each whose own
+// database of the client is not there yet (none for one whose is).
 Schemawahl ohne_buero_melden(const Schemabefund& b, const Schemastand& alt) {
     Schemawahl w = ablehnen(Schemafall::ohne_buero, DB_DATEI_NICHT_OEFFNEN, alt.name);
     w.genannt = {alt.name};
@@ -672,8 +673,10 @@ Schemawahl ohne_buero_melden(const Schemabefund& b, const Schemastand& alt) {
     for (const QString& buero : bueros) {
         Datenbankidentitaet i = identitaet(b);
         i.buero = buero;
+        // An office whose own database is already there gets no rename onto it: its step is empty,
+        // and the words say so.
         Schemaschritt schritt;
-        schritt.umbenennen.push_back({alt.name, i.schemaname()});
+        if (!b.vergeben.contains(i.schemaname())) schritt.umbenennen.push_back({alt.name, i.schemaname()});
         if (buero == bueros.front())
             w.schritt = schritt;
         else

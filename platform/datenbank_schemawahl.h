@@ -38,6 +38,13 @@
 //   client's database name too (the client's rows may lie in it), so it is only named, with both and
 //   the one step;
 // - the name under the setting in another Unicode form, marked so: taken over.
+// - a client's name by folder and file without its office ("FIRMA/KUNDENDI.MDB", as earlier versions
+//   named it): taken over into "BUERO\FIRMA\KUNDENDI.MDB" only where no other office's databases of
+//   the file lie on the server; otherwise refused, naming the offices and for each the rename that
+//   gives it to that office, none for an office whose own database of the client is there already
+//   (its rows are taken in by hand: nothing is renamed onto a name that is taken);
+// - a schema under a name none of these, whose mark names exactly this database's identity (renamed
+//   by hand): the only one is taken back under the own name; several are named, none opened.
 // A schema counts as one of these names only when it is a database of this suite: it holds tables
 // this layer made (the row key's index "<table>$$schluessel", or the count "$stand"). A schema of
 // anything else is never taken over, renamed, dropped, written into or counted; under a name the

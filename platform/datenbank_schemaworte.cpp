@@ -432,12 +432,21 @@ QString bueros_teil(const Wortlage& l) {
     for (const QString& b : l.b.andere_bueros) liste << buero_worte(b);
     return liste.join(QStringLiteral(", "));
 }
+// The step for one office; an office whose own database of the client is there already has none:
+// what lies in the earlier one must be taken into it by hand.
+QString buero_schritt(const Wortlage& l, const QString& buero, const Schemaschritt& schritt) {
+    if (!schritt.leer())
+        return fuellen(QStringLiteral("für das Büro %1: %2"), {buero_worte(buero), schemaschritt_worte(schritt)});
+    Datenbankidentitaet i = identitaet(l.b);
+    i.buero = buero;
+    return fuellen(QStringLiteral("das Büro %1 hat seine Datenbank '%2' schon; was davon in '%3' liegt, muss von Hand "
+                                  "dorthin übernommen werden"),
+                   {buero_worte(buero), i.schemaname(), l.erster});
+}
 QString bueros_schritte_teil(const Wortlage& l) {
-    QStringList liste{
-        fuellen(QStringLiteral("für das Büro %1: %2"), {buero_worte(l.b.buero), schemaschritt_worte(l.w.schritt)})};
+    QStringList liste{buero_schritt(l, l.b.buero, l.w.schritt)};
     for (size_t i = 0; i < l.w.auch.size() && i < size_t(l.b.andere_bueros.size()); ++i)
-        liste << fuellen(QStringLiteral("für das Büro %1: %2"),
-                         {buero_worte(l.b.andere_bueros.at(qsizetype(i))), schemaschritt_worte(l.w.auch[i])});
+        liste << buero_schritt(l, l.b.andere_bueros.at(qsizetype(i)), l.w.auch[i]);
     return liste.join(QStringLiteral("; "));
 }
 

@@ -5531,6 +5531,10 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
     EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) && a.contains(QStringLiteral("Programmordner=BUERO-X")) &&
                 a.contains(QStringLiteral("Programmordner=BUERO-Y")) && a.contains(schritt))
         << a.toStdString();
+    // The office whose own database is there gets no rename onto it: it is told it has its own.
+    EXPECT_TRUE(!a.contains(QStringLiteral("RENAME TO %1").arg(als_sql_name(von_y(beide)))) &&
+                a.contains(QStringLiteral("hat seine Datenbank '%1' schon").arg(von_y(beide))))
+        << a.toStdString();
     EXPECT_FALSE(schema_da(von_x(beide)));
     abfragen(verbindung_, schritt);
     EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(beide)),
