@@ -747,28 +747,31 @@ QStringList einstellungszeilen(const Schemabefund& b, const QString& datei) {
 
 }  // namespace
 
-QString anlegen_frage(const Schemabefund& b) {
+namespace {
+
+// The setting lines, an empty line, then the sentences (each "%1" the file's name), one a line.
+QString einstellungen_und(const Schemabefund& b, const QStringList& saetze) {
     const QString datei = datei_des(b);
     QStringList zeilen = einstellungszeilen(b, datei);
-    zeilen << QString()
-           << QStringLiteral(
-                  "Unter der Einstellung dieses Arbeitsplatzes gibt es die Datenbank der Datei %1 auf dem "
-                  "Datenbankserver nicht. Ja legt sie neu und leer an: dieser Arbeitsplatz arbeitet dann "
-                  "getrennt von den Daten unter der anderen Einstellung. Ist die Einstellung vertippt, bitte "
-                  "mit Nein antworten und sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen.")
-                  .arg(datei)
-           << QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?");
+    zeilen << QString();
+    for (const QString& satz : saetze) zeilen << QString(satz).replace(QStringLiteral("%1"), datei);
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
+}  // namespace
+
+QString anlegen_frage(const Schemabefund& b) {
+    return einstellungen_und(
+        b, {QStringLiteral("Unter der Einstellung dieses Arbeitsplatzes gibt es die Datenbank der Datei %1 auf dem "
+                           "Datenbankserver nicht. Ja legt sie neu und leer an: dieser Arbeitsplatz arbeitet dann "
+                           "getrennt von den Daten unter der anderen Einstellung. Ist die Einstellung vertippt, bitte "
+                           "mit Nein antworten und sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen."),
+            QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?")});
+}
+
 QString leer_neben_anderen_hinweis(const Schemabefund& b) {
-    const QString datei = datei_des(b);
-    QStringList zeilen = einstellungszeilen(b, datei);
-    zeilen << QString()
-           << QStringLiteral(
-                  "Die Datenbank der Datei %1 unter der Einstellung dieses Arbeitsplatzes ist leer. Ist die "
-                  "Einstellung vertippt, bitte sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen. "
-                  "Dieser Hinweis kommt bei jedem Start, bis hier Daten gespeichert sind.")
-                  .arg(datei);
-    return zeilen.join(QStringLiteral("\r\n"));
+    return einstellungen_und(
+        b, {QStringLiteral("Die Datenbank der Datei %1 unter der Einstellung dieses Arbeitsplatzes ist leer. Ist die "
+                           "Einstellung vertippt, bitte sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen. "
+                           "Dieser Hinweis kommt bei jedem Start, bis hier Daten gespeichert sind.")});
 }
