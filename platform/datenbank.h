@@ -10,6 +10,7 @@
 // included ("ab" = "AB   ", "Ä" = "ä"); a Text(n) field refuses a longer value. The
 // definitions, error numbers and engines it speaks of are in datenbank_typen.h.
 #include "platform/datenbank_typen.h"
+#include "platform/meldung.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,13 @@ struct Datenbankserver {
     QString programmordner;
     bool gesetzt() const { return !server.trimmed().isEmpty(); }
 };
+// The answer "Nein" to the question before a database of the program folder is made beside the
+// file's databases under other settings: nothing is made, and nothing more is said (meldung_zeigen
+// shows no box while it is handled); opening it again asks again. Its number and text are those of
+// a database not found, for a caller that keeps them.
+struct Anlegen_verneint : Datenbankfehler, Beantwortet {
+    using Datenbankfehler::Datenbankfehler;
+};
 // The server named by the workstation settings (read anew on each call), or the one a
 // test set with datenbankserver_vorgeben.
 Datenbankserver datenbankserver();
@@ -46,8 +54,9 @@ void datenbankserver_vorgeben(std::optional<Datenbankserver> server);
 // they are mounted: a database of the program folder (one that lies there, or one a module named
 // with datenbank_des_programmordners, whatever folder its settings give it) by its file name
 // alone ("ARTIKEL.MDB"), or under the name the settings give (Datenbankserver::programmordner,
-// "BUERO/ARTIKEL.MDB"); any other by the name of its folder and its file name
-// ("FIRMA/KUNDENDI.MDB", a client's folder being named by the client's key). Upper case, at most
+// "BUERO/ARTIKEL.MDB"); any other, a client's, by the office's setting, the name of its folder and
+// its file name ("BUERO\FIRMA\KUNDENDI.MDB", without the setting "FIRMA\KUNDENDI.MDB", a client's
+// folder being named by the client's key). Upper case, at most
 // 63 bytes (the server's names), the setting in one Unicode form: the whole naming is described in
 // datenbank_schemawahl.h.
 QString server_schema(const QString& pfad);
@@ -57,13 +66,15 @@ QString server_schema(const QString& pfad);
 // workstation's program folder, or one this machine does not have). The module that keeps it
 // names it so each time before it opens it.
 void datenbank_des_programmordners(const QString& pfad, bool ja);
+// Whether the file at pfad is a database of the program folder (it lies there, or was named so).
+bool datenbank_des_programmordners(const QString& pfad);
 // The keys of the office's clients (the names of their folders, from the client list): a schema
 // of the earlier naming under such a folder's name is that client's database, never taken for the
 // program folder's. The program names them before it opens a database of the program folder.
 void datenbank_mandanten_nennen(const QStringList& mandanten);
 // The name the schema of the file at pfad had before the databases of the program folder were
-// named so: its folder's name and its file name ("BIN/ARTIKEL.MDB" for a folder ".../BIN"); the
-// same as server_schema for a database that is not one of the program folder. A schema of that
+// named so: its folder's name and its file name ("BIN/ARTIKEL.MDB" for a folder ".../BIN"), the
+// name a client's database had too before its office was part of it. A schema of that
 // name is taken over when the database is opened (see Datenbank::oeffnen).
 QString server_schema_frueher(const QString& pfad);
 

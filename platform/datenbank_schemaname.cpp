@@ -90,26 +90,30 @@ void datenbank_des_programmordners(const QString& pfad, bool ja) {
         programmordnerdatenbanken().erase(registerschluessel(pfad));
 }
 
+bool datenbank_des_programmordners(const QString& pfad) { return des_programmordners(pfad); }
+
 namespace {
 
-// The full names, before the server's 63 bytes are minded: by the folder's name, and by what the
-// database is.
-QString voller_name_frueher(const QString& pfad) {
+// What the database of a path is: the program folder's or a client's (its folder's name the
+// client's key), under the office's setting, and its file.
+Datenbankidentitaet identitaet_von(const QString& pfad) {
     const QFileInfo fi = datenbankdatei(pfad);
-    return (fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper();
-}
-QString voller_name(const QString& pfad) {
-    if (!des_programmordners(pfad)) return voller_name_frueher(pfad);
-    const QString name = programmordnername();
-    return (name.isEmpty() ? QString() : einstellung_gross(name) + QLatin1Char('/')) +
-           datenbankdatei(pfad).fileName().toUpper();
+    Datenbankidentitaet i;
+    i.des_programmordners = des_programmordners(pfad);
+    i.buero = programmordnername();
+    if (!i.des_programmordners) i.mandant = fi.absoluteDir().dirName();
+    i.datei = fi.fileName().toUpper();
+    return i;
 }
 
 }  // namespace
 
-QString server_schema_frueher(const QString& pfad) { return schemaname_bilden(voller_name_frueher(pfad)); }
+QString server_schema_frueher(const QString& pfad) {
+    const QFileInfo fi = datenbankdatei(pfad);
+    return name_nach_ordner(fi.absoluteDir().dirName(), fi.fileName());
+}
 
-QString server_schema(const QString& pfad) { return schemaname_bilden(voller_name(pfad)); }
+QString server_schema(const QString& pfad) { return identitaet_von(pfad).schemaname(); }
 
 void datenbank_mandanten_nennen(const QStringList& mandanten) {
     std::lock_guard<std::mutex> l(register_sperre());
@@ -119,14 +123,6 @@ void datenbank_mandanten_nennen(const QStringList& mandanten) {
 }
 
 namespace {
-
-// What the database is, the same on every workstation whatever its folders are called and whatever
-// its settings say: a database of the program folder by its file name, any other by its folder's
-// name and its file name (a client's by the client).
-QString identitaet(const Verbindung& v) {
-    return des_programmordners(v.pfad) ? schemaname_bilden(datenbankdatei(v.pfad).fileName().toUpper())
-                                       : server_schema_frueher(v.pfad);
-}
 
 // How long a workstation waits at most for another one's decision over the same database: one
 // that makes it, or copies a file of its own there, may take a while, and the one that waits has
@@ -164,13 +160,12 @@ void identitaet_sperren(const Verbindung& v, const QString& identitaet) {
     }
 }
 
-// The locks of what the database is and of its name, in this order (every workstation takes
-// the one of what a database of the program folder is first): a workstation of the office under
-// a setting and one of a folder of the same name never decide over one name at once.
+// The locks of the database's identity (Datenbankidentitaet::sperren), in their order: first the
+// one every earlier version took (of the file for the program folder's, of the name by folder for
+// a client's), so a workstation of an earlier version and one of this never decide over the same
+// schema at once, then the one of the name.
 void sperren(const Verbindung& v) {
-    const QString wer = identitaet(v);
-    identitaet_sperren(v, wer);
-    if (v.schema != wer) identitaet_sperren(v, v.schema);
+    for (const QString& schluessel : identitaet_von(v.pfad).sperren()) identitaet_sperren(v, schluessel);
 }
 
 // The tables of a schema (the layer's own, "$stand", included).
@@ -353,11 +348,11 @@ std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& 
             "'pg_namespace'::regclass AND d.objsubid = 0 WHERE n.nspname IN (SELECT json_array_elements_text(?::json)) "
             "OR (? AND right(n.nspname, ?) = ?) OR strpos(n.nspname, '_ALT') > 0 OR strpos(coalesce(d.description, "
             "''), ?) > 0 OR (? AND octet_length(n.nspname) BETWEEN 59 AND 63 AND strpos(coalesce(d.description, ''), "
-            "?) > 0) "
+            "?) > 0) OR strpos(coalesce(d.description, ''), ?) > 0 "
             "ORDER BY n.nspname"),
         {QString::fromUtf8(QJsonDocument(namen).toJson(QJsonDocument::Compact)), b.des_programmordners,
          int(datei.size()), datei, herkunft_kennzeichen(QString()).chopped(2), b.des_programmordners,
-         SCHEMA_MIT_EINSTELLUNG});
+         SCHEMA_MIT_EINSTELLUNG, QStringLiteral(" Datei=") + datenbankdatei(v.pfad).fileName().toUpper()});
     std::vector<Schemastand> gelesen;
     while (q.next()) {
         Schemastand s;
@@ -379,7 +374,7 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
     Schemaanfrage a;
     a.anlegen = anlegen;
     a.des_programmordners = des_programmordners(v.pfad);
-    if (a.des_programmordners) a.einstellung = programmordnername();
+    a.einstellung = programmordnername();
     a.datei = datenbankdatei(v.pfad).fileName();
     a.ordner = datenbankdatei(v.pfad).absoluteDir().dirName();
     a.programmordner = QFileInfo(QDir::cleanPath(programmordner_ermitteln())).fileName();
@@ -662,10 +657,18 @@ std::set<QString>& erlaubt_anzulegen() {
     return namen;
 }
 
-// Asks the question of a making while the file's databases lie under other settings; "Nein" throws
-// the refusal, and nothing is made.
+// The databases whose note of being empty beside other settings' this program said (once a start).
+std::set<QString>& leer_gesagt() {
+    static std::set<QString> namen;
+    return namen;
+}
+
+// Asks the question of a making while the file's databases lie under other settings; "Nein" is the
+// user's answer (Anlegen_verneint, with the refusal's words for a caller that keeps them), and
+// nothing is made.
 void anlegen_fragen(const Schemawahl& w) {
-    if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE) != ANTWORT_JA) werfen(DB_DATEI_NICHT_GEFUNDEN, w.nein);
+    if (meldung_zeigen(w.frage, MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD) != ANTWORT_JA)
+        throw Anlegen_verneint(DB_DATEI_NICHT_GEFUNDEN, w.nein);
 }
 
 }  // namespace
@@ -743,4 +746,8 @@ void datenbank_intern::schema_entscheiden(Verbindung& v, bool anlegen, Oeffnungs
         kennzeichnen(v, w.kennzeichen);
     });
     if (w.ausgang != Schemaausgang::ablehnen) bericht.anfuegen(w.text, w.uebernommen);
+    if (!w.leer_hinweis.isEmpty()) {
+        std::lock_guard<std::mutex> l(register_sperre());
+        if (leer_gesagt().insert(v.schema).second) bericht.anfuegen(w.leer_hinweis, false);
+    }
 }

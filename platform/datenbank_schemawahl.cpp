@@ -55,44 +55,91 @@ QString identitaet_wert(const QString& wert) {
 
 }  // namespace
 
-QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei) {
-    return IDENTITAET + (des_programmordners ? QStringLiteral("Programmordner=") : QStringLiteral("Ordner=")) +
-           identitaet_wert(einstellung_oder_ordner.normalized(QString::NormalizationForm_C)) +
-           QStringLiteral(" Datei=") + identitaet_wert(datei.toUpper());
+QString Datenbankidentitaet::kennzeichen() const {
+    QString k = IDENTITAET + QStringLiteral("Programmordner=") +
+                identitaet_wert(buero.normalized(QString::NormalizationForm_C));
+    if (!des_programmordners)
+        k += QStringLiteral(" Ordner=") + identitaet_wert(mandant.normalized(QString::NormalizationForm_C));
+    return k + QStringLiteral(" Datei=") + identitaet_wert(datei.toUpper());
 }
 
-QString identitaet_schluessel(const QString& kommentar) {
+QString Datenbankidentitaet::schluessel() const {
+    if (!buero_bekannt) return {};
+    return (des_programmordners ? QStringLiteral("P\n") : QStringLiteral("M\n")) + einstellung_gross(buero) +
+           QLatin1Char('\n') + (des_programmordners ? QString() : name_einheitlich(mandant)) + QLatin1Char('\n') +
+           datei.toUpper();
+}
+
+QString Datenbankidentitaet::voller_name() const {
+    const QString f = datei.toUpper();
+    if (des_programmordners) return (buero.isEmpty() ? QString() : einstellung_gross(buero) + QLatin1Char('/')) + f;
+    const QChar t = QLatin1Char('\\');
+    return (buero.isEmpty() ? QString() : einstellung_gross(buero) + t) + name_einheitlich(mandant) + t + f;
+}
+
+QString Datenbankidentitaet::schemaname() const { return schemaname_bilden(voller_name()); }
+
+QStringList Datenbankidentitaet::sperren() const {
+    const QString vorn = des_programmordners ? schemaname_bilden(datei.toUpper()) : name_nach_ordner(mandant, datei);
+    QStringList s{vorn};
+    if (schemaname() != vorn) s << schemaname();
+    return s;
+}
+
+std::optional<Datenbankidentitaet> Datenbankidentitaet::lesen(const QString& kommentar) {
     for (const QString& teil : kommentar.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         if (!teil.startsWith(IDENTITAET)) continue;
         const QStringList felder = teil.mid(IDENTITAET.size()).split(QLatin1Char(' '));
-        if (felder.size() != 2 || !felder[1].startsWith(QLatin1String("Datei="))) continue;
-        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
-        if (art != QLatin1String("Programmordner") && art != QLatin1String("Ordner")) continue;
         const auto wert = [](const QString& f) {
             return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
         };
-        // A database of the program folder under a setting and one named by a folder of that name
-        // are one (Programmordner=BIN keeps the names of the earlier naming): the kind is not
-        // compared, only the name's parts.
-        return einstellung_gross(wert(felder[0])) + QLatin1Char('\n') + wert(felder[1]).toUpper();
+        const auto ist = [&](int i, const char* art) {
+            return felder[i].section(QLatin1Char('='), 0, 0) == QLatin1String(art) && felder[i].contains('=');
+        };
+        Datenbankidentitaet i;
+        if (felder.size() == 2 && ist(1, "Datei") && ist(0, "Programmordner")) {
+            i.des_programmordners = true;
+            i.buero = wert(felder[0]);
+        } else if (felder.size() == 2 && ist(1, "Datei") && ist(0, "Ordner")) {
+            // An earlier version's mark of a client's database: no office.
+            i.mandant = wert(felder[0]);
+            i.buero_bekannt = false;
+        } else if (felder.size() == 3 && ist(0, "Programmordner") && ist(1, "Ordner") && ist(2, "Datei")) {
+            i.buero = wert(felder[0]);
+            i.mandant = wert(felder[1]);
+        } else {
+            continue;
+        }
+        i.datei = wert(felder.back()).toUpper();
+        return i;
     }
-    return {};
-}
-
-std::optional<QString> identitaet_einstellung(const QString& kommentar) {
-    const QString vorn = IDENTITAET + QStringLiteral("Programmordner=");
-    for (const QString& teil : kommentar.split(QStringLiteral("; "), Qt::SkipEmptyParts))
-        if (teil.startsWith(vorn) && !identitaet_schluessel(teil).isEmpty())
-            return QUrl::fromPercentEncoding(teil.mid(vorn.size()).section(QLatin1Char(' '), 0, 0).toUtf8());
     return std::nullopt;
 }
 
-QString identitaet_kennzeichen(const Schemabefund& b) {
-    return identitaet_kennzeichen(b.des_programmordners, b.des_programmordners ? b.einstellung : b.ordner,
-                                  b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei);
+Datenbankidentitaet Datenbankidentitaet::von(const QString& buero, bool des_programmordners, const QString& mandant,
+                                             const QString& datei) {
+    Datenbankidentitaet i;
+    i.des_programmordners = des_programmordners;
+    i.buero = buero;
+    if (!des_programmordners) i.mandant = mandant;
+    i.datei = datei;
+    return i;
 }
 
-QString identitaet_schluessel(const Schemabefund& b) { return identitaet_schluessel(identitaet_kennzeichen(b)); }
+QString name_nach_ordner(const QString& ordner, const QString& datei) {
+    return schemaname_bilden((ordner + QLatin1Char('/') + datei).toUpper());
+}
+
+std::optional<QString> identitaet_einstellung(const QString& kommentar) {
+    const std::optional<Datenbankidentitaet> i = Datenbankidentitaet::lesen(kommentar);
+    if (!i || !i->des_programmordners) return std::nullopt;
+    return i->buero;
+}
+
+Datenbankidentitaet identitaet(const Schemabefund& b) {
+    return Datenbankidentitaet::von(b.des_programmordners ? b.einstellung : b.buero, b.des_programmordners, b.ordner,
+                                    b.datei.isEmpty() ? b.eigen.name.section(QLatin1Char('/'), -1) : b.datei);
+}
 
 QString name_einheitlich(const QString& name) {
     return name.normalized(QString::NormalizationForm_C).toUpper().normalized(QString::NormalizationForm_C);
@@ -149,7 +196,8 @@ QString schemaname_bilden(const QString& voll) {
     const QString zeichen =
         QLatin1Char('~') +
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8));
-    const qsizetype schraeg = voll.lastIndexOf(QLatin1Char('/'));
+    // The file follows the last "/" (the program folder's) or "\\" (a client's).
+    const qsizetype schraeg = std::max(voll.lastIndexOf(QLatin1Char('/')), voll.lastIndexOf(QLatin1Char('\\')));
     const QString datei = schraeg >= 0 ? voll.mid(schraeg) : QString();
     if (schraeg > 0 && (zeichen + datei).toUtf8().size() <= 63 - 8)
         return vorn_bis(voll.left(schraeg), 63 - (zeichen + datei).toUtf8().size()) + zeichen + datei;
@@ -216,11 +264,11 @@ Schemabefund befund_vorbereiten(const Schemaanfrage& a, std::optional<Schemastan
     b.mandanten = a.mandanten;
     b.datei = f;
     b.ordner = a.ordner;
+    b.buero = a.einstellung;
     const QString voll_frueher = (a.ordner + QLatin1Char('/') + a.datei).toUpper();
-    QString voll = voll_frueher;
+    if (a.des_programmordners) b.einstellung = a.einstellung;
+    const QString voll = identitaet(b).voller_name();
     if (a.des_programmordners) {
-        b.einstellung = a.einstellung;
-        voll = (a.einstellung.isEmpty() ? QString() : einstellung_gross(a.einstellung) + QLatin1Char('/')) + f;
         // An earlier version's name of a setting with "ß", written "SS" as the setting with "ss" is.
         if (const QString ss = schemaname_bilden(
                 ((a.einstellung.isEmpty() ? QString() : a.einstellung + QLatin1Char('/')) + a.datei).toUpper());
@@ -293,18 +341,32 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
     QStringList eigene_namen{b.eigen.name};
     for (const Schemastand& g : b.gekuerzt) eigene_namen << g.name;
     std::optional<Schemastand> programm;
-    const QString wer = identitaet_schluessel(b);
+    const QString wer = identitaet(b).schluessel();
     for (const Schemastand& gelesen_s : gelesen) {
         if (!gelesen_s.da) continue;
         Schemastand s = gelesen_s;
-        s.identitaet = identitaet_schluessel(s.kennzeichen);
+        const std::optional<Datenbankidentitaet> ident = Datenbankidentitaet::lesen(s.kennzeichen);
+        s.identitaet = ident ? ident->schluessel() : QString();
+        if (ident && ident->buero_bekannt) s.buero = ident->buero;
         const QString& name = s.name;
         b.vergeben << name;
+        // The offices of which databases of this file lie on the server.
+        if (ident && ident->buero_bekannt && s.der_suite && ident->datei == datei_von(b) &&
+            einstellung_gross(ident->buero) != einstellung_gross(identitaet(b).buero) &&
+            !b.andere_bueros.contains(ident->buero))
+            b.andere_bueros << ident->buero;
+        if (!s.identitaet.isEmpty() && s.identitaet == wer && name != b.eigen.name &&
+            !(b.ss_frueher && name == b.ss_frueher->name) &&
+            std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(), [&](const Schemastand& g) { return g.name == name; })) {
+            // Renamed by hand, its mark naming exactly this database.
+            b.von_hand.push_back(s);
+            continue;
+        }
         if (!s.identitaet.isEmpty() && s.identitaet != wer) {
             // Another database's: never one of this one's names, only in the way under the own one.
             if (name == b.eigen.name) b.eigen = s;
             if (b.des_programmordners && s.der_suite && identitaet_einstellung(s.kennzeichen) &&
-                s.identitaet.section(QLatin1Char('\n'), 1) == datei_von(b) && name != b.eigen.name)
+                ident->datei == datei_von(b) && name != b.eigen.name)
                 b.andere_einstellungen.push_back(s);
             continue;
         }
@@ -380,6 +442,8 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
         zaehlen(s, halten && uebernehmbar(art));
         daneben = true;
     }
+    // Renamed by hand, its mark naming this database: the only one is taken under the own name.
+    for (Schemastand& s : b.von_hand) zaehlen(s, halten && b.von_hand.size() == 1);
     // Under the file name alone, while the setting names another: whether it is empty is weighed
     // against the office's rows under another name of this setting.
     if (daneben && b.ohne_einstellung) zaehlen(*b.ohne_einstellung, false);
@@ -393,6 +457,8 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
     if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(b.eigen, halten);
     for (Schemastand& s : b.weitergegeben) zaehlen(s, false);
     if (b.ss_frueher && !b.eigen.da) zaehlen(*b.ss_frueher, halten);
+    // An own one beside the file's databases under other settings: whether it is still empty.
+    if (!b.andere_einstellungen.empty()) zaehlen(b.eigen, false);
     // Where the setting is refused, the step that reaches the office's data is the one a
     // workstation without it takes: its facts, gathered from the same catalogue as it gathers them.
     if (abgelehnt) {
@@ -593,6 +659,29 @@ Schemawahl einstellung_melden(const Schemabefund& b) {
     Schemawahl w = ablehnen(Schemafall::einstellung_nennt_fehlendes, DB_DATEI_NICHT_GEFUNDEN, b.ohne_einstellung->name);
     w.genannt = {b.ohne_einstellung->name};
     w.schritt.einstellung = QString();
+    return w;
+}
+
+// A client's database of an earlier version, without its office, while other offices' databases of
+// the file lie on the server: named with the offices, and the step that gives it to each whose own
+// database of the client is not there yet (none for one whose is).
+Schemawahl ohne_buero_melden(const Schemabefund& b, const Schemastand& alt) {
+    Schemawahl w = ablehnen(Schemafall::ohne_buero, DB_DATEI_NICHT_OEFFNEN, alt.name);
+    w.genannt = {alt.name};
+    QStringList bueros{identitaet(b).buero};
+    bueros << b.andere_bueros;
+    for (const QString& buero : bueros) {
+        Datenbankidentitaet i = identitaet(b);
+        i.buero = buero;
+        // An office whose own database is already there gets no rename onto it: its step is empty,
+        // and the words say so.
+        Schemaschritt schritt;
+        if (!b.vergeben.contains(i.schemaname())) schritt.umbenennen.push_back({alt.name, i.schemaname()});
+        if (buero == bueros.front())
+            w.schritt = schritt;
+        else
+            w.auch.push_back(schritt);
+    }
     return w;
 }
 
@@ -815,7 +904,7 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
             k << SCHEMA_NACH_ORDNER;
         else if (einstellung)
             k << SCHEMA_MIT_EINSTELLUNG;
-        return mit(k, identitaet_kennzeichen(b)).join(QStringLiteral("; "));
+        return mit(k, identitaet(b).kennzeichen()).join(QStringLiteral("; "));
     case Schemaausgang::finden: k = kennzeichen_von(b.eigen.kennzeichen); break;
     case Schemaausgang::uebernehmen:
         if (w.kommt.isEmpty()) {
@@ -832,7 +921,7 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
     }
     if (einstellung) k = mit(k, SCHEMA_MIT_EINSTELLUNG);
     // Whose it is, written in the transaction that finds it, makes it or takes it over.
-    return mit(k, identitaet_kennzeichen(b)).join(QStringLiteral("; "));
+    return mit(k, identitaet(b).kennzeichen()).join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -863,7 +952,7 @@ Schemawahl entscheiden_frei(Schemabefund b) {
     if (tilde_eingestellt(b)) return tilde_melden(b);
     if (mandant_eingestellt(b)) return mandant_melden(b);
     // The own name holds another database (its mark names another identity): never served.
-    if (b.eigen.da && !b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet_schluessel(b)) {
+    if (b.eigen.da && !b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet(b).schluessel()) {
         Schemawahl w = ablehnen(Schemafall::andere_identitaet, DB_DATEI_NICHT_OEFFNEN, QString(), false);
         w.genannt = {b.eigen.name};
         return w;
@@ -871,7 +960,7 @@ Schemawahl entscheiden_frei(Schemabefund b) {
     // An earlier version's name of a setting with "ß" is the name of the setting with "ss" too:
     // without an identity nothing tells whose rows lie there, so it is named with both and the step.
     if (ss_frueher_da(b)) {
-        if (b.ss_frueher->identitaet == identitaet_schluessel(b)) return umbenennen(*b.ss_frueher);
+        if (b.ss_frueher->identitaet == identitaet(b).schluessel()) return umbenennen(*b.ss_frueher);
         Schemawahl w = ablehnen(Schemafall::ss_mehrdeutig, DB_DATEI_NICHT_GEFUNDEN, b.ss_frueher->name);
         w.genannt = {b.ss_frueher->name};
         w.schritt = unter_den_eigenen(b, b.ss_frueher->name);
@@ -945,12 +1034,15 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     w.kennzeichen = kennzeichen_nach(b, w);
     if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::andere_einstellungen) {
         // The question, and the words of "Nein": the refusal a workstation that opens it is told.
-        w.frage = w.text;
+        w.frage = anlegen_frage(b);
         Schemawahl nein = w;
         nein.ausgang = Schemaausgang::ablehnen;
         w.nein = schemawahl_worte(b, nein);
         w.text.clear();
     }
+    if (w.ausgang == Schemaausgang::finden && b.des_programmordners && b.eigen.zeilen == int64_t(0) &&
+        !b.andere_einstellungen.empty())
+        w.leer_hinweis = leer_neben_anderen_hinweis(b);
     return w;
 }
 
@@ -961,6 +1053,28 @@ Schemawahl waehlen(const Schemabefund& b) {
     // The earlier name counts where it can be this database: the program folder's of the earlier
     // naming, never a client's.
     const Schemastand* frueher = frueher_uebernehmbar(b) ? &*b.frueher : nullptr;
+    // A client's database an earlier version named by folder and file, without its office: taken
+    // over only where no other office's databases of the file lie on the server; otherwise refused,
+    // naming the offices, and served to none until it is given to one.
+    if (frueher && !b.des_programmordners && !b.andere_bueros.isEmpty()) {
+        if (!eigen.da) return ohne_buero_melden(b, *frueher);
+        frueher = nullptr;
+    }
+    // Renamed by hand, its mark naming exactly this database: the only one comes under the own name.
+    std::vector<const Schemastand*> von_hand;
+    for (const Schemastand& s : b.von_hand)
+        if (s.der_suite) von_hand.push_back(&s);
+    if (!eigen.da && !frueher && von_hand.size() > 1) {
+        Schemawahl w = ablehnen(Schemafall::von_hand_mehrere, DB_DATEI_NICHT_GEFUNDEN, von_hand.front()->name);
+        for (const Schemastand* s : von_hand) w.genannt << s->name;
+        return w;
+    }
+    if (!eigen.da && !frueher && von_hand.size() == 1) {
+        if (!b.anlegen) return umbenennen(*von_hand.front());
+        Schemawahl w = ablehnen(Schemafall::schon_da, DB_DATEI_NICHT_OEFFNEN, von_hand.front()->name);
+        w.genannt = {w.da_unter};
+        return w;
+    }
     if (b.anlegen && (eigen.da || frueher)) {
         Schemawahl w = ablehnen(Schemafall::schon_da, DB_DATEI_NICHT_OEFFNEN, eigen.da ? eigen.name : frueher->name);
         w.genannt = {w.da_unter};

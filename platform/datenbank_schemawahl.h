@@ -8,16 +8,18 @@
 // - a database of the program folder (the office's: one in the program folder, or one a module
 //   names so) by its file name ("ARTIKEL.MDB"), or with the setting Programmordner by the setting
 //   and its file name ("BUERO/ARTIKEL.MDB");
-// - any other (a client's) by its folder's name and its file name ("FIRMA/KUNDENDI.MDB").
+// - a client's by the office's setting, the client's key (its folder's name) and its file name
+//   ("BUERO\FIRMA\KUNDENDI.MDB", without a setting "FIRMA\KUNDENDI.MDB"; earlier versions named
+//   it by its folder and file alone, "FIRMA/KUNDENDI.MDB").
 // The full name is upper case; the setting is read in one Unicode form (NFC: an umlaut as one
 // character, however it was typed), so a setting typed either way names one database, and the keys
 // of the clients are compared in that form. The server holds names of 63 bytes of UTF-8: a full
 // name that fits is the name, exactly as every earlier version made it. A longer one
 // (schemaname_bilden) keeps the front of the folder's part, then "~" and the first 8 hexadecimal
-// digits of the SHA-256 of the whole full name, then "/" and the file name where that leaves at
-// least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of the whole and
-// the digest. So two databases never share a name, and a setting that holds "~" is refused: it
-// could name another setting's database. The tests hold a table of these names written out.
+// digits of the SHA-256 of the whole full name, then "/" (a client's "\") and the file name where
+// that leaves at least 8 bytes of the front ("LLLL…~3f2a9c1e/ARTIKEL.MDB"); otherwise the front of
+// the whole and the digest. So two databases never share a name, and a setting that holds "~" is
+// refused: it could name another setting's database. The tests hold a table of these names written out.
 //
 // EARLIER NAMES. The same database had other names in earlier versions, each looked at under the
 // one lock before anything is decided:
@@ -36,6 +38,13 @@
 //   client's database name too (the client's rows may lie in it), so it is only named, with both and
 //   the one step;
 // - the name under the setting in another Unicode form, marked so: taken over.
+// - a client's name by folder and file without its office ("FIRMA/KUNDENDI.MDB", as earlier versions
+//   named it): taken over into "BUERO\FIRMA\KUNDENDI.MDB" only where no other office's databases of
+//   the file lie on the server; otherwise refused, naming the offices and for each the rename that
+//   gives it to that office, none for an office whose own database of the client is there already
+//   (its rows are taken in by hand: nothing is renamed onto a name that is taken);
+// - a schema under a name none of these, whose mark names exactly this database's identity (renamed
+//   by hand): the only one is taken back under the own name; several are named, none opened.
 // A schema counts as one of these names only when it is a database of this suite: it holds tables
 // this layer made (the row key's index "<table>$$schluessel", or the count "$stand"). A schema of
 // anything else is never taken over, renamed, dropped, written into or counted; under a name the
@@ -48,7 +57,7 @@
 // being made new aside) and gets the mark of where it came from (herkunft_kennzeichen); the
 // database that went by that name is then told where it lies, and never made new empty beside it.
 // Every schema this version makes, finds or takes over gets the mark of its identity besides
-// (identitaet_kennzeichen, below).
+// (Datenbankidentitaet, below).
 //
 // EVERY EARLIER NAME OF A SETTING. The two versions before this one named a database of the program
 // folder under a setting by the setting's characters as typed, in whichever Unicode form, upper
@@ -81,6 +90,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 inline const QString SCHEMA_MIT_EINSTELLUNG = QStringLiteral("zelvo: Programmordner");
@@ -88,19 +98,46 @@ inline const QString SCHEMA_NACH_ORDNER = QStringLiteral("zelvo: nach ihrem Ordn
 inline const QString SCHEMA_NEU_ANGELEGT = QStringLiteral("zelvo: neu angelegt");
 // The mark of a schema taken over from the name alt: "zelvo: übernommen aus 'alt'".
 QString herkunft_kennzeichen(const QString& alt);
-// WHOSE IT IS. Every schema this version makes or takes over carries in its mark the whole identity
-// of the database it serves, written in the transaction that makes or takes it over: a database of
-// the program folder with the setting Programmordner as typed (in the one form NFC), or none; one of
-// a folder (a client's) with the folder's name; and the file name:
-// "zelvo: Identität Programmordner=BUERO Datei=ARTIKEL.MDB" ("%", blank and ";" written as "%25",
-// "%20", "%3B"). Two identities are one where they name one database (identitaet_schluessel: the
-// setting or folder upper case as the names are, "ß" kept, and the file; a setting and a folder of
-// one name are one, as their names are). A schema with another identity is never taken
-// over, served, counted or named, and never keeps a database from being made beside it; the earlier
-// names are looked at only for schemas without an identity (made by an earlier version).
-QString identitaet_kennzeichen(bool des_programmordners, const QString& einstellung_oder_ordner, const QString& datei);
-// The identity of a mark, as identities are compared (empty: the mark names none).
-QString identitaet_schluessel(const QString& kennzeichen);
+// WHOSE IT IS. Every database on the server has one identity, of which its name, the lock every
+// workstation takes before it decides over it, its mark and the comparison are all made
+// (Datenbankidentitaet): the office (the setting Programmordner as typed, in the one form NFC, or
+// none), what the database is (the program folder's, or a client's with the client's key) and the
+// file. A database of the program folder is named "BUERO/ARTIKEL.MDB" (or "ARTIKEL.MDB" without the
+// setting), a client's "BUERO\FIRMA\KUNDENDI.MDB" (or "FIRMA\KUNDENDI.MDB"): a program folder
+// under the setting X and client X's folder are two identities, and two offices' clients of one
+// key are two. The mark of a schema this version makes or takes over, written in the transaction
+// that makes or takes it over: "zelvo: Identität Programmordner=BUERO Datei=ARTIKEL.MDB", a
+// client's "zelvo: Identität Programmordner=BUERO Ordner=FIRMA Datei=KUNDENDI.MDB" ("%", blank
+// and ";" written as "%25", "%20", "%3B"). The mark an earlier version wrote on a client's
+// database ("Ordner=FIRMA Datei=KUNDENDI.MDB") names no office: it is read as that, a database
+// without a known identity, whose office the decision must find. A schema with another identity is
+// never taken over, served, counted or named, and never keeps a database from being made beside it.
+struct Datenbankidentitaet {
+    QString buero;  // the setting Programmordner as typed, NFC (empty: none)
+    bool des_programmordners = false;
+    QString mandant;  // a client's key (its folder's name)
+    QString datei;    // the file's name
+    // Whether the office is known: a client's mark of an earlier version names none.
+    bool buero_bekannt = true;
+
+    QString kennzeichen() const;
+    // As identities are compared (empty: none that can be compared, the office unknown).
+    QString schluessel() const;
+    // The full name before the server's 63 bytes are minded, and the schema's name.
+    QString voller_name() const;
+    QString schemaname() const;
+    // The keys of the locks a workstation takes in this order before it decides over the database:
+    // the one earlier versions took (a client's: its name by folder and file; the program folder's:
+    // its file), then the one of the name.
+    QStringList sperren() const;
+    // The identity a mark names, where it names one.
+    static std::optional<Datenbankidentitaet> lesen(const QString& kommentar);
+    // The program folder's database (mandant empty) or client mandant's of the office buero.
+    static Datenbankidentitaet von(const QString& buero, bool des_programmordners, const QString& mandant,
+                                   const QString& datei);
+};
+// The name earlier versions gave a database by the folder it lies in ("FIRMA/KUNDENDI.MDB").
+QString name_nach_ordner(const QString& ordner, const QString& datei);
 // The setting's part of a name, upper case, "ß" kept apart from "ss" as the file system keeps it.
 QString einstellung_gross(const QString& einstellung);
 
@@ -120,8 +157,10 @@ struct Schemastand {
     // Whether its rows were counted (zeilen, or fehler saying why not): a count not tried is
     // never said to be unreadable.
     bool gezaehlt = false;
-    // The identity its mark names (identitaet_schluessel; empty: none, an earlier version's).
+    // The identity its mark names (Datenbankidentitaet::schluessel; empty: none, an earlier
+    // version's), and its office where the mark names one (none: the mark names none).
     QString identitaet;
+    std::optional<QString> buero;
 };
 
 struct Schemabefund {
@@ -129,8 +168,10 @@ struct Schemabefund {
     bool anlegen = false;
     // A database of the program folder (the office's), or one named by its folder (a client's).
     bool des_programmordners = false;
-    // The setting Programmordner of this workstation, in its one Unicode form (empty: none).
+    // The setting Programmordner of this workstation, in its one Unicode form (empty: none), for a
+    // database of the program folder; buero: the same for every database (a client's office).
     QString einstellung;
+    QString buero;
     // The database under the name this workstation gives it (server_schema).
     Schemastand eigen;
     // Under the file name alone, while the setting gives the database another name.
@@ -170,10 +211,15 @@ struct Schemabefund {
     // gathers from the same catalogue (befund_bilden), whose decision is the step the refusal
     // gives. Facts made otherwise lack it: the step is then only to remove the setting.
     std::shared_ptr<const Schemabefund> ohne_einstellung_befund;
+    // The offices (settings as typed, "" for none) other than this one of which databases of this
+    // file lie on the server (their marks say so).
+    QStringList andere_bueros;
+    // Schemas under names none of the database's, whose mark names exactly its identity (renamed by
+    // hand).
+    std::vector<Schemastand> von_hand;
 };
-// The identity of the database the facts are about (identitaet_kennzeichen), and as compared.
-QString identitaet_kennzeichen(const Schemabefund& b);
-QString identitaet_schluessel(const Schemabefund& b);
+// The identity of the database the facts are about.
+Datenbankidentitaet identitaet(const Schemabefund& b);
 // The setting of a mark's identity of a database of the program folder as typed (empty: none);
 // nothing where the mark names no such identity.
 std::optional<QString> identitaet_einstellung(const QString& kennzeichen);
@@ -183,7 +229,7 @@ std::optional<QString> identitaet_einstellung(const QString& kennzeichen);
 struct Schemaanfrage {
     bool anlegen = false;
     bool des_programmordners = false;
-    QString einstellung;     // Programmordner, in the one Unicode form (empty: none)
+    QString einstellung;     // Programmordner, in the one Unicode form (empty: none), of every database
     QString datei;           // the file's name
     QString ordner;          // the name of the folder the settings name for the database
     QString programmordner;  // the name of the program folder itself
@@ -251,6 +297,8 @@ enum class Schemafall {
     ss_mehrdeutig,                // the earlier name of a setting with "ß" is also the one of "ss"
     andere_einstellungen,         // the file's databases lie under other settings only (asked, or said)
     nicht_gefunden,               // nothing anywhere, and nothing may be made
+    ohne_buero,                   // a client's database of an earlier version, other offices on the server
+    von_hand_mehrere,             // several schemas renamed by hand carry this identity
 };
 
 enum class Schemaausgang {
@@ -309,6 +357,9 @@ struct Schemawahl {
     // error if it is answered "Nein" (nothing is made then).
     QString frage;
     QString nein;
+    // finden while the database holds no rows and the file's databases lie under other settings: the
+    // note said once in each start of the program (leer_neben_anderen_hinweis).
+    QString leer_hinweis;
     // What each schema named above (genannt, daneben, kommt) is to this database, as the decision
     // found it: the words read it from here and work out nothing again.
     std::vector<std::pair<QString, Anderswo>> arten;
@@ -337,6 +388,17 @@ bool gekuerzte_form(const QString& name, const QString& datei);
 // The words of a decision, made from its data and the facts (datenbank_schemaworte.cpp): from a table
 // of one row for each kind of outcome (Schemawahl::fall), the sentence's pattern and the parts it names.
 QString schemawahl_worte(const Schemabefund& befund, const Schemawahl& wahl);
+// The question before a database of the program folder is made new while the file's databases lie
+// under other settings only (Schemafall::andere_einstellungen): first the setting as typed beside the
+// nearest other one (the fewest characters apart; "ohne Einstellung Programmordner" for none), the
+// characters in which two settings differ marked "[ ]" (einstellungen_markiert), then what "Ja" does,
+// in a few lines.
+QString anlegen_frage(const Schemabefund& befund);
+std::pair<QString, QString> einstellungen_markiert(const QString& hier, const QString& dort);
+// The note while the database under this workstation's setting holds no rows and the file's
+// databases lie under other settings: the same first lines, then that it is empty, and that the
+// note comes at each start until a row is stored (Schemawahl::leer_hinweis).
+QString leer_neben_anderen_hinweis(const Schemabefund& befund);
 // A row of that table: the kind of outcome, the sentence's pattern, and how many parts of the outcome
 // and its step it names ("%1" the first).
 struct Schemawortzeile {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -108,25 +109,15 @@ QString gemischt_text(const Schemastand& s) {
 // Whose a database is, as its identity mark says: "des Programmordners unter der Einstellung
 // Programmordner=BUERO, Datei ARTIKEL.MDB".
 QString identitaet_worte(const QString& kennzeichen) {
-    for (const QString& teil : kennzeichen.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
-        const QString vorn = identitaet_kennzeichen(true, QString(), QString()).section(QLatin1Char(' '), 0, 1);
-        if (!teil.startsWith(vorn + QLatin1Char(' '))) continue;
-        const QStringList felder = teil.mid(vorn.size() + 1).split(QLatin1Char(' '));
-        if (felder.size() != 2) continue;
-        const auto wert = [](const QString& f) {
-            return QUrl::fromPercentEncoding(f.section(QLatin1Char('='), 1).toUtf8());
-        };
-        const QString art = felder[0].section(QLatin1Char('='), 0, 0);
-        const QString e = wert(felder[0]), datei = wert(felder[1]);
-        if (art == QLatin1String("Ordner")) return QStringLiteral("die Datenbank %1 des Ordners %2").arg(datei, e);
-        return e.isEmpty()
-                   ? QStringLiteral("die Datenbank %1 des Programmordners ohne Einstellung Programmordner").arg(datei)
-                   : QStringLiteral(
-                         "die Datenbank %1 des Programmordners unter der Einstellung "
-                         "Programmordner=%2")
-                         .arg(datei, e);
-    }
-    return QStringLiteral("ohne Kennzeichen");
+    const std::optional<Datenbankidentitaet> i = Datenbankidentitaet::lesen(kennzeichen);
+    if (!i) return QStringLiteral("ohne Kennzeichen");
+    const QString buero = i->buero.isEmpty() ? QStringLiteral("ohne Einstellung Programmordner")
+                                             : QStringLiteral("unter der Einstellung Programmordner=") + i->buero;
+    if (!i->des_programmordners && !i->buero_bekannt)
+        return QStringLiteral("die Datenbank %1 des Ordners %2").arg(i->datei, i->mandant);
+    if (!i->des_programmordners)
+        return QStringLiteral("die Datenbank %1 des Mandanten %2 des Büros %3").arg(i->datei, i->mandant, buero);
+    return QStringLiteral("die Datenbank %1 des Programmordners %2").arg(i->datei, buero);
 }
 
 QString umbenennen_text(const QString& von, const QString& nach) {
@@ -212,6 +203,7 @@ const QString UMBENANNT = QStringLiteral("Die Datenbank '%1' des Datenbankserver
 
 // The parts the sentences name.
 QString eigen_teil(const Wortlage& l) { return l.eigen; }
+QString sql_eigen_teil(const Wortlage& l) { return als_sql_name(l.eigen); }
 QString erster_teil(const Wortlage& l) { return l.erster; }
 QString kommt_teil(const Wortlage& l) { return l.w.kommt; }
 QString beiseite_teil(const Wortlage& l) { return l.w.beiseite_nach; }
@@ -425,7 +417,38 @@ QString weitergegeben_teil(const Wortlage& l) {
 }
 
 QString identitaet_dort_teil(const Wortlage& l) { return identitaet_worte(l.b.eigen.kennzeichen); }
-QString identitaet_hier_teil(const Wortlage& l) { return identitaet_worte(identitaet_kennzeichen(l.b)); }
+QString identitaet_hier_teil(const Wortlage& l) { return identitaet_worte(identitaet(l.b).kennzeichen()); }
+
+// An office as the words name it.
+QString buero_worte(const QString& buero) {
+    return buero.isEmpty() ? QStringLiteral("ohne Einstellung Programmordner")
+                           : QStringLiteral("Programmordner=") + buero;
+}
+// A client's database of an earlier version among several offices: the client, the offices, the
+// step for each.
+QString mandant_ordner_teil(const Wortlage& l) { return name_einheitlich(l.b.ordner); }
+QString bueros_teil(const Wortlage& l) {
+    QStringList liste{buero_worte(l.b.buero) + QStringLiteral(" (dieser Arbeitsplatz)")};
+    for (const QString& b : l.b.andere_bueros) liste << buero_worte(b);
+    return liste.join(QStringLiteral(", "));
+}
+// The step for one office; an office whose own database of the client is there already has none:
+// what lies in the earlier one must be taken into it by hand.
+QString buero_schritt(const Wortlage& l, const QString& buero, const Schemaschritt& schritt) {
+    if (!schritt.leer())
+        return fuellen(QStringLiteral("für das Büro %1: %2"), {buero_worte(buero), schemaschritt_worte(schritt)});
+    Datenbankidentitaet i = identitaet(l.b);
+    i.buero = buero;
+    return fuellen(QStringLiteral("das Büro %1 hat seine Datenbank '%2' schon; was davon in '%3' liegt, muss von Hand "
+                                  "dorthin übernommen werden"),
+                   {buero_worte(buero), i.schemaname(), l.erster});
+}
+QString bueros_schritte_teil(const Wortlage& l) {
+    QStringList liste{buero_schritt(l, l.b.buero, l.w.schritt)};
+    for (size_t i = 0; i < l.w.auch.size() && i < size_t(l.b.andere_bueros.size()); ++i)
+        liste << buero_schritt(l, l.b.andere_bueros.at(qsizetype(i)), l.w.auch[i]);
+    return liste.join(QStringLiteral("; "));
+}
 
 QString ss_teil(const Wortlage& l) { return QString(l.b.einstellung).replace(QChar(0x00DF), QLatin1String("ss")); }
 
@@ -459,11 +482,6 @@ QString andere_rat_teil(const Wortlage& l) {
                   QStringLiteral("in ZELVO_S.INI, Abschnitt [Datenbankserver], die Einstellung Programmordner setzen "
                                  "(Programmordner=%1), wie auf den anderen Arbeitsplätzen"),
                   {w.schritt.einstellung.value_or(QString())});
-    if (w.ausgang == Schemaausgang::anlegen)
-        return fuellen(
-            QStringLiteral(" Gehört dieser Arbeitsplatz zu dem Büro, dessen Daten dort liegen, bitte mit Nein "
-                           "antworten und %1. Soll die Datenbank '%2' trotzdem neu und leer angelegt werden?"),
-            {rat, l.eigen});
     return fuellen(
         QStringLiteral(" Es wurde keine neue Datenbank angelegt. Gehört dieser Arbeitsplatz zu dem Büro, dessen "
                        "Daten dort liegen, bitte %1."),
@@ -525,8 +543,8 @@ const std::vector<Wortzeile>& wortzeilen() {
          {einstellung_genannt_teil, tilde_lage_teil, tilde_rat_teil}},
         {Schemafall::mandant,
          QStringLiteral("%1 ist der Name des Mandanten %2: die Datenbanken des Programmordners hießen auf dem "
-                        "Datenbankserver wie die des Mandanten ('%3'). Die Datenbank wurde nicht geöffnet, und nichts "
-                        "wurde angelegt oder geändert. %4"),
+                        "Datenbankserver wie die des Mandanten bei früheren Versionen ('%3'). Die Datenbank wurde "
+                        "nicht geöffnet, und nichts wurde angelegt oder geändert. %4"),
          {einstellung_genannt_teil, mandant_teil, eigen_teil, mandant_rat_teil}},
         {Schemafall::anderer_art,
          QStringLiteral("Die Datenbank '%1' des Datenbankservers wurde als Datenbank des Programmordners unter "
@@ -575,6 +593,19 @@ const std::vector<Wortzeile>& wortzeilen() {
         {Schemafall::nicht_gefunden,
          QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden."),
          {eigen_teil}},
+        {Schemafall::ohne_buero,
+         QStringLiteral("Die Datenbank '%1' des Mandanten %2 hat eine frühere Version ohne ihr Büro angelegt, und auf "
+                        "dem Datenbankserver liegen Datenbanken der Datei %3 mehrerer Büros: %4. Wessen Daten in '%1' "
+                        "liegen, sagt sie nicht: sie wurde keinem Büro geöffnet, und nichts wurde angelegt oder "
+                        "geändert. Bitte von dem, der den Datenbankserver betreut, sie dem Büro geben lassen, dessen "
+                        "Daten darin liegen: %5."),
+         {erster_teil, mandant_ordner_teil, datei_teil, bueros_teil, bueros_schritte_teil}},
+        {Schemafall::von_hand_mehrere,
+         QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; die Datenbanken %2 tragen alle "
+                        "ihr Kennzeichen (%3). Keine wurde geöffnet, und es wurde keine neue Datenbank angelegt. "
+                        "Bitte von dem, der den Datenbankserver betreut, die richtige unter den Namen '%1' bringen "
+                        "lassen (ALTER SCHEMA ... RENAME TO %4)."),
+         {eigen_teil, dort_teil, identitaet_hier_teil, sql_eigen_teil}},
     };
     return zeilen;
 }
@@ -645,4 +676,102 @@ QString schemawahl_worte(const Schemabefund& b, const Schemawahl& w) {
                       datei_zeilen_text(dort_zeilen), name));
     }
     return text;
+}
+
+std::pair<QString, QString> einstellungen_markiert(const QString& hier, const QString& dort) {
+    qsizetype vorn = 0;
+    while (vorn < hier.size() && vorn < dort.size() && hier.at(vorn) == dort.at(vorn)) ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < hier.size() - vorn && hinten < dort.size() - vorn &&
+           hier.at(hier.size() - 1 - hinten) == dort.at(dort.size() - 1 - hinten))
+        ++hinten;
+    const auto markiert = [&](const QString& s) {
+        return s.left(vorn) + QLatin1Char('[') + s.mid(vorn, s.size() - vorn - hinten) + QLatin1Char(']') +
+               s.right(hinten);
+    };
+    if (hier == dort) return {hier, dort};
+    return {markiert(hier), markiert(dort)};
+}
+
+namespace {
+
+// How many characters must change to make one text the other.
+qsizetype abstand(const QString& a, const QString& b) {
+    std::vector<qsizetype> zeile(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j) zeile[size_t(j)] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype links_oben = zeile[0];
+        zeile[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype oben = zeile[size_t(j)];
+            zeile[size_t(j)] =
+                std::min({oben + 1, zeile[size_t(j - 1)] + 1, links_oben + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            links_oben = oben;
+        }
+    }
+    return zeile[size_t(b.size())];
+}
+
+QString einstellung_zeile(const QString& markiert, bool gesetzt) {
+    return gesetzt ? QStringLiteral("Programmordner=") + markiert : QStringLiteral("ohne Einstellung Programmordner");
+}
+
+}  // namespace
+
+namespace {
+
+// The setting of this workstation and the nearest other one of the file's databases, as the first
+// lines of the question and the note give them.
+QStringList einstellungszeilen(const Schemabefund& b, const QString& datei) {
+    QStringList andere;
+    for (const Schemastand& a : b.andere_einstellungen) {
+        const QString e = identitaet_einstellung(a.kennzeichen).value_or(QString());
+        if (!andere.contains(e)) andere << e;
+    }
+    QString naechste = andere.value(0);
+    for (const QString& e : andere)
+        if (abstand(b.einstellung, e) < abstand(b.einstellung, naechste)) naechste = e;
+    // Marked where both are set: against none, the whole setting is the difference.
+    const auto [hier, dort] = b.einstellung.isEmpty() || naechste.isEmpty()
+                                  ? std::make_pair(b.einstellung, naechste)
+                                  : einstellungen_markiert(b.einstellung, naechste);
+    QStringList zeilen{einstellung_zeile(hier, !b.einstellung.isEmpty()) + QStringLiteral("   (dieser Arbeitsplatz)"),
+                       einstellung_zeile(dort, !naechste.isEmpty()) +
+                           QStringLiteral("   (dort liegen Daten der Datei %1 auf dem Datenbankserver)").arg(datei)};
+    if (andere.size() > 1)
+        zeilen << QStringLiteral("(Daten der Datei %1 liegen noch unter %2 weiteren Einstellungen.)")
+                      .arg(datei)
+                      .arg(andere.size() - 1);
+    return zeilen;
+}
+
+}  // namespace
+
+namespace {
+
+// The setting lines, an empty line, then the sentences (each "%1" the file's name), one a line.
+QString einstellungen_und(const Schemabefund& b, const QStringList& saetze) {
+    const QString datei = datei_des(b);
+    QStringList zeilen = einstellungszeilen(b, datei);
+    zeilen << QString();
+    for (const QString& satz : saetze) zeilen << QString(satz).replace(QStringLiteral("%1"), datei);
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+QString anlegen_frage(const Schemabefund& b) {
+    return einstellungen_und(
+        b, {QStringLiteral("Unter der Einstellung dieses Arbeitsplatzes gibt es die Datenbank der Datei %1 auf dem "
+                           "Datenbankserver nicht. Ja legt sie neu und leer an: dieser Arbeitsplatz arbeitet dann "
+                           "getrennt von den Daten unter der anderen Einstellung. Ist die Einstellung vertippt, bitte "
+                           "mit Nein antworten und sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen."),
+            QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?")});
+}
+
+QString leer_neben_anderen_hinweis(const Schemabefund& b) {
+    return einstellungen_und(
+        b, {QStringLiteral("Die Datenbank der Datei %1 unter der Einstellung dieses Arbeitsplatzes ist leer. Ist die "
+                           "Einstellung vertippt, bitte sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen. "
+                           "Dieser Hinweis kommt bei jedem Start, bis hier Daten gespeichert sind.")});
 }

@@ -1,6 +1,7 @@
 #include "platform/meldung.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 Meldungsanzeige& anzeige() {
@@ -23,6 +24,14 @@ int standardantwort(int stil) {
 }
 
 int meldung_zeigen(const QString& text, int stil, const QString& titel) {
+    if (const std::exception_ptr behandelt = std::current_exception()) {
+        try {
+            std::rethrow_exception(behandelt);
+        } catch (const Beantwortet&) {
+            return standardantwort(stil);
+        } catch (...) {
+        }
+    }
     if (anzeige()) return anzeige()(text, stil, titel);
     std::fprintf(stderr, "[%s] %s\n", titel.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     return standardantwort(stil);

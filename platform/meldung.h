@@ -36,8 +36,14 @@ enum Meldungsstil {
 
 using Meldungsanzeige = std::function<int(const QString& text, int stil, const QString& titel)>;
 
-// Shows the box and returns the answer.
+// Shows the box and returns the answer. While an error the user chose by an answer is handled
+// (Beantwortet), a box about it would tell him nothing he did not say: none is shown, and the
+// default button answers.
 int meldung_zeigen(const QString& text, int stil = MB_OK, const QString& titel = {});
+// The mark of such an error (a "Nein" to the question whether a database is to be made).
+struct Beantwortet {
+    virtual ~Beantwortet() = default;
+};
 // Installs the display; an empty one restores the default, which writes the box to
 // the standard error output and answers with the default button.
 void meldungsanzeige_setzen(Meldungsanzeige anzeige);

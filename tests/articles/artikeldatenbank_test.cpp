@@ -76,10 +76,11 @@ protected:
             if (m.text.startsWith(anfang)) return true;
         return false;
     }
-    // A database of an older installation with the given tables.
-    void alte_datenbank(const std::vector<Tabellendefinition>& tabellen) { Datenbank::anlegen(datei(), tabellen); }
+    // A database of an older installation with the given tables: the program folder's article
+    // database, as the program names it before it opens it.
+    void alte_datenbank(const std::vector<Tabellendefinition>& tabellen) { alte_datenbank_in(datenordner(), tabellen); }
     void alte_datenbank_in(const QString& ordner, const std::vector<Tabellendefinition>& tabellen) {
-        Datenbank::anlegen(ordner + QStringLiteral("ARTIKEL.MDB"), tabellen);
+        Datenbank::anlegen(programmordner_datenbank(ordner + QStringLiteral("ARTIKEL.MDB")), tabellen);
     }
     Tabellendefinition artikel_mit(const std::vector<std::vector<Felddefinition>>& gruppen) {
         Tabellendefinition t = artikel_tabelle_urfassung();

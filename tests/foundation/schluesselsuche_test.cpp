@@ -30,19 +30,6 @@ int64_t zeilen_mit(const Datenbank& db, const QString& schluessel) {
         Abfrage{QStringLiteral("EINTRAG"), {{QStringLiteral("schluessel"), Vergleich::Gleich, schluessel}}, {}});
 }
 
-void maschine_aus_argumenten(const QStringList& argumente, qsizetype ab) {
-    if (argumente.size() >= ab + 4) {
-        Datenbankserver s;
-        s.server = argumente[ab];
-        s.port = argumente[ab + 1].toInt();
-        s.datenbank = argumente[ab + 2];
-        s.benutzer = argumente[ab + 3];
-        datenbankserver_vorgeben(s);
-    } else {
-        datenbankserver_vorgeben(Datenbankserver{});
-    }
-}
-
 constexpr int SCHLUESSEL_JE_LAUF = 40;
 
 }  // namespace
@@ -50,7 +37,7 @@ constexpr int SCHLUESSEL_JE_LAUF = 40;
 // Arguments: the database, the program's name, then the server (when on one). Stores each
 // key K0 .. K39 once unless it is stored, and writes how many it stored.
 KINDAUFGABE(schluessel_speichern) {
-    maschine_aus_argumenten(argumente, 2);
+    server_aus_argumenten(argumente, 2, argumente.at(0));
     int gespeichert = 0;
     try {
         Datenbank db = Datenbank::oeffnen(argumente.at(0));
@@ -135,11 +122,7 @@ TEST_P(Schluesselsuche_Test, ZwischenNachsehenUndSpeichernKommtKeinAnderer) {
 // the two together stored every key.
 TEST_P(Schluesselsuche_Test, ZweiProgrammeSpeichernDieselbenSchluesselEinmal) {
     db_.schliessen();
-    QStringList server;
-    if (auf_server()) {
-        const auto s = testserver();
-        server << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
-    }
+    const QStringList server = serverargumente(pfad());
     QProcess a, b;
     a.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("schluessel_speichern"),
                                              pfad(), QStringLiteral("a")} +

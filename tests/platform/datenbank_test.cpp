@@ -59,6 +59,13 @@
 
 namespace {
 
+// The mark of a database's identity: the program folder's under the setting name, or client
+// name's under the setting buero.
+QString identitaet_kennzeichen(bool des_programmordners, const QString& name, const QString& datei,
+                               const QString& buero = {}) {
+    return Datenbankidentitaet::von(des_programmordners ? name : buero, des_programmordners, name, datei).kennzeichen();
+}
+
 Tabellendefinition probetabelle() {
     return {QStringLiteral("PROBE"),
             {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 10),
@@ -102,14 +109,11 @@ protected:
         return n;
     }
     // Starts the work aufgabe in a second process on PROBE.MDB with the argument wert, on the
-    // engine of this test (maschine_aus_argumenten there).
+    // engine and in the office of this test (server_aus_argumenten there).
     void kind_starten(QProcess& p, const QString& aufgabe, const QString& wert) const {
-        QStringList argumente{QStringLiteral("--kindprozess"), aufgabe, db_pfad(QStringLiteral("PROBE.MDB")), wert};
-        if (auf_server()) {
-            const auto s = testserver();
-            argumente << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
-        }
-        p.start(testprogramm_pfad(), argumente);
+        const QString pfad = db_pfad(QStringLiteral("PROBE.MDB"));
+        p.start(testprogramm_pfad(),
+                QStringList{QStringLiteral("--kindprozess"), aufgabe, pfad, wert} << serverargumente(pfad));
     }
 };
 
@@ -1179,7 +1183,7 @@ TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
 }
 
 // The engine of a second process's work: the server of the arguments 2 to 5 when they are
-// given (as Datenbankschicht::kind_starten passes them), SQLite otherwise.
+// given (with the setting Programmordner of the argument 7, where given), SQLite otherwise.
 void maschine_aus_argumenten(const QStringList& argumente) {
     if (argumente.size() >= 6) {
         Datenbankserver s;
@@ -1187,6 +1191,7 @@ void maschine_aus_argumenten(const QStringList& argumente) {
         s.port = argumente[3].toInt();
         s.datenbank = argumente[4];
         s.benutzer = argumente[5];
+        s.programmordner = argumente.value(7);
         datenbankserver_vorgeben(s);
     } else {
         datenbankserver_vorgeben(Datenbankserver{});
@@ -1197,7 +1202,7 @@ void maschine_aus_argumenten(const QStringList& argumente) {
 
 // Writes rows in transactions of its own into the database named by the arguments.
 KINDAUFGABE(datenbank_schreiben) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         Recordset r = db.recordset(QStringLiteral("PROBE"));
@@ -1242,7 +1247,7 @@ TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
 // it, adds a row "vorher", says "bereit" and waits for a line; then adds "nachher" through
 // its second opening, says "geschrieben" and waits for the line that ends it.
 KINDAUFGABE(datenbank_zweimal_offen) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     const auto zeile_einfuegen = [](Datenbank& db, const QString& name) {
         Recordset r = db.recordset(QStringLiteral("PROBE"));
         r.neu();
@@ -1274,7 +1279,7 @@ KINDAUFGABE(datenbank_zweimal_offen) {
 
 // Opens the database named by the arguments, reads its rows and ends.
 KINDAUFGABE(datenbank_lesen_und_enden) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         return db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}) >= 1 ? 0 : 4;
@@ -1318,7 +1323,7 @@ TEST_P(Datenbankschicht, ZweimalGeoeffnetBleibtGehaltenWennEinAnderesProgrammEnd
 
 // Prints how many rows of the database named by the arguments carry the name of the second.
 KINDAUFGABE(datenbank_zaehlen) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         printf("%lld\n",
@@ -1375,7 +1380,7 @@ TEST_P(Datenbankschicht, KopieEinerGehaltenenDatenbankDurchDieMaschine) {
 // its own amount to "lang"; prints the sum of the stored amounts per row, and the count
 // of refused ones.
 KINDAUFGABE(datenbank_bearbeiten) {
-    maschine_aus_argumenten(argumente);
+    server_aus_argumenten(argumente, 2, argumente[0]);
     const int schritt = argumente[1].toInt();
     std::vector<qlonglong> summe(20, 0);
     int abgewiesen = 0;
@@ -2228,21 +2233,21 @@ const std::vector<Festname>& festnamen() {
          mal(17, AE) + "~607c1a46/ZELVO_ARTIKEL_A.MDB", mal(30, AE) + "/ZE"},
         {"gekürzt wie die ganze einer anderen Datei", mal(53, L), bin + "ABCDE.MDBX.MDB", true,
          mal(53, L) + "/ABCDE.MDBX.MDB", mal(39, L) + "~4e3c0fc9/ABCDE.MDBX.MDB", mal(53, L) + "/ABCDE.MDB"},
-        {"Datei eines Mandanten", QStringLiteral("BUERO"), "/srv/buero/FIRMA/KundenDi.MDB", false, "FIRMA/KUNDENDI.MDB",
-         "FIRMA/KUNDENDI.MDB", "FIRMA/KUNDENDI.MDB"},
+        {"Datei eines Mandanten", QStringLiteral("BUERO"), "/srv/buero/FIRMA/KundenDi.MDB", false,
+         "BUERO\\FIRMA\\KUNDENDI.MDB", "BUERO\\FIRMA\\KUNDENDI.MDB", "BUERO\\FIRMA\\KUNDENDI.MDB"},
         {"Mandant mit langem Ordnernamen, A",
          {},
          "/srv/buero/" + mal(70, M) + "/ZELVO_ARTIKEL_A.MDB",
          false,
-         mal(70, M) + "/ZELVO_ARTIKEL_A.MDB",
-         mal(34, M) + "~476e55cf/ZELVO_ARTIKEL_A.MDB",
+         mal(70, M) + "\\ZELVO_ARTIKEL_A.MDB",
+         mal(34, M) + "~a4898936\\ZELVO_ARTIKEL_A.MDB",
          mal(63, M)},
         {"Mandant mit langem Ordnernamen, B",
          {},
          "/srv/buero/" + mal(70, M) + "/ZELVO_ARTIKEL_B.MDB",
          false,
-         mal(70, M) + "/ZELVO_ARTIKEL_B.MDB",
-         mal(34, M) + "~a79e91d8/ZELVO_ARTIKEL_B.MDB",
+         mal(70, M) + "\\ZELVO_ARTIKEL_B.MDB",
+         mal(34, M) + "~d40283ef\\ZELVO_ARTIKEL_B.MDB",
          mal(63, M)},
         {"langer Dateiname allein",
          {},
@@ -3120,7 +3125,13 @@ protected:
             einfuegen(db, zeilen);
         }
         ordner_umlenken(programm, windowsordner());
-        if (frueher) kennzeichen_setzen(QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper(), {});
+        if (!frueher) return;
+        // As an earlier version left it: named by folder and file, without a mark.
+        const QString alt = QFileInfo(ordner).fileName().toUpper() + QLatin1Char('/') + name.toUpper();
+        abfragen(
+            verbindung_,
+            QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(server_schema(pfad)), als_sql_name(alt)));
+        kennzeichen_setzen(alt, {});
     }
     void frueher_anlegen(const QString& ordner, const QString& name, const QStringList& zeilen) {
         ordner_anlegen(ordner, name, zeilen, true);
@@ -3149,8 +3160,8 @@ TEST_P(Serverschema, ZweiProgrammordnerFindenDieselbeDatenbank) {
     EXPECT_EQ(namen(db), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
     db.schliessen();
 
-    EXPECT_EQ(server_schema(QStringLiteral("/srv/buero/FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
-    EXPECT_EQ(server_schema(QStringLiteral("/mnt/daten/FIRMA/KundenDi.MDB")), QStringLiteral("FIRMA/KUNDENDI.MDB"));
+    EXPECT_EQ(server_schema(QStringLiteral("/srv/buero/FIRMA/KUNDENDI.MDB")), QStringLiteral("FIRMA\\KUNDENDI.MDB"));
+    EXPECT_EQ(server_schema(QStringLiteral("/mnt/daten/FIRMA/KundenDi.MDB")), QStringLiteral("FIRMA\\KUNDENDI.MDB"));
 
     // The name of the settings, read from the workstation's ZELVO_S.INI.
     const Datenbankserver s = datenbankserver();
@@ -3386,7 +3397,8 @@ TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
 }  // namespace
 
 // A workstation of the server started at the same time as another: the database and its
-// program folder, the server (maschine_aus_argumenten) and the windows folder given. Says
+// program folder, the server (maschine_aus_argumenten), the windows folder and the setting
+// Programmordner (may be missing) given. Says
 // "bereit", opens (or makes) the database on the line "los" and says "offen" and whether it
 // reported a take-over (or "abgelehnt" and the error); on the line "zaehlen" it says how many
 // rows the database holds as it sees them.
@@ -3620,10 +3632,11 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
             EXPECT_TRUE(db.angelegt());
             EXPECT_TRUE(namen(db).isEmpty());
         }
-        EXPECT_TRUE(frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde));
+        const QString beim_mandanten = wurzel_.path() + QStringLiteral("/g/FIRMA/") + kunde;
+        EXPECT_TRUE(vom_frueheren ? frueher_vorhanden(QStringLiteral("g/FIRMA"), kunde)
+                                  : schema_da(server_schema(beim_mandanten)));
         ordner_umlenken(wurzel_.path() + QStringLiteral("/sonstwo"), windowsordner());
-        EXPECT_EQ(namen(Datenbank::oeffnen(wurzel_.path() + QStringLiteral("/g/FIRMA/") + kunde)),
-                  QStringList{QStringLiteral("eins")});
+        EXPECT_EQ(namen(Datenbank::oeffnen(beim_mandanten)), QStringList{QStringLiteral("eins")});
         arbeitsplatz(QStringLiteral("d/release"));
     }
 }
@@ -3892,14 +3905,19 @@ void arbeitsplatz_starten(QProcess& p, const QString& wurzel, const QString& pro
 }
 
 // The workstation's answer to a line: "gespeichert ..." or "abgelehnt ..." (its notes passed over).
-QString speichern(QProcess& p, const QString& zeile) {
-    p.write((zeile + QLatin1Char('\n')).toUtf8());
+// What a workstation says it did with the line it was handed last.
+QString gespeichert_oder_abgelehnt(QProcess& p) {
     for (;;) {
         const QString antwort = zeile_holen(p, "");
         if (antwort.isEmpty() || antwort.startsWith(QLatin1String("gespeichert ")) ||
             antwort.startsWith(QLatin1String("abgelehnt ")))
             return antwort;
     }
+}
+
+QString speichern(QProcess& p, const QString& zeile) {
+    p.write((zeile + QLatin1Char('\n')).toUtf8());
+    return gespeichert_oder_abgelehnt(p);
 }
 
 void beenden(QProcess& p) {
@@ -3957,7 +3975,7 @@ TEST_P(Serverschema, EinProgrammordnerWieEinMandantNimmtDessenDatenbankNicht) {
     for (const bool markiert : {true, false}) {
         SCOPED_TRACE(markiert);
         const QString f = QStringLiteral("M%1").arg(int(markiert)) + datei();
-        const QString des_mandanten = QStringLiteral("FIRMA/") + f.toUpper();
+        const QString des_mandanten = QStringLiteral("FIRMA\\") + f.toUpper();
         EXPECT_EQ(speichern(mandant, QStringLiteral("FIRMA/%1 - K1").arg(f)),
                   QStringLiteral("gespeichert 0 %1 || ").arg(des_mandanten).trimmed());
         if (!markiert) kennzeichen_setzen(des_mandanten, {});
@@ -3966,7 +3984,7 @@ TEST_P(Serverschema, EinProgrammordnerWieEinMandantNimmtDessenDatenbankNicht) {
         EXPECT_TRUE(abgelehnt.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
                     abgelehnt.contains(QStringLiteral("Programmordner=FIRMA")) &&
                     abgelehnt.contains(QStringLiteral("Mandanten FIRMA")) &&
-                    abgelehnt.contains(QLatin1Char('\'') + des_mandanten + QLatin1Char('\'')))
+                    abgelehnt.contains(QStringLiteral("'FIRMA/%1'").arg(f.toUpper())))
             << abgelehnt.toStdString();
         // Where the office's rows are, as a workstation without the setting finds them.
         EXPECT_TRUE(abgelehnt.contains(
@@ -4114,7 +4132,8 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
                   m = QStringLiteral("M") + datei(), c = QStringLiteral("C") + datei();
     const QString U = u.toUpper(), V = v.toUpper(), M = m.toUpper(), C = c.toUpper();
     const QString firma = QStringLiteral("FIRMA10/");
-    // The previous version, which did not refuse the setting: a workstation of it made what it made.
+    // The previous version, which did not refuse the setting: a workstation of it made what it made,
+    // the client's databases named by folder and file as the office's under the setting were.
     {
         QProcess frueher;
         arbeitsplatz_starten(frueher, wurzel_.path(), QStringLiteral("a/BIN"));
@@ -4123,6 +4142,10 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
                                      firma + m + QStringLiteral(" - K1"), m + QStringLiteral(" FIRMA10 A1")}) {
             ASSERT_TRUE(speichern(frueher, zeile).startsWith(QStringLiteral("gespeichert "))) << zeile.toStdString();
             identitaeten_entfernen();
+            if (zeile.startsWith(firma))
+                abfragen(verbindung_, QStringLiteral("ALTER SCHEMA \"FIRMA10\\%1\" RENAME TO \"%2\"")
+                                          .arg(zeile.section(QLatin1Char(' '), 0, 0).mid(firma.size()).toUpper(),
+                                               zeile.section(QLatin1Char(' '), 0, 0).toUpper()));
         }
         beenden(frueher);
     }
@@ -4177,9 +4200,11 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
     abfragen(verbindung_, schritt.captured());
     a = speichern(buero, m + QStringLiteral(" - B2"));
     EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 ||").arg(M))) << a.toStdString();
-    // The client: its own database as it was.
-    EXPECT_EQ(speichern(mandant, firma + c + QStringLiteral(" - K2")),
-              QStringLiteral("gespeichert 1 %1 ||").arg(firma + C));
+    // The client: its own database with its rows, taken over under this version's name of it (no
+    // other office's databases of its file lie on the server).
+    const QString des_mandanten = QStringLiteral("FIRMA10\\") + C;
+    a = speichern(mandant, firma + c + QStringLiteral(" - K2"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(des_mandanten))) << a.toStdString();
     for (QProcess* p : {&buero, &mandant}) beenden(*p);
 
     EXPECT_EQ(zeilen_von(verbindung_, U),
@@ -4188,9 +4213,9 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
               (QStringList{QStringLiteral("A1"), QStringLiteral("B1")}));
     EXPECT_EQ(zeilen_von(verbindung_, M),
               (QStringList{QStringLiteral("K1"), QStringLiteral("A1"), QStringLiteral("B2")}));
-    EXPECT_EQ(zeilen_von(verbindung_, firma + C), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
-    EXPECT_EQ(kennzeichen(firma + C),
-              SCHEMA_NACH_ORDNER + QStringLiteral("; ") + identitaet_kennzeichen(false, QStringLiteral("FIRMA10"), c));
+    EXPECT_EQ(zeilen_von(verbindung_, des_mandanten), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_TRUE(kennzeichen(des_mandanten).contains(identitaet_kennzeichen(false, QStringLiteral("FIRMA10"), c)))
+        << kennzeichen(des_mandanten).toStdString();
     // The marks kept, each with whose it is now.
     EXPECT_EQ(kennzeichen(U), SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, {}, u));
     EXPECT_EQ(
@@ -4198,7 +4223,7 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
         SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, QStringLiteral("BUEROU10"), v));
     // Nothing empty beside them, nothing left under the client's name but the client's own.
     EXPECT_EQ(schemas_auf(verbindung_, datei().toUpper()),
-              (QStringList{QStringLiteral("BUEROU10/") + V, firma + C, M, U}));
+              (QStringList{QStringLiteral("BUEROU10/") + V, des_mandanten, M, U}));
 }
 
 // "Abbrechen" in the window of a wait ends the wait, whatever statement waits: the first look's
@@ -5396,8 +5421,8 @@ TEST_P(Serverschema, NachDerUebernahmeEinesGekuerztenNamensEntstehtJedeAndereDat
 
 // A workstation of the office with another setting (a typing slip is enough) beside the office's
 // database under BUERO-EINS is asked before the database is made new, the question naming that
-// setting; "Nein" makes nothing, not even announced, and says where the office's rows are; "Ja" makes
-// it empty beside (asked once, however often the module looks first), and the office's stays as it was.
+// setting marked where it differs; "Nein" makes nothing, not even announced, and says where the office's rows are; "Ja"
+// makes it empty beside (asked once, however often the module looks first), and the office's stays as it was.
 TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     const QString t = QStringLiteral("T1") + datei(), eins = QStringLiteral("BUERO-EINS/") + t.toUpper(),
                   zwei = QStringLiteral("BUERO-ZWEI/") + t.toUpper();
@@ -5417,6 +5442,7 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     meldungsanzeige_setzen([&](const QString& text, int stil, const QString&) {
         fragen << text;
         EXPECT_EQ(stil & 7, MB_JANEIN);
+        EXPECT_TRUE(stil & MB_ZWEITER_STANDARD) << "\"Ja\" vorgegeben";
         return antwort;
     });
     Datenbankdefinition def;
@@ -5432,16 +5458,17 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
             weg();
             ADD_FAILURE() << "angelegt";
         } catch (const Datenbankfehler& f) {
+            // The user's answer, of which the programs show no box.
+            EXPECT_NE(dynamic_cast<const Anlegen_verneint*>(&f), nullptr);
             EXPECT_EQ(f.nummer, DB_DATEI_NICHT_GEFUNDEN);
             EXPECT_TRUE(f.text.contains(QStringLiteral("'%1' (Programmordner=BUERO-EINS)").arg(eins)) &&
                         f.text.contains(QStringLiteral("keine neue Datenbank angelegt")))
                 << f.text.toStdString();
         }
         ASSERT_EQ(fragen.size(), 1);
-        EXPECT_TRUE(fragen[0].contains(QStringLiteral("'%1' (Programmordner=BUERO-EINS)").arg(eins)) &&
-                    fragen[0].contains(QStringLiteral("Soll die Datenbank '%1' trotzdem neu und leer angelegt "
-                                                      "werden?")
-                                           .arg(zwei)))
+        EXPECT_TRUE(fragen[0].startsWith(QStringLiteral("Programmordner=BUERO-[ZWEI] ")) &&
+                    fragen[0].contains(QStringLiteral("\r\nProgrammordner=BUERO-[EINS] ")) &&
+                    fragen[0].endsWith(QStringLiteral("Soll die Datenbank trotzdem neu und leer angelegt werden?")))
             << fragen[0].toStdString();
         EXPECT_FALSE(schema_da(zwei));
     }
@@ -5459,6 +5486,37 @@ TEST_P(Serverschema, VorDemAnlegenNebenEinerAnderenEinstellungWirdGefragt) {
     EXPECT_EQ(fragen.size(), 1);
     EXPECT_EQ(angekuendigt, 1);
     EXPECT_EQ(zeilen_von(verbindung_, eins), QStringList{QStringLiteral("eins")});
+    // While it is empty, each start of a program says so once, with both settings marked; no longer
+    // once a row is stored.
+    {
+        Datenbank db = Datenbank::oeffnen(def.pfad);
+        const QString hinweis = db.uebernahmebericht();
+        EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Programmordner=BUERO-[ZWEI] ")) &&
+                    hinweis.contains(QStringLiteral("\r\nProgrammordner=BUERO-[EINS] ")) &&
+                    hinweis.endsWith(QStringLiteral("bis hier Daten gespeichert sind.")))
+            << hinweis.toStdString();
+        EXPECT_TRUE(Datenbank::oeffnen(def.pfad).uebernahmebericht().isEmpty());
+    }
+    const auto start_sagt = [&] {
+        QProcess k;
+        k.start(testprogramm_pfad(),
+                {QStringLiteral("--kindprozess"), QStringLiteral("arbeitsplatz_oeffnen"), def.pfad, bin, s.server,
+                 QString::number(s.port), s.datenbank, s.benutzer, windowsordner(), s.programmordner});
+        EXPECT_TRUE(zeile_abwarten(k, "bereit")) << k.readAllStandardError().toStdString();
+        k.write("los\n");
+        const QString offen = zeile_holen(k, "");
+        k.closeWriteChannel();
+        EXPECT_TRUE(k.waitForFinished(60000));
+        return offen;
+    };
+    EXPECT_EQ(start_sagt(), QStringLiteral("offen gemeldet"));
+    datenbanken_schliessen();
+    {
+        Datenbank db = Datenbank::oeffnen(def.pfad);
+        einfuegen(db, {QStringLiteral("zwei")});
+    }
+    datenbanken_schliessen();
+    EXPECT_EQ(start_sagt(), QStringLiteral("offen still"));
 }
 
 // An empty database an earlier version made new under the own name, beside the office's rows under
@@ -5508,6 +5566,106 @@ TEST_P(Serverschema, EineEinstellungMitSzUndEineMitSsHabenZweiDatenbanken) {
         EXPECT_EQ(zeilen_von(verbindung_, schema_ss), QStringList{ss.right(3)});
     }
     beenden(p);
+}
+
+// Two offices whose clients have one key (FIRMA) get a database each, each with its own rows only,
+// also where both start at once, and an office whose setting is that key gets its own program
+// folder's beside them. A client's database an earlier version named by folder and file only
+// ("FIRMA/<file>", its mark without the office) is taken over by the only office on the server, and
+// refused to both where the other office's database of its file lies there, naming both offices and
+// the step, which reaches its rows.
+TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
+    QProcess x, y, firma;
+    arbeitsplatz_starten(x, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("FIRMA"));
+    arbeitsplatz_starten(y, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("FIRMA"));
+    arbeitsplatz_starten(firma, wurzel_.path(), QStringLiteral("c/BIN"));
+    const auto von_x = [](const QString& f) { return QStringLiteral("BUERO-X\\FIRMA\\") + f.toUpper(); };
+    const auto von_y = [](const QString& f) { return QStringLiteral("BUERO-Y\\FIRMA\\") + f.toUpper(); };
+    const QString f = datei(), sx = von_x(f), sy = von_y(f), sp = QStringLiteral("FIRMA/") + f.toUpper();
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f)),
+              QStringLiteral("gespeichert 0 %1 ||").arg(sx));
+    EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(f)),
+              QStringLiteral("gespeichert 0 %1 ||").arg(sy));
+    EXPECT_EQ(speichern(firma, QStringLiteral("%1 FIRMA P1").arg(f)), QStringLiteral("gespeichert 0 %1 ||").arg(sp));
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(f)),
+              QStringLiteral("gespeichert 1 %1 ||").arg(sx));
+    EXPECT_EQ(zeilen_von(verbindung_, sx), (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
+    EXPECT_EQ(zeilen_von(verbindung_, sy), QStringList{QStringLiteral("Y1")});
+    EXPECT_EQ(zeilen_von(verbindung_, sp), QStringList{QStringLiteral("P1")});
+
+    // Both offices' workstations at once, each handed its line before either is listened to.
+    const QString g = QStringLiteral("G") + datei();
+    x.write(QStringLiteral("FIRMA/%1 BUERO-X X1\n").arg(g).toUtf8());
+    y.write(QStringLiteral("FIRMA/%1 BUERO-Y Y1\n").arg(g).toUtf8());
+    EXPECT_EQ(gespeichert_oder_abgelehnt(x), QStringLiteral("gespeichert 0 %1 ||").arg(von_x(g)));
+    EXPECT_EQ(gespeichert_oder_abgelehnt(y), QStringLiteral("gespeichert 0 %1 ||").arg(von_y(g)));
+    EXPECT_EQ(zeilen_von(verbindung_, von_x(g)), QStringList{QStringLiteral("X1")});
+    EXPECT_EQ(zeilen_von(verbindung_, von_y(g)), QStringList{QStringLiteral("Y1")});
+
+    // As the earlier version left a client's database: its name by folder and file, its mark
+    // without the office.
+    const auto frueher_machen = [&](const QString& h) {
+        const QString alt = QStringLiteral("FIRMA/") + h.toUpper();
+        EXPECT_TRUE(
+            speichern(firma, QStringLiteral("FIRMA/%1 - K1").arg(h)).startsWith(QStringLiteral("gespeichert 0")));
+        abfragen(verbindung_, QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                                  .arg(als_sql_name(QStringLiteral("FIRMA\\") + h.toUpper()), als_sql_name(alt)));
+        kennzeichen_setzen(alt,
+                           SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") + h.toUpper());
+        return alt;
+    };
+    const QString allein = QStringLiteral("A") + datei();
+    frueher_machen(allein);
+    EXPECT_TRUE(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(allein))
+                    .startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(von_x(allein))));
+    EXPECT_EQ(zeilen_von(verbindung_, von_x(allein)), (QStringList{QStringLiteral("K1"), QStringLiteral("X2")}));
+
+    const QString beide = QStringLiteral("B") + datei();
+    EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(beide)),
+              QStringLiteral("gespeichert 0 %1 ||").arg(von_y(beide)));
+    const QString alt = frueher_machen(beide);
+    const QString a = speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(beide));
+    const QString schritt =
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(alt), als_sql_name(von_x(beide)));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) && a.contains(QStringLiteral("Programmordner=BUERO-X")) &&
+                a.contains(QStringLiteral("Programmordner=BUERO-Y")) && a.contains(schritt))
+        << a.toStdString();
+    // The office whose own database is there gets no rename onto it: it is told it has its own.
+    EXPECT_TRUE(!a.contains(QStringLiteral("RENAME TO %1").arg(als_sql_name(von_y(beide)))) &&
+                a.contains(QStringLiteral("hat seine Datenbank '%1' schon").arg(von_y(beide))))
+        << a.toStdString();
+    EXPECT_FALSE(schema_da(von_x(beide)));
+    abfragen(verbindung_, schritt);
+    EXPECT_EQ(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(beide)),
+              QStringLiteral("gespeichert 1 %1 ||").arg(von_x(beide)));
+    EXPECT_EQ(zeilen_von(verbindung_, von_y(beide)), QStringList{QStringLiteral("Y1")});
+    for (QProcess* p : {&x, &y, &firma}) beenden(*p);
+}
+
+// A database renamed by hand to one of the office's other names (its earlier name by the program
+// folder, "BIN/<file>"), its mark naming exactly its identity: found there by the office's
+// workstations, under whatever folder, with every row, and nothing empty made beside it.
+TEST_P(Serverschema, EinVonHandUmbenanntesSchemaWirdGefunden) {
+    const QString r = QStringLiteral("R4") + datei(), R = r.toUpper();
+    const QString bin = arbeitsplatz(QStringLiteral("a/BIN"));
+    {
+        Datenbank db = Datenbank::anlegen(bin + r, {zweite_tabelle()});
+        einfuegen(db, {QStringLiteral("eins")});
+    }
+    datenbanken_schliessen();
+    abfragen(
+        verbindung_,
+        QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(R), als_sql_name(QStringLiteral("BIN/") + R)));
+    for (const QString& ordner : {QStringLiteral("b/release"), QStringLiteral("a/BIN")}) {
+        SCOPED_TRACE(ordner.toStdString());
+        try {
+            Datenbank db = Datenbank::oeffnen(arbeitsplatz(ordner) + r);
+            EXPECT_EQ(namen(db), QStringList{QStringLiteral("eins")});
+        } catch (const Datenbankfehler& f) {
+            ADD_FAILURE() << f.text.toStdString();
+        }
+    }
+    EXPECT_EQ(schemas_auf(verbindung_, R), QStringList{R});
 }
 
 // The words: the step for a setting named as a client on every opening road (asked to make the

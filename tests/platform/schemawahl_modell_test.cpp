@@ -19,6 +19,13 @@
 namespace schemawahl_modell {
 namespace {
 
+// The mark of a database's identity: the program folder's under the setting name, or client
+// name's under the setting buero.
+QString identitaet_kennzeichen(bool des_programmordners, const QString& name, const QString& datei,
+                               const QString& buero = {}) {
+    return Datenbankidentitaet::von(des_programmordners ? name : buero, des_programmordners, name, datei).kennzeichen();
+}
+
 // What a schema of the model holds.
 enum class Inhalt { buero, buero_und_mandant, mandant, leer, fremd };
 
@@ -97,8 +104,15 @@ void folgen(Modell m, Platz p, const QString& der_anderen, int tiefe, const std:
     const Schemawahl w = schema_waehlen(b);
     const std::string wo = " [" + w.text.toStdString() + "]";
     const QString eigen = b.eigen.name;
+    // Whether the schema served under the own name is of another identity by its mark, whatever it
+    // holds.
+    const auto fremde_identitaet = [&](const QString& name) {
+        const auto i = Datenbankidentitaet::lesen(m.at(name).kennzeichen);
+        return i && i->buero_bekannt && i->schluessel() != identitaet(b).schluessel();
+    };
     switch (w.ausgang) {
     case Schemaausgang::finden:
+        if (fremde_identitaet(eigen)) return fehler("findet die Datenbank einer anderen Identität" + wo);
         if (buero_da && !mit_buero(m.at(eigen).inhalt)) fehler("findet eine Datenbank ohne die Daten des Büros" + wo);
         return;
     case Schemaausgang::anlegen:
@@ -122,6 +136,7 @@ void folgen(Modell m, Platz p, const QString& der_anderen, int tiefe, const std:
             m.erase(w.loeschen);
         }
         if (!m.count(eigen)) return fehler("nach der Übernahme fehlt die eigene" + wo);
+        if (fremde_identitaet(eigen)) return fehler("übernimmt die Datenbank einer anderen Identität" + wo);
         if (buero_da && !mit_buero(m.at(eigen).inhalt)) fehler("übernimmt nicht die Daten des Büros" + wo);
         if (m.at(eigen).inhalt == Inhalt::buero_und_mandant)
             fehler("übernimmt die Daten eines Mandanten ungesagt" + wo);
@@ -136,7 +151,12 @@ void folgen(Modell m, Platz p, const QString& der_anderen, int tiefe, const std:
         if (buero_da) fehler("abgelehnt ohne einen Schritt, der die Daten erreicht" + wo);
         return;
     }
-    if (tiefe == 0) return fehler("nach mehreren Schritten noch abgelehnt" + wo);
+    // Without the office's rows anywhere, a refusal after the steps is an answer: one that names
+    // other offices' settings leaves the choice of office to the user.
+    if (tiefe == 0) {
+        if (buero_da) fehler("nach mehreren Schritten noch abgelehnt" + wo);
+        return;
+    }
     for (const Schemaschritt& s : schritte) {
         // The words say the step.
         for (const auto& [von, nach] : s.umbenennen)
@@ -217,9 +237,9 @@ TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
     const std::vector<Lage> lagen = {Lage::nirgends,     Lage::gekuerzt, Lage::gekuerzt_ohne_kennzeichen,
                                      Lage::pruefzeichen, Lage::eigen,    Lage::ordner,
                                      Lage::mandant};
-    enum class Dazu { nichts, leer_eigen, fremd_eigen, fremd_frueher, fremd_gekuerzt, mandant_eigen };
-    const std::vector<Dazu> dazus = {Dazu::nichts,        Dazu::leer_eigen,     Dazu::fremd_eigen,
-                                     Dazu::fremd_frueher, Dazu::fremd_gekuerzt, Dazu::mandant_eigen};
+    enum class Dazu { nichts, leer_eigen, fremd_eigen, fremd_frueher, fremd_gekuerzt, mandant_eigen, andere_bueros };
+    const std::vector<Dazu> dazus = {Dazu::nichts,         Dazu::leer_eigen,    Dazu::fremd_eigen,  Dazu::fremd_frueher,
+                                     Dazu::fremd_gekuerzt, Dazu::mandant_eigen, Dazu::andere_bueros};
     int faelle = 0, fehler = 0;
     for (const Einstellung& e : einstellungen) {
         const QString nfc = e.getippt.normalized(QString::NormalizationForm_C);
@@ -274,6 +294,19 @@ TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
                             if (frei(QStringLiteral("FIRMA/") + DATEI))
                                 m[QStringLiteral("FIRMA/") + DATEI] = {Inhalt::mandant, SCHEMA_NACH_ORDNER};
                             break;
+                        case Dazu::andere_bueros:
+                            // Another office's empty database of the program folder and its client FIRMA's,
+                            // and an office's whose setting is the key FIRMA, with rows (not this office's).
+                            for (const auto& [i, inhalt] :
+                                 {std::make_pair(Datenbankidentitaet::von(QStringLiteral("ANDERES"), true, {}, DATEI),
+                                                 Inhalt::leer),
+                                  std::make_pair(Datenbankidentitaet::von(QStringLiteral("ANDERES"), false,
+                                                                          QStringLiteral("FIRMA"), DATEI),
+                                                 Inhalt::leer),
+                                  std::make_pair(Datenbankidentitaet::von(QStringLiteral("FIRMA"), true, {}, DATEI),
+                                                 Inhalt::mandant)})
+                                if (frei(i.schemaname())) m[i.schemaname()] = {inhalt, i.kennzeichen()};
+                            break;
                         }
                         ++faelle;
                         Wegergebnis r;
@@ -300,13 +333,14 @@ TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
 namespace schemawahl_modell {
 namespace {
 
-// A workstation of one of several offices on one server: its setting as typed, and its office (two
-// settings the file system takes for one folder, by case or Unicode form, are one office); a
-// client's workstation works with the client's folder instead.
+// A workstation of one of several offices on one server: its setting as typed, the database's
+// owner (buero: two settings the file system takes for one folder, by case or Unicode form, are one
+// office) and, for a client's database, the client's key (its folder's name): each office's client
+// is an owner of its own.
 struct Bueroplatz {
     QString einstellung;
     int buero;
-    bool mandant = false;
+    QString mandant;
 };
 
 // A schema of the server shared by several offices: whose rows it holds, its mark.
@@ -315,15 +349,26 @@ struct Bueroschema {
     QString kennzeichen;
 };
 
-// The workstation's decision over the server, gathered as the program gathers it.
-Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Bueroplatz& p, bool anlegen) {
+// What the workstation asks: its office's clients are the keys of the clients of the workstations
+// of its setting.
+Schemaanfrage bueroanfrage(const Bueroplatz& p, const std::vector<Bueroplatz>& alle, bool anlegen) {
     Schemaanfrage a;
     a.anlegen = anlegen;
-    a.des_programmordners = !p.mandant;
-    a.einstellung = p.mandant ? QString() : p.einstellung.normalized(QString::NormalizationForm_C);
+    a.des_programmordners = p.mandant.isEmpty();
+    a.einstellung = p.einstellung.normalized(QString::NormalizationForm_C);
     a.datei = DATEI;
-    a.ordner = a.programmordner = p.mandant ? p.einstellung : QStringLiteral("BIN");
-    a.mandanten = {QStringLiteral("FIRMA")};
+    a.ordner = p.mandant.isEmpty() ? QStringLiteral("BIN") : p.mandant;
+    a.programmordner = QStringLiteral("BIN");
+    for (const Bueroplatz& q : alle)
+        if (!q.mandant.isEmpty() && einstellung_gross(q.einstellung) == einstellung_gross(p.einstellung) &&
+            !a.mandanten.contains(name_einheitlich(q.mandant)))
+            a.mandanten << name_einheitlich(q.mandant);
+    return a;
+}
+
+// The workstation's decision over the server, gathered as the program gathers it.
+Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Bueroplatz& p,
+                             const std::vector<Bueroplatz>& alle, bool anlegen) {
     std::vector<Schemastand> katalog;
     for (const auto& [name, s] : m) {
         Schemastand st;
@@ -332,7 +377,7 @@ Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Buer
         st.kennzeichen = s.kennzeichen;
         katalog.push_back(st);
     }
-    return schema_waehlen(befund_bilden(a, katalog, true, [](Schemastand& s, bool) {
+    return schema_waehlen(befund_bilden(bueroanfrage(p, alle, anlegen), katalog, true, [](Schemastand& s, bool) {
         s.gezaehlt = true;
         s.zeilen = 1;
     }));
@@ -342,27 +387,44 @@ Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Buer
 
 // Several offices on one server, each made by this version in any order: settings that differ by "ß"
 // and "ss", by case, by Unicode form, by one character, two long ones that share their first 63
-// bytes, none, and a client's folder; and once with the office of a long setting still under the
-// name the version before last cut it to, which that office's workstation opens first. Every workstation opens (or
-// makes) its database again and again in a seeded random order, as the program does (asked before it makes one beside
-// another setting's, answered "Ja"): it is always served its own office's rows, never another's, never refused, and
-// never makes one new while its own lie there.
+// bytes, none, a client's folder without an office, offices with clients of their own of the same
+// keys ("FIRMA", "Mandant1"), a setting equal to another office's client's key; once with the office
+// of a long setting still under the name the version before last cut it to, which that office's
+// workstation opens first; once with two schemas renamed by hand, marked with their identity. Every
+// workstation opens (or makes) its database again and again in a seeded random order, as the program
+// does (asked before it makes one beside another setting's, answered "Ja"): it is always served its
+// own database (its owner's, whether or not rows lie in another's), never another's, never refused,
+// and never makes one new while its own lies there.
 TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
     const QString l70a = QString(63, QLatin1Char('G')) + QStringLiteral("AAAAAAA"),
                   l70b = QString(63, QLatin1Char('G')) + QStringLiteral("BBBBBBB");
-    const std::vector<Bueroplatz> plaetze = {{{}, 0},
-                                             {QStringLiteral("BUERO"), 1},
-                                             {QStringLiteral("Buero"), 1},
-                                             {QStringLiteral("BUERO1"), 2},
-                                             {QStringLiteral("B\u00fcro-Stra\u00dfe"), 3},
-                                             {QStringLiteral("B\u00fcro-Strasse"), 4},
-                                             {QStringLiteral("K\u00fchn"), 5},
-                                             {QStringLiteral("Ku\u0308hn"), 5},
-                                             {l70a, 6},
-                                             {l70b, 7},
-                                             {QStringLiteral("FIRMA"), 8, true}};
+    const std::vector<Bueroplatz> plaetze = {{{}, 0, {}},
+                                             {QStringLiteral("BUERO"), 1, {}},
+                                             {QStringLiteral("Buero"), 1, {}},
+                                             {QStringLiteral("BUERO1"), 2, {}},
+                                             {QStringLiteral("B\u00fcro-Stra\u00dfe"), 3, {}},
+                                             {QStringLiteral("B\u00fcro-Strasse"), 4, {}},
+                                             {QStringLiteral("K\u00fchn"), 5, {}},
+                                             {QStringLiteral("Ku\u0308hn"), 5, {}},
+                                             {l70a, 6, {}},
+                                             {l70b, 7, {}},
+                                             {QString(), 8, QStringLiteral("FIRMA")},
+                                             // Offices with clients of their own of the same keys, a
+                                             // setting equal to another office's client's key.
+                                             {QStringLiteral("BUERO"), 9, QStringLiteral("FIRMA")},
+                                             {QStringLiteral("BUERO1"), 10, QStringLiteral("FIRMA")},
+                                             {QStringLiteral("BUERO1"), 11, QStringLiteral("Mandant1")},
+                                             {QStringLiteral("B\u00fcro-Stra\u00dfe"), 12, QStringLiteral("Mandant1")},
+                                             {QStringLiteral("B\u00fcro-Strasse"), 13, QStringLiteral("Mandant1")},
+                                             {QStringLiteral("FIRMA"), 14, {}}};
     int wege = 0, uebernommen = 0;
-    for (int lage = 0; lage < 2; ++lage)
+    // Renamed by hand, each marked with its identity: office 10's client's database and office 2's.
+    const std::map<QString, Bueroschema> von_hand = {
+        {QStringLiteral("VON HAND"),
+         {10, Datenbankidentitaet::von(QStringLiteral("BUERO1"), false, QStringLiteral("FIRMA"), DATEI).kennzeichen()}},
+        {QStringLiteral("HAND-2/") + DATEI,
+         {2, Datenbankidentitaet::von(QStringLiteral("BUERO1"), true, {}, DATEI).kennzeichen()}}};
+    for (int lage = 0; lage < 3; ++lage)
         for (unsigned saat = 1; saat <= 150; ++saat) {
             std::map<QString, Bueroschema> m;
             std::vector<Bueroplatz> folge;
@@ -374,6 +436,7 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
             }
             if (lage == 1)
                 m[schemaname_frueher_gekuerzt(l70a + QLatin1Char('/') + DATEI)] = {6, SCHEMA_MIT_EINSTELLUNG};
+            if (lage == 2) m = von_hand;
             std::mt19937 zufall(saat);
             std::shuffle(folge.begin(), folge.end(), zufall);
             // The cut name is taken over first by its office (until then, a workstation without a
@@ -387,8 +450,8 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                 const auto fehler = [&](const std::string& was, const Schemawahl& w) {
                     ADD_FAILURE() << weg << ": " << was << " [" << w.text.toStdString() << "]";
                 };
-                Schemawahl w = buero_entscheiden(m, p, true);
-                if (w.ausgang != Schemaausgang::anlegen) w = buero_entscheiden(m, p, false);
+                Schemawahl w = buero_entscheiden(m, p, plaetze, true);
+                if (w.ausgang != Schemaausgang::anlegen) w = buero_entscheiden(m, p, plaetze, false);
                 QString eigen;
                 switch (w.ausgang) {
                 case Schemaausgang::anlegen:
@@ -398,12 +461,7 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                             return fehler(
                                 "legt neu an, während die eigenen Daten unter " + name.toStdString() + " liegen", w);
                     // The name it makes: the one of the decision's facts.
-                    Schemaanfrage a;
-                    a.des_programmordners = !p.mandant;
-                    a.einstellung = p.mandant ? QString() : p.einstellung.normalized(QString::NormalizationForm_C);
-                    a.datei = DATEI;
-                    a.ordner = p.mandant ? p.einstellung : QStringLiteral("BIN");
-                    eigen = befund_vorbereiten(a).eigen.name;
+                    eigen = befund_vorbereiten(bueroanfrage(p, plaetze, true)).eigen.name;
                     if (m.count(eigen)) return fehler("legt unter einem vergebenen Namen an", w);
                     m[eigen] = {p.buero, w.kennzeichen};
                     break;
@@ -417,13 +475,7 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                             m.erase(w.beiseite_von);
                         }
                         if (!w.kommt.isEmpty()) {
-                            Schemaanfrage a;
-                            a.des_programmordners = !p.mandant;
-                            a.einstellung =
-                                p.mandant ? QString() : p.einstellung.normalized(QString::NormalizationForm_C);
-                            a.datei = DATEI;
-                            a.ordner = p.mandant ? p.einstellung : QStringLiteral("BIN");
-                            eigen = befund_vorbereiten(a).eigen.name;
+                            eigen = befund_vorbereiten(bueroanfrage(p, plaetze, false)).eigen.name;
                             m[eigen] = m.at(w.kommt);
                             m.erase(w.kommt);
                         }
@@ -440,8 +492,9 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
             }
         }
     EXPECT_GT(wege, 5000);
-    // The cut name was taken over by the long setting's office, once in each walk of that layout.
-    EXPECT_EQ(uebernommen, 150);
+    // The cut name was taken over by the long setting's office, once in each walk of that layout, and
+    // each schema renamed by hand by its owner.
+    EXPECT_EQ(uebernommen, 150 + 2 * 150);
 }
 
 }  // namespace schemawahl_modell
@@ -499,6 +552,68 @@ TEST(Schemawahl, DerFruehereNameEinerEinstellungMitSzWirdNichtBeidenGegeben) {
     EXPECT_EQ(w.kommt, alt);
 }
 
+// The question before a database is made beside the file's databases under other settings: its
+// first lines give the setting as typed beside the nearest other one, the characters in which they
+// differ marked "[ ]", then what "Ja" does, in a few lines without the names of the databases.
+TEST(Schemawahl, DieFrageZeigtDenUnterschiedZurNaechstenEinstellung) {
+    struct Fall {
+        QString hier;
+        QStringList dort;  // the nearest first among the others' order below
+        QString hier_markiert, dort_markiert;
+    };
+    const QString lang = QString(80, QLatin1Char('L'));
+    const std::vector<Fall> faelle = {
+        {QStringLiteral("Hauptstra\u00dfe 12"),
+         {QStringLiteral("Hauptstrasse 12")},
+         QStringLiteral("Hauptstra[\u00df]e 12"),
+         QStringLiteral("Hauptstra[ss]e 12")},
+        {QStringLiteral("Hauptstra\u00dfe 12"),
+         {QStringLiteral("Zentrale"), QStringLiteral("Hauptstra\u00dfe 21")},
+         QStringLiteral("Hauptstra\u00dfe [12]"),
+         QStringLiteral("Hauptstra\u00dfe [21]")},
+        {lang + QStringLiteral("-A"),
+         {lang + QStringLiteral("-B")},
+         lang + QStringLiteral("-[A]"),
+         lang + QStringLiteral("-[B]")},
+        {QStringLiteral("Buero2"), {QStringLiteral("Buero")}, QStringLiteral("Buero[2]"), QStringLiteral("Buero[]")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.hier.toStdString());
+        Schemaanfrage a;
+        a.anlegen = true;
+        a.des_programmordners = true;
+        a.einstellung = f.hier;
+        a.datei = DATEI;
+        a.ordner = a.programmordner = QStringLiteral("BIN");
+        std::vector<Schemastand> katalog;
+        for (const QString& d : f.dort) {
+            const Datenbankidentitaet i = Datenbankidentitaet::von(d, true, {}, DATEI);
+            Schemastand s;
+            s.name = i.schemaname();
+            s.da = true;
+            s.kennzeichen = i.kennzeichen();
+            katalog.push_back(s);
+        }
+        const Schemawahl w = schema_waehlen(befund_bilden(a, katalog, true, [](Schemastand& s, bool) {
+            s.gezaehlt = true;
+            s.zeilen = 5;
+        }));
+        ASSERT_EQ(w.ausgang, Schemaausgang::anlegen);
+        const QStringList zeilen = w.frage.split(QStringLiteral("\r\n"));
+        ASSERT_GE(zeilen.size(), 4) << w.frage.toStdString();
+        EXPECT_LE(zeilen.size(), 6) << w.frage.toStdString();
+        EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Programmordner=") + f.hier_markiert + QLatin1Char(' ')))
+            << zeilen[0].toStdString();
+        EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Programmordner=") + f.dort_markiert + QLatin1Char(' ')))
+            << zeilen[1].toStdString();
+        EXPECT_TRUE(w.frage.contains(QStringLiteral("Ja legt sie neu und leer an")));
+        EXPECT_TRUE(zeilen.back().endsWith(QStringLiteral(" trotzdem neu und leer angelegt werden?")));
+        // No database is named by its name on the server (a long one's holds a digest).
+        for (const Schemastand& s : katalog) EXPECT_FALSE(w.frage.contains(s.name)) << s.name.toStdString();
+        EXPECT_FALSE(w.frage.contains(QLatin1Char('~')));
+    }
+}
+
 }  // namespace schemawahl_modell
 
 namespace schemawahl_modell {
@@ -507,7 +622,7 @@ namespace schemawahl_modell {
 // names every part of the outcome and its step that the row gives it, and no other.
 TEST(Schemawahl, JedeArtDesAusgangsHatGenauEineZeileDerWorte) {
     const std::vector<Schemawortzeile> zeilen = schemawahl_wortzeilen();
-    const int arten = int(Schemafall::nicht_gefunden) + 1;
+    const int arten = int(Schemafall::von_hand_mehrere) + 1;
     EXPECT_EQ(zeilen.size(), size_t(arten));
     for (int fall = 0; fall < arten; ++fall)
         EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),

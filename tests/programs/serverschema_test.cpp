@@ -321,7 +321,9 @@ TEST_P(Arbeitsplaetze, ZugleichGestartetBleibenDieZeilen) {
     for (size_t i = 0; i < dateien.size(); ++i) {
         Datenbank db = Datenbank::anlegen(bin + dateien[i].first, dateien[i].second);
         zeile(db, felder[i].first, felder[i].second, QStringLiteral("MEIER"));
-        frueher << server_schema(bin + dateien[i].first);
+        frueher << (QStringLiteral("W-") + eigen() + QLatin1Char('/') + dateien[i].first).toUpper();
+        abfragen(verwaltung, QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2\"")
+                                 .arg(server_schema(bin + dateien[i].first), frueher.back()));
         neu << (QStringLiteral("Buero-") + eigen() + QLatin1Char('/') + dateien[i].first).toUpper();
         // The earlier version marked no schema.
         abfragen(verwaltung, QStringLiteral("COMMENT ON SCHEMA \"%1\" IS NULL").arg(frueher.back()));
@@ -389,10 +391,15 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
         Datenbank info = Datenbank::anlegen(daten + QStringLiteral("INFO.MDB"), {info_tabelle()});
         zeile(info, QStringLiteral("Info_DB"), QStringLiteral("Adressat"), QStringLiteral("MEIER"));
     }
-    // As the earlier version left them: without the identity this version writes.
+    // As the earlier version left them: named by folder and file, without the identity this version
+    // writes.
     {
         const QString verbindung = QStringLiteral("identitaeten_") + eigen();
         serververbindung_oeffnen(verbindung, datenbankserver());
+        for (const char* datei : {"ARTIKEL.MDB", "ADRESSEN.MDB", "INFO.MDB"})
+            abfragen(verbindung,
+                     QStringLiteral("ALTER SCHEMA \"%1\" RENAME TO \"%2/%3\"")
+                         .arg(server_schema(daten + QLatin1String(datei)), eigen().toUpper(), QLatin1String(datei)));
         identitaeten_entfernen(verbindung, eigen().toUpper());
         QSqlDatabase::database(verbindung).close();
     }
@@ -430,9 +437,11 @@ TEST_P(Arbeitsplaetze, DieDatenbankenDesFrueherenNamensWerdenUebernommen) {
 
 // Programmordner set in [Datenbankserver] after the take-over (a name of its own, or "BIN", the
 // earlier one's): it names schemas the server lacks while the office's data lie under the names
-// every workstation without it finds. Opening the article and address databases says so, naming
-// both, and nothing empty is made (asked first, "Nein"); the office's rows stay where they are and are found again once
-// the setting is gone. (The office here has names of its own: file names of this test alone.)
+// every workstation without it finds. Opening the article and address databases asks before one is
+// made beside them, the question naming the setting; "Nein" is the answer and nothing more: no box,
+// nothing made, and opening again asks again. The office's rows stay where they are and are found
+// again once the setting is gone. (The office here has names of its own: file names of this test
+// alone.)
 TEST_P(Arbeitsplaetze, ProgrammordnerNachDerUebernahmeWirdGesagt) {
     // Asked before a database is made beside the office's of no setting: "Nein".
     meldungen_.neuanlage_beantworten(ANTWORT_NEIN);
@@ -463,17 +472,18 @@ TEST_P(Arbeitsplaetze, ProgrammordnerNachDerUebernahmeWirdGesagt) {
         datenbankserver_vorgeben(s);
         arbeitsplatz(QStringLiteral("a/BIN"));
         meldungen_.leeren();
+        const qsizetype vorher = meldungen_.neuanlagefragen().size();
         EXPECT_FALSE(artikeldatenbank_bereitstellen());
         EXPECT_FALSE(adressdatenbank_bereitstellen());
-        QStringList texte;
-        for (const GezeigteMeldung& m : meldungen_.meldungen()) texte << m.text;
-        ASSERT_EQ(texte.size(), 2) << texte.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(artikeldatenbank_bereitstellen());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
+        const QStringList fragen = meldungen_.neuanlagefragen().mid(vorher);
+        ASSERT_EQ(fragen.size(), 3) << fragen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(fragen[2], fragen[0]);
         for (int i = 0; i < 2; ++i) {
-            const QString genannt = gesetzt.toUpper() + QLatin1Char('/') + dateien[i];
-            EXPECT_TRUE(texte[i].contains(QStringLiteral("Programmordner=") + gesetzt) &&
-                        texte[i].contains(QLatin1Char('\'') + genannt + QLatin1Char('\'')) &&
-                        texte[i].contains(QLatin1Char('\'') + dateien[i] + QLatin1Char('\'')))
-                << texte[i].toStdString();
+            EXPECT_TRUE(fragen[i].contains(QStringLiteral("Programmordner=") + gesetzt) &&
+                        fragen[i].contains(dateien[i]))
+                << fragen[i].toStdString();
         }
         // Nothing was made under the names it gives.
         datenbankserver_vorgeben(buero);

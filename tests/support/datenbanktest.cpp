@@ -141,30 +141,29 @@ void PrintTo(const Tabellendefinition& t, std::ostream* os) {
     }
 }
 
-namespace {
-
-// The server of this test as four arguments of a second program (server, port, database, user;
-// an empty server for the files), and the second program's setting from them.
-QStringList serverargumente() {
+QStringList serverargumente(const QString& pfad) {
     const Datenbankserver s = datenbankserver();
-    return {s.server, QString::number(s.port), s.datenbank, s.benutzer};
+    return {s.server,         QString::number(s.port),
+            s.datenbank,      s.benutzer,
+            s.programmordner, datenbank_des_programmordners(pfad) ? QStringLiteral("1") : QStringLiteral("0")};
 }
-void server_aus_argumenten(const QStringList& argumente, int ab) {
+
+void server_aus_argumenten(const QStringList& argumente, qsizetype ab, const QString& pfad) {
     Datenbankserver server;
     server.server = argumente.value(ab);
     server.port = argumente.value(ab + 1).toInt();
     server.datenbank = argumente.value(ab + 2);
     server.benutzer = argumente.value(ab + 3);
+    server.programmordner = argumente.value(ab + 4);
     datenbankserver_vorgeben(server);
+    if (argumente.value(ab + 5) == QLatin1String("1")) datenbank_des_programmordners(pfad, true);
 }
-
-}  // namespace
 
 void paarschreiber_starten(QProcess& p, const QString& pfad, const QString& tabelle, const QString& feld1,
                            const QString& feld2, int64_t schluessel) {
     p.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("paarweise_schreiben"),
                                              pfad, tabelle, feld1, feld2, QString::number(schluessel)}
-                                     << serverargumente());
+                                     << serverargumente(pfad));
 }
 
 std::set<int64_t> lesen_waehrend_paarschreiber(QProcess& schreiber, const std::function<int64_t()>& lesen,
@@ -188,7 +187,7 @@ std::set<int64_t> lesen_waehrend_paarschreiber(QProcess& schreiber, const std::f
 
 // The second program of paarschreiber_starten.
 KINDAUFGABE(paarweise_schreiben) {
-    server_aus_argumenten(argumente, 5);
+    server_aus_argumenten(argumente, 5, argumente[0]);
     // Its input closed (or a line on it) ends it.
     const auto eingabe_zu = [] {
         pollfd ein{STDIN_FILENO, POLLIN, 0};
@@ -216,7 +215,7 @@ Fremdsperre::Fremdsperre(const QString& pfad, const QString& tabelle)
             QUuid::createUuid().toString(QUuid::Id128).left(12)) {
     p_.start(testprogramm_pfad(),
              QStringList{QStringLiteral("--kindprozess"), QStringLiteral("fremdsperre_halten"), pfad, tabelle, frei_}
-                 << serverargumente());
+                 << serverargumente(pfad));
     QByteArray gelesen;
     while (!gelesen.contains("gesperrt")) {
         if (!p_.waitForReadyRead(60000)) {
@@ -242,7 +241,7 @@ void Fremdsperre::freigeben() const {
 // The other program of Fremdsperre: takes the lock, says "gesperrt" and holds it until the file
 // named appears.
 KINDAUFGABE(fremdsperre_halten) {
-    server_aus_argumenten(argumente, 3);
+    server_aus_argumenten(argumente, 3, argumente[0]);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         db.transaktion([&] {

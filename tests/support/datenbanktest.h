@@ -40,6 +40,13 @@ protected:
     bool auf_server() const { return GetParam() == Testmaschine::PostgreSQL; }
 };
 
+// The server of this test as arguments of a second program that opens the database at pfad (server,
+// port, database, user, the setting Programmordner that names the test's office, whether the
+// database is the program folder's; an empty server for the files), and the second program's
+// setting from them, from the argument ab on.
+QStringList serverargumente(const QString& pfad);
+void server_aus_argumenten(const QStringList& argumente, qsizetype ab, const QString& pfad);
+
 // Deletes every row of the table, through the database layer.
 void tabelle_leeren(Datenbank& db, const QString& tabelle);
 

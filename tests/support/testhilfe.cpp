@@ -56,8 +56,16 @@ Meldungsrecorder::Meldungsrecorder() {
     meldungsanzeige_setzen([this](const QString& text, int stil, const QString& titel) {
         // Every test is an office of its own on the shared server, whose databases lie beside those
         // of the tests before under other settings: the question before one is made beside them is
-        // answered as told, and not counted among the boxes.
-        if (text.endsWith(QStringLiteral(" trotzdem neu und leer angelegt werden?"))) return neuanlage_;
+        // answered as told, and not counted among the boxes; so is the note of one still empty beside
+        // them.
+        if (text.endsWith(QStringLiteral(" trotzdem neu und leer angelegt werden?"))) {
+            neuanlagefragen_ << text;
+            return neuanlage_;
+        }
+        if (text.endsWith(QStringLiteral(" bis hier Daten gespeichert sind."))) {
+            leerhinweise_ << text;
+            return standardantwort(stil);
+        }
         if (echt_) return echt_zeigen(text, stil, titel);
         meldungen_.append({text, stil, titel});
         return antwort(stil);

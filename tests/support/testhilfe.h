@@ -53,6 +53,10 @@ public:
     // The answer to the question of the database layer before it makes a database of the program
     // folder beside the file's databases under other settings (not recorded; "Ja" unless told).
     void neuanlage_beantworten(int antwort) { neuanlage_ = antwort; }
+    // The words of those questions so far.
+    const QStringList& neuanlagefragen() const { return neuanlagefragen_; }
+    // The notes of an empty database beside those (not recorded among the boxes either).
+    const QStringList& leerhinweise() const { return leerhinweise_; }
 
 private:
     int antwort(int stil);
@@ -61,6 +65,8 @@ private:
     std::deque<int> antworten_;
     bool echt_ = false;
     int neuanlage_ = ANTWORT_JA;
+    QStringList neuanlagefragen_;
+    QStringList leerhinweise_;
 };
 
 // While a test holds a record file as another program would, a waiting lock gives up after a
