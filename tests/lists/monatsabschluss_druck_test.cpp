@@ -144,14 +144,16 @@ TEST_P(MonatsdruckBetraege, JederBetragGanzImPdf) {
     }
 
     jahr_buchen();
-    // The amount in every month, December's column the last on the sheet; spread over four
-    // pairs of accounts, so that no account's totals pass what the balance file keeps.
-    const char* const soll[] = {"4000", "4210", "4220", "8400"};
-    const char* const haben[] = {"1200", "1000", "1400", "1600"};
-    for (int m = 1; m <= 12; ++m)
-        ASSERT_TRUE(buchen(QByteArray::number(9 + m).constData(),
-                           QStringLiteral("20.%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), soll[m % 4],
-                           haben[m % 4], a));
+    // The amount in every month, December's column the last on the sheet: 4000 in the first
+    // half year, 8400 in the second, on the debit and the credit side by turns and against
+    // four balance accounts, so that no side of an account passes what the balance file keeps.
+    for (int m = 1; m <= 12; ++m) {
+        const char* konto = m <= 6 ? "4000" : "8400";
+        const char* gegen = m % 2 ? (m <= 6 ? "1200" : "1000") : (m <= 6 ? "1400" : "1600");
+        const QByteArray datum = QStringLiteral("20.%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1();
+        ASSERT_TRUE(buchen(QByteArray::number(9 + m).constData(), datum.constData(), m % 2 ? konto : gegen,
+                           m % 2 ? gegen : konto, a));
+    }
     const int n = erfolgsuebersicht_fuellen();
     ASSERT_GT(n, 0);
     erwartet.clear();
