@@ -1,6 +1,7 @@
 // The set window, the labour-times window and the quantity prompt driven by their controls:
 // picks and their hand-overs, items added through the pick windows and changed by their
 // row, a set deleted with its items after a question naming them, and stores refused.
+#include "fremdaenderung.h"
 #include "jumbotesthilfe.h"
 #include "pruefabfrage.h"
 #include "zahlboxtest.h"
@@ -1012,6 +1013,121 @@ TEST_P(Stammfensterauffrischung, JumboAblageMitDenGespeichertenArtikeln) {
     jumbofenster_tippen(f.text1(1), QStringLiteral("Bad neu"));
     f.knopf(QStringLiteral("Command4"))->click();
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("75"));  // as shown, not 100
+}
+
+// Another workstation changed, renamed or deleted the set, the labour time or the set's item
+// that A shows: A's "Ändern" and "Löschen" are refused in words, the other's row stands, and
+// what A typed stays.
+TEST_P(Stammfensterauffrischung, JumboAendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    std::unique_ptr<Form139> f;
+    Fremdaenderungsfenster w;
+    w.pfad = Jumbodatenbank.pfad();
+    w.tabelle = QStringLiteral("JUMBO_TEXTE");
+    w.feld = QStringLiteral("Bezeichnung2");
+    w.wert = QStringLiteral("von B");
+    w.schluesselfeld = QStringLiteral("Schlüssel");
+    w.neuer_schluessel = QStringLiteral("BAD2");
+    w.anlegen = [this] {
+        satz(QStringLiteral("ABC"), QStringLiteral("eins"));
+        return satz(QStringLiteral("BAD"), QStringLiteral("Badezimmer"));
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<Form139>();
+        jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
+        ASSERT_EQ(f->text1(1)->text(), QStringLiteral("Badezimmer"));
+    };
+    w.tippen = [&] {
+        f->text1(1)->selectAll();
+        jumbofenster_tippen(f->text1(1), QStringLiteral("von A"));
+    };
+    w.getipptes_steht = [&] {
+        return f->text1(1)->text() == QStringLiteral("von A") && f->text1(0)->text() == QStringLiteral("BAD");
+    };
+    w.druecken = [&] { f->knopf(QStringLiteral("Command3D3"))->click(); };
+    w.schliessen = [&] { f.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { f->knopf(QStringLiteral("löschen"))->click(); },
+                                 [&] {
+                                     return f->text1(0)->text() == QStringLiteral("BAD") &&
+                                            f->text1(1)->text() == QStringLiteral("Badezimmer");
+                                 }),
+                             meldungen_);
+}
+
+TEST_P(Stammfensterauffrischung, ZeitAendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    std::unique_ptr<Form140> f;
+    Fremdaenderungsfenster w;
+    w.pfad = Zeitendatenbank.pfad();
+    w.tabelle = QStringLiteral("ZEITEN");
+    w.feld = QStringLiteral("lohn");
+    w.wert = QStringLiteral("120");
+    w.schluesselfeld = QStringLiteral("Schlüssel");
+    w.neuer_schluessel = QStringLiteral("DEMONTAGE");
+    w.anlegen = [this] {
+        zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
+        return zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<Form140>();
+        jumbofenster_waehlen(f->List1, QStringLiteral("MONTAGE"));
+        ASSERT_EQ(f->Text4->text(), QStringLiteral(" 90.0000"));
+    };
+    w.tippen = [&] {
+        f->Text5->selectAll();
+        jumbofenster_tippen(f->Text5, QStringLiteral("2"));
+    };
+    w.getipptes_steht = [&] {
+        return f->Text5->text() == QStringLiteral("2") && f->text1(0)->text() == QStringLiteral("MONTAGE");
+    };
+    w.druecken = [&] { f->knopf(QStringLiteral("Command3D3"))->click(); };
+    w.schliessen = [&] { f.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { f->knopf(QStringLiteral("löschen"))->click(); },
+                                 [&] {
+                                     return f->text1(0)->text() == QStringLiteral("MONTAGE") &&
+                                            f->Text4->text() == QStringLiteral(" 90.0000");
+                                 }),
+                             meldungen_);
+}
+
+// The item opened through its row's "Ändern", its quantity typed, is stored by the panel's
+// store button; "Löschen" deletes the item of the clicked row.
+TEST_P(Stammfensterauffrischung, JumbopostenAendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    satz(QStringLiteral("S"));
+    std::unique_ptr<Form139> f;
+    Fremdaenderungsfenster w;
+    w.pfad = Jumbodatenbank.pfad();
+    w.tabelle = QStringLiteral("JUMBO_ARTIKEL");
+    w.feld = QStringLiteral("Anzahl");
+    w.wert = QStringLiteral(" 9");
+    w.schluesselfeld = QStringLiteral("Artikel_Schlüssel");
+    w.neuer_schluessel = QStringLiteral("KUPFER");
+    w.anlegen = [this] {
+        return posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 3"),
+                      {QStringLiteral("1.5")});
+    };
+    w.zeigen = [&] {
+        f = std::make_unique<Form139>();
+        jumbofenster_waehlen(f->List1, QStringLiteral("S"));
+        f->Gitter[0]->setCurrentCell(1, 1);
+        emit f->Gitter[0]->cellClicked(1, 1);
+        f->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+        ASSERT_EQ(f->Text6->text(), QStringLiteral("3"));
+    };
+    w.tippen = [&] {
+        f->Text6->selectAll();
+        jumbofenster_tippen(f->Text6, QStringLiteral("7"));
+    };
+    w.getipptes_steht = [&] { return f->Text6->text() == QStringLiteral("7") && f->SSPanel2->isVisibleTo(f.get()); };
+    w.druecken = [&] { f->findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click(); };
+    w.schliessen = [&] { f.reset(); };
+    fremdaenderungen_pruefen(w, meldungen_);
+    fremdaenderungen_pruefen(beim_loeschen(
+                                 w, [&] { f->findChild<QPushButton*>(QStringLiteral("Command15"))->click(); },
+                                 [&] { return f->Text6->text() == QStringLiteral("3"); }),
+                             meldungen_);
 }
 
 DATENBANK_MASCHINEN(Stammfensterauffrischung);
