@@ -1015,85 +1015,68 @@ TEST_P(Stammfensterauffrischung, JumboAblageMitDenGespeichertenArtikeln) {
     EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("75"));  // as shown, not 100
 }
 
-// Another workstation changed, renamed or deleted the set, the labour time or the set's item
-// that A shows: A's "Ändern" and "Löschen" are refused in words, the other's row stands, and
-// what A typed stays.
-TEST_P(Stammfensterauffrischung, JumboAendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
-    std::unique_ptr<Form139> f;
-    Fremdaenderungsfenster w;
-    w.pfad = Jumbodatenbank.pfad();
-    w.tabelle = QStringLiteral("JUMBO_TEXTE");
-    w.feld = QStringLiteral("Bezeichnung2");
-    w.wert = QStringLiteral("von B");
-    w.schluesselfeld = QStringLiteral("Schlüssel");
-    w.neuer_schluessel = QStringLiteral("BAD2");
-    w.anlegen = [this] {
-        satz(QStringLiteral("ABC"), QStringLiteral("eins"));
-        return satz(QStringLiteral("BAD"), QStringLiteral("Badezimmer"));
+// Another workstation changed, renamed or deleted the set or the labour time that A shows: A's
+// "Ändern" and "Löschen" are refused in words, the other's row stands, and what A typed stays.
+TEST_P(Stammfensterauffrischung, AendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
+    struct Fall {
+        QString tabelle;
+        Datenbank* datenbank;
+        std::function<int64_t()> anlegen;  // the row BAD, "Badezimmer", beside another one
+        std::function<std::unique_ptr<Jumbostammfenster>()> fenster;
     };
-    w.zeigen = [&] {
-        f = std::make_unique<Form139>();
-        jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
-        ASSERT_EQ(f->text1(1)->text(), QStringLiteral("Badezimmer"));
+    const std::vector<Fall> faelle = {
+        {QStringLiteral("JUMBO_TEXTE"), &Jumbodatenbank,
+         [this] {
+             satz(QStringLiteral("ABC"));
+             return satz(QStringLiteral("BAD"), QStringLiteral("Badezimmer"));
+         },
+         [] { return std::make_unique<Form139>(); }},
+        {QStringLiteral("ZEITEN"), &Zeitendatenbank,
+         [this] {
+             zeit(QStringLiteral("ABC"), QStringLiteral("30"), QStringLiteral("1"));
+             return zeit(QStringLiteral("BAD"), QStringLiteral("90"), QStringLiteral("1.5"),
+                         QStringLiteral("Badezimmer"));
+         },
+         [] { return std::make_unique<Form140>(); }},
     };
-    w.tippen = [&] {
-        f->text1(1)->selectAll();
-        jumbofenster_tippen(f->text1(1), QStringLiteral("von A"));
-    };
-    w.getipptes_steht = [&] {
-        return f->text1(1)->text() == QStringLiteral("von A") && f->text1(0)->text() == QStringLiteral("BAD");
-    };
-    w.druecken = [&] { f->knopf(QStringLiteral("Command3D3"))->click(); };
-    w.schliessen = [&] { f.reset(); };
-    fremdaenderungen_pruefen(w, meldungen_);
-    fremdaenderungen_pruefen(beim_loeschen(
-                                 w, [&] { f->knopf(QStringLiteral("löschen"))->click(); },
-                                 [&] {
-                                     return f->text1(0)->text() == QStringLiteral("BAD") &&
-                                            f->text1(1)->text() == QStringLiteral("Badezimmer");
-                                 }),
-                             meldungen_);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.tabelle.toStdString());
+        std::unique_ptr<Jumbostammfenster> f;
+        Fremdaenderungsfenster w;
+        w.pfad = fall.datenbank->pfad();
+        w.tabelle = fall.tabelle;
+        w.feld = QStringLiteral("Bezeichnung2");
+        w.wert = QStringLiteral("von B");
+        w.schluesselfeld = QStringLiteral("Schlüssel");
+        w.neuer_schluessel = QStringLiteral("BAD2");
+        w.anlegen = fall.anlegen;
+        w.zeigen = [&] {
+            f = fall.fenster();
+            jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
+            ASSERT_EQ(f->text1(1)->text(), QStringLiteral("Badezimmer"));
+        };
+        w.tippen = [&] {
+            f->text1(1)->selectAll();
+            jumbofenster_tippen(f->text1(1), QStringLiteral("von A"));
+        };
+        w.getipptes_steht = [&] {
+            return f->text1(1)->text() == QStringLiteral("von A") && f->text1(0)->text() == QStringLiteral("BAD");
+        };
+        w.druecken = [&] { f->knopf(QStringLiteral("Command3D3"))->click(); };
+        w.schliessen = [&] { f.reset(); };
+        fremdaenderungen_pruefen(w, meldungen_);
+        fremdaenderungen_pruefen(beim_loeschen(
+                                     w, [&] { f->knopf(QStringLiteral("löschen"))->click(); },
+                                     [&] {
+                                         return f->text1(0)->text() == QStringLiteral("BAD") &&
+                                                f->text1(1)->text() == QStringLiteral("Badezimmer");
+                                     }),
+                                 meldungen_);
+    }
 }
 
-TEST_P(Stammfensterauffrischung, ZeitAendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
-    std::unique_ptr<Form140> f;
-    Fremdaenderungsfenster w;
-    w.pfad = Zeitendatenbank.pfad();
-    w.tabelle = QStringLiteral("ZEITEN");
-    w.feld = QStringLiteral("lohn");
-    w.wert = QStringLiteral("120");
-    w.schluesselfeld = QStringLiteral("Schlüssel");
-    w.neuer_schluessel = QStringLiteral("DEMONTAGE");
-    w.anlegen = [this] {
-        zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
-        return zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
-    };
-    w.zeigen = [&] {
-        f = std::make_unique<Form140>();
-        jumbofenster_waehlen(f->List1, QStringLiteral("MONTAGE"));
-        ASSERT_EQ(f->Text4->text(), QStringLiteral(" 90.0000"));
-    };
-    w.tippen = [&] {
-        f->Text5->selectAll();
-        jumbofenster_tippen(f->Text5, QStringLiteral("2"));
-    };
-    w.getipptes_steht = [&] {
-        return f->Text5->text() == QStringLiteral("2") && f->text1(0)->text() == QStringLiteral("MONTAGE");
-    };
-    w.druecken = [&] { f->knopf(QStringLiteral("Command3D3"))->click(); };
-    w.schliessen = [&] { f.reset(); };
-    fremdaenderungen_pruefen(w, meldungen_);
-    fremdaenderungen_pruefen(beim_loeschen(
-                                 w, [&] { f->knopf(QStringLiteral("löschen"))->click(); },
-                                 [&] {
-                                     return f->text1(0)->text() == QStringLiteral("MONTAGE") &&
-                                            f->Text4->text() == QStringLiteral(" 90.0000");
-                                 }),
-                             meldungen_);
-}
-
-// The item opened through its row's "Ändern", its quantity typed, is stored by the panel's
-// store button; "Löschen" deletes the item of the clicked row.
+// The same for an item of the set: opened through its row's "Ändern", its quantity typed, it is
+// stored by the panel's store button; "Löschen" deletes the item of the clicked row.
 TEST_P(Stammfensterauffrischung, JumbopostenAendernUndLoeschenUeberEineFremdeAenderungWerdenAbgewiesen) {
     satz(QStringLiteral("S"));
     std::unique_ptr<Form139> f;
