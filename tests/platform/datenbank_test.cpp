@@ -1381,6 +1381,9 @@ TEST_P(Datenbankschicht, KopieEinerGehaltenenDatenbankDurchDieMaschine) {
 // of refused ones.
 KINDAUFGABE(datenbank_bearbeiten) {
     server_aus_argumenten(argumente, 2, argumente[0]);
+    // What is looked at is that no change is lost, not how long a store waits: on a busy machine
+    // the other process may hold the file for longer than a user is kept waiting.
+    datenbank_wartezeit_setzen(300000);
     const int schritt = argumente[1].toInt();
     std::vector<qlonglong> summe(20, 0);
     int abgewiesen = 0;
