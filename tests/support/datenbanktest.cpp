@@ -33,10 +33,79 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
+
+namespace {
+
+// The name of the database of this test program's own, in the environment of the programs it starts.
+constexpr const char* EIGENE_TESTDATENBANK = "ZELVO_TESTDATENBANK";
+
+struct Eigene_testdatenbank {
+    QByteArray server, port, benutzer, grunddatenbank, name;
+    pid_t angelegt_von = 0;
+};
+
+Eigene_testdatenbank& eigene_testdatenbank() {
+    static Eigene_testdatenbank d;
+    return d;
+}
+
+// One statement on the cluster's own database, through the server's client library (also while the
+// program ends, when Qt's drivers may be gone).
+bool im_cluster_ausfuehren(const Eigene_testdatenbank& d, const QByteArray& sql) {
+    const char* const schluessel[] = {"host", "port", "dbname", "user", nullptr};
+    const char* const werte[] = {d.server.constData(), d.port.constData(), d.grunddatenbank.constData(),
+                                 d.benutzer.constData(), nullptr};
+    PGconn* c = PQconnectdbParams(schluessel, werte, 0);
+    bool gelungen = false;
+    if (PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQexec(c, sql.constData());
+        gelungen = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+    }
+    PQfinish(c);
+    return gelungen;
+}
+
+void eigene_testdatenbank_loeschen() {
+    const Eigene_testdatenbank& d = eigene_testdatenbank();
+    // Only by the program that made it: a forked child that ends leaves it to its parent.
+    if (d.angelegt_von != ::getpid()) return;
+    im_cluster_ausfuehren(d, "DROP DATABASE IF EXISTS \"" + d.name + "\" WITH (FORCE)");
+}
+
+QString testdatenbank(const QString& server, const QString& port, const QString& benutzer) {
+    static std::mutex sperre;
+    const std::lock_guard<std::mutex> l(sperre);
+    Eigene_testdatenbank& d = eigene_testdatenbank();
+    if (!d.name.isEmpty()) return QString::fromUtf8(d.name);
+    const QByteArray geerbt = qgetenv(EIGENE_TESTDATENBANK);
+    if (!geerbt.isEmpty()) {
+        d.name = geerbt;
+        return QString::fromUtf8(d.name);
+    }
+    d.server = server.toUtf8();
+    d.port = port.toUtf8();
+    d.benutzer = benutzer.toUtf8();
+    d.grunddatenbank = qEnvironmentVariable("PGDATABASE", QStringLiteral("postgres")).toUtf8();
+    const QByteArray name = "zelvo_test_" + QByteArray::number(::getpid()) + '_' +
+                            QUuid::createUuid().toString(QUuid::Id128).left(8).toUtf8();
+    if (!im_cluster_ausfuehren(d, "CREATE DATABASE \"" + name + '"')) {
+        d.name = d.grunddatenbank;
+        return QString::fromUtf8(d.name);
+    }
+    d.name = name;
+    d.angelegt_von = ::getpid();
+    qputenv(EIGENE_TESTDATENBANK, name);
+    std::atexit(eigene_testdatenbank_loeschen);
+    return QString::fromUtf8(d.name);
+}
+
+}  // namespace
 
 std::optional<Datenbankserver> testserver() {
     const QString host = qEnvironmentVariable("PGHOST");
@@ -45,8 +114,8 @@ std::optional<Datenbankserver> testserver() {
     Datenbankserver s;
     s.server = host;
     s.port = port.toInt();
-    s.datenbank = qEnvironmentVariable("PGDATABASE", QStringLiteral("postgres"));
     s.benutzer = qEnvironmentVariable("PGUSER", QStringLiteral("postgres"));
+    s.datenbank = testdatenbank(host, port, s.benutzer);
     return s;
 }
 
