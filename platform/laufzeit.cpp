@@ -203,11 +203,6 @@ bool dezimal_einheiten(double wert, int stellen, int64_t& einheiten) {
     // once before the rounding: the double itself is rounded (what it holds is all there is).
     if (p <= stellen) return binaer_einheiten(wert, stellen, einheiten);
     const int64_t n = std::llround(wert * static_cast<double>(ZEHNER[static_cast<size_t>(p)]));
-    if (p <= stellen) {
-        if (k + stellen > 18) return false;
-        einheiten = n * ZEHNER[static_cast<size_t>(stellen - p)];
-        return true;
-    }
     const int64_t q = ZEHNER[static_cast<size_t>(p - stellen)];
     einheiten = halb_vom_nullpunkt_teilen(n, q);
     return true;
@@ -251,10 +246,8 @@ double dezimal_runden(double wert, int stellen) {
 double cent_runden(double wert) { return dezimal_runden(wert, 2); }
 
 int64_t in_cent(double betrag) {
-    double ganz = 0;
-    if (abseits_der_haelfte(betrag, 100.0, ganz)) return static_cast<int64_t>(ganz);
     int64_t cent = 0;
-    if (dezimal_einheiten(betrag, 2, cent)) return cent;
+    if (einheiten_runden(betrag, 2, cent)) return cent;
     if (std::isnan(betrag)) return 0;
     // From 1e15 on a double holds no digit past the 15th: its cents are whole already.
     const double hundert = betrag * 100.0;

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -95,6 +96,10 @@ QString testdatenbank(const QString& server, const QString& port, const QString&
     const QByteArray name = "zelvo_test_" + QByteArray::number(::getpid()) + '_' +
                             QUuid::createUuid().toString(QUuid::Id128).left(8).toUtf8();
     if (!im_cluster_ausfuehren(d, "CREATE DATABASE \"" + name + '"')) {
+        std::fprintf(stderr,
+                     "testserver: no database of this test program's own could be made; its tests use %s, "
+                     "shared with the programs that run at once\n",
+                     d.grunddatenbank.constData());
         d.name = d.grunddatenbank;
         return QString::fromUtf8(d.name);
     }

@@ -21,10 +21,11 @@
 
 enum class Testmaschine { SQLite, PostgreSQL };
 
-// The cluster of the test command, when one runs, with a database of this test program's own in
-// it (made at the first call, dropped when the program ends; the programs it starts are given the
-// same one): test programs that run at once never wait for each other's locks in the server's
-// catalogue, as offices on servers of their own. Where it cannot be made, the cluster's PGDATABASE.
+// The cluster of the test command, when one runs, with a database of this test process's own in
+// it (ctest runs each suite as a process; made at the first call, dropped when the process ends;
+// the programs it starts are given the same one): suites that run at once never wait for each
+// other's locks in the server's catalogue, as offices on servers of their own. Where it cannot be
+// made, the cluster's PGDATABASE, said on the error output.
 std::optional<Datenbankserver> testserver();
 
 // Points the database layer at the engine m: SQLite, or the cluster of the test command, where
