@@ -1,6 +1,7 @@
 #include "books/buchung_aendern.h"
 
 #include "books/buchen.h"
+#include "books/buchungsprotokoll.h"
 #include "books/buchungsspeicher.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
@@ -119,6 +120,15 @@ KontenblattSatz kontenblattsatz_pruefen(const JournalSatz& j, bool soll) {
     return k;
 }
 
+// The journal record of the booking, as it stands under the lock, must be the one the
+// window showed, but for the mark a view sets in place at any time: a booking another
+// workstation changed since is refused before anything is written.
+void wie_gezeigt_pruefen(const JournalSatz& gezeigt, const QByteArray& steht) {
+    if (ohne_marke(JournalSatz::aus_satz(Satz(steht)).satz().daten()) != ohne_marke(gezeigt.satz().daten()))
+        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(": die Buchung wurde inzwischen "
+                                                                 "geändert (FJOURNAL.KON)"));
+}
+
 }  // namespace
 
 void direktbearbeitung_code_lesen() {
@@ -209,13 +219,27 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
         if (!saldengrenze_einhalten({{betrag, ps, 1}, {betrag, ph, 2}})) return false;
-        // Both as one press: a kill leaves neither or both.
+        // Both as one press: a kill leaves neither or both, a failed part writes neither. The
+        // press holds the journal locked from the check of the record shown on.
         buchungsabschnitt_beginnen();
-        bool ok = gegenbuchung_verbuchen(alt, b.Artcode);
+        bool ok = true;
+        try {
+            buchung_ersetzen({{QString(), int64_t(b.Index) + 1,
+                               [&alt](const QByteArray& steht) {
+                                   wie_gezeigt_pruefen(alt, steht);
+                                   return steht;
+                               }}},
+                             QString(), 0, QString(), 0, 0);
+        } catch (const Laufzeitfehler& f) {
+            aenderungsfehler_melden(f);
+            ok = false;
+        }
+        ok = ok && gegenbuchung_verbuchen(alt, b.Artcode);
         if (ok) {
             journalsatz_fuellen_einfach(a.Beleg, a.Datum, s, h, festkomma_text(betrag, 2), a.Text1, a.Text2, a.Text3);
             ok = buchung_verbuchen(artcode, 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, betrag);
         }
+        if (!ok) buchungsabschnitt_verwerfen();
         if (!buchungsabschnitt_beenden() || !ok) return false;
     } else {
         // Look both accounts up before the first write: their totals take the difference.
@@ -260,13 +284,10 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
             const std::vector<Satzaenderung> saetze = {
                 {QString(), int64_t(b.Index) + 1,
                  [&alt, &j](const QByteArray& steht) {
-                     const JournalSatz jetzt = JournalSatz::aus_satz(Satz(steht));
-                     if (jetzt.Beleg != alt.Beleg || jetzt.Datum != alt.Datum || jetzt.Soll != alt.Soll ||
-                         jetzt.Haben != alt.Haben || jetzt.Betrag != alt.Betrag ||
-                         jetzt.SollSatznummer != alt.SollSatznummer || jetzt.HabenSatznummer != alt.HabenSatznummer)
-                         throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(": die Buchung wurde inzwischen "
-                                                                                  "geändert (FJOURNAL.KON)"));
-                     return j.satz().daten();
+                     wie_gezeigt_pruefen(alt, steht);
+                     JournalSatz neu = j;
+                     neu.Markierung = JournalSatz::aus_satz(Satz(steht)).Markierung;  // the view's mark stays
+                     return neu.satz().daten();
                  }},
                 {alt.Soll, int64_t(alt.SollSatznummer), kontenblattsatz(true, betrag, 0)},
                 {alt.Haben, int64_t(alt.HabenSatznummer), kontenblattsatz(false, 0, betrag)}};

@@ -220,14 +220,16 @@ bool nur_nullen(const QByteArray& b) {
 constexpr qsizetype MARKE = 170;
 constexpr qsizetype MARKE_LAENGE = 2;
 
-// The records from the start of the bytes, each satz long (one record when satz is 0),
-// without their marks.
-QByteArray ohne_marke(QByteArray saetze, qsizetype satz = 0) {
+}  // namespace
+
+QByteArray ohne_marke(QByteArray saetze, qsizetype satz) {
     const qsizetype schritt = satz > 0 ? satz : std::max<qsizetype>(saetze.size(), 1);
     for (qsizetype r = 0; r + MARKE < saetze.size(); r += schritt)
         for (qsizetype i = r + MARKE; i < r + MARKE + MARKE_LAENGE && i < saetze.size(); ++i) saetze[i] = '\0';
     return saetze;
 }
+
+namespace {
 
 // True when the journal's record nr is the anchor's, its mark set or not by a view since.
 bool anker_passt(const Satzdatei& journal, int64_t nr, uint64_t summe) {

@@ -68,6 +68,11 @@ uint64_t pruefsumme(const char* z, size_t n, uint64_t h = 14695981039346656037ul
 // anchor that ties the log and the bulk-run marker to the books they belong to.
 uint64_t journalsatz_summe(const Satzdatei& journal, int64_t nr);
 
+// The records from the start of the bytes, each satz long (one record when satz is 0),
+// without the mark the journal and account views set in place at any time (the two bytes
+// at 170: Markierung of a journal record, Frei2 of an account record).
+QByteArray ohne_marke(QByteArray saetze, qsizetype satz = 0);
+
 // True for the names of the books files a posting writes: FJOURNAL.KON, FSALDEN.DAT and an
 // account file ("F", an account of at most 7 characters without separator, ":" or "..",
 // ".KON"), spelt as the books spell them.

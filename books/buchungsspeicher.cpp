@@ -59,7 +59,7 @@ struct Speicher {
 
     // The span under way.
     int tiefe = 0;           // explicit spans (presses) open
-    bool verworfen = false;  // a booking of the open press passed the balance limit: it writes nothing
+    bool verworfen = false;  // a part of the open press failed or passed the balance limit: it writes nothing
     bool lauf = false;       // a bulk run
     bool offen = false;      // journal locked, marker written
     Satzdatei journal;
@@ -928,6 +928,11 @@ void buchung_ersetzen(const std::vector<Satzaenderung>& saetze, const QString& s
 }
 
 void buchungsabschnitt_beginnen() { ++speicher().tiefe; }
+
+void buchungsabschnitt_verwerfen() {
+    Speicher& s = speicher();
+    if (s.tiefe > 0 && !s.lauf) s.verworfen = true;
+}
 
 bool buchungsabschnitt_beenden() {
     Speicher& s = speicher();

@@ -105,6 +105,9 @@ bool buchungslauf_spaeter_sichern(const QString& pfad);
 // trial-balance window follows), a single booking outside them at once.
 void buchungsabschnitt_beginnen();
 bool buchungsabschnitt_beenden();
+// A part of the open press failed (reported): the press writes nothing at its end, and
+// buchungsabschnitt_beenden() answers false.
+void buchungsabschnitt_verwerfen();
 // True while a press is under way (its balances reach the files at its end).
 bool buchungsabschnitt_offen();
 

@@ -58,6 +58,14 @@ protected:
         ASSERT_TRUE(salden_aufbauen());
         EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), jetzt);
     }
+    // Every books file of the year folder; the log of the presses is posting's working file,
+    // emptied in the background.
+    std::map<QString, QByteArray> buecher() const {
+        std::map<QString, QByteArray> b;
+        for (const QString& name : QDir(jahresordner()).entryList(QDir::Files))
+            if (name != QStringLiteral("FBUCHEN.LAU")) b[name] = inhalt(name);
+        return b;
+    }
     int gespeichert_ = 0;
 };
 
@@ -206,13 +214,6 @@ TEST_F(BuchungAendern, AenderungAbgelehnt) {
 // files (damaged, foreign, another booking's): reading and changing it report the file
 // and leave every books file as it was, byte for byte.
 TEST_F(BuchungAendern, BeschaedigteSatznummernAendernKeineDatei) {
-    const auto buecher = [this] {
-        std::map<QString, QByteArray> b;
-        // The log of the presses is posting's working file, emptied in the background.
-        for (const QString& name : QDir(jahresordner()).entryList(QDir::Files))
-            if (name != QStringLiteral("FBUCHEN.LAU")) b[name] = inhalt(name);
-        return b;
-    };
     const QByteArray journal_vorher = inhalt(QStringLiteral("FJOURNAL.KON"));
     const double unendlich = std::numeric_limits<double>::infinity();
     struct Fall {
@@ -357,5 +358,87 @@ TEST_F(BuchungAendern, BetragUeberDieSaldengrenzeAendertNichts) {
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_TRUE(meldungen_.meldungen().back().text.contains(QStringLiteral("35.184.372.088.831,99")))
         << meldungen_.meldungen().back().text.toStdString();
+    EXPECT_EQ(gespeichert_, 0);
+}
+
+// Workstation B changes a booking its window still shows as it was, while A has since changed
+// the booking's text or a view has marked it. The record as shown is compared whole with the
+// journal under the lock, but for the mark: another's change is refused in words and nothing
+// written (A's text stays); a mark alone is no change, and the view's mark stays.
+TEST_F(BuchungAendern, EineInzwischenGeaenderteBuchungWirdNichtUeberschrieben) {
+    buchungsspeicher_schliessen();
+    const std::map<QString, QByteArray> anfang = buecher();
+    struct Fall {
+        const char* was;
+        QString soll;   // empty: the amount changes in place; else the account, reversed and booked anew
+        bool markiert;  // a view's mark; else A's new text
+    };
+    for (const Fall& f : {Fall{"amount, text", {}, false}, Fall{"account, text", QStringLiteral("1000"), false},
+                          Fall{"amount, mark", {}, true}, Fall{"account, mark", QStringLiteral("1000"), true}}) {
+        SCOPED_TRACE(f.was);
+        for (const auto& [name, bytes] : anfang) ASSERT_TRUE(datei_atomar_schreiben(pfad(name), bytes));
+        GewaehlteBuchung b;
+        ASSERT_TRUE(buchung_lesen(1, b));
+        JournalSatz jetzt = b.Journal;
+        if (f.markiert)
+            jetzt.Markierung = -1;
+        else
+            jetzt.Text1 = text_fest(QStringLiteral("von A"), 40);
+        QByteArray journal_neu = inhalt(QStringLiteral("FJOURNAL.KON"));
+        journal_neu.replace(JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE, jetzt.satz().daten());
+        ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("FJOURNAL.KON")), journal_neu));
+        const std::map<QString, QByteArray> vorher = buecher();
+        meldungen_.leeren();
+        const Buchungsaenderung a{QStringLiteral("4711"),
+                                  QStringLiteral("05.03"),
+                                  QStringLiteral("130"),
+                                  QStringLiteral("Erlös"),
+                                  {},
+                                  {},
+                                  f.soll,
+                                  {},
+                                  0};
+        const bool geaendert = buchung_aendern(b, a);
+        buchungsspeicher_schliessen();
+        if (!f.markiert) {
+            EXPECT_FALSE(geaendert);
+            EXPECT_EQ(buecher(), vorher);
+            ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+            EXPECT_TRUE(meldungen_.meldungen().last().text.contains(QStringLiteral("wurde inzwischen geändert")))
+                << meldungen_.meldungen().last().text.toStdString();
+            EXPECT_EQ(gespeichert_, 0);
+            continue;
+        }
+        EXPECT_TRUE(geaendert);
+        EXPECT_EQ(journal(2).Markierung, -1);
+        EXPECT_DOUBLE_EQ((f.soll.isEmpty() ? journal(2) : journal(5)).Betrag, 130);
+        salden_wie_neu_aufgebaut();
+    }
+}
+
+// Another account is a reversal and a new booking in one press: when the new booking fails
+// (its account file cannot be opened), the press writes nothing, the reversal neither.
+TEST_F(BuchungAendern, KontowechselMitFehlgeschlagenerNeubuchungSchreibtNichts) {
+    buchungsspeicher_schliessen();
+    const QString f1200 = kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("1200"));
+    ASSERT_TRUE(QFile::remove(f1200));
+    ASSERT_TRUE(QDir().mkdir(f1200));
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(2, b));
+    const std::map<QString, QByteArray> vorher = buecher();
+    meldungen_.leeren();
+    const Buchungsaenderung a{QStringLiteral("4712"),
+                              QStringLiteral("06.03"),
+                              QStringLiteral("50"),
+                              {},
+                              {},
+                              {},
+                              QStringLiteral("1200"),
+                              {},
+                              0};
+    EXPECT_FALSE(buchung_aendern(b, a));
+    buchungsspeicher_schliessen();
+    EXPECT_EQ(buecher(), vorher);
+    EXPECT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(gespeichert_, 0);
 }
