@@ -241,7 +241,20 @@ bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr, const Zeilenbild* gezeigt
     return true;
 }
 
-Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr) { return posten_satz(jumbo, nr).zeilenbild(); }
+Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr, Jumbozeile* zeile) {
+    Recordset r = posten_satz(jumbo, nr);
+    Zeilenbild bild = r.zeilenbild();
+    if (zeile) {
+        // The fields from the same read as the row's picture.
+        *zeile = {};
+        if (!bild.leer()) {
+            QVariantList w;
+            for (const QString& feld : postenfelder()) w << r.wert(feld);
+            *zeile = posten_aus_werten(bild.schluessel, w);
+        }
+    }
+    return bild;
+}
 
 int64_t jumbo_postenzahl(const Datenbank& jumbo, const QString& schluessel) {
     return jumbo.anzahl(Abfrage{POSTENTABELLE, {{POSTENSCHLUESSEL, Vergleich::Gleich, schluessel}}, {}});

@@ -87,8 +87,9 @@ bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu, con
 // Deletes the item of this number; false when it does not exist. gezeigt as for the change.
 bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr, const Zeilenbild* gezeigt = nullptr);
 // The item row of this number as stored now (empty when there is none): what a window that
-// shows the item changes and deletes it over.
-Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr);
+// shows the item changes and deletes it over. zeile (when given) receives the item's fields from
+// the same read (an empty Jumbozeile when there is none).
+Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr, Jumbozeile* zeile = nullptr);
 // The number of items of the set with this key.
 int64_t jumbo_postenzahl(const Datenbank& jumbo, const QString& schluessel);
 // Deletes the current set row of the recordset (on JUMBO_TEXTE) and every item of its key,

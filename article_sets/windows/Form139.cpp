@@ -44,6 +44,13 @@ namespace {
 
 QPointer<Form139> jumbo_geladen;
 
+// Whether the item as stored now shows as the listed one does.
+bool wie_gelistet(const Jumbozeile& jetzt, const Jumbozeile& gelistet) {
+    return jetzt.art == gelistet.art && jetzt.artikel_schluessel == gelistet.artikel_schluessel &&
+           jetzt.anzahl == gelistet.anzahl && jetzt.kurztext == gelistet.kurztext &&
+           jetzt.faktoren == gelistet.faktoren;
+}
+
 const QList<Jumbostammfenster::Knopf>& jumbo_knoepfe() {
     static const QList<Jumbostammfenster::Knopf> k = {
         {"Command3D1", "Abbrechen", "i_Abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern", 0},
@@ -337,15 +344,27 @@ void Form139::jumbozeile_anzeigen(int gitter, int zeile) {
         ausgewaehlt_ = -1;
         return;
     }
-    aendern_knopf->setEnabled(true);
     // The item is the one of this row, found by its row number.
     const Jumboposten& p = auflistung_.posten[static_cast<size_t>(zeile - 1)];
-    ausgewaehlt_ = zeilen_nr_[static_cast<size_t>(zeile - 1)];
+    const int64_t nr = zeilen_nr_[static_cast<size_t>(zeile - 1)];
     try {
-        posten_bild_ = jumbozeile_bild(Jumbodatenbank, ausgewaehlt_);
+        Jumbozeile jetzt;
+        posten_bild_ = jumbozeile_bild(Jumbodatenbank, nr, &jetzt);
+        // Changed or deleted by another program since the listing: the items are listed as
+        // stored now, and none is chosen; a change is only ever made over the item as shown.
+        if (posten_bild_.leer() || !wie_gelistet(jetzt, p.zeile)) {
+            posten_bild_ = {};
+            SSPanel2->hide();
+            aendern_knopf->setEnabled(false);
+            jumbo_berechnen(text1(0)->text());
+            ausgewaehlt_ = -1;
+            return;
+        }
     } catch (const Laufzeitfehler&) {
         posten_bild_ = {};
     }
+    aendern_knopf->setEnabled(true);
+    ausgewaehlt_ = nr;
     Label23->setText(p.gefunden ? trimmen(p.zeile.artikel_schluessel) : QString());
     for (int k = 0; k < 5; ++k) {
         const bool zeigen = p.gefunden && (p.zeile.art == JUMBO_ART_ARTIKEL || k == 4);
@@ -406,6 +425,7 @@ void Form139::jumbozeile_loeschen() {
         warten_beenden();
         if (posten_fremd_geaendert(f)) return;
         fehlerbox_zeigen(QStringLiteral("Löschen !"), f.nummer, f.text);
+        return;
     }
     int64_t rest = 0;
     try {

@@ -573,8 +573,15 @@ void Form201::projekt_loeschen() {
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(zeile_aktuell())) return;
     try {
+        // The row shown is the one deleted: a read that failed may have left the recordset on
+        // another one.
+        const int64_t nr = bild_.schluessel;
+        if (!recordset_->gehe_zu(nr)) {
+            recordset_->pruefen(bild_);
+            grundlage::zeile_zum_loeschen_gezeigt(false);
+            return;
+        }
         const QString nummer = recordset_->text(QStringLiteral("nummer"));
-        const int64_t nr = recordset_->schluessel();
         const int64_t platz = recordset_->position();
         const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, nummer);
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)

@@ -394,13 +394,15 @@ void Form93::loeschen() {
         return;
     }
     if (!grundlage::zeile_zum_loeschen_gezeigt(aktuell())) return;
-    const int64_t nr = objekte_->schluessel();
-    const int64_t stelle = objekte_->position();
+    // The row shown is the one deleted: a read that failed may have left the recordset on
+    // another one.
+    const int64_t nr = bild_.schluessel;
     int64_t arbeiten = 0;
     try {
-        arbeiten = objektarbeiten_zaehlen(objekte_->text(QStringLiteral("nummer")), nr);
+        if (objekte_->gehe_zu(nr)) arbeiten = objektarbeiten_zaehlen(objekte_->text(QStringLiteral("nummer")), nr);
     } catch (const Laufzeitfehler&) {
     }
+    const int64_t stelle = objekte_->position();
     QString frage = QStringLiteral("Datensatz Löschen ?");
     if (arbeiten == 1)
         frage += QStringLiteral("\r\nMit dem Objekt wird seine Wartungsarbeit gelöscht.");

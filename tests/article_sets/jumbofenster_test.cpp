@@ -1113,6 +1113,42 @@ TEST_P(Stammfensterauffrischung, JumbopostenAendernUndLoeschenUeberEineFremdeAen
                              meldungen_);
 }
 
+// B changes the item after A's set was listed and before A clicks its row: the click lists the
+// items as stored now and chooses none, so A's store cannot put A's quantity over B's unseen
+// one; clicked again, the row shows B's quantity.
+TEST_P(Stammfensterauffrischung, JumbopostenNachDerAuflistungFremdGeaendert) {
+    satz(QStringLiteral("S"));
+    const int64_t nr = posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 3"),
+                              {QStringLiteral("1.5")});
+    Form139 f;
+    f.show();
+    jumbofenster_waehlen(f.List1, QStringLiteral("S"));
+    {
+        Datenbank b = Datenbank::oeffnen(Jumbodatenbank.pfad());
+        Recordset r = b.recordset(QStringLiteral("JUMBO_ARTIKEL"));
+        ASSERT_TRUE(r.gehe_zu(nr));
+        r.bearbeiten();
+        r.setzen(QStringLiteral("Anzahl"), QStringLiteral(" 9"));
+        r.speichern();
+    }
+    QPushButton* aendern = f.findChild<QPushButton*>(QStringLiteral("Command8"));
+    const auto oeffnen = [&] {
+        f.Gitter[0]->setCurrentCell(1, 1);
+        emit f.Gitter[0]->cellClicked(1, 1);
+        aendern->click();
+    };
+    oeffnen();
+    EXPECT_FALSE(aendern->isEnabled());
+    EXPECT_FALSE(f.SSPanel2->isVisibleTo(&f));
+    f.Text6->selectAll();
+    jumbofenster_tippen(f.Text6, QStringLiteral("7"));
+    f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    EXPECT_EQ(jumbozeile_lesen(Jumbodatenbank, nr).anzahl, QStringLiteral(" 9"));
+    oeffnen();
+    EXPECT_TRUE(f.SSPanel2->isVisibleTo(&f));
+    EXPECT_EQ(f.Text6->text(), QStringLiteral("9"));
+}
+
 DATENBANK_MASCHINEN(Stammfensterauffrischung);
 
 // Runs the test above in a process of its own whose screen is 1280 x 1024 pixels.
