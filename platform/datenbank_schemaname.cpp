@@ -291,14 +291,35 @@ int64_t zeilen_zaehlen(const Verbindung& v, const QString& schema, bool sperren)
     return summe;
 }
 
+// Whether a schema holds no row in the database's own tables (the layer's "$stand" aside): each
+// table asked for a first row only, none held.
+bool schema_leer(const Verbindung& v, const QString& schema) {
+    for (const QString& t : eigene_tabellen(v, schema)) {
+        if (t.startsWith(QLatin1Char('$'))) continue;
+        QSqlQuery q =
+            ausfuehren(v, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(tabelle_im_schema(schema, t)));
+        if (!q.next()) werfen(DB_SERVERFEHLER, QStringLiteral("Die Tabelle %1 gab keine Antwort.").arg(t));
+        if (q.value(0).toBool()) return false;
+    }
+    return true;
+}
+
 // The same into the facts: a count that fails is noted there with its reason (and leaves the
 // transaction usable). A wait the user cancelled is no count that failed: it ends the opening.
-void zaehlen(const Verbindung& v, Schemastand& s, bool sperren) {
+// nur_ob_leer: only whether it is empty is asked (zeilen 0 where it is, left empty and not said
+// counted where it is not).
+void zaehlen(const Verbindung& v, Schemastand& s, bool sperren, bool nur_ob_leer = false) {
     if (!s.da || !s.der_suite || s.zeilen) return;
     s.gezaehlt = true;
     ausfuehren(v, QStringLiteral("SAVEPOINT zaehlen"));
     try {
-        ohne_stillstand(v, s.name, [&] { s.zeilen = zeilen_zaehlen(v, s.name, sperren); });
+        ohne_stillstand(v, s.name, [&] {
+            if (!nur_ob_leer)
+                s.zeilen = zeilen_zaehlen(v, s.name, sperren);
+            else if (schema_leer(v, s.name))
+                s.zeilen = 0;
+        });
+        s.gezaehlt = s.zeilen.has_value();
         ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT zaehlen"));
     } catch (const Warten_abgebrochen&) {
         throw;
@@ -365,6 +386,12 @@ std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& 
     return gelesen;
 }
 
+// The databases whose note of being empty beside other settings' this program said (once a start).
+std::set<QString>& leer_gesagt() {
+    static std::set<QString> namen;
+    return namen;
+}
+
 // What the server holds of the database of v under every name it may have, inside a transaction
 // (under the lock of its identity, where it is to be acted on): the catalogue read, then the facts
 // made of it by befund_bilden, which counts the rows it weighs here. sperren: the schemas a take-over
@@ -387,11 +414,17 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
         a.dateipfad = v.pfad;
         a.dateizeilen = dateizeilen(v.pfad);
     }
+    {
+        std::lock_guard<std::mutex> l(register_sperre());
+        a.leer_gesagt = leer_gesagt().count(v.schema) > 0;
+    }
     std::optional<Schemastand> frueher_programm;
     const Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
     std::vector<Schemastand> gelesen;
     ohne_stillstand_im_verzeichnis(v, [&] { gelesen = schemas_lesen(v, leer, frueher_programm); });
-    return befund_bilden(a, gelesen, sperren, [&](Schemastand& s, bool halten) { zaehlen(v, s, halten); });
+    return befund_bilden(
+        a, gelesen, sperren, [&](Schemastand& s, bool halten) { zaehlen(v, s, halten); },
+        [&](Schemastand& s) { zaehlen(v, s, false, true); });
 }
 
 // A rename waits for the schema's row of the server's catalogue, which a change of the schema by
@@ -653,12 +686,6 @@ namespace {
 // The schemas whose making the user has allowed in answer to the question before it (vorhandenes_schema),
 // for the making right after: asked once.
 std::set<QString>& erlaubt_anzulegen() {
-    static std::set<QString> namen;
-    return namen;
-}
-
-// The databases whose note of being empty beside other settings' this program said (once a start).
-std::set<QString>& leer_gesagt() {
     static std::set<QString> namen;
     return namen;
 }

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -331,6 +332,36 @@ QString herkunft_gekuerzt(const Schemabefund& b, const Schemastand& s) {
     return {};
 }
 
+// The i-th name a schema put aside takes: "_ALT" (i > 1: "_ALT<i>") before the file's extension,
+// at most 63 bytes (the server's names).
+QString beiseite_form(const QString& name, int i) {
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    const bool endung = punkt > name.lastIndexOf(QLatin1Char('/'));
+    const QString zusatz =
+        QStringLiteral("_ALT") + (i > 1 ? QString::number(i) : QString()) + (endung ? name.mid(punkt) : QString());
+    QString vorn = endung ? name.left(punkt) : name;
+    while ((vorn + zusatz).toUtf8().size() > 63) vorn.chop(1);
+    return vorn + zusatz;
+}
+
+// Whether the name is one a take-over gives a schema it puts aside from one of the database's own
+// names: such a schema keeps its mark, and is never one renamed by hand.
+bool beiseitegelegt(const Schemabefund& b, const QString& name) {
+    static const QRegularExpression alt(QStringLiteral("_ALT([0-9]*)"));
+    QStringList eigene{b.eigen.name};
+    for (const std::optional<Schemastand>* s : {&b.ohne_einstellung, &b.frueher, &b.ss_frueher})
+        if (*s) eigene << (*s)->name;
+    for (const Schemastand& g : b.gekuerzt) eigene << g.name;
+    for (auto treffer = alt.globalMatch(name); treffer.hasNext();) {
+        const QString nummer = treffer.next().captured(1);
+        const int i = nummer.isEmpty() ? 1 : nummer.toInt();
+        if (nummer.startsWith(QLatin1Char('0')) || (!nummer.isEmpty() && i < 2)) continue;
+        for (const QString& von : eigene)
+            if (beiseite_form(von, i) == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
@@ -358,8 +389,9 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
         if (!s.identitaet.isEmpty() && s.identitaet == wer && name != b.eigen.name &&
             !(b.ss_frueher && name == b.ss_frueher->name) &&
             std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(), [&](const Schemastand& g) { return g.name == name; })) {
-            // Renamed by hand, its mark naming exactly this database.
-            b.von_hand.push_back(s);
+            // Renamed by hand, its mark naming exactly this database; one a take-over put aside
+            // under one of its names keeps the mark, and is left aside.
+            if (!beiseitegelegt(b, name)) b.von_hand.push_back(s);
             continue;
         }
         if (!s.identitaet.isEmpty() && s.identitaet != wer) {
@@ -403,12 +435,16 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
         else
             b.anderswo.push_back(*programm);
     }
+    // The ones renamed by hand are weighed only where neither the own name (a database of this
+    // suite: something else there is put aside first) nor the earlier one holds the database.
+    if ((b.eigen.da && b.eigen.der_suite) || frueher_uebernehmbar(b)) b.von_hand.clear();
     std::sort(b.anderswo.begin(), b.anderswo.end(),
               [](const Schemastand& x, const Schemastand& y) { return x.name < y.name; });
 }
 
 Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand>& katalog, bool sperren,
-                           const std::function<void(Schemastand&, bool)>& zaehlen_mit) {
+                           const std::function<void(Schemastand&, bool)>& zaehlen_mit,
+                           const std::function<void(Schemastand&)>& leer_fragen) {
     std::optional<Schemastand> frueher_programm;
     Schemabefund b = befund_vorbereiten(a, &frueher_programm);
     b.lokale_datei = a.lokale_datei;
@@ -457,8 +493,14 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
     if (daneben || (b.lokale_datei && b.dateizeilen != int64_t(0))) zaehlen(b.eigen, halten);
     for (Schemastand& s : b.weitergegeben) zaehlen(s, false);
     if (b.ss_frueher && !b.eigen.da) zaehlen(*b.ss_frueher, halten);
-    // An own one beside the file's databases under other settings: whether it is still empty.
-    if (!b.andere_einstellungen.empty()) zaehlen(b.eigen, false);
+    // An own one beside the file's databases under other settings: whether it is still empty, where
+    // that was not said yet.
+    if (!b.andere_einstellungen.empty() && !a.leer_gesagt && b.eigen.da && b.eigen.der_suite && !b.eigen.zeilen) {
+        if (leer_fragen)
+            leer_fragen(b.eigen);
+        else
+            zaehlen(b.eigen, false);
+    }
     // Where the setting is refused, the step that reaches the office's data is the one a
     // workstation without it takes: its facts, gathered from the same catalogue as it gathers them.
     if (abgelehnt) {
@@ -466,7 +508,7 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
         ohne.anlegen = false;
         ohne.einstellung.clear();
         b.ohne_einstellung_befund =
-            std::make_shared<const Schemabefund>(befund_bilden(ohne, katalog, false, zaehlen_mit));
+            std::make_shared<const Schemabefund>(befund_bilden(ohne, katalog, false, zaehlen_mit, leer_fragen));
     }
     return b;
 }
@@ -540,14 +582,8 @@ bool gekuerzt_uebernehmbar(const Schemastand& s) {
 // A free name for a schema put aside: "_ALT" (then "_ALT2", ...) before the file's extension, at
 // most 63 bytes (the server's names).
 QString beiseite_name(const Schemabefund& b, const QString& name, const QStringList& auch_vergeben) {
-    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
-    const bool endung = punkt > name.lastIndexOf(QLatin1Char('/'));
-    const QString hinten = endung ? name.mid(punkt) : QString();
     for (int i = 1;; ++i) {
-        const QString zusatz = QStringLiteral("_ALT") + (i > 1 ? QString::number(i) : QString()) + hinten;
-        QString vorn = endung ? name.left(punkt) : name;
-        while ((vorn + zusatz).toUtf8().size() > 63) vorn.chop(1);
-        const QString kandidat = vorn + zusatz;
+        const QString kandidat = beiseite_form(name, i);
         if (!b.vergeben.contains(kandidat) && !auch_vergeben.contains(kandidat)) return kandidat;
     }
 }

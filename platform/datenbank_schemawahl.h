@@ -238,6 +238,9 @@ struct Schemaanfrage {
     bool lokale_datei = false;
     QString dateipfad;
     std::optional<int64_t> dateizeilen;
+    // The note that the own database is empty beside the file's databases under other settings was
+    // said in this program already (Schemawahl::leer_hinweis): whether it is empty is not asked again.
+    bool leer_gesagt = false;
 };
 // The facts with every name filled in and nothing there yet; frueher_programm: the earlier name by
 // the program folder's own name, where that is another (taken as frueher where nothing lies under
@@ -255,9 +258,12 @@ void schemas_zuordnen(Schemabefund& befund, const std::vector<Schemastand>& gele
 // holds, as schemas_zuordnen takes them), the one way the program and the tests gather them: the rows
 // of the schemas the decision weighs are asked of zaehlen (which fills Schemastand::zeilen, or says
 // why not), with whether the schema is to be held to the end of the transaction (sperren: it may be
-// taken over). A schema that is not this suite's is never counted, nor held.
+// taken over). A schema that is not this suite's is never counted, nor held. Where only whether it
+// is empty is weighed, that is asked of leer_fragen (which sets Schemastand::zeilen to 0 where the
+// schema holds no row, and leaves it empty otherwise); without it, it is counted.
 Schemabefund befund_bilden(const Schemaanfrage& anfrage, const std::vector<Schemastand>& katalog, bool sperren,
-                           const std::function<void(Schemastand&, bool halten)>& zaehlen);
+                           const std::function<void(Schemastand&, bool halten)>& zaehlen,
+                           const std::function<void(Schemastand&)>& leer_fragen = {});
 
 // The one step that reaches the data, as the one who reads the words takes it: first the renames by
 // whoever looks after the server (ALTER SCHEMA von RENAME TO nach, in this order), then the setting

@@ -5703,6 +5703,98 @@ TEST(Schemawahl, DieWorteNennenDenSchrittUndNurGezaehlteZahlen) {
         << n.text.toStdString();
 }
 
+// What the gathering asks of the server about the schemas (which it counts, which it holds, of
+// which it asks only whether they are empty: each found so), and the decision made of it.
+struct Gezaehlt {
+    QStringList gezaehlt, gehalten, leer_gefragt;
+    Schemawahl w;
+};
+Gezaehlt gezaehlt_bei(const Schemaanfrage& a, const std::vector<Schemastand>& katalog) {
+    Gezaehlt g;
+    g.w = schema_waehlen(befund_bilden(
+        a, katalog, true,
+        [&g](Schemastand& s, bool halten) {
+            g.gezaehlt << s.name;
+            if (halten) g.gehalten << s.name;
+            s.gezaehlt = true;
+            s.zeilen = 2;
+        },
+        [&g](Schemastand& s) {
+            g.leer_gefragt << s.name;
+            s.zeilen = 0;
+        }));
+    return g;
+}
+
+Schemaanfrage artikelanfrage(const QString& einstellung = {}) {
+    Schemaanfrage a;
+    a.des_programmordners = true;
+    a.einstellung = einstellung;
+    a.datei = QStringLiteral("ARTIKEL.MDB");
+    a.ordner = a.programmordner = QStringLiteral("BIN");
+    return a;
+}
+
+// A schema renamed by hand, its mark naming this database, is weighed (counted, held) only where
+// the own name holds nothing; one a take-over put aside under its "_ALT" name keeps the mark, and
+// is never held, counted or brought back under the own name.
+TEST(Schemawahl, VonHandUmbenannteZaehlenNurOhneEigeneUndNieDieBeiseitegelegten) {
+    const QString mark = identitaet_kennzeichen(true, QString(), QStringLiteral("ARTIKEL.MDB"));
+    const auto schema = [&](const QString& name) {
+        Schemastand s;
+        s.name = name;
+        s.da = true;
+        s.kennzeichen = mark;
+        return s;
+    };
+    const QString EIGEN = QStringLiteral("ARTIKEL.MDB");
+    struct Fall {
+        const char* was;
+        QString daneben;
+        bool eigen_da;
+        QString ablauf;
+        bool gehalten;
+    };
+    const std::vector<Fall> faelle = {
+        {"von Hand, eigene da", QStringLiteral("KOPIE"), true, "finden", false},
+        {"von Hand, eigene fehlt", QStringLiteral("KOPIE"), false, "übernehmen kommt KOPIE", true},
+        {"_ALT, eigene da", QStringLiteral("ARTIKEL_ALT.MDB"), true, "finden", false},
+        {"_ALT2, eigene fehlt", QStringLiteral("ARTIKEL_ALT2.MDB"), false, "ablehnen", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<Schemastand> katalog{schema(f.daneben)};
+        if (f.eigen_da) katalog.push_back(schema(EIGEN));
+        const Gezaehlt g = gezaehlt_bei(artikelanfrage(), katalog);
+        EXPECT_EQ(ablauf(g.w).left(f.ablauf.size()), f.ablauf) << g.w.text.toStdString();
+        EXPECT_EQ(g.gezaehlt.contains(f.daneben), f.gehalten);
+        EXPECT_EQ(g.gehalten.contains(f.daneben), f.gehalten);
+    }
+}
+
+// The own database beside the file's databases under other settings: only whether it is empty is
+// asked (no count), and not again once its note was said.
+TEST(Schemawahl, DieEigeneNebenAnderenEinstellungenWirdNurAufLeereGefragt) {
+    const QString EIGEN = QStringLiteral("ARTIKEL.MDB"), BUERO = QStringLiteral("BUERO/ARTIKEL.MDB");
+    Schemastand eigen, andere;
+    eigen.name = EIGEN;
+    eigen.da = true;
+    eigen.kennzeichen = identitaet_kennzeichen(true, QString(), EIGEN);
+    andere.name = BUERO;
+    andere.da = true;
+    andere.kennzeichen =
+        SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") + identitaet_kennzeichen(true, QStringLiteral("BUERO"), EIGEN);
+    Schemaanfrage a = artikelanfrage();
+    const Gezaehlt g = gezaehlt_bei(a, {eigen, andere});
+    EXPECT_EQ(g.leer_gefragt, QStringList{EIGEN});
+    EXPECT_FALSE(g.gezaehlt.contains(EIGEN));
+    EXPECT_FALSE(g.w.leer_hinweis.isEmpty());
+    a.leer_gesagt = true;
+    const Gezaehlt danach = gezaehlt_bei(a, {eigen, andere});
+    EXPECT_TRUE(danach.leer_gefragt.isEmpty() && !danach.gezaehlt.contains(EIGEN));
+    EXPECT_TRUE(danach.w.leer_hinweis.isEmpty());
+}
+
 // The version before last cut a setting of 70 bytes to 63 within the setting: every file of the folder
 // went into one schema. Taken over with the article database (its mark says from where), the other
 // file's database is told where its rows went with it, asked to open or to make it; nothing is made.
