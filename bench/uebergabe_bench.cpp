@@ -90,7 +90,9 @@ void wartende_zeile_suchen_50_mb(benchmark::State& state) {
     Uebergabemandant m;
     for (auto _ : state) {
         std::optional<WartendeUebergabezeile> gefunden;
-        if (!wartende_uebergabezeile_suchen({QStringLiteral("RE2026-012")}, gefunden) || gefunden)
+        if (!wartende_uebergabezeile_suchen(DA_RECHNUNG, QStringLiteral("RE2026-012"), {QStringLiteral("RE2026-012")},
+                                            gefunden) ||
+            gefunden)
             state.SkipWithError("searched wrongly");
     }
 }

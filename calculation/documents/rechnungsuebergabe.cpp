@@ -386,8 +386,8 @@ bool vermerkverzeichnis_erneuern(const QString& sicherung, QString* fehler) {
     return ok;
 }
 
-bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
-                                    QString* fehler, const std::function<bool(const Uebergabezeile&)>& ausser) {
+bool wartende_uebergabezeile_suchen(int art, const QString& nummer, const QStringList& belege,
+                                    std::optional<WartendeUebergabezeile>& gefunden, QString* fehler) {
     gefunden.reset();
     QStringList gesucht;
     for (const QString& b : belege)
@@ -395,18 +395,20 @@ bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<War
     // In one pass, line by line: a file the bookkeeping has not taken for months is read
     // whole without being held whole, and only the columns of the Beleg of each line are
     // looked at.
-    int nummer = 0;
+    int zeilennummer = 0;
     QString grund;
     const bool gelesen = eigene_textzeilen_durchgehen(
         rechnungsuebergabe_pfad(),
         [&](QByteArrayView zeile) {
-            ++nummer;
+            ++zeilennummer;
             const QString beleg =
                 ansi_nach_text(zeile.constData(), std::min<qsizetype>(zeile.size(), UEBERGABE_BELEG_BREITE)).trimmed();
             if (!gesucht.contains(beleg)) return true;
             const Uebergabezeile z = uebergabezeile_lesen(ansi_nach_text(zeile.constData(), zeile.size()));
-            if (ausser && ausser(z)) return true;
-            gefunden = WartendeUebergabezeile{nummer, z};
+            // A line of another kind of document with the same number (an invoice 1 beside a
+            // credit note 1) is that document's, not this one's.
+            if (uebergabezeile_anderer_art(z, art, nummer)) return true;
+            gefunden = WartendeUebergabezeile{zeilennummer, z};
             return false;
         },
         &grund);

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // Appends the line to the hand-over file; false and the reason when it could not be
@@ -113,12 +112,12 @@ struct WartendeUebergabezeile {
     int Zeilennummer = 0;
     Uebergabezeile Zeile;
 };
-// The first such line (a line for which ausser says true left out), none when the file is
-// missing or holds none; false and the reason when the file cannot be read (then nothing is
-// known of its lines). The file is read in one pass up to that line, never held whole.
-bool wartende_uebergabezeile_suchen(const QStringList& belege, std::optional<WartendeUebergabezeile>& gefunden,
-                                    QString* fehler = nullptr,
-                                    const std::function<bool(const Uebergabezeile&)>& ausser = {});
+// The first such line of the document of the kind art with the number nummer (the line of
+// another document with the same Beleg, uebergabezeile_anderer_art, left out), none when the
+// file is missing or holds none; false and the reason when the file cannot be read (then nothing
+// is known of its lines). The file is read in one pass up to that line, never held whole.
+bool wartende_uebergabezeile_suchen(int art, const QString& nummer, const QStringList& belege,
+                                    std::optional<WartendeUebergabezeile>& gefunden, QString* fehler = nullptr);
 
 // The first line of the booking text the hand-over gives a document of the kind art with the
 // number nummer: a kind that lowers the customer's debt (a credit note) by its name

@@ -76,7 +76,9 @@ Buchhaltungsstand buchhaltungsstand(const Kalkulationsdokument& d) {
     b.vermerk = uebergeben_am({d.Dokumentart_Index, d.Kopf.Dokumentnummer, d.Kopf.Datum});
     if (b.vermerk.art == Uebergabestand::Art::nie) return b;
     // A line of it the bookkeeping has not taken yet holds what it will post.
-    if (!wartende_uebergabezeile_suchen({d.Kopf.Dokumentnummer}, b.wartend, &b.fehler)) b.wartend.reset();
+    if (!wartende_uebergabezeile_suchen(d.Dokumentart_Index, d.Kopf.Dokumentnummer, {d.Kopf.Dokumentnummer}, b.wartend,
+                                        &b.fehler))
+        b.wartend.reset();
     return b;
 }
 

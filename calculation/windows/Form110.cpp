@@ -242,12 +242,8 @@ bool Form110::uebergabe_bestaetigen() const {
     std::optional<WartendeUebergabezeile> wartend;
     QString fehler;
     warten_beginnen();
-    // A line of another kind of document with the same number (an invoice 1 beside a credit
-    // note 1) is that document's, not this one's.
-    const bool gelesen =
-        wartende_uebergabezeile_suchen({s.Beleg, dokument_.Nummer}, wartend, &fehler, [this](const Uebergabezeile& z) {
-            return uebergabezeile_anderer_art(z, dokument_.Dokumentart, dokument_.Nummer);
-        });
+    const bool gelesen = wartende_uebergabezeile_suchen(dokument_.Dokumentart, dokument_.Nummer,
+                                                        {s.Beleg, dokument_.Nummer}, wartend, &fehler);
     warten_beenden();
     if (gelesen && !wartend)
         return meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"),

@@ -32,7 +32,8 @@ const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
 
 void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
     Dokumentzeile& z = d.zeile(n);
-    double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0, g = 0, ek = 0;
+    double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0;
+    Centsumme g, ek;
     for (int j = n - 1; j >= 1; --j) {
         const Dokumentzeile& p = d.zeile(j);
         if (p.Zeilenart == ZA_TITELKOPF || p.Zeilenart == ZA_TITELSUMME) break;
@@ -49,7 +50,7 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
         bma += q * p.Maschinen * p.Faktor_Maschinen;
         blo += lohn_geld(d, p) * p.Faktor_Lohn * q;
         g += p.GP;
-        ek += cent_runden(q * p.Material);
+        ek += p.EK_Summe;
     }
     z.Material = sm;
     z.Lager = sl;
@@ -61,9 +62,9 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
     z.Faktor_Fremd = quotient(bf, sf);
     z.Faktor_Maschinen = quotient(bma, sma);
     z.Faktor_Lohn = quotient(blo, slo);
-    // The title's totals add the positions' rounded totals; its costs stay the cost sums.
-    z.GP = z.EP = cent_runden(g);
-    z.EK_Summe = cent_runden(ek);
+    // The title's totals add the positions' totals in whole cents; its costs stay the cost sums.
+    z.GP = z.EP = g.wert();
+    z.EK_Summe = ek.wert();
 }
 
 void titelsumme_addieren(double& summe, double& bewertet, double& faktor, double wert, double wertfaktor) {
@@ -115,7 +116,7 @@ Titelstand titelliste_bilden(const Kalkulationsdokument& d, int bis) {
             titelsumme_addieren(t.Maschinen_Summe, t.Maschinen_bewertet, t.Maschinen_Faktor, p.Maschinen,
                                 p.Faktor_Maschinen);
             titelsumme_addieren(t.Lohn_Summe, t.Lohn_bewertet, t.Lohn_Faktor, p.Lohn, p.Faktor_Lohn);
-            t.GP += p.GP;
+            t.GP = cent_summe(t.GP, p.GP);
         }
     }
     return s;
@@ -213,8 +214,9 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
     case ZA_ZUSCHLAG: {
         const Dokumentzeile* v = vorige_zeile(d, n);
         const double p = zahl_lesen(z.Zuschlag_Prozent);
-        z.GP = v ? cent_runden(v->GP * p / 100.0) : 0.0;
-        z.EK_Summe = v ? cent_runden(v->EK_Summe * p / 100.0) : 0.0;
+        // Percent in hundredths on the exact decimal product, as the VAT.
+        z.GP = v ? cent_produkt(p / 100.0, v->GP) : 0.0;
+        z.EK_Summe = v ? cent_produkt(p / 100.0, v->EK_Summe) : 0.0;
         break;
     }
     case ZA_SUMME: {

@@ -456,3 +456,70 @@ TEST_F(PreisTest, NettoMwStUndBruttoGanzerDokumenteAufDenCent) {
     }
     MWST_1 = satz_vorher;
 }
+
+// A title's sum and purchase sum add the totals its positions show, a title summary the sums of
+// its title lines, and a surcharge is its percent (in hundredths) of the line above on the exact
+// decimal product: each to the cent of exact integer arithmetic, also where a double sum of cents
+// near 3 × 10^13 loses them (many cents beside one large total, in either order) and where 15
+// significant digits of the double product hold none.
+TEST_F(PreisTest, TitelsummenUndZuschlagAufDenCentDerGezeigtenZeilen) {
+    using Posten = std::pair<int64_t, int64_t>;  // quantity in 10^-4, price in cents
+    const std::vector<Posten> cente(100, Posten{10000, 1});
+    std::vector<Posten> cente_dann_gross = cente;
+    cente_dann_gross.push_back({10000, 3000000000000000});
+    const struct {
+        const char* name;
+        std::vector<std::vector<Posten>> titelsummen;  // the positions above each title line
+        int zuschlag;                                  // percent in hundredths, on the last title line
+    } faelle[] = {
+        {"viele Cent über einem großen Posten", {cente_dann_gross}, 250},
+        {"Zuschlag auf einen großen Titel", {{{10000, 2482506349067419}}}, 250},
+        {"Einkauf ohne Cent im Double-Produkt", {{{320969753, 464541519}, {570109858, 211914895}}}, 1250},
+        {"viele Cent-Titel nach einem großen",
+         [&] {
+             std::vector<std::vector<Posten>> t{{{10000, 3000000000000000}}};
+             for (const Posten& p : cente) t.push_back({p});
+             return t;
+         }(),
+         750},
+    };
+    __extension__ using Gross = __int128;
+    const auto halb_auf = [](Gross zaehler, Gross nenner) {
+        const Gross b = zaehler < 0 ? -zaehler : zaehler;
+        const Gross r = (2 * b + nenner) / (2 * nenner);
+        return static_cast<int64_t>(zaehler < 0 ? -r : r);
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<Dokumentzeile> zeilen{zeile_der_art(ZA_TITELKOPF, QStringLiteral("Titel"))};
+        std::vector<std::pair<int, int64_t>> titel;  // line and cents
+        int64_t alle = 0;
+        for (const std::vector<Posten>& posten : fall.titelsummen) {
+            int64_t cent = 0;
+            for (const auto& [menge, preis] : posten) {
+                cent += halb_auf(static_cast<Gross>(menge) * preis, 10000);
+                zeilen.push_back(position(static_cast<double>(menge) / 10000, static_cast<double>(preis) / 100, 1));
+            }
+            zeilen.push_back(zeile_der_art(ZA_TITELSUMME));
+            titel.emplace_back(static_cast<int>(zeilen.size()), cent);
+            alle += cent;
+        }
+        Dokumentzeile zuschlag = zeile_der_art(ZA_ZUSCHLAG);
+        zuschlag.Zuschlag_Prozent = QString::number(fall.zuschlag / 100.0);
+        Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
+        zusammen.Titel = 1;
+        zeilen.push_back(zuschlag);
+        zeilen.push_back(zusammen);
+        dokument_fuellen(zeilen);
+        dokument_berechnen();
+        for (const auto& [n, cent] : titel) {
+            EXPECT_EQ(in_cent(Dokument.zeile(n).GP), cent) << n;
+            EXPECT_EQ(in_cent(Dokument.zeile(n).EK_Summe), cent) << n;
+        }
+        const int n = static_cast<int>(zeilen.size());
+        const int64_t aufschlag = halb_auf(static_cast<Gross>(titel.back().second) * fall.zuschlag, 10000);
+        EXPECT_EQ(in_cent(Dokument.zeile(n - 1).GP), aufschlag);
+        EXPECT_EQ(in_cent(Dokument.zeile(n - 1).EK_Summe), aufschlag);
+        EXPECT_EQ(in_cent(Dokument.zeile(n).GP), alle);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/documents/summenabgleich.h"
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
@@ -735,7 +736,8 @@ TEST_F(RechnungsuebergabeTest, NummernOhneLeerzeichenGespeichertUndUebergeben) {
 // Each kind of document numbers from 1: the credit note 1 handed over beside the invoice 1 whose
 // line still waits with the same Beleg "1" is another document and goes over without the question
 // of a second posting. Its own line, waiting, is named before it goes over again (No the default,
-// nothing appended); the invoice is asked about by its own line.
+// nothing appended); the invoice is asked about by its own line. The state of the bookkeeping
+// shown for each document read names its own waiting line too.
 TEST_F(RechnungsuebergabeTest, GutschriftNebenWartenderRechnungDerselbenNummerIstEinAnderesDokument) {
     dokumentarten_vorbelegen();
     dokument_fuellen({position(2, 50, 1)});
@@ -776,6 +778,9 @@ TEST_F(RechnungsuebergabeTest, GutschriftNebenWartenderRechnungDerselbenNummerIs
     for (const Wieder& f : {Wieder{DA_GUTSCHRIFT, "2", "GUTSCHRIFT 1"}, Wieder{DA_RECHNUNG, "1", "RECHNUNG 1"}}) {
         SCOPED_TRACE(f.text);
         Form110* w = fenster(f.art, {ANTWORT_JA});
+        const Buchhaltungsstand stand = buchhaltungsstand(Dokument);
+        ASSERT_TRUE(stand.wartend);
+        EXPECT_EQ(stand.wartend->Zeilennummer, QByteArray(f.zeile).toInt());
         ASSERT_EQ(texte(), QStringList{QString::fromLatin1(f.text) + QStringLiteral(" wurde am ") + heute +
                                        QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal "
                                                       "übergeben werden ?")});
