@@ -381,10 +381,13 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
         if (ident && ident->buero_bekannt) s.buero = ident->buero;
         const QString& name = s.name;
         b.vergeben << name;
-        // The offices of which databases of this file lie on the server.
-        if (ident && ident->buero_bekannt && s.der_suite && ident->datei == datei_von(b) &&
+        // The offices of which databases lie on the server, whatever their file: two offices whose
+        // clients have one key shared a client's database of the earlier naming, whether or not
+        // either has another database of that file yet.
+        if (ident && ident->buero_bekannt && s.der_suite &&
             einstellung_gross(ident->buero) != einstellung_gross(identitaet(b).buero) &&
-            !b.andere_bueros.contains(ident->buero))
+            std::none_of(b.andere_bueros.begin(), b.andere_bueros.end(),
+                         [&](const QString& a) { return einstellung_gross(a) == einstellung_gross(ident->buero); }))
             b.andere_bueros << ident->buero;
         if (!s.identitaet.isEmpty() && s.identitaet == wer && name != b.eigen.name &&
             !(b.ss_frueher && name == b.ss_frueher->name) &&
@@ -397,6 +400,13 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
         if (!s.identitaet.isEmpty() && s.identitaet != wer) {
             // Another database's: never one of this one's names, only in the way under the own one.
             if (name == b.eigen.name) b.eigen = s;
+            // Another office's client of the same key, given the client's earlier database (its mark
+            // says it was taken over from that name, not made new beside it).
+            if (!b.des_programmordners && b.frueher && s.der_suite && ident->buero_bekannt &&
+                !ident->des_programmordners && name_einheitlich(ident->mandant) == name_einheitlich(b.ordner) &&
+                ident->datei == datei_von(b) && hat(s, herkunft_kennzeichen(b.frueher->name)) &&
+                !hat(s, SCHEMA_NICHT_UEBERNOMMEN))
+                b.bei_anderem_buero.push_back(s);
             if (b.des_programmordners && s.der_suite && identitaet_einstellung(s.kennzeichen) &&
                 ident->datei == datei_von(b) && name != b.eigen.name)
                 b.andere_einstellungen.push_back(s);
@@ -931,6 +941,12 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
         return k;
     };
     const bool einstellung = b.des_programmordners && !b.einstellung.isEmpty();
+    // A client's earlier name, where nothing is left under it once this is done: named in the mark,
+    // so that a workstation of an earlier version, which looks for the database there, is told where
+    // it lies and makes none beside it.
+    const bool frueher_frei = !b.des_programmordners && b.frueher && b.frueher->name != b.eigen.name &&
+                              (!b.frueher->da || w.kommt == b.frueher->name || w.loeschen == b.frueher->name ||
+                               w.beiseite_von == b.frueher->name);
     QStringList k;
     switch (w.ausgang) {
     case Schemaausgang::ablehnen: return {};
@@ -940,8 +956,18 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
             k << SCHEMA_NACH_ORDNER;
         else if (einstellung)
             k << SCHEMA_MIT_EINSTELLUNG;
+        if (frueher_frei) k << herkunft_kennzeichen(b.frueher->name) << SCHEMA_NICHT_UEBERNOMMEN;
         return mit(k, identitaet(b).kennzeichen()).join(QStringLiteral("; "));
-    case Schemaausgang::finden: k = kennzeichen_von(b.eigen.kennzeichen); break;
+    case Schemaausgang::finden:
+        k = kennzeichen_von(b.eigen.kennzeichen);
+        if (frueher_frei && !k.contains(herkunft_kennzeichen(b.frueher->name))) {
+            // Given to this office by hand (its mark names no office: the earlier database itself), or
+            // made new by a version that did not name the earlier name yet.
+            const std::optional<Datenbankidentitaet> i = Datenbankidentitaet::lesen(b.eigen.kennzeichen);
+            k << herkunft_kennzeichen(b.frueher->name);
+            if (i && i->buero_bekannt) k << SCHEMA_NICHT_UEBERNOMMEN;
+        }
+        break;
     case Schemaausgang::uebernehmen:
         if (w.kommt.isEmpty()) {
             k = kennzeichen_von(b.eigen.kennzeichen);
@@ -956,7 +982,13 @@ QString kennzeichen_nach(const Schemabefund& b, const Schemawahl& w) {
         break;
     }
     if (einstellung) k = mit(k, SCHEMA_MIT_EINSTELLUNG);
-    // Whose it is, written in the transaction that finds it, makes it or takes it over.
+    // Whose it is, written in the transaction that finds it, makes it or takes it over, in place of
+    // the one an earlier version wrote (a client's without its office).
+    k.erase(std::remove_if(k.begin(), k.end(),
+                           [&](const QString& teil) {
+                               return teil.startsWith(IDENTITAET) && teil != identitaet(b).kennzeichen();
+                           }),
+            k.end());
     return mit(k, identitaet(b).kennzeichen()).join(QStringLiteral("; "));
 }
 
@@ -987,8 +1019,11 @@ std::optional<QString> fremd_im_weg(const Schemabefund& b) {
 Schemawahl entscheiden_frei(Schemabefund b) {
     if (tilde_eingestellt(b)) return tilde_melden(b);
     if (mandant_eingestellt(b)) return mandant_melden(b);
-    // The own name holds another database (its mark names another identity): never served.
-    if (b.eigen.da && !b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet(b).schluessel()) {
+    // The own name holds another database (its mark names another identity, or a client's of an
+    // earlier version under the name of a setting that is the client's key): never served.
+    const std::optional<Datenbankidentitaet> dort = Datenbankidentitaet::lesen(b.eigen.kennzeichen);
+    if (b.eigen.da && ((!b.eigen.identitaet.isEmpty() && b.eigen.identitaet != identitaet(b).schluessel()) ||
+                       (b.des_programmordners && dort && !dort->buero_bekannt))) {
         Schemawahl w = ablehnen(Schemafall::andere_identitaet, DB_DATEI_NICHT_OEFFNEN, QString(), false);
         w.genannt = {b.eigen.name};
         return w;
@@ -1068,9 +1103,10 @@ Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     arten_finden(b, w);
     w.text = schemawahl_worte(b, w);
     w.kennzeichen = kennzeichen_nach(b, w);
-    if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::andere_einstellungen) {
+    if (w.ausgang == Schemaausgang::anlegen &&
+        (w.fall == Schemafall::andere_einstellungen || w.fall == Schemafall::bei_anderem_buero)) {
         // The question, and the words of "Nein": the refusal a workstation that opens it is told.
-        w.frage = anlegen_frage(b);
+        w.frage = w.fall == Schemafall::andere_einstellungen ? anlegen_frage(b) : bei_anderem_buero_frage(b, w);
         Schemawahl nein = w;
         nein.ausgang = Schemaausgang::ablehnen;
         w.nein = schemawahl_worte(b, nein);
@@ -1202,6 +1238,15 @@ Schemawahl waehlen(const Schemabefund& b) {
     // The own name was taken over into another one (its mark says so): the data lie there.
     for (const Schemastand& s : b.weitergegeben)
         if (s.da && s.der_suite) return weitergegeben_melden(b, s);
+    // The client's earlier database was given to another office (its mark says so): said, naming
+    // where it went, and made new only where the user is asked and answers so. A file of this
+    // workstation is its own rows, and goes to the server as ever.
+    if (!b.bei_anderem_buero.empty() && !b.lokale_datei) {
+        Schemawahl w = ablehnen(Schemafall::bei_anderem_buero, DB_DATEI_NICHT_GEFUNDEN, QString());
+        if (b.anlegen) w.ausgang = Schemaausgang::anlegen;
+        w.genannt = {b.bei_anderem_buero.front().name};
+        return w;
+    }
     Schemawahl w;
     if (b.anlegen) {
         w.ausgang = Schemaausgang::anlegen;

@@ -39,10 +39,14 @@
 //   the one step;
 // - the name under the setting in another Unicode form, marked so: taken over.
 // - a client's name by folder and file without its office ("FIRMA/KUNDENDI.MDB", as earlier versions
-//   named it): taken over into "BUERO\FIRMA\KUNDENDI.MDB" only where no other office's databases of
-//   the file lie on the server; otherwise refused, naming the offices and for each the rename that
-//   gives it to that office, none for an office whose own database of the client is there already
-//   (its rows are taken in by hand: nothing is renamed onto a name that is taken);
+//   named it): taken over into "BUERO\FIRMA\KUNDENDI.MDB" only where the server holds the databases
+//   of this office alone (every database's mark counted, whatever its file: offices whose clients
+//   have one key shared it); otherwise refused to every office, naming the offices and for each the
+//   rename that gives it to that office, none for an office whose own database of the client is
+//   there already (its rows are taken in by hand: nothing is renamed onto a name that is taken), and
+//   served to none until then. Once given to an office (taken over, or renamed by the statement), its
+//   mark says where it came from: another office that looks for it under that name is told where it
+//   went, and asked before one is made new for it;
 // - a schema under a name none of these, whose mark names exactly this database's identity (renamed
 //   by hand): the only one is taken back under the own name; several are named, none opened.
 // A schema counts as one of these names only when it is a database of this suite: it holds tables
@@ -57,7 +61,18 @@
 // being made new aside) and gets the mark of where it came from (herkunft_kennzeichen); the
 // database that went by that name is then told where it lies, and never made new empty beside it.
 // Every schema this version makes, finds or takes over gets the mark of its identity besides
-// (Datenbankidentitaet, below).
+// (Datenbankidentitaet, below), in place of any identity an earlier version wrote.
+//
+// EARLIER WORKSTATIONS. The versions before this one look for a client's database under its name by
+// folder and file ("FIRMA/KUNDENDI.MDB") and make it new and empty where nothing lies there; each of
+// them refuses in words where a schema's mark says it was taken over from that name. So every
+// client's database this version makes new, or finds under its own name while its mark names no
+// office (given to the office by hand), carries that mark too: a workstation of an earlier version
+// is told where the database lies, never given an empty one beside it. A database made new carries
+// SCHEMA_NICHT_UEBERNOMMEN besides: nothing of the earlier name lies in it, and another office's
+// database of that name is not said to have gone there. Nothing else is left under the earlier name:
+// a schema there would be what those versions open (or name as something else), never the mark that
+// tells them where the database went.
 //
 // EVERY EARLIER NAME OF A SETTING. The two versions before this one named a database of the program
 // folder under a setting by the setting's characters as typed, in whichever Unicode form, upper
@@ -98,6 +113,8 @@ inline const QString SCHEMA_NACH_ORDNER = QStringLiteral("zelvo: nach ihrem Ordn
 inline const QString SCHEMA_NEU_ANGELEGT = QStringLiteral("zelvo: neu angelegt");
 // The mark of a schema taken over from the name alt: "zelvo: übernommen aus 'alt'".
 QString herkunft_kennzeichen(const QString& alt);
+// Beside the mark of the earlier name on a client's database made new: nothing was taken over.
+inline const QString SCHEMA_NICHT_UEBERNOMMEN = QStringLiteral("zelvo: leer begonnen, nichts übernommen");
 // WHOSE IT IS. Every database on the server has one identity, of which its name, the lock every
 // workstation takes before it decides over it, its mark and the comparison are all made
 // (Datenbankidentitaet): the office (the setting Programmordner as typed, in the one form NFC, or
@@ -211,9 +228,12 @@ struct Schemabefund {
     // gathers from the same catalogue (befund_bilden), whose decision is the step the refusal
     // gives. Facts made otherwise lack it: the step is then only to remove the setting.
     std::shared_ptr<const Schemabefund> ohne_einstellung_befund;
-    // The offices (settings as typed, "" for none) other than this one of which databases of this
-    // file lie on the server (their marks say so).
+    // The offices (settings as typed, "" for none) other than this one of which databases lie on the
+    // server, of whatever file (their marks say so).
     QStringList andere_bueros;
+    // A client's database: schemas of other offices whose mark says they were taken over from its
+    // earlier name (given to that office, with what lay in it).
+    std::vector<Schemastand> bei_anderem_buero;
     // Schemas under names none of the database's, whose mark names exactly its identity (renamed by
     // hand).
     std::vector<Schemastand> von_hand;
@@ -305,6 +325,7 @@ enum class Schemafall {
     nicht_gefunden,               // nothing anywhere, and nothing may be made
     ohne_buero,                   // a client's database of an earlier version, other offices on the server
     von_hand_mehrere,             // several schemas renamed by hand carry this identity
+    bei_anderem_buero,            // the client's earlier database was given to another office
 };
 
 enum class Schemaausgang {
@@ -400,6 +421,10 @@ QString schemawahl_worte(const Schemabefund& befund, const Schemawahl& wahl);
 // characters in which two settings differ marked "[ ]" (einstellungen_markiert), then what "Ja" does,
 // in a few lines.
 QString anlegen_frage(const Schemabefund& befund);
+// The question before a client's database is made new while its earlier database was given to
+// another office (Schemafall::bei_anderem_buero): where it went, what "Nein" leaves to do, and
+// whether to make it new and empty all the same.
+QString bei_anderem_buero_frage(const Schemabefund& befund, const Schemawahl& wahl);
 std::pair<QString, QString> einstellungen_markiert(const QString& hier, const QString& dort);
 // The note while the database under this workstation's setting holds no rows and the file's
 // databases lie under other settings: the same first lines, then that it is empty, and that the

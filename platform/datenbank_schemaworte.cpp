@@ -32,7 +32,7 @@ Schemastand stand(const Schemabefund& b, const QString& name) {
     if (b.eigen.name == name) return b.eigen;
     for (const auto& s : {b.ohne_einstellung, b.frueher})
         if (s && s->name == name) return *s;
-    for (const auto* liste : {&b.anderswo, &b.gekuerzt, &b.weitergegeben})
+    for (const auto* liste : {&b.anderswo, &b.gekuerzt, &b.weitergegeben, &b.bei_anderem_buero})
         for (const Schemastand& s : *liste)
             if (s.name == name) return s;
     Schemastand s;
@@ -450,6 +450,16 @@ QString bueros_schritte_teil(const Wortlage& l) {
     return liste.join(QStringLiteral("; "));
 }
 
+// Where the client's earlier database went: to another office, under its name, with what lay in it.
+QString bei_anderem_buero_teil(const Wortlage& l) {
+    const std::optional<Datenbankidentitaet> dort = Datenbankidentitaet::lesen(l.s.kennzeichen);
+    return fuellen(QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht. Die Datenbank '%2' des "
+                                  "Mandanten %3, die eine frühere Version ohne ihr Büro angelegt hatte, ist jetzt die "
+                                  "Datenbank '%4' des Büros %5, mit allem, was darin lag%6."),
+                   {l.eigen, l.b.frueher ? l.b.frueher->name : QString(), name_einheitlich(l.b.ordner), l.erster,
+                    buero_worte(dort ? dort->buero : QString()), zeilen_klammer(l.s)});
+}
+
 QString ss_teil(const Wortlage& l) { return QString(l.b.einstellung).replace(QChar(0x00DF), QLatin1String("ss")); }
 
 // The file's databases under other settings, each with its setting; and the question or the
@@ -595,17 +605,23 @@ const std::vector<Wortzeile>& wortzeilen() {
          {eigen_teil}},
         {Schemafall::ohne_buero,
          QStringLiteral("Die Datenbank '%1' des Mandanten %2 hat eine frühere Version ohne ihr Büro angelegt, und auf "
-                        "dem Datenbankserver liegen Datenbanken der Datei %3 mehrerer Büros: %4. Wessen Daten in '%1' "
-                        "liegen, sagt sie nicht: sie wurde keinem Büro geöffnet, und nichts wurde angelegt oder "
-                        "geändert. Bitte von dem, der den Datenbankserver betreut, sie dem Büro geben lassen, dessen "
-                        "Daten darin liegen: %5."),
-         {erster_teil, mandant_ordner_teil, datei_teil, bueros_teil, bueros_schritte_teil}},
+                        "dem Datenbankserver liegen Datenbanken mehrerer Büros: %3. Haben Büros mit Mandanten "
+                        "desselben Kürzels sie geteilt, liegen die Daten beider darin; wessen, sagt sie nicht: sie "
+                        "wurde keinem Büro geöffnet, und nichts wurde angelegt oder geändert. Bitte von dem, der den "
+                        "Datenbankserver betreut, sie dem Büro geben lassen, dessen Daten darin liegen: %4."),
+         {erster_teil, mandant_ordner_teil, bueros_teil, bueros_schritte_teil}},
         {Schemafall::von_hand_mehrere,
          QStringLiteral("Die Datenbank '%1' gibt es auf dem Datenbankserver nicht; die Datenbanken %2 tragen alle "
                         "ihr Kennzeichen (%3). Keine wurde geöffnet, und es wurde keine neue Datenbank angelegt. "
                         "Bitte von dem, der den Datenbankserver betreut, die richtige unter den Namen '%1' bringen "
                         "lassen (ALTER SCHEMA ... RENAME TO %4)."),
          {eigen_teil, dort_teil, identitaet_hier_teil, sql_eigen_teil}},
+        {Schemafall::bei_anderem_buero,
+         QStringLiteral(
+             "%1 Es wurde keine neue Datenbank angelegt. Liegen Daten dieses Büros darin, bitte von dem, der "
+             "den Datenbankserver betreut, sie von dort in eine Datenbank '%2' bringen lassen; liegen keine "
+             "darin, bitte die Frage, ob sie neu und leer angelegt werden soll, mit Ja beantworten."),
+         {bei_anderem_buero_teil, eigen_teil}},
     };
     return zeilen;
 }
@@ -774,4 +790,13 @@ QString leer_neben_anderen_hinweis(const Schemabefund& b) {
         b, {QStringLiteral("Die Datenbank der Datei %1 unter der Einstellung dieses Arbeitsplatzes ist leer. Ist die "
                            "Einstellung vertippt, bitte sie in ZELVO_S.INI, Abschnitt [Datenbankserver], berichtigen. "
                            "Dieser Hinweis kommt bei jedem Start, bis hier Daten gespeichert sind.")});
+}
+
+QString bei_anderem_buero_frage(const Schemabefund& b, const Schemawahl& w) {
+    const Wortlage l{b, w, b.eigen.name, w.genannt.value(0), stand(b, w.genannt.value(0)), {}, {}, {}};
+    return fuellen(
+        QStringLiteral("%1\r\nLiegen Daten dieses Büros darin, bitte mit Nein antworten und sie von dem, der "
+                       "den Datenbankserver betreut, von dort in eine Datenbank '%2' bringen lassen.\r\nSoll "
+                       "die Datenbank '%2' trotzdem neu und leer angelegt werden?"),
+        {bei_anderem_buero_teil(l), b.eigen.name});
 }

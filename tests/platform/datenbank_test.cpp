@@ -1,6 +1,7 @@
 // The database layer on SQLite and on PostgreSQL: tables as defined, Jet's text rules,
 // the recordset operations, two writers at once, and taking over Jet files.
 #include "datenbanktest.h"
+#include "frueheretreiber.h"
 #include "platform/datenbank.h"
 #include "platform/dateien.h"
 #include "platform/datenbank_intern.h"
@@ -3082,6 +3083,16 @@ protected:
         QSqlQuery q = abfragen(verbindung_, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {schema});
         return q.next();
     }
+    // A server database of this test's own (eigener_testserver): which offices the server holds is
+    // what the test made there. Workstations started from now on work there too.
+    void eigener_server() {
+        datenbanken_schliessen();
+        const Datenbankserver s = eigener_testserver(datenbankserver());
+        datenbankserver_vorgeben(s);
+        QSqlDatabase::database(verbindung_).close();
+        QSqlDatabase::removeDatabase(verbindung_);
+        serververbindung_oeffnen(verbindung_, s);
+    }
     // The marks of this test's schemas as an earlier version left them.
     void identitaeten_entfernen() {
         ::identitaeten_entfernen(verbindung_, QFileInfo(wurzel_.path()).fileName().toUpper());
@@ -3566,6 +3577,7 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
         d.tabellen = {zweite_tabelle()};
         return d;
     };
+    eigener_server();
     const Datenbankserver ohne = datenbankserver();
 
     // Made under the setting, on another workstation.
@@ -3624,7 +3636,10 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("e/BIN"), zwei));
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("f/KASSE"), zwei));
 
-    // A client's database that shares the file name, of this version and of the earlier one.
+    // A client's database that shares the file name, of this version and of the earlier one. The
+    // database under the setting BUERO as a version before the marks of the office left it: the server
+    // holds this office's databases alone, and the client's of the earlier version is taken over.
+    kennzeichen_setzen(QStringLiteral("BUERO/") + name.toUpper(), SCHEMA_MIT_EINSTELLUNG);
     datenbank_mandanten_nennen({QStringLiteral("Firma"), QStringLiteral("DEMO")});
     for (const bool vom_frueheren : {false, true}) {
         SCOPED_TRACE(vom_frueheren);
@@ -4135,6 +4150,7 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
                   m = QStringLiteral("M") + datei(), c = QStringLiteral("C") + datei();
     const QString U = u.toUpper(), V = v.toUpper(), M = m.toUpper(), C = c.toUpper();
     const QString firma = QStringLiteral("FIRMA10/");
+    eigener_server();
     // The previous version, which did not refuse the setting: a workstation of it made what it made,
     // the client's databases named by folder and file as the office's under the setting were.
     {
@@ -4203,9 +4219,18 @@ TEST_P(Serverschema, EinBueroUnterDemNamenEinesMandantenErreichtNachDemUpdateSei
     abfragen(verbindung_, schritt.captured());
     a = speichern(buero, m + QStringLiteral(" - B2"));
     EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 2 %1 ||").arg(M))) << a.toStdString();
-    // The client: its own database with its rows, taken over under this version's name of it (no
-    // other office's databases of its file lie on the server).
+    // The client: the server holds the databases of the office under the setting BUEROU10 too, so its
+    // database of the earlier version goes to neither unasked; the statement for this office, the first
+    // its words give, takes it under this version's name of it with its rows.
     const QString des_mandanten = QStringLiteral("FIRMA10\\") + C;
+    a = speichern(mandant, firma + c + QStringLiteral(" - K2"));
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) &&
+                a.contains(QStringLiteral("ohne Einstellung Programmordner (dieser Arbeitsplatz)")) &&
+                a.contains(QStringLiteral("Programmordner=BUEROU10")) &&
+                a.contains(QStringLiteral("RENAME TO %1").arg(als_sql_name(des_mandanten))))
+        << a.toStdString();
+    EXPECT_FALSE(schema_da(des_mandanten));
+    abfragen(verbindung_, anweisung.match(a).captured());
     a = speichern(mandant, firma + c + QStringLiteral(" - K2"));
     EXPECT_TRUE(a.startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(des_mandanten))) << a.toStdString();
     for (QProcess* p : {&buero, &mandant}) beenden(*p);
@@ -5617,11 +5642,20 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
                            SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") + h.toUpper());
         return alt;
     };
+    // With other offices on the server, of whatever file, it goes to none unasked: each is named with
+    // the statement that gives it to that office.
     const QString allein = QStringLiteral("A") + datei();
-    frueher_machen(allein);
-    EXPECT_TRUE(speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(allein))
-                    .startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(von_x(allein))));
-    EXPECT_EQ(zeilen_von(verbindung_, von_x(allein)), (QStringList{QStringLiteral("K1"), QStringLiteral("X2")}));
+    const QString ohne = frueher_machen(allein);
+    const QString z = speichern(x, QStringLiteral("FIRMA/%1 BUERO-X X2").arg(allein));
+    for (const QString& buero : {QStringLiteral("BUERO-X"), QStringLiteral("BUERO-Y"), QStringLiteral("FIRMA")})
+        EXPECT_TRUE(z.startsWith(QStringLiteral("abgelehnt ")) && z.contains(QStringLiteral("Programmordner=") + buero))
+            << z.toStdString();
+    for (const QString& nach : {von_x(allein), von_y(allein)})
+        EXPECT_TRUE(
+            z.contains(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(ohne), als_sql_name(nach))))
+            << z.toStdString();
+    EXPECT_FALSE(schema_da(von_x(allein)));
+    EXPECT_EQ(zeilen_von(verbindung_, ohne), QStringList{QStringLiteral("K1")});
 
     const QString beide = QStringLiteral("B") + datei();
     EXPECT_EQ(speichern(y, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(beide)),
@@ -5643,6 +5677,170 @@ TEST_P(Serverschema, ZweiBuerosMitDemselbenMandantenHabenZweiDatenbanken) {
               QStringLiteral("gespeichert 1 %1 ||").arg(von_x(beide)));
     EXPECT_EQ(zeilen_von(verbindung_, von_y(beide)), QStringList{QStringLiteral("Y1")});
     for (QProcess* p : {&x, &y, &firma}) beenden(*p);
+}
+
+namespace {
+
+// A workstation of the earlier version (tests/frueher/arbeitsplatz.cpp), started as arbeitsplatz_starten
+// starts one of this version: its program folder below the test's, a configuration folder of its
+// own, the server, the clients named.
+void frueher_starten(QProcess& p, const QString& treiber, const QString& wurzel, const QString& programm,
+                     const QString& mandanten) {
+    const QString ordner = wurzel + QLatin1Char('/') + programm + QLatin1Char('/');
+    const QString konfiguration = wurzel + QStringLiteral("/konfiguration-") + QString(programm).replace('/', '-');
+    ASSERT_TRUE(QDir().mkpath(ordner) && QDir().mkpath(konfiguration));
+    const Datenbankserver server = datenbankserver();
+    p.start(treiber, {ordner, konfiguration + QLatin1Char('/'), server.server, QString::number(server.port),
+                      server.datenbank, server.benutzer, mandanten});
+    ASSERT_EQ(zeile_holen(p, "bereit").toStdString(), "bereit");
+}
+
+// Everything the earlier workstation says to a line, up to its outcome, joined by " | " (its
+// "angelegt" before it makes a database new among them).
+QString frueher_sagt(QProcess& p, const QString& zeile) {
+    p.write((zeile + QLatin1Char('\n')).toUtf8());
+    QStringList gesagt;
+    for (;;) {
+        const QString z = zeile_holen(p, "");
+        gesagt << z;
+        if (z.isEmpty() || z.startsWith(QLatin1String("gespeichert ")) || z.startsWith(QLatin1String("abgelehnt ")))
+            return gesagt.join(QStringLiteral(" | "));
+    }
+}
+
+}  // namespace
+
+// Two offices whose clients have one key shared the client's database under the earlier version
+// (its workstations named it by folder and file alone), each with a database of another file on the
+// server. After the update both offices are refused it, named with the statement that gives it to
+// each, one after the other and both at once, and neither is served the other's rows; the statement
+// typed gives it to that office, the other is told where it went (asked, "Nein", before one is made
+// new), and the earlier version's workstations of both offices are refused in words and make
+// nothing.
+TEST_P(Serverschema, EineGeteilteMandantendatenbankGehtNachDemUpdateKeinemBueroUngefragt) {
+    const QString treiber = frueher_treiber_pfad(QStringLiteral("frueher_arbeitsplatz"));
+    if (treiber.isEmpty()) GTEST_SKIP() << "ohne einen Arbeitsplatz der früheren Version (flacher Klon)";
+    eigener_server();
+    const QString f = datei(), F = f.toUpper(), geteilt = QStringLiteral("FIRMA/") + F;
+    const QString sx = QStringLiteral("BUERO-X\\FIRMA\\") + F, sy = QStringLiteral("BUERO-Y\\FIRMA\\") + F;
+    QProcess ax, ay;
+    frueher_starten(ax, treiber, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("FIRMA"));
+    frueher_starten(ay, treiber, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("FIRMA"));
+    EXPECT_EQ(frueher_sagt(ax, QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f)),
+              QStringLiteral("angelegt | gespeichert 0 ") + geteilt);
+    EXPECT_EQ(frueher_sagt(ay, QStringLiteral("FIRMA/%1 BUERO-Y Y1").arg(f)),
+              QStringLiteral("gespeichert 1 ") + geteilt);
+    EXPECT_EQ(frueher_sagt(ax, QStringLiteral("BIN/P%1 BUERO-X XP").arg(f)),
+              QStringLiteral("angelegt | gespeichert 0 BUERO-X/P") + F);
+    EXPECT_EQ(frueher_sagt(ay, QStringLiteral("BIN/Q%1 BUERO-Y YQ").arg(f)),
+              QStringLiteral("angelegt | gespeichert 0 BUERO-Y/Q") + F);
+
+    QProcess x, y;
+    arbeitsplatz_starten(x, wurzel_.path(), QStringLiteral("c/BIN"), QStringLiteral("FIRMA"));
+    arbeitsplatz_starten(y, wurzel_.path(), QStringLiteral("d/BIN"), QStringLiteral("FIRMA"));
+    const auto anweisung = [&](const QString& nach) {
+        return QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(als_sql_name(geteilt), als_sql_name(nach));
+    };
+    const QString zeile_x = QStringLiteral("FIRMA/%1 BUERO-X X2").arg(f),
+                  zeile_y = QStringLiteral("FIRMA/%1 BUERO-Y Y2").arg(f);
+    for (const bool zugleich : {false, true}) {
+        QStringList antworten;
+        if (zugleich) {
+            x.write((zeile_x + QLatin1Char('\n')).toUtf8());
+            y.write((zeile_y + QLatin1Char('\n')).toUtf8());
+            antworten = {gespeichert_oder_abgelehnt(x), gespeichert_oder_abgelehnt(y)};
+        } else {
+            antworten = {speichern(x, zeile_x), speichern(y, zeile_y)};
+        }
+        for (const QString& a : antworten)
+            EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) &&
+                        a.contains(QStringLiteral("Programmordner=BUERO-X")) &&
+                        a.contains(QStringLiteral("Programmordner=BUERO-Y")) && a.contains(anweisung(sx)) &&
+                        a.contains(anweisung(sy)))
+                << zugleich << ": " << a.toStdString();
+    }
+    EXPECT_FALSE(schema_da(sx));
+    EXPECT_FALSE(schema_da(sy));
+    EXPECT_EQ(zeilen_von(verbindung_, geteilt), (QStringList{QStringLiteral("X1"), QStringLiteral("Y1")}));
+
+    // The statement for office X, typed: X is served it, Y is told where it went.
+    abfragen(verbindung_, anweisung(sx));
+    EXPECT_EQ(speichern(x, zeile_x), QStringLiteral("gespeichert 2 %1 ||").arg(sx));
+    const QString b = speichern(y, zeile_y);
+    EXPECT_TRUE(b.startsWith(QStringLiteral("abgelehnt ")) && b.contains(QLatin1Char('\'') + sx + QLatin1Char('\'')) &&
+                b.contains(QStringLiteral("Programmordner=BUERO-X")) && !b.contains(QStringLiteral("angelegt !")))
+        << b.toStdString();
+    EXPECT_FALSE(schema_da(sy));
+    for (QProcess* p : {&ax, &ay}) {
+        const QString a = frueher_sagt(*p, QStringLiteral("FIRMA/%1 BUERO-Y A3").arg(f));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) &&
+                    a.contains(QLatin1Char('\'') + sx + QLatin1Char('\'')))
+            << a.toStdString();
+    }
+    EXPECT_FALSE(schema_da(geteilt));
+    EXPECT_EQ(zeilen_von(verbindung_, sx),
+              (QStringList{QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2")}));
+    for (QProcess* p : {&ax, &ay, &x, &y}) beenden(*p);
+}
+
+// Every client's database this version has, of every way it came there, is refused in words to a
+// workstation of the earlier version, which looks for it under its name by folder and file and makes
+// nothing beside it: one taken over from that name (the office alone on the server), one made new,
+// one made new by a version that did not name the earlier name yet (named once this version finds
+// it). This version's workstation goes on finding each; another office's client of the same key makes
+// its own where nothing of its went elsewhere, and is told where the taken-over one went.
+TEST_P(Serverschema, EinFruehererArbeitsplatzBekommtNieEineLeereNebenDieserVersion) {
+    const QString treiber = frueher_treiber_pfad(QStringLiteral("frueher_arbeitsplatz"));
+    if (treiber.isEmpty()) GTEST_SKIP() << "ohne einen Arbeitsplatz der früheren Version (flacher Klon)";
+    eigener_server();
+    const QString t = QStringLiteral("T") + datei(), n = QStringLiteral("N") + datei(),
+                  v = QStringLiteral("V") + datei();
+    const auto neu_name = [](const QString& buero, const QString& datei) {
+        return buero + QStringLiteral("\\MANDANT1\\") + datei.toUpper();
+    };
+    QProcess alt, m;
+    frueher_starten(alt, treiber, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("MANDANT1"));
+    arbeitsplatz_starten(m, wurzel_.path(), QStringLiteral("b/BIN"), QStringLiteral("MANDANT1"));
+    EXPECT_EQ(frueher_sagt(alt, QStringLiteral("MANDANT1/%1 BUERO-M A1").arg(t)),
+              QStringLiteral("angelegt | gespeichert 0 MANDANT1/") + t.toUpper());
+    EXPECT_TRUE(speichern(m, QStringLiteral("MANDANT1/%1 BUERO-M M1").arg(t))
+                    .startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(neu_name(QStringLiteral("BUERO-M"), t))));
+    for (const QString& d : {n, v})
+        EXPECT_EQ(speichern(m, QStringLiteral("MANDANT1/%1 BUERO-M M1").arg(d)),
+                  QStringLiteral("gespeichert 0 %1 ||").arg(neu_name(QStringLiteral("BUERO-M"), d)));
+    // As the version before this one marked what it made new.
+    const QString mv = neu_name(QStringLiteral("BUERO-M"), v);
+    kennzeichen_setzen(
+        mv, SCHEMA_NACH_ORDNER + QStringLiteral("; ") +
+                Datenbankidentitaet::von(QStringLiteral("BUERO-M"), false, QStringLiteral("MANDANT1"), v.toUpper())
+                    .kennzeichen());
+    EXPECT_EQ(speichern(m, QStringLiteral("MANDANT1/%1 BUERO-M M2").arg(v)),
+              QStringLiteral("gespeichert 1 %1 ||").arg(mv));
+    for (const QString& d : {t, n, v}) {
+        SCOPED_TRACE(d.toStdString());
+        const QString a = frueher_sagt(alt, QStringLiteral("MANDANT1/%1 BUERO-M A2").arg(d));
+        EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt ")) &&
+                    a.contains(QLatin1Char('\'') + neu_name(QStringLiteral("BUERO-M"), d) + QLatin1Char('\'')))
+            << a.toStdString();
+        EXPECT_FALSE(schema_da(QStringLiteral("MANDANT1/") + d.toUpper()));
+        EXPECT_TRUE(
+            speichern(m, QStringLiteral("MANDANT1/%1 BUERO-M M3").arg(d)).startsWith(QStringLiteral("gespeichert ")));
+    }
+    // Another office's client of the same key.
+    QProcess o;
+    arbeitsplatz_starten(o, wurzel_.path(), QStringLiteral("c/BIN"), QStringLiteral("MANDANT1"));
+    for (const QString& d : {n, v})
+        EXPECT_EQ(speichern(o, QStringLiteral("MANDANT1/%1 BUERO-O O1").arg(d)),
+                  QStringLiteral("gespeichert 0 %1 ||").arg(neu_name(QStringLiteral("BUERO-O"), d)));
+    const QString gegangen = speichern(o, QStringLiteral("MANDANT1/%1 BUERO-O O1").arg(t));
+    EXPECT_TRUE(gegangen.startsWith(QStringLiteral("abgelehnt ")) &&
+                gegangen.contains(QLatin1Char('\'') + neu_name(QStringLiteral("BUERO-M"), t) + QLatin1Char('\'')) &&
+                gegangen.contains(QStringLiteral("Programmordner=BUERO-M")))
+        << gegangen.toStdString();
+    EXPECT_FALSE(schema_da(neu_name(QStringLiteral("BUERO-O"), t)));
+    EXPECT_EQ(zeilen_von(verbindung_, neu_name(QStringLiteral("BUERO-M"), t)),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("M1"), QStringLiteral("M3")}));
+    for (QProcess* p : {&alt, &m, &o}) beenden(*p);
 }
 
 // A database renamed by hand to one of the office's other names (its earlier name by the program

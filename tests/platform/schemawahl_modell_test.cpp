@@ -341,13 +341,36 @@ struct Bueroplatz {
     QString einstellung;
     int buero;
     QString mandant;
+    // A workstation of the earlier version: it looks for the client's database under its name by
+    // folder and file alone.
+    bool frueher = false;
 };
 
-// A schema of the server shared by several offices: whose rows it holds, its mark.
+// A schema of the server shared by several offices: whose rows it holds (a second office's too,
+// where two offices' clients of one key shared it), its mark.
 struct Bueroschema {
     int buero;
     QString kennzeichen;
+    int zweites = -1;
+    bool von(int b) const { return buero == b || zweites == b; }
 };
+
+// What a workstation of the earlier version does with its client's database on the server m: it is
+// served the schema under the name by folder and file where there is one (as it always was), is
+// refused in words where a schema's mark says it was taken over from that name, and makes it new
+// and empty otherwise. Returns the failure, empty where none.
+std::string frueher_oeffnen(std::map<QString, Bueroschema>& m, const Bueroplatz& p) {
+    const QString alt = name_nach_ordner(p.mandant, DATEI);
+    if (m.count(alt)) return {};
+    for (const auto& [name, s] : m)
+        if (s.kennzeichen.split(QStringLiteral("; ")).contains(herkunft_kennzeichen(alt))) return {};
+    for (const auto& [name, s] : m)
+        if (s.buero == p.buero)
+            return "eine frühere Version legt '" + alt.toStdString() + "' leer an, neben " + name.toStdString();
+    m[alt] = {p.buero, SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=") + name_einheitlich(p.mandant) +
+                           QStringLiteral(" Datei=") + DATEI};
+    return {};
+}
 
 // What the workstation asks: its office's clients are the keys of the clients of the workstations
 // of its setting.
@@ -390,11 +413,18 @@ Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Buer
 // bytes, none, a client's folder without an office, offices with clients of their own of the same
 // keys ("FIRMA", "Mandant1"), a setting equal to another office's client's key; once with the office
 // of a long setting still under the name the version before last cut it to, which that office's
-// workstation opens first; once with two schemas renamed by hand, marked with their identity. Every
-// workstation opens (or makes) its database again and again in a seeded random order, as the program
-// does (asked before it makes one beside another setting's, answered "Ja"): it is always served its
-// own database (its owner's, whether or not rows lie in another's), never another's, never refused,
-// and never makes one new while its own lies there.
+// workstation opens first; once with two schemas renamed by hand, marked with their identity; once
+// with the client's database that two offices' clients of the key FIRMA shared under the earlier
+// version ("FIRMA/<file>", the rows of both in it), with workstations of the earlier version of the
+// three offices whose client is FIRMA among this version's. Every workstation opens (or makes) its
+// database again and again in a seeded random order, as the program does (asked before it makes one
+// beside another setting's, answered "Ja"; asked before it makes one whose earlier database went to
+// another office, answered "Nein" where its rows lie there): it is always served its own database
+// (its owner's, whether or not rows lie in another's), never another's, and never makes one new
+// while its own lies there. Only the shared database is refused, to every office, naming the
+// statement that gives it to that office; an office whose rows lie in it has the statement typed, is
+// served it, and every other office is told where it went. A workstation of the earlier version is
+// never given a new empty database beside this version's.
 TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
     const QString l70a = QString(63, QLatin1Char('G')) + QStringLiteral("AAAAAAA"),
                   l70b = QString(63, QLatin1Char('G')) + QStringLiteral("BBBBBBB");
@@ -417,14 +447,15 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                                              {QStringLiteral("B\u00fcro-Stra\u00dfe"), 12, QStringLiteral("Mandant1")},
                                              {QStringLiteral("B\u00fcro-Strasse"), 13, QStringLiteral("Mandant1")},
                                              {QStringLiteral("FIRMA"), 14, {}}};
-    int wege = 0, uebernommen = 0;
+    int wege = 0, uebernommen = 0, geteilt_abgelehnt = 0, gegeben = 0, gesagt = 0, frueher_abgewiesen = 0;
     // Renamed by hand, each marked with its identity: office 10's client's database and office 2's.
     const std::map<QString, Bueroschema> von_hand = {
         {QStringLiteral("VON HAND"),
          {10, Datenbankidentitaet::von(QStringLiteral("BUERO1"), false, QStringLiteral("FIRMA"), DATEI).kennzeichen()}},
         {QStringLiteral("HAND-2/") + DATEI,
          {2, Datenbankidentitaet::von(QStringLiteral("BUERO1"), true, {}, DATEI).kennzeichen()}}};
-    for (int lage = 0; lage < 3; ++lage)
+    const QString geteilt = name_nach_ordner(QStringLiteral("FIRMA"), DATEI);
+    for (int lage = 0; lage < 4; ++lage)
         for (unsigned saat = 1; saat <= 150; ++saat) {
             std::map<QString, Bueroschema> m;
             std::vector<Bueroplatz> folge;
@@ -433,10 +464,28 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                 if (lage == 1 && p.buero == 7) continue;
                 folge.push_back(p);
                 folge.push_back(p);
+                // The earlier version's workstations of the offices whose client is FIRMA.
+                if (lage == 3 && p.mandant == QLatin1String("FIRMA")) {
+                    Bueroplatz alt = p;
+                    alt.frueher = true;
+                    folge.push_back(alt);
+                    folge.push_back(alt);
+                }
             }
             if (lage == 1)
                 m[schemaname_frueher_gekuerzt(l70a + QLatin1Char('/') + DATEI)] = {6, SCHEMA_MIT_EINSTELLUNG};
             if (lage == 2) m = von_hand;
+            // Offices 9 and 10 shared their clients' database of the earlier naming, as the earlier
+            // version marked it; each has a database of another file on the server, which that
+            // version marked with its office (no workstation here opens them).
+            if (lage == 3) {
+                m[geteilt] = {9, SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") + DATEI,
+                              10};
+                for (const QString& buero : {QStringLiteral("BUERO"), QStringLiteral("BUERO1")})
+                    m[buero + QStringLiteral("/B02.MDB")] = {
+                        -1, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: Identität Programmordner=") + buero +
+                                QStringLiteral(" Datei=B02.MDB")};
+            }
             std::mt19937 zufall(saat);
             std::shuffle(folge.begin(), folge.end(), zufall);
             // The cut name is taken over first by its office (until then, a workstation without a
@@ -446,18 +495,52 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
             std::string weg = "Lage " + std::to_string(lage) + ", Saat " + std::to_string(saat);
             for (const Bueroplatz& p : folge) {
                 ++wege;
-                weg += " > " + p.einstellung.left(12).toStdString();
+                weg += " > " + std::string(p.frueher ? "früher " : "") + p.einstellung.left(12).toStdString();
                 const auto fehler = [&](const std::string& was, const Schemawahl& w) {
                     ADD_FAILURE() << weg << ": " << was << " [" << w.text.toStdString() << "]";
                 };
+                if (p.frueher) {
+                    const size_t vorher = m.size();
+                    if (const std::string f = frueher_oeffnen(m, p); !f.empty()) return fehler(f, {});
+                    if (m.size() == vorher && !m.count(name_nach_ordner(p.mandant, DATEI))) ++frueher_abgewiesen;
+                    continue;
+                }
                 Schemawahl w = buero_entscheiden(m, p, plaetze, true);
                 if (w.ausgang != Schemaausgang::anlegen) w = buero_entscheiden(m, p, plaetze, false);
+                if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::bei_anderem_buero) {
+                    // Asked, naming where the client's earlier database went: "Nein" where this
+                    // office's rows lie there.
+                    if (w.genannt.isEmpty() || !m.count(w.genannt.front()) ||
+                        m.at(w.genannt.front()).buero == p.buero || !w.frage.contains(w.genannt.front()))
+                        return fehler("sagt nicht, zu welchem anderen Büro die Datenbank ging", w);
+                    if (m.at(w.genannt.front()).von(p.buero)) {
+                        ++gesagt;
+                        continue;
+                    }
+                }
+                // The shared database is refused to every office, naming the statement that gives it
+                // to this one; where this office's rows lie in it, the statement is typed.
+                if (w.ausgang == Schemaausgang::ablehnen && w.fall == Schemafall::ohne_buero && lage == 3 &&
+                    m.count(geteilt)) {
+                    ++geteilt_abgelehnt;
+                    if (!m.at(geteilt).von(p.buero)) continue;
+                    if (w.schritt.umbenennen.size() != 1 || w.schritt.umbenennen.front().first != geteilt ||
+                        !w.text.contains(
+                            QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
+                                .arg(als_sql_name(geteilt), als_sql_name(w.schritt.umbenennen.front().second))))
+                        return fehler("nennt die Anweisung nicht, die sie diesem Büro gibt", w);
+                    m[w.schritt.umbenennen.front().second] = m.at(geteilt);
+                    m[w.schritt.umbenennen.front().second].buero = p.buero;
+                    m.erase(geteilt);
+                    ++gegeben;
+                    w = buero_entscheiden(m, p, plaetze, false);
+                }
                 QString eigen;
                 switch (w.ausgang) {
                 case Schemaausgang::anlegen:
                 case Schemaausgang::datei_uebernehmen: {
                     for (const auto& [name, s] : m)
-                        if (s.buero == p.buero)
+                        if (s.von(p.buero))
                             return fehler(
                                 "legt neu an, während die eigenen Daten unter " + name.toStdString() + " liegen", w);
                     // The name it makes: the one of the decision's facts.
@@ -475,6 +558,8 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                             m.erase(w.beiseite_von);
                         }
                         if (!w.kommt.isEmpty()) {
+                            if (w.kommt == geteilt && lage == 3)
+                                return fehler("übernimmt die geteilte Datenbank ungefragt", w);
                             eigen = befund_vorbereiten(bueroanfrage(p, plaetze, false)).eigen.name;
                             m[eigen] = m.at(w.kommt);
                             m.erase(w.kommt);
@@ -487,7 +572,20 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                     m[eigen].kennzeichen = w.kennzeichen;
                     break;
                 }
-                case Schemaausgang::ablehnen: return fehler("abgelehnt", w);
+                case Schemaausgang::ablehnen:
+                    // An office told where its client's earlier database went, its rows in it.
+                    if (w.fall == Schemafall::bei_anderem_buero && !w.genannt.isEmpty() && m.count(w.genannt.front()) &&
+                        m.at(w.genannt.front()).von(p.buero))
+                        break;
+                    // Nothing of this office in the shared one: it waits for the statement. Under the
+                    // name of the setting FIRMA it is no database of the program folder.
+                    if ((w.fall == Schemafall::ohne_buero ||
+                         (w.fall == Schemafall::andere_identitaet && w.genannt == QStringList{geteilt})) &&
+                        lage == 3 && m.count(geteilt) && !m.at(geteilt).von(p.buero))
+                        break;
+                    return fehler("abgelehnt " + std::to_string(int(w.fall)) + " " +
+                                      w.genannt.join(QLatin1Char(',')).toStdString(),
+                                  w);
                 }
             }
         }
@@ -495,6 +593,12 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
     // The cut name was taken over by the long setting's office, once in each walk of that layout, and
     // each schema renamed by hand by its owner.
     EXPECT_EQ(uebernommen, 150 + 2 * 150);
+    // The shared database was refused and given by the statement in every walk, the other office
+    // told where it went; the earlier version's workstations were refused in words once it went.
+    EXPECT_GE(geteilt_abgelehnt, 150);
+    EXPECT_EQ(gegeben, 150);
+    EXPECT_GT(gesagt, 0);
+    EXPECT_GT(frueher_abgewiesen, 0);
 }
 
 }  // namespace schemawahl_modell
@@ -622,7 +726,7 @@ namespace schemawahl_modell {
 // names every part of the outcome and its step that the row gives it, and no other.
 TEST(Schemawahl, JedeArtDesAusgangsHatGenauEineZeileDerWorte) {
     const std::vector<Schemawortzeile> zeilen = schemawahl_wortzeilen();
-    const int arten = int(Schemafall::von_hand_mehrere) + 1;
+    const int arten = int(Schemafall::bei_anderem_buero) + 1;
     EXPECT_EQ(zeilen.size(), size_t(arten));
     for (int fall = 0; fall < arten; ++fall)
         EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),

@@ -1,6 +1,7 @@
 #include "datenbanktest.h"
 
 #include "foundation/meldungen.h"
+#include "platform/datenbank_schemawahl.h"
 #include "platform/mauszeiger.h"
 #include "platform/programmstart.h"
 
@@ -110,7 +111,34 @@ QString testdatenbank(const QString& server, const QString& port, const QString&
     return QString::fromUtf8(d.name);
 }
 
+// The databases of single tests (eigener_testserver), dropped with the program's own.
+std::vector<QByteArray>& einzelne_testdatenbanken() {
+    static std::vector<QByteArray> namen;
+    return namen;
+}
+
+void einzelne_testdatenbanken_loeschen() {
+    const Eigene_testdatenbank& d = eigene_testdatenbank();
+    for (const QByteArray& name : einzelne_testdatenbanken())
+        im_cluster_ausfuehren(d, "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
+}
+
 }  // namespace
+
+Datenbankserver eigener_testserver(const Datenbankserver& server) {
+    const Eigene_testdatenbank& d = eigene_testdatenbank();
+    const QByteArray name = "zelvo_einzeln_" + QByteArray::number(::getpid()) + '_' +
+                            QUuid::createUuid().toString(QUuid::Id128).left(8).toUtf8();
+    if (d.angelegt_von != ::getpid() || !im_cluster_ausfuehren(d, "CREATE DATABASE \"" + name + '"')) {
+        ADD_FAILURE() << "no database of the test's own could be made on the test server";
+        return server;
+    }
+    if (einzelne_testdatenbanken().empty()) std::atexit(einzelne_testdatenbanken_loeschen);
+    einzelne_testdatenbanken().push_back(name);
+    Datenbankserver s = server;
+    s.datenbank = QString::fromUtf8(name);
+    return s;
+}
 
 std::optional<Datenbankserver> testserver() {
     const QString host = qEnvironmentVariable("PGHOST");
@@ -467,6 +495,10 @@ void identitaeten_entfernen(const QString& verbindung, const QString& teil) {
     while (q.next()) marken.emplace_back(q.value(0).toString(), q.value(1).toString());
     for (const auto& [schema, marke] : marken) {
         QStringList teile = marke.split(QStringLiteral("; "));
+        if (teile.contains(SCHEMA_NICHT_UEBERNOMMEN))
+            teile.removeIf([](const QString& t) {
+                return t == SCHEMA_NICHT_UEBERNOMMEN || t.startsWith(herkunft_kennzeichen(QString()).chopped(1));
+            });
         teile.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("zelvo: Identität ")); });
         const QString text = teile.join(QStringLiteral("; ")).replace(QLatin1Char('\''), QStringLiteral("''"));
         abfragen(verbindung,

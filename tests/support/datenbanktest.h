@@ -142,8 +142,12 @@ private:
 void serververbindung_oeffnen(const QString& name, const Datenbankserver& s);
 QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {});
 // The marks of the server's schemas whose names hold teil as an earlier version left them: without the
-// identity of the database that this version writes.
+// identity of the database that this version writes, and without the earlier name it gives a client's
+// database it makes new.
 void identitaeten_entfernen(const QString& verbindung, const QString& teil);
+// The test server with a database of the cluster of its own for one test (dropped when the program
+// ends): what the server holds of several offices is what that test made there alone.
+Datenbankserver eigener_testserver(const Datenbankserver& server);
 
 std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info);
 
