@@ -350,8 +350,8 @@ std::optional<int64_t> dateizeilen(const QString& pfad) {
 // question: a schema renamed meanwhile is seen under the one or the other. Besides the names: those
 // that end in "/<file>", those whose mark names a take-over, those marked the program folder's under
 // a name as long as a cut one (a setting's name cut to 63 bytes, "~" in it or not), those a name
-// put aside may not take, and every one whose mark names its office (which offices the server
-// holds). Whether each
+// put aside may not take, and every one whose mark names its office or is the program folder's under
+// a setting (which offices the server holds). Whether each
 // is this suite's is read from its tables: one that holds a table this layer made (its row key's
 // index "<table>$$schluessel", or the count "$stand"); a mark alone does not make it one.
 std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& b,
@@ -370,12 +370,13 @@ std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& 
             "'pg_namespace'::regclass AND d.objsubid = 0 WHERE n.nspname IN (SELECT json_array_elements_text(?::json)) "
             "OR (? AND right(n.nspname, ?) = ?) OR strpos(n.nspname, '_ALT') > 0 OR strpos(coalesce(d.description, "
             "''), ?) > 0 OR (? AND octet_length(n.nspname) BETWEEN 59 AND 63 AND strpos(coalesce(d.description, ''), "
-            "?) > 0) OR strpos(coalesce(d.description, ''), ?) > 0 OR strpos(coalesce(d.description, ''), ?) > 0 "
+            "?) > 0) OR strpos(coalesce(d.description, ''), ?) > 0 OR strpos(coalesce(d.description, ''), ?) > 0 OR "
+            "strpos(coalesce(d.description, ''), ?) > 0 "
             "ORDER BY n.nspname"),
         {QString::fromUtf8(QJsonDocument(namen).toJson(QJsonDocument::Compact)), b.des_programmordners,
          int(datei.size()), datei, herkunft_kennzeichen(QString()).chopped(2), b.des_programmordners,
          SCHEMA_MIT_EINSTELLUNG, QStringLiteral(" Datei=") + datenbankdatei(v.pfad).fileName().toUpper(),
-         Datenbankidentitaet().kennzeichen().section(QLatin1Char(' '), 0, 2)});
+         Datenbankidentitaet().kennzeichen().section(QLatin1Char(' '), 0, 2), SCHEMA_MIT_EINSTELLUNG});
     std::vector<Schemastand> gelesen;
     while (q.next()) {
         Schemastand s;

@@ -389,6 +389,20 @@ void schemas_zuordnen(Schemabefund& b, const std::vector<Schemastand>& gelesen,
             std::none_of(b.andere_bueros.begin(), b.andere_bueros.end(),
                          [&](const QString& a) { return einstellung_gross(a) == einstellung_gross(ident->buero); }))
             b.andere_bueros << ident->buero;
+        // A database of the program folder that a version before the marks of identity made under a
+        // setting: its name is the setting's, upper case, and the file's (a cut or a digest name
+        // tells no setting whole, and one without a setting names none).
+        if (!ident && s.der_suite && hat(s, SCHEMA_MIT_EINSTELLUNG) && !hat(s, SCHEMA_NACH_ORDNER) &&
+            name.contains(QLatin1Char('/')) && !gekuerzte_form(name, name.section(QLatin1Char('/'), -1)) &&
+            !name.contains(QLatin1Char('~'))) {
+            const QString buero = ordner_von(name);
+            const auto eins = [](const QString& x, const QString& y) {
+                return name_einheitlich(x) == name_einheitlich(y);
+            };
+            if (!eins(buero, identitaet(b).buero) && std::none_of(b.andere_bueros.begin(), b.andere_bueros.end(),
+                                                                  [&](const QString& a) { return eins(a, buero); }))
+                b.andere_bueros << buero;
+        }
         if (!s.identitaet.isEmpty() && s.identitaet == wer && name != b.eigen.name &&
             !(b.ss_frueher && name == b.ss_frueher->name) &&
             std::none_of(b.gekuerzt.begin(), b.gekuerzt.end(), [&](const Schemastand& g) { return g.name == name; })) {

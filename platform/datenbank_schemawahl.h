@@ -41,7 +41,9 @@
 // - a client's name by folder and file without its office ("FIRMA/KUNDENDI.MDB", as earlier versions
 //   named it): taken over into "BUERO\FIRMA\KUNDENDI.MDB" only where the server holds the databases
 //   of this office alone (every database's mark counted, whatever its file: offices whose clients
-//   have one key shared it); otherwise refused to every office, naming the offices and for each the
+//   have one key shared it; a database of the program folder that a version before the marks of
+//   identity made under a setting counts by the setting its name holds, where the name holds it
+//   whole); otherwise refused to every office, naming the offices and for each the
 //   rename that gives it to that office, none for an office whose own database of the client is
 //   there already (its rows are taken in by hand: nothing is renamed onto a name that is taken), and
 //   served to none until then. Once given to an office (taken over, or renamed by the statement), its

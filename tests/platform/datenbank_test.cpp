@@ -3637,9 +3637,10 @@ TEST_P(Serverschema, OhneEinstellungWerdenDieDatenDesBuerosGefunden) {
     EXPECT_TRUE(frueher_vorhanden(QStringLiteral("f/KASSE"), zwei));
 
     // A client's database that shares the file name, of this version and of the earlier one. The
-    // database under the setting BUERO as a version before the marks of the office left it: the server
-    // holds this office's databases alone, and the client's of the earlier version is taken over.
-    kennzeichen_setzen(QStringLiteral("BUERO/") + name.toUpper(), SCHEMA_MIT_EINSTELLUNG);
+    // database under the setting BUERO dropped first: the server holds the databases of this office
+    // alone, and the client's of the earlier version is taken over.
+    abfragen(verbindung_,
+             QStringLiteral("DROP SCHEMA %1 CASCADE").arg(als_sql_name(QStringLiteral("BUERO/") + name.toUpper())));
     datenbank_mandanten_nennen({QStringLiteral("Firma"), QStringLiteral("DEMO")});
     for (const bool vom_frueheren : {false, true}) {
         SCOPED_TRACE(vom_frueheren);

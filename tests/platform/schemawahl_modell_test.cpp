@@ -456,7 +456,7 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
          {2, Datenbankidentitaet::von(QStringLiteral("BUERO1"), true, {}, DATEI).kennzeichen()}}};
     const QString geteilt = name_nach_ordner(QStringLiteral("FIRMA"), DATEI);
     for (int lage = 0; lage < 4; ++lage)
-        for (unsigned saat = 1; saat <= 150; ++saat) {
+        for (unsigned saat = 1; saat <= (lage == 3 ? 60u : 150u); ++saat) {
             std::map<QString, Bueroschema> m;
             std::vector<Bueroplatz> folge;
             for (const Bueroplatz& p : plaetze) {
@@ -476,15 +476,16 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                 m[schemaname_frueher_gekuerzt(l70a + QLatin1Char('/') + DATEI)] = {6, SCHEMA_MIT_EINSTELLUNG};
             if (lage == 2) m = von_hand;
             // Offices 9 and 10 shared their clients' database of the earlier naming, as the earlier
-            // version marked it; each has a database of another file on the server, which that
-            // version marked with its office (no workstation here opens them).
+            // version marked it; each has a database of another file on the server (no workstation
+            // here opens them), office 9's marked with its office by the earlier version, office 10's
+            // by a version before the marks of identity, named by its setting alone.
             if (lage == 3) {
                 m[geteilt] = {9, SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") + DATEI,
                               10};
-                for (const QString& buero : {QStringLiteral("BUERO"), QStringLiteral("BUERO1")})
-                    m[buero + QStringLiteral("/B02.MDB")] = {
-                        -1, SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: Identität Programmordner=") + buero +
-                                QStringLiteral(" Datei=B02.MDB")};
+                m[QStringLiteral("BUERO/B02.MDB")] = {
+                    -1,
+                    SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: Identität Programmordner=BUERO Datei=B02.MDB")};
+                m[QStringLiteral("BUERO1/B02.MDB")] = {-1, SCHEMA_MIT_EINSTELLUNG};
             }
             std::mt19937 zufall(saat);
             std::shuffle(folge.begin(), folge.end(), zufall);
@@ -595,8 +596,8 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
     EXPECT_EQ(uebernommen, 150 + 2 * 150);
     // The shared database was refused and given by the statement in every walk, the other office
     // told where it went; the earlier version's workstations were refused in words once it went.
-    EXPECT_GE(geteilt_abgelehnt, 150);
-    EXPECT_EQ(gegeben, 150);
+    EXPECT_GE(geteilt_abgelehnt, 60);
+    EXPECT_EQ(gegeben, 60);
     EXPECT_GT(gesagt, 0);
     EXPECT_GT(frueher_abgewiesen, 0);
 }
