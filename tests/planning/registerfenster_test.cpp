@@ -83,9 +83,9 @@ TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
     f.neu();
     meldungen_.antworten({ANTWORT_NEIN});
     f.close();
-    // No: the changes stay in memory, nothing is written.
+    // No: the changes held back are dropped, nothing is written; the list is the file.
     EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("VERSICHE.VER")));
-    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 4);
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 0);
 }
 
 TEST_F(Registerfenster_, OffenesFensterSpeichertBeimMandantenDerListe) {
@@ -170,6 +170,8 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     for (int i = 1; i <= VERTRAEGE_MAX; ++i)
         liste.Slots[size_t(i)].Name = QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'));
     liste.Anzahl = VERTRAEGE_MAX;
+    // The full list is the register's file.
+    ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
     setzen(f, 1, QStringLiteral("Zuviel"));
     taste(kind<QLineEdit>(f, QStringLiteral("Text1")), Qt::Key_F2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -186,6 +188,7 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     ASSERT_TRUE(f.geaendert());
     f.show();
     // A folder where the file should be: the file cannot be written.
+    ASSERT_TRUE(QFile::rename(ordner() + QStringLiteral("VERSICHE.VER"), ordner() + QStringLiteral("VERSICHE.WEG")));
     QDir().mkpath(ordner() + QStringLiteral("VERSICHE.VER"));
     meldungen_.antworten({ANTWORT_JA});
     f.close();
@@ -195,6 +198,7 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Versicherungs-Liste abspeichern ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Versicherungen"));
     QDir().rmdir(ordner() + QStringLiteral("VERSICHE.VER"));
+    ASSERT_TRUE(QFile::rename(ordner() + QStringLiteral("VERSICHE.WEG"), ordner() + QStringLiteral("VERSICHE.VER")));
     meldungen_.antworten({ANTWORT_JA});
     f.close();
     EXPECT_FALSE(f.isVisible());
@@ -365,7 +369,11 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
             befehl(
                 f, "Befehl2", [&] { return registerbetrag(vertragsliste(art), name, &VertragSatz::Beitrag); },
                 [&] {
-                    EXPECT_TRUE(vertraege_speichern(art, vertraege_pfad(art)));
+                    bool ok = false;
+                    EXPECT_TRUE(vertragsaenderungen(art)
+                                    .speichern(vertraege_pfad(art) + QStringLiteral(".VER"), vertragsliste(art), ok)
+                                    .isEmpty());
+                    EXPECT_TRUE(ok);
                     vertraege_lesen(art, Versicherungen_Pfad, vertraege_basisname(art));
                 }));
         f.neu();
@@ -379,7 +387,11 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
             befehl(
                 f, "befehl2", [&] { return registerbetrag(Zeitschriftenliste, name, &ZeitschriftSatz::Betrag); },
                 [] {
-                    EXPECT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
+                    bool ok = false;
+                    EXPECT_TRUE(zeitschriftenaenderungen()
+                                    .speichern(zeitschriften_pfad() + QStringLiteral(".ZEI"), Zeitschriftenliste, ok)
+                                    .isEmpty());
+                    EXPECT_TRUE(ok);
                     zeitschriften_lesen(Zeitschriften_Pfad, Dateinamen.Zeitschriften);
                 }));
         meldungen_.antworten({ANTWORT_NEIN});
@@ -391,7 +403,11 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
         befehl(
             f, "befehl2", [&] { return registerbetrag(Freistellungsliste, name, &FreistellungSatz::Betrag); },
             [] {
-                EXPECT_TRUE(freistellungen_speichern(freistellungen_pfad()));
+                bool ok = false;
+                EXPECT_TRUE(freistellungsaenderungen()
+                                .speichern(freistellungen_pfad() + QStringLiteral(".FRE"), Freistellungsliste, ok)
+                                .isEmpty());
+                EXPECT_TRUE(ok);
                 freistellungen_lesen(Freistellungen_Pfad, Dateinamen.Freistellungen);
             }));
     meldungen_.antworten({ANTWORT_NEIN});
