@@ -1,6 +1,7 @@
 // The register windows driven by their controls: the contract registers Form90, Form113
 // and Form114, the magazines Form88 and the exemption orders Form89.
 #include "fenstertest.h"
+#include "listenwahl.h"
 #include "zahlboxtabelle.h"
 #include "registertest.h"
 
@@ -411,6 +412,69 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
                 freistellungen_lesen(Freistellungen_Pfad, Dateinamen.Freistellungen);
             }));
     meldungen_.antworten({ANTWORT_NEIN});
+}
+
+// Each register chooses its entry as the other list windows do: after "Neu", or after a new
+// entry that moves the list, "Ändern" and "Löschen" show no stored entry and say so, no entry
+// changed or deleted, the typed name kept.
+TEST_F(Registerfenster_, AendernUndLoeschenOhneGewaehltenEintragSagenWarum) {
+    const auto namen = [](auto& liste) {
+        QStringList r;
+        for (int i = 1; i <= liste.Anzahl; ++i) r << liste.Slots[size_t(i)].sortiername();
+        return r;
+    };
+    const auto zeile = [namen](auto& liste) {
+        return [&liste, namen](const QString& schluessel) { return int(namen(liste).indexOf(schluessel)) + 1; };
+    };
+    Vertragsliste& vertraege = vertragsliste(Vertragsart::Versicherungen);
+    for (int i = 1; i <= 12; ++i) {
+        const QString k = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        register_einfuegen(vertraege, VertragSatz{k, {}, {}, 10, 10, 0, 0, 0, 0, {}});
+        register_einfuegen(Zeitschriftenliste, ZeitschriftSatz{k, {}, 5, {}, {}, 0, 0, 0, {}, 0, 5});
+        register_einfuegen(Freistellungsliste, FreistellungSatz{k, {}, 100, 0, 0, {}, 0});
+    }
+    ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
+    ASSERT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
+    ASSERT_TRUE(freistellungen_speichern(freistellungen_pfad()));
+    const struct {
+        Listenwahlfenster w;
+        std::function<std::unique_ptr<QWidget>()> oeffnen;
+    } faelle[] = {
+        {{"Form90",
+          [&] { return namen(vertraege); },
+          zeile(vertraege),
+          "Gitter(0)",
+          "Text1",
+          "Befehl5",
+          "Befehl2",
+          "Befehl3",
+          "Befehl4",
+          {}},
+         [] { return std::make_unique<planung::Form90>(); }},
+        {{"Form88",
+          [&] { return namen(Zeitschriftenliste); },
+          zeile(Zeitschriftenliste),
+          "gitter(0)",
+          "Text1",
+          "befehl5",
+          "befehl2",
+          "befehl3",
+          "befehl4",
+          {}},
+         [] { return std::make_unique<planung::Form88>(); }},
+        {{"Form89",
+          [&] { return namen(Freistellungsliste); },
+          zeile(Freistellungsliste),
+          "gitter(0)",
+          "Text1",
+          "befehl5",
+          "befehl2",
+          "befehl3",
+          "befehl4",
+          {}},
+         [] { return std::make_unique<planung::Form89>(); }},
+    };
+    for (const auto& fall : faelle) listenwahl_alle_wege(fall.w, fall.oeffnen, meldungen_);
 }
 
 }  // namespace
