@@ -436,45 +436,25 @@ TEST_F(Registerfenster_, AendernUndLoeschenOhneGewaehltenEintragSagenWarum) {
     ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
     ASSERT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
     ASSERT_TRUE(freistellungen_speichern(freistellungen_pfad()));
-    const struct {
-        Listenwahlfenster w;
-        std::function<std::unique_ptr<QWidget>()> oeffnen;
-    } faelle[] = {
-        {{"Form90",
-          [&] { return namen(vertraege); },
-          zeile(vertraege),
-          "Gitter(0)",
-          "Text1",
-          "Befehl5",
-          "Befehl2",
-          "Befehl3",
-          "Befehl4",
-          {}},
-         [] { return std::make_unique<planung::Form90>(); }},
-        {{"Form88",
-          [&] { return namen(Zeitschriftenliste); },
-          zeile(Zeitschriftenliste),
-          "gitter(0)",
-          "Text1",
-          "befehl5",
-          "befehl2",
-          "befehl3",
-          "befehl4",
-          {}},
-         [] { return std::make_unique<planung::Form88>(); }},
-        {{"Form89",
-          [&] { return namen(Freistellungsliste); },
-          zeile(Freistellungsliste),
-          "gitter(0)",
-          "Text1",
-          "befehl5",
-          "befehl2",
-          "befehl3",
-          "befehl4",
-          {}},
-         [] { return std::make_unique<planung::Form89>(); }},
+    // The buttons are Befehl1..5 in the contract registers, befehl1..5 in the others.
+    const auto fenster = [&](const char* name, auto& liste, const char* gitter, bool gross) {
+        return Listenwahlfenster{name,
+                                 [&liste, namen] { return namen(liste); },
+                                 zeile(liste),
+                                 gitter,
+                                 "Text1",
+                                 gross ? "Befehl5" : "befehl5",
+                                 gross ? "Befehl2" : "befehl2",
+                                 gross ? "Befehl3" : "befehl3",
+                                 gross ? "Befehl4" : "befehl4",
+                                 {}};
     };
-    for (const auto& fall : faelle) listenwahl_alle_wege(fall.w, fall.oeffnen, meldungen_);
+    const std::pair<Listenwahlfenster, std::function<std::unique_ptr<QWidget>()>> faelle[] = {
+        {fenster("Form90", vertraege, "Gitter(0)", true), [] { return std::make_unique<planung::Form90>(); }},
+        {fenster("Form88", Zeitschriftenliste, "gitter(0)", false), [] { return std::make_unique<planung::Form88>(); }},
+        {fenster("Form89", Freistellungsliste, "gitter(0)", false), [] { return std::make_unique<planung::Form89>(); }},
+    };
+    for (const auto& [w, oeffnen] : faelle) listenwahl_alle_wege(w, oeffnen, meldungen_);
 }
 
 }  // namespace
