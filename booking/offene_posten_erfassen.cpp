@@ -102,10 +102,8 @@ bool offenen_posten_schreiben(const Postendaten& p) {
         e.AusgleichSoll = p.Haben;
         e.AusgleichHaben = p.Soll;
         ok = debitor_einfuegen(e);
-        debitoren_speichern(debitoren_pfad());
     } else {
         ok = kreditor_einfuegen(e);
-        kreditoren_speichern(kreditoren_pfad());
     }
     return ok;
 }

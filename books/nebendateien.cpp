@@ -8,19 +8,13 @@
 #include "foundation/nebendateilader.h"
 #include "foundation/startschritte.h"
 #include "foundation/textdateien.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/sperrdatei.h"
 
 namespace {
-
-// A list of a side file as its reader fills it: the records and the last index (or count).
-template <typename Satz, size_t N>
-struct Nebenliste {
-    std::array<Satz, N> saetze{};
-    int16_t letzter = 0;
-};
 
 // Writes the lines under the file lock through a temporary file; a failure is shown in
 // the standard error box with the writer's heading.
@@ -147,22 +141,26 @@ void posten_lesen(Zeilenleser& l, OffenerPostenSatz& s, const PostenVersion& v) 
     l.zeile(s.AusgleichHaben);
 }
 
+// Reads an open-item file into the list: false for another kind of file or a count refused.
+bool postendatei_lesen(Zeilenleser& l, OffenePostenliste& k, const QString& pfad, bool debitor) {
+    PostenVersion v{debitor, {}};
+    l.posten(v.kennung);
+    if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN"))) return false;
+    if (!l.anzahl(k.letzter, OFFENE_POSTEN_MAX, pfad)) return false;
+    for (int i = 0; i <= k.letzter; ++i) posten_lesen(l, k.saetze[i], v);
+    return true;
+}
+
 void postenliste_laden(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t& letzter,
                        const QString& ordner, const QString& name, const QString& endung, bool debitor,
                        int16_t meldung) {
     liste.fill(OffenerPostenSatz{});
     letzter = 0;
-    Nebenliste<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1> gelesen;
-    const auto ladung = nebendatei_laden(
-        ordner, name + endung, meldung, gelesen, gelesen, [debitor](Zeilenleser& l, auto& k, const QString& pfad) {
-            PostenVersion v{debitor, {}};
-            l.posten(v.kennung);
-            if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN")))
-                return false;
-            if (!l.anzahl(k.letzter, OFFENE_POSTEN_MAX, pfad)) return false;
-            for (int i = 0; i <= k.letzter; ++i) posten_lesen(l, k.saetze[i], v);
-            return true;
-        });
+    OffenePostenliste gelesen;
+    const auto ladung = nebendatei_laden(ordner, name + endung, meldung, gelesen, gelesen,
+                                         [debitor](Zeilenleser& l, OffenePostenliste& k, const QString& pfad) {
+                                             return postendatei_lesen(l, k, pfad, debitor);
+                                         });
     if (ladung != Nebendateiladung::gelesen) return;
     liste = std::move(gelesen.saetze);
     letzter = gelesen.letzter;
@@ -269,40 +267,35 @@ void kreditoren_laden(const QString& ordner, const QString& name, int16_t meldun
     postenliste_laden(Kreditorenliste, Kreditoren_Letzter, ordner, name, QStringLiteral(".OPK"), false, meldung);
 }
 
-bool debitoren_speichern(const QString& pfad) {
-    return nebendatei_schreiben(pfad + QStringLiteral(".OPD"),
-                                postenliste_zeilen(Debitorenliste, Debitoren_Letzter, true),
-                                QStringLiteral("Debitoren-speichern: Fehler !"));
+namespace {
+
+bool afadatei_lesen(Zeilenleser& l, Afaeintraege& k, const QString& pfad) {
+    QString kennung;
+    l.posten(kennung);
+    if (!kennung_ab(kennung, QStringLiteral("11"))) return false;
+    if (!l.anzahl(k.letzter, AFA_MAX, pfad)) return false;
+    for (int i = 0; i <= k.letzter; ++i) afa_lesen(l, k.saetze[i]);
+    return true;
 }
 
-bool kreditoren_speichern(const QString& pfad) {
-    return nebendatei_schreiben(pfad + QStringLiteral(".OPK"),
-                                postenliste_zeilen(Kreditorenliste, Kreditoren_Letzter, false),
-                                QStringLiteral("Kreditoren-speichern: Fehler !"));
+QStringList afadatei_zeilen(const Afaeintraege& k) {
+    QStringList z{KENNUNG_AFA, zahlposten(k.letzter)};
+    for (int i = 0; i <= k.letzter && i <= AFA_MAX; ++i) afa_schreiben(z, k.saetze[size_t(i)]);
+    return z;
 }
+
+}  // namespace
 
 void afa_laden(const QString& ordner, const QString& name, int16_t meldung) {
     Afaliste.fill(AfaSatz{});
     Afa_Letzter = 0;
-    Nebenliste<AfaSatz, AFA_MAX + 1> gelesen;
-    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".AFA"), meldung, gelesen, gelesen,
-                                         [](Zeilenleser& l, auto& k, const QString& pfad) {
-                                             QString kennung;
-                                             l.posten(kennung);
-                                             if (!kennung_ab(kennung, QStringLiteral("11"))) return false;
-                                             if (!l.anzahl(k.letzter, AFA_MAX, pfad)) return false;
-                                             for (int i = 0; i <= k.letzter; ++i) afa_lesen(l, k.saetze[i]);
-                                             return true;
-                                         });
+    Afaeintraege gelesen;
+    const auto ladung = nebendatei_laden(
+        ordner, name + QStringLiteral(".AFA"), meldung, gelesen, gelesen,
+        [](Zeilenleser& l, Afaeintraege& k, const QString& pfad) { return afadatei_lesen(l, k, pfad); });
     if (ladung != Nebendateiladung::gelesen) return;
     Afaliste = std::move(gelesen.saetze);
     Afa_Letzter = gelesen.letzter;
-}
-
-bool afa_speichern(const QString& pfad) {
-    QStringList z{KENNUNG_AFA, zahlposten(Afa_Letzter)};
-    for (int i = 0; i <= Afa_Letzter && i <= AFA_MAX; ++i) afa_schreiben(z, Afaliste[i]);
-    return nebendatei_schreiben(pfad + QStringLiteral(".AFA"), z, QStringLiteral("AFA-Speichern: Fehler !"));
 }
 
 void budget_laden(const QString& ordner, const QString& name, int16_t flag) {
@@ -409,26 +402,6 @@ void dauerbuchung_leeren(int index) {
     s.Text1 = s.Text2 = s.Text3 = text_fest({}, 40);
 }
 
-void afa_eintrag_leeren(int index) {
-    if (index < 0 || index > AFA_MAX) return;
-    AfaSatz& s = Afaliste[index];
-    s.Objekt = text_fest({}, 40);
-    s.Anlagenkonto = text_fest({}, 5);
-    s.Anschaffungstag = 0;
-    s.Anschaffungswert = 0;
-    s.Laufzeit = 0;
-    s.SatzProzent = 0;
-    s.SatzDM = 0;
-    s.Methode = 0;
-}
-
-void afa_eintrag_loeschen(int index) {
-    if (Afa_Letzter <= 0 || index < 0 || index > Afa_Letzter) return;
-    for (int i = index; i < Afa_Letzter; ++i) Afaliste[i] = Afaliste[i + 1];
-    afa_eintrag_leeren(Afa_Letzter);
-    --Afa_Letzter;
-}
-
 void kontosatz_leeren(int slot, int klasse) {
     if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) return;
     KontoSatz& k = Kontentabelle[klasse][slot];
@@ -440,4 +413,173 @@ void kontosatz_leeren(int slot, int klasse) {
     k.Klasse = 0;
     k.Frei = 0;
     k.Art2 = 0;
+}
+
+namespace {
+
+// The entries of a list of slots 1 to the last index; slot 0 stays as the file holds it, the
+// slots above the entries are empty.
+template <typename Satz, size_t N>
+QList<Satz> nebenlisten_eintraege(const Nebenliste<Satz, N>& l) {
+    QList<Satz> e;
+    for (int i = 1; i <= l.letzter && i < int(N); ++i) e << l.saetze[size_t(i)];
+    return e;
+}
+template <typename Satz, size_t N>
+void nebenlisten_eintraege_setzen(Nebenliste<Satz, N>& l, const QList<Satz>& e, const Satz& leer) {
+    for (size_t i = 1; i < N; ++i) l.saetze[i] = i <= size_t(e.size()) ? e[qsizetype(i - 1)] : leer;
+    l.letzter = int16_t(e.size());
+}
+
+// Behind every entry whose name does not sort after the new one, by the code-page bytes.
+template <typename Satz, typename Name>
+int nach_namen_einfuegen(const QList<Satz>& e, const QByteArray& neu, const Name& name) {
+    for (qsizetype i = 0; i < e.size(); ++i)
+        if (text_nach_ansi(name(e[i])) > neu) return int(i);
+    return int(e.size());
+}
+
+void listenfehler_melden(const QString& ueberschrift, const QString& fehler) {
+    constexpr int nummer = 75;
+    QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer);
+    if (!fehler.isEmpty()) text += QLatin1Char('\r') + fehler;
+    fehler_anzeigen(text, MB_OK, ueberschrift + zahl_text(nummer));
+}
+
+Nebendateiart<OffenePostenliste, OffenerPostenSatz> postenart(bool debitor) {
+    Nebendateiart<OffenePostenliste, OffenerPostenSatz> a;
+    const QString ueberschrift =
+        debitor ? QStringLiteral("Debitoren-speichern: Fehler !") : QStringLiteral("Kreditoren-speichern: Fehler !");
+    a.titel = ueberschrift;
+    a.hoechstzahl = OFFENE_POSTEN_MAX;
+    a.leer = [] { return OffenePostenliste{}; };
+    a.lesen = [debitor](Zeilenleser& l, OffenePostenliste& k, const QString& pfad) {
+        return postendatei_lesen(l, k, pfad, debitor);
+    };
+    a.zeilen = [debitor](const OffenePostenliste& k) { return postenliste_zeilen(k.saetze, k.letzter, debitor); };
+    a.eintraege = nebenlisten_eintraege<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>;
+    a.eintraege_setzen = [](OffenePostenliste& k, const QList<OffenerPostenSatz>& e) {
+        nebenlisten_eintraege_setzen(k, e, OffenerPostenSatz{});
+    };
+    a.einfuegestelle = [](const QList<OffenerPostenSatz>& e, const OffenerPostenSatz& neu) {
+        return nach_namen_einfuegen(e, text_nach_ansi(neu.Name1), [](const OffenerPostenSatz& p) { return p.Name1; });
+    };
+    a.gleich = [](const OffenerPostenSatz& x, const OffenerPostenSatz& y) { return x == y; };
+    a.derselbe = [](const OffenerPostenSatz& x, const OffenerPostenSatz& y) {
+        return trimmen(x.Name1) == trimmen(y.Name1) && trimmen(x.Name2) == trimmen(y.Name2) &&
+               trimmen(x.Beleg) == trimmen(y.Beleg);
+    };
+    a.fehler_melden = [ueberschrift](const QString&, const QString& fehler) {
+        listenfehler_melden(ueberschrift, fehler);
+    };
+    return a;
+}
+
+Nebendateiliste<OffenePostenliste, OffenerPostenSatz>& postenaenderungen(bool debitor) {
+    static Nebendateiliste<OffenePostenliste, OffenerPostenSatz> debitoren(postenart(true));
+    static Nebendateiliste<OffenePostenliste, OffenerPostenSatz> kreditoren(postenart(false));
+    return debitor ? debitoren : kreditoren;
+}
+
+QString postendatei(bool debitor) {
+    return debitor ? debitoren_pfad() + QStringLiteral(".OPD") : kreditoren_pfad() + QStringLiteral(".OPK");
+}
+
+// The list in memory as the change takes and leaves it.
+template <typename Tun>
+auto posten_im_speicher(bool debitor, const Tun& tun) {
+    auto& liste = debitor ? Debitorenliste : Kreditorenliste;
+    int16_t& letzter = debitor ? Debitoren_Letzter : Kreditoren_Letzter;
+    OffenePostenliste k{liste, letzter};
+    auto r = tun(k);
+    liste = k.saetze;
+    letzter = k.letzter;
+    return r;
+}
+
+Nebendateiart<Afaeintraege, AfaSatz> afaart_bilden() {
+    Nebendateiart<Afaeintraege, AfaSatz> a;
+    const QString ueberschrift = QStringLiteral("AFA-Speichern: Fehler !");
+    a.titel = ueberschrift;
+    a.hoechstzahl = AFA_MAX;
+    a.leer = [] { return Afaeintraege{}; };
+    a.lesen = afadatei_lesen;
+    a.zeilen = afadatei_zeilen;
+    a.eintraege = nebenlisten_eintraege<AfaSatz, AFA_MAX + 1>;
+    a.eintraege_setzen = [](Afaeintraege& k, const QList<AfaSatz>& e) {
+        nebenlisten_eintraege_setzen(k, e, AfaSatz{});
+    };
+    a.einfuegestelle = [](const QList<AfaSatz>& e, const AfaSatz& neu) {
+        return nach_namen_einfuegen(e, text_nach_ansi(rechts_trimmen(neu.Objekt)),
+                                    [](const AfaSatz& s) { return text_fest(s.Objekt, 40); });
+    };
+    a.gleich = [](const AfaSatz& x, const AfaSatz& y) { return x == y; };
+    a.derselbe = [](const AfaSatz& x, const AfaSatz& y) { return trimmen(x.Objekt) == trimmen(y.Objekt); };
+    a.fehler_melden = [ueberschrift](const QString&, const QString& fehler) {
+        listenfehler_melden(ueberschrift, fehler);
+    };
+    return a;
+}
+
+Nebendateiliste<Afaeintraege, AfaSatz>& afaaenderungen() {
+    static Nebendateiliste<Afaeintraege, AfaSatz> l(afaart_bilden());
+    return l;
+}
+
+QString afadatei() { return afa_pfad() + QStringLiteral(".AFA"); }
+
+template <typename Tun>
+auto afa_im_speicher(const Tun& tun) {
+    Afaeintraege k{Afaliste, Afa_Letzter};
+    auto r = tun(k);
+    Afaliste = k.saetze;
+    Afa_Letzter = k.letzter;
+    return r;
+}
+
+}  // namespace
+
+const Nebendateiart<OffenePostenliste, OffenerPostenSatz>& offene_posten_art(bool debitor) {
+    return postenaenderungen(debitor).art();
+}
+
+Postenergebnis offene_posten_aendern(bool debitor, const Postenaenderung& a, bool sofort, bool* geschrieben) {
+    return posten_im_speicher(debitor, [&](OffenePostenliste& k) {
+        return postenaenderungen(debitor).aendern(postendatei(debitor), k, a, sofort, geschrieben);
+    });
+}
+
+QList<Postenergebnis> offene_posten_speichern(bool debitor, bool& ok) {
+    return posten_im_speicher(debitor, [&](OffenePostenliste& k) {
+        return postenaenderungen(debitor).speichern(postendatei(debitor), k, ok);
+    });
+}
+
+bool offene_posten_offen(bool debitor) { return postenaenderungen(debitor).offen(postendatei(debitor)); }
+
+void offene_posten_verwerfen(bool debitor) {
+    posten_im_speicher(debitor, [&](OffenePostenliste& k) {
+        postenaenderungen(debitor).verwerfen(postendatei(debitor), k);
+        return true;
+    });
+}
+
+const Nebendateiart<Afaeintraege, AfaSatz>& afa_art() { return afaaenderungen().art(); }
+
+Afaergebnis afa_aendern(const Afaaenderung& a, bool sofort, bool* geschrieben) {
+    return afa_im_speicher(
+        [&](Afaeintraege& k) { return afaaenderungen().aendern(afadatei(), k, a, sofort, geschrieben); });
+}
+
+QList<Afaergebnis> afa_speichern(bool& ok) {
+    return afa_im_speicher([&](Afaeintraege& k) { return afaaenderungen().speichern(afadatei(), k, ok); });
+}
+
+bool afa_offen() { return afaaenderungen().offen(afadatei()); }
+
+void afa_verwerfen() {
+    afa_im_speicher([](Afaeintraege& k) {
+        afaaenderungen().verwerfen(afadatei(), k);
+        return true;
+    });
 }

@@ -9,6 +9,10 @@
 // (inf, NaN, 1e400, a date beyond the year 9999) is refused with a message and nothing is
 // read. A writer replaces the file whole through a temporary file and reports a failed
 // write; a file refused on reading is kept aside (<file>.beschaedigt) before it is replaced.
+// The lists that windows and bookings change entry by entry (open items, assets) are
+// changed only through foundation/nebendateiliste.h: the file as it stands, one entry at a time.
+#include "foundation/nebendateiliste.h"
+
 #include <QList>
 #include <QString>
 
@@ -55,6 +59,7 @@ struct OffenerPostenSatz {
     int16_t Frei1 = 0;
     int16_t Frei2 = 0;
     QString KontoSoll, KontoHaben, AusgleichSoll, AusgleichHaben;
+    bool operator==(const OffenerPostenSatz&) const = default;
 };
 
 // One asset of the depreciation list.
@@ -115,6 +120,41 @@ struct BudgetauswahlSatz {
 };
 inline BudgetauswahlSatz Budgetauswahl;
 
+// A list of a side file as its reader fills it: the records and the last index (or count).
+template <typename Satz, size_t N>
+struct Nebenliste {
+    std::array<Satz, N> saetze{};
+    int16_t letzter = 0;
+};
+using OffenePostenliste = Nebenliste<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>;
+using Afaeintraege = Nebenliste<AfaSatz, AFA_MAX + 1>;
+
+// The open items of the debtors (debitor) or the creditors and the assets, changed entry by
+// entry in their files as they stand (foundation/nebendateiliste.h): a new entry goes to the
+// place of its name (name 1, the object), a changed one too. With sofort the change goes into
+// the file at once, else it is checked against the file and held back until ..._speichern.
+// Afterwards the list in memory (Debitorenliste, Kreditorenliste, Afaliste) is the file as it
+// stands with the changes held back over it. geschrieben: false when the file could not be read
+// or written (said in the writer's box).
+using Postenaenderung = Eintragsaenderung<OffenerPostenSatz>;
+using Postenergebnis = Eintragsergebnis<OffenerPostenSatz>;
+Postenergebnis offene_posten_aendern(bool debitor, const Postenaenderung& a, bool sofort, bool* geschrieben = nullptr);
+// Stores the held-back changes into the file as it stands; those refused meanwhile come back.
+QList<Postenergebnis> offene_posten_speichern(bool debitor, bool& ok);
+bool offene_posten_offen(bool debitor);
+// Drops the held-back changes: the list is the file as it stands.
+void offene_posten_verwerfen(bool debitor);
+// How the open items lie in their files (the kind of list of nebendateiliste.h).
+const Nebendateiart<OffenePostenliste, OffenerPostenSatz>& offene_posten_art(bool debitor);
+
+using Afaaenderung = Eintragsaenderung<AfaSatz>;
+using Afaergebnis = Eintragsergebnis<AfaSatz>;
+Afaergebnis afa_aendern(const Afaaenderung& a, bool sofort, bool* geschrieben = nullptr);
+QList<Afaergebnis> afa_speichern(bool& ok);
+bool afa_offen();
+void afa_verwerfen();
+const Nebendateiart<Afaeintraege, AfaSatz>& afa_art();
+
 // The empty choice of the pre-booking list, entry 0.
 inline const QString KEINE_VORBUCHUNG = QStringLiteral("- keine -");
 void vorbuchungsliste_vorbelegen();
@@ -131,9 +171,6 @@ void budget_laden(const QString& ordner, const QString& name, int16_t flag);
 // Writers: the path without extension. True when the file was written.
 bool vorbuchungen_speichern(const QString& pfad);
 bool dauerbuchungen_speichern(const QString& pfad);
-bool debitoren_speichern(const QString& pfad);
-bool kreditoren_speichern(const QString& pfad);
-bool afa_speichern(const QString& pfad);
 bool budget_speichern(const QString& pfad);
 
 // The path without extension of a list kind in its folder of the data-path settings.
@@ -144,8 +181,6 @@ QString kreditoren_pfad();
 QString afa_pfad();
 
 void dauerbuchung_leeren(int index);
-void afa_eintrag_leeren(int index);
-void afa_eintrag_loeschen(int index);
 // Clears a cell of the Kontentabelle (the account fields; the rest keeps its values).
 void kontosatz_leeren(int slot, int klasse);
 

@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,11 +21,12 @@ bool postenbetrag_in_cent(double wert) { return std::isfinite(wert) && cent_rund
 // the same invoice: a second one doubles what the list says is open, so it goes in only on the
 // user's word (No is the default). Items without a document number are not compared.
 bool doppelten_posten_zulassen(const std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int letzter,
-                               const OffenerPostenEingabe& e, const QString& titel) {
+                               const OffenerPostenEingabe& e, const QString& titel, const OffenerPostenSatz* ohne) {
     const QString beleg = trimmen(text_fest(e.Beleg, 20)), name1 = trimmen(e.Name1), name2 = trimmen(e.Name2);
     if (beleg.isEmpty()) return true;
     for (int i = 1; i <= letzter; ++i) {
         const OffenerPostenSatz& p = liste[size_t(i)];
+        if (ohne && p == *ohne) continue;
         if (trimmen(p.Beleg) != beleg || trimmen(p.Name1) != name1 || trimmen(p.Name2) != name2) continue;
         const QString name = trimmen(name1 + QLatin1Char(' ') + name2);
         return meldung_zeigen(QStringLiteral("Für ") +
@@ -37,52 +39,68 @@ bool doppelten_posten_zulassen(const std::array<OffenerPostenSatz, OFFENE_POSTEN
     return true;
 }
 
-bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t& letzter,
-                      OffenerPostenEingabe& e, const QString& titel) {
-    if (letzter >= OFFENE_POSTEN_MAX) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, titel);
-        return false;
+QString postentitel(bool debitor) {
+    return debitor ? QStringLiteral("Debitoren-Eingabe") : QStringLiteral("Kreditoren-Eingabe");
+}
+
+bool posten_einfuegen(bool debitor, OffenerPostenEingabe& e) {
+    const std::optional<OffenerPostenSatz> p = posten_bilden(debitor, e);
+    if (!p) return false;
+    bool geschrieben = false;
+    const Postenergebnis r = offene_posten_aendern(debitor, {std::nullopt, *p}, true, &geschrieben);
+    if (r.ausgang == Eintragsausgang::voll) posten_maximum_melden(debitor);
+    return geschrieben && r.angewandt();
+}
+
+void posten_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg, const QString& termin,
+                           const QString& art_text, int16_t art) {
+    const QString text1 = rechts_trimmen(name1) + QLatin1Char(' ') + rechts_trimmen(name2);
+    termin_eintragen(termin, standard_uhrzeit_text(), text1, art_text + beleg, 0, 0, 0, 0, art);
+}
+
+}  // namespace
+
+void posten_maximum_melden(bool debitor) {
+    meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, postentitel(debitor));
+}
+
+std::optional<OffenerPostenSatz> posten_bilden(bool debitor, OffenerPostenEingabe& e, const OffenerPostenSatz* ohne) {
+    const QString titel = postentitel(debitor);
+    const auto& liste = debitor ? Debitorenliste : Kreditorenliste;
+    const int letzter = std::clamp<int>(debitor ? Debitoren_Letzter : Kreditoren_Letzter, 0, OFFENE_POSTEN_MAX);
+    if (letzter >= OFFENE_POSTEN_MAX && !ohne) {
+        posten_maximum_melden(debitor);
+        return std::nullopt;
     }
     const double forderung = e.Forderung, gezahlt = e.Gezahlt;
     double termin = 0;
     if (!postenbetrag_in_cent(forderung)) {
         meldung_zeigen(QStringLiteral("Die Forderung ist kein Betrag auf den Cent genau !"), MB_AUSRUF, titel);
-        return false;
+        return std::nullopt;
     }
     if (!postenbetrag_in_cent(gezahlt)) {
         meldung_zeigen(QStringLiteral("Die gezahlten Beträge sind kein Betrag auf den Cent genau !"), MB_AUSRUF, titel);
-        return false;
+        return std::nullopt;
     }
     // An item without a name and without an amount holds nothing to claim or to pay.
     if (trimmen(e.Name1).isEmpty() && trimmen(e.Name2).isEmpty() && forderung == 0 && gezahlt == 0) {
         meldung_zeigen(QStringLiteral("Ein Posten ohne Namen und ohne Betrag wird nicht aufgenommen !"), MB_AUSRUF,
                        titel);
-        return false;
+        return std::nullopt;
     }
     if (!trimmen(e.Termin).isEmpty()) {
         const QDate d = datum_lesen(e.Termin);
         if (!d.isValid()) {
             meldung_zeigen(QStringLiteral("Der Termin ist kein gültiges Datum !"), MB_AUSRUF, titel);
-            return false;
+            return std::nullopt;
         }
         termin = double(tagnummer(d));
     }
-    if (!doppelten_posten_zulassen(liste, letzter, e, titel)) return false;
+    if (!doppelten_posten_zulassen(liste, letzter, e, titel, ohne)) return std::nullopt;
     datum_pruefen(e.Forderungsdatum, 0);
     const QDate forderungsdatum = datum_lesen(e.Forderungsdatum);
 
-    const int neu_letzter = letzter + 1;
-    const QByteArray name = text_nach_ansi(e.Name1);
-    int stelle = neu_letzter;
-    for (int i = 1; i < neu_letzter; ++i) {
-        if (text_nach_ansi(liste[i].Name1) > name) {
-            stelle = i;
-            break;
-        }
-    }
-    for (int i = neu_letzter; i > stelle; --i) liste[i] = liste[i - 1];
-    OffenerPostenSatz& p = liste[stelle];
-    p = OffenerPostenSatz{};
+    OffenerPostenSatz p;
     p.Name1 = e.Name1;
     p.Name2 = e.Name2;
     p.Beleg = text_fest(e.Beleg, 20);
@@ -106,25 +124,12 @@ bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& list
     p.KontoHaben = e.KontoHaben;
     p.AusgleichSoll = e.AusgleichSoll;
     p.AusgleichHaben = e.AusgleichHaben;
-    letzter = int16_t(neu_letzter);
-    return true;
+    return p;
 }
 
-void posten_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg, const QString& termin,
-                           const QString& art_text, int16_t art) {
-    const QString text1 = rechts_trimmen(name1) + QLatin1Char(' ') + rechts_trimmen(name2);
-    termin_eintragen(termin, standard_uhrzeit_text(), text1, art_text + beleg, 0, 0, 0, 0, art);
-}
+bool debitor_einfuegen(OffenerPostenEingabe& eingabe) { return posten_einfuegen(true, eingabe); }
 
-}  // namespace
-
-bool debitor_einfuegen(OffenerPostenEingabe& eingabe) {
-    return posten_einfuegen(Debitorenliste, Debitoren_Letzter, eingabe, QStringLiteral("Debitoren-Eingabe"));
-}
-
-bool kreditor_einfuegen(OffenerPostenEingabe& eingabe) {
-    return posten_einfuegen(Kreditorenliste, Kreditoren_Letzter, eingabe, QStringLiteral("Kreditoren-Eingabe"));
-}
+bool kreditor_einfuegen(OffenerPostenEingabe& eingabe) { return posten_einfuegen(false, eingabe); }
 
 void forderung_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg, const QString& termin) {
     posten_termin_anlegen(name1, name2, beleg, termin, QStringLiteral("Forderung:"), 2);

@@ -1,9 +1,12 @@
 #pragma once
 // Open items: putting an item into the debtor or creditor list in name order, and the
 // reminder appointment of an item.
+#include "books/nebendateien.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // What a caller hands to debitor_einfuegen and kreditor_einfuegen. The creditor list
 // takes every field as well (its file keeps them since version 7).
@@ -21,14 +24,20 @@ struct OffenerPostenEingabe {
     QString KontoSoll, KontoHaben, AusgleichSoll, AusgleichHaben;
 };
 
-// Inserts the item after every item with the same or a smaller name 1 (compared by
-// character codes). A full list (last index 100) is refused with "Das Maximum ist
-// erreicht !"; an amount or payment that is not to the cent, a due date that is no date, and an item with
-// neither a name (name 1 or 2) nor an amount (claim or payment), are refused with a message
-// and the list stays as it was. An item with the same name lines and document number as one
-// in the list (blanks around them left out; a blank document number compares with none) asks
-// first whether a second one is to go in, No the default: on No the list stays as it was.
-// True when the item was inserted.
+// The item the input makes, checked: a full list (last index 100) is refused with "Das Maximum
+// ist erreicht !"; an amount or payment that is not to the cent, a due date that is no date, and
+// an item with neither a name (name 1 or 2) nor an amount (claim or payment), are refused with a
+// message. An item with the same name lines and document number as one in the list (blanks
+// around them left out; a blank document number compares with none; the item ohne, the one being
+// changed, left out) asks first whether a second one is to go in, No the default. None when
+// refused or answered No.
+std::optional<OffenerPostenSatz> posten_bilden(bool debitor, OffenerPostenEingabe& eingabe,
+                                               const OffenerPostenSatz* ohne = nullptr);
+// Says that the list is full, under the title of its input.
+void posten_maximum_melden(bool debitor);
+// The item of a booking: made by posten_bilden and put at once into the file as it stands, after
+// every item with the same or a smaller name 1 (compared by character codes). True when the item
+// is in the file.
 bool debitor_einfuegen(OffenerPostenEingabe& eingabe);
 bool kreditor_einfuegen(OffenerPostenEingabe& eingabe);
 

@@ -24,6 +24,7 @@ struct BabSatz {
     std::array<double, 6> Prozent{};
     std::array<double, 6> Betrag{};
     std::array<double, 8> Werte{};  // columns 2..9 (index 0..7) as shown
+    bool operator==(const BabSatz&) const = default;
 };
 
 constexpr int BABZEILEN = 2970;  // rows 1..2970; row 0 is stored but never shown

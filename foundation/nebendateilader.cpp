@@ -51,29 +51,37 @@ bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldu
     return false;
 }
 
+bool nebendatei_aufbewahren(const QString& ziel, bool unlesbar, QString& aufbewahrt, QString& fehler) {
+    aufbewahrt.clear();
+    if (!(unlesbar || unlesbare_dateien().contains(schluessel(ziel))) || !QFileInfo::exists(ziel)) return true;
+    const QString name = aufbewahrungsname(ziel);
+    QString grund;
+    if (!datei_atomar_kopieren(ziel, name, &grund)) {
+        fehler = QStringLiteral("Die nicht gelesene Datei konnte nicht als ") + name +
+                 QStringLiteral(" aufbewahrt werden. ") + grund;
+        return false;
+    }
+    aufbewahrt = name;
+    return true;
+}
+
+void nebendatei_aufbewahrt_melden(const QString& ziel, const QString& aufbewahrt, const QString& titel) {
+    if (aufbewahrt.isEmpty()) return;
+    meldung_zeigen(QStringLiteral("Die Datei ") + ziel + QStringLiteral(", die nicht gelesen werden konnte, ist als ") +
+                       aufbewahrt + QStringLiteral(" aufbewahrt."),
+                   MB_INFORMATION, titel);
+}
+
 bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const QString& titel, QString& fehler,
                          Dateirechte rechte) {
     if (!mandantendatei_ziel_pruefen(ziel, fehler)) return false;
-    const QString s = schluessel(ziel);
     QString aufbewahrt;
-    if (unlesbare_dateien().contains(s) && QFileInfo::exists(ziel)) {
-        aufbewahrt = aufbewahrungsname(ziel);
-        QString grund;
-        if (!datei_atomar_kopieren(ziel, aufbewahrt, &grund)) {
-            fehler = QStringLiteral("Die nicht gelesene Datei konnte nicht als ") + aufbewahrt +
-                     QStringLiteral(" aufbewahrt werden. ") + grund;
-            return false;
-        }
-    }
+    if (!nebendatei_aufbewahren(ziel, false, aufbewahrt, fehler)) return false;
     if (!textdatei_gesperrt_schreiben(ziel, zeilen, &fehler, 2000, rechte)) {
         if (!aufbewahrt.isEmpty()) QFile::remove(aufbewahrt);
         return false;
     }
-    unlesbare_dateien().remove(s);
-    if (!aufbewahrt.isEmpty())
-        meldung_zeigen(QStringLiteral("Die Datei ") + ziel +
-                           QStringLiteral(", die nicht gelesen werden konnte, ist als ") + aufbewahrt +
-                           QStringLiteral(" aufbewahrt."),
-                       MB_INFORMATION, titel);
+    nebendatei_gelesen(ziel);
+    nebendatei_aufbewahrt_melden(ziel, aufbewahrt, titel);
     return true;
 }

@@ -31,6 +31,14 @@ void nebendatei_gelesen(const QString& pfad);
 bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const QString& titel, QString& fehler,
                          Dateirechte rechte = Dateirechte::wie_bisher);
 
+// Keeps the bytes of the file at ziel aside (<file>.beschaedigt, .beschaedigt1, ...) before a
+// store replaces them: when it was refused on reading in this program run or, with unlesbar, just
+// now. aufbewahrt receives the copy's name (empty when nothing was kept). False with the reason
+// when the copy failed: the file must then not be replaced.
+bool nebendatei_aufbewahren(const QString& ziel, bool unlesbar, QString& aufbewahrt, QString& fehler);
+// Tells the user under the title where the bytes of a file that could not be read were kept.
+void nebendatei_aufbewahrt_melden(const QString& ziel, const QString& aufbewahrt, const QString& titel);
+
 enum class Nebendateiladung {
     fehlt,        // no folder or no file (or one that cannot be read: reported)
     fremd,        // a file of another kind (its tag): not read, not reported

@@ -1,8 +1,7 @@
 #pragma once
 // The work of the open-item windows on the debtors' and creditors' lists: the lines of
-// the overview with the total, removing and replacing an item, finding the chosen item
-// again after the list changed under the window, reading the dunning level, and storing
-// the list.
+// the overview with the total and the items of one debtor. The lists change entry by entry in
+// their files (offene_posten_aendern in books/nebendateien.h).
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"
 
@@ -48,24 +47,5 @@ inline QString schuldnerschluessel(const OffenerPostenSatz& p) { return p.Name1 
 // The positions of the items with the same key as the item at stelle, in list order.
 QList<int> posten_des_schuldners(Postenart art, int stelle);
 
-// Empties one slot (names, address, accounts; document number and remarks blank-filled,
-// dates and amounts 0).
-void postensatz_leeren(OffenerPostenSatz& satz);
-// Removes the item at the position; the later items move down one.
-void posten_entfernen(Postenart art, int stelle);
-// Inserts the item (debitor_einfuegen or kreditor_einfuegen, which ask before a second item of
-// one debtor or creditor with one document number).
-bool posten_einfuegen(Postenart art, OffenerPostenEingabe& eingabe);
-// Replaces the item at the position by the input. When the input is refused the list is
-// as it was, the old item in its place.
-bool posten_ersetzen(Postenart art, int stelle, OffenerPostenEingabe& eingabe);
-
-// Whether two items are the same in every field.
-bool posten_gleich(const OffenerPostenSatz& a, const OffenerPostenSatz& b);
-// Where the item a window showed stands now: its old position when it is still there,
-// else the first position holding the same item; -1 when it is no longer in the list.
-int posten_wiederfinden(Postenart art, const OffenerPostenSatz& gemerkt, int stelle);
-
-// Writes the list's file (<OP_Debitoren_Pfad>/DEBITORE.OPD or <OP_Kreditoren_Pfad>/
-// KREDITOR.OPK). False when the write failed (reported by the writer).
-bool postenliste_speichern(Postenart art);
+// Whether the kind is the debtors' list (the flag of the books' open-item functions).
+inline bool ist_debitor(Postenart art) { return art == Postenart::Debitoren; }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -29,27 +30,17 @@ bool afa_buchungsdatum_pruefen(const QString& datum) {
 
 }  // namespace
 
-int afa_einfuegestelle(const QString& name) {
-    const QByteArray neu = text_nach_ansi(name);
-    const int letzter = std::clamp<int>(Afa_Letzter, 0, AFA_MAX);
-    for (int k = 1; k <= letzter; ++k)
-        if (text_nach_ansi(text_fest(Afaliste[size_t(k)].Objekt, 40)) > neu) return k;
-    return letzter + 1;
-}
-
-bool afa_eintrag_einfuegen(const AfaSatz& s) {
-    if (Afa_Letzter >= AFA_MAX || Afa_Letzter < 0) return false;
-    const int stelle = afa_einfuegestelle(rechts_trimmen(s.Objekt));
-    for (int i = Afa_Letzter + 1; i > stelle; --i) Afaliste[size_t(i)] = Afaliste[size_t(i - 1)];
-    Afaliste[size_t(stelle)] = s;
-    ++Afa_Letzter;
-    return true;
-}
-
-bool afa_eingabe_vollstaendig(const AfaEingabe& e) {
-    for (const QString* t : {&e.Objekt, &e.Datum, &e.Wert, &e.Laufzeit, &e.SatzProzent, &e.SatzDM, &e.Anlagenkonto})
-        if (t->isEmpty()) return false;
-    return true;
+std::optional<AfaFeld> afa_eingabe_luecke(const AfaEingabe& e) {
+    const std::pair<const QString*, AfaFeld> felder[] = {{&e.Objekt, AfaFeld::Objekt},
+                                                         {&e.Datum, AfaFeld::Datum},
+                                                         {&e.Wert, AfaFeld::Wert},
+                                                         {&e.Laufzeit, AfaFeld::Laufzeit},
+                                                         {&e.SatzProzent, AfaFeld::SatzProzent},
+                                                         {&e.SatzDM, AfaFeld::SatzDM},
+                                                         {&e.Anlagenkonto, AfaFeld::Anlagenkonto}};
+    for (const auto& [text, feld] : felder)
+        if (text->isEmpty()) return feld;
+    return std::nullopt;
 }
 
 bool afa_eingabe_lesen(const AfaEingabe& e, AfaSatz& s) {

@@ -1,5 +1,5 @@
 #pragma once
-// The depreciation list: the sorted insertion of a new asset, the checks of an entry, and
+// The depreciation list: the checks of an entry, and
 // the posting of a year's depreciation as one booking from the depreciation account to the
 // asset account.
 //
@@ -11,12 +11,7 @@
 #include <QObject>
 #include <QString>
 
-// Where a new asset of that name goes among slots 1 to Afa_Letzter: before the first
-// stored name that, blank-padded to 40 characters, sorts after the name as typed (code
-// page order, upper case first); behind all others.
-int afa_einfuegestelle(const QString& name);
-// Inserts the asset at its place; false (nothing changed) when the list holds 150 assets.
-bool afa_eintrag_einfuegen(const AfaSatz& s);
+#include <optional>
 
 // The input fields of an asset, as typed.
 struct AfaEingabe {
@@ -25,9 +20,11 @@ struct AfaEingabe {
     int16_t Methode = 0;
     bool Halbjahresregel = false;
 };
-// The fields make an entry: name, date, value, useful life, both rates and the asset
-// account are filled (the depreciation account may be empty).
-bool afa_eingabe_vollstaendig(const AfaEingabe& e);
+// The fields an entry needs: name, date, value, useful life, both rates and the asset account
+// (the depreciation account may be empty), in this order.
+enum class AfaFeld { Objekt, Datum, Wert, Laufzeit, SatzProzent, SatzDM, Anlagenkonto };
+// The first of them that is empty; none when the fields make an entry.
+std::optional<AfaFeld> afa_eingabe_luecke(const AfaEingabe& e);
 // The asset of the fields. False, with the message shown, when the useful life is
 // outside 1 to 100 years or the date is no date; nothing is built then.
 bool afa_eingabe_lesen(const AfaEingabe& e, AfaSatz& s);

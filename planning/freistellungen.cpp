@@ -30,16 +30,20 @@ QStringList freistellungen_zeilen(const Freistellungsliste_t& liste) {
     return registerzeilen(liste, KENNUNG_FREISTELLUNGEN, freistellung_schreiben);
 }
 
+namespace {
+bool freistellung_liest(const QString& tag) { return kennung_ab(tag, QStringLiteral("FREISTELLUNG1")); }
+void freistellung_einlesen(Zeilenleser& l, FreistellungSatz& s, const QString& tag) {
+    freistellung_lesen(l, s, kennung_ab(tag, KENNUNG_FREISTELLUNGEN));
+}
+}  // namespace
+
 void freistellungen_lesen(const QString& ordner, const QString& name) {
-    registerdatei_laden(
-        Freistellungsliste, ordner, name, QStringLiteral(".FRE"),
-        [](const QString& tag) { return kennung_ab(tag, QStringLiteral("FREISTELLUNG1")); },
-        [](Zeilenleser& l, FreistellungSatz& s, const QString& tag) {
-            freistellung_lesen(l, s, kennung_ab(tag, KENNUNG_FREISTELLUNGEN));
-        });
+    registerdatei_laden(Freistellungsliste, ordner, name, QStringLiteral(".FRE"), freistellung_liest,
+                        freistellung_einlesen);
 }
 
-bool freistellungen_speichern(const QString& pfad) {
-    return registerdatei_schreiben(pfad + QStringLiteral(".FRE"), freistellungen_zeilen(Freistellungsliste),
-                                   QStringLiteral("Freistellungen"));
+Nebendateiliste<Freistellungsliste_t, FreistellungSatz>& freistellungsaenderungen() {
+    static Nebendateiliste<Freistellungsliste_t, FreistellungSatz> l(registerart<FreistellungSatz, FREISTELLUNGEN_MAX>(
+        QStringLiteral("Freistellungen"), freistellung_liest, freistellung_einlesen, freistellungen_zeilen));
+    return l;
 }

@@ -19,6 +19,7 @@ struct FreistellungSatz {
     int16_t Frei = 0;
 
     const QString& sortiername() const { return Bank; }
+    bool operator==(const FreistellungSatz&) const = default;
 };
 
 constexpr int FREISTELLUNGEN_MAX = 40;
@@ -34,6 +35,6 @@ QString freistellungen_pfad();
 // bis" only from "FREISTELLUNG2" on (an older record keeps what its slot held). Missing,
 // older and damaged files as the contract registers.
 void freistellungen_lesen(const QString& ordner, const QString& name);
-// Writes the list to pfad + ".FRE" in the current version; true when written.
-bool freistellungen_speichern(const QString& pfad);
 QStringList freistellungen_zeilen(const Freistellungsliste_t& liste);
+// The changes of the register's file (<pfad>.FRE), entry by entry in the current version.
+Nebendateiliste<Freistellungsliste_t, FreistellungSatz>& freistellungsaenderungen();

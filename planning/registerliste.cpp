@@ -43,17 +43,13 @@ bool registeranzahl_lesen(Zeilenleser& leser, int hoechstens, const QString& pfa
     return true;
 }
 
-bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel) {
-    QString fehler;
-    const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad_nativ(pfad);
-    if (nebendatei_ersetzen(ziel, zeilen, titel, fehler)) return true;
+void registerdatei_fehler_melden(const QString& ziel, const QString& fehler, const QString& titel) {
     constexpr int nummer = 75;
     QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer) +
                    QLatin1Char('\r') + QStringLiteral("Die Datei ") + ziel +
                    QStringLiteral(" wurde nicht gespeichert.");
     if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
     fehler_anzeigen(text, MB_KRITISCH, titel + QStringLiteral(": Fehler !") + zahl_text(nummer));
-    return false;
 }
 
 QString registerdatum_text(double tag) {

@@ -8,14 +8,17 @@
 // another client or another file first empties the list, so that no entry of one client
 // is ever stored into another client's file.
 #include "foundation/nebendateilader.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/textdateien.h"
 #include "platform/codepage.h"
+#include "platform/laufzeit.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Zahlperiode: the period of a contribution, 0 "Jahr" to 5 "Viertel-Jahr".
 constexpr int ZAHLPERIODEN = 6;
@@ -84,8 +87,23 @@ void register_zuordnen(Registerliste<Satz, Max>& liste, const QString& herkunft)
 // as damaged and false is given.
 bool registeranzahl_lesen(Zeilenleser& leser, int hoechstens, const QString& pfad, int16_t& anzahl);
 
-// Reads ordner/name + endung into the list through the side-file loader. liest(tag) says
-// whether a file with that tag is this register's; lesen(leser, slot, tag) reads one record.
+// Reads a register file's lines into neu: liest(tag) says whether a file with that tag is this
+// register's; lesen(leser, slot, tag) reads one record. False for another register's file (not
+// reported) or a count outside the table (reported).
+template <typename Satz, int Max, typename Kennung, typename Lesen>
+bool registerdatei_lesen(Zeilenleser& l, Registerliste<Satz, Max>& neu, const QString& pfad, const Kennung& liest,
+                         const Lesen& lesen) {
+    QString kennung;
+    l.zeile(kennung);
+    if (!liest(kennung)) return false;  // another register's file: not reported
+    int16_t n = 0;
+    if (!registeranzahl_lesen(l, Max, pfad, n)) return false;
+    for (int i = 0; i <= n; ++i) lesen(l, neu.Slots[size_t(i)], kennung);
+    neu.Anzahl = n;
+    return true;
+}
+
+// Reads ordner/name + endung into the list through the side-file loader (registerdatei_lesen).
 // Missing folder or file, or another register's file: nothing read, nothing shown. A damaged
 // file (count outside the table, a line missing, a number that is none) is reported and not
 // read, and a store keeps its bytes aside. In either case the list keeps its entries (unless
@@ -96,14 +114,7 @@ void registerdatei_laden(Registerliste<Satz, Max>& liste, const QString& ordner,
     register_zuordnen(liste, register_herkunft(ordner, name));
     nebendatei_laden(ordner, name + endung, 0, liste, liste,
                      [&liest, &lesen](Zeilenleser& l, Registerliste<Satz, Max>& neu, const QString& pfad) {
-                         QString kennung;
-                         l.zeile(kennung);
-                         if (!liest(kennung)) return false;  // another register's file: not reported
-                         int16_t n = 0;
-                         if (!registeranzahl_lesen(l, Max, pfad, n)) return false;
-                         for (int i = 0; i <= n; ++i) lesen(l, neu.Slots[size_t(i)], kennung);
-                         neu.Anzahl = n;
-                         return true;
+                         return registerdatei_lesen(l, neu, pfad, liest, lesen);
                      });
 }
 
@@ -115,10 +126,50 @@ QStringList registerzeilen(const Registerliste<Satz, Max>& liste, const QString&
     return z;
 }
 
-// Writes the register file through a temporary file and a rename under the file lock (a
-// file refused on reading is kept aside first, and the user is told where); a failure is shown with the standard error
-// box under the title and gives false, the former file staying as it was.
-bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel);
+// Says that the register file at ziel was not stored (the former file staying as it was), with
+// the standard error box under the title.
+void registerdatei_fehler_melden(const QString& ziel, const QString& fehler, const QString& titel);
+
+// How a register lies in its file, for its changes entry by entry (foundation/nebendateiliste.h):
+// a new entry goes to the place of its name (register_einfuegestelle), a changed one keeps its
+// place; the entry a window showed is found again by all its fields, another's change of it by
+// its name. Slot 0 stays as the file holds it.
+template <typename Satz, int Max, typename Kennung, typename Lesen>
+Nebendateiart<Registerliste<Satz, Max>, Satz> registerart(
+    const QString& titel, Kennung liest, Lesen lesen,
+    std::function<QStringList(const Registerliste<Satz, Max>&)> zeilen) {
+    using Liste = Registerliste<Satz, Max>;
+    Nebendateiart<Liste, Satz> a;
+    a.titel = titel;
+    a.hoechstzahl = Max;
+    a.neu_einsortieren = false;
+    a.leer = [] { return Liste{}; };
+    a.lesen = [liest, lesen](Zeilenleser& l, Liste& neu, const QString& pfad) {
+        return registerdatei_lesen(l, neu, pfad, liest, lesen);
+    };
+    a.zeilen = std::move(zeilen);
+    a.eintraege = [](const Liste& l) {
+        QList<Satz> e;
+        for (int i = 1; i <= l.Anzahl && i <= Max; ++i) e << l.Slots[size_t(i)];
+        return e;
+    };
+    a.eintraege_setzen = [](Liste& l, const QList<Satz>& e) {
+        for (int i = 1; i <= Max; ++i) l.Slots[size_t(i)] = i <= e.size() ? e[i - 1] : Satz{};
+        l.Anzahl = int16_t(e.size());
+    };
+    a.einfuegestelle = [](const QList<Satz>& e, const Satz& neu) {
+        const QByteArray name = text_nach_ansi(neu.sortiername());
+        for (qsizetype i = 0; i < e.size(); ++i)
+            if (text_nach_ansi(e[i].sortiername()) > name) return int(i);
+        return int(e.size());
+    };
+    a.gleich = [](const Satz& x, const Satz& y) { return x == y; };
+    a.derselbe = [](const Satz& x, const Satz& y) { return trimmen(x.sortiername()) == trimmen(y.sortiername()); };
+    a.fehler_melden = [titel](const QString& ziel, const QString& fehler) {
+        registerdatei_fehler_melden(ziel, fehler, titel);
+    };
+    return a;
+}
 
 // A date of a register as text "dd.mm.yyyy" from its day number (empty for a day number
 // beyond the years 100 to 9999), and back: a text that denotes no date gives false.

@@ -81,7 +81,15 @@ void vertraege_lesen(Vertragsart art, const QString& ordner, const QString& name
         [](Zeilenleser& l, VertragSatz& s, const QString&) { vertrag_lesen(l, s); });
 }
 
-bool vertraege_speichern(Vertragsart art, const QString& pfad) {
-    return registerdatei_schreiben(pfad + QStringLiteral(".VER"), vertraege_zeilen(art, vertragsliste(art)),
-                                   vertragsregister(art).Fragetitel);
+Nebendateiliste<Vertragsliste, VertragSatz>& vertragsaenderungen(Vertragsart art) {
+    const auto bilden = [](Vertragsart a) {
+        const QString kennung = vertragsregister(a).Kennung;
+        return Nebendateiliste<Vertragsliste, VertragSatz>(registerart<VertragSatz, VERTRAEGE_MAX>(
+            vertragsregister(a).Fragetitel, [kennung](const QString& tag) { return tag == kennung; },
+            [](Zeilenleser& l, VertragSatz& s, const QString&) { vertrag_lesen(l, s); },
+            [a](const Vertragsliste& l) { return vertraege_zeilen(a, l); }));
+    };
+    static std::array<Nebendateiliste<Vertragsliste, VertragSatz>, 3> listen = {
+        bilden(Vertragsart::Versicherungen), bilden(Vertragsart::Bausparen), bilden(Vertragsart::Sparen)};
+    return listen[size_t(art)];
 }

@@ -23,6 +23,7 @@ struct VertragSatz {
     std::array<int16_t, 3> Frei{};
 
     const QString& sortiername() const { return Name; }
+    bool operator==(const VertragSatz&) const = default;
 };
 
 constexpr int VERTRAEGE_MAX = 100;
@@ -56,8 +57,8 @@ QString vertraege_pfad(Vertragsart art);
 // reported and read not at all. In every such case the list stays as it was, unless it
 // belonged to another client or file (then it is empty).
 void vertraege_lesen(Vertragsart art, const QString& ordner, const QString& name);
-// Writes the list to pfad + ".VER"; true when the file was written.
-bool vertraege_speichern(Vertragsart art, const QString& pfad);
+// The changes of the register's file (<pfad>.VER), entry by entry.
+Nebendateiliste<Vertragsliste, VertragSatz>& vertragsaenderungen(Vertragsart art);
 
 // The lines of the file and the list read back from them (for the file format alone).
 QStringList vertraege_zeilen(Vertragsart art, const Vertragsliste& liste);

@@ -37,16 +37,20 @@ QStringList zeitschriften_zeilen(const Zeitschriftenliste_t& liste) {
     return registerzeilen(liste, KENNUNG_ZEITSCHRIFTEN, zeitschrift_schreiben);
 }
 
+namespace {
+bool zeitschrift_liest(const QString& tag) { return kennung_ab(tag, QStringLiteral("ZEITSCHRIFTEN1")); }
+void zeitschrift_einlesen(Zeilenleser& l, ZeitschriftSatz& s, const QString& tag) {
+    zeitschrift_lesen(l, s, kennung_ab(tag, KENNUNG_ZEITSCHRIFTEN));
+}
+}  // namespace
+
 void zeitschriften_lesen(const QString& ordner, const QString& name) {
-    registerdatei_laden(
-        Zeitschriftenliste, ordner, name, QStringLiteral(".ZEI"),
-        [](const QString& tag) { return kennung_ab(tag, QStringLiteral("ZEITSCHRIFTEN1")); },
-        [](Zeilenleser& l, ZeitschriftSatz& s, const QString& tag) {
-            zeitschrift_lesen(l, s, kennung_ab(tag, KENNUNG_ZEITSCHRIFTEN));
-        });
+    registerdatei_laden(Zeitschriftenliste, ordner, name, QStringLiteral(".ZEI"), zeitschrift_liest,
+                        zeitschrift_einlesen);
 }
 
-bool zeitschriften_speichern(const QString& pfad) {
-    return registerdatei_schreiben(pfad + QStringLiteral(".ZEI"), zeitschriften_zeilen(Zeitschriftenliste),
-                                   QStringLiteral("Zeitschriften"));
+Nebendateiliste<Zeitschriftenliste_t, ZeitschriftSatz>& zeitschriftenaenderungen() {
+    static Nebendateiliste<Zeitschriftenliste_t, ZeitschriftSatz> l(registerart<ZeitschriftSatz, ZEITSCHRIFTEN_MAX>(
+        QStringLiteral("Zeitschriften"), zeitschrift_liest, zeitschrift_einlesen, zeitschriften_zeilen));
+    return l;
 }

@@ -24,6 +24,7 @@ struct ZeitschriftSatz {
     double Jahresbetrag = 0;  // Betrag x the factor of Zahlperiode
 
     const QString& sortiername() const { return Zeitschrift; }
+    bool operator==(const ZeitschriftSatz&) const = default;
 };
 
 constexpr int ZEITSCHRIFTEN_MAX = 100;
@@ -39,6 +40,6 @@ QString zeitschriften_pfad();
 // yearly amount only from "ZEITSCHRIFTEN2" on (an older record keeps what its slot held).
 // Missing, older and damaged files as the contract registers.
 void zeitschriften_lesen(const QString& ordner, const QString& name);
-// Writes the list to pfad + ".ZEI" in the current version; true when written.
-bool zeitschriften_speichern(const QString& pfad);
 QStringList zeitschriften_zeilen(const Zeitschriftenliste_t& liste);
+// The changes of the register's file (<pfad>.ZEI), entry by entry in the current version.
+Nebendateiliste<Zeitschriftenliste_t, ZeitschriftSatz>& zeitschriftenaenderungen();

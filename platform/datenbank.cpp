@@ -196,6 +196,8 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
 
 }  // namespace datenbank_intern
 
+QString datenbank_fehlertext(int nummer) { return datenbank_intern::fehlertext(nummer, QString()); }
+
 // --- the dialects ---------------------------------------------------------------------------------
 
 QString Dialekt::fehlermeldung(const Verbindung& v, int nummer, const QString&, const QString& worte) const {

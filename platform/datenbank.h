@@ -163,6 +163,10 @@ struct Zeilenbild {
     bool leer() const { return schluessel < 0; }
 };
 
+// The layer's words for a refusal by its number (DB_VON_ANDEREM_GEAENDERT, DB_SATZ_GELOESCHT):
+// a list kept in a file refuses another's change or delete in the same words.
+QString datenbank_fehlertext(int nummer);
+
 // What a database module hands to Datenbank::oeffnen_oder_anlegen: where its database
 // lives and the tables it is created with. A module's opening then reads, for example:
 //

@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace abschluss {
 
 namespace {
@@ -204,11 +206,17 @@ void Form116::bab_anzeigen() {
     for (int p = 0; p < 4; ++p) zelle_setzen(gitter0, n + 8, 2 * p + 2, QString::fromLatin1(ergebnisse[p]));
 }
 
+namespace {
+BabSatz babzeile_an(int i) { return BabTabelle.zeilen[size_t(i)]; }
+}  // namespace
+
+int Form116::gewaehlte_zeile() { return std::max(0, wahl_.stelle(1, BabTabelle.anzahl, babzeile_an)); }
+
 void Form116::zeile_waehlen(int gitterzeile) {
     const int zeile = gitterzeile - 4;
     if (zeile <= 0 || zeile > BabTabelle.anzahl) return;
-    auswahl_ = zeile;
     const BabSatz& z = BabTabelle.zeilen[size_t(zeile)];
+    wahl_.waehlen(z);
     if (z.Art == 0) Combo1->setEditText(z.Nummer);
     Text5->setText(z.Nummer);
     Text6->setText(z.Text);
@@ -265,23 +273,31 @@ void Form116::hinzufuegen() {
     if (bab_eingabe_pruefen() && BabTabelle.anzahl < BABZEILEN) {
         bab_zeile_anhaengen();
         zeile_fuellen(BabTabelle.anzahl);
+        // The boxes now stand for the new row: no row stays chosen.
+        wahl_.beenden(gitter0);
     }
     bab_anzeigen();
 }
 
 void Form116::aendern() {
+    // Only the row the user chose and sees; without one the press says why.
+    const int platz = wahl_.zum_aendern(1, BabTabelle.anzahl, babzeile_an, Text5);
+    if (platz < 1) return;
     if (!faktoren_genommen()) return;
     if (!bab_eingabe_pruefen()) {
         meldung_zeigen(QStringLiteral("Diese Eingabe ist nicht korrekt. Bitte überprüfen !"), MB_OK);
         return;
     }
-    if (auswahl_ < 0) return;
-    zeile_fuellen(auswahl_);
+    zeile_fuellen(platz);
+    wahl_.beenden(gitter0);
     bab_anzeigen();
 }
 
 void Form116::berechnen() {
+    // The chosen row stays chosen with its computed values.
+    const int platz = gewaehlte_zeile();
     bab_berechnen(SSOption5[1]->isChecked() ? Combo2->currentIndex() + 1 : 0);
+    if (platz >= 1) wahl_.waehlen(BabTabelle.zeilen[size_t(platz)]);
     bab_anzeigen();
 }
 
@@ -298,6 +314,8 @@ void Form116::laden() {
                                           QStringLiteral(" ist beschädigt; der angezeigte BAB bleibt."),
                                       62);
     }
+    // A row of the sheet shown before is no row of the sheet now shown.
+    wahl_.beenden(gitter0);
     bab_anzeigen();
     gespeichert_ = true;
 }

@@ -2,6 +2,7 @@
 // "Betriebsabrechnungsbogen": the cost-allocation sheet in a grid; rows added and changed
 // with their factors, computed from the books for the year or a month, loaded and stored.
 #include "closing/bab.h"
+#include "foundation/windows/eintragswahl.h"
 
 #include <QWidget>
 
@@ -33,7 +34,8 @@ public:
     void laden();        // befehl5
     void speichern();    // befehl6
     void zeile_waehlen(int gitterzeile);
-    int gewaehlte_zeile() const { return auswahl_; }
+    // The chosen row's place now (1 to the count), 0 for none.
+    int gewaehlte_zeile();
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -53,7 +55,7 @@ private:
     std::array<QLineEdit*, 12> faktoren_{};        // Text2(0..3), Text3(0..3), Text4(0..3)
     std::array<QButtonGroup*, 6> modusgruppen_{};  // SSOption21, 22, 31, 32, 41, 42
     std::array<int16_t, 6> modus_{};
-    int auswahl_ = 0;
+    grundlage::Eintragswahl<BabSatz> wahl_;  // the chosen row as shown
     bool gespeichert_ = true;
 };
 

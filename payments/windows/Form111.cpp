@@ -155,6 +155,10 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     // The row goes into the transfers file when it is taken over: its amount is kept as there.
     grundlage::zahlbox_einrichten(text1_[FELD_BETRAG], ueberweisungsbetragsregel());
     grundlage::komma_als_punkt(text1_[FELD_DATUM]);
+    // "Überweisung erneut durchführen" puts the texts into the transfers file: a character it
+    // cannot keep is named beside its box, as on the slip.
+    for (int i = 0; i < 14; ++i)
+        if (i != FELD_BETRAG && i != FELD_DATUM) grundlage::zeichensatz_anbinden(text1_[size_t(i)], UEBERWEISUNGSDATEI);
     Kontroll1 = new QCheckBox(QStringLiteral("Überweisung wurde gebucht"), this);
     Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
     Kontroll2 = new QCheckBox(QStringLiteral("Überweisung per DTA"), this);
@@ -410,6 +414,7 @@ void Form111::vor() { blaettern(1); }
 
 void Form111::erneut_durchfuehren() {
     if (!grundlage::zahlboxen_genommen({text1_[FELD_BETRAG]})) return;
+    if (!grundlage::zeichensatz_pruefen(std::vector<QLineEdit*>(text1_.begin(), text1_.end()))) return;
     if (trimmen(text1_[0]->text()).isEmpty()) {
         meldung_zeigen(QStringLiteral("Leider ist kein Empfänger angegeben. Kann keine Überweisung übernehmen."),
                        MB_INFORMATION, QStringLiteral("Überweisungen übertragen"));

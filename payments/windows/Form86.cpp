@@ -48,8 +48,6 @@ QPointer<Form86> Form86::offen_;
 namespace {
 
 const QString EINGABE_TITEL = QStringLiteral("Überweisungen");
-// The transfers file as the notes beside the slip's boxes name it.
-const QString UEBERWEISUNGSDATEI = QStringLiteral("die Überweisungsdatei");
 
 QFont festbreite() {
     QFont f(QStringLiteral("Courier New"));

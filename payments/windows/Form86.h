@@ -20,6 +20,9 @@ class QPushButton;
 
 namespace zahlungen {
 
+// The transfers file as the notes beside the boxes whose text goes into it name it.
+inline const QString UEBERWEISUNGSDATEI = QStringLiteral("die Überweisungsdatei");
+
 class Form86 : public QWidget {
 public:
     explicit Form86(QWidget* eltern = nullptr);

@@ -8,6 +8,7 @@
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/meldung.h"
 
 #include <QCloseEvent>
@@ -104,6 +105,18 @@ void Postenfenster::einrichten() {
     grundlage::fenstergeometrie_anwenden(this, angaben_.geometrie);
 }
 
+namespace {
+// The item at place i of the kind's list as it stands in memory.
+auto posten_an(Postenart art) {
+    return [art](int i) { return postenliste(art)[size_t(i)]; };
+}
+}  // namespace
+
+int Postenfenster::ausgewaehlt() {
+    const int stelle = wahl_.stelle(1, postenanzahl(angaben_.art), posten_an(angaben_.art));
+    return stelle < 1 ? -1 : stelle;
+}
+
 void Postenfenster::liste_anzeigen() {
     const Postenuebersicht u = postenuebersicht(angaben_.art);
     baut_ = true;
@@ -117,16 +130,14 @@ void Postenfenster::liste_anzeigen() {
     // The chosen item's line stays marked. Without a choice the first line is current but
     // unmarked, so that the list taking the focus (when the window becomes active) chooses
     // no line by itself: only a line the user picks is chosen.
-    const int stelle = ausgewaehlt_ < 1 ? -1 : posten_wiederfinden(angaben_.art, gemerkt_, ausgewaehlt_);
+    const int stelle = ausgewaehlt();
     int zeile = -1;
     for (int i = 0; stelle > 0 && i < liste_->count(); ++i)
         if (liste_->item(i)->data(Qt::UserRole).toInt() == stelle) zeile = i;
-    if (zeile >= 0) {
-        ausgewaehlt_ = stelle;
+    if (zeile >= 0)
         liste_->setCurrentRow(zeile);
-    } else {
+    else
         liste_->setCurrentRow(liste_->count() > 0 ? 0 : -1, QItemSelectionModel::NoUpdate);
-    }
     baut_ = false;
     summe_wert_ = u.summe;
     summe_->setText(betragtext_b(u.summe));
@@ -136,41 +147,61 @@ void Postenfenster::zeile_gewaehlt(int zeile) {
     if (baut_ || zeile < 0 || zeile >= liste_->count()) return;
     const int posten = liste_->item(zeile)->data(Qt::UserRole).toInt();
     if (posten < 1 || posten >= angezeigt_.size()) {
-        auswahl_beenden();
+        wahl_.beenden();
         felder_leeren();
         return;
     }
     // The line stands for the item as it was shown; where that item stands now is looked
     // up, since the booking window may have put items into the list meanwhile.
-    gemerkt_ = angezeigt_[posten];
-    ausgewaehlt_ = posten;
+    wahl_.waehlen(angezeigt_[posten]);
     if (gewaehlte_stelle() < 1) return;
-    felder_zeigen(gemerkt_);
+    felder_zeigen(wahl_.eintrag());
     befehl3_->show();
     befehl4_->show();
     nach_auswahl();
 }
 
 int Postenfenster::gewaehlte_stelle() {
-    if (ausgewaehlt_ < 1) return -1;
-    const int stelle = posten_wiederfinden(angaben_.art, gemerkt_, ausgewaehlt_);
+    if (!wahl_.gewaehlt()) return -1;
+    const int stelle = ausgewaehlt();
     if (stelle < 1) {
         meldung_zeigen(QStringLiteral("Der gewählte Posten steht nicht mehr in der Liste !"), MB_AUSRUF,
                        angaben_.fragetitel);
-        auswahl_beenden();
         liste_anzeigen();
         return -1;
     }
-    ausgewaehlt_ = stelle;
     return stelle;
 }
 
-void Postenfenster::auswahl_beenden() { ausgewaehlt_ = -1; }
-
 void Postenfenster::neu() {
     felder_leeren();
-    auswahl_beenden();
+    wahl_.beenden();
     liste_anzeigen();
+}
+
+bool Postenfenster::sofort() const { return Auto_Save == -1; }
+
+bool Postenfenster::ausfuehren(const Postenaenderung& a) {
+    const bool debitor = ist_debitor(angaben_.art);
+    bool gelesen = false;
+    const Postenergebnis r = offene_posten_aendern(debitor, a, sofort(), &gelesen);
+    if (!gelesen) return false;  // said by the writer; the boxes stay as typed
+    if (r.ausgang == Eintragsausgang::voll) {
+        posten_maximum_melden(debitor);
+        return true;  // the window goes on as after an insert
+    }
+    if (!r.angewandt()) {
+        // Another workstation changed or deleted the item: what was typed stays, unless the user
+        // asks for the item as stored.
+        grundlage::fremde_aenderung_melden(r.ausgang, [this, &r] {
+            wahl_.waehlen(*r.gespeichert);
+            felder_zeigen(*r.gespeichert);
+        });
+        if (r.ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden();
+        liste_anzeigen();
+        return false;
+    }
+    return true;
 }
 
 void Postenfenster::hinzufuegen() {
@@ -178,45 +209,36 @@ void Postenfenster::hinzufuegen() {
     if (!felder_lesen(e)) return;
     // A full list refuses the item with its message; the window goes on as after an insert.
     const bool voll = postenanzahl(angaben_.art) >= OFFENE_POSTEN_MAX;
-    if (!posten_einfuegen(angaben_.art, e) && !voll) return;
+    const std::optional<OffenerPostenSatz> p = posten_bilden(ist_debitor(angaben_.art), e);
+    if (!p && !voll) return;
+    if (p && !ausfuehren({std::nullopt, *p})) return;
     felder_leeren();
-    auswahl_beenden();
-    liste_anzeigen();
     nach_aenderung();
 }
 
 void Postenfenster::aendern() {
-    if (!grundlage::zeile_zum_aendern_gezeigt(ausgewaehlt_ >= 1, feldfolge_.value(0))) return;
-    const int stelle = gewaehlte_stelle();
-    if (stelle < 1) return;
+    if (!grundlage::zeile_zum_aendern_gezeigt(wahl_.gewaehlt(), feldfolge_.value(0))) return;
     // The fields are read and the item is put in anew; a refused entry leaves the old item.
     OffenerPostenEingabe e;
-    if (!felder_lesen(e) || !posten_ersetzen(angaben_.art, stelle, e)) return;
+    if (!felder_lesen(e)) return;
+    const OffenerPostenSatz gezeigt = wahl_.eintrag();
+    const std::optional<OffenerPostenSatz> p = posten_bilden(ist_debitor(angaben_.art), e, &gezeigt);
+    if (!p || !ausfuehren({gezeigt, *p})) return;
     felder_leeren();
-    auswahl_beenden();
-    liste_anzeigen();
     nach_aenderung();
 }
 
 void Postenfenster::loeschen() {
-    if (!grundlage::zeile_zum_loeschen_gezeigt(ausgewaehlt_ >= 1)) return;
-    const int stelle = gewaehlte_stelle();
-    if (stelle < 1) return;
-    posten_entfernen(angaben_.art, stelle);
-    auswahl_beenden();
-    liste_anzeigen();
+    if (!grundlage::zeile_zum_loeschen_gezeigt(wahl_.gewaehlt())) return;
+    if (!ausfuehren({wahl_.eintrag(), std::nullopt})) return;
     nach_aenderung();
 }
 
 void Postenfenster::nach_aenderung() {
-    auswahl_beenden();
-    gespeichert_ = false;
-    automatisch_speichern();
-}
-
-void Postenfenster::automatisch_speichern() {
-    // A failed write has been reported; the changes count as not stored.
-    if (Auto_Save == -1 && postenliste_speichern(angaben_.art)) gespeichert_ = true;
+    // The rows have moved: nothing is chosen until the user chooses again.
+    wahl_.beenden();
+    liste_anzeigen();
+    gespeichert_ = !offene_posten_offen(ist_debitor(angaben_.art));
 }
 
 void Postenfenster::feldfolge_setzen(const QList<QWidget*>& felder) {
@@ -272,17 +294,25 @@ void Postenfenster::keyPressEvent(QKeyEvent* ereignis) {
 
 void Postenfenster::closeEvent(QCloseEvent* ereignis) {
     grundlage::fenstergeometrie_sichern(this, angaben_.geometrie);
+    const bool debitor = ist_debitor(angaben_.art);
     if (!gespeichert_ && meldung_zeigen(angaben_.frage, MB_JANEIN + MB_FRAGE, angaben_.fragetitel) == ANTWORT_JA) {
         warten_beginnen();
-        const bool ok = postenliste_speichern(angaben_.art);
+        bool ok = false;
+        const QList<Postenergebnis> abgelehnt = offene_posten_speichern(debitor, ok);
         warten_beenden();
         // A list that could not be written stays in the open window, still marked as changed.
         if (!ok) {
             ereignis->ignore();
             return;
         }
-        gespeichert_ = true;
+        QList<Eintragsausgang> ausgaenge;
+        for (const Postenergebnis& r : abgelehnt) ausgaenge << r.ausgang;
+        grundlage::abgelehnte_aenderungen_melden(ausgaenge, angaben_.fragetitel);
+    } else if (!gespeichert_) {
+        // The changes held back are dropped: the list is the file as it stands.
+        offene_posten_verwerfen(debitor);
     }
+    gespeichert_ = true;
     ereignis->accept();
 }
 

@@ -3,6 +3,8 @@
 // choice of an item (found again by its contents when the list changed meanwhile),
 // Hinzufügen, Ändern and Löschen, automatic storing, the moves of Enter, Down and Up
 // through the entry fields, the keys of the tool bar and the closing with its question.
+#include "books/offeneposten.h"
+#include "foundation/windows/eintragswahl.h"
 #include "payments/offene_posten.h"
 #include "planning/windows/planungsknoepfe.h"
 
@@ -23,7 +25,7 @@ namespace zahlungen {
 class Postenfenster : public QWidget {
 public:
     // The chosen item's position (1 to the count) or -1.
-    int ausgewaehlt() const { return ausgewaehlt_; }
+    int ausgewaehlt();
     // False while the window holds changes that are not in the file.
     bool gespeichert() const { return gespeichert_; }
     double summe() const { return summe_wert_; }
@@ -101,7 +103,7 @@ protected:
     // The chosen item's position now, found again by its contents; -1 without a choice or
     // when it has left the list (said once, and the overview is built anew).
     int gewaehlte_stelle();
-    const OffenerPostenSatz& gewaehlter_posten() const { return gemerkt_; }
+    const OffenerPostenSatz& gewaehlter_posten() const { return wahl_.eintrag(); }
     Postenart art() const { return angaben_.art; }
 
     bool event(QEvent* ereignis) override;
@@ -111,9 +113,11 @@ protected:
 
 private:
     void zeile_gewaehlt(int zeile);
-    void auswahl_beenden();
+    // Whether a change goes into the file at once (automatic store) or is held back.
+    bool sofort() const;
+    // One change into the list as it stands; false (said) when it was refused or not stored.
+    bool ausfuehren(const Postenaenderung& a);
     void nach_aenderung();
-    void automatisch_speichern();
 
     Angaben angaben_;
     QListWidget* liste_ = nullptr;
@@ -123,8 +127,7 @@ private:
     QList<QWidget*> feldfolge_;
     // The items as the overview shows them, by position, and the chosen one.
     QList<OffenerPostenSatz> angezeigt_;
-    OffenerPostenSatz gemerkt_;
-    int ausgewaehlt_ = -1;
+    grundlage::Eintragswahl<OffenerPostenSatz> wahl_;
     bool gespeichert_ = true;
     bool baut_ = false;
     double summe_wert_ = 0;

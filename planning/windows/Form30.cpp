@@ -11,6 +11,7 @@
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/zugriffscodes.h"
 #include "lists/afaliste_druck.h"
 #include "planning/abschreibung.h"
@@ -51,6 +52,9 @@ const QString AFA_NAME_TEXTE[9] = {QStringLiteral("Objekt"),
                                    QStringLiteral("Betrag")};
 
 QString afa_feldbetrag(double wert, int null_zeigen) { return betrag_formatieren(wert, 1, null_zeigen, 0, 2); }
+
+// The note beside a box the asset needs that was left empty.
+const QString AFA_LUECKE = QStringLiteral("afa_luecke");
 
 }  // namespace
 
@@ -214,6 +218,9 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
         feld(2)->setText(datum_pruefen(text, 0));
     });
     connect(Kombo2, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombo2, Bezeichnung11); });
+    // A note on a box left empty goes once the box is filled.
+    for (int i = 1; i <= 6; ++i) connect(feld(i), &QLineEdit::textChanged, this, [this] { luecke_verbergen(); });
+    connect(Kombo2, &QComboBox::currentTextChanged, this, [this] { luecke_verbergen(); });
     connect(Kombo3, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombo3, Bezeichnung12); });
 
     // Opening.
@@ -261,7 +268,10 @@ void Form30::afafelder_leeren() {
 
 void Form30::afa_tabelle_berechnen(int zeile) {
     if (zeile < 0 || zeile + 1 > Afa_Letzter) return;
-    const AfaSatz& s = Afaliste[size_t(zeile + 1)];
+    eintrag_zeigen(Afaliste[size_t(zeile + 1)]);
+}
+
+void Form30::eintrag_zeigen(const AfaSatz& s) {
     wahl_.waehlen(s);
     feld(1)->setText(rechts_trimmen(s.Objekt));
     feld(2)->setText(datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")));
@@ -294,13 +304,75 @@ AfaEingabe Form30::eingabe() const {
             kontroll1->isChecked()};
 }
 
+QWidget* Form30::box(AfaFeld f) const {
+    switch (f) {
+    case AfaFeld::Objekt: return feld(1);
+    case AfaFeld::Datum: return feld(2);
+    case AfaFeld::Wert: return feld(3);
+    case AfaFeld::Laufzeit: return feld(4);
+    case AfaFeld::SatzProzent: return feld(5);
+    case AfaFeld::SatzDM: return feld(6);
+    case AfaFeld::Anlagenkonto: return Kombo2;
+    }
+    return feld(1);
+}
+
+std::optional<AfaSatz> Form30::eingabe_lesen() {
+    if (!grundlage::zahlboxen_genommen({feld(3), feld(4), feld(5), feld(6)})) return std::nullopt;
+    const AfaEingabe e = eingabe();
+    // A box the asset needs that is empty is named beside it; nothing is stored.
+    if (const std::optional<AfaFeld> luecke = afa_eingabe_luecke(e)) {
+        static const QString namen[] = {QStringLiteral("Objekt"),
+                                        QStringLiteral("Tag der Anschaffung"),
+                                        QStringLiteral("Anschaffungswert"),
+                                        QStringLiteral("Laufzeit"),
+                                        QStringLiteral("Abschreibungssatz in %"),
+                                        QStringLiteral("Abschreibungssatz DM"),
+                                        QStringLiteral("Anlagen-Konto")};
+        QWidget* b = box(*luecke);
+        grundlage::boxhinweis_zeigen(b, AFA_LUECKE,
+                                     QStringLiteral("Bitte \"") + namen[int(*luecke)] +
+                                         QStringLiteral("\" angeben: ohne diese Angabe wird das Objekt nicht "
+                                                        "gespeichert."));
+        b->setFocus();
+        return std::nullopt;
+    }
+    AfaSatz s;
+    if (!afa_eingabe_lesen(e, s)) return std::nullopt;
+    return s;
+}
+
+void Form30::luecke_verbergen() {
+    for (AfaFeld f : {AfaFeld::Objekt, AfaFeld::Datum, AfaFeld::Wert, AfaFeld::Laufzeit, AfaFeld::SatzProzent,
+                      AfaFeld::SatzDM, AfaFeld::Anlagenkonto})
+        grundlage::boxhinweis_verbergen(box(f), AFA_LUECKE);
+}
+
+bool Form30::ausfuehren(const Afaaenderung& a) {
+    bool gelesen = false;
+    const Afaergebnis r = afa_aendern(a, Auto_Save == -1, &gelesen);
+    if (!gelesen) return false;  // said by the writer; the boxes stay as typed
+    if (r.ausgang == Eintragsausgang::voll) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("AFA-Eingabe"));
+        afaliste_anzeigen();
+        return false;
+    }
+    if (!r.angewandt()) {
+        // Another workstation changed or deleted the asset: what was typed stays, unless the
+        // user asks for the asset as stored.
+        grundlage::fremde_aenderung_melden(r.ausgang, [this, &r] { eintrag_zeigen(*r.gespeichert); });
+        if (r.ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden();
+        afaliste_anzeigen();
+        return false;
+    }
+    return true;
+}
+
 void Form30::afa_eintrag_hinzufuegen() {
     if (Afa_Letzter >= AFA_MAX) {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("AFA-Eingabe"));
-    } else if (grundlage::zahlboxen_genommen({feld(3), feld(4), feld(5), feld(6)})) {
-        const AfaEingabe e = eingabe();
-        AfaSatz s;
-        if (afa_eingabe_vollstaendig(e) && afa_eingabe_lesen(e, s) && afa_eintrag_einfuegen(s)) afafelder_leeren();
+    } else if (const std::optional<AfaSatz> s = eingabe_lesen()) {
+        if (ausfuehren({std::nullopt, *s})) afafelder_leeren();
     }
     afaliste_anzeigen();
 }
@@ -310,8 +382,7 @@ void Form30::nach_aenderung() {
     wahl_.beenden(List1);
     befehl4->hide();
     befehl3->hide();
-    gespeichert_ = false;
-    afa_automatisch_speichern();
+    gespeichert_ = !afa_offen();
 }
 
 void Form30::hinzufuegen() {
@@ -329,12 +400,8 @@ void Form30::aendern() {
     if (platz < 1) return;
     // The fields are checked before the chosen asset is replaced, so a refused entry
     // never loses it.
-    if (!grundlage::zahlboxen_genommen({feld(3), feld(4), feld(5), feld(6)})) return;
-    const AfaEingabe e = eingabe();
-    AfaSatz s;
-    if (!afa_eingabe_vollstaendig(e) || !afa_eingabe_lesen(e, s)) return;
-    afa_eintrag_loeschen(platz);
-    afa_eintrag_einfuegen(s);
+    const std::optional<AfaSatz> s = eingabe_lesen();
+    if (!s || !ausfuehren({wahl_.eintrag(), *s})) return;
     afafelder_leeren();
     afaliste_anzeigen();
     nach_aenderung();
@@ -343,7 +410,7 @@ void Form30::aendern() {
 void Form30::loeschen() {
     const int platz = wahl_.zum_loeschen(1, afa_letzter(), afa_an);
     if (platz < 1) return;
-    afa_eintrag_loeschen(platz);
+    if (!ausfuehren({wahl_.eintrag(), std::nullopt})) return;
     afaliste_anzeigen();
     afafelder_leeren();
     nach_aenderung();
@@ -361,12 +428,6 @@ void Form30::afa_buchen() {
     ::afa_buchen({Kombo3->currentText(), Kombo2->currentText(), grundlage::zahlbox_text(feld(9)), feld(7)->text(),
                   feld(8)->text(), feld(1)->text()},
                  this);
-}
-
-void Form30::afa_automatisch_speichern() {
-    if (Auto_Save != -1) return;
-    // A failed write has been reported; the list counts as not stored.
-    if (afa_speichern(afa_pfad())) gespeichert_ = true;
 }
 
 // The number a box holds, none while it holds no number its rule takes.
@@ -464,14 +525,21 @@ void Form30::closeEvent(QCloseEvent* ereignis) {
     if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die AFA abspeichern ?"), MB_JANEIN + MB_FRAGE,
                                         QStringLiteral("AFA-Liste")) == ANTWORT_JA) {
         warten_beginnen();
-        const bool ok = afa_speichern(afa_pfad());
+        bool ok = false;
+        const QList<Afaergebnis> abgelehnt = afa_speichern(ok);
         warten_beenden();
         if (!ok) {
             ereignis->ignore();
             return;
         }
-        gespeichert_ = true;
+        QList<Eintragsausgang> ausgaenge;
+        for (const Afaergebnis& r : abgelehnt) ausgaenge << r.ausgang;
+        grundlage::abgelehnte_aenderungen_melden(ausgaenge, QStringLiteral("AFA-Liste"));
+    } else if (!gespeichert_) {
+        // The changes held back are dropped: the list is the file as it stands.
+        afa_verwerfen();
     }
+    gespeichert_ = true;
     ereignis->accept();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,7 +29,6 @@ public:
     // Shows the asset of row zeile (row r is slot r + 1) and its schedule.
     void afa_tabelle_berechnen(int zeile);
     void afa_buchen();
-    void afa_automatisch_speichern();
 
     void hinzufuegen();  // F2
     void aendern();      // F3
@@ -53,6 +54,16 @@ private:
     void konto_zeigen(QComboBox* kombo, QLabel* name);
     void nach_aenderung();
     void neu();  // F5
+    // The asset in the boxes, chosen, with its schedule.
+    void eintrag_zeigen(const AfaSatz& s);
+    // The box of a field the asset needs.
+    QWidget* box(AfaFeld f) const;
+    // The asset the boxes make; none (said, an empty box that is needed named beside it) when
+    // they make none.
+    std::optional<AfaSatz> eingabe_lesen();
+    void luecke_verbergen();
+    // One change into the list as it stands; false (said) when refused or not stored.
+    bool ausfuehren(const Afaaenderung& a);
 
     QListWidget* List1 = nullptr;
     QLineEdit* texte_[9] = {};

@@ -76,6 +76,6 @@ void Form88::felder_uebernehmen(ZeitschriftSatz& s) const {
     s.Jahresbetrag = s.Betrag * zahlperiode_faktor(periode());
 }
 
-bool Form88::liste_speichern() { return zeitschriften_speichern(dateipfad_); }
+Nebendateiliste<Form88::Liste, ZeitschriftSatz>& Form88::aenderungen() const { return zeitschriftenaenderungen(); }
 
 }  // namespace planung

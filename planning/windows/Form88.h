@@ -16,7 +16,8 @@ protected:
     void felder_uebernehmen(ZeitschriftSatz& s) const override;
     QStringList gitterzeile(int i, double& betrag) const override;
     void eintrag_zeigen(int i) override;
-    bool liste_speichern() override;
+    Nebendateiliste<Liste, ZeitschriftSatz>& aenderungen() const override;
+    QString endung() const override { return QStringLiteral(".ZEI"); }
 };
 
 }  // namespace planung

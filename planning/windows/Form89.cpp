@@ -67,7 +67,7 @@ void Form89::felder_uebernehmen(FreistellungSatz& s) const {
     s.Zusatz = Combo1->currentText();
 }
 
-bool Form89::liste_speichern() { return freistellungen_speichern(dateipfad_); }
+Nebendateiliste<Form89::Liste, FreistellungSatz>& Form89::aenderungen() const { return freistellungsaenderungen(); }
 
 void Form89::felder_leeren() {
     Registerfenster::felder_leeren();

@@ -18,7 +18,8 @@ protected:
     void felder_uebernehmen(FreistellungSatz& s) const override;
     QStringList gitterzeile(int i, double& betrag) const override;
     void eintrag_zeigen(int i) override;
-    bool liste_speichern() override;
+    Nebendateiliste<Liste, FreistellungSatz>& aenderungen() const override;
+    QString endung() const override { return QStringLiteral(".FRE"); }
     void felder_leeren() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/windows/fensterdienste.h"
@@ -194,54 +195,50 @@ void Registerfenster::gitter_fuellen() {
 void Registerfenster::felder_leeren() {
     for (QLineEdit* t : texte_) t->clear();
     if (mehrzeilig_) mehrzeilig_->clear();
-    ausgewaehlt_ = 0;
+    wahl_beenden();
 }
 
 void Registerfenster::zeile_waehlen(int zeile) {
     if (zeile < 1 || zeile > anzahl()) return;
-    ausgewaehlt_ = zeile;
+    waehlen(zeile);
     eintrag_zeigen(zeile);
 }
 
-void Registerfenster::nach_knopf() {
-    if (!aufbau_.nach_aenderung_speichern || Auto_Save != -1) return;
-    if (liste_speichern()) geaendert_ = false;
+bool Registerfenster::sofort() const { return aufbau_.nach_aenderung_speichern && Auto_Save == -1; }
+
+void Registerfenster::maximum_melden() {
+    meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_OK + MB_KRITISCH, aufbau_.grenztitel);
 }
 
 void Registerfenster::hinzufuegen() {
     if (anzahl() >= hoechstzahl()) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_OK + MB_KRITISCH, aufbau_.grenztitel);
+        maximum_melden();
         return;
     }
     if (!zahlfelder_genommen()) return;
     if (!texte_.isEmpty() && texte_.first()->text().isEmpty()) {
         gitter_fuellen();
-        nach_knopf();
         return;
     }
-    eintrag_einfuegen();
-    geaendert_ = true;
+    if (!eintrag_einfuegen()) return;
     felder_leeren();
     gitter_fuellen();
-    nach_knopf();
+    geaendert_ = offen();
 }
 
 void Registerfenster::aendern() {
-    if (ausgewaehlt_ < 1 || ausgewaehlt_ > anzahl() || !zahlfelder_genommen()) return;
-    eintrag_aendern(ausgewaehlt_);
+    if (!grundlage::zeile_zum_aendern_gezeigt(gewaehlt(), texte_.value(0))) return;
+    if (!zahlfelder_genommen() || !eintrag_aendern()) return;
     gitter_fuellen();
     felder_leeren();
-    geaendert_ = true;
-    nach_knopf();
+    geaendert_ = offen();
 }
 
 void Registerfenster::loeschen() {
-    if (ausgewaehlt_ >= 1 && ausgewaehlt_ <= anzahl()) {
-        eintrag_loeschen(ausgewaehlt_);
-        geaendert_ = true;
+    if (grundlage::zeile_zum_loeschen_gezeigt(gewaehlt()) && eintrag_loeschen()) {
         gitter_fuellen();
         felder_leeren();
-        nach_knopf();
+        geaendert_ = offen();
     }
     if (!texte_.isEmpty()) texte_.first()->setFocus();
 }
@@ -307,8 +304,11 @@ void Registerfenster::closeEvent(QCloseEvent* ereignis) {
             ereignis->ignore();
             return;
         }
-        geaendert_ = false;
+    } else if (geaendert_) {
+        // The changes held back are dropped: the list is the file as it stands.
+        liste_verwerfen();
     }
+    geaendert_ = false;
     ereignis->accept();
 }
 

@@ -7,8 +7,12 @@
 //
 // A row is chosen by clicking it and stays chosen while it is shown in the fields: "Neu",
 // and every add, change or delete clear the fields and the choice, so "Ändern" and
-// "Löschen" act only on the row the user chose and see, never on one the list moved
-// under it.
+// "Löschen" act only on the entry the user chose and sees (grundlage::Eintragswahl), never on
+// one the list moved under it; without a chosen entry they say why. Every change goes into the
+// register's file as it stands, entry by entry (foundation/nebendateiliste.h): at once with
+// the automatic store, else held back until the store on closing.
+#include "foundation/windows/eintragswahl.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "planning/registerliste.h"
 
 #include <QList>
@@ -16,8 +20,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace grundlage {
 class Gitter;
@@ -40,7 +46,8 @@ public:
     // A click into grid row zeile (row i is entry i; row 0 is the header).
     void zeile_waehlen(int zeile);
 
-    int ausgewaehlt() const { return ausgewaehlt_; }
+    // The chosen entry's place now (1 to the count), 0 for none.
+    int ausgewaehlt() { return gewaehlte_stelle(); }
     bool geaendert() const { return geaendert_; }
     int periode() const { return periode_; }
 
@@ -81,11 +88,25 @@ protected:
     // The cells of entry i; betrag receives the amount the total adds up.
     virtual QStringList gitterzeile(int i, double& betrag) const = 0;
     virtual void eintrag_zeigen(int i) = 0;
-    // Inserts an entry made from the fields; the list has room.
-    virtual void eintrag_einfuegen() = 0;
-    virtual void eintrag_aendern(int i) = 0;
-    virtual void eintrag_loeschen(int i) = 0;
+    // The choice: the entry at place i as shown; where it stands now (0: none, the choice ended).
+    virtual void waehlen(int i) = 0;
+    virtual bool gewaehlt() const = 0;
+    virtual int gewaehlte_stelle() = 0;
+    virtual void wahl_beenden() = 0;
+    // An entry made from the fields added, the chosen one changed by them, the chosen one
+    // deleted; false (said) when the file refused it or could not be written.
+    virtual bool eintrag_einfuegen() = 0;
+    virtual bool eintrag_aendern() = 0;
+    virtual bool eintrag_loeschen() = 0;
+    // Whether changes are held back; their store (false when it failed), or their end.
+    virtual bool offen() const = 0;
     virtual bool liste_speichern() = 0;
+    virtual void liste_verwerfen() = 0;
+
+    // Whether a change goes into the file at once (the automatic store).
+    bool sofort() const;
+    void maximum_melden();
+    const QString& fragetitel() const { return aufbau_.fragetitel; }
 
     void gitter_fuellen();
     // Clears the entry fields and the choice.
@@ -108,7 +129,6 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    void nach_knopf();
     bool tasten_ausfuehren(int taste);
     // Whether every number field holds a number or nothing; the first that does not says why.
     bool zahlfelder_genommen();
@@ -122,7 +142,6 @@ private:
     QList<QLineEdit*> zahlfelder_;
     QPlainTextEdit* mehrzeilig_ = nullptr;
     std::array<QRadioButton*, 6> optionen_{};
-    int ausgewaehlt_ = 0;
     bool geaendert_ = false;
     int periode_ = 0;
     bool datum_wird_geprueft_ = false;
@@ -137,18 +156,80 @@ protected:
     explicit Listenfenster(QWidget* eltern) : Registerfenster(eltern) {}
 
     virtual Liste& liste() const = 0;
+    // The register's changes and its file's extension (".ZEI").
+    virtual Nebendateiliste<Liste, Satz>& aenderungen() const = 0;
+    virtual QString endung() const = 0;
     // The fields into the entry; a date field without a date leaves that date as it was.
     virtual void felder_uebernehmen(Satz& s) const = 0;
 
     int anzahl() const override { return liste().Anzahl; }
     int hoechstzahl() const override { return Max; }
-    void eintrag_einfuegen() override {
+    void waehlen(int i) override { wahl_.waehlen(liste().Slots[size_t(i)]); }
+    bool gewaehlt() const override { return wahl_.gewaehlt(); }
+    int gewaehlte_stelle() override {
+        return std::max(0, wahl_.stelle(1, liste().Anzahl, [this](int i) { return liste().Slots[size_t(i)]; }));
+    }
+    void wahl_beenden() override { wahl_.beenden(); }
+    bool eintrag_einfuegen() override {
         Satz s;
         felder_uebernehmen(s);
-        register_einfuegen(liste(), s);
+        return ausfuehren({std::nullopt, s});
     }
-    void eintrag_aendern(int i) override { felder_uebernehmen(liste().Slots[size_t(i)]); }
-    void eintrag_loeschen(int i) override { register_loeschen(liste(), i); }
+    bool eintrag_aendern() override {
+        Satz s = wahl_.eintrag();
+        felder_uebernehmen(s);
+        return ausfuehren({wahl_.eintrag(), s});
+    }
+    bool eintrag_loeschen() override { return ausfuehren({wahl_.eintrag(), std::nullopt}); }
+    bool offen() const override { return aenderungen().offen(datei()); }
+    bool liste_speichern() override {
+        bool ok = false;
+        const QString herkunft = liste().Herkunft;
+        const auto abgelehnt = aenderungen().speichern(datei(), liste(), ok);
+        liste().Herkunft = herkunft;
+        QList<Eintragsausgang> ausgaenge;
+        for (const auto& r : abgelehnt) ausgaenge << r.ausgang;
+        grundlage::abgelehnte_aenderungen_melden(ausgaenge, fragetitel());
+        return ok;
+    }
+    void liste_verwerfen() override {
+        const QString herkunft = liste().Herkunft;
+        aenderungen().verwerfen(datei(), liste());
+        liste().Herkunft = herkunft;
+    }
+
+private:
+    QString datei() const { return dateipfad_ + endung(); }
+
+    // One change into the file as it stands; a refusal is said, what was typed staying.
+    bool ausfuehren(const Eintragsaenderung<Satz>& a) {
+        const QString herkunft = liste().Herkunft;
+        bool gelesen = false;
+        const Eintragsergebnis<Satz> r = aenderungen().aendern(datei(), liste(), a, sofort(), &gelesen);
+        liste().Herkunft = herkunft;
+        if (!gelesen) return false;
+        if (r.ausgang == Eintragsausgang::voll) {
+            maximum_melden();
+            gitter_fuellen();
+            return false;
+        }
+        if (!r.angewandt()) {
+            grundlage::fremde_aenderung_melden(r.ausgang, [this, &r] {
+                for (int i = 1; i <= liste().Anzahl; ++i)
+                    if (liste().Slots[size_t(i)] == *r.gespeichert) {
+                        waehlen(i);
+                        eintrag_zeigen(i);
+                        return;
+                    }
+            });
+            if (r.ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden();
+            gitter_fuellen();
+            return false;
+        }
+        return true;
+    }
+
+    grundlage::Eintragswahl<Satz> wahl_;  // the chosen entry as it was shown
 };
 
 }  // namespace planung

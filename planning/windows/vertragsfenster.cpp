@@ -64,6 +64,8 @@ void Vertragsfenster::felder_uebernehmen(VertragSatz& s) const {
     s.Jahresbeitrag = s.Beitrag * zahlperiode_faktor(periode());
 }
 
-bool Vertragsfenster::liste_speichern() { return vertraege_speichern(art_, dateipfad_); }
+Nebendateiliste<Vertragsfenster::Liste, VertragSatz>& Vertragsfenster::aenderungen() const {
+    return vertragsaenderungen(art_);
+}
 
 }  // namespace planung

@@ -17,7 +17,8 @@ protected:
     void felder_uebernehmen(VertragSatz& s) const override;
     QStringList gitterzeile(int i, double& betrag) const override;
     void eintrag_zeigen(int i) override;
-    bool liste_speichern() override;
+    Nebendateiliste<Liste, VertragSatz>& aenderungen() const override;
+    QString endung() const override { return QStringLiteral(".VER"); }
 
 private:
     Vertragsart art_;

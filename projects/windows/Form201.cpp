@@ -490,7 +490,7 @@ bool Form201::projekt_speichern(bool neu_) {
         feld->setFocus();
         return false;
     };
-    if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Kurztext eingeben!"), Text1[0]);
+    if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Projekt-Nr. eingeben!"), Text1[0]);
     const bool ueber_zeile = !neu_;
     if (ueber_zeile && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && zeile_aktuell(), Text1[0])) return false;
     // The row shown, whatever row the recordset stands on now.

@@ -341,10 +341,11 @@ void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
 
 bool Form93::objekt_speichern(int16_t modus) {
     if (neu_ == 0 && geaendert_ == 0) return true;
+    // An object without its key is not stored: said with the box's name, what was typed stays.
     if (Text1[0]->text().isEmpty()) {
-        meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
+        meldung_zeigen(QStringLiteral("Bitte Schlüssel eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
         Text1[0]->setFocus();
-        return true;
+        return false;
     }
     if (!objekte_) return true;
     // A change goes only into the object the inputs show.

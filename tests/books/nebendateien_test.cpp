@@ -1,8 +1,12 @@
 // The text side files: byte-exact writing, reading back, the older tags, refused files.
 #include "jahrtest.h"
+#include "nebendateitest.h"
 
 #include "books/nebendateien.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/nebendateiliste.h"
+#include "foundation/startschritte.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
@@ -24,6 +28,19 @@ QByteArray nebendateien_zeilen_bytes(std::initializer_list<const char*> zeilen) 
 }
 
 QByteArray feld(const char* text, int breite) { return QByteArray(text).leftJustified(breite, ' ', true); }
+
+// The lists that change entry by entry have no whole writer of their own.
+bool debitoren_schreiben(const QString& basis) {
+    return liste_ersetzen(offene_posten_art(true), OffenePostenliste{Debitorenliste, Debitoren_Letzter},
+                          basis + QStringLiteral(".OPD"));
+}
+bool kreditoren_schreiben(const QString& basis) {
+    return liste_ersetzen(offene_posten_art(false), OffenePostenliste{Kreditorenliste, Kreditoren_Letzter},
+                          basis + QStringLiteral(".OPK"));
+}
+bool afa_schreiben(const QString& basis) {
+    return liste_ersetzen(afa_art(), Afaeintraege{Afaliste, Afa_Letzter}, basis + QStringLiteral(".AFA"));
+}
 
 }  // namespace
 
@@ -228,8 +245,8 @@ TEST_F(Nebendateien, DebitorenUndKreditorenRundreise) {
     Debitorenliste[1] = posten(QStringLiteral("Müller"), 1234.56);
     Kreditoren_Letzter = 1;
     Kreditorenliste[1] = posten(QStringLiteral("Bauer"), 99);
-    ASSERT_TRUE(debitoren_speichern(ordner() + QStringLiteral("DEBITORE")));
-    ASSERT_TRUE(kreditoren_speichern(ordner() + QStringLiteral("KREDITOR")));
+    ASSERT_TRUE(debitoren_schreiben(ordner() + QStringLiteral("DEBITORE")));
+    ASSERT_TRUE(kreditoren_schreiben(ordner() + QStringLiteral("KREDITOR")));
     const QByteArray opd = datei_lesen(ordner() + QStringLiteral("DEBITORE.OPD"));
     const QByteArray opk = datei_lesen(ordner() + QStringLiteral("KREDITOR.OPK"));
     EXPECT_EQ(opd.count("\r\n"), 2 + 2 * 25);
@@ -355,7 +372,7 @@ TEST_F(Nebendateien, AfaRundreiseUndLoeschen) {
         s.Halbjahresregel = -1;
         s.Frei = 3;
     }
-    ASSERT_TRUE(afa_speichern(ordner() + QStringLiteral("AFALISTE")));
+    ASSERT_TRUE(afa_schreiben(ordner() + QStringLiteral("AFALISTE")));
     EXPECT_EQ(datei_lesen(ordner() + QStringLiteral("AFALISTE.AFA")).count("\r\n"), 2 + 4 * 11);
     const auto vorher = Afaliste;
     afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
@@ -368,19 +385,18 @@ TEST_F(Nebendateien, AfaRundreiseUndLoeschen) {
         EXPECT_EQ(Afaliste[i].Halbjahresregel, -1);
         EXPECT_EQ(Afaliste[i].Frei, 3);
     }
-    afa_eintrag_loeschen(1);
-    EXPECT_EQ(Afa_Letzter, 2);
+    // A delete takes the asset out of the file; slot 0 stays as the file holds it.
+    Afa_Pfad = ordner();
+    Dateinamen.Afa = QStringLiteral("AFALISTE");
+    bool geschrieben = false;
+    EXPECT_TRUE(afa_aendern({vorher[1], std::nullopt}, true, &geschrieben).angewandt());
+    EXPECT_TRUE(geschrieben);
+    listen_leeren();
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    ASSERT_EQ(Afa_Letzter, 2);
+    EXPECT_EQ(Afaliste[0].Objekt, vorher[0].Objekt);
     EXPECT_EQ(Afaliste[1].Objekt, vorher[2].Objekt);
     EXPECT_EQ(Afaliste[2].Objekt, vorher[3].Objekt);
-    // The cleared old last entry keeps its depreciation account, half-year rule and last number.
-    EXPECT_EQ(Afaliste[3].Objekt, text_fest({}, 40));
-    EXPECT_EQ(Afaliste[3].Anschaffungswert, 0);
-    EXPECT_EQ(Afaliste[3].Abschreibungskonto, QStringLiteral("4830 "));
-    EXPECT_EQ(Afaliste[3].Halbjahresregel, -1);
-    Afa_Letzter = 0;
-    afa_eintrag_loeschen(0);
-    EXPECT_EQ(Afa_Letzter, 0);
-    EXPECT_EQ(Afaliste[0].Objekt, vorher[0].Objekt);
 }
 
 TEST_F(Nebendateien, BudgetRundreiseUndAuswahl) {
@@ -453,9 +469,9 @@ TEST_F(Nebendateien, OhneMandantOderVollenPfadWirdKeineGeschrieben) {
         std::function<bool(const QString&)> speichern;
     } listen[] = {{"Vorbuchungen", vorbuchungen_speichern},
                   {"Dauerbuchungen", dauerbuchungen_speichern},
-                  {"Debitoren", debitoren_speichern},
-                  {"Kreditoren", kreditoren_speichern},
-                  {"Afa", afa_speichern},
+                  {"Debitoren", debitoren_schreiben},
+                  {"Kreditoren", kreditoren_schreiben},
+                  {"Afa", afa_schreiben},
                   {"Budget", budget_speichern}};
     const struct {
         const char* mandant;
@@ -603,11 +619,11 @@ TEST_F(Nebendateien, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
          [] { return Vorbuchungen_Letzter == 0 && trimmen(Vorbuchungsliste[1].Name).isEmpty(); }},
         {".DBU", 2, dauerbuchungen_speichern, [](const QString& o, const QString& n) { dauerbuchungen_laden(o, n, 0); },
          [] { return Dauerbuchungen_Anzahl == 0 && Dauerbuchungsliste[1].Betrag == 0; }},
-        {".OPD", 1, debitoren_speichern, [](const QString& o, const QString& n) { debitoren_laden(o, n, 0); },
+        {".OPD", 1, debitoren_schreiben, [](const QString& o, const QString& n) { debitoren_laden(o, n, 0); },
          [] { return Debitoren_Letzter == 0 && Debitorenliste[1].Forderung == 0; }},
-        {".OPK", 1, kreditoren_speichern, [](const QString& o, const QString& n) { kreditoren_laden(o, n, 0); },
+        {".OPK", 1, kreditoren_schreiben, [](const QString& o, const QString& n) { kreditoren_laden(o, n, 0); },
          [] { return Kreditoren_Letzter == 0 && Kreditorenliste[1].Forderung == 0; }},
-        {".AFA", 1, afa_speichern, [](const QString& o, const QString& n) { afa_laden(o, n, 0); },
+        {".AFA", 1, afa_schreiben, [](const QString& o, const QString& n) { afa_laden(o, n, 0); },
          [] { return Afa_Letzter == 0 && Afaliste[1].Anschaffungswert == 0; }},
         {".BUD", 1, budget_speichern, [](const QString& o, const QString& n) { budget_laden(o, n, 0); },
          [] { return Budgetliste.isEmpty() && Budget_Letzter == 0; }},
@@ -698,9 +714,9 @@ TEST_F(Nebendateien, GroessteBetraegeDerFensterJedeZeileZurueck) {
     const auto budget = Budgetliste;
     ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
     ASSERT_TRUE(dauerbuchungen_speichern(ordner() + QStringLiteral("DAUERBUC")));
-    ASSERT_TRUE(debitoren_speichern(ordner() + QStringLiteral("DEBITORE")));
-    ASSERT_TRUE(kreditoren_speichern(ordner() + QStringLiteral("KREDITOR")));
-    ASSERT_TRUE(afa_speichern(ordner() + QStringLiteral("AFALISTE")));
+    ASSERT_TRUE(debitoren_schreiben(ordner() + QStringLiteral("DEBITORE")));
+    ASSERT_TRUE(kreditoren_schreiben(ordner() + QStringLiteral("KREDITOR")));
+    ASSERT_TRUE(afa_schreiben(ordner() + QStringLiteral("AFALISTE")));
     ASSERT_TRUE(budget_speichern(ordner() + QStringLiteral("Janu2024")));
 
     listen_leeren();

@@ -8,6 +8,7 @@
 #include "books/termine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
@@ -18,16 +19,27 @@
 
 class OffenePosten : public JahrTest {
 protected:
+    // An item goes into its list's file at once: both files in the client's folder.
     void SetUp() override {
         JahrTest::SetUp();
         listen_leeren();
         Terminliste.leeren();
+        dateinamen_vorbelegen();
+        OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Mandantenkontext.Mandantenordner;
     }
+    void TearDown() override {
+        OP_Debitoren_Pfad.clear();
+        OP_Kreditoren_Pfad.clear();
+        JahrTest::TearDown();
+    }
+    // Both lists empty, in memory and in their files.
     static void listen_leeren() {
         Debitorenliste.fill({});
         Debitoren_Letzter = 0;
         Kreditorenliste.fill({});
         Kreditoren_Letzter = 0;
+        QFile::remove(debitoren_pfad() + QStringLiteral(".OPD"));
+        QFile::remove(kreditoren_pfad() + QStringLiteral(".OPK"));
     }
     static OffenerPostenEingabe eingabe(const QString& name, double forderung = 100) {
         OffenerPostenEingabe e;

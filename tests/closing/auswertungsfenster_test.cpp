@@ -20,6 +20,7 @@
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/diagramm.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
@@ -34,6 +35,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -352,6 +356,50 @@ TEST_F(Auswertungsfenster, BabZeilenFaktorenBerechnenUndLaden) {
     EXPECT_EQ(g->rowCount(), 4 + 9);
 }
 
+// "Laden" and "Hinzufügen" end the choice of a row: a following "Ändern" says that no row is
+// chosen and changes no row, neither of the sheet now shown nor the one added.
+TEST_F(Auswertungsfenster, BabLadenUndHinzufuegenBeendenDieWahl) {
+    abschluss::Form116 f;
+    f.show();
+    auto* g = kind<QTableWidget>(f, QStringLiteral("gitter(0)"));
+    gewaehlt_ = programmordner() + QStringLiteral("Kosten");
+    kind(f, QStringLiteral("befehl6"))->click();
+    const struct {
+        const char* name;
+        std::function<void()> tun;
+    } faelle[] = {{"Laden",
+                   [&] {
+                       meldungen_.antworten({ANTWORT_JA});
+                       kind(f, QStringLiteral("befehl5"))->click();
+                   }},
+                  {"Hinzufügen", [&] {
+                       kind<QRadioButton>(f, QStringLiteral("Option1(1)"))->setChecked(true);
+                       kind<QLineEdit>(f, QStringLiteral("Text5"))->setText(QStringLiteral("K1"));
+                       kind(f, QStringLiteral("Befehl2"))->click();
+                   }}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        g->setCurrentCell(-1, -1);
+        g->setCurrentCell(7, 0);
+        ASSERT_EQ(f.gewaehlte_zeile(), 3);
+        for (int i = 0; i < 12; ++i)
+            kind<QLineEdit>(f, QStringLiteral("Text%1(%2)").arg(2 + i / 4).arg(i % 4))->setText(QStringLiteral("0"));
+        kind<QLineEdit>(f, QStringLiteral("Text2(0)"))->setText(QStringLiteral("10"));
+        fall.tun();
+        EXPECT_EQ(f.gewaehlte_zeile(), 0);
+        const std::vector<BabSatz> vorher = BabTabelle.zeilen;
+        const int anzahl = BabTabelle.anzahl;
+        meldungen_.leeren();
+        kind<QLineEdit>(f, QStringLiteral("Text2(1)"))->setText(QStringLiteral("20"));
+        kind(f, QStringLiteral("Befehl3"))->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, grundlage::keine_zeile_zum_aendern_text());
+        EXPECT_EQ(BabTabelle.anzahl, anzahl);
+        EXPECT_TRUE(BabTabelle.zeilen == vorher);
+        EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text2(1)"))->text(), QStringLiteral("20"));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -435,6 +483,10 @@ TEST_F(Auswertungsfenster, EigenkapitalUndFaktorenLesenGetipptWieEingefuegt) {
         Babfaktoren w = bab_faktoren(BabTabelle.zeilen[1]);
         w[faktor(box)] = -777;
         bab_faktoren_setzen(BabTabelle.zeilen[1], BabTabelle.zeilen[1].Modus, w);
+        // The row as it now stands chosen again ("Ändern" ends a choice).
+        auto* gitter = kind<QTableWidget>(f, QStringLiteral("gitter(0)"));
+        gitter->setCurrentCell(-1, -1);
+        gitter->setCurrentCell(5, 0);
     };
     b.ausfuehren = [&](const Zahlbox&) { kind(f, QStringLiteral("Befehl3"))->click(); };
     b.gespeichert = [&](const Zahlbox& box) -> std::optional<double> {

@@ -20,6 +20,8 @@
 #include "foundation/windows/fenstergroesse.h"
 #include "payments/windows/Form59.h"
 #include "payments/windows/Form60.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
@@ -266,12 +268,13 @@ TEST_F(Postenfenster59, DieWahlBleibtBeimPostenWennDieBuchungEinenEinfuegt) {
     waehlen(f, "Outline2", QStringLiteral("Zander Ute"));
     kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(3);
     ASSERT_EQ(text(f, 3)->text(), QStringLiteral("R-2"));
-    Debitorenliste[2].Gezahlt = 5;  // changed by another window
+    posten_aendern(true, 2, [](OffenerPostenSatz& p) { p.Gezahlt = 5; });  // changed by another window
+    meldungen_.leeren();
     klicken(f, "befehl4");
     EXPECT_EQ(belege(), (QStringList{QStringLiteral("B-7"), QStringLiteral("R-2")}));
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
-    EXPECT_EQ(meldungen_.meldungen().last().text,
-              QString::fromUtf8("Der gewählte Posten steht nicht mehr in der Liste !"));
+    EXPECT_TRUE(meldungen_.meldungen().last().text.startsWith(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT)))
+        << meldungen_.meldungen().last().text.toStdString();
 }
 
 TEST_F(Postenfenster59, MahnlisteDesGewaehltenSchuldnersAufDemDrucker) {
@@ -423,7 +426,7 @@ TEST_F(Postenfenster59, LeererPostenWirdInBeidenFensternAbgewiesen) {
 // A debtor whose items are all paid gets no dunning letter, and is told so.
 TEST_F(Postenfenster59, MahnlisteOhneOffeneForderungDruecktNichts) {
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"));
-    Debitorenliste[1].Gezahlt = 80;
+    posten_aendern(true, 1, [](OffenerPostenSatz& p) { p.Gezahlt = 80; });
     debitor(QStringLiteral("Schulz"), QStringLiteral("Eva"), QStringLiteral("R-2"), QStringLiteral("5"));
     Form59 f;
     auto* liste = kind<QListWidget>(f, QStringLiteral("Outline2"));
@@ -596,7 +599,7 @@ TEST_F(Postenfenster59, SpeichernNachAutoSaveOderSchliessfrage) {
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-2"), QStringLiteral("10"));
     Auto_Save = 0;
     {
-        // Without it: the question; No keeps the change in memory only.
+        // Without it: the question; No drops the change: the list is the file as it stands.
         Form59 f;
         kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
         klicken(f, "befehl4");
@@ -605,7 +608,7 @@ TEST_F(Postenfenster59, SpeichernNachAutoSaveOderSchliessfrage) {
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Debitoren abspeichern ?"));
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("DEBITOREN"));
-        EXPECT_EQ(Debitoren_Letzter, 0);
+        EXPECT_EQ(Debitoren_Letzter, 1);
     }
     meldungen_.leeren();
     {
@@ -893,7 +896,7 @@ TEST_F(Postenfenster60, PostleitzahlUeberstehtSpeichernUndLaden) {
 
 TEST_F(Postenfenster60, AendernBehaeltNameUndAnschriftTerminAlsVerbindlichkeit) {
     kreditor(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("E-1"), QStringLiteral("5"));
-    Kreditorenliste[1].Strasse = QStringLiteral("Weg 1");
+    posten_aendern(false, 1, [](OffenerPostenSatz& p) { p.Strasse = QStringLiteral("Weg 1"); });
     Form60 f;
     for (int i = 0; i < 3; ++i) {
         kind<QListWidget>(f, QStringLiteral("List1"))->setCurrentRow(1);
@@ -1057,7 +1060,9 @@ TEST_F(Postenfenster59, BetraegeLesenGetipptWieEingefuegt) {
         };
         // Read back from the file as the window stores it, as at the next start.
         zahlboxbefehl_neu_lesen(b, [&] {
-            EXPECT_TRUE(postenliste_speichern(debitoren ? Postenart::Debitoren : Postenart::Kreditoren));
+            bool ok = false;
+            EXPECT_TRUE(offene_posten_speichern(debitoren, ok).isEmpty());
+            EXPECT_TRUE(ok);
             if (debitoren)
                 debitoren_laden(OP_Debitoren_Pfad, Dateinamen.OP_Debitoren, 0);
             else

@@ -71,6 +71,15 @@ void PostenTest::kreditor(const QString& name1, const QString& name2, const QStr
     ASSERT_TRUE(kreditor_einfuegen(e));
 }
 
+void PostenTest::posten_aendern(bool debitor, int stelle, const std::function<void(OffenerPostenSatz&)>& aendern) {
+    const OffenerPostenSatz vorher = (debitor ? Debitorenliste : Kreditorenliste)[size_t(stelle)];
+    OffenerPostenSatz nachher = vorher;
+    aendern(nachher);
+    bool geschrieben = false;
+    ASSERT_TRUE(offene_posten_aendern(debitor, {vorher, nachher}, true, &geschrieben).angewandt());
+    ASSERT_TRUE(geschrieben);
+}
+
 void PostenTest::taste(QWidget* w, int k, const QString& zeichen) {
     QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, zeichen);
     QApplication::sendEvent(w, &druck);

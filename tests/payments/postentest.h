@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 class PostenTest : public DruckTestAuf<JahrTest> {
 protected:
     void SetUp() override;
@@ -24,6 +26,9 @@ protected:
     static void debitor(const QString& name1, const QString& name2, const QString& beleg, const QString& betrag,
                         const QString& kunde = {});
     static void kreditor(const QString& name1, const QString& name2, const QString& beleg, const QString& betrag);
+    // Another workstation's change of the item at stelle (1 to the count), written into the
+    // list's file at once; the list in memory is then the file.
+    static void posten_aendern(bool debitor, int stelle, const std::function<void(OffenerPostenSatz&)>& aendern);
 
     template <typename T = QLineEdit>
     static T* kind(QWidget& f, const QString& name) {

@@ -823,6 +823,35 @@ TEST_F(Fenster, DatenbankErneutMitEigenenKonten) {
     EXPECT_EQ(titel().last(), QStringLiteral("Überweisungen übertragen"));
 }
 
+// "Überweisung erneut durchführen" with a recipient the transfers file cannot keep ("Łódź GmbH"):
+// the character is named beside the box, as on the slip, and nothing goes into the list or its
+// file, not as "?" either; corrected, the transfer is taken as shown.
+TEST_F(Fenster, DatenbankErneutMitZeichenDieDieUeberweisungsdateiNichtHaelt) {
+    zeile_eintragen(QStringLiteral("Anton"), 10);
+    Form111 f;
+    f.show();
+    auto* empfaenger = kind<QLineEdit>(&f, QStringLiteral("Text1(0)"));
+    empfaenger->setFocus();
+    empfaenger->selectAll();
+    empfaenger->del();
+    tippen(empfaenger, QStringLiteral("Łódź GmbH"));
+    kind<QPushButton>(&f, QStringLiteral("Command5"))->click();
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+    EXPECT_FALSE(QFile::exists(ueberweisungsdatei_basis() + QStringLiteral(".UEB")));
+    const QLabel* hinweis = grundlage::boxhinweis(empfaenger, QStringLiteral("Zeichensatzhinweis"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("\"Ł\"")) &&
+                hinweis->text().contains(QStringLiteral("Überweisungsdatei")))
+        << hinweis->text().toStdString();
+    EXPECT_EQ(empfaenger->selectedText(), QStringLiteral("Ł"));
+    EXPECT_EQ(empfaenger->text(), QStringLiteral("Łódź GmbH"));
+    empfaenger->setText(QStringLiteral("Lodz GmbH"));
+    kind<QPushButton>(&f, QStringLiteral("Command5"))->click();
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Lodz GmbH"));
+}
+
 // A row of the database whose amount the transfers file does not keep (stored before that
 // bound) is not taken into the list: the window says the bound beside the amount, the list's
 // insert in a message; the list and its file stay as they were.

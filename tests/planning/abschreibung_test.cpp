@@ -104,16 +104,18 @@ protected:
         Afa_Letzter = 0;
         OrdnerTest::TearDown();
     }
-    static void einfuegen(const QString& name) {
+    // A new asset put into the entries as the list's file takes it.
+    Eintragsergebnis<AfaSatz> einfuegen(const QString& name) {
         AfaSatz s;
         s.Objekt = text_fest(name, 40);
-        ASSERT_TRUE(afa_eintrag_einfuegen(s));
+        return eintrag_anwenden(afa_art(), eintraege_, {std::nullopt, s});
     }
-    static QStringList namen() {
+    QStringList namen() const {
         QStringList r;
-        for (int i = 1; i <= Afa_Letzter; ++i) r << rechts_trimmen(Afaliste[size_t(i)].Objekt);
+        for (const AfaSatz& s : eintraege_) r << rechts_trimmen(s.Objekt);
         return r;
     }
+    QList<AfaSatz> eintraege_;
     static AfaEingabe eingabe() {
         AfaEingabe e;
         e.Objekt = QStringLiteral("Drucker");
@@ -128,21 +130,21 @@ protected:
 };
 
 TEST_F(AfaListe, SortiertNachZeichencodeGleicheNamenDavor) {
-    for (const char* n : {"auto", "Bagger", "Auto", "Auto", "Zelt"}) einfuegen(QString::fromLatin1(n));
+    for (const char* n : {"auto", "Bagger", "Auto", "Auto", "Zelt"})
+        ASSERT_TRUE(einfuegen(QString::fromLatin1(n)).angewandt());
     EXPECT_EQ(namen(), QStringList({"Auto", "Auto", "Bagger", "Zelt", "auto"}));
 }
 
 TEST_F(AfaListe, HoechstensHundertfuenfzig) {
-    for (int i = 0; i < AFA_MAX; ++i) einfuegen(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')));
-    AfaSatz s;
-    s.Objekt = QStringLiteral("Zuviel");
-    EXPECT_FALSE(afa_eintrag_einfuegen(s));
-    EXPECT_EQ(Afa_Letzter, AFA_MAX);
+    for (int i = 0; i < AFA_MAX; ++i)
+        ASSERT_TRUE(einfuegen(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0'))).angewandt());
+    EXPECT_EQ(einfuegen(QStringLiteral("Zuviel")).ausgang, Eintragsausgang::voll);
+    EXPECT_EQ(eintraege_.size(), AFA_MAX);
 }
 
 TEST_F(AfaListe, EingabeVollstaendigUndGelesen) {
     AfaEingabe e = eingabe();
-    EXPECT_TRUE(afa_eingabe_vollstaendig(e));
+    EXPECT_EQ(afa_eingabe_luecke(e), std::nullopt);
     AfaSatz s;
     ASSERT_TRUE(afa_eingabe_lesen(e, s));
     EXPECT_EQ(s.Objekt, text_fest(QStringLiteral("Drucker"), 40));
@@ -150,15 +152,22 @@ TEST_F(AfaListe, EingabeVollstaendigUndGelesen) {
     EXPECT_DOUBLE_EQ(s.Anschaffungswert, 1200.5);
     EXPECT_EQ(s.Laufzeit, 3);
     EXPECT_EQ(s.Abschreibungskonto, QStringLiteral("     "));
-    for (QString AfaEingabe::*feld :
-         {&AfaEingabe::Objekt, &AfaEingabe::Datum, &AfaEingabe::Anlagenkonto, &AfaEingabe::Wert, &AfaEingabe::Laufzeit,
-          &AfaEingabe::SatzProzent, &AfaEingabe::SatzDM}) {
+    // Each empty field the asset needs is the one named.
+    const std::pair<QString AfaEingabe::*, AfaFeld> felder[] = {{&AfaEingabe::Objekt, AfaFeld::Objekt},
+                                                                {&AfaEingabe::Datum, AfaFeld::Datum},
+                                                                {&AfaEingabe::Anlagenkonto, AfaFeld::Anlagenkonto},
+                                                                {&AfaEingabe::Wert, AfaFeld::Wert},
+                                                                {&AfaEingabe::Laufzeit, AfaFeld::Laufzeit},
+                                                                {&AfaEingabe::SatzProzent, AfaFeld::SatzProzent},
+                                                                {&AfaEingabe::SatzDM, AfaFeld::SatzDM}};
+    for (const auto& [feld, art] : felder) {
         AfaEingabe leer = eingabe();
         leer.*feld = QString();
-        EXPECT_FALSE(afa_eingabe_vollstaendig(leer));
+        EXPECT_EQ(afa_eingabe_luecke(leer), art);
     }
     AfaEingabe ohne_abschreibungskonto = eingabe();
-    EXPECT_TRUE(afa_eingabe_vollstaendig(ohne_abschreibungskonto));
+    ohne_abschreibungskonto.Abschreibungskonto.clear();
+    EXPECT_EQ(afa_eingabe_luecke(ohne_abschreibungskonto), std::nullopt);
 }
 
 TEST_F(AfaListe, LaufzeitAusserhalbDesBereichsWirdAbgewiesen) {

@@ -1,6 +1,7 @@
 // The depreciation window Form30, the budget window Form29 and the two-year overview
 // Form68, driven by their controls.
 #include "jahrtest.h"
+#include "nebendateitest.h"
 #include "zahlboxtabelle.h"
 #include "knopfplaetze.h"
 #include "fenstertest.h"
@@ -9,6 +10,7 @@
 #include "accounts/kontenarten.h"
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -89,6 +91,10 @@ protected:
         s.SatzProzent = 100.0 / jahre;
         s.SatzDM = dm;
         Afa_Letzter = int16_t(std::max<int>(Afa_Letzter, slot));
+        // The list is its file: written, and read back as the program reads it.
+        ASSERT_TRUE(
+            liste_ersetzen(afa_art(), Afaeintraege{Afaliste, Afa_Letzter}, afa_pfad() + QStringLiteral(".AFA")));
+        afa_laden(Afa_Pfad, Dateinamen.Afa, 0);
     }
     static QLineEdit* text(QWidget& f, int nr) { return kind<QLineEdit>(f, QStringLiteral("Text%1").arg(nr)); }
     static void waehlen(QListWidget* liste, int zeile) { emit liste->itemClicked(liste->item(zeile)); }
@@ -260,19 +266,24 @@ TEST_F(PlanungsfensterTest, AfaHinzufuegenLaufzeitUndSchliessfrage) {
     EXPECT_EQ(Afaliste[1].Laufzeit, 4);
     EXPECT_EQ(text(f, 1)->text(), QString());
     EXPECT_FALSE(f.gespeichert());
-    // Adding with an empty asset account adds nothing and says nothing.
+    // Adding with an empty asset account adds nothing and says why beside its box.
     text(f, 1)->setText(QStringLiteral("Regal"));
     for (int i : {2, 3, 4, 5, 6}) text(f, i)->setText(QStringLiteral("1"));
+    auto* anlagenkonto = kind<QComboBox>(f, QStringLiteral("Kombo2"));
     taste(&f, Qt::Key_F2);
     EXPECT_EQ(Afa_Letzter, 1);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    // Closing asks; No keeps the list in memory and writes nothing.
+    const QLabel* hinweis = grundlage::boxhinweis(anlagenkonto, QStringLiteral("afa_luecke"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("Anlagen-Konto"))) << hinweis->text().toStdString();
+    EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Regal"));
+    // Closing asks; No drops the change held back: nothing is written, the list is the file.
     meldungen_.antworten({ANTWORT_NEIN});
     f.close();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die AFA abspeichern ?"));
     EXPECT_FALSE(QFile::exists(afa_pfad() + QStringLiteral(".AFA")));
-    EXPECT_EQ(Afa_Letzter, 1);
+    EXPECT_EQ(Afa_Letzter, 0);
 }
 
 // The rate and its amount follow the value and the useful life as they are typed, and show
@@ -414,7 +425,9 @@ TEST_F(PlanungsfensterTest, UebersichtZweierJahre) {
     }
 }
 
-TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
+// A change that cannot be written is not made: the failure is said, the asset stays in the list
+// and in the boxes, and nothing is left to store.
+TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtStehen) {
     anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
     // The folder of the list does not exist: every store fails and is reported.
     Afa_Pfad = programmordner() + QStringLiteral("fehlt/");
@@ -422,18 +435,13 @@ TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
     f.show();
     waehlen(kind<QListWidget>(f, QStringLiteral("List1")), 0);
     taste(&f, Qt::Key_F4);
-    EXPECT_EQ(Afa_Letzter, 0);
-    EXPECT_FALSE(f.gespeichert());
-    const qsizetype gemeldet = meldungen_.meldungen().size();
-    EXPECT_GE(gemeldet, 1);
-    meldungen_.antworten({ANTWORT_JA});
-    EXPECT_FALSE(f.close());
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(f.gespeichert());
-    // No answers the question: the window closes, the list keeps the change in memory.
-    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_EQ(Afa_Letzter, 1);
+    EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Auto"));
+    EXPECT_GE(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(f.gespeichert());
+    meldungen_.leeren();
     EXPECT_TRUE(f.close());
-    EXPECT_EQ(Afa_Letzter, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 namespace {
@@ -559,7 +567,9 @@ TEST_F(PlanungsfensterTest, ZahlenLesenGetipptWieEingefuegt) {
         };
         // Read back from the file as the window stores it, as at the next start.
         zahlboxbefehl_neu_lesen(b, [] {
-            EXPECT_TRUE(afa_speichern(afa_pfad()));
+            bool ok = false;
+            EXPECT_TRUE(afa_speichern(ok).isEmpty());
+            EXPECT_TRUE(ok);
             afa_laden(Afa_Pfad, Dateinamen.Afa, 0);
         });
         zahlboxen_durchgehen(

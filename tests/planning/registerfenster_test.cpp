@@ -1,6 +1,7 @@
 // The register windows driven by their controls: the contract registers Form90, Form113
 // and Form114, the magazines Form88 and the exemption orders Form89.
 #include "fenstertest.h"
+#include "listenwahl.h"
 #include "zahlboxtabelle.h"
 #include "registertest.h"
 
@@ -83,9 +84,9 @@ TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
     f.neu();
     meldungen_.antworten({ANTWORT_NEIN});
     f.close();
-    // No: the changes stay in memory, nothing is written.
+    // No: the changes held back are dropped, nothing is written; the list is the file.
     EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("VERSICHE.VER")));
-    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 4);
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 0);
 }
 
 TEST_F(Registerfenster_, OffenesFensterSpeichertBeimMandantenDerListe) {
@@ -170,6 +171,8 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     for (int i = 1; i <= VERTRAEGE_MAX; ++i)
         liste.Slots[size_t(i)].Name = QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'));
     liste.Anzahl = VERTRAEGE_MAX;
+    // The full list is the register's file.
+    ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
     setzen(f, 1, QStringLiteral("Zuviel"));
     taste(kind<QLineEdit>(f, QStringLiteral("Text1")), Qt::Key_F2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -186,6 +189,7 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     ASSERT_TRUE(f.geaendert());
     f.show();
     // A folder where the file should be: the file cannot be written.
+    ASSERT_TRUE(QFile::rename(ordner() + QStringLiteral("VERSICHE.VER"), ordner() + QStringLiteral("VERSICHE.WEG")));
     QDir().mkpath(ordner() + QStringLiteral("VERSICHE.VER"));
     meldungen_.antworten({ANTWORT_JA});
     f.close();
@@ -195,6 +199,7 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Versicherungs-Liste abspeichern ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Versicherungen"));
     QDir().rmdir(ordner() + QStringLiteral("VERSICHE.VER"));
+    ASSERT_TRUE(QFile::rename(ordner() + QStringLiteral("VERSICHE.WEG"), ordner() + QStringLiteral("VERSICHE.VER")));
     meldungen_.antworten({ANTWORT_JA});
     f.close();
     EXPECT_FALSE(f.isVisible());
@@ -365,7 +370,11 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
             befehl(
                 f, "Befehl2", [&] { return registerbetrag(vertragsliste(art), name, &VertragSatz::Beitrag); },
                 [&] {
-                    EXPECT_TRUE(vertraege_speichern(art, vertraege_pfad(art)));
+                    bool ok = false;
+                    EXPECT_TRUE(vertragsaenderungen(art)
+                                    .speichern(vertraege_pfad(art) + QStringLiteral(".VER"), vertragsliste(art), ok)
+                                    .isEmpty());
+                    EXPECT_TRUE(ok);
                     vertraege_lesen(art, Versicherungen_Pfad, vertraege_basisname(art));
                 }));
         f.neu();
@@ -379,7 +388,11 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
             befehl(
                 f, "befehl2", [&] { return registerbetrag(Zeitschriftenliste, name, &ZeitschriftSatz::Betrag); },
                 [] {
-                    EXPECT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
+                    bool ok = false;
+                    EXPECT_TRUE(zeitschriftenaenderungen()
+                                    .speichern(zeitschriften_pfad() + QStringLiteral(".ZEI"), Zeitschriftenliste, ok)
+                                    .isEmpty());
+                    EXPECT_TRUE(ok);
                     zeitschriften_lesen(Zeitschriften_Pfad, Dateinamen.Zeitschriften);
                 }));
         meldungen_.antworten({ANTWORT_NEIN});
@@ -391,10 +404,57 @@ TEST_F(Registerfenster_, BetraegeLesenGetipptWieEingefuegt) {
         befehl(
             f, "befehl2", [&] { return registerbetrag(Freistellungsliste, name, &FreistellungSatz::Betrag); },
             [] {
-                EXPECT_TRUE(freistellungen_speichern(freistellungen_pfad()));
+                bool ok = false;
+                EXPECT_TRUE(freistellungsaenderungen()
+                                .speichern(freistellungen_pfad() + QStringLiteral(".FRE"), Freistellungsliste, ok)
+                                .isEmpty());
+                EXPECT_TRUE(ok);
                 freistellungen_lesen(Freistellungen_Pfad, Dateinamen.Freistellungen);
             }));
     meldungen_.antworten({ANTWORT_NEIN});
+}
+
+// Each register chooses its entry as the other list windows do: after "Neu", or after a new
+// entry that moves the list, "Ändern" and "Löschen" show no stored entry and say so, no entry
+// changed or deleted, the typed name kept.
+TEST_F(Registerfenster_, AendernUndLoeschenOhneGewaehltenEintragSagenWarum) {
+    const auto namen = [](auto& liste) {
+        QStringList r;
+        for (int i = 1; i <= liste.Anzahl; ++i) r << liste.Slots[size_t(i)].sortiername();
+        return r;
+    };
+    const auto zeile = [namen](auto& liste) {
+        return [&liste, namen](const QString& schluessel) { return int(namen(liste).indexOf(schluessel)) + 1; };
+    };
+    Vertragsliste& vertraege = vertragsliste(Vertragsart::Versicherungen);
+    for (int i = 1; i <= 12; ++i) {
+        const QString k = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        register_einfuegen(vertraege, VertragSatz{k, {}, {}, 10, 10, 0, 0, 0, 0, {}});
+        register_einfuegen(Zeitschriftenliste, ZeitschriftSatz{k, {}, 5, {}, {}, 0, 0, 0, {}, 0, 5});
+        register_einfuegen(Freistellungsliste, FreistellungSatz{k, {}, 100, 0, 0, {}, 0});
+    }
+    ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
+    ASSERT_TRUE(zeitschriften_speichern(zeitschriften_pfad()));
+    ASSERT_TRUE(freistellungen_speichern(freistellungen_pfad()));
+    // The buttons are Befehl1..5 in the contract registers, befehl1..5 in the others.
+    const auto fenster = [&](const char* name, auto& liste, const char* gitter, bool gross) {
+        return Listenwahlfenster{name,
+                                 [&liste, namen] { return namen(liste); },
+                                 zeile(liste),
+                                 gitter,
+                                 "Text1",
+                                 gross ? "Befehl5" : "befehl5",
+                                 gross ? "Befehl2" : "befehl2",
+                                 gross ? "Befehl3" : "befehl3",
+                                 gross ? "Befehl4" : "befehl4",
+                                 {}};
+    };
+    const std::pair<Listenwahlfenster, std::function<std::unique_ptr<QWidget>()>> faelle[] = {
+        {fenster("Form90", vertraege, "Gitter(0)", true), [] { return std::make_unique<planung::Form90>(); }},
+        {fenster("Form88", Zeitschriftenliste, "gitter(0)", false), [] { return std::make_unique<planung::Form88>(); }},
+        {fenster("Form89", Freistellungsliste, "gitter(0)", false), [] { return std::make_unique<planung::Form89>(); }},
+    };
+    for (const auto& [w, oeffnen] : faelle) listenwahl_alle_wege(w, oeffnen, meldungen_);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh client for the register tests: its folder below the program folder holds the
 // register files, the three lists are empty, Auto_Save and the Euro display are off.
+#include "nebendateitest.h"
 #include "testhilfe.h"
 
 #include "foundation/einstellungswerte.h"
@@ -12,6 +13,17 @@
 #include "planning/zeitschriften.h"
 
 #include <QDir>
+
+// A register's list in memory written whole into its file (<pfad> and the register's extension).
+inline bool vertraege_speichern(Vertragsart art, const QString& pfad) {
+    return liste_ersetzen(vertragsaenderungen(art).art(), vertragsliste(art), pfad + QStringLiteral(".VER"));
+}
+inline bool zeitschriften_speichern(const QString& pfad) {
+    return liste_ersetzen(zeitschriftenaenderungen().art(), Zeitschriftenliste, pfad + QStringLiteral(".ZEI"));
+}
+inline bool freistellungen_speichern(const QString& pfad) {
+    return liste_ersetzen(freistellungsaenderungen().art(), Freistellungsliste, pfad + QStringLiteral(".FRE"));
+}
 
 class RegisterTest : public OrdnerTest {
 protected:

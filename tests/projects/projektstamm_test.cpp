@@ -92,7 +92,7 @@ TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
     feld(1)->setText(QStringLiteral("Dachstuhl, Nord"));
     feld(2)->setText(QStringLiteral("1,5"));
     knopf("neu")->click();
-    EXPECT_EQ(meldungstexte(), QStringList{QStringLiteral("Bitte Kurztext eingeben!")});
+    EXPECT_EQ(meldungstexte(), QStringList{QStringLiteral("Bitte Projekt-Nr. eingeben!")});
     EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Problem"));
     EXPECT_EQ(feld(1)->text(), QStringLiteral("Dachstuhl, Nord"));
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 0);

@@ -993,6 +993,25 @@ TEST_P(KundendienstfensterTest, AendernNachHinzufuegenAendertNichtsGespeichertes
         }
 }
 
+// "Ändern" of the shown object with its key emptied stores nothing, names the box as the window
+// does, and keeps every box as typed.
+TEST_P(KundendienstfensterTest, AendernOhneSchluesselSagtWarumUndBehaeltDieEingaben) {
+    Langeliste l = lange_liste_zeigen(false);
+    QDialog& f = *l.fenster;
+    eintrag_klicken(l.liste, 3);
+    const QStringList vorher = gespeicherte_zeilen(l.tabelle);
+    text1(f, 0)->selectAll();
+    text1(f, 0)->del();
+    text1(f, 1)->selectAll();
+    zeichen_tippen(text1(f, 1), QStringLiteral("Neuer Name"));
+    meldungen_.leeren();
+    klicken(f, l.aendern);
+    EXPECT_EQ(texte(), QStringList{QStringLiteral("Bitte Schlüssel eingeben!")});
+    EXPECT_EQ(text1(f, 0)->text(), QString());
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Neuer Name"));
+    EXPECT_EQ(gespeicherte_zeilen(l.tabelle), vorher);
+}
+
 // "Ändern" of an entry chosen in a long list shows it again as stored; the first "Löschen"
 // then asks about that entry and deletes it.
 TEST_P(KundendienstfensterTest, ErstesLoeschenNachAendernLoeschtDieGezeigteZeile) {

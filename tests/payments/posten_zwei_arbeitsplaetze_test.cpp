@@ -1,0 +1,148 @@
+// The open items on two workstations at once: the debtors' and creditors' windows of A change
+// only the item A chose; the items B's bookings add, and B's changes and deletes, stay.
+#include "fensterhilfe.h"
+#include "listenprobe.h"
+
+#include "books/nebendateien.h"
+#include "books/offeneposten.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/nebendateiliste.h"
+#include "foundation/startschritte.h"
+#include "payments/mahntexte.h"
+#include "payments/windows/Form59.h"
+#include "payments/windows/Form60.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+namespace {
+
+auto& posten_von(bool debitor) { return debitor ? Debitorenliste : Kreditorenliste; }
+int16_t& letzter_von(bool debitor) { return debitor ? Debitoren_Letzter : Kreditoren_Letzter; }
+QString datei_von(bool debitor) {
+    return debitor ? debitoren_pfad() + QStringLiteral(".OPD") : kreditoren_pfad() + QStringLiteral(".OPK");
+}
+
+int stelle_von(bool debitor, const QString& name) {
+    for (int i = 1; i <= letzter_von(debitor); ++i)
+        if (trimmen(posten_von(debitor)[size_t(i)].Name1) == name) return i;
+    ADD_FAILURE() << "no item " << name.toStdString();
+    return -1;
+}
+
+bool posten_tun(bool debitor, const std::optional<OffenerPostenSatz>& gezeigt,
+                const std::optional<OffenerPostenSatz>& neu) {
+    bool geschrieben = false;
+    return offene_posten_aendern(debitor, {gezeigt, neu}, true, &geschrieben).angewandt() && geschrieben;
+}
+
+Listenprobe postenprobe(bool debitor, bool automatisch) {
+    Listenprobe p;
+    p.name = debitor ? (automatisch ? "Debitoren" : "Debitoren_beim_Schliessen")
+                     : (automatisch ? "Kreditoren" : "Kreditoren_beim_Schliessen");
+    p.einrichten = [automatisch](const QString& basis) {
+        Mandantenkontext.Basispfad = basis;
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+        Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
+        QDir().mkpath(Mandantenkontext.Mandantenordner);
+        dateinamen_vorbelegen();
+        mahntext_vorbelegen();
+        Buchungsjahr = QStringLiteral("2024");
+        OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Mandantenkontext.Mandantenordner;
+        Auto_Save = automatisch ? -1 : 0;
+    };
+    p.laden = [debitor] {
+        if (debitor)
+            debitoren_laden(OP_Debitoren_Pfad, Dateinamen.OP_Debitoren, 0);
+        else
+            kreditoren_laden(OP_Kreditoren_Pfad, Dateinamen.OP_Kreditoren, 0);
+    };
+    // A new item as a booking puts it into the list.
+    p.neu = [debitor](const QString& name, int betrag) {
+        OffenerPostenEingabe e;
+        e.Name1 = name;
+        e.Beleg = name;
+        e.Forderungsdatum = QStringLiteral("01.03.2024");
+        e.Termin = QStringLiteral("31.03.2024");
+        e.Forderung = betrag;
+        return debitor ? debitor_einfuegen(e) : kreditor_einfuegen(e);
+    };
+    p.aendern = [debitor](const QString& name, int betrag) {
+        const int i = stelle_von(debitor, name);
+        if (i < 1) return false;
+        OffenerPostenSatz s = posten_von(debitor)[size_t(i)];
+        s.Forderung = betrag;
+        return posten_tun(debitor, posten_von(debitor)[size_t(i)], s);
+    };
+    p.loeschen = [debitor](const QString& name) {
+        const int i = stelle_von(debitor, name);
+        return i >= 1 && posten_tun(debitor, posten_von(debitor)[size_t(i)], std::nullopt);
+    };
+    p.datei = [debitor] {
+        QByteArray inhalt;
+        QFile f(datei_finden(datei_von(debitor)));
+        if (f.open(QIODevice::ReadOnly)) inhalt = f.readAll();
+        OffenePostenliste liste;
+        EXPECT_TRUE(nebendatei_stand(offene_posten_art(debitor), inhalt, datei_von(debitor), liste));
+        QMap<QString, double> r;
+        for (const OffenerPostenSatz& s : offene_posten_art(debitor).eintraege(liste))
+            r.insert(trimmen(s.Name1), s.Forderung);
+        return r;
+    };
+    p.oeffnen = [debitor]() -> std::unique_ptr<QWidget> {
+        if (debitor) return std::make_unique<zahlungen::Form59>();
+        return std::make_unique<zahlungen::Form60>();
+    };
+    // The item's line of the overview.
+    p.waehlen = [debitor](QWidget& f, const QString& name) {
+        auto* liste = kind<QListWidget>(&f, debitor ? QStringLiteral("Outline2") : QStringLiteral("List1"));
+        const int stelle = stelle_von(debitor, name);
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i)->data(Qt::UserRole).toInt() == stelle) liste->setCurrentRow(i);
+    };
+    p.betragsbox = [debitor](QWidget& f) {
+        return kind<QLineEdit>(&f, debitor ? QStringLiteral("Text8") : QStringLiteral("Text4"));
+    };
+    p.aendern_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F3); };
+    p.loeschen_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F4); };
+    return p;
+}
+
+const std::vector<Listenprobe>& listenproben() {
+    static const std::vector<Listenprobe> proben{postenprobe(true, true), postenprobe(false, true),
+                                                 postenprobe(true, false), postenprobe(false, false)};
+    return proben;
+}
+
+}  // namespace
+
+KINDAUFGABE(postenliste_aendern) { return listenprobe_kind(listenproben(), argumente); }
+
+class PostenZweiArbeitsplaetze : public OrdnerTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    void TearDown() override {
+        Debitorenliste.fill(OffenerPostenSatz{});
+        Kreditorenliste.fill(OffenerPostenSatz{});
+        Debitoren_Letzter = Kreditoren_Letzter = 0;
+        OP_Debitoren_Pfad.clear();
+        OP_Kreditoren_Pfad.clear();
+        Buchungsjahr.clear();
+        Auto_Save = 0;
+        Mandantenkontext = MandantenkontextSatz();
+        OrdnerTest::TearDown();
+    }
+};
+
+TEST_P(PostenZweiArbeitsplaetze, AendernUndLoeschenLassenDiePostenDesAnderenStehen) {
+    listenprobe_pruefen(listenproben()[GetParam()], programmordner(), "postenliste_aendern", meldungen_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Posten, PostenZweiArbeitsplaetze, ::testing::Range<size_t>(0, 4),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(listenproben()[i.param].name);
+                         });

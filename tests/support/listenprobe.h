@@ -1,0 +1,160 @@
+#pragma once
+// Two workstations on one list kept in a side file of one client folder: A (the test process)
+// has the list's window open, B (a second process, the test program started again) adds,
+// changes and deletes entries through the logic the windows use. A's "Ändern" and "Löschen"
+// change only the entry A chose: B's new entries stay, B's deleted entries stay deleted, and
+// A's "Ändern" of an entry B changed or deleted meanwhile is refused in the database layer's
+// words, with what A typed still in the box and B's entry as B left it. A test program names
+// its lists in a table and runs one body over each.
+#include "testhilfe.h"
+
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct Listenprobe {
+    const char* name;
+    // The client at basis (a folder with "/"), the list's folder and file, automatic storing:
+    // alike in A and B.
+    std::function<void(const QString& basis)> einrichten;
+    // The logic: the list read from its file; an entry of that name with an amount added, the
+    // amount of the entry of that name changed, the entry deleted (true when done); the file
+    // read afresh, the amount of each entry by name.
+    std::function<void()> laden;
+    std::function<bool(const QString& name, int betrag)> neu;
+    std::function<bool(const QString& name, int betrag)> aendern;
+    std::function<bool(const QString& name)> loeschen;
+    std::function<QMap<QString, double>()> datei;
+    // The window: opened; the entry of that name chosen as the user chooses it; the box of the
+    // amount; "Ändern" and "Löschen" pressed.
+    std::function<std::unique_ptr<QWidget>()> oeffnen;
+    std::function<void(QWidget&, const QString& name)> waehlen;
+    std::function<QLineEdit*(QWidget&)> betragsbox;
+    std::function<void(QWidget&)> aendern_druecken;
+    std::function<void(QWidget&)> loeschen_druecken;
+};
+
+// B's work in the second process: arguments list, basis, what ("neu", "aendern", "loeschen"),
+// the entry's name and its amount. 0 when done.
+inline int listenprobe_kind(const std::vector<Listenprobe>& proben, const QStringList& argumente) {
+    for (const Listenprobe& p : proben) {
+        if (argumente.value(0) != QLatin1String(p.name)) continue;
+        p.einrichten(argumente.value(1));
+        p.laden();
+        const QString was = argumente.value(2), name = argumente.value(3);
+        const int betrag = argumente.value(4).toInt();
+        const bool ok = was == QLatin1String("neu")       ? p.neu(name, betrag)
+                        : was == QLatin1String("aendern") ? p.aendern(name, betrag)
+                                                          : p.loeschen(name);
+        return ok ? 0 : 2;
+    }
+    return 1;
+}
+
+// A key of the window's tool bar (F3 "Ändern", F4 "Löschen") pressed in the window.
+inline void listenprobe_taste(QWidget& f, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(&f, &e);
+}
+
+// The amount typed key by key into the emptied box.
+inline void listenprobe_tippen(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QKeyEvent weg(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &weg);
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &druck);
+        QKeyEvent los(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &los);
+    }
+}
+
+// The body: kindaufgabe is the name of the test program's KINDAUFGABE that calls listenprobe_kind.
+inline void listenprobe_pruefen(const Listenprobe& p, const QString& basis, const char* kindaufgabe,
+                                Meldungsrecorder& meldungen) {
+    SCOPED_TRACE(p.name);
+    const auto b = [&](const char* was, const QString& name, int betrag) {
+        QProcess prozess;
+        prozess.start(testprogramm_pfad(),
+                      {QStringLiteral("--kindprozess"), QLatin1String(kindaufgabe), QLatin1String(p.name), basis,
+                       QLatin1String(was), name, QString::number(betrag)});
+        ASSERT_TRUE(prozess.waitForFinished(120000)) << was << " " << name.toStdString();
+        ASSERT_EQ(prozess.exitCode(), 0) << was << " " << name.toStdString() << " "
+                                         << prozess.readAllStandardError().toStdString();
+    };
+    using Stand = QMap<QString, double>;
+    p.einrichten(basis);
+    ASSERT_TRUE(p.neu(QStringLiteral("K03"), 100));
+    ASSERT_TRUE(p.neu(QStringLiteral("K07"), 100));
+    std::unique_ptr<QWidget> a = p.oeffnen();
+    a->show();
+    // A window that holds its changes back stores them when it closes ("Ja"); A opens it again.
+    const auto schliessen_und_oeffnen = [&] {
+        meldungen.antworten({ANTWORT_JA});
+        a->close();
+        meldungen.antworten_verwerfen();
+        a = p.oeffnen();
+        a->show();
+    };
+
+    // B adds K13; A changes K07: K13 stays.
+    b("neu", QStringLiteral("K13"), 130);
+    p.waehlen(*a, QStringLiteral("K07"));
+    listenprobe_tippen(p.betragsbox(*a), QStringLiteral("777"));
+    p.aendern_druecken(*a);
+    schliessen_und_oeffnen();
+    EXPECT_EQ(p.datei(),
+              (Stand{{QStringLiteral("K03"), 100}, {QStringLiteral("K07"), 777}, {QStringLiteral("K13"), 130}}));
+
+    // B changes K03; A's change of K03 as A showed it is refused, A's typed amount stays, B's stands.
+    b("aendern", QStringLiteral("K03"), 555);
+    p.waehlen(*a, QStringLiteral("K03"));
+    listenprobe_tippen(p.betragsbox(*a), QStringLiteral("888"));
+    meldungen.leeren();
+    p.aendern_druecken(*a);
+    ASSERT_EQ(meldungen.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen.meldungen()[0].text.startsWith(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT)))
+        << meldungen.meldungen()[0].text.toStdString();
+    EXPECT_EQ(p.betragsbox(*a)->text(), QStringLiteral("888"));
+    EXPECT_EQ(p.datei(),
+              (Stand{{QStringLiteral("K03"), 555}, {QStringLiteral("K07"), 777}, {QStringLiteral("K13"), 130}}));
+
+    // B adds K20 and deletes K07; A deletes K13: K20 stays, K07 stays deleted.
+    b("neu", QStringLiteral("K20"), 200);
+    b("loeschen", QStringLiteral("K07"), 0);
+    p.waehlen(*a, QStringLiteral("K13"));
+    meldungen.leeren();
+    p.loeschen_druecken(*a);
+    schliessen_und_oeffnen();
+    EXPECT_EQ(p.datei(), (Stand{{QStringLiteral("K03"), 555}, {QStringLiteral("K20"), 200}}));
+
+    // B deletes K03; A's change of K03 is refused as a deleted entry, nothing comes back.
+    b("loeschen", QStringLiteral("K03"), 0);
+    p.waehlen(*a, QStringLiteral("K03"));
+    listenprobe_tippen(p.betragsbox(*a), QStringLiteral("999"));
+    meldungen.leeren();
+    p.aendern_druecken(*a);
+    ASSERT_EQ(meldungen.meldungen().size(), 1);
+    EXPECT_EQ(meldungen.meldungen()[0].text, datenbank_fehlertext(DB_SATZ_GELOESCHT));
+    EXPECT_EQ(p.betragsbox(*a)->text(), QStringLiteral("999"));
+    EXPECT_EQ(p.datei(), (Stand{{QStringLiteral("K20"), 200}}));
+    meldungen.leeren();
+    a->close();
+    EXPECT_TRUE(meldungen.meldungen().isEmpty());
+}
