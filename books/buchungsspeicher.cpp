@@ -276,7 +276,8 @@ bool protokoll_unser(const Satzdatei& marke, Markenart art, const char* kopf, co
 
 // Writes the entry into the log and flushes it: after the current cycle's entries when they
 // are this process's and it has room, else at the start of an empty log (waiting for the
-// flush in the background, or working in what another program left). Returns its position.
+// flush in the background, or working in what another program left). Returns its position
+// (0 at the start of a cycle, where the tag entry stands before it).
 int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
     Sicherer::Zugriff w = sicherer().zugriff();
     Protokollstand& stand = w.stand();
@@ -285,20 +286,24 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
         char kopf[PROTOKOLL_KOPF];
         const Markenart art = markenart(s.marke, kopf);
         const int64_t laenge = s.marke.laenge_bytes();
-        const int64_t groesse = PROTOKOLL_KOPF + inhalt.size();
         const bool unser = protokoll_unser(s.marke, art, kopf, stand);
         int64_t position = -1;
-        if (unser && stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
+        QByteArray eintrag;
+        if (unser && stand.ende + PROTOKOLL_KOPF + inhalt.size() <= std::max(laenge, PROTOKOLL_GROESSE)) {
             position = stand.ende;
-            ++stand.nummer;
+            eintrag = protokolleintrag_kodieren(stand.zyklus, ++stand.nummer, inhalt);
         } else if (art == Markenart::leer) {
             position = 0;
             // A number no earlier cycle had: the entries of one that were left behind the new
             // cycle's end (the header alone is emptied) are not read as its own. Drawn from the
             // system, so that a process forked from this one draws another.
             stand.zyklus = QRandomGenerator::system()->generate64() | 1;
-            stand.nummer = 1;
+            // The cycle begins with the tag entry that an earlier version refuses in words.
+            eintrag = protokolleintrag_kodieren(stand.zyklus, 1, protokollkennung_inhalt()) +
+                      protokolleintrag_kodieren(stand.zyklus, 2, inhalt);
+            stand.nummer = 2;
         }
+        const int64_t groesse = eintrag.size();
         if (position >= 0) {
             try {
                 // The file gets its full length once (written, so that later flushes move data only).
@@ -307,12 +312,12 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
                     const QByteArray null(qsizetype(noetig - laenge), '\0');
                     s.marke.schreiben_bytes(laenge, null.constData(), size_t(null.size()));
                 }
-                const QByteArray eintrag = protokolleintrag_kodieren(stand.zyklus, stand.nummer, inhalt);
                 s.marke.schreiben_bytes(position, eintrag.constData(), size_t(eintrag.size()));
                 s.marke.sync();
             } catch (...) {
-                // Not acknowledged: an entry that may stand complete in the file is taken out.
-                --stand.nummer;
+                // Not acknowledged: an entry that may stand complete in the file is taken out
+                // (at the start: the whole cycle).
+                stand.nummer = position == 0 ? 0 : stand.nummer - 1;
                 try {
                     const char null[PROTOKOLL_KOPF] = {};
                     s.marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);

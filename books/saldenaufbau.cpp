@@ -1,9 +1,7 @@
 #include "books/saldenaufbau.h"
 
-#include "foundation/meldungen.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 
 #include <QFileInfo>
 
@@ -26,16 +24,15 @@ Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kon
                                        bool monat_ok = false;
                                        if (z.datumsschluessel(k, m, monat_ok)) schluessel = k;
                                        if (schluessel < von || schluessel > bis) return;
-                                       const double sb = z.soll();
-                                       const double hb = z.haben();
-                                       summe.laufsaldo = cent_differenz(cent_summe(summe.laufsaldo, sb), hb);
-                                       summe.soll = cent_summe(summe.soll, sb);
-                                       summe.haben = cent_summe(summe.haben, hb);
+                                       const int64_t sb = in_cent(z.soll());
+                                       const int64_t hb = in_cent(z.haben());
+                                       summe.soll_cent += sb;
+                                       summe.haben_cent += hb;
                                        if (monat_ok) monat = m;
                                        if (monat >= 0 && monat <= 12) {
-                                           auto& w = summe.monate[static_cast<size_t>(monat)];
-                                           w[0] = cent_summe(w[0], sb);
-                                           w[1] = cent_summe(w[1], hb);
+                                           auto& w = summe.monate_cent[static_cast<size_t>(monat)];
+                                           w[0] += sb;
+                                           w[1] += hb;
                                        }
                                    });
 }
@@ -66,7 +63,8 @@ bool saldendaten_der_tafel(const Kontentafel& tafel, QByteArray& daten, QString&
                     return false;
                 }
             }
-            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll, summe.haben);
+            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll(),
+                             summe.haben());
         }
     }
     return true;
@@ -99,10 +97,6 @@ bool saldendatei_aus_tafel(const Kontentafel& tafel, QString& fehlerdatei, int& 
 
 }  // namespace
 
-bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
-    return saldendaten_der_tafel(Kontentabelle, daten, fehlerdatei, fehlernummer);
-}
-
 bool kontendatei_der_platte(const QString& ordner, Kontentafel& tafel) {
     tafel = Kontentabelle;
     const QString pfad = datei_finden(ordner + QStringLiteral("fkonten.rel"));
@@ -118,24 +112,15 @@ bool kontendatei_der_platte(const QString& ordner, Kontentafel& tafel) {
     return true;
 }
 
-bool saldendatei_aus_der_platte_aufbauen(const QString& ordner) {
-    const auto tafel = std::make_unique<Kontentafel>();
-    kontendatei_der_platte(ordner, *tafel);
-    QString fehlerdatei;
-    int fehlernummer = 0;
-    return saldendatei_aus_tafel(*tafel, fehlerdatei, fehlernummer);
-}
-
-bool saldendatei_aufbauen() {
-    warten_beginnen();
-    QString fehlerdatei;
-    int fehlernummer = 0;
-    const bool ok = saldendatei_aus_tafel(Kontentabelle, fehlerdatei, fehlernummer);
-    warten_beenden();
-    if (!fehlerdatei.isEmpty()) {
-        meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), fehlerdatei, fehlernummer) +
-                           QStringLiteral("\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
-                       MB_KRITISCH, QStringLiteral("Salden: Fehler !"));
+Saldenaufbau saldendatei_aus_der_platte_aufbauen(const QString& ordner) {
+    Saldenaufbau e;
+    try {
+        const auto tafel = std::make_unique<Kontentafel>();
+        kontendatei_der_platte(ordner, *tafel);
+        e.ok = saldendatei_aus_tafel(*tafel, e.fehlerdatei, e.fehlernummer);
+    } catch (const Laufzeitfehler& f) {
+        e.ok = false;
+        e.fehlernummer = f.nummer;
     }
-    return ok;
+    return e;
 }
