@@ -171,7 +171,11 @@ Protokollinhalt protokoll_dekodieren(const QByteArray& datei) {
         Protokolleintrag eintrag;
         eintrag.journal_anzahl = zahl64(e);
         eintrag.journal_summe = uint64_t(zahl64(e + 8));
-        if (!protokollschreiben_lesen(e, n, eintrag)) break;
+        // Whole (its check sum holds) but not readable here: a later version's entry.
+        if (!protokollschreiben_lesen(e, n, eintrag)) {
+            ergebnis.unlesbar = true;
+            break;
+        }
         zyklus = e_zyklus;
         nummer = e_nummer;
         p += PROTOKOLL_KOPF + n;
@@ -670,6 +674,12 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
     QByteArray datei(qsizetype(marke.laenge_bytes()), '\0');
     datei.resize(qsizetype(marke.lesen_bytes(0, datei.data(), size_t(datei.size()))));
     Protokollinhalt protokoll = protokoll_dekodieren(datei);
+    // Nor for one with a whole entry this version cannot read: it is kept, and said so.
+    if (protokoll.unlesbar)
+        throw Markenfehler(markenfehler_text(
+            marke.pfad(), QStringLiteral("(das Protokoll des Buchens) enthält einen Eintrag, den diese Programmversion "
+                                         "nicht lesen kann (von einer neueren Version?). Öffnen Sie das Jahr mit "
+                                         "der Version, die ihn geschrieben hat.")));
     // Nothing is written for a log that names a file outside the books.
     if (!protokoll.fremd.isEmpty())
         throw Markenfehler(markenfehler_text(

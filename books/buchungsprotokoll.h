@@ -119,12 +119,14 @@ QByteArray protokolleintrag_kodieren(uint64_t zyklus, uint64_t nummer, const QBy
 QByteArray protokollkennung_inhalt();
 
 // The entries of the log's cycle whose check sums hold, in order; a torn entry (a press
-// that was never acknowledged) and what follows it are left out. fremd: the names of
+// that was never acknowledged) and what follows it are left out, and so is a whole entry
+// whose content this version cannot read (unlesbar: the log is then not worked in). fremd: the names of
 // whole entries that are no books files (the log is then not worked in).
 struct Protokollinhalt {
     bool gekennzeichnet = false;  // the cycle begins with the tag entry
     std::vector<Protokolleintrag> eintraege;
     QStringList fremd;
+    bool unlesbar = false;  // a whole entry whose content this version cannot read
     uint64_t zyklus = 0;
     int64_t ende = 0;  // where the last whole entry ends
 };

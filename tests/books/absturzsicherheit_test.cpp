@@ -719,6 +719,27 @@ TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
     }
 }
 
+// A whole entry (its check sum holds) that this version cannot read, as a later version may
+// write one: the log is refused in words and kept, not taken for a torn entry and emptied.
+TEST_F(Absturzsicherheit, EinUnlesbarerGanzerEintragLeertDasProtokollNicht) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+    Protokolleintrag e;
+    e.journal_anzahl = 0;
+    e.journal_summe = 0;
+    e.schreiben.push_back({QStringLiteral("FJOURNAL.KON"), 0, journal.left(JOURNALSATZ_LAENGE)});
+    // A statement of a kind this version does not know (an empty name at position 9).
+    QByteArray eintrag = protokolleintrag_inhalt(e);
+    eintrag += QByteArray(1, '\0') + QByteArray("\x09\0\0\0\0\0\0\0\x01\0\0\0", 12) + QByteArray("x");
+    const QByteArray lau = protokolleintrag_kodieren(0x5A17, 1, protokollkennung_inhalt()) +
+                           protokolleintrag_kodieren(0x5A17, 2, eintrag) + QByteArray(4096, '\0');
+    lau_schreiben(lau);
+    abgelehnt_pruefen(lau, QStringLiteral("(das Protokoll des Buchens) enthält einen Eintrag, den diese "
+                                          "Programmversion nicht lesen kann"));
+}
+
 // The press log's replay writes only inside each press's own window in each file, in whole
 // records at record boundaries: into the journal its own records from the count of its
 // anchor on, into an account file of the chart its own records from the file's end before
