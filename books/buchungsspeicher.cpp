@@ -688,11 +688,18 @@ void salden_konten_vormerken(Speicher& s, const Buchungssaetze& b) {
 }  // namespace
 
 QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto) {
-    const double soll = seite == 1 ? cent_summe(alt.SummeSoll, betrag) : alt.SummeSoll;
-    const double haben = seite == 1 ? alt.SummeHaben : cent_summe(alt.SummeHaben, betrag);
-    if (cent_betrag_zulaessig(betrag) && cent_betrag_zulaessig(soll) && cent_betrag_zulaessig(haben) &&
-        cent_betrag_zulaessig(cent_differenz(soll, haben)))
-        return {};
+    // In whole cents, each amount taken to its cents once (every booking of a bulk run asks).
+    const auto zulaessig = [](int64_t cent) {
+        return cent >= -CENT_SUMME_HOECHSTENS_CENT && cent <= CENT_SUMME_HOECHSTENS_CENT;
+    };
+    if (cent_betrag_zulaessig(betrag)) {
+        const int64_t b = in_cent(betrag), soll = in_cent(alt.SummeSoll), haben = in_cent(alt.SummeHaben);
+        if (zulaessig(soll) && zulaessig(haben)) {
+            const int64_t soll_neu = seite == 1 ? soll + b : soll;
+            const int64_t haben_neu = seite == 1 ? haben : haben + b;
+            if (zulaessig(soll_neu) && zulaessig(haben_neu) && zulaessig(soll_neu - haben_neu)) return {};
+        }
+    }
     return QStringLiteral(
                "Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
                "die Saldendatei nicht auf den Cent genau.")
