@@ -378,11 +378,13 @@ TEST_F(BuchungAendern, EineGetoeteteAenderungHinterEinemDruckImProtokollLaesstVo
         ASSERT_TRUE(buchen_und_aendern(false));
         buchungsspeicher_schliessen();
         const QByteArray zwischen = buecher();
+        salden_wie_neu_aufgebaut();
         zuruecksetzen();
         ASSERT_TRUE(buchen_und_aendern(true));
         buchungsspeicher_schliessen();
         const QByteArray nachher = buecher();
         ASSERT_NE(nachher, zwischen);
+        salden_wie_neu_aufgebaut();
 
         bool ganz = false;  // a kill past the change's last write
         for (int schreibvorgaenge = 0; !ganz; ++schreibvorgaenge) {
@@ -400,9 +402,9 @@ TEST_F(BuchungAendern, EineGetoeteteAenderungHinterEinemDruckImProtokollLaesstVo
                 EXPECT_FALSE(m.text.contains(QStringLiteral("FBUCHEN.LAU"))) << m.text.toStdString();
             buchungsspeicher_schliessen();
             const QByteArray jetzt = buecher();
+            // Each of the three states holds balances equal to a rebuild (checked above).
             EXPECT_TRUE(jetzt == vorher || jetzt == zwischen || jetzt == nachher);
             EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
-            salden_wie_neu_aufgebaut();
             if (HasFailure()) return;
         }
     }
