@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 #include <cstring>
 #include <limits>
@@ -688,12 +689,16 @@ void salden_konten_vormerken(Speicher& s, const Buchungssaetze& b) {
 }  // namespace
 
 QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto) {
+    return saldenzugang_der_summen(alt.SummeSoll, alt.SummeHaben, betrag, seite, konto);
+}
+
+QString saldenzugang_der_summen(double summe_soll, double summe_haben, double betrag, int seite, const QString& konto) {
     // In whole cents, each amount taken to its cents once (every booking of a bulk run asks).
     const auto zulaessig = [](int64_t cent) {
         return cent >= -CENT_SUMME_HOECHSTENS_CENT && cent <= CENT_SUMME_HOECHSTENS_CENT;
     };
     if (cent_betrag_zulaessig(betrag)) {
-        const int64_t b = in_cent(betrag), soll = in_cent(alt.SummeSoll), haben = in_cent(alt.SummeHaben);
+        const int64_t b = in_cent(betrag), soll = in_cent(summe_soll), haben = in_cent(summe_haben);
         if (zulaessig(soll) && zulaessig(haben)) {
             const int64_t soll_neu = seite == 1 ? soll + b : soll;
             const int64_t haben_neu = seite == 1 ? haben : haben + b;
@@ -743,11 +748,15 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         b.journal.setze_zahl(8, double(h_nr));
         const std::pair<int, int> seiten[2] = {{b.soll_saldo, 1}, {b.haben_saldo, 2}};
         // The balances the booking reaches, taken before the first write.
+        // The two totals of a balance record are its first two numbers (SummeSoll, SummeHaben).
         const auto grenze_pruefen = [&](const auto& satz_von) {
             for (const auto& [zelle, seite] : seiten) {
                 if (zelle <= 0 || b.betrag == 0) continue;
-                const QString grund = saldenzugang_pruefen(SaldoSatz::aus_satz(satz_von(zelle)), b.betrag, seite,
-                                                           seite == 1 ? b.soll_konto : b.haben_konto);
+                const char* satz = satz_von(zelle);
+                const auto soll = std::bit_cast<double>(zahl64(satz));
+                const auto haben = std::bit_cast<double>(zahl64(satz + 8));
+                const QString grund =
+                    saldenzugang_der_summen(soll, haben, b.betrag, seite, seite == 1 ? b.soll_konto : b.haben_konto);
                 if (!grund.isEmpty()) throw Saldengrenzfehler(6, grund);
             }
         };
@@ -768,7 +777,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                     s.salden_neu[z] = satz.daten();
                 }
             }
-            if (salden) grenze_pruefen([&](int z) { return Satz(s.salden_neu[z]); });
+            if (salden) grenze_pruefen([&](int z) { return s.salden_neu[z].constData(); });
             // Everything is settled: the writes are kept for the end of the press.
             s.vorgemerkt.push_back({&s.journal,
                                     QStringLiteral("FJOURNAL.KON"),
@@ -791,9 +800,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         } else {
             if (!zellen.empty()) salden_laden(s);
             if (!zellen.empty() && !s.salden_ohne_datei)
-                grenze_pruefen([&](int z) {
-                    return Satz(QByteArray(s.salden.data() + (z - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE));
-                });
+                grenze_pruefen([&](int z) { return s.salden.constData() + (z - 1) * SALDOSATZ_LAENGE; });
             // The marker reaches the disk before any file it names is written, so that
             // even a power loss in the middle leaves what the repair needs.
             const bool soll_neu = marke_eintragen(s, sn, soll->anzahl);
