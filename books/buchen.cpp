@@ -20,9 +20,6 @@
 
 namespace {
 
-// A file that an append primitive wrote: flushed now.
-void geschrieben(Satzdatei& d) { d.sync(); }
-
 void buchungsfehler_zeigen(const QString& titel, const Laufzeitfehler& f) {
     fehler_setzen(f.nummer, f.text);
     fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
@@ -32,13 +29,6 @@ void buchungsfehler_zeigen(const QString& titel, const Laufzeitfehler& f) {
 void buchung_abweisen(const QString& grund) {
     fehler_anzeigen(QStringLiteral("Die Buchung wurde nicht ausgeführt:") + QLatin1Char('\r') + grund, MB_KRITISCH,
                     QStringLiteral("Buchen: Fehler !"));
-}
-
-// Appends under the file lock and returns the record number; the number must fit 32 bits.
-int32_t satz_anhaengen(Satzdatei& d, const Satz& s) {
-    const int64_t nr = d.anhaengen(s);
-    if (nr > std::numeric_limits<int32_t>::max()) throw Laufzeitfehler(6);
-    return static_cast<int32_t>(nr);
 }
 
 bool position_gueltig(int klasse, int slot) { return klasse >= 0 && klasse < KLASSEN && slot >= 0 && slot < SLOTS; }
@@ -209,36 +199,6 @@ void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, con
                         {soll, {}, {}, {}, haben, {}, {}, {}}, {b, 0, 0, 0, b, 0, 0, 0});
 }
 
-// --- appends -----------------------------------------------------------------------------
-
-bool journal_anhaengen() {
-    try {
-        journal_oeffnen(1);
-        satz_anhaengen(buecherdatei(1), Journalsatz.satz());
-        geschrieben(buecherdatei(1));
-        buecherdatei_schliessen(1);
-        return true;
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(1);
-        buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
-        return false;
-    }
-}
-
-bool kontenblatt_anhaengen(const QString& konto) {
-    try {
-        kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), konto, 2, true);
-        Satznummer = satz_anhaengen(buecherdatei(2), Kontenblattsatz.satz());
-        geschrieben(buecherdatei(2));
-        buecherdatei_schliessen(2);
-        return true;
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(2);
-        buchungsfehler_zeigen(QStringLiteral("Buchensave: Fehler !"), f);
-        return false;
-    }
-}
-
 // --- posting -------------------------------------------------------------------------------
 
 bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung, int soll_klasse,
@@ -338,43 +298,6 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
 }
 
 // --- balances ---------------------------------------------------------------------------------
-
-bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
-    if (!datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), -1)) return true;
-    const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
-    const int r = klasse * SLOTS + slot + 1;
-    if (r <= 0 || !position_gueltig(klasse, slot)) {
-        meldung_zeigen(QStringLiteral("Es ist ein Fehler aufgetreten !"), MB_OK, QStringLiteral("Fehler !"));
-        return false;
-    }
-    Satzdatei& d = buecherdatei(5);
-    try {
-        if (!d.offen()) d.oeffnen(pfad, SALDOSATZ_LAENGE);
-        // Another program may hold the record for a moment: wait for it, report if it stays held.
-        const Sperrwache sperre = Sperrwache::saetze_sperren_warten(d, r, r);
-        Satz satz(SALDOSATZ_LAENGE);
-        d.lesen(r, satz);
-        Saldosatz = SaldoSatz::aus_satz(satz);
-        const QString grund = saldenzugang_pruefen(Saldosatz, betrag, seite, zelle(klasse, slot).Nummer);
-        if (!grund.isEmpty()) {
-            buchung_abweisen(grund);
-            return false;
-        }
-        // Totals are kept to the cent, as the rebuild from the account files sums them.
-        if (seite == 1)
-            Saldosatz.SummeSoll = cent_runden(Saldosatz.SummeSoll + betrag);
-        else
-            Saldosatz.SummeHaben = cent_runden(Saldosatz.SummeHaben + betrag);
-        saldo_ausgleichen();
-        d.schreiben(r, Saldosatz.satz());
-        geschrieben(d);
-    } catch (const Laufzeitfehler& f) {
-        buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
-        return false;
-    }
-    saldenliste_nachfuehren({zelle(klasse, slot).Nummer.trimmed()});
-    return true;
-}
 
 QString saldengrenze_pruefen(double betrag, int klasse, int slot, int seite) {
     if (betrag == 0 || !position_gueltig(klasse, slot) ||

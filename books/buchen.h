@@ -2,6 +2,15 @@
 // Posting: every booking reaches the books through buchung_verbuchen, which writes it
 // into the Soll and the Haben account file, appends it to the journal and adds it to
 // both accounts' totals in FSALDEN.DAT.
+//
+// How a program posts: fill Journalsatz (journalsatz_fuellen), check the accounts
+// (konto_pruefen), then buchung_verbuchen. The postings of one press of a window go between
+// buchungsabschnitt_beginnen and buchungsabschnitt_beenden, a bulk run between
+// buchungslauf_beginnen and buchungslauf_beenden; a booking changed in place goes through
+// buchung_ersetzen (books/buchung_aendern.h for the change of a booking). Each of these
+// writes through the press log or the bulk run's marker (books/buchungsspeicher.h), so that
+// a kill leaves the books as before or after; no program writes the journal, an account file
+// or a balance record of a booking by any other way.
 #include "books/buchungsspeicher.h"
 #include "books/buecherdateien.h"
 #include "foundation/einstellungswerte.h"
@@ -24,7 +33,7 @@ inline KontopositionSatz Kontoposition;
 inline JournalSatz Journalsatz;
 inline KontenblattSatz Kontenblattsatz;
 
-// The record number that kontenblatt_anhaengen wrote last (32 bits).
+// The Haben account file's record number of the booking buchung_verbuchen posted last (32 bits).
 inline int32_t Satznummer = 0;
 
 // The last five bookings shown in booking grids: row 0 oldest, row 4 newest.
@@ -62,23 +71,12 @@ void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, con
                                  const QString& betrag, const QString& text1, const QString& text2 = {},
                                  const QString& text3 = {});
 
-// Appends the global Journalsatz (after journalsatz_fuellen) to FJOURNAL.KON under the
-// file lock. False after an error, which is reported.
-bool journal_anhaengen();
-// Appends the global Kontenblattsatz to the account's file under the file lock and sets
-// Satznummer. False after an error, which is reported.
-bool kontenblatt_anhaengen(const QString& konto);
-
 // Posts the global Journalsatz. Everything is checked before the first write; the writes
 // stop at the first failure, which is reported. True when the booking is complete.
 // form: the calling window (grid "gitter(0)") when zeigen is -1.
 bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung, int soll_klasse,
                        int soll_slot, int haben_klasse, int haben_slot, double betrag);
 
-// Adds the amount to one side (1 Soll, 2 Haben) of the cell's totals under a lock of
-// its record. False when the update could not be made (reported); true also when the
-// year has no balance file (nothing to update).
-bool saldo_buchen(double betrag, int klasse, int slot, int seite);
 // The refusal's text when that addition would pass the limit of the balance file
 // (saldenzugang_pruefen), read without a write; empty when it may be booked or the year has no
 // balance file. Throws Laufzeitfehler when the file cannot be read.

@@ -93,6 +93,12 @@ QByteArray protokolleintrag_inhalt(const Protokolleintrag& e) {
     return inhalt;
 }
 
+QByteArray protokollkennung_inhalt() {
+    QByteArray inhalt(PROTOKOLL_ANKER, '\0');
+    schreiben_anhaengen(inhalt, text_nach_ansi(QString::fromUtf8(PROTOKOLL_FASSUNG)), 0, {});
+    return inhalt;
+}
+
 QByteArray protokolleintrag_kodieren(uint64_t zyklus, uint64_t nummer, const QByteArray& inhalt) {
     QByteArray eintrag(PROTOKOLL_KOPF, '\0');
     std::memcpy(eintrag.data(), PROTOKOLL_KENNUNG, 8);
@@ -165,13 +171,22 @@ Protokollinhalt protokoll_dekodieren(const QByteArray& datei) {
         Protokolleintrag eintrag;
         eintrag.journal_anzahl = zahl64(e);
         eintrag.journal_summe = uint64_t(zahl64(e + 8));
-        if (!protokollschreiben_lesen(e, n, eintrag)) break;
-        for (const Protokollschreiben& w : eintrag.schreiben)
-            if (!buecherdatei_name_ok(w.name) && !ergebnis.fremd.contains(w.name)) ergebnis.fremd << w.name;
-        ergebnis.eintraege.push_back(std::move(eintrag));
+        // Whole (its check sum holds) but not readable here: a later version's entry.
+        if (!protokollschreiben_lesen(e, n, eintrag)) {
+            ergebnis.unlesbar = true;
+            break;
+        }
         zyklus = e_zyklus;
         nummer = e_nummer;
         p += PROTOKOLL_KOPF + n;
+        // The tag entry that begins a cycle of this version.
+        if (p == PROTOKOLL_KOPF + n && QByteArray(e, qsizetype(n)) == protokollkennung_inhalt()) {
+            ergebnis.gekennzeichnet = true;
+            continue;
+        }
+        for (const Protokollschreiben& w : eintrag.schreiben)
+            if (!buecherdatei_name_ok(w.name) && !ergebnis.fremd.contains(w.name)) ergebnis.fremd << w.name;
+        ergebnis.eintraege.push_back(std::move(eintrag));
     }
     ergebnis.zyklus = zyklus;
     ergebnis.ende = p;
@@ -277,39 +292,83 @@ QByteArray steht_bei(const QString& pfad, int64_t pos, int64_t n) {
     return datei.read(n);
 }
 
-// True when the log belongs to the journal as it is: the journal holds the records it had
-// before the log's first press (its last one as it was, or as the press changes it in
-// place), and where that press's first record goes stands nothing yet, a part of it, or the
-// record itself.
-bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
-    if (p.eintraege.empty()) return true;
-    const Protokolleintrag& erster = p.eintraege.front();
-    if (journal.anzahl() < erster.journal_anzahl) return false;
-    if (!anker_passt(journal, erster.journal_anzahl, erster.journal_summe)) {
-        // The anchor's record changed in place by the press: as it was before.
-        const int64_t anker = (erster.journal_anzahl - 1) * JOURNALSATZ_LAENGE;
-        bool vorher = false;
-        for (const Protokollschreiben& w : erster.schreiben) {
-            if (w.vorher.isEmpty() || w.name.compare(name, Qt::CaseInsensitive) != 0 || anker < w.position ||
-                anker + JOURNALSATZ_LAENGE > w.position + w.bytes.size())
-                continue;
-            const qsizetype i = qsizetype(anker - w.position);
-            QByteArray steht(JOURNALSATZ_LAENGE, '\0');
-            steht.resize(qsizetype(journal.lesen_bytes(anker, steht.data(), JOURNALSATZ_LAENGE)));
-            const QByteArray alt = w.vorher.mid(i, JOURNALSATZ_LAENGE);
-            vorher = pruefsumme(alt.constData(), JOURNALSATZ_LAENGE) == erster.journal_summe &&
-                     steht_im_verlauf(steht, Verlauf{false, {alt, w.bytes.mid(i, JOURNALSATZ_LAENGE)}});
+// Adds the records of a write (each satz long) to their courses; false when a record is
+// appended twice or changed from what it was not.
+bool verlauf_nehmen(std::map<int64_t, Verlauf>& verlauf, const Protokollschreiben& w, int satz) {
+    for (qsizetype k = 0; k < w.bytes.size(); k += satz) {
+        Verlauf& v = verlauf[w.position + k];
+        if (v.zustaende.empty()) {
+            v.leer_am_anfang = w.vorher.isEmpty();
+            if (!w.vorher.isEmpty()) v.zustaende.push_back(w.vorher.mid(k, satz));
+        } else if (w.vorher.isEmpty() || ohne_marke(v.zustaende.back()) != ohne_marke(w.vorher.mid(k, satz))) {
+            return false;
         }
-        if (!vorher) return false;
+        v.zustaende.push_back(w.bytes.mid(k, satz));
+    }
+    return true;
+}
+
+// True when the journal record's check sum is the anchor's, its mark as it was or set or
+// cleared by a view since.
+bool summe_passt(QByteArray satz, uint64_t summe) {
+    if (satz.size() != JOURNALSATZ_LAENGE) return false;
+    if (pruefsumme(satz.constData(), JOURNALSATZ_LAENGE) == summe) return true;
+    for (const char marke : {'\0', '\xFF'}) {
+        std::memset(satz.data() + MARKE, marke, MARKE_LAENGE);
+        if (pruefsumme(satz.constData(), JOURNALSATZ_LAENGE) == summe) return true;
+    }
+    return false;
+}
+
+// Empty when the log belongs to the journal as it is, else what is wrong (a sentence): the
+// journal holds the records it had before the log's first press, its last one as it was or
+// in a state the log's presses change it to in place (a booking changed while the press
+// before it was still in the log), and where that press's first records go stands nothing
+// yet, a part of them, or a state of their course over the log's presses.
+QString protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
+    if (p.eintraege.empty()) return {};
+    const Protokolleintrag& erster = p.eintraege.front();
+    const QString datei = QFileInfo(journal.pfad()).fileName();
+    if (journal.anzahl() < erster.journal_anzahl)
+        return QStringLiteral("Das Journal ") + datei + QStringLiteral(" hat ") + QString::number(journal.anzahl()) +
+               QStringLiteral(" Sätze; das Protokoll schreibt hinter Satz ") + QString::number(erster.journal_anzahl) +
+               QLatin1Char('.');
+    // The course of every journal record the log writes; a log that contradicts itself is
+    // refused as damaged by the check of its frame.
+    std::map<int64_t, Verlauf> verlauf;
+    for (const Protokolleintrag& e : p.eintraege)
+        for (const Protokollschreiben& w : e.schreiben)
+            if (w.name.compare(name, Qt::CaseInsensitive) == 0 && !verlauf_nehmen(verlauf, w, JOURNALSATZ_LAENGE))
+                return {};
+    const auto steht = [&journal](int64_t position) {
+        QByteArray b(JOURNALSATZ_LAENGE, '\0');
+        b.resize(qsizetype(journal.lesen_bytes(position, b.data(), JOURNALSATZ_LAENGE)));
+        return b;
+    };
+    if (!anker_passt(journal, erster.journal_anzahl, erster.journal_summe)) {
+        // The anchor's record changed in place by a press of the log: as it was before.
+        const int64_t anker = (erster.journal_anzahl - 1) * JOURNALSATZ_LAENGE;
+        const auto v = verlauf.find(anker);
+        if (erster.journal_anzahl < 1 || v == verlauf.end() || v->second.leer_am_anfang ||
+            !summe_passt(v->second.zustaende.front(), erster.journal_summe) ||
+            !steht_im_verlauf(steht(anker), v->second))
+            return QStringLiteral("Der Satz ") + QString::number(erster.journal_anzahl) +
+                   QStringLiteral(" des Journals ") + datei +
+                   QStringLiteral(" ist nicht die Buchung, hinter die das Protokoll schreibt.");
     }
     for (const Protokollschreiben& w : erster.schreiben) {
         if (!w.vorher.isEmpty() || w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
-        QByteArray jetzt(w.bytes.size(), '\0');
-        jetzt.resize(qsizetype(journal.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-        jetzt = ohne_marke(jetzt, JOURNALSATZ_LAENGE);
-        return nur_nullen(jetzt) || ohne_marke(w.bytes, JOURNALSATZ_LAENGE).startsWith(jetzt);
+        for (int64_t k = 0; k < w.bytes.size(); k += JOURNALSATZ_LAENGE) {
+            const QByteArray jetzt = steht(w.position + k);
+            const auto v = verlauf.find(w.position + k);
+            if (!jetzt.isEmpty() && v != verlauf.end() && !steht_im_verlauf(jetzt, v->second))
+                return QStringLiteral("Im Journal ") + datei + QStringLiteral(" steht als Satz ") +
+                       QString::number((w.position + k) / JOURNALSATZ_LAENGE + 1) +
+                       QStringLiteral(" eine andere Buchung als die, die das Protokoll schreibt.");
+        }
+        return {};
     }
-    return true;
+    return {};
 }
 
 // The accounts a press may write: those of the chart, the split bookings' counter account
@@ -441,7 +500,12 @@ std::optional<Druckfenster> druckfenster(const Protokolleintrag& e, Druckschreib
 struct Rahmenfehler {
     bool fehler = false;
     QString unbekannt;
+    QString grund;       // a file the log needs and what is wrong with it (empty: damaged in itself)
+    bool fehlt = false;  // that file is missing
 };
+
+// Record number n (from 1) of a position.
+QString satznummer_text(int64_t position, int satz) { return QString::number(position / satz + 1); }
 
 // Checks that every write of the log lies inside the window of its press in its file and the
 // windows of a file follow each other as the presses did: a press begins in the journal and
@@ -461,7 +525,7 @@ Rahmenfehler protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner
     };
     std::map<QString, Datei> dateien;
     Kontenkreis konten(ordner);
-    const Rahmenfehler beschaedigt{true, {}};
+    const Rahmenfehler beschaedigt{true, {}, {}, false};
     for (size_t i = 0; i < p.eintraege.size(); ++i) {
         const Protokolleintrag& e = p.eintraege[i];
         std::map<QString, Druckschreiben> druck;  // by path
@@ -470,7 +534,7 @@ Rahmenfehler protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner
                                             ? Buecherdateiart::journal
                                         : w.name == QStringLiteral("FSALDEN.DAT") ? Buecherdateiart::salden
                                                                                   : Buecherdateiart::kontenblatt;
-            if (art == Buecherdateiart::kontenblatt && !konten.kontenblatt(w.name, e)) return {true, w.name};
+            if (art == Buecherdateiart::kontenblatt && !konten.kontenblatt(w.name, e)) return {true, w.name, {}, false};
             auto pfad = pfade.find(w.name);
             if (pfad == pfade.end()) pfad = pfade.emplace(w.name, datei_finden(ordner + w.name)).first;
             Druckschreiben& d = druck[pfad->second];
@@ -491,33 +555,45 @@ Rahmenfehler protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner
             for (const Protokollschreiben* w : d.alle) {
                 if (!w->vorher.isEmpty())
                     datei.ersetzt_bis = std::max(datei.ersetzt_bis, w->position + int64_t(w->bytes.size()));
-                for (qsizetype k = 0; k < w->bytes.size(); k += satz) {
-                    Verlauf& v = datei.verlauf[w->position + k];
-                    if (v.zustaende.empty()) {
-                        v.leer_am_anfang = w->vorher.isEmpty();
-                        if (!w->vorher.isEmpty()) v.zustaende.push_back(w->vorher.mid(k, satz));
-                    } else if (w->vorher.isEmpty() ||
-                               ohne_marke(v.zustaende.back()) != ohne_marke(w->vorher.mid(k, satz))) {
-                        return beschaedigt;  // appended twice, or changed from what it was not
-                    }
-                    v.zustaende.push_back(w->bytes.mid(k, satz));
-                }
+                // Appended twice, or changed from what it was not.
+                if (!verlauf_nehmen(datei.verlauf, *w, satz)) return beschaedigt;
             }
         }
     }
     for (const auto& [pfad, d] : dateien) {
         if (d.art == Buecherdateiart::salden) continue;
         const QFileInfo info(pfad);
+        const QString name = info.fileName();
+        const int satz = satzlaenge(d.art);
         const int64_t laenge = info.exists() ? int64_t(info.size()) : 0;
+        const QString art =
+            d.art == Buecherdateiart::journal ? QStringLiteral("Das Journal ") : QStringLiteral("Die Kontodatei ");
+        // The file the log needs, missing or not as the log's presses left it.
+        const auto passt_nicht = [&](int64_t von, int64_t bis) {
+            if (!info.exists())
+                return Rahmenfehler{true,
+                                    {},
+                                    art + name +
+                                        QStringLiteral(" fehlt (gelöscht oder umbenannt?); das Protokoll schreibt "
+                                                       "in sie ab Satz ") +
+                                        satznummer_text(von, satz) + QLatin1Char('.'),
+                                    true};
+            return Rahmenfehler{true,
+                                {},
+                                art + name + QStringLiteral(" hat ") + QString::number(laenge / satz) +
+                                    QStringLiteral(" Sätze; das Protokoll schreibt in sie ab Satz ") +
+                                    satznummer_text(von, satz) + QStringLiteral(" bis Satz ") +
+                                    QString::number(bis / satz) + QLatin1Char('.'),
+                                false};
+        };
         if (d.art == Buecherdateiart::journal) {
             // The anchor's count of records is in the journal (grown by the presses before),
             // and a press begins where the one before it ended.
             int64_t bis = laenge;
             for (size_t k = 0; k < d.fenster.size(); ++k) {
                 const auto& [i, f] = d.fenster[k];
-                if (p.eintraege[i].journal_anzahl > bis / JOURNALSATZ_LAENGE ||
-                    (k > 0 && f.anfang != d.fenster[k - 1].second.ende))
-                    return beschaedigt;
+                if (k > 0 && f.anfang != d.fenster[k - 1].second.ende) return beschaedigt;
+                if (p.eintraege[i].journal_anzahl > bis / JOURNALSATZ_LAENGE) return passt_nicht(f.anfang, f.ende);
                 bis = std::max(bis, f.ende);
             }
         } else {
@@ -527,15 +603,23 @@ Rahmenfehler protokoll_im_rahmen(const Protokollinhalt& p, const QString& ordner
                     if (d.fenster[k].second.anfang != d.fenster[k - 1].second.ende) return beschaedigt;
                 const int64_t anfang = d.fenster.front().second.anfang;
                 ende = d.fenster.back().second.ende;
-                if (laenge < anfang || laenge > ende) return beschaedigt;
+                if (laenge < anfang || laenge > ende) return passt_nicht(anfang, ende);
             }
-            if (d.ersetzt_bis > std::max(laenge, ende)) return beschaedigt;
+            if (d.ersetzt_bis > std::max(laenge, ende)) return passt_nicht(0, d.ersetzt_bis);
         }
         // Each record the log writes: what stood there before its presses, a part of what
         // they write, or that.
-        const int satz = satzlaenge(d.art);
         for (const auto& [position, v] : d.verlauf)
-            if (!steht_im_verlauf(steht_bei(pfad, position, satz), v)) return beschaedigt;
+            if (!steht_im_verlauf(steht_bei(pfad, position, satz), v))
+                return Rahmenfehler{true,
+                                    {},
+                                    QStringLiteral("Der Satz ") + satznummer_text(position, satz) +
+                                        (d.art == Buecherdateiart::journal ? QStringLiteral(" des Journals ")
+                                                                           : QStringLiteral(" der Kontodatei ")) +
+                                        name +
+                                        QStringLiteral(" steht weder, wie er vor dem Buchen war, noch, wie das "
+                                                       "Protokoll ihn schreibt."),
+                                    false};
     }
     return {};
 }
@@ -590,6 +674,12 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
     QByteArray datei(qsizetype(marke.laenge_bytes()), '\0');
     datei.resize(qsizetype(marke.lesen_bytes(0, datei.data(), size_t(datei.size()))));
     Protokollinhalt protokoll = protokoll_dekodieren(datei);
+    // Nor for one with a whole entry this version cannot read: it is kept, and said so.
+    if (protokoll.unlesbar)
+        throw Markenfehler(markenfehler_text(
+            marke.pfad(), QStringLiteral("(das Protokoll des Buchens) enthält einen Eintrag, den diese Programmversion "
+                                         "nicht lesen kann (von einer neueren Version?). Öffnen Sie das Jahr mit "
+                                         "der Version, die ihn geschrieben hat.")));
     // Nothing is written for a log that names a file outside the books.
     if (!protokoll.fremd.isEmpty())
         throw Markenfehler(markenfehler_text(
@@ -597,12 +687,24 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
                                          "dieses Jahres gehören: \"") +
                               protokoll.fremd.mid(0, 3).join(QStringLiteral("\", \"")) + QStringLiteral("\".")));
     const QString journal_name = QFileInfo(journal.pfad()).fileName();
-    if (!protokoll_gehoert_zum_journal(protokoll, journal, journal_name))
-        protokoll.eintraege.clear();  // the books it belongs to are gone
+    // Nor for one that does not belong to the journal as it stands: it is kept, and said so.
+    const QString fremdes_journal = protokoll_gehoert_zum_journal(protokoll, journal, journal_name);
+    if (!fremdes_journal.isEmpty())
+        throw Markenfehler(markenfehler_text(
+            marke.pfad(), QStringLiteral("(das Protokoll des Buchens) gehört nicht zu den Büchern, wie sie jetzt "
+                                         "stehen: ") +
+                              fremdes_journal));
     // Nor for one that writes where its presses cannot have written.
     const Rahmenfehler rahmen = protokoll_im_rahmen(protokoll, ordner, journal_name);
     if (rahmen.fehler && !rahmen.unbekannt.isEmpty())
         throw Markenfehler(unbekanntes_konto_text(marke.pfad(), rahmen.unbekannt));
+    if (rahmen.fehler && rahmen.fehlt)
+        throw Markenfehler(markenfehler_text(
+            marke.pfad(),
+            QStringLiteral("(das Protokoll des Buchens) braucht eine Datei, die fehlt. ") + rahmen.grund));
+    if (rahmen.fehler && !rahmen.grund.isEmpty())
+        throw Markenfehler(markenfehler_text(
+            marke.pfad(), QStringLiteral("(das Protokoll des Buchens) ist beschädigt. ") + rahmen.grund));
     if (rahmen.fehler)
         throw Markenfehler(
             markenfehler_text(marke.pfad(), QStringLiteral("(das Protokoll des Buchens) ist beschädigt.")));
@@ -646,7 +748,7 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
     if (!protokoll.eintraege.empty() && QFileInfo::exists(salden_pfad)) {
         buecherdatei_schliessen(5);
         const QByteArray vorher = steht_bei(salden_pfad, 0, SALDENDATEI_LAENGE);
-        if (!saldendatei_aus_der_platte_aufbauen(ordner)) throw Laufzeitfehler(70);
+        if (!saldendatei_aus_der_platte_aufbauen(ordner).ok) throw Laufzeitfehler(70);
         buecherdatei_schliessen(5);
         const QByteArray nachher = steht_bei(salden_pfad, 0, SALDENDATEI_LAENGE);
         salden_neu = geaendert || vorher != nachher;

@@ -15,6 +15,13 @@
 // the file; the cycle ends when the header at the start is emptied. The file is kept at a
 // fixed length written once, so that flushing an entry moves data only.
 //
+// Every cycle this version writes begins with a tag entry (number 1): the anchor empty and one
+// write named PROTOKOLL_FASSUNG of no bytes at position 0, then the presses' entries from
+// number 2 on. An earlier version reads the tag entry whole and takes its name for a file
+// outside the books: it refuses the log in words, writes nothing and keeps it, instead of
+// taking this version's statements (below) for a torn entry and emptying the log. A log
+// without it (an earlier version's) is replayed as before.
+//
 // Among the writes stand statements of the press, each with an empty name: at position 1
 // an account whose file the press writes (its text, the name the file was written under),
 // at 2 the split bookings' counter account the press writes (its text, BUCHUNG_DOP_TEXT as
@@ -59,6 +66,10 @@ inline constexpr char PROTOKOLL_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'P', 'R',
 inline constexpr int PROTOKOLL_KOPF = 40;
 inline constexpr int PROTOKOLL_ANKER = 16;
 inline constexpr int64_t PROTOKOLL_GROESSE = 1024 * 1024;
+// The name of the tag entry's write: what an earlier version shows as the file it does not
+// know, so its words say what to do.
+inline constexpr char PROTOKOLL_FASSUNG[] =
+    "Protokoll einer neueren Programmversion - das Jahr dort öffnen, diese Datei nicht löschen";
 
 // 64-bit little-endian numbers and the check sum (FNV-1a) of the marker file.
 void zahl64_setzen(char* z, int64_t wert);
@@ -104,13 +115,18 @@ struct Protokolleintrag {
 QByteArray protokolleintrag_inhalt(const Protokolleintrag& e);
 // The whole entry, header and content.
 QByteArray protokolleintrag_kodieren(uint64_t zyklus, uint64_t nummer, const QByteArray& inhalt);
+// The content of the tag entry that begins a cycle.
+QByteArray protokollkennung_inhalt();
 
 // The entries of the log's cycle whose check sums hold, in order; a torn entry (a press
-// that was never acknowledged) and what follows it are left out. fremd: the names of
+// that was never acknowledged) and what follows it are left out, and so is a whole entry
+// whose content this version cannot read (unlesbar: the log is then not worked in). fremd: the names of
 // whole entries that are no books files (the log is then not worked in).
 struct Protokollinhalt {
+    bool gekennzeichnet = false;  // the cycle begins with the tag entry
     std::vector<Protokolleintrag> eintraege;
     QStringList fremd;
+    bool unlesbar = false;  // a whole entry whose content this version cannot read
     uint64_t zyklus = 0;
     int64_t ende = 0;  // where the last whole entry ends
 };
@@ -131,10 +147,12 @@ bool protokoll_uebernommen(const Satzdatei& marke, int64_t ende, uint64_t zyklus
 // are flushed, the balances are summed again from the account files on disk, and the log
 // is emptied. The journal is locked by the caller. Returns what was repaired (empty when
 // the files already held everything). Throws Markenfehler when the log names a file that
-// is no books file or writes where its presses cannot have written (nothing written, the
-// log kept); for the file of an account neither the chart nor the split bookings' setting
-// knows (a log of an earlier version, which names no accounts), its words say which account
-// or text of "Text f. Doppelbuchung" to give back.
+// is no books file, does not belong to the journal as it stands, or writes where its presses
+// cannot have written (nothing written, the log kept; the words name the file and what is
+// wrong with it); for the file of an account neither the chart nor the split bookings'
+// setting knows (a log of an earlier version, which names no accounts), its words say which
+// account or text of "Text f. Doppelbuchung" to give back. A log is emptied only after it
+// was worked in.
 QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QString& ordner,
                             const QString& salden_pfad);
 

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 #include <cstring>
 #include <limits>
@@ -276,7 +277,8 @@ bool protokoll_unser(const Satzdatei& marke, Markenart art, const char* kopf, co
 
 // Writes the entry into the log and flushes it: after the current cycle's entries when they
 // are this process's and it has room, else at the start of an empty log (waiting for the
-// flush in the background, or working in what another program left). Returns its position.
+// flush in the background, or working in what another program left). Returns its position
+// (0 at the start of a cycle, where the tag entry stands before it).
 int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
     Sicherer::Zugriff w = sicherer().zugriff();
     Protokollstand& stand = w.stand();
@@ -285,20 +287,24 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
         char kopf[PROTOKOLL_KOPF];
         const Markenart art = markenart(s.marke, kopf);
         const int64_t laenge = s.marke.laenge_bytes();
-        const int64_t groesse = PROTOKOLL_KOPF + inhalt.size();
         const bool unser = protokoll_unser(s.marke, art, kopf, stand);
         int64_t position = -1;
-        if (unser && stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
+        QByteArray eintrag;
+        if (unser && stand.ende + PROTOKOLL_KOPF + inhalt.size() <= std::max(laenge, PROTOKOLL_GROESSE)) {
             position = stand.ende;
-            ++stand.nummer;
+            eintrag = protokolleintrag_kodieren(stand.zyklus, ++stand.nummer, inhalt);
         } else if (art == Markenart::leer) {
             position = 0;
             // A number no earlier cycle had: the entries of one that were left behind the new
             // cycle's end (the header alone is emptied) are not read as its own. Drawn from the
             // system, so that a process forked from this one draws another.
             stand.zyklus = QRandomGenerator::system()->generate64() | 1;
-            stand.nummer = 1;
+            // The cycle begins with the tag entry that an earlier version refuses in words.
+            eintrag = protokolleintrag_kodieren(stand.zyklus, 1, protokollkennung_inhalt()) +
+                      protokolleintrag_kodieren(stand.zyklus, 2, inhalt);
+            stand.nummer = 2;
         }
+        const int64_t groesse = eintrag.size();
         if (position >= 0) {
             try {
                 // The file gets its full length once (written, so that later flushes move data only).
@@ -307,12 +313,12 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
                     const QByteArray null(qsizetype(noetig - laenge), '\0');
                     s.marke.schreiben_bytes(laenge, null.constData(), size_t(null.size()));
                 }
-                const QByteArray eintrag = protokolleintrag_kodieren(stand.zyklus, stand.nummer, inhalt);
                 s.marke.schreiben_bytes(position, eintrag.constData(), size_t(eintrag.size()));
                 s.marke.sync();
             } catch (...) {
-                // Not acknowledged: an entry that may stand complete in the file is taken out.
-                --stand.nummer;
+                // Not acknowledged: an entry that may stand complete in the file is taken out
+                // (at the start: the whole cycle).
+                stand.nummer = position == 0 ? 0 : stand.nummer - 1;
                 try {
                     const char null[PROTOKOLL_KOPF] = {};
                     s.marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
@@ -683,11 +689,22 @@ void salden_konten_vormerken(Speicher& s, const Buchungssaetze& b) {
 }  // namespace
 
 QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto) {
-    const double soll = seite == 1 ? cent_summe(alt.SummeSoll, betrag) : alt.SummeSoll;
-    const double haben = seite == 1 ? alt.SummeHaben : cent_summe(alt.SummeHaben, betrag);
-    if (cent_betrag_zulaessig(betrag) && cent_betrag_zulaessig(soll) && cent_betrag_zulaessig(haben) &&
-        cent_betrag_zulaessig(cent_differenz(soll, haben)))
-        return {};
+    return saldenzugang_der_summen(alt.SummeSoll, alt.SummeHaben, betrag, seite, konto);
+}
+
+QString saldenzugang_der_summen(double summe_soll, double summe_haben, double betrag, int seite, const QString& konto) {
+    // In whole cents, each amount taken to its cents once (every booking of a bulk run asks).
+    const auto zulaessig = [](int64_t cent) {
+        return cent >= -CENT_SUMME_HOECHSTENS_CENT && cent <= CENT_SUMME_HOECHSTENS_CENT;
+    };
+    if (cent_betrag_zulaessig(betrag)) {
+        const int64_t b = in_cent(betrag), soll = in_cent(summe_soll), haben = in_cent(summe_haben);
+        if (zulaessig(soll) && zulaessig(haben)) {
+            const int64_t soll_neu = seite == 1 ? soll + b : soll;
+            const int64_t haben_neu = seite == 1 ? haben : haben + b;
+            if (zulaessig(soll_neu) && zulaessig(haben_neu) && zulaessig(soll_neu - haben_neu)) return {};
+        }
+    }
     return QStringLiteral(
                "Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
                "die Saldendatei nicht auf den Cent genau.")
@@ -731,11 +748,15 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         b.journal.setze_zahl(8, double(h_nr));
         const std::pair<int, int> seiten[2] = {{b.soll_saldo, 1}, {b.haben_saldo, 2}};
         // The balances the booking reaches, taken before the first write.
+        // The two totals of a balance record are its first two numbers (SummeSoll, SummeHaben).
         const auto grenze_pruefen = [&](const auto& satz_von) {
             for (const auto& [zelle, seite] : seiten) {
                 if (zelle <= 0 || b.betrag == 0) continue;
-                const QString grund = saldenzugang_pruefen(SaldoSatz::aus_satz(satz_von(zelle)), b.betrag, seite,
-                                                           seite == 1 ? b.soll_konto : b.haben_konto);
+                const char* satz = satz_von(zelle);
+                const auto soll = std::bit_cast<double>(zahl64(satz));
+                const auto haben = std::bit_cast<double>(zahl64(satz + 8));
+                const QString grund =
+                    saldenzugang_der_summen(soll, haben, b.betrag, seite, seite == 1 ? b.soll_konto : b.haben_konto);
                 if (!grund.isEmpty()) throw Saldengrenzfehler(6, grund);
             }
         };
@@ -756,7 +777,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                     s.salden_neu[z] = satz.daten();
                 }
             }
-            if (salden) grenze_pruefen([&](int z) { return Satz(s.salden_neu[z]); });
+            if (salden) grenze_pruefen([&](int z) { return s.salden_neu[z].constData(); });
             // Everything is settled: the writes are kept for the end of the press.
             s.vorgemerkt.push_back({&s.journal,
                                     QStringLiteral("FJOURNAL.KON"),
@@ -779,9 +800,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         } else {
             if (!zellen.empty()) salden_laden(s);
             if (!zellen.empty() && !s.salden_ohne_datei)
-                grenze_pruefen([&](int z) {
-                    return Satz(QByteArray(s.salden.data() + (z - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE));
-                });
+                grenze_pruefen([&](int z) { return s.salden.constData() + (z - 1) * SALDOSATZ_LAENGE; });
             // The marker reaches the disk before any file it names is written, so that
             // even a power loss in the middle leaves what the repair needs.
             const bool soll_neu = marke_eintragen(s, sn, soll->anzahl);

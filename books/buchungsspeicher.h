@@ -74,6 +74,8 @@ struct Saldengrenzfehler : Buchungsfehler {
 // alt of konto would take its total or its balance past CENT_SUMME_HOECHSTENS; empty when
 // it may be booked. Every road that writes a balance asks it before its first write.
 QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto);
+// The same for the record's two totals (SummeSoll, SummeHaben) as they stand.
+QString saldenzugang_der_summen(double summe_soll, double summe_haben, double betrag, int seite, const QString& konto);
 
 // Writes the booking and returns its two account-file record numbers. Throws
 // Buchungsfehler. Outside a span the booking is its own press. In a press the writes are

@@ -365,6 +365,13 @@ void kopfsatz_schreiben(int nummer, const QString& text, int dateinummer) {
 // --- fkonten.rel -------------------------------------------------------------------
 
 namespace {
+// The chart as this workstation last read or wrote it: a store of the whole chart writes the
+// cells changed here since, and leaves those another workstation stored meanwhile.
+Kontentafel& kontentafel_abgeglichen() {
+    static const auto tafel = std::make_unique<Kontentafel>();
+    return *tafel;
+}
+
 void kontendatei_mit_laenge_oeffnen(int laenge) {
     buecherdatei_schliessen(3);
     buecherdatei(3).oeffnen(datei_finden(jahresordner() + QStringLiteral("fkonten.rel")), laenge);
@@ -413,6 +420,7 @@ bool kontendatei_laden(Kontenlayout layout) {
         warten_beginnen();
     }
     Kontentabelle = *neu;
+    kontentafel_abgeglichen() = *neu;
     kontenindex_erneuern();
     if (layout != Kontenlayout::aktuell) {
         warten_beenden();
@@ -451,6 +459,7 @@ void kontendatei_ersetzen() {
         ok = datei_atomar_schreiben(pfad, kontendatei_inhalt(), &fehler);
     }
     if (!ok) throw Laufzeitfehler(75, fehler + QStringLiteral(": ") + pfad);
+    kontentafel_abgeglichen() = Kontentabelle;
 }
 
 bool kontendatei_vollstaendig() {
@@ -472,8 +481,23 @@ bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
             if (nur_slot >= 0) {
                 kontosatz_schreiben(nur_slot, nur_klasse);
             } else {
+                // Every cell as changed here, the others as they stand on disk: another
+                // workstation's accounts stored since this one read the chart stay.
+                const Kontentafel& abgeglichen = kontentafel_abgeglichen();
+                QByteArray platte;
+                d.lesen_mehrere(1, KONTENZELLEN, platte);
+                platte.resize(qsizetype(KONTENZELLEN) * KONTOSATZ_LAENGE, '\0');
                 for (int slot = 0; slot < SLOTS; ++slot)
-                    for (int klasse = 0; klasse < KLASSEN; ++klasse) kontosatz_schreiben(slot, klasse);
+                    for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+                        const auto k = static_cast<size_t>(klasse), z = static_cast<size_t>(slot);
+                        if (Kontentabelle[k][z].satz().daten() != abgeglichen[k][z].satz().daten()) {
+                            kontosatz_schreiben(slot, klasse);
+                            continue;
+                        }
+                        if (!schreibpruefpunkt_erlaubt(d.pfad())) throw Laufzeitfehler(57);
+                        const int nr = zellensatz(klasse, slot);
+                        d.schreiben(nr, Satz(platte.mid(qsizetype(nr - 1) * KONTOSATZ_LAENGE, KONTOSATZ_LAENGE)));
+                    }
             }
             d.sync();
         }
@@ -515,8 +539,9 @@ void kontendatei_oeffnen_alt() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE
 void kontosatz_schreiben(int slot, int klasse) {
     if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) throw Laufzeitfehler(9);
     if (!schreibpruefpunkt_erlaubt(buecherdatei(3).pfad())) throw Laufzeitfehler(57);
-    buecherdatei(3).schreiben(zellensatz(klasse, slot),
-                              Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].satz());
+    const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+    buecherdatei(3).schreiben(zellensatz(klasse, slot), k.satz());
+    kontentafel_abgeglichen()[static_cast<size_t>(klasse)][static_cast<size_t>(slot)] = k;
 }
 
 bool konto_speichern(int slot, int klasse) {

@@ -217,7 +217,7 @@ QString laufmarke_reparieren(Satzdatei& marke, Satzdatei& journal, const QString
     blaetter.alle_freigeben();
     // The balances may lack the interrupted bookings: summed again from the account files.
     if (QFileInfo::exists(salden_pfad)) {
-        if (!saldendatei_aufbauen()) throw Laufzeitfehler(70);
+        if (!saldendatei_aus_der_platte_aufbauen(ordner).ok) throw Laufzeitfehler(70);
         bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
     }
     marke.kuerzen(0);

@@ -42,8 +42,8 @@ bool datumsschluessel(const QString& datum, int& schluessel) {
     return true;
 }
 
-bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag, int von_monat,
-                           int bis_tag, int bis_monat) {
+bool kontosummen_berechnen(int16_t, const QString& konto, int slot, int klasse, int von_tag, int von_monat, int bis_tag,
+                           int bis_monat) {
     Kontosummen = {0, 0};
     Kontosummenfehler = Kontenblattergebnis();
     const bool zelle = trimmen(konto).isEmpty();
@@ -59,24 +59,27 @@ bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
         // A file that could not be read in full gives no totals; the caller reports it.
         if (!Kontosummenfehler.ok) return false;
     }
-    Laufsaldo = summe.laufsaldo;
+    Laufsaldo = summe.laufsaldo();
     for (size_t m = 0; m < 13; ++m) {
-        Monatssummen[m].Werte[2] = summe.monate[m][0];
-        Monatssummen[m].Werte[3] = summe.monate[m][1];
+        Monatssummen[m].Werte[2] = summe.monat(m, 0);
+        Monatssummen[m].Werte[3] = summe.monat(m, 1);
     }
-    Kontosummen = {summe.soll, summe.haben};
-    if (zelle && speichern == -1) {
-        Satz satz(SALDOSATZ_LAENGE);
-        saldosatz_setzen(satz.daten().data(), summe.soll, summe.haben);
-        saldendatei().schreiben(zellensatz(klasse, slot), satz);
-    }
+    Kontosummen = {summe.soll(), summe.haben()};
     return true;
 }
 
 bool salden_aufbauen() {
     // A press's log not yet worked in would later write over the rebuilt balances.
     buchungen_pruefen();
-    return saldendatei_aufbauen();
+    warten_beginnen();
+    const Saldenaufbau e = saldendatei_aus_der_platte_aufbauen(jahresordner());
+    warten_beenden();
+    if (!e.fehlerdatei.isEmpty()) {
+        meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), e.fehlerdatei, e.fehlernummer) +
+                           QStringLiteral("\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
+                       MB_KRITISCH, QStringLiteral("Salden: Fehler !"));
+    }
+    return e.ok;
 }
 
 void salden_neu_aufbauen() { salden_aufbauen(); }

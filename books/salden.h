@@ -29,15 +29,18 @@ inline std::array<MonatssummenSatz, 13> Monatssummen;
 bool datumsschluessel(const QString& datum, int& schluessel);
 
 // Sums an account file between two dates. With a non-empty account text that account's
-// file; else the file of cell (klasse, slot), whose balance record is written when
-// speichern is -1. Totals are kept to the cent.
+// file; else the file of cell (klasse, slot). Totals are kept to the cent. Nothing is
+// written whatever the store flag (the first argument) says: a balance record is written by
+// the posting of a booking and by the rebuild of the whole file alone.
 // False when the account file exists but could not be read in full: the totals are then 0
 // and Kontosummenfehler names the file, for the caller to report.
 bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag, int von_monat,
                            int bis_tag, int bis_monat);
-// Rebuilds every record of FSALDEN.DAT from the account files, written with one write under
-// the file's lock. False after an error; an account file that exists but cannot be read
-// (held by another program, damaged) is named in a message and leaves the file as it was.
+// Works in a press's log left behind, then rebuilds every record of FSALDEN.DAT from the
+// chart and the account files as they stand on disk (saldendatei_aus_der_platte_aufbauen),
+// written with one write under the file's lock. False after an error; an account file that
+// exists but cannot be read (held by another program, damaged) is named in a message and
+// leaves the file as it was.
 bool salden_aufbauen();
 void salden_neu_aufbauen();
 // Says once that the balance file at pfad cannot be read (error number), followed by what

@@ -1,14 +1,14 @@
 #include "books/saldenaufbau.h"
 
-#include "foundation/meldungen.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 
 #include <QFileInfo>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 Satzdatei& saldendatei() {
     Satzdatei& d = buecherdatei(5);
@@ -26,16 +26,15 @@ Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kon
                                        bool monat_ok = false;
                                        if (z.datumsschluessel(k, m, monat_ok)) schluessel = k;
                                        if (schluessel < von || schluessel > bis) return;
-                                       const double sb = z.soll();
-                                       const double hb = z.haben();
-                                       summe.laufsaldo = cent_differenz(cent_summe(summe.laufsaldo, sb), hb);
-                                       summe.soll = cent_summe(summe.soll, sb);
-                                       summe.haben = cent_summe(summe.haben, hb);
+                                       const int64_t sb = in_cent(z.soll());
+                                       const int64_t hb = in_cent(z.haben());
+                                       summe.soll_cent += sb;
+                                       summe.haben_cent += hb;
                                        if (monat_ok) monat = m;
                                        if (monat >= 0 && monat <= 12) {
-                                           auto& w = summe.monate[static_cast<size_t>(monat)];
-                                           w[0] = cent_summe(w[0], sb);
-                                           w[1] = cent_summe(w[1], hb);
+                                           auto& w = summe.monate_cent[static_cast<size_t>(monat)];
+                                           w[0] += sb;
+                                           w[1] += hb;
                                        }
                                    });
 }
@@ -50,30 +49,63 @@ void saldosatz_setzen(char* ziel, double soll, double haben) {
 
 namespace {
 
-bool saldendaten_der_tafel(const Kontentafel& tafel, QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
-    daten = QByteArray(SALDENDATEI_LAENGE, '\0');
-    for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+// The account numbers of the chart's cells (empty: no account), by balance record.
+using Kontennummern = std::vector<QString>;
+
+// The cells of the chart on disk that hold accounts, their numbers read straight from the
+// records (the rebuild needs no more of them), over those of the chart in memory; the chart
+// in memory alone without the file.
+Kontennummern kontennummern_der_platte(const QString& ordner) {
+    Kontennummern nummern(static_cast<size_t>(KONTENZELLEN));
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
         for (int slot = 0; slot < SLOTS; ++slot) {
-            const KontoSatz& k = tafel[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-            if (!k.ist_konto()) continue;
-            Kontensumme summe;
-            if (kontotext_als_dateiname_ok(k.Nummer)) {
-                const Kontenblattergebnis e =
-                    kontenblatt_summe(kontenblatt_pfad(aktuelles_jahr(), k.Nummer), 0, 31 + 13 * 31, summe);
-                if (!e.ok) {
-                    fehlerdatei = e.datei;
-                    fehlernummer = e.fehlernummer;
-                    return false;
-                }
-            }
-            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll, summe.haben);
+            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            if (k.ist_konto()) nummern[size_t(zellensatz(klasse, slot) - 1)] = k.Nummer;
         }
+    const QString pfad = datei_finden(ordner + QStringLiteral("fkonten.rel"));
+    if (!QFileInfo::exists(pfad)) return nummern;
+    const int laenge = kontendatei_satzlaenge(VERSIONSKENNUNG);
+    Satzdatei datei;
+    datei.oeffnen(pfad, laenge, false);
+    if (Hoechster_Slot < 0 || Hoechster_Slot >= SLOTS || Hoechste_Klasse < 0 || Hoechste_Klasse >= KLASSEN)
+        throw Laufzeitfehler(9);
+    const Sperrwache sperre = Sperrwache::sperren_warten(datei);
+    const int64_t saetze = int64_t(Hoechste_Klasse + 1) * (Hoechster_Slot + 1);
+    QByteArray alle;
+    datei.lesen_mehrere(1, saetze, alle);
+    alle.resize(qsizetype(saetze) * laenge, '\0');
+    for (int klasse = 0; klasse <= Hoechste_Klasse; ++klasse)
+        for (int slot = 0; slot <= Hoechster_Slot; ++slot) {
+            const char* z = alle.constData() + (int64_t(klasse) * (Hoechster_Slot + 1) + slot) * laenge;
+            // Frei (a 16-bit number at 145) 1: the cell holds an account; its number at 0, 5 wide.
+            if (static_cast<unsigned char>(z[145]) != 1 || z[146] != 0) continue;
+            nummern[size_t(zellensatz(klasse, slot) - 1)] = ansi_nach_text(z, 5);
+        }
+    return nummern;
+}
+
+bool saldendaten_der_konten(const Kontennummern& nummern, QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
+    daten = QByteArray(SALDENDATEI_LAENGE, '\0');
+    const QString jahr = aktuelles_jahr();
+    for (size_t r = 0; r < nummern.size(); ++r) {
+        const QString& nummer = nummern[r];
+        if (nummer.isEmpty()) continue;
+        Kontensumme summe;
+        if (kontotext_als_dateiname_ok(nummer)) {
+            const Kontenblattergebnis e = kontenblatt_summe(kontenblatt_pfad(jahr, nummer), 0, 31 + 13 * 31, summe);
+            if (!e.ok) {
+                fehlerdatei = e.datei;
+                fehlernummer = e.fehlernummer;
+                return false;
+            }
+        }
+        saldosatz_setzen(daten.data() + qsizetype(r) * SALDOSATZ_LAENGE, summe.soll(), summe.haben());
     }
     return true;
 }
 
-// Sums every account of the chart into FSALDEN.DAT under the whole file's lock.
-bool saldendatei_aus_tafel(const Kontentafel& tafel, QString& fehlerdatei, int& fehlernummer) {
+// Sums every account into FSALDEN.DAT under the whole file's lock.
+bool saldendatei_aus_konten(const Kontennummern& nummern, QString& fehlerdatei, int& fehlernummer) {
     bool ok = true;
     try {
         Satzdatei& d = saldendatei();
@@ -83,7 +115,7 @@ bool saldendatei_aus_tafel(const Kontentafel& tafel, QString& fehlerdatei, int& 
         QByteArray daten;
         // Every account file is read before the first byte is written: one that exists
         // but cannot be read leaves the balance file as it was.
-        if (saldendaten_der_tafel(tafel, daten, fehlerdatei, fehlernummer)) {
+        if (saldendaten_der_konten(nummern, daten, fehlerdatei, fehlernummer)) {
             d.schreiben_mehrere(1, daten);
             if (d.laenge_bytes() > SALDENDATEI_LAENGE) d.kuerzen(KONTENZELLEN);
             d.sync();
@@ -98,10 +130,6 @@ bool saldendatei_aus_tafel(const Kontentafel& tafel, QString& fehlerdatei, int& 
 }
 
 }  // namespace
-
-bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
-    return saldendaten_der_tafel(Kontentabelle, daten, fehlerdatei, fehlernummer);
-}
 
 bool kontendatei_der_platte(const QString& ordner, Kontentafel& tafel) {
     tafel = Kontentabelle;
@@ -118,24 +146,13 @@ bool kontendatei_der_platte(const QString& ordner, Kontentafel& tafel) {
     return true;
 }
 
-bool saldendatei_aus_der_platte_aufbauen(const QString& ordner) {
-    const auto tafel = std::make_unique<Kontentafel>();
-    kontendatei_der_platte(ordner, *tafel);
-    QString fehlerdatei;
-    int fehlernummer = 0;
-    return saldendatei_aus_tafel(*tafel, fehlerdatei, fehlernummer);
-}
-
-bool saldendatei_aufbauen() {
-    warten_beginnen();
-    QString fehlerdatei;
-    int fehlernummer = 0;
-    const bool ok = saldendatei_aus_tafel(Kontentabelle, fehlerdatei, fehlernummer);
-    warten_beenden();
-    if (!fehlerdatei.isEmpty()) {
-        meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), fehlerdatei, fehlernummer) +
-                           QStringLiteral("\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
-                       MB_KRITISCH, QStringLiteral("Salden: Fehler !"));
+Saldenaufbau saldendatei_aus_der_platte_aufbauen(const QString& ordner) {
+    Saldenaufbau e;
+    try {
+        e.ok = saldendatei_aus_konten(kontennummern_der_platte(ordner), e.fehlerdatei, e.fehlernummer);
+    } catch (const Laufzeitfehler& f) {
+        e.ok = false;
+        e.fehlernummer = f.nummer;
     }
-    return ok;
+    return e;
 }

@@ -307,6 +307,31 @@ TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
               QByteArray("1000 "));
 }
 
+// Another workstation stores account 4800 and posts 66,66 on it after this one read its chart;
+// this one exchanges two accounts in the chart window and closes it. The rebuild of the balances
+// that follows sums every account of the chart on disk from its file: 4800 keeps its totals, the
+// moved 1000 has its own at its new place.
+TEST_F(Kontenfenster, SchliessenBautDieSaldenMitDemKontoEinesAnderenArbeitsplatzesAuf) {
+    ASSERT_TRUE(konto_eines_anderen_arbeitsplatzes(4, 20, QStringLiteral("4800"), QStringLiteral("1000"), 66.66));
+    const auto saldo = [this](int klasse, int slot) {
+        return SaldoSatz::aus_satz(
+            Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
+    };
+    QPointer<konten::Form7> f = new konten::Form7();
+    klicken(f, QStringLiteral("Befehl1(1)"));
+    auto* g = kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)"));
+    zelle_klicken(g, 1);
+    klicken(f, QStringLiteral("SSCommand1"));
+    zelle_klicken(g, 4);
+    klicken(f, QStringLiteral("SSCommand1"));
+    ASSERT_TRUE(f->geaendert());
+    klicken(f, QStringLiteral("befehl16"));
+    ASSERT_TRUE(entladen(f));
+    EXPECT_DOUBLE_EQ(saldo(4, 20).SummeSoll, 66.66);
+    EXPECT_DOUBLE_EQ(saldo(1, 3).SummeHaben, 66.66);
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SummeHaben, 0);
+}
+
 // The class of a new account typed and pasted with every text of the table: "Anlegen" puts the
 // account into the class the box read, or creates nothing and says why beside the box ("2,5" and
 // "12a" are refused, never cut to their first character).

@@ -173,6 +173,20 @@ TEST_F(Saldenliste, BerechnenNurMitDemRechtDerSaldenliste) {
     dienstfenster_setzen({});
 }
 
+// Another workstation stores account 4800 and posts 66,66 on it after this one read its chart:
+// "Berechnen" rebuilds the balances from the chart on disk, so 4800 keeps its totals and its
+// class shows them.
+TEST_F(Saldenliste, BerechnenBehaeltDasKontoEinesAnderenArbeitsplatzes) {
+    ASSERT_TRUE(konto_eines_anderen_arbeitsplatzes(4, 20, QStringLiteral("4800"), QStringLiteral("8400"), 66.66));
+    buchen::Form22 f;
+    knopf(f, QStringLiteral("Befehl7(4)"))->click();
+    knopf(f, QStringLiteral("befehl6"))->click();
+    EXPECT_DOUBLE_EQ(saldo(4, 20).SummeSoll, 66.66);
+    EXPECT_DOUBLE_EQ(saldo(8, 0).SummeHaben, 66.66);
+    EXPECT_EQ(saldenliste_zelle(f, 21, 2), betrag(66.66));
+    EXPECT_EQ(label(f, "Bezeichnung1"), betrag_formatieren(66.66, 0, -1, -1, 2));
+}
+
 TEST_F(Saldenliste, NeuaufbauWartetAufDieSatzsperreEinesAnderenProgramms) {
     ASSERT_TRUE(
         buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));

@@ -1,8 +1,10 @@
 // Posting that fails or is killed in the middle: a failed write takes the booking back,
 // a kill leaves a marker that the next opener repairs, and a bulk run holds the books.
+#include "frueheretreiber.h"
 #include "jahrtest.h"
 
 #include "books/buchungsprotokoll.h"
+#include "books/buchungsspeicher.h"
 #include "books/hintergrundsicherung.h"
 #include "books/laufmarke.h"
 #include "books/salden.h"
@@ -226,6 +228,18 @@ protected:
         return p;
     }
 
+    // The balance file balances: the Soll totals of all accounts equal their Haben totals.
+    void salden_ausgeglichen() const {
+        double soll = 0, haben = 0;
+        const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+        for (int r = 0; r < KONTENZELLEN; ++r) {
+            const SaldoSatz z = SaldoSatz::aus_satz(Satz(salden.mid(r * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
+            soll += z.SummeSoll;
+            haben += z.SummeHaben;
+        }
+        EXPECT_NEAR(soll, haben, 1e-6);
+    }
+
     // The books are whole: every account-file record after the header is the record of
     // exactly one journal booking, the balances are those of a rebuild, debits equal credits,
     // and no marker or log entry is left.
@@ -254,13 +268,7 @@ protected:
             ASSERT_EQ(blatt.size(), (1 + verweise.value(QLatin1String(k)).size()) * KONTENBLATTSATZ_LAENGE) << k;
         }
         const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
-        double soll = 0, haben = 0;
-        for (int r = 0; r < KONTENZELLEN; ++r) {
-            const SaldoSatz z = SaldoSatz::aus_satz(Satz(salden.mid(r * 32, 32)));
-            soll += z.SummeSoll;
-            haben += z.SummeHaben;
-        }
-        EXPECT_NEAR(soll, haben, 1e-6);
+        salden_ausgeglichen();
         ASSERT_TRUE(salden_aufbauen());
         EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
         EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVO"));
@@ -491,10 +499,14 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
     f.close();
     // A torn entry after it (a press that never returned) is left out.
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    qint64 laenge = 0;  // of the entry's content, after its 40-byte header
-    std::memcpy(&laenge, log.constData() + 24, 8);
-    const qint64 ende = 40 + laenge;
-    ASSERT_GT(laenge, 0);
+    // Behind the log's two entries: the tag entry that begins the cycle, then the press's.
+    qint64 ende = 0;
+    for (int eintrag = 0; eintrag < 2; ++eintrag) {
+        qint64 laenge = 0;  // of the entry's content, after its 40-byte header
+        std::memcpy(&laenge, log.constData() + ende + 24, 8);
+        ASSERT_GT(laenge, 0);
+        ende += 40 + laenge;
+    }
     ASSERT_LT(ende, log.size());
     ASSERT_TRUE(f.seek(ende));
     f.write(QByteArray("ZELVOPRO") + QByteArray(80, '\x11'));
@@ -585,7 +597,7 @@ TEST_F(Absturzsicherheit, EinMisslungenesSichernImHintergrundHoltDerNaechsteNach
 }
 
 // A log left over from books that were replaced since (the year made anew) is not worked
-// into the new books.
+// into the new books, nor emptied: the opening says that it does not belong to them.
 TEST_F(Absturzsicherheit, EinAltesProtokollGehoertNichtZuNeuenBuechern) {
     buchungsprotokoll_anhalten(true);
     ASSERT_TRUE(
@@ -605,11 +617,29 @@ TEST_F(Absturzsicherheit, EinAltesProtokollGehoertNichtZuNeuenBuechern) {
     ASSERT_EQ(f.write(log), log.size());
     f.close();
 
-    meldungen_.leeren();
-    buchungen_pruefen();
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // Not worked in, and not emptied either: refused in words, the log kept.
     EXPECT_EQ(buecher(), neu);
-    buecher_pruefen({QStringLiteral("N")});
+    abgelehnt_pruefen(log, QStringLiteral("(das Protokoll des Buchens) gehört nicht zu den Büchern, wie sie jetzt "
+                                          "stehen: Im Journal FJOURNAL.KON steht als Satz 1 eine andere Buchung"));
+}
+
+// A log whose press wrote an account file that was deleted or renamed by hand since: refused,
+// the words name the missing file.
+TEST_F(Absturzsicherheit, EinProtokollOhneSeineKontodateiNenntSie) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    buchungsprotokoll_anhalten(true);
+    ASSERT_TRUE(
+        buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 20));
+    const QByteArray log = inhalt(QStringLiteral("FBUCHEN.LAU"));
+    ASSERT_TRUE(log.startsWith("ZELVOPRO"));
+    // The disk as a kill after the press left it, then the account file renamed.
+    buchungsspeicher_schliessen();
+    lau_schreiben(log);
+    ASSERT_TRUE(QFile::rename(pfad(QStringLiteral("F1200.KON")), pfad(QStringLiteral("F1200.ALT"))));
+    abgelehnt_pruefen(log, QStringLiteral("(das Protokoll des Buchens) braucht eine Datei, die fehlt. Die Kontodatei "
+                                          "F1200.KON fehlt (gelöscht oder umbenannt?)"));
 }
 
 // A bulk-run marker is acted on only when it is whole, belongs to the journal as it is,
@@ -687,6 +717,27 @@ TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
         EXPECT_FALSE(QFile::exists(aussen));
         if (HasFatalFailure()) return;
     }
+}
+
+// A whole entry (its check sum holds) that this version cannot read, as a later version may
+// write one: the log is refused in words and kept, not taken for a torn entry and emptied.
+TEST_F(Absturzsicherheit, EinUnlesbarerGanzerEintragLeertDasProtokollNicht) {
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+    Protokolleintrag e;
+    e.journal_anzahl = 0;
+    e.journal_summe = 0;
+    e.schreiben.push_back({QStringLiteral("FJOURNAL.KON"), 0, journal.left(JOURNALSATZ_LAENGE)});
+    // A statement of a kind this version does not know (an empty name at position 9).
+    QByteArray eintrag = protokolleintrag_inhalt(e);
+    eintrag += QByteArray(1, '\0') + QByteArray("\x09\0\0\0\0\0\0\0\x01\0\0\0", 12) + QByteArray("x");
+    const QByteArray lau = protokolleintrag_kodieren(0x5A17, 1, protokollkennung_inhalt()) +
+                           protokolleintrag_kodieren(0x5A17, 2, eintrag) + QByteArray(4096, '\0');
+    lau_schreiben(lau);
+    abgelehnt_pruefen(lau, QStringLiteral("(das Protokoll des Buchens) enthält einen Eintrag, den diese "
+                                          "Programmversion nicht lesen kann"));
 }
 
 // The press log's replay writes only inside each press's own window in each file, in whole
@@ -1029,14 +1080,112 @@ TEST_F(Absturzsicherheit, DasNachholenSummiertDenSaldoEinesAnderswoAngelegtenKon
     const SaldoSatz neu =
         SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(1, 6))));
     EXPECT_DOUBLE_EQ(neu.SummeSoll, 66.66);
-    double soll = 0, haben = 0;
-    const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
-    for (int r = 0; r < KONTENZELLEN; ++r) {
-        const SaldoSatz z = SaldoSatz::aus_satz(Satz(salden.mid(r * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
-        soll += z.SummeSoll;
-        haben += z.SummeHaben;
+    salden_ausgeglichen();
+}
+
+// Another workstation stores account 4800 and posts 66,66 on it; the chart this one read lacks
+// it. Every rebuild of the balances this one makes sums 4800 from its file as the chart on disk
+// names it: the rebuild of "Berechnen" and of the chart window (salden_aufbauen) and the repair
+// of a bulk run of this one killed at each of its first writes.
+TEST_F(Absturzsicherheit, JederNeuaufbauDerSaldenBehaeltDasKontoEinesAnderenArbeitsplatzes) {
+    ASSERT_TRUE(konto_eines_anderen_arbeitsplatzes(4, 20, QStringLiteral("4800"), QStringLiteral("8400"), 66.66));
+    const QByteArray blatt_4800 = inhalt(QStringLiteral("F4800.KON"));
+    const auto saldo_4800 = [this] {
+        return SaldoSatz::aus_satz(
+            Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(4, 20))));
+    };
+    const auto behalten = [&] {
+        EXPECT_EQ(inhalt(QStringLiteral("F4800.KON")), blatt_4800);
+        EXPECT_DOUBLE_EQ(saldo_4800().SummeSoll, 66.66);
+        EXPECT_DOUBLE_EQ(saldo_4800().SaldoSoll, 66.66);
+        salden_ausgeglichen();
+    };
+    ASSERT_TRUE(salden_aufbauen());
+    behalten();
+
+    const QHash<QString, QByteArray> vorher = buecherdateien();
+    bool repariert = false;
+    for (const int schreibvorgaenge : {1, 2, 3, 4}) {
+        SCOPED_TRACE(schreibvorgaenge);
+        buecherdateien_zurueckschreiben(vorher);
+        bool getoetet = false;
+        buchen_bis_zum_abbruch(true, schreibvorgaenge, QStringLiteral("L"), getoetet);
+        ASSERT_TRUE(getoetet);
+        repariert |= inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOLA");
+        meldungen_.leeren();
+        buchungen_pruefen();
+        EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVO"));
+        behalten();
+        if (HasFailure()) return;
     }
-    EXPECT_NEAR(soll, haben, 1e-6);
+    EXPECT_TRUE(repariert);
+}
+
+// A press of this version killed at each of its writes, its flush held so that its log entry
+// stays; then a workstation of the earlier version (a real process of it) opens the year. It
+// writes nothing: an empty log is nothing to it, and this version's log it refuses in words that
+// say what to do, keeping it. This version then leaves the books before or after the press. With
+// the log standing, the earlier version's posting is refused as well.
+TEST_F(Absturzsicherheit, EinProtokollDieserFassungLeertKeinArbeitsplatzDerFrueheren) {
+    const QString treiber = frueher_treiber_pfad(QStringLiteral("frueher_jahr"));
+    if (treiber.isEmpty()) GTEST_SKIP() << "the clone holds no earlier version to build its workstation from";
+    ASSERT_TRUE(
+        buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QHash<QString, QByteArray> dateien = buecherdateien();
+    const QByteArray vorher = buecher();
+    // A split press of two bookings: the log entry names its accounts, which the earlier version
+    // does not read.
+    const auto drucken = [this] {
+        buchungsabschnitt_beginnen();
+        const bool ok =
+            buchen(QStringLiteral("S"), QStringLiteral("04.02"), QStringLiteral("1200"), QStringLiteral("8400"), 25) &&
+            buchen(QStringLiteral("S"), QStringLiteral("04.02"), QStringLiteral("1400"), QStringLiteral("8400"), 25.5);
+        return buchungsabschnitt_beenden() && ok;
+    };
+    ASSERT_TRUE(drucken());
+    buchungsspeicher_schliessen();
+    const QByteArray nachher = buecher();
+    const auto frueher = [&](const QString& was) {
+        QProcess p;
+        p.start(treiber, {programmordner(), was, QStringLiteral("F")});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    bool abgelehnt = false;
+    bool ganz = false;  // the press was not killed: its entry stands whole
+    for (int schreibvorgaenge = 0; !ganz; ++schreibvorgaenge) {
+        SCOPED_TRACE(schreibvorgaenge);
+        ASSERT_LT(schreibvorgaenge, 30);
+        buecherdateien_zurueckschreiben(dateien);
+        ganz = !beim_schreiben_toeten(schreibvorgaenge, [&] {
+            buchungsprotokoll_anhalten(true);
+            drucken();
+        });
+        const QMap<QString, QByteArray> gelassen = alle_dateien();
+        const bool protokoll = inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO");
+        const QString ausgabe = frueher(ganz ? QStringLiteral("buchen") : QStringLiteral("oeffnen"));
+        EXPECT_EQ(alle_dateien(), gelassen) << ausgabe.toStdString();
+        if (protokoll) {
+            abgelehnt = true;
+            EXPECT_TRUE(ausgabe.contains(QStringLiteral("MELDUNG Buchen: Die Datei ")) &&
+                        ausgabe.contains(QString::fromUtf8(PROTOKOLL_FASSUNG)) &&
+                        ausgabe.contains(QStringLiteral("an den Büchern wurde nichts geändert")))
+                << ausgabe.toStdString();
+        } else {
+            EXPECT_FALSE(ausgabe.contains(QStringLiteral("MELDUNG"))) << ausgabe.toStdString();
+        }
+        if (ganz) EXPECT_TRUE(ausgabe.contains(QStringLiteral("ABGEWIESEN"))) << ausgabe.toStdString();
+        meldungen_.leeren();
+        buchungen_pruefen();
+        buchungsspeicher_schliessen();
+        const QByteArray jetzt = buecher();
+        EXPECT_TRUE(jetzt == vorher || jetzt == nachher);
+        EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(abgelehnt);
 }
 
 // This workstation presses in quick succession (their entries stay in the log while their

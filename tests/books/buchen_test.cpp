@@ -349,13 +349,6 @@ TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
     EXPECT_TRUE(buchungslauf_beenden());
     EXPECT_EQ(gemeldet, 3);
     EXPECT_EQ(konten.value(2), QStringList({k1000, k8400}));
-
-    // A balance posted on its own names its account.
-    QString konto = k1200;
-    ASSERT_TRUE(konto_pruefen(konto));
-    ASSERT_TRUE(saldo_buchen(7, Kontoposition.Klasse, Kontoposition.Slot, 1));
-    EXPECT_EQ(gemeldet, 4);
-    EXPECT_EQ(konten.value(3), QStringList({k1200}));
 }
 
 TEST_F(Buchen, OhneSaldendateiBleibenDieSaldenUnveraendert) {

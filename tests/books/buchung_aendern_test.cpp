@@ -4,6 +4,7 @@
 
 #include "books/buecherports.h"
 #include "books/buchung_aendern.h"
+#include "books/buchungsspeicher.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
 #include "books/salden.h"
@@ -65,6 +66,25 @@ protected:
         for (const QString& name : QDir(jahresordner()).entryList(QDir::Files))
             if (name != QStringLiteral("FBUCHEN.LAU")) b[name] = inhalt(name);
         return b;
+    }
+    // The files a posting writes, one by one and as one text, and put back as they were.
+    std::map<QString, QByteArray> buchungsdateien() const {
+        std::map<QString, QByteArray> dateien;
+        for (const char* n : {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F8400.KON", "FSALDEN.DAT"})
+            dateien[QLatin1String(n)] = inhalt(QLatin1String(n));
+        return dateien;
+    }
+    QByteArray buchungsdateien_text() const {
+        QByteArray alle;
+        for (const auto& [n, bytes] : buchungsdateien()) alle += n.toLatin1() + ':' + bytes;
+        return alle;
+    }
+    void buchungsdateien_zurueckschreiben(const std::map<QString, QByteArray>& dateien) {
+        for (const auto& [n, bytes] : dateien) {
+            QFile f(pfad(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
     }
     int gespeichert_ = 0;
 };
@@ -271,22 +291,9 @@ TEST(Direktbearbeitung, CodeAusEinstellung) {
 // booking, one press.
 TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) {
     buchungsspeicher_schliessen();
-    const QStringList namen = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1000.KON"), QStringLiteral("F1200.KON"),
-                               QStringLiteral("F8400.KON"), QStringLiteral("FSALDEN.DAT")};
-    const auto buecher = [&] {
-        QByteArray alle;
-        for (const QString& n : namen) alle += n.toLatin1() + ':' + inhalt(n);
-        return alle;
-    };
-    std::map<QString, QByteArray> dateien;
-    for (const QString& n : namen) dateien[n] = inhalt(n);
-    const auto zuruecksetzen = [&] {
-        for (const auto& [n, bytes] : dateien) {
-            QFile f(pfad(n));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(f.write(bytes), bytes.size());
-        }
-    };
+    const std::map<QString, QByteArray> dateien = buchungsdateien();
+    const auto buecher = [this] { return buchungsdateien_text(); };
+    const auto zuruecksetzen = [&] { buchungsdateien_zurueckschreiben(dateien); };
     for (const QString& soll : {QString(), QStringLiteral("1000")}) {
         SCOPED_TRACE(soll.isEmpty() ? "the amount" : "another account");
         const auto aendern = [soll] {
@@ -323,6 +330,81 @@ TEST_F(BuchungAendern, EineGetoeteteAenderungLaesstDieBuecherVorherOderNachher) 
             const QByteArray jetzt = buecher();
             EXPECT_TRUE(jetzt == vorher || jetzt == nachher);
             salden_wie_neu_aufgebaut();
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// A booking is made and at once changed while its press's entry is still in the log (its flush
+// held): the change of that booking or of the one before it, of the amount or of an account,
+// killed at each write of the two presses. The next opening leaves the books as before the
+// booking, after it, or after both: it works the whole log in, never empties it unreplayed.
+TEST_F(BuchungAendern, EineGetoeteteAenderungHinterEinemDruckImProtokollLaesstVorherZwischenOderNachher) {
+    buchungsspeicher_schliessen();
+    const std::map<QString, QByteArray> dateien = buchungsdateien();
+    const auto buecher = [this] { return buchungsdateien_text(); };
+    const auto zuruecksetzen = [&] { buchungsdateien_zurueckschreiben(dateien); };
+    // The journal: the header, 4711 (1200/8400), 4712 (1000/8400), then the new 4713.
+    const struct {
+        const char* was;
+        int index;     // the booking changed: 3 the new one, 2 the one before it (the log's anchor)
+        QString soll;  // empty: the amount alone
+    } faelle[] = {{"the new booking's amount", 3, {}},
+                  {"the new booking's account", 3, QStringLiteral("1200")},
+                  {"the amount of the booking before", 2, {}},
+                  {"the account of the booking before", 2, QStringLiteral("1200")}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const auto buchen_und_aendern = [this, &fall](bool aendern) {
+            if (!buchen(QStringLiteral("4713"), QStringLiteral("08.03"), QStringLiteral("1000"), QStringLiteral("8400"),
+                        30))
+                return false;
+            if (!aendern) return true;
+            GewaehlteBuchung b;
+            if (!buchung_lesen(fall.index, b)) return false;
+            const Buchungsaenderung a{b.Journal.Beleg,
+                                      b.Journal.Datum,
+                                      QStringLiteral("77.77"),
+                                      QStringLiteral("neu"),
+                                      {},
+                                      {},
+                                      fall.soll,
+                                      {},
+                                      0};
+            return buchung_aendern(b, a);
+        };
+        zuruecksetzen();
+        const QByteArray vorher = buecher();
+        ASSERT_TRUE(buchen_und_aendern(false));
+        buchungsspeicher_schliessen();
+        const QByteArray zwischen = buecher();
+        salden_wie_neu_aufgebaut();
+        zuruecksetzen();
+        ASSERT_TRUE(buchen_und_aendern(true));
+        buchungsspeicher_schliessen();
+        const QByteArray nachher = buecher();
+        ASSERT_NE(nachher, zwischen);
+        salden_wie_neu_aufgebaut();
+
+        bool ganz = false;  // a kill past the change's last write
+        for (int schreibvorgaenge = 0; !ganz; ++schreibvorgaenge) {
+            SCOPED_TRACE(schreibvorgaenge);
+            ASSERT_LT(schreibvorgaenge, 40);
+            zuruecksetzen();
+            ganz = !beim_schreiben_toeten(schreibvorgaenge, [&] {
+                // The booking's entry stays in the log: its flush waits.
+                buchungsprotokoll_anhalten(true);
+                buchen_und_aendern(true);
+            });
+            meldungen_.leeren();
+            buchungen_pruefen();
+            for (const GezeigteMeldung& m : meldungen_.meldungen())
+                EXPECT_FALSE(m.text.contains(QStringLiteral("FBUCHEN.LAU"))) << m.text.toStdString();
+            buchungsspeicher_schliessen();
+            const QByteArray jetzt = buecher();
+            // Each of the three states holds balances equal to a rebuild (checked above).
+            EXPECT_TRUE(jetzt == vorher || jetzt == zwischen || jetzt == nachher);
+            EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVOPRO"));
             if (HasFailure()) return;
         }
     }

@@ -157,10 +157,12 @@ TEST_F(Salden, KontosummenAufDenCentUndNachMonaten) {
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("F7777.KON"))));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 
-    // Stored for a cell.
+    // Summing a cell with the store flag -1 writes nothing: a balance record is written by
+    // posting and by the rebuild of the whole file alone.
+    const QByteArray vorher = satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 10));
     kontosummen_berechnen(-1, QString(), 3 + 1 * 7, 1, 0, 0, 31, 13);
-    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 10)),
-              Bytes(32).f64(0, 17).f64(8, 3).f64(16, 14).daten());
+    EXPECT_EQ(Kontosummen[0], 17);
+    EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 10)), vorher);
 }
 
 TEST_F(Salden, SaldenlisteFuellen) {

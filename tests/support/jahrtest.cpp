@@ -75,6 +75,24 @@ bool beim_schreiben_toeten(int64_t schreibvorgaenge, const std::function<void()>
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+bool JahrTest::konto_eines_anderen_arbeitsplatzes(int klasse, int slot, const QString& nummer,
+                                                  const QString& gegenkonto, double betrag) {
+    buchungsspeicher_schliessen();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+        if (!saldendatei_oeffnen()) ::_exit(10);
+        konto_eintragen(klasse, slot, nummer);
+        if (!konto_speichern(slot, klasse)) ::_exit(11);
+        if (!buchen(QStringLiteral("AP"), QStringLiteral("03.02"), nummer, gegenkonto, betrag)) ::_exit(12);
+        buchungsspeicher_schliessen();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 bool jahr_im_kindprozess_oeffnen(const QString& basis) {
     Mandantenkontext.Basispfad = basis;
     Mandantenkontext.Mandant = QStringLiteral("FIRMA");

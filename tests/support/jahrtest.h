@@ -52,6 +52,11 @@ protected:
     QByteArray satz_bytes(const QString& name, int satzlaenge, int nr) const {
         return inhalt(name).mid((nr - 1) * satzlaenge, satzlaenge);
     }
+    // Another workstation (a child of this process) stores the account nummer at (klasse, slot)
+    // in the chart on disk and posts betrag from it to gegenkonto; the chart this process read
+    // stays without it. False when the child failed.
+    bool konto_eines_anderen_arbeitsplatzes(int klasse, int slot, const QString& nummer, const QString& gegenkonto,
+                                            double betrag);
     // Fills the journal record of a plain booking and posts it at the accounts' positions.
     bool buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben, double betrag,
                 const QString& text = QStringLiteral("Test"));
