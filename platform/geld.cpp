@@ -40,6 +40,16 @@ QString Geld::anzeige_text() const {
     return cent_ < 0 ? QLatin1Char('-') + t : t;
 }
 
+QString Geld::zahlform() const {
+    if (cent_ == 0) return QStringLiteral(" 0");
+    QString t = festkomma_text();
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
+    return cent_ > 0 ? QLatin1Char(' ') + t : t;
+}
+
 bool geld_wert_zulaessig(double betrag) { return std::isfinite(betrag) && Geld::aus_wert(betrag).zulaessig(); }
 
 QString geld_grenze_text() { return Geld::aus_cent(GELD_HOECHSTENS_CENT).anzeige_text(); }

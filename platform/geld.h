@@ -39,6 +39,10 @@ public:
     // As a person reads it: thousands points and a decimal comma ("35.184.372.088.831,99",
     // "-0,05").
     QString anzeige_text() const;
+    // The number form of the runtime's Str (zahl_text) for an amount, written from its cents at
+    // every size, never cut to 15 digits: a blank before a positive amount, no zero before the
+    // point, no trailing zeros (" 12.3", "-.5", " 0", " 19999999999999.98").
+    QString zahlform() const;
 
     constexpr Geld& operator+=(Geld b) {
         cent_ += b.cent_;
