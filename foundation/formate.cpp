@@ -76,7 +76,13 @@ QString betrag_formatieren(double& v, int stil, int null_zeigen, int euro, int d
     return t;
 }
 
-QString betrag_formatieren(Geld wert, int stil, int null_zeigen) {
+Geld geld_wie_gezeigt(Geld wert, int euro) {
+    if (euro == -1 && EURO_WAEHRUNG == -1) return Geld::aus_wert(wert.wert() * EURO_FAKTOR);
+    return wert;
+}
+
+QString betrag_formatieren(Geld wert, int stil, int null_zeigen, int euro) {
+    wert = geld_wie_gezeigt(wert, euro);
     if (wert.ist_null()) {
         if (null_zeigen == 0) return {};
         if (stil == 0) return null_anzeige(2);
