@@ -33,6 +33,8 @@ public:
     // add to the cent.
     constexpr bool zulaessig() const;
     constexpr bool ist_null() const { return cent_ == 0; }
+    // The amount without its sign.
+    constexpr Geld betrag() const { return aus_cent(cent_ < 0 ? -cent_ : cent_); }
 
     // Fixed decimals with a point, a minus sign and no grouping ("-1234567890123.45", "0.05").
     QString festkomma_text() const;
