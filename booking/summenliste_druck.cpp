@@ -5,6 +5,7 @@
 #include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
 #include "platform/dateien.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
@@ -18,8 +19,7 @@ namespace {
 std::array<double, 5> summenliste_spalten{};
 
 struct Gruppensumme {
-    double soll = 0;
-    double haben = 0;
+    Geld soll, haben;
 };
 
 // The totals of the balance file added up by the structure line of each cell's account,
@@ -47,8 +47,8 @@ bool summen_bilden(const Gliederung& g, std::vector<Gruppensumme>& summen) {
                 if (!d->lesen(zellensatz(klasse, slot), s)) throw Laufzeitfehler(62);
                 const SaldoSatz z = SaldoSatz::aus_satz(s);
                 Gruppensumme& summe = summen[static_cast<size_t>(zeile)];
-                summe.soll = cent_runden(summe.soll + z.SummeSoll);
-                summe.haben = cent_runden(summe.haben + z.SummeHaben);
+                summe.soll += Geld::aus_wert(z.SummeSoll);
+                summe.haben += Geld::aus_wert(z.SummeHaben);
             }
         }
     } catch (const Laufzeitfehler& f) {
@@ -65,7 +65,7 @@ struct Summenlistenzeile {
     std::array<QString, 4> betraege;
 };
 Summenlistenzeile summenlistenzeile(const KontenartSatz& zeile, const Gruppensumme& s) {
-    double saldo_soll = 0, saldo_haben = 0;
+    Geld saldo_soll, saldo_haben;
     if (s.soll > s.haben)
         saldo_soll = s.soll - s.haben;
     else

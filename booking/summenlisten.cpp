@@ -5,6 +5,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QDir>
@@ -44,49 +45,44 @@ bool summenlisten_saetze_lesen(const std::function<void(int klasse, int slot, co
     }
 }
 
-// An amount converted to the display currency and rounded to cents, as the grid shows it.
-double summenlisten_wie_gezeigt(double wert) {
-    betrag_formatieren(wert, 0, 0, -1, 2);
-    return wert;
-}
-
 }  // namespace
 
-Summenzeile Summenzeile::bilden(const QString& text, double soll, double haben) {
+Summenzeile Summenzeile::bilden(const QString& text, Geld soll, Geld haben) {
+    // Converted to the display currency as the grid shows them; the balance of what is shown.
     Summenzeile z;
     z.Text = text;
-    z.SummeSoll = summenlisten_wie_gezeigt(soll);
-    z.SummeHaben = summenlisten_wie_gezeigt(haben);
-    if (soll > haben)
-        z.SaldoSoll = summenlisten_wie_gezeigt(soll - haben);
+    z.SummeSoll = geld_wie_gezeigt(soll, -1);
+    z.SummeHaben = geld_wie_gezeigt(haben, -1);
+    if (z.SummeSoll > z.SummeHaben)
+        z.SaldoSoll = z.SummeSoll - z.SummeHaben;
     else
-        z.SaldoHaben = summenlisten_wie_gezeigt(haben - soll);
+        z.SaldoHaben = z.SummeHaben - z.SummeSoll;
     return z;
 }
 
 void Summenzeile::addieren(const Summenzeile& zeile) {
-    SummeSoll = cent_runden(SummeSoll + zeile.SummeSoll);
-    SummeHaben = cent_runden(SummeHaben + zeile.SummeHaben);
-    SaldoSoll = cent_runden(SaldoSoll + zeile.SaldoSoll);
-    SaldoHaben = cent_runden(SaldoHaben + zeile.SaldoHaben);
+    SummeSoll += zeile.SummeSoll;
+    SummeHaben += zeile.SummeHaben;
+    SaldoSoll += zeile.SaldoSoll;
+    SaldoHaben += zeile.SaldoHaben;
 }
 
 std::array<QString, 4> Summenzeile::texte(bool null_zeigen) const {
     const int n = null_zeigen ? -1 : 0;
-    return {betrag_formatieren(SummeSoll, 0, n, 0, 2), betrag_formatieren(SummeHaben, 0, n, 0, 2),
-            betrag_formatieren(SaldoSoll, 0, n, 0, 2), betrag_formatieren(SaldoHaben, 0, n, 0, 2)};
+    return {betrag_formatieren(SummeSoll, 0, n), betrag_formatieren(SummeHaben, 0, n),
+            betrag_formatieren(SaldoSoll, 0, n), betrag_formatieren(SaldoHaben, 0, n)};
 }
 
 Summenliste summenliste_aufbauen() {
     Summenliste liste;
     const Gliederung& g = aktive_gliederung();
     const int letzte = g.letzte_zeile;
-    std::vector<std::array<double, 2>> summen(static_cast<size_t>(std::max(letzte + 1, 0)));
+    std::vector<std::array<Geld, 2>> summen(static_cast<size_t>(std::max(letzte + 1, 0)));
     liste.gelesen = summenlisten_saetze_lesen([&](int klasse, int slot, const SaldoSatz& z) {
         const int t = kontenart_index(Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)]);
         if (t < 0 || t > letzte) return;
-        summen[static_cast<size_t>(t)][0] += z.SummeSoll;
-        summen[static_cast<size_t>(t)][1] += z.SummeHaben;
+        summen[static_cast<size_t>(t)][0] += Geld::aus_wert(z.SummeSoll);
+        summen[static_cast<size_t>(t)][1] += Geld::aus_wert(z.SummeHaben);
     });
     if (!liste.gelesen) return liste;
     liste.Summe.Text = QStringLiteral("Summe");
@@ -102,8 +98,8 @@ Summenliste summenliste_aufbauen() {
     if (liste.Grafik_moeglich) {
         for (int t = 1; t < static_cast<int>(liste.Zeilen.size()); ++t) {
             const Summenzeile& z = liste.Zeilen[static_cast<size_t>(t)];
-            const double v = z.SaldoSoll - z.SaldoHaben;
-            if (v != 0) liste.Punkte.append({g.zeile(t)->TEXT, std::abs(v)});
+            const Geld v = z.SaldoSoll - z.SaldoHaben;
+            if (!v.ist_null()) liste.Punkte.append({g.zeile(t)->TEXT, (v < Geld() ? -v : v).wert()});
         }
         while (liste.Punkte.size() < 2) liste.Punkte.append({QString(), 0});
     }
@@ -112,10 +108,10 @@ Summenliste summenliste_aufbauen() {
 
 Klassensummen klassensummen_berechnen() {
     Klassensummen k;
-    std::array<std::array<double, 2>, KLASSEN> summen{};
+    std::array<std::array<Geld, 2>, KLASSEN> summen{};
     k.gelesen = summenlisten_saetze_lesen([&](int klasse, int, const SaldoSatz& z) {
-        summen[static_cast<size_t>(klasse)][0] += z.SummeSoll;
-        summen[static_cast<size_t>(klasse)][1] += z.SummeHaben;
+        summen[static_cast<size_t>(klasse)][0] += Geld::aus_wert(z.SummeSoll);
+        summen[static_cast<size_t>(klasse)][1] += Geld::aus_wert(z.SummeHaben);
     });
     if (!k.gelesen) return k;
     k.Summe.Text = QStringLiteral("Summe");

@@ -3,6 +3,8 @@
 // balance file FSALDEN.DAT once, under a lock of the whole file, and hold every amount as
 // it is shown (in the display currency, rounded to cents), so that a total row equals the
 // sum of the rows above it.
+#include "platform/geld.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,14 +14,11 @@
 // One row of four amounts: Soll sum, Haben sum, Soll balance, Haben balance.
 struct Summenzeile {
     QString Text;
-    double SummeSoll = 0;
-    double SummeHaben = 0;
-    double SaldoSoll = 0;
-    double SaldoHaben = 0;
+    Geld SummeSoll, SummeHaben, SaldoSoll, SaldoHaben;  // as shown, in whole cents
 
-    // The balance of the two sums on the side of the greater one (equal sums: both 0),
-    // then all four amounts converted and rounded as they are shown.
-    static Summenzeile bilden(const QString& text, double soll, double haben);
+    // The two sums converted as they are shown, then their balance on the side of the greater
+    // one (equal sums: both 0).
+    static Summenzeile bilden(const QString& text, Geld soll, Geld haben);
     // Adds the four amounts of the row.
     void addieren(const Summenzeile& zeile);
     // The four amounts as grid texts (already converted: no second conversion); a zero is

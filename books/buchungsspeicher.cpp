@@ -6,6 +6,7 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -694,21 +695,17 @@ QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, con
 
 QString saldenzugang_der_summen(double summe_soll, double summe_haben, double betrag, int seite, const QString& konto) {
     // In whole cents, each amount taken to its cents once (every booking of a bulk run asks).
-    const auto zulaessig = [](int64_t cent) {
-        return cent >= -CENT_SUMME_HOECHSTENS_CENT && cent <= CENT_SUMME_HOECHSTENS_CENT;
-    };
-    if (cent_betrag_zulaessig(betrag)) {
-        const int64_t b = in_cent(betrag), soll = in_cent(summe_soll), haben = in_cent(summe_haben);
-        if (zulaessig(soll) && zulaessig(haben)) {
-            const int64_t soll_neu = seite == 1 ? soll + b : soll;
-            const int64_t haben_neu = seite == 1 ? haben : haben + b;
-            if (zulaessig(soll_neu) && zulaessig(haben_neu) && zulaessig(soll_neu - haben_neu)) return {};
-        }
+    const Geld zugang = Geld::aus_wert(betrag), soll_alt = Geld::aus_wert(summe_soll),
+               haben_alt = Geld::aus_wert(summe_haben);
+    if (geld_wert_zulaessig(betrag) && soll_alt.zulaessig() && haben_alt.zulaessig()) {
+        const Geld soll = seite == 1 ? soll_alt + zugang : soll_alt;
+        const Geld haben = seite == 1 ? haben_alt : haben_alt + zugang;
+        if (soll.zulaessig() && haben.zulaessig() && (soll - haben).zulaessig()) return {};
     }
     return QStringLiteral(
-               "Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
+               "Die Summen des Kontos %1 würden %2 übersteigen; größere Summen hält "
                "die Saldendatei nicht auf den Cent genau.")
-        .arg(konto.trimmed());
+        .arg(konto.trimmed(), geld_grenze_text());
 }
 
 bool buchungslauf_aktiv() { return speicher().lauf; }

@@ -66,12 +66,12 @@ struct Kontenblattschreibfehler : Buchungsfehler {
 };
 
 // A booking whose balance would pass what the balance file keeps to the cent
-// (CENT_SUMME_HOECHSTENS); refused before anything is written, its text says so.
+// (GELD_HOECHSTENS_CENT); refused before anything is written, its text says so.
 struct Saldengrenzfehler : Buchungsfehler {
     using Buchungsfehler::Buchungsfehler;
 };
 // The refusal's text when betrag added on seite (1 debit, 2 credit) to the balance record
-// alt of konto would take its total or its balance past CENT_SUMME_HOECHSTENS; empty when
+// alt of konto would take its total or its balance past GELD_HOECHSTENS_CENT; empty when
 // it may be booked. Every road that writes a balance asks it before its first write.
 QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto);
 // The same for the record's two totals (SummeSoll, SummeHaben) as they stand.

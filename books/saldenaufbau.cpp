@@ -1,6 +1,7 @@
 #include "books/saldenaufbau.h"
 
 #include "platform/codepage.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
@@ -26,13 +27,13 @@ Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kon
                                        bool monat_ok = false;
                                        if (z.datumsschluessel(k, m, monat_ok)) schluessel = k;
                                        if (schluessel < von || schluessel > bis) return;
-                                       const int64_t sb = in_cent(z.soll());
-                                       const int64_t hb = in_cent(z.haben());
-                                       summe.soll_cent += sb;
-                                       summe.haben_cent += hb;
+                                       const Geld sb = Geld::aus_wert(z.soll());
+                                       const Geld hb = Geld::aus_wert(z.haben());
+                                       summe.soll += sb;
+                                       summe.haben += hb;
                                        if (monat_ok) monat = m;
                                        if (monat >= 0 && monat <= 12) {
-                                           auto& w = summe.monate_cent[static_cast<size_t>(monat)];
+                                           auto& w = summe.monate[static_cast<size_t>(monat)];
                                            w[0] += sb;
                                            w[1] += hb;
                                        }
@@ -99,7 +100,7 @@ bool saldendaten_der_konten(const Kontennummern& nummern, QByteArray& daten, QSt
                 return false;
             }
         }
-        saldosatz_setzen(daten.data() + qsizetype(r) * SALDOSATZ_LAENGE, summe.soll(), summe.haben());
+        saldosatz_setzen(daten.data() + qsizetype(r) * SALDOSATZ_LAENGE, summe.soll.wert(), summe.haben.wert());
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // (books/salden.h), which works in a press's log first and reports a failure.
 #include "books/buecherdateien.h"
 #include "books/kontenblattleser.h"
+#include "platform/geld.h"
 #include "platform/satzdatei.h"
 
 #include <QByteArray>
@@ -20,13 +21,10 @@ Satzdatei& saldendatei();
 // dates and amounts taken from the records' bytes, each amount taken to its cents once and
 // added in whole cents.
 struct Kontensumme {
-    int64_t soll_cent = 0, haben_cent = 0;
-    std::array<std::array<int64_t, 2>, 13> monate_cent{};  // Soll and Haben of each month
-    double soll() const { return static_cast<double>(soll_cent) / 100.0; }
-    double haben() const { return static_cast<double>(haben_cent) / 100.0; }
+    Geld soll, haben;
+    std::array<std::array<Geld, 2>, 13> monate{};  // Soll and Haben of each month
     // The running balance, Soll minus Haben.
-    double laufsaldo() const { return static_cast<double>(soll_cent - haben_cent) / 100.0; }
-    double monat(size_t m, size_t seite) const { return static_cast<double>(monate_cent[m][seite]) / 100.0; }
+    Geld laufsaldo() const { return soll - haben; }
 };
 // Sums the account's file under a shared lock of the whole file (a posting of another
 // program waits for the pass). A missing file sums to zero.

@@ -39,17 +39,31 @@ QString bilanzbetrag(double wert, int16_t modus, bool null_zeigen = false) {
     return listenbetrag(modus == 0 ? std::fabs(wert) : wert, null_zeigen);
 }
 
+// The "Summen" of a side in whole cents: every row's left amount without its sign, its right
+// amount without it in the closing (mode 0) and with it in the interim sheet. Account rows count
+// also when the short form prints titles only.
+struct Bilanzsummen {
+    Geld links, rechts;
+};
+Bilanzsummen bilanzseite_summen(int16_t modus, const std::vector<Bilanzzeile>& zeilen, int anzahl) {
+    Bilanzsummen s;
+    for (int r = 1; r <= anzahl; ++r) {
+        const Bilanzzeile& z = zeilen[size_t(r)];
+        s.links += Geld::aus_wert(z.Links).betrag();
+        s.rechts += modus == 0 ? Geld::aus_wert(z.Rechts).betrag() : Geld::aus_wert(z.Rechts);
+    }
+    return s;
+}
+
 // The columns of a side placed for the amounts it prints, its sums and balance included.
 void bilanz_einpassen(int16_t ziel, int16_t modus, const std::vector<Bilanzzeile>& zeilen, int anzahl) {
     std::vector<QStringList> texte(BILANZSPALTEN);
     texte[SOLL] << QStringLiteral("Soll");
     texte[HABEN] << QStringLiteral("Haben");
     texte[SUMME] << QStringLiteral("Zwi-Sum.");
-    double links = 0, rechts = 0;
+    const auto [links, rechts] = bilanzseite_summen(modus, zeilen, anzahl);
     for (int r = 1; r <= anzahl; ++r) {
         const Bilanzzeile& z = zeilen[size_t(r)];
-        links += std::fabs(z.Links);
-        rechts += modus == 0 ? std::fabs(z.Rechts) : z.Rechts;
         if (DruckLayout.FO_BI_KURZ == -1 && z.Ebene == 0) continue;
         texte[TEXT] << z.Name;
         texte[SOLL] << bilanzbetrag(z.Links, modus);
@@ -65,7 +79,7 @@ void bilanz_einpassen(int16_t ziel, int16_t modus, const std::vector<Bilanzzeile
 }
 }  // namespace
 
-const char* bilanz_ergebniswort(int16_t modus, double links, double rechts) {
+const char* bilanz_ergebniswort(int16_t modus, Geld links, Geld rechts) {
     if (links == rechts) return "";
     const bool ertraege_groesser = modus == 0 ? rechts > links : links > rechts;
     return ertraege_groesser ? "Gewinn" : "Verlust";
@@ -96,7 +110,6 @@ void bilanz_kopf_drucken(int16_t ziel, int16_t modus, int seite) {
 void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
     if (seite < 0 || seite > 2) return;
     const DruckLayoutSatz& l = DruckLayout;
-    double links = 0, rechts = 0;
     if (modus == 0) {
         bilanzzeilen_aufbauen(seite);
         anzahl = Bilanztabelle[size_t(seite)].anzahl;
@@ -106,6 +119,7 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
         modus == 0 ? Bilanztabelle[size_t(seite)].zeilen : Zwischenbilanztabelle.seiten[size_t(seite)].zeilen;
     anzahl = std::clamp(anzahl, 0, int(zeilen.size()) - 1);
     bilanz_einpassen(ziel, modus, zeilen, anzahl);
+    const auto [links, rechts] = bilanzseite_summen(modus, zeilen, anzahl);
     bilanz_kopf_drucken(ziel, modus, seite);
     for (int r = 1; r <= anzahl; ++r) {
         const Bilanzzeile& z = zeilen[size_t(r)];
@@ -116,9 +130,6 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
             druck_seite_neu(ziel, 0);
             bilanz_kopf_drucken(ziel, modus, seite);
         }
-        // Account rows count in the totals also when the short form prints titles only.
-        links += std::fabs(z.Links);
-        rechts += modus == 0 ? std::fabs(z.Rechts) : z.Rechts;
         const bool kontozeile = z.Ebene == 0;
         if (l.FO_BI_KURZ == -1 && kontozeile) continue;
 

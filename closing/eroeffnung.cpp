@@ -113,8 +113,8 @@ bool eroeffnungsbilanz_einlesen(QString& fehler) {
             if (!zeile.Titel) {
                 zeile.Links = z.Links;
                 zeile.Rechts = z.Rechts;
-                u.summe_links += std::abs(z.Links);
-                u.summe_rechts += std::abs(z.Rechts);
+                u.summe_links += Geld::aus_wert(z.Links).betrag();
+                u.summe_rechts += Geld::aus_wert(z.Rechts).betrag();
             }
             u.zeilen.push_back(zeile);
         }

@@ -3,6 +3,8 @@
 // (read from its ABSCHLUS.SBK, one row per balance-sheet account, booked against EBK), the
 // check of an opening-balance line's date, and the closing of the opening balance (EBK
 // balanced against EK, the old equity kept, the year returned to the normal state).
+#include "platform/geld.h"
+
 #include <QString>
 
 #include <array>
@@ -22,8 +24,8 @@ struct Uebernahmezeile {
 };
 struct Uebernahmeseite {
     std::vector<Uebernahmezeile> zeilen;
-    double summe_links = 0;   // sum of |left| of the account rows
-    double summe_rechts = 0;  // sum of |right| of the account rows
+    Geld summe_links;   // sum of |left| of the account rows
+    Geld summe_rechts;  // sum of |right| of the account rows
 };
 // AKTIV (0) and PASSIV (1) side as the last read left them.
 inline std::array<Uebernahmeseite, 2> Uebernahmeseiten;

@@ -8,6 +8,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
@@ -21,9 +22,9 @@ namespace {
 const QString MONATSTABELLE_DATEI = QStringLiteral("FMONATAB.MON");
 constexpr int ZEILEN_JE_MONAT = 5;
 
-// The sums of one account over the thirteen periods, from one read of its file.
+// The sums of one account over the thirteen periods, from one read of its file, in cents.
 struct Periodensummen {
-    std::array<double, 13> soll{}, haben{};
+    std::array<Geld, 13> soll{}, haben{};
 };
 
 std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>& konten, Kontenblattfehler& fehler) {
@@ -31,8 +32,8 @@ std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>
     fehler = erfolgskonten_lesen(konten, [&summen](size_t i, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         Periodensummen& s = summen[i];
-        const double soll = satzzahl(satz + Kontenblattfeld::Sollbetrag),
-                     haben = satzzahl(satz + Kontenblattfeld::Habenbetrag);
+        const Geld soll = Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Sollbetrag)),
+                   haben = Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Habenbetrag));
         // The year counts every normal booking whatever its date, a month those of its month.
         s.soll[0] += soll;
         s.haben[0] += haben;
@@ -108,14 +109,14 @@ QString jahresordner_des_jahres(const QString& jahr) {
     return datei_finden(ordner + j) + QLatin1Char('/');
 }
 
-MonatsabschlussSatz monatszeile_bilden(double summe_soll, double summe_haben, const QString& datum) {
+MonatsabschlussSatz monatszeile_bilden(Geld summe_soll, Geld summe_haben, const QString& datum) {
     MonatsabschlussSatz z;
-    z.SummeSoll = summe_soll;
-    z.SummeHaben = summe_haben;
+    z.SummeSoll = summe_soll.wert();
+    z.SummeHaben = summe_haben.wert();
     if (summe_soll > summe_haben)
-        z.SaldoSoll = summe_soll - summe_haben;
+        z.SaldoSoll = (summe_soll - summe_haben).wert();
     else
-        z.SaldoHaben = summe_haben - summe_soll;
+        z.SaldoHaben = (summe_haben - summe_soll).wert();
     z.Datum = text_fest(datum, 10);
     return z;
 }
@@ -147,7 +148,8 @@ QByteArray monatsblatt_inhalt(const QString& blattname, int periode, const std::
 QStringList monatstabelle_zeilen(const MonatstabelleSatz& tabelle) {
     QStringList zeilen;
     for (const MonatsabschlussSatz& z : tabelle)
-        zeilen << zahl_text(z.SummeSoll) << zahl_text(z.SummeHaben) << zahl_text(z.SaldoSoll) << zahl_text(z.SaldoHaben)
+        zeilen << Geld::aus_wert(z.SummeSoll).zahlform() << Geld::aus_wert(z.SummeHaben).zahlform()
+               << Geld::aus_wert(z.SaldoSoll).zahlform() << Geld::aus_wert(z.SaldoHaben).zahlform()
                << text_fest(z.Datum, 10);
     return zeilen;
 }
@@ -237,14 +239,16 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
         zeilen.reserve(konten.size());
         for (size_t i = 0; i < konten.size(); ++i) {
             const KontoSatz& k = konten[i].satz();
-            zeilen.push_back({k.Nummer, k.Kurzzeichen, k.Namen1, summen[i].soll[periode] - summen[i].haben[periode]});
+            zeilen.push_back(
+                {k.Nummer, k.Kurzzeichen, k.Namen1, (summen[i].soll[periode] - summen[i].haben[periode]).wert()});
         }
         if (monatsblatt_schreiben(p.Blattname, p.Periode, zeilen)) {
             // The row sums the sheet's lines in their order, as a new reading of the sheet would.
-            double soll = 0, haben = 0;
+            Geld soll, haben;
             for (const Blattzeile& z : zeilen) {
-                if (z.Saldo > 0) soll += z.Saldo;
-                if (z.Saldo < 0) haben += -z.Saldo;
+                const Geld saldo = Geld::aus_wert(z.Saldo);
+                if (saldo > Geld()) soll += saldo;
+                if (saldo < Geld()) haben -= saldo;
             }
             tabelle[periode] = monatszeile_bilden(soll, haben, heute);
         }

@@ -4,6 +4,8 @@
 // of an account file, so the account statement shows and prints it) and as one row of the
 // month table FMONATAB.MON. A closing changes no booking, balance or account file and can
 // be run again at any time.
+#include "platform/geld.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -51,11 +53,12 @@ bool monatstabelle_schreiben();
 // file gives false and leaves the table as it was; with meldung -1 the user is told.
 bool monatsabschluss_lesen(const QString& jahr, int16_t meldung);
 
-// The file form of a table (65 lines) and back; missing lines read as 0 and blanks.
+// The file form of a table (65 lines) and back; missing lines read as 0 and blanks. Amounts are
+// written in the runtime's number form from their cents, never cut to 15 digits.
 QStringList monatstabelle_zeilen(const MonatstabelleSatz& tabelle);
 MonatstabelleSatz monatstabelle_aus_zeilen(const QStringList& zeilen);
 // A row's four figures from its two sums.
-MonatsabschlussSatz monatszeile_bilden(double summe_soll, double summe_haben, const QString& datum);
+MonatsabschlussSatz monatszeile_bilden(Geld summe_soll, Geld summe_haben, const QString& datum);
 
 // The bytes of a sheet: five head records, then one record per balance that is not zero.
 struct Blattzeile {

@@ -57,7 +57,7 @@ QByteArray schlusssalden_inhalt(const SchlusssaldenTabelle& tabelle) {
         for (int klasse = 0; klasse < KLASSEN; ++klasse) {
             const KontoSatz& k = kontozelle(klasse, slot);
             if (!k.ist_konto()) continue;
-            zeilen << text_fest(k.Nummer, 5) << zahl_text(tabelle[size_t(klasse)][size_t(slot)]);
+            zeilen << text_fest(k.Nummer, 5) << Geld::aus_wert(tabelle[size_t(klasse)][size_t(slot)]).zahlform();
         }
     return textzeilen_verbinden(zeilen);
 }
@@ -164,7 +164,7 @@ void bilanzzeilen_aufbauen(int seite) {
     if (seite < 0 || seite > 2) return;
     Bilanzseite& b = Bilanztabelle[size_t(seite)];
     b.anzahl = 0;
-    b.summe_links = b.summe_rechts = 0;
+    b.summe_links = b.summe_rechts = Geld();
     for (Bilanzzeile& z : b.zeilen) z = Bilanzzeile();
     const Gliederung& g = aktive_gliederung();
 
@@ -200,10 +200,10 @@ void bilanzzeilen_aufbauen(int seite) {
             const double v = Schlusssalden[size_t(klasse)][size_t(slot)];
             if (v < 0) {
                 z->Rechts = -v;
-                b.summe_rechts = cent_runden(b.summe_rechts + v);
+                b.summe_rechts += Geld::aus_wert(v);
             } else {
                 z->Links = v;
-                b.summe_links = cent_runden(b.summe_links + v);
+                b.summe_links += Geld::aus_wert(v);
             }
         }
     }
@@ -222,13 +222,16 @@ void bilanzzeilen_summieren(int seite, int anzahl) {
 }
 
 double bilanzgruppe_summieren(int zeile, int anzahl, int seite, int ebene) {
-    const Bilanzseite& b = Bilanztabelle[size_t(seite)];
-    double summe = 0;
-    // The group ends at the next title of the same or an outer level.
-    for (int k = zeile + 1; k <= anzahl && k <= BILANZZEILEN; ++k) {
-        const Bilanzzeile& z = b.zeilen[size_t(k)];
+    return bilanzgruppe_summe(Bilanztabelle[size_t(seite)].zeilen, zeile, anzahl, ebene).wert();
+}
+
+Geld bilanzgruppe_summe(std::span<const Bilanzzeile> zeilen, int zeile, int anzahl, int ebene) {
+    Geld summe;
+    // The group ends at the next title of the same or an outer level (a result row too).
+    for (int k = zeile + 1; k <= anzahl && k < int(zeilen.size()); ++k) {
+        const Bilanzzeile& z = zeilen[size_t(k)];
         if (z.Ebene >= ebene) break;
-        summe += z.Links - z.Rechts;
+        summe += Geld::aus_wert(z.Links) - Geld::aus_wert(z.Rechts);
     }
-    return std::fabs(summe);
+    return summe.betrag();
 }

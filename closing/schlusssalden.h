@@ -5,10 +5,13 @@
 #include "books/buecherdateien.h"
 #include "books/kontenblattleser.h"
 
+#include "platform/geld.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The account at a cell of the chart.
@@ -50,9 +53,9 @@ constexpr int BILANZZEILEN = 3310;  // rows 1..3310 of a side; row 0 stays empty
 // One side as its last build left it.
 struct Bilanzseite {
     std::vector<Bilanzzeile> zeilen = std::vector<Bilanzzeile>(BILANZZEILEN + 1);
-    int anzahl = 0;           // rows built
-    double summe_links = 0;   // sum of the debit balances of the account rows
-    double summe_rechts = 0;  // sum of the (negative) credit balances of the account rows
+    int anzahl = 0;     // rows built
+    Geld summe_links;   // sum of the debit balances of the account rows
+    Geld summe_rechts;  // sum of the (negative) credit balances of the account rows
 };
 inline std::array<Bilanzseite, 3> Bilanztabelle;
 
@@ -99,6 +102,8 @@ void bilanzzeilen_summieren(int seite, int anzahl);
 // The subtotal of the title row at zeile: the sum of (left - right) of the rows after it
 // up to the next title of the same or an outer level, as an absolute value.
 double bilanzgruppe_summieren(int zeile, int anzahl, int seite, int ebene);
+// The same over rows 1 to anzahl of any table of rows, in whole cents.
+Geld bilanzgruppe_summe(std::span<const Bilanzzeile> zeilen, int zeile, int anzahl, int ebene);
 
 // Stamps "dd.mm.yyyy  hh:mm:ss" of now into Abschlussstempel.
 void abschlussstempel_setzen();

@@ -5,6 +5,7 @@
 #include "books/jahr_anlegen.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QFileInfo>
@@ -56,12 +57,16 @@ void unterkonten_einrechnen() {
             if (!konto_pruefen(haupt)) continue;
             const auto [hk, hs] = std::pair{Kontoposition.Klasse, Kontoposition.Slot};
             if (hk == klasse && hs == slot) continue;
-            Schlusssalden[size_t(hk)][size_t(hs)] += Schlusssalden[size_t(klasse)][size_t(slot)];
+            double& haupt_saldo = Schlusssalden[size_t(hk)][size_t(hs)];
+            haupt_saldo =
+                (Geld::aus_wert(haupt_saldo) + Geld::aus_wert(Schlusssalden[size_t(klasse)][size_t(slot)])).wert();
         }
 }
 
-// The number lines of the file: the old runtime's standard text.
-QString zahl(double wert) { return zahl_text(wert); }
+// The number lines of the file: the old runtime's standard text; amounts written whole from
+// their cents.
+QString zahl(int wert) { return zahl_text(wert); }
+QString zahl(double betrag) { return Geld::aus_wert(betrag).zahlform(); }
 
 }  // namespace
 
@@ -98,26 +103,28 @@ void zwischenbilanz_berechnen() {
     unterkonten_einrechnen();
     zwischenbilanzzeilen_aufbauen(ZWISCHENBILANZ_OHNE);
     const int n = zwischenbilanzzeilen_aufbauen(BILANZ_GUV);
-    double links = 0, rechts = 0;
+    Geld links, rechts;
     for (int r = 1; r <= n; ++r) {
-        links += t.seiten[BILANZ_GUV].zeilen[size_t(r)].Links;
-        rechts += t.seiten[BILANZ_GUV].zeilen[size_t(r)].Rechts;
+        links += Geld::aus_wert(t.seiten[BILANZ_GUV].zeilen[size_t(r)].Links);
+        rechts += Geld::aus_wert(t.seiten[BILANZ_GUV].zeilen[size_t(r)].Rechts);
     }
+    links = links.betrag();
+    rechts = rechts.betrag();
     Bilanzzeile ergebnis;
     ergebnis.Ebene = 4;
     ergebnis.Summenkennung = -1;
     double& ek = Schlusssalden[size_t(Systemkonten.EK_Klasse)][size_t(Systemkonten.EK_Slot)];
     t.Gewinn = t.Verlust = 0;
-    if (std::fabs(links) > std::fabs(rechts)) {
-        t.Gewinn = std::fabs(links) - std::fabs(rechts);
+    if (links > rechts) {
+        t.Gewinn = (links - rechts).wert();
         ergebnis.Rechts = t.Gewinn;
         ergebnis.Name = QStringLiteral("Gewinn");
-        ek -= t.Gewinn;
-    } else if (std::fabs(links) < std::fabs(rechts)) {
-        t.Verlust = std::fabs(rechts) - std::fabs(links);
+        ek = (Geld::aus_wert(ek) - (links - rechts)).wert();
+    } else if (links < rechts) {
+        t.Verlust = (rechts - links).wert();
         ergebnis.Links = t.Verlust;
         ergebnis.Name = QStringLiteral("Verlust");
-        ek += t.Verlust;
+        ek = (Geld::aus_wert(ek) + (rechts - links)).wert();
     } else {
         ergebnis.Name = QStringLiteral("kein Gewinn/Verlust");
     }
@@ -149,26 +156,21 @@ void zwischenbilanz_summieren(int seite, int anzahl) {
 }
 
 double zwischenbilanzgruppe_summieren(int zeile, int anzahl, int seite, int ebene) {
-    const Zwischenbilanzseite& s = seite_von(seite);
-    double summe = 0;
-    // The group ends at the next title of the same or an outer level (the result row too).
-    for (int k = zeile + 1; k <= anzahl && k <= ZWISCHENBILANZZEILEN; ++k) {
-        const Bilanzzeile& z = s.zeilen[size_t(k)];
-        if (z.Ebene >= ebene) break;
-        summe += z.Links - z.Rechts;
-    }
-    return std::fabs(summe);
+    return bilanzgruppe_summe(seite_von(seite).zeilen, zeile, anzahl, ebene).wert();
 }
 
 Zwischenbilanzsalden zwischenbilanz_salden(int seite) {
     Zwischenbilanzsalden s;
     if (seite < 0 || seite > 2) return s;
     const Zwischenbilanzseite& b = Zwischenbilanztabelle.seiten[size_t(seite)];
+    Geld links, rechts;
     for (int r = 1; r <= b.anzahl && r <= ZWISCHENBILANZZEILEN; ++r) {
         const Bilanzzeile& z = b.zeilen[size_t(r)];
-        if (seite != BILANZ_GUV || z.Links > 0) s.links += z.Links;
-        if (seite != BILANZ_GUV || z.Rechts > 0) s.rechts += z.Rechts;
+        if (seite != BILANZ_GUV || z.Links > 0) links += Geld::aus_wert(z.Links);
+        if (seite != BILANZ_GUV || z.Rechts > 0) rechts += Geld::aus_wert(z.Rechts);
     }
+    s.links = links.wert();
+    s.rechts = rechts.wert();
     return s;
 }
 
@@ -179,8 +181,8 @@ void zwischenbilanz_salden_merken() {
     const Zwischenbilanzsalden passiv = zwischenbilanz_salden(BILANZ_PASSIV);
     t.GuV_links = guv.links;
     t.GuV_rechts = guv.rechts;
-    t.Aktiva = aktiv.rechts - aktiv.links;
-    t.Passiva = passiv.links - passiv.rechts;
+    t.Aktiva = (Geld::aus_wert(aktiv.rechts) - Geld::aus_wert(aktiv.links)).wert();
+    t.Passiva = (Geld::aus_wert(passiv.links) - Geld::aus_wert(passiv.rechts)).wert();
 }
 
 // --- the file --------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "lists/budgetliste_druck.h"
 
 #include "books/nebendateien.h"
+#include "books/budgetsummen.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "platform/laufzeit.h"
@@ -27,15 +28,13 @@ void budget_spalten_messen(int16_t ziel) {
         return schriftmetrik().textbreite(tabelle, QString(n, QLatin1Char(c)));
     };
     QStringList soll_texte, ist_texte;
-    double soll = 0, ist = 0;
     for (int i = 1; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
-        soll += Budgetliste[i].BetragSoll;
-        ist += Budgetliste[i].BetragIst;
         soll_texte << listenbetrag(Budgetliste[i].BetragSoll);
         ist_texte << listenbetrag(Budgetliste[i].BetragIst);
     }
-    soll_texte << listenbetrag(soll, true);
-    ist_texte << listenbetrag(ist, true);
+    const Budgetsummen summen = budget_summen();
+    soll_texte << listenbetrag(summen.Soll.wert(), true);
+    ist_texte << listenbetrag(summen.Ist.wert(), true);
     const QString vierzehn(14, QLatin1Char('0'));
     budget_spalten[0] = breite(6, 'W');
     budget_spalten[1] = budget_spalten[0] + breite(6, 'W');
@@ -79,7 +78,6 @@ void budgetliste_drucken(int16_t ziel, const QString& name) {
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     budget_spalten_messen(ziel);
     budgetliste_kopf_drucken(ziel, name);
-    double soll = 0, ist = 0;
     const auto& p = budget_spalten;
     for (int i = 1; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
         if (seitenumbruch_faellig(ziel, l.Rand_unten)) {
@@ -90,8 +88,6 @@ void budgetliste_drucken(int16_t ziel, const QString& name) {
             budgetliste_kopf_drucken(ziel, name);
         }
         const BudgetSatz& s = Budgetliste[i];
-        soll += s.BetragSoll;
-        ist += s.BetragIst;
         const double y = druck_y_lesen(ziel);
         druck_text_twips_ausgeben(ziel, 0, y, rechts_trimmen(s.Konto));
         druck_text_twips_ausgeben(ziel, p[0], y, rechts_trimmen(s.Kurzzeichen));
@@ -103,8 +99,10 @@ void budgetliste_drucken(int16_t ziel, const QString& name) {
     }
     druck_linie_ziehen(ziel, 0, druck_y_lesen(ziel), Druckzustand.Seitenbreite, druck_y_lesen(ziel), 0);
     const double y = druck_y_lesen(ziel);
-    budget_rechtsbuendig(ziel, p[2], y, listenbetrag(soll, true));
-    budget_rechtsbuendig(ziel, p[3], y, listenbetrag(ist, true));
+    // The sums in whole cents, as the window shows them.
+    const Budgetsummen summen = budget_summen();
+    budget_rechtsbuendig(ziel, p[2], y, listenbetrag(summen.Soll.wert(), true));
+    budget_rechtsbuendig(ziel, p[3], y, listenbetrag(summen.Ist.wert(), true));
     querlinie_ziehen(ziel, true);
     budget_spaltenlinien(ziel, druck_y_lesen(ziel));
     listenlauf_beenden(ziel);

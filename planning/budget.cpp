@@ -76,15 +76,6 @@ void budgetplan_aufbauen(int monat, int jahr) {
     Budgetplan_Zeitraum = Budgetzeitraum{monat, jahr, false};
 }
 
-Budgetsummen budget_summen() {
-    Budgetsummen s;
-    for (int i = 1; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
-        s.Soll += Budgetliste[i].BetragSoll;
-        s.Ist += Budgetliste[i].BetragIst;
-    }
-    return s;
-}
-
 QList<int> budgeteintraege_suchen(const QString& konto) {
     const QString schluessel = text_fest(konto, 5);
     QList<int> treffer;

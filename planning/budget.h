@@ -5,6 +5,7 @@
 // The two-year overview reads the files of 24 months into a table of its own.
 //
 // The plan itself (Budgetliste, BudgetSatz) and its file belong to the books.
+#include "books/budgetsummen.h"
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
 
@@ -39,13 +40,6 @@ inline Budgetzeitraum Budgetplan_Zeitraum;
 void budgetplan_aufbauen(int monat, int jahr);
 // The line of an account in the selected structure (Art3 for the second, else Art1).
 int16_t budget_zeile(const KontoSatz& k);
-
-// Sums of Soll and Ist of entries 1 to Budget_Letzter.
-struct Budgetsummen {
-    double Soll = 0;
-    double Ist = 0;
-};
-Budgetsummen budget_summen();
 
 // The entries 1 to Budget_Letzter whose account equals the box text (blank-padded and cut
 // to 5 characters); none for a blank key.

@@ -80,6 +80,8 @@ QString listenbetrag(double wert, bool null_zeigen) {
     return betrag_formatieren(w, 0, null_zeigen ? -1 : 0, -1, 2);
 }
 
+QString listenbetrag(Geld wert, bool null_zeigen) { return betrag_formatieren(wert, 0, null_zeigen ? -1 : 0, -1); }
+
 double rechtsbuendig_cm(int16_t ziel, double spalte_cm, const QString& text) {
     return druck_rechtsbuendig_berechnen(ziel, spalte_cm * 567, text) / 567;
 }

@@ -5,6 +5,7 @@
 // Column positions are centimetres from the left edge of the sheet; y values twips
 // unless a name says centimetres.
 #include "foundation/druckeinstellungen.h"
+#include "platform/geld.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,7 @@ void listentitel_drucken(int16_t ziel, double bezug_cm, const QString& musterwor
 // An amount as the lists print it: two decimals, converted to Euro where set, zero as
 // an empty text unless null_zeigen.
 QString listenbetrag(double wert, bool null_zeigen = false);
+QString listenbetrag(Geld wert, bool null_zeigen = false);
 // Where a text must start (cm) so that it ends at the column position (cm).
 double rechtsbuendig_cm(int16_t ziel, double spalte_cm, const QString& text);
 // Prints the text ending at the column position, on the line y (cm).

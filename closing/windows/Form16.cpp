@@ -269,15 +269,15 @@ void Form16::seite_zeigen(int seite) {
             g->setItem(r, s, zelle);
         }
     }
-    const double links = std::fabs(b.summe_links), rechts = std::fabs(b.summe_rechts);
-    Bezeichnung2->setText(betrag_formatieren(links, 0, -1, -1, 2));
-    Bezeichnung3->setText(betrag_formatieren(rechts, 0, -1, -1, 2));
+    const Geld links = b.summe_links.betrag(), rechts = b.summe_rechts.betrag();
+    Bezeichnung2->setText(betrag_formatieren(links, 0, -1, -1));
+    Bezeichnung3->setText(betrag_formatieren(rechts, 0, -1, -1));
     if (links > rechts) {
-        Bezeichnung7->setText(betrag_formatieren(links - rechts, 0, -1, -1, 2));
+        Bezeichnung7->setText(betrag_formatieren(links - rechts, 0, -1, -1));
         Bezeichnung7->show();
         Bezeichnung8->hide();
     } else {
-        Bezeichnung8->setText(betrag_formatieren(rechts - links, 0, 0, -1, 2));
+        Bezeichnung8->setText(betrag_formatieren(rechts - links, 0, 0, -1));
         Bezeichnung8->show();
         Bezeichnung7->hide();
     }

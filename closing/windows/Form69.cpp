@@ -33,6 +33,7 @@ namespace {
 QPointer<Form69> Offenes_Fenster;
 
 QString betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString betrag(Geld wert) { return betrag_formatieren(wert, 0, 0, -1); }
 
 }  // namespace
 

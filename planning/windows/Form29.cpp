@@ -291,8 +291,8 @@ void Form29::budgetgitter_fuellen() {
         }
     }
     const Budgetsummen summen = budget_summen();
-    bezeichnung11->setText(budgetbetrag(summen.Soll, -1));
-    bezeichnung12->setText(budgetbetrag(summen.Ist, -1));
+    bezeichnung11->setText(budgetbetrag(summen.Soll.wert(), -1));
+    bezeichnung12->setText(budgetbetrag(summen.Ist.wert(), -1));
 }
 
 void Form29::budgeteintrag_anzeigen(int k) {
@@ -409,9 +409,9 @@ void Form29::grafik() {
         return;
     }
     const Budgetsummen s = budget_summen();
-    bezeichnung3->setText(budgetbetrag(s.Soll, 0));
-    bezeichnung4->setText(budgetbetrag(s.Ist, 0));
-    static_cast<Budgetgrafik*>(Graph1)->werte_setzen(s.Soll, s.Ist);
+    bezeichnung3->setText(budgetbetrag(s.Soll.wert(), 0));
+    bezeichnung4->setText(budgetbetrag(s.Ist.wert(), 0));
+    static_cast<Budgetgrafik*>(Graph1)->werte_setzen(s.Soll.wert(), s.Ist.wert());
     Panel3D3->show();
     Panel3D3->raise();
 }

@@ -1,6 +1,7 @@
 // The sum list by account type with its graph, and the class totals.
 #include "knopfplaetze.h"
 #include "saldenjahr.h"
+#include "druckseiten.h"
 
 #include "booking/summenliste_druck.h"
 #include "booking/summenlisten.h"
@@ -8,6 +9,7 @@
 #include "booking/windows/Form47.h"
 #include "booking/windows/Form48.h"
 #include "foundation/windows/gitter.h"
+#include "platform/geld.h"
 
 #include <QChartView>
 #include <QClipboard>
@@ -15,6 +17,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -113,15 +118,16 @@ TEST_F(Summenlisten, ZeilenNachKontenartMitSummeUndGrafik) {
     }
 }
 
-TEST_F(Summenlisten, LogikSummiertJedenSatzOhneRundungUndHaeltDieWerteWieGezeigt) {
-    // A slot without an account counts on line 0; totals of the record are not rounded.
-    saldo_schreiben(2, 7, 0.004, 0);
-    saldo_schreiben(2, 8, 0.004, 0);
+TEST_F(Summenlisten, LogikSummiertJedenSatzInCentUndHaeltDieWerteWieGezeigt) {
+    // A slot without an account counts on line 0; the total of each record is taken to its
+    // cents as it is read (0,006 is 0,01), and the sums add those cents.
+    saldo_schreiben(2, 7, 0.006, 0);
+    saldo_schreiben(2, 8, 0.006, 0);
     const Summenliste l = summenliste_aufbauen();
     ASSERT_EQ(l.Zeilen.size(), 4u);
-    EXPECT_DOUBLE_EQ(l.Zeilen[0].SummeSoll, 0.01);
-    EXPECT_DOUBLE_EQ(l.Zeilen[0].SaldoSoll, 0.01);
-    EXPECT_DOUBLE_EQ(l.Summe.SummeSoll, 0.01);
+    EXPECT_EQ(l.Zeilen[0].SummeSoll.cent(), 2);
+    EXPECT_EQ(l.Zeilen[0].SaldoSoll.cent(), 2);
+    EXPECT_EQ(l.Summe.SummeSoll.cent(), 2);
     // A new year otherwise: the graph keeps its two points without values.
     ASSERT_EQ(l.Punkte.size(), 2);
     EXPECT_EQ(l.Punkte[0].Wert, 0);
@@ -262,13 +268,13 @@ TEST_F(Summenlisten, ZweitausendBuchungenKlassensummenGleichDenKontendateien) {
     buchen::Form48 f;
     for (int c = 0; c < KLASSEN; ++c) {
         const auto& s = klassen[static_cast<size_t>(c)];
-        EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeSoll, s[0], 0.005) << c;
-        EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeHaben, s[1], 0.005) << c;
-        EXPECT_EQ(zeile_von(f, "Gitter(0)", c + 1)[1], b(summen.Klassen[static_cast<size_t>(c)].SummeSoll)) << c;
+        EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeSoll.wert(), s[0], 0.005) << c;
+        EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeHaben.wert(), s[1], 0.005) << c;
+        EXPECT_EQ(zeile_von(f, "Gitter(0)", c + 1)[1], b(summen.Klassen[static_cast<size_t>(c)].SummeSoll.wert())) << c;
     }
     // The books balance: the total line's Soll and Haben are equal.
-    EXPECT_NEAR(summen.Summe.SummeSoll, summen.Summe.SummeHaben, 1e-6);
-    EXPECT_DOUBLE_EQ(summen.Summe.SaldoSoll, summen.Summe.SaldoHaben);
+    EXPECT_EQ(summen.Summe.SummeSoll, summen.Summe.SummeHaben);
+    EXPECT_EQ(summen.Summe.SaldoSoll, summen.Summe.SaldoHaben);
 }
 
 TEST_F(Summenlisten, OhneLesbareSaldendateiKeineSummen) {
@@ -281,7 +287,7 @@ TEST_F(Summenlisten, OhneLesbareSaldendateiKeineSummen) {
     const Summenliste l = summenliste_aufbauen();
     EXPECT_FALSE(l.gelesen);
     EXPECT_TRUE(l.Zeilen.empty());
-    EXPECT_EQ(l.Summe.SummeSoll, 0);
+    EXPECT_TRUE(l.Summe.SummeSoll.ist_null());
     const Klassensummen k = klassensummen_berechnen();
     EXPECT_FALSE(k.gelesen);
     ASSERT_EQ(meldungen_.meldungen().size(), 2);  // one for each list
@@ -316,4 +322,40 @@ TEST_F(Summenlisten, ZweiBuchungenAnDerGrenzeBehaltenIhreCent) {
     for (const Druckoperation& op : drucker_.operationen)
         if (op.art == Druckoperationsart::Text) texte << op.text;
     EXPECT_EQ(texte.count(summe), 4) << texte.join(QLatin1Char('|')).toStdString();
+}
+
+// Totals of three accounts near the limit: the lines, the total row in the window and the
+// printed list, read back from its PDF, give the sums of their cents, though the total row lies
+// past what the files' doubles keep to the cent.
+TEST_F(Summenlisten, SummenNaheDerGrenzeAufDenCent) {
+    std::mt19937_64 zufall(13802);
+    std::uniform_int_distribution<int64_t> nahe(GELD_HOECHSTENS_CENT - 1000000000, GELD_HOECHSTENS_CENT);
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        SCOPED_TRACE(lauf);
+        // 1000 and 1200 on the line "Kasse", 1400 on "Bank", 8400 on "Erloese" (debit and credit).
+        const int64_t kasse1 = nahe(zufall), kasse2 = nahe(zufall), bank = nahe(zufall), erloes_h = nahe(zufall);
+        const int64_t erloes_s = nahe(zufall) / 3;
+        const auto euro = [](int64_t c) { return Geld::aus_cent(c).wert(); };
+        saldo_schreiben(1, 0, euro(kasse1), 0);
+        saldo_schreiben(1, 1, euro(kasse2), 0);
+        saldo_schreiben(1, 7, 0, euro(bank));
+        saldo_schreiben(8, 0, euro(erloes_s), euro(erloes_h));
+        const int64_t soll = kasse1 + kasse2 + erloes_s, haben = bank + erloes_h;
+        const int64_t saldo_s = kasse1 + kasse2, saldo_h = bank + erloes_h - erloes_s;
+        const auto t = [](int64_t c) { return listenform_aus_cent(c); };
+        buchen::Form47 f;
+        EXPECT_EQ(zeile_von(f, "Gitter(0)", 2),
+                  (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), t(saldo_s), "", t(saldo_s), ""}));
+        EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", t(soll), t(haben), t(saldo_s), t(saldo_h)}));
+        const Klassensummen k = klassensummen_berechnen();
+        EXPECT_EQ(k.Summe.SummeSoll.cent(), soll);
+        EXPECT_EQ(k.Summe.SummeHaben.cent(), haben);
+
+        const QString pdf = pdf_drucken_nach(QStringLiteral("summenliste%1.pdf").arg(lauf));
+        summenliste_drucken(ZIEL_DRUCKER);
+        QStringList erwartet{
+            t(saldo_s), t(saldo_s), t(bank), t(bank), t(erloes_s), t(erloes_h), t(erloes_h - erloes_s)};
+        erwartet.sort();
+        EXPECT_EQ(pdf_betraege(pdf_seiten_pruefen(pdf)), erwartet);
+    }
 }

@@ -109,8 +109,8 @@ TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) 
         {QStringLiteral("1600 "), {0, 2500}}, {QStringLiteral("3000 "), {0, 11569.75}},
     };
     EXPECT_EQ(zeilen, erwartet);
-    EXPECT_DOUBLE_EQ(Uebernahmeseiten[0].summe_links, 14069.75);
-    EXPECT_DOUBLE_EQ(Uebernahmeseiten[1].summe_rechts, 14069.75);
+    EXPECT_EQ(Uebernahmeseiten[0].summe_links.cent(), 1406975);
+    EXPECT_EQ(Uebernahmeseiten[1].summe_rechts.cent(), 1406975);
 
     int gebucht = 0;
     ASSERT_TRUE(eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler_, &gebucht))

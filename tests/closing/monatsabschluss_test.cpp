@@ -11,6 +11,7 @@
 #include "closing/erfolgsauswertung.h"
 #include "closing/monatsabschluss.h"
 #include "foundation/formate.h"
+#include "platform/geld.h"
 #include "platform/meldung.h"
 
 #include <QDate>
@@ -18,6 +19,11 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 #include <map>
 
 namespace {
@@ -166,6 +172,73 @@ TEST_F(Monatsabschluss, VerlustGleichstandUndWiederholung) {
     EXPECT_TRUE(monatsdateien() == vorher);
 }
 
+// A month's sums at every size up to the limit are stored whole in FMONATAB.MON and read back to
+// the cent: expenses of 19.999.999.999.999,98 stay that, never 15 digits' 20.000.000.000.000.
+struct GrosserMonat {
+    std::vector<int64_t> aufwand, ertrag;  // cents, booked in May on 4000/4200 and on 8400
+};
+void PrintTo(const GrosserMonat& f, std::ostream* os) {
+    for (const int64_t c : f.aufwand) *os << "A " << c << " ";
+    for (const int64_t c : f.ertrag) *os << "E " << c << " ";
+}
+
+class MonatstabelleGross : public Monatsabschluss, public ::testing::WithParamInterface<GrosserMonat> {};
+
+TEST_P(MonatstabelleGross, SummenGanzInDerDateiUndZurueck) {
+    // The runtime's number form of whole cents, built in whole numbers apart from the code.
+    const auto zahlform = [](int64_t cent) {
+        if (cent == 0) return std::string(" 0");
+        const uint64_t b = cent < 0 ? 0 - static_cast<uint64_t>(cent) : static_cast<uint64_t>(cent);
+        std::string t = b >= 100 ? std::to_string(b / 100) : std::string();
+        if (b % 100 != 0) {
+            t += (b % 100 < 10 ? ".0" : ".") + std::to_string(b % 100);
+            if (t.back() == '0') t.pop_back();
+        }
+        return (cent < 0 ? "-" : " ") + t;
+    };
+    const GrosserMonat& f = GetParam();
+    int64_t aufwand = 0, ertrag = 0, n = 0;
+    for (const int64_t c : f.aufwand) {
+        ++n;
+        ASSERT_TRUE(
+            buchen(std::to_string(n).c_str(), "10.05", n % 2 ? "4000" : "4200", "1200", Geld::aus_cent(c).wert()));
+        aufwand += c;
+    }
+    for (const int64_t c : f.ertrag) {
+        ++n;
+        ASSERT_TRUE(buchen(std::to_string(n).c_str(), "11.05", "1200", "8400", Geld::aus_cent(c).wert()));
+        ertrag += c;
+    }
+    monatsabschluss_rechnen(QStringLiteral("Mai"), 5);
+    const std::string zeile = zahlform(aufwand) + "\r\n" + zahlform(ertrag) + "\r\n" +
+                              zahlform(aufwand > ertrag ? aufwand - ertrag : 0) + "\r\n" +
+                              zahlform(aufwand > ertrag ? 0 : ertrag - aufwand) + "\r\n";
+    const QByteArray datei = inhalt(QStringLiteral("FMONATAB.MON"));
+    const QList<QByteArray> zeilen = datei.split('\n');
+    ASSERT_GE(zeilen.size(), 5 * 5 + 4);
+    std::string mai;
+    for (int i = 25; i < 29; ++i) mai += zeilen[i].toStdString() + "\n";
+    EXPECT_EQ(mai, zeile);
+    Monatstabelle = {};
+    ASSERT_TRUE(monatsabschluss_lesen(QStringLiteral("2024"), 0));
+    const MonatsabschlussSatz& z = Monatstabelle[5];
+    EXPECT_EQ(Geld::aus_wert(z.SummeSoll).cent(), aufwand);
+    EXPECT_EQ(Geld::aus_wert(z.SummeHaben).cent(), ertrag);
+    EXPECT_EQ(Geld::aus_wert(z.SaldoSoll - z.SaldoHaben).cent(), aufwand - ertrag);
+}
+
+std::vector<GrosserMonat> grosse_monate() {
+    std::vector<GrosserMonat> faelle = {{{999999999999999, 999999999999999}, {1}},
+                                        {{GELD_HOECHSTENS_CENT - 1, 1}, {GELD_HOECHSTENS_CENT}}};
+    std::mt19937_64 zufall(1380);
+    std::uniform_int_distribution<int64_t> drittel(0, GELD_HOECHSTENS_CENT / 3), haelfte(0, GELD_HOECHSTENS_CENT / 2);
+    for (int i = 0; i < 4; ++i)
+        faelle.push_back({{drittel(zufall), drittel(zufall), drittel(zufall)}, {haelfte(zufall), haelfte(zufall)}});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(BisZurGrenze, MonatstabelleGross, ::testing::ValuesIn(grosse_monate()));
+
 TEST_F(Monatsabschluss, TabelleLesen) {
     // A missing table: with flag 0 silent, with -1 the message; the rows stay.
     Monatstabelle[4].SummeSoll = 77;
@@ -225,7 +298,8 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
         for (const Erfolgskonto& e : erfolgskonten()) {
             const KontoSatz& k = e.satz();
             const QByteArray datei = inhalt(kontenblatt_name(k.Nummer));
-            double soll = 0, haben = 0;
+            // In whole cents (every amount booked here has two decimals at most).
+            int64_t soll = 0, haben = 0;
             for (int r = 0; r < datei.size() / KONTENBLATTSATZ_LAENGE; ++r) {
                 const KontenblattSatz s =
                     KontenblattSatz::aus_satz(Satz(datei.mid(r * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
@@ -234,10 +308,10 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
                                                        int(zahl_lesen(s.Datum.mid(3, 2))) == periode &&
                                                        !trimmen(s.Datum.mid(3, 2)).isEmpty();
                 if (!zaehlt) continue;
-                soll += s.Sollbetrag;
-                haben += s.Habenbetrag;
+                soll += std::llround(s.Sollbetrag * 100);
+                haben += std::llround(s.Habenbetrag * 100);
             }
-            zeilen.push_back({k.Nummer, k.Kurzzeichen, k.Namen1, soll - haben});
+            zeilen.push_back({k.Nummer, k.Kurzzeichen, k.Namen1, static_cast<double>(soll - haben) / 100.0});
         }
         return zeilen;
     };
@@ -248,10 +322,10 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
     for (int m = 0; m <= 12; ++m) {
         const QString name = monatsblatt_name(m);
         EXPECT_EQ(inhalt(kontenblatt_name(name)), monatsblatt_inhalt(name, m, regel(m), heute_kurz())) << m;
-        double soll = 0, haben = 0;
-        for (const Blattzeile& z : regel(m)) (z.Saldo > 0 ? soll : haben) += std::fabs(z.Saldo);
-        EXPECT_EQ(tabelle_alle[size_t(m)].SummeSoll, soll) << m;
-        EXPECT_EQ(tabelle_alle[size_t(m)].SummeHaben, haben) << m;
+        int64_t soll = 0, haben = 0;
+        for (const Blattzeile& z : regel(m)) (z.Saldo > 0 ? soll : haben) += std::llround(std::fabs(z.Saldo) * 100);
+        EXPECT_EQ(tabelle_alle[size_t(m)].SummeSoll, static_cast<double>(soll) / 100.0) << m;
+        EXPECT_EQ(tabelle_alle[size_t(m)].SummeHaben, static_cast<double>(haben) / 100.0) << m;
     }
 
     // Twelve single closings and the year, each by itself, give the same files.

@@ -18,6 +18,7 @@
 #include "foundation/windows/diagramm.h"
 #include "books/jahreskopf.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/geld.h"
 #include "platform/meldung.h"
 
 #include <QAbstractScrollArea>
@@ -82,7 +83,7 @@ protected:
         const QString ordner = Mandantenkontext.Mandantenordner + jahr + QLatin1Char('/');
         ASSERT_TRUE(QDir().mkpath(ordner));
         MonatstabelleSatz t{};
-        t[1] = monatszeile_bilden(aufwand, 10, QStringLiteral("31.01.") + jahr);
+        t[1] = monatszeile_bilden(Geld::aus_wert(aufwand), Geld::aus_wert(10), QStringLiteral("31.01.") + jahr);
         QFile f(ordner + QStringLiteral("FMONATAB.MON"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(monatstabelle_zeilen(t).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");

@@ -55,8 +55,8 @@ TEST_F(Schlusssaldentabelle, AktivseiteMitTitelnKontenUndGruppensummen) {
         EXPECT_EQ(z.Kurzzeichen, e.ebene ? QString() : text_fest(QString::fromLatin1(e.kurz), 5));
     }
     EXPECT_EQ(zeile(BILANZ_AKTIV, 3).Name, text_fest(QStringLiteral("Betriebsausstattung"), 40));
-    EXPECT_EQ(s.summe_links, 12727.5);
-    EXPECT_EQ(s.summe_rechts, -20);
+    EXPECT_EQ(s.summe_links.cent(), 1272750);
+    EXPECT_EQ(s.summe_rechts.cent(), -2000);
 }
 
 TEST_F(Schlusssaldentabelle, HabensaldenWerdenNachJederAdditionGerundet) {
@@ -66,12 +66,13 @@ TEST_F(Schlusssaldentabelle, HabensaldenWerdenNachJederAdditionGerundet) {
     ASSERT_EQ(s.anzahl, 5);
     EXPECT_EQ(zeile(BILANZ_PASSIV, 5).Rechts, 150.255);
     EXPECT_EQ(zeile(BILANZ_PASSIV, 5).Links, 0);
-    EXPECT_EQ(s.summe_rechts, -150.26);  // a half cent away from zero, as 150,255 gives 150,26
-    EXPECT_EQ(s.summe_links, 0);
-    // Title rows of level 3 without the subtotal flag still get their subtotal.
+    EXPECT_EQ(s.summe_rechts.cent(), -15026);  // a half cent away from zero, as 150,255 gives 150,26
+    EXPECT_EQ(s.summe_links.cent(), 0);
+    // Title rows of level 3 without the subtotal flag still get their subtotal, in whole cents
+    // as the side's sum.
     EXPECT_EQ(zeile(BILANZ_PASSIV, 4).Summenkennung, 0);
-    EXPECT_DOUBLE_EQ(zeile(BILANZ_PASSIV, 4).Zwischensumme, 150.255);
-    EXPECT_DOUBLE_EQ(zeile(BILANZ_PASSIV, 1).Zwischensumme, 150.255);
+    EXPECT_EQ(zeile(BILANZ_PASSIV, 4).Zwischensumme, 150.26);
+    EXPECT_EQ(zeile(BILANZ_PASSIV, 1).Zwischensumme, 150.26);
 }
 
 TEST_F(Schlusssaldentabelle, DateiSchreibenUndLesen) {

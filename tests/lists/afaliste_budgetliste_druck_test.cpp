@@ -9,6 +9,11 @@
 #include "lists/afaliste_druck.h"
 #include "lists/budgetliste_druck.h"
 #include "printing/listenrahmen.h"
+#include "books/budgetsummen.h"
+#include "platform/geld.h"
+
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -316,3 +321,41 @@ TEST_P(BudgetlisteBetraege, JederBetragGanzImPdf) {
 
 INSTANTIATE_TEST_SUITE_P(Betraege, BudgetlisteBetraege,
                          ::testing::Values(1234.56, 999999999.99, 9999999999999.99, -9999999999999.99));
+
+// The sums of the budget list are added in whole cents: 999.999.999.999,99 and 3.000 entries of
+// 0,01 sum to 1.000.000.000.029,99, and seeded amounts up to the limit, read back from the PDF,
+// give the sums of their cents.
+TEST_F(BudgetlisteDruck, SummenAufDenCent) {
+    Budgetliste = {budgetzeile({}, {}, 0, 0, {}),
+                   budgetzeile(QStringLiteral("1200"), {}, 999999999999.99, -999999999999.99, {})};
+    for (int i = 0; i < 3000; ++i) Budgetliste << budgetzeile(QStringLiteral("1200"), {}, 0.01, 0.02, {});
+    Budget_Letzter = int16_t(Budgetliste.size() - 1);
+    budgetliste_drucken(ZIEL_DRUCKER, QStringLiteral("Mai 2024"));
+    const QStringList t = texte(drucker_.operationen);
+    EXPECT_TRUE(t.contains(listenform_aus_cent(100000000002999))) << t.mid(t.size() - 8).join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(listenform_aus_cent(-99999999993999)));
+    EXPECT_EQ(budget_summen().Soll.cent(), 100000000002999);
+
+    std::mt19937_64 zufall(13801);
+    std::uniform_int_distribution<int64_t> cent(-GELD_HOECHSTENS_CENT / 12, GELD_HOECHSTENS_CENT / 12);
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        SCOPED_TRACE(lauf);
+        Budgetliste = {budgetzeile({}, {}, 0, 0, {})};
+        QStringList erwartet;
+        int64_t soll = 0, ist = 0;
+        for (int i = 0; i < 12; ++i) {
+            const int64_t s = cent(zufall), j = cent(zufall);
+            Budgetliste << budgetzeile(QStringLiteral("1200"), {}, Geld::aus_cent(s).wert(), Geld::aus_cent(j).wert(),
+                                       {});
+            soll += s;
+            ist += j;
+            erwartet << listenform_aus_cent(s) << listenform_aus_cent(j);
+        }
+        erwartet << listenform_aus_cent(soll) << listenform_aus_cent(ist);
+        erwartet.sort();
+        Budget_Letzter = int16_t(Budgetliste.size() - 1);
+        const QString pdf = pdf_drucken_nach(QStringLiteral("budget%1.pdf").arg(lauf));
+        budgetliste_drucken(ZIEL_DRUCKER, QStringLiteral("Mai 2024"));
+        EXPECT_EQ(pdf_betraege(pdf_seiten_pruefen(pdf)), erwartet);
+    }
+}

@@ -13,8 +13,13 @@
 #include "lists/windows/Form4a.h"
 #include "printing/listenrahmen.h"
 
+#include "platform/geld.h"
+
 #include <QFile>
 #include <QPushButton>
+
+#include <cstdint>
+#include <random>
 
 namespace {
 
@@ -108,9 +113,9 @@ TEST_F(Bilanzdruck, VerlustWirdAlsVerlustGedruckt) {
     EXPECT_EQ(zeile(s[2], QStringLiteral("Saldo")), QStringList({"Saldo", "Verlust", "4430,25"}));
     EXPECT_EQ(text_suchen(s[2], QStringLiteral("Gewinn")), nullptr);
     // The interim sheet has the revenues in the left column.
-    EXPECT_STREQ(bilanz_ergebniswort(0, 9430.25, 5000), "Verlust");
-    EXPECT_STREQ(bilanz_ergebniswort(1, 9430.25, 5000), "Gewinn");
-    EXPECT_STREQ(bilanz_ergebniswort(0, 5, 5), "");
+    EXPECT_STREQ(bilanz_ergebniswort(0, Geld::aus_cent(943025), Geld::aus_cent(500000)), "Verlust");
+    EXPECT_STREQ(bilanz_ergebniswort(1, Geld::aus_cent(943025), Geld::aus_cent(500000)), "Gewinn");
+    EXPECT_STREQ(bilanz_ergebniswort(0, Geld::aus_cent(500), Geld::aus_cent(500)), "");
 }
 
 TEST_F(Bilanzdruck, ZwischenbilanzAusDerZwischentabelle) {
@@ -171,6 +176,49 @@ TEST_F(Bilanzdruck, AlsPdf) {
     EXPECT_NEAR(betrag->box.right(), 11 * 567 / 20.0 + rand, 0.5);  // the expenses are larger: the Soll column
     EXPECT_NEAR(betrag->box.top(), verlust->box.top(), 0.5);
     EXPECT_EQ(woerter.wort(3, QStringLiteral("Gewinn")), nullptr);
+}
+
+// The group sums and "Summen" of a side are added in whole cents, in the closing (read back
+// from ABSCHLUS.SBK, which keeps every balance whole) and in the interim sheet: three accounts of
+// seeded amounts up to the limit print their sum to the cent on the PDF's first page.
+TEST_F(Bilanzdruck, GruppensummenAufDenCent) {
+    std::mt19937_64 zufall(13803);
+    std::uniform_int_distribution<int64_t> drittel(GELD_HOECHSTENS_CENT / 4, GELD_HOECHSTENS_CENT / 3);
+    for (int lauf = 0; lauf < 4; ++lauf) {
+        const int16_t modus = int16_t(lauf % 2);
+        SCOPED_TRACE(testing::Message() << "Lauf " << lauf << ", Modus " << modus);
+        const int64_t cent[3] = {drittel(zufall), drittel(zufall), drittel(zufall)};
+        Schlusssalden = {};
+        const int spalten_slot[3] = {0, 20, 40};  // 1000, 1200, 1400: the current assets
+        for (int i = 0; i < 3; ++i) Schlusssalden[1][size_t(spalten_slot[i])] = Geld::aus_cent(cent[i]).wert();
+        if (modus == 0) {
+            ASSERT_TRUE(schlusssalden_schreiben());
+            Schlusssalden = {};
+        } else {
+            zwischenbilanz_leeren();
+            zwischenbilanz_berechnen();
+        }
+        const QString pdf = pdf_drucken_nach(QStringLiteral("bilanz%1.pdf").arg(lauf));
+        bilanz_drucken(ZIEL_DRUCKER, modus);
+        ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+        if (modus == 0) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(Geld::aus_wert(Schlusssalden[1][size_t(spalten_slot[i])]).cent(), cent[i]) << i;
+        }
+        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        ASSERT_GE(d.seiten.size(), 3);
+        PdfDokument aktiv;
+        aktiv.seiten << d.seiten.first();
+        const QString summe = listenform_aus_cent(cent[0] + cent[1] + cent[2]);
+        const QStringList erlaubt{listenform_aus_cent(cent[0]), listenform_aus_cent(cent[1]),
+                                  listenform_aus_cent(cent[2]), summe};
+        const QStringList betraege = pdf_betraege(aktiv);
+        for (const QString& b : erlaubt) EXPECT_TRUE(betraege.contains(b)) << b.toStdString();
+        for (const QString& b : betraege) EXPECT_TRUE(erlaubt.contains(b)) << b.toStdString();
+        // A group subtotal, "Summen" and "Saldo".
+        EXPECT_GE(betraege.count(summe), 3) << betraege.join(u'|').toStdString();
+    }
+    Zwischenbilanztabelle = ZwischenbilanztabelleSatz();
 }
 
 // The interim balance sheet prints every amount a box takes whole with its sign into the PDF,

@@ -14,6 +14,7 @@
 #include "foundation/zugriffscodes.h"
 #include "closing/monatsabschluss.h"
 #include "lists/windows/Form4a.h"
+#include "platform/geld.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -328,7 +329,7 @@ TEST_F(Druckmenue, MonatsaufstellungUndGesamtuebersichtDesOffenenJahres) {
     EXPECT_EQ(drucker_.begonnen, 0);
 
     // With one, whatever year the table in memory held before.
-    Monatstabelle[2] = monatszeile_bilden(0, 321, QStringLiteral("01.03.2024"));
+    Monatstabelle[2] = monatszeile_bilden(Geld::aus_wert(0), Geld::aus_wert(321), QStringLiteral("01.03.2024"));
     ASSERT_TRUE(monatstabelle_schreiben());
     Monatstabelle = {};
     Monatstabelle_Jahr = QStringLiteral("2022");

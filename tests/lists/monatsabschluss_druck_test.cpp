@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(Monatsdruck, MonatsaufstellungZwoelfZeilenOhneJahreszeile) {
-    Monatstabelle[0] = monatszeile_bilden(999999, 1, QStringLiteral("01.01.2025"));
-    Monatstabelle[3] = monatszeile_bilden(100, 5000, QStringLiteral("01.04.2024"));
-    Monatstabelle[4] = monatszeile_bilden(2500, 0, QStringLiteral("01.05.2024"));
+    Monatstabelle[0] = monatszeile_bilden(Geld::aus_wert(999999), Geld::aus_wert(1), QStringLiteral("01.01.2025"));
+    Monatstabelle[3] = monatszeile_bilden(Geld::aus_wert(100), Geld::aus_wert(5000), QStringLiteral("01.04.2024"));
+    Monatstabelle[4] = monatszeile_bilden(Geld::aus_wert(2500), Geld::aus_wert(0), QStringLiteral("01.05.2024"));
     Monatstabelle_Jahr = QStringLiteral("2023");
     monatsaufstellung_drucken(ZIEL_DRUCKER);
     const QStringList t = alle_texte();
@@ -124,10 +124,10 @@ protected:
 
 TEST_P(MonatsdruckBetraege, JederBetragGanzImPdf) {
     const double a = GetParam();
-    Monatstabelle[1] = monatszeile_bilden(a, 0, QStringLiteral("31.01.2024"));
-    Monatstabelle[2] = monatszeile_bilden(0, a, QStringLiteral("29.02.2024"));
-    Monatstabelle[3] = monatszeile_bilden(a, a, QStringLiteral("31.03.2024"));
-    Monatstabelle[4] = monatszeile_bilden(a, 1, QStringLiteral("30.04.2024"));
+    Monatstabelle[1] = monatszeile_bilden(Geld::aus_wert(a), Geld::aus_wert(0), QStringLiteral("31.01.2024"));
+    Monatstabelle[2] = monatszeile_bilden(Geld::aus_wert(0), Geld::aus_wert(a), QStringLiteral("29.02.2024"));
+    Monatstabelle[3] = monatszeile_bilden(Geld::aus_wert(a), Geld::aus_wert(a), QStringLiteral("31.03.2024"));
+    Monatstabelle[4] = monatszeile_bilden(Geld::aus_wert(a), Geld::aus_wert(1), QStringLiteral("30.04.2024"));
     QStringList erwartet;
     for (int m = 1; m <= 12; ++m) {
         const MonatsabschlussSatz& z = Monatstabelle[size_t(m)];

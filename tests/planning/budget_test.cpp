@@ -88,7 +88,7 @@ TEST_F(Budgetplan, FrischerPlanDerKontenInKontenplanfolge) {
     EXPECT_EQ(Budgetliste[2].Konto, QStringLiteral("1800 "));
     EXPECT_EQ(Budgetliste[3].Konto, QStringLiteral("8400 "));
     EXPECT_EQ(Budgetauswahl.Zeilen.size(), 7);
-    EXPECT_EQ(budget_summen().Soll, 0);
+    EXPECT_EQ(budget_summen().Soll.cent(), 0);
 }
 
 TEST_F(Budgetplan, AendernNurMitKontoUndNachKonto) {
@@ -97,7 +97,7 @@ TEST_F(Budgetplan, AendernNurMitKontoUndNachKonto) {
     EXPECT_EQ(Budgetliste[1].Text1, text_fest(QStringLiteral("Zinsen"), 40));
     EXPECT_FALSE(budgeteintrag_aendern({QStringLiteral("   "), QStringLiteral("5"), {}, {}, {}, {}}));
     EXPECT_TRUE(budgeteintrag_aendern({QStringLiteral("7777"), QStringLiteral("5"), {}, {}, {}, {}}));
-    EXPECT_DOUBLE_EQ(budget_summen().Soll, 123.45);
+    EXPECT_EQ(budget_summen().Soll.cent(), 12345);
 }
 
 TEST_F(Budgetplan, DateiBytegenau) {
@@ -207,8 +207,8 @@ TEST_F(Budgetplan, VergleichDesMonatsNurGewaehlteZeilen) {
     EXPECT_FALSE(budget_vergleichen(3, 2025));
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Budget !"));
     budget_leeren();
-    EXPECT_EQ(budget_summen().Soll, 0);
-    EXPECT_EQ(budget_summen().Ist, 0);
+    EXPECT_EQ(budget_summen().Soll.cent(), 0);
+    EXPECT_EQ(budget_summen().Ist.cent(), 0);
     EXPECT_EQ(Budgetliste[3].Konto, QStringLiteral("8400 "));
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 // The printable area's edge of the PDF sheet, and the edge of the sheet that a page sent out
 // keeps free (many printers print nothing in the outer millimetres), in points.
@@ -94,6 +95,16 @@ inline QStringList pdf_betraege(const PdfDokument& d) {
             if (betrag.match(w.text).hasMatch()) r << w.text;
     r.sort();
     return r;
+}
+
+// An amount of whole cents as the lists print it (decimal comma, no grouping, no zero before
+// the comma: "1000000000029,99", ",05", "-12,00"), built in whole numbers apart from the code
+// that prints it.
+inline QString listenform_aus_cent(int64_t cent) {
+    const uint64_t b = cent < 0 ? 0 - static_cast<uint64_t>(cent) : static_cast<uint64_t>(cent);
+    const QString ganz = b >= 100 ? QString::number(b / 100) : QString();
+    const QString rest = QStringLiteral("%1").arg(b % 100, 2, 10, QLatin1Char('0'));
+    return (cent < 0 ? QStringLiteral("-") : QString()) + ganz + QLatin1Char(',') + rest;
 }
 
 // The first two pages as reference pictures "<name>-seite<n>.png", where the tests are told
