@@ -12,6 +12,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/summenpruefung.h"
+#include "calculation/worksheet/summenzeilen.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
@@ -50,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kalkulation {
 
@@ -234,6 +236,14 @@ void Form73::regeln_verbinden() {
         }
         wert_.zeile.Zeilenart = Neue_Zeilenart;
         bearbeitet_ = true;
+        // A sum, subtotal or VAT line is built from nothing: it carries its own words, never those
+        // of the line the panel showed last; words typed for it are its own.
+        if (const QString eigen = summenzeilentext(Neue_Zeilenart); !eigen.isEmpty() && !text_getippt_) {
+            (wert_.zeile.Textwahl != 0 ? wert_.zeile.Kurztext : wert_.zeile.Langtext) = eigen;
+            const bool vorher = std::exchange(lade_, true);
+            text1_setzen(3, eigen);
+            lade_ = vorher;
+        }
     });
     for (int i = 0; i < 2; ++i)
         connect(SSOption1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { textwahl_setzen(i); });

@@ -36,6 +36,15 @@ bool summenzeile_fertig() {
 
 }  // namespace
 
+QString summenzeilentext(int16_t art) {
+    switch (art) {
+    case ZA_SUMME: return QStringLiteral("Summe");
+    case ZA_ZWISCHENSUMME: return QStringLiteral("Zwischen-Summe");
+    case ZA_MWST: return QStringLiteral("Mehrwertsteuer");
+    default: return {};
+    }
+}
+
 bool gesamtsumme_anhaengen() {
     double summe = 0;
     for (int j = 1; j <= Dokument.Zeilenanzahl; ++j) {
@@ -45,7 +54,7 @@ bool gesamtsumme_anhaengen() {
     Dokumentzeile* z = summenzeile_neu();
     if (!z) return false;
     z->Zeilenart = ZA_SUMME;
-    z->Langtext = QStringLiteral("Summe");
+    z->Langtext = summenzeilentext(ZA_SUMME);
     z->GP = cent_runden(summe);
     summenzeile_zeigen();
     return summenzeile_fertig();
@@ -58,7 +67,7 @@ bool zwischensumme_anhaengen() {
     for (int j = Dokument.Zeilenanzahl - 1; j > 0 && Dokument.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j)
         if (Dokument.zeile(j).Zeilenart == ZA_POSITION) summe += Dokument.zeile(j).GP;
     z->Zeilenart = ZA_ZWISCHENSUMME;
-    z->Langtext = QStringLiteral("Zwischen-Summe");
+    z->Langtext = summenzeilentext(ZA_ZWISCHENSUMME);
     z->GP = cent_runden(summe);
     summenzeile_zeigen();
     return summenzeile_fertig();
@@ -69,7 +78,7 @@ bool mehrwertsteuer_anhaengen(bool aus_brutto) {
     if (!z) return false;
     const double basis = summenzeile_vorgaenger_gp();
     z->Zeilenart = ZA_MWST;
-    z->Langtext = QStringLiteral("Mehrwertsteuer");
+    z->Langtext = summenzeilentext(ZA_MWST);
     z->GP = cent_runden(aus_brutto ? basis * MWST_1 / (100 + MWST_1) : basis * MWST_1 / 100);
     z->Zeilen_Reserve1 = aus_brutto ? MWST_AUS_BRUTTO : int16_t(0);
     summenzeile_zeigen();

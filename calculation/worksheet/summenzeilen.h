@@ -8,6 +8,10 @@
 
 #include <QString>
 
+// The words a sum, subtotal or VAT line carries of its own: "Summe", "Zwischen-Summe",
+// "Mehrwertsteuer"; empty for every other kind.
+QString summenzeilentext(int16_t art);
+
 // "Summe": the GP of every position and VAT line above.
 bool gesamtsumme_anhaengen();
 // "Zwischen-Summe": the GP of the positions after the previous subtotal.
