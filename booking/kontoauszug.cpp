@@ -3,6 +3,7 @@
 #include "books/kontenblattleser.h"
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
@@ -42,11 +43,11 @@ void kontoauszug_lesen(const QString& jahr, const QString& name, bool zeilen, Ko
     daten.Versatz = auszug_versatz(daten.Satzanzahl);
     if (zeilen) daten.Zeilen.reserve(static_cast<size_t>(daten.Satzanzahl - daten.Versatz));
     // Every sum is kept in cents at each addition, the running balance too.
-    Centsumme laufsaldo, summe_soll, summe_haben;
+    Geld laufsaldo, summe_soll, summe_haben;
     // Only the amounts of the records before the grid are taken; a file that cannot be read
     // to its end throws (no sums of part of it).
     kontenblatt_saetze_durchlaufen(datei, [&](const Kontenblattzeile& z) {
-        const double soll = z.soll(), haben = z.haben();
+        const Geld soll = Geld::aus_wert(z.soll()), haben = Geld::aus_wert(z.haben());
         laufsaldo += soll;
         laufsaldo -= haben;
         summe_soll += soll;
@@ -71,10 +72,10 @@ std::array<QString, 8> auszug_gitterzeile(const Auszugszeile& zeile, bool platz_
 }
 
 Auszugssaldo auszug_saldo(double summe_soll, double summe_haben) {
-    const double soll = cent_runden(summe_soll), haben = cent_runden(summe_haben);
+    const Geld soll = Geld::aus_wert(summe_soll), haben = Geld::aus_wert(summe_haben);
     Auszugssaldo s;
-    if (soll > haben) s.Soll = ansichtssumme(cent_differenz(soll, haben));
-    if (haben > soll) s.Haben = ansichtssumme(cent_differenz(haben, soll));
+    if (soll > haben) s.Soll = ansichtssumme((soll - haben).wert());
+    if (haben > soll) s.Haben = ansichtssumme((haben - soll).wert());
     return s;
 }
 
@@ -95,12 +96,12 @@ double auszug_auswahlsumme(const QString& jahr, const QString& name, int64_t von
     auszugsdatei_oeffnen(datei, jahr, name);
     Ansichtssperre sperre(datei);
     const int64_t anzahl = datei.anzahl();
-    Centsumme summe;
+    Geld summe;
     Satz s(KONTENBLATTSATZ_LAENGE);
     for (int64_t r = std::max<int64_t>(von, 1); r <= bis && r <= anzahl; ++r) {
         datei.lesen(r, s);
-        summe += s.zahl(Kontenblattfeld::Sollbetrag);
-        summe -= s.zahl(Kontenblattfeld::Habenbetrag);
+        summe += Geld::aus_wert(s.zahl(Kontenblattfeld::Sollbetrag));
+        summe -= Geld::aus_wert(s.zahl(Kontenblattfeld::Habenbetrag));
     }
     return summe.wert();
 }

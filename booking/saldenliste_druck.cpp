@@ -4,6 +4,7 @@
 #include "books/buecherdateien.h"
 #include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
@@ -43,7 +44,8 @@ Saldenspalte saldo_spalte(double soll, double haben, Saldenspalte spalte_s) {
     return soll > haben ? spalte_s : Saldenspalte(spalte_s + 1);
 }
 QString saldo_text(double soll, double haben) {
-    return listenbetrag(soll > haben ? cent_differenz(soll, haben) : cent_differenz(haben, soll));
+    const Geld s = Geld::aus_wert(soll), h = Geld::aus_wert(haben);
+    return listenbetrag((s > h ? s - h : h - s).wert());
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -246,7 +247,7 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         QString s = alt.Soll, h = alt.Haben;
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
-        const double differenz = cent_differenz(betrag, alt.Betrag);
+        const double differenz = (Geld::aus_wert(betrag) - Geld::aus_wert(alt.Betrag)).wert();
         if (!saldengrenze_einhalten({{differenz, ps, 1}, {differenz, ph, 2}})) return false;
         try {
             // Both records the journal names are checked before the first write.

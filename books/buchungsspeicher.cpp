@@ -6,6 +6,7 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -683,15 +684,14 @@ void salden_konten_vormerken(Speicher& s, const Buchungssaetze& b) {
 }  // namespace
 
 QString saldenzugang_pruefen(const SaldoSatz& alt, double betrag, int seite, const QString& konto) {
-    const double soll = seite == 1 ? cent_summe(alt.SummeSoll, betrag) : alt.SummeSoll;
-    const double haben = seite == 1 ? alt.SummeHaben : cent_summe(alt.SummeHaben, betrag);
-    if (cent_betrag_zulaessig(betrag) && cent_betrag_zulaessig(soll) && cent_betrag_zulaessig(haben) &&
-        cent_betrag_zulaessig(cent_differenz(soll, haben)))
-        return {};
+    const Geld zugang = Geld::aus_wert(betrag);
+    const Geld soll = Geld::aus_wert(alt.SummeSoll) + (seite == 1 ? zugang : Geld());
+    const Geld haben = Geld::aus_wert(alt.SummeHaben) + (seite == 1 ? Geld() : zugang);
+    if (geld_wert_zulaessig(betrag) && soll.zulaessig() && haben.zulaessig() && (soll - haben).zulaessig()) return {};
     return QStringLiteral(
-               "Die Summen des Kontos %1 würden 35.184.372.088.831,99 übersteigen; größere Summen hält "
+               "Die Summen des Kontos %1 würden %2 übersteigen; größere Summen hält "
                "die Saldendatei nicht auf den Cent genau.")
-        .arg(konto.trimmed());
+        .arg(konto.trimmed(), geld_grenze_text());
 }
 
 bool buchungslauf_aktiv() { return speicher().lauf; }

@@ -6,6 +6,7 @@
 #include "books/saldenaufbau.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -59,15 +60,15 @@ bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
         // A file that could not be read in full gives no totals; the caller reports it.
         if (!Kontosummenfehler.ok) return false;
     }
-    Laufsaldo = summe.laufsaldo;
+    Laufsaldo = summe.laufsaldo.wert();
     for (size_t m = 0; m < 13; ++m) {
-        Monatssummen[m].Werte[2] = summe.monate[m][0];
-        Monatssummen[m].Werte[3] = summe.monate[m][1];
+        Monatssummen[m].Werte[2] = summe.monate[m][0].wert();
+        Monatssummen[m].Werte[3] = summe.monate[m][1].wert();
     }
-    Kontosummen = {summe.soll, summe.haben};
+    Kontosummen = {summe.soll.wert(), summe.haben.wert()};
     if (zelle && speichern == -1) {
         Satz satz(SALDOSATZ_LAENGE);
-        saldosatz_setzen(satz.daten().data(), summe.soll, summe.haben);
+        saldosatz_setzen(satz.daten().data(), summe.soll.wert(), summe.haben.wert());
         saldendatei().schreiben(zellensatz(klasse, slot), satz);
     }
     return true;
@@ -122,15 +123,15 @@ void saldenliste_fuellen(int16_t& klasse, QObject* form) {
     Kontosummen = {0, 0};
     if (klasse > 9 || klasse < 0) klasse = 0;
     // The class's totals in whole cents, exact at every size.
-    Centsumme summe_soll, summe_haben;
+    Geld summe_soll, summe_haben;
     try {
         Satzdatei& d = saldendatei();
         Satz s(SALDOSATZ_LAENGE);
         for (int slot = 0; slot < SLOTS; ++slot) {
             d.lesen(zellensatz(klasse, slot), s);
             const SaldoSatz z = SaldoSatz::aus_satz(s);
-            summe_soll += z.SummeSoll;
-            summe_haben += z.SummeHaben;
+            summe_soll += Geld::aus_wert(z.SummeSoll);
+            summe_haben += Geld::aus_wert(z.SummeHaben);
             Kontosummen = {summe_soll.wert(), summe_haben.wert()};
             const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
             saldenliste_zelle_setzen(form, slot + 1, 0, k.Nummer);
@@ -156,10 +157,10 @@ void saldenliste_fuellen(int16_t& klasse, QObject* form) {
     double soll = Kontosummen[0], haben = Kontosummen[1];
     beschriften("Bezeichnung1", betrag_formatieren(soll, 0, -1, -1, 2));
     beschriften("Bezeichnung8", betrag_formatieren(haben, 0, -1, -1, 2));
-    const bool soll_groesser = Kontosummen[0] > Kontosummen[1];
+    const Geld s = Geld::aus_wert(soll), h = Geld::aus_wert(haben);
+    const bool soll_groesser = s > h;
     const QString null = betrag_formatieren(0.0, 0, -1, 0, 2);
-    const QString saldo =
-        betrag_formatieren(soll_groesser ? cent_differenz(soll, haben) : cent_differenz(haben, soll), 0, -1, 0, 2);
+    const QString saldo = betrag_formatieren((soll_groesser ? s - h : h - s).wert(), 0, -1, 0, 2);
     beschriften("Bezeichnung9", soll_groesser ? saldo : null);
     beschriften("Bezeichnung10", soll_groesser ? null : saldo);
 }

@@ -1,6 +1,7 @@
 #include "books/saldenaufbau.h"
 
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -26,16 +27,16 @@ Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kon
                                        bool monat_ok = false;
                                        if (z.datumsschluessel(k, m, monat_ok)) schluessel = k;
                                        if (schluessel < von || schluessel > bis) return;
-                                       const double sb = z.soll();
-                                       const double hb = z.haben();
-                                       summe.laufsaldo = cent_differenz(cent_summe(summe.laufsaldo, sb), hb);
-                                       summe.soll = cent_summe(summe.soll, sb);
-                                       summe.haben = cent_summe(summe.haben, hb);
+                                       const Geld sb = Geld::aus_wert(z.soll());
+                                       const Geld hb = Geld::aus_wert(z.haben());
+                                       summe.laufsaldo += sb - hb;
+                                       summe.soll += sb;
+                                       summe.haben += hb;
                                        if (monat_ok) monat = m;
                                        if (monat >= 0 && monat <= 12) {
                                            auto& w = summe.monate[static_cast<size_t>(monat)];
-                                           w[0] = cent_summe(w[0], sb);
-                                           w[1] = cent_summe(w[1], hb);
+                                           w[0] += sb;
+                                           w[1] += hb;
                                        }
                                    });
 }
@@ -66,7 +67,8 @@ bool saldendaten_der_tafel(const Kontentafel& tafel, QByteArray& daten, QString&
                     return false;
                 }
             }
-            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll, summe.haben);
+            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll.wert(),
+                             summe.haben.wert());
         }
     }
     return true;

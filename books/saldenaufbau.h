@@ -4,6 +4,7 @@
 // everyone else calls salden_aufbauen (books/salden.h), which works in a press's log first.
 #include "books/buecherdateien.h"
 #include "books/kontenblattleser.h"
+#include "platform/geld.h"
 #include "platform/satzdatei.h"
 
 #include <QByteArray>
@@ -17,8 +18,8 @@ Satzdatei& saldendatei();
 // The totals of one account file between two date keys: read in blocks of records, the
 // dates and amounts taken from the records' bytes.
 struct Kontensumme {
-    double soll = 0, haben = 0, laufsaldo = 0;
-    std::array<std::array<double, 2>, 13> monate{};
+    Geld soll, haben, laufsaldo;
+    std::array<std::array<Geld, 2>, 13> monate{};
 };
 // Sums the account's file under a shared lock of the whole file (a posting of another
 // program waits for the pass). A missing file sums to zero.

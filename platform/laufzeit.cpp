@@ -255,44 +255,6 @@ int64_t in_cent(double betrag) {
     return betrag > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-bool cent_betrag_zulaessig(double betrag) {
-    return std::isfinite(betrag) && std::fabs(betrag) <= CENT_SUMME_HOECHSTENS;
-}
-
-Centsumme& Centsumme::operator+=(double betrag) {
-    cent_ += in_cent(betrag);
-    return *this;
-}
-
-Centsumme& Centsumme::operator-=(double betrag) {
-    cent_ -= in_cent(betrag);
-    return *this;
-}
-
-bool Centsumme::zulaessig() const {
-    return cent_ >= -CENT_SUMME_HOECHSTENS_CENT && cent_ <= CENT_SUMME_HOECHSTENS_CENT;
-}
-
-double cent_summe(double a, double b) { return static_cast<double>(in_cent(a) + in_cent(b)) / 100.0; }
-
-double cent_differenz(double a, double b) { return static_cast<double>(in_cent(a) - in_cent(b)) / 100.0; }
-
-double cent_produkt(double menge, double preis) {
-    int64_t einheiten = 0;
-    // Beyond what 4 decimals and whole cents hold: the cent rule on the double product.
-    // A price of more decimals than cents takes that rule too.
-    const int64_t cent = std::fabs(preis) < 1e15 ? in_cent(preis) : 0;
-    if (!(std::fabs(menge) < 1e10) || static_cast<double>(cent) / 100.0 != preis ||
-        !einheiten_runden(menge, 4, einheiten) || static_cast<double>(einheiten) / 10000.0 != menge)
-        return cent_runden(menge * preis);
-    __extension__ using Gross = __int128;
-    const Gross exakt = static_cast<Gross>(einheiten) * static_cast<Gross>(cent);  // 10^-6
-    const Gross betrag = exakt < 0 ? -exakt : exakt;
-    const Gross gerundet = (betrag + 5000) / 10000;
-    const double wert = static_cast<double>(gerundet) / 100.0;
-    return exakt < 0 ? -wert : wert;
-}
-
 QString festkomma_text(double wert, int stellen) {
     stellen = std::clamp(stellen, 0, 15);
     if (!std::isfinite(wert)) return QString::number(wert);

@@ -45,17 +45,15 @@ int16_t ganzzahl16(double wert);
 // The same into 32 bits.
 int32_t ganzzahl32(double wert);
 
-// The cent rule of the house, rounding to cents as a person does on the decimal value of x:
-// (from 1e13 on, where 15 significant digits hold no cents, the double itself is rounded half
-// away from zero, as it holds them: 19999999999999.98 stays as it is)
-// the value is taken to 15 significant decimal digits (at most 18 decimals) first, as its
-// number text shows it, and that decimal number is rounded half up exactly, so that 0.75 *
-// 12.34 = 9.255 gives 9.26 although the double of the product lies a little below 9.255. A
-// half goes away from zero, so a negative amount rounds as its positive one and keeps its
-// sign (-9.255 gives -9.26, -0.005 gives -0.01): a credit note mirrors its invoice to the
-// cent. A quantity of 4 decimals times a price of 2 has at most 6, and amounts stay far below 1e8:
-// 15 significant digits hold every such product exactly. The result is the double that
-// cents / 100.0 gives. Not a number and infinities come back as they are.
+// The cent rule of the house: a value is rounded to cents on its decimal value, a half away
+// from zero. The decimal value is the number its number text shows (15 significant digits),
+// so that 0.75 * 12.34 = 9.255 gives 9.26 although the double of the product lies a little
+// below 9.255; where 15 significant digits reach no further than the cents (from 1e13 on) it is
+// the value the double holds exactly, so that 19999999999999.98 stays as it is. A negative
+// amount rounds as its positive one and keeps its sign (-9.255 gives -9.26, -0.005 gives
+// -0.01): a credit note mirrors its invoice to the cent. The result is the double that
+// cents / 100.0 gives. Not a number and infinities come back as they are. Money itself is
+// taken by Geld::aus_wert (platform/geld.h), which applies this rule.
 double cent_runden(double wert);
 // The same rule to stellen decimals (0 to 15), for quantities (4) and any decimal figure:
 // the double that units / 10^stellen gives. A value of 1e15 or more, and one whose units
@@ -65,36 +63,6 @@ double dezimal_runden(double wert, int stellen);
 // result it saturates, and what is no number gives 0.
 int64_t in_cent(double betrag);
 
-// The largest amount a sum in the 8-byte numbers of the files keeps exactly to the cent: the
-// last cent below 2^45 (35.184.372.088.831,99). Up to it every cent amount is a double of its
-// own to the cent, and the sum or difference of two such amounts rounds back to its cents.
-inline constexpr int64_t CENT_SUMME_HOECHSTENS_CENT = 3518437208883199;
-inline constexpr double CENT_SUMME_HOECHSTENS = 35184372088831.99;
-// True for an amount no larger than CENT_SUMME_HOECHSTENS either way.
-bool cent_betrag_zulaessig(double betrag);
-
-// A sum of amounts kept in whole cents: every amount is taken by the cent rule as it is added,
-// so that the sum is that of the rounded parts at every size, exactly.
-class Centsumme {
-public:
-    Centsumme& operator+=(double betrag);
-    Centsumme& operator-=(double betrag);
-    int64_t cent() const { return cent_; }
-    // The double that cents / 100 gives.
-    double wert() const { return static_cast<double>(cent_) / 100.0; }
-    // Within CENT_SUMME_HOECHSTENS either way.
-    bool zulaessig() const;
-
-private:
-    int64_t cent_ = 0;
-};
-// a + b and a - b of two amounts, each taken to its cents first, exact in whole cents.
-double cent_summe(double a, double b);
-double cent_differenz(double a, double b);
-// Quantity times price rounded to cents by the cent rule on the exact decimal product: a
-// quantity of at most 4 decimals below 1e10 times a price in whole cents is multiplied in whole
-// numbers (9.999.999,9999 × 99.999.999,99 as it is); any other pair as cent_runden(menge * preis).
-double cent_produkt(double menge, double preis);
 // A number with stellen decimals (0 to 15) by the rule of dezimal_runden, as fixed decimals
 // with a point and a minus sign, never a significant-digit or exponent form ("-1234567890123.45").
 QString festkomma_text(double wert, int stellen);

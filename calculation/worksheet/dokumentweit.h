@@ -16,7 +16,7 @@ Zahlregel prozentregel();
 // on every position and alternative position (it replaces, never multiplies, the stored
 // factor), prices those lines from their costs and every line in ascending order, so sums
 // see the new prices above them; the document counts as changed. Where a line or a sum of
-// the document priced so would pass CENT_SUMME_HOECHSTENS, nothing changes and the refusal
+// the document priced so would pass the limit of money (GELD_HOECHSTENS_CENT), nothing changes and the refusal
 // (dokumentgrenze_pruefen) is returned; empty when the factor was set.
 QString einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor);
 // The question of the menu item of cost kind art, as the input box asks it.

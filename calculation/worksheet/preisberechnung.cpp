@@ -2,6 +2,7 @@
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
 void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
     Dokumentzeile& z = d.zeile(n);
     double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0;
-    Centsumme g, ek;
+    Geld g, ek;
     for (int j = n - 1; j >= 1; --j) {
         const Dokumentzeile& p = d.zeile(j);
         if (p.Zeilenart == ZA_TITELKOPF || p.Zeilenart == ZA_TITELSUMME) break;
@@ -49,8 +50,8 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
         bf += q * p.Fremd * p.Faktor_Fremd;
         bma += q * p.Maschinen * p.Faktor_Maschinen;
         blo += lohn_geld(d, p) * p.Faktor_Lohn * q;
-        g += p.GP;
-        ek += p.EK_Summe;
+        g += Geld::aus_wert(p.GP);
+        ek += Geld::aus_wert(p.EK_Summe);
     }
     z.Material = sm;
     z.Lager = sl;
@@ -116,7 +117,7 @@ Titelstand titelliste_bilden(const Kalkulationsdokument& d, int bis) {
             titelsumme_addieren(t.Maschinen_Summe, t.Maschinen_bewertet, t.Maschinen_Faktor, p.Maschinen,
                                 p.Faktor_Maschinen);
             titelsumme_addieren(t.Lohn_Summe, t.Lohn_bewertet, t.Lohn_Faktor, p.Lohn, p.Faktor_Lohn);
-            t.GP = cent_summe(t.GP, p.GP);
+            t.GP = (Geld::aus_wert(t.GP) + Geld::aus_wert(p.GP)).wert();
         }
     }
     return s;
@@ -163,7 +164,7 @@ double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) { return cent_runden(kostenpreis(d, z)); }
 
 // Quantity times unit price on the exact decimal product, rounded half up to the cent.
-double gesamtpreis(double menge, double ep) { return cent_produkt(menge, ep); }
+double gesamtpreis(double menge, double ep) { return Geld::produkt(menge, ep).wert(); }
 
 void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, double ep) {
     const double k = kostenpreis(d, z);
@@ -184,16 +185,16 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
     case ZA_POSITION:
         z.EP = einheitspreis(d, z);
         z.GP = gesamtpreis(z.Menge, z.EP);
-        z.EK_Summe = cent_produkt(z.Menge, z.Material);
+        z.EK_Summe = Geld::produkt(z.Menge, z.Material).wert();
         break;
     case ZA_ALTERNATIV: z.EP = einheitspreis(d, z); break;
     case ZA_ZWISCHENSUMME: {
-        Centsumme gp, ek;
+        Geld gp, ek;
         for (int j = n - 1; j > 0 && d.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j) {
             const Dokumentzeile& p = d.zeile(j);
             if (p.Zeilenart != ZA_POSITION) continue;
-            gp += p.GP;
-            ek += p.EK_Summe;
+            gp += Geld::aus_wert(p.GP);
+            ek += Geld::aus_wert(p.EK_Summe);
         }
         z.GP = gp.wert();
         z.EK_Summe = ek.wert();
@@ -205,7 +206,7 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
         const double teil = z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? quotient(MWST_1, 100.0 + MWST_1) : MWST_1 / 100.0;
         // The VAT of a rate of whole hundredths of a percent is the exact product, rounded once.
         const auto mwst = [&](double basis) {
-            return z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? cent_runden(basis * teil) : cent_produkt(teil, basis);
+            return z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? cent_runden(basis * teil) : Geld::produkt(teil, basis).wert();
         };
         z.EP = z.GP = v ? mwst(v->GP) : 0.0;
         z.EK_Summe = v ? mwst(v->EK_Summe) : 0.0;
@@ -215,17 +216,17 @@ void zeile_berechnen(Kalkulationsdokument& d, int n) {
         const Dokumentzeile* v = vorige_zeile(d, n);
         const double p = zahl_lesen(z.Zuschlag_Prozent);
         // Percent in hundredths on the exact decimal product, as the VAT.
-        z.GP = v ? cent_produkt(p / 100.0, v->GP) : 0.0;
-        z.EK_Summe = v ? cent_produkt(p / 100.0, v->EK_Summe) : 0.0;
+        z.GP = v ? Geld::produkt(p / 100.0, v->GP).wert() : 0.0;
+        z.EK_Summe = v ? Geld::produkt(p / 100.0, v->EK_Summe).wert() : 0.0;
         break;
     }
     case ZA_SUMME: {
-        Centsumme gp, ek;
+        Geld gp, ek;
         for (int j = 1; j <= n; ++j) {
             const Dokumentzeile& p = d.zeile(j);
             if (p.Zeilenart != ZA_POSITION && p.Zeilenart != ZA_MWST) continue;
-            gp += p.GP;
-            ek += p.EK_Summe;
+            gp += Geld::aus_wert(p.GP);
+            ek += Geld::aus_wert(p.EK_Summe);
         }
         z.EP = z.GP = gp.wert();
         z.EK_Summe = ek.wert();
@@ -259,14 +260,13 @@ void dokumentsummen_berechnen(Kalkulationsdokument& d) {
 Dokumentsummen summen_der_zeilen(const Kalkulationsdokument& d) {
     Dokumentsummen s;
     // In whole cents at every addition: each total counts with its cents.
-    Centsumme netto;
+    Geld netto;
     for (int j = 1; j <= d.Zeilenanzahl; ++j) {
         const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart == ZA_POSITION) {
-            netto += z.GP;
+            netto += Geld::aus_wert(z.GP);
         } else if (z.Zeilenart == ZA_MWST) {
-            Centsumme brutto = netto;
-            brutto += z.GP;
+            const Geld brutto = netto + Geld::aus_wert(z.GP);
             s.brutto = brutto.wert();
             s.mit_mwst = true;
         }
@@ -358,19 +358,19 @@ Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d) {
 QString dokumentgrenze_pruefen(const Kalkulationsdokument& d) {
     Kalkulationsdokument probe = zeilen_kopieren(d);
     dokument_bepreisen(probe);
-    const QString grenze = QStringLiteral("35.184.372.088.831,99");
+    const QString grenze = geld_grenze_text();
     const QString genau =
         QStringLiteral("; größere Beträge hält das Dokument nicht auf den Cent genau. Es wurde nichts geändert.");
     // The net and gross added line by line, stopped at the first that passes the limit (the
     // cents of 5000 lines at the limit would pass what 8 bytes hold).
-    Centsumme netto;
+    Geld netto;
     for (int n = 1; n <= probe.Zeilenanzahl; ++n) {
         const Dokumentzeile& z = probe.zeile(n);
-        if (!cent_betrag_zulaessig(z.EP) || !cent_betrag_zulaessig(z.GP) || !cent_betrag_zulaessig(z.EK_Summe))
+        if (!geld_wert_zulaessig(z.EP) || !geld_wert_zulaessig(z.GP) || !geld_wert_zulaessig(z.EK_Summe))
             return QStringLiteral("Der Betrag der Zeile %1 würde %2 übersteigen").arg(n).arg(grenze) + genau;
-        Centsumme brutto = netto;
-        if (z.Zeilenart == ZA_POSITION) netto += z.GP;
-        if (z.Zeilenart == ZA_MWST) brutto += z.GP;
+        Geld brutto = netto;
+        if (z.Zeilenart == ZA_POSITION) netto += Geld::aus_wert(z.GP);
+        if (z.Zeilenart == ZA_MWST) brutto += Geld::aus_wert(z.GP);
         if (!netto.zulaessig() || !brutto.zulaessig())
             return QStringLiteral("Die Summe des Dokuments würde bei Zeile %1 %2 übersteigen").arg(n).arg(grenze) +
                    genau;

@@ -126,7 +126,7 @@ void kostenanteile_berechnen();
 // question leaves the program's totals and title list as they are.
 Dokumentsummen dokument_bepreisen(Kalkulationsdokument& d);
 // Where the document, priced, would hold a line (unit price, total or cost total) or a net or
-// gross sum beyond CENT_SUMME_HOECHSTENS, which its 8-byte numbers no longer keep to the cent:
+// gross sum beyond the limit of money (GELD_HOECHSTENS_CENT), which its 8-byte numbers no longer keep to the cent:
 // the refusal in words, naming the line and the limit; empty where everything stays within.
 // It prices a copy; the document stays as it is.
 QString dokumentgrenze_pruefen(const Kalkulationsdokument& d);

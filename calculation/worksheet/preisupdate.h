@@ -32,5 +32,5 @@ int preise_uebernehmen(Kalkulationsdokument& d, const Artikelsuche& suche,
 // The worksheet's "Preis&update": opens the article database without its window (nothing
 // changes when it cannot be opened), updates Dokument, prices its totals and shows it.
 // False when the database was not available, or where the new prices would take a line or a
-// sum of the document past CENT_SUMME_HOECHSTENS: that refusal is shown and nothing changes.
+// sum of the document past the limit of money (GELD_HOECHSTENS_CENT): that refusal is shown and nothing changes.
 bool preise_aktualisieren();

@@ -8,6 +8,7 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/mandantenkontext.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QDir>
@@ -395,8 +396,8 @@ TEST_F(Buchen, SaldenBehaltenIhreCentBisZurGrenzeUndDarueberWirdNichtGebucht) {
     EXPECT_EQ(festkomma_text(saldo(8, 4).SummeHaben, 2), QStringLiteral("19999999999999.98"));
     // Up to the limit itself it is booked.
     ASSERT_TRUE(buchen(QStringLiteral("G3"), QStringLiteral("01.01"), QStringLiteral("1200"), QStringLiteral("8400"),
-                       cent_differenz(CENT_SUMME_HOECHSTENS, 19999999999999.98)));
-    EXPECT_EQ(saldo(8, 4).SummeHaben, CENT_SUMME_HOECHSTENS);
+                       (Geld::aus_cent(GELD_HOECHSTENS_CENT) - Geld::aus_wert(19999999999999.98)).wert()));
+    EXPECT_EQ(saldo(8, 4).SummeHaben, Geld::aus_cent(GELD_HOECHSTENS_CENT).wert());
 
     const QStringList dateien = {QStringLiteral("FJOURNAL.KON"), QStringLiteral("F1000.KON"),
                                  QStringLiteral("F1200.KON"), QStringLiteral("F8400.KON"),

@@ -184,80 +184,14 @@ TEST(Laufzeit, GrosseBetraegeBehaltenIhreCent) {
     EXPECT_EQ(in_cent(9999999999999.99 + 9999999999999.99), 1999999999999998);
     EXPECT_EQ(cent_runden(9999999999999.99 + 9999999999999.99), 19999999999999.98);
     EXPECT_EQ(cent_runden(-9999999999999.99 - 9999999999999.99), -19999999999999.98);
-    EXPECT_EQ(in_cent(CENT_SUMME_HOECHSTENS), CENT_SUMME_HOECHSTENS_CENT);
-    EXPECT_EQ(cent_runden(CENT_SUMME_HOECHSTENS), CENT_SUMME_HOECHSTENS);
-    EXPECT_TRUE(cent_betrag_zulaessig(-CENT_SUMME_HOECHSTENS));
-    EXPECT_FALSE(cent_betrag_zulaessig(CENT_SUMME_HOECHSTENS + 0.01));
+    EXPECT_EQ(in_cent(35184372088831.99), 3518437208883199);
+    EXPECT_EQ(cent_runden(35184372088831.99), 35184372088831.99);
     EXPECT_EQ(festkomma_text(19999999999999.98, 2), QStringLiteral("19999999999999.98"));
-    EXPECT_EQ(festkomma_text(-CENT_SUMME_HOECHSTENS, 2), QStringLiteral("-35184372088831.99"));
+    EXPECT_EQ(festkomma_text(-35184372088831.99, 2), QStringLiteral("-35184372088831.99"));
     EXPECT_EQ(festkomma_text(1.1499999998735e15, 2), QStringLiteral("1149999999873500.00"));
     EXPECT_EQ(festkomma_text(-0.004, 2), QStringLiteral("0.00"));
     EXPECT_EQ(festkomma_text(0.5, 2), QStringLiteral("0.50"));
     EXPECT_EQ(festkomma_text(12.3456, 0), QStringLiteral("12"));
-    // 999.999.999.999,99 plus 3.000 cents, a cent at each addition.
-    Centsumme summe;
-    summe += 999999999999.99;
-    for (int i = 0; i < 3000; ++i) summe += 0.01;
-    EXPECT_EQ(summe.wert(), 1000000000029.99);
-    EXPECT_EQ(cent_differenz(summe.wert(), 0.01), 1000000000029.98);
-    EXPECT_EQ(cent_summe(summe.wert(), -1000000000029.99), 0.0);
-    summe += CENT_SUMME_HOECHSTENS;
-    EXPECT_FALSE(summe.zulaessig());
-}
-
-// Every cent amount up to the limit is a double of its own to the cent, and the sum and the
-// difference of two of them come back to the exact sum of their cents, also at the limit.
-TEST(Laufzeit, CentSummenBisZurGrenzeGleichGanzzahligerRechnung) {
-    std::mt19937_64 zufall(20240612);
-    std::uniform_int_distribution<int64_t> cent(-CENT_SUMME_HOECHSTENS_CENT, CENT_SUMME_HOECHSTENS_CENT);
-    std::uniform_int_distribution<int64_t> rand_nah(0, 100000);
-    int abweichend = 0;
-    for (int i = 0; i < 200000; ++i) {
-        // Every fourth pair near the limit, where the doubles are the coarsest.
-        int64_t a = cent(zufall), b = cent(zufall);
-        if (i % 4 == 0) a = CENT_SUMME_HOECHSTENS_CENT - rand_nah(zufall);
-        if (i % 8 == 0) b = -b;
-        const double da = static_cast<double>(a) / 100.0, db = static_cast<double>(b) / 100.0;
-        if (in_cent(da) != a || in_cent(db) != b) {
-            if (++abweichend <= 10) ADD_FAILURE() << a << " or " << b << " lost a cent";
-            continue;
-        }
-        const int64_t summe = a + b, differenz = a - b;
-        if (summe >= -CENT_SUMME_HOECHSTENS_CENT && summe <= CENT_SUMME_HOECHSTENS_CENT &&
-            (in_cent(da + db) != summe || cent_summe(da, db) != static_cast<double>(summe) / 100.0))
-            if (++abweichend <= 10) ADD_FAILURE() << a << " + " << b;
-        if (differenz >= -CENT_SUMME_HOECHSTENS_CENT && differenz <= CENT_SUMME_HOECHSTENS_CENT &&
-            (in_cent(da - db) != differenz || cent_differenz(da, db) != static_cast<double>(differenz) / 100.0))
-            if (++abweichend <= 10) ADD_FAILURE() << a << " - " << b;
-    }
-    EXPECT_EQ(abweichend, 0);
-}
-
-// Quantity times price to the cent, against whole-number arithmetic on the decimal values,
-// up to the worksheet boxes' bounds.
-TEST(Laufzeit, CentProduktGleichGanzzahligerRechnung) {
-    __extension__ using Gross = __int128;
-    const auto erwartet = [](int64_t menge4, int64_t preis2) {
-        const Gross e = static_cast<Gross>(menge4) * preis2;
-        const Gross b = e < 0 ? -e : e;
-        const auto c = static_cast<int64_t>((b + 5000) / 10000);
-        return e < 0 ? -c : c;
-    };
-    const struct {
-        int64_t menge4, preis2;
-    } faelle[] = {
-        {1000000000, 9999999999}, {99999999999, 9999999999}, {-99999999999, 9999999999}, {7500, 1234},
-        {30000, 123456789},       {-10000, 234567890},       {12345678901, -9876543210}, {5, 1},
-        {99999999999, 1},
-    };
-    for (const auto& f : faelle) {
-        const double menge = static_cast<double>(f.menge4) / 10000.0, preis = static_cast<double>(f.preis2) / 100.0;
-        EXPECT_EQ(festkomma_text(cent_produkt(menge, preis), 2),
-                  festkomma_text(static_cast<double>(erwartet(f.menge4, f.preis2)) / 100.0, 2))
-            << f.menge4 << " x " << f.preis2;
-    }
-    EXPECT_EQ(cent_produkt(0.75, 12.34), 9.26);
-    EXPECT_EQ(cent_produkt(100000, 99999999.99), 9999999999000.0);
 }
 
 TEST(Laufzeit, TagnummernUndDatumBauen) {
