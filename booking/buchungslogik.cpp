@@ -217,17 +217,15 @@ Splittsummen splittsummen_ermitteln(const Splittbuchungsdaten& d) {
     Splittsummen s;
     for (size_t i = 0; i < 4; ++i) {
         const Splittzeilendaten& z = d.Zeilen[i];
-        if (!rechts_trimmen(z.Soll).isEmpty()) s.Soll[i] = z.BetragSoll;
-        if (!rechts_trimmen(z.Haben).isEmpty()) s.Haben[i] = z.BetragHaben;
+        if (!rechts_trimmen(z.Soll).isEmpty()) s.Soll[i] = Geld::aus_wert(z.BetragSoll);
+        if (!rechts_trimmen(z.Haben).isEmpty()) s.Haben[i] = Geld::aus_wert(z.BetragHaben);
         s.SummeSoll += s.Soll[i];
         s.SummeHaben += s.Haben[i];
     }
     return s;
 }
 
-bool splittsummen_gleich_angezeigt(const Splittsummen& s) {
-    return betrag_formatieren(s.SummeSoll, 1, -1, -1, 2) == betrag_formatieren(s.SummeHaben, 1, -1, -1, 2);
-}
+bool splittsummen_gleich_angezeigt(const Splittsummen& s) { return s.SummeSoll == s.SummeHaben; }
 
 namespace {
 Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObject* form) {
@@ -272,40 +270,39 @@ Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObj
     }
     if (fehler) return Buchungsausgang::Abgewiesen;
 
-    double summe_soll = 0, summe_haben = 0;
-    int64_t cent_soll = 0, cent_haben = 0;
+    // Both sides in whole cents (every amount is to the cent, checked above).
+    Geld summe_soll, summe_haben;
     for (size_t i = 0; i < 4; ++i) {
-        summe_soll += betraege[i];
-        summe_haben += betraege[i + 4];
-        cent_soll += in_cent(betraege[i]);
-        cent_haben += in_cent(betraege[i + 4]);
+        summe_soll += Geld::aus_wert(betraege[i]);
+        summe_haben += Geld::aus_wert(betraege[i + 4]);
     }
-    if (zahl_text(summe_soll) != zahl_text(summe_haben) || cent_soll != cent_haben) {
+    if (summe_soll != summe_haben) {
         buchungsmeldung(QStringLiteral("Die Soll- und Haben-Seite haben keine gleiche Summe !"), MB_KRITISCH,
                         QStringLiteral("Buchen"));
         return Buchungsausgang::Abgewiesen;
     }
-    if (!(summe_soll > 0) || cent_soll == 0) return Buchungsausgang::Abgewiesen;
+    if (summe_soll <= Geld()) return Buchungsausgang::Abgewiesen;
     const QString gegenkonto = splitt_gegenkonto();
     if (!buchungslogik_gegenkonto_pruefen(gegenkonto)) return Buchungsausgang::Abgewiesen;
 
     // The postings: line by line, the debit side before the credit side.
     int gebucht = 0, zu_buchen = 0;
     for (size_t k = 0; k < 8; ++k)
-        if (!konten[k].isEmpty() && in_cent(betraege[k]) > 0) ++zu_buchen;
+        if (!konten[k].isEmpty() && Geld::aus_wert(betraege[k]) > Geld()) ++zu_buchen;
     for (size_t i = 0; i < 4; ++i) {
         for (size_t seite = 0; seite < 2; ++seite) {
             const size_t k = i + 4 * seite;
-            const double betrag = cent_runden(betraege[k]);
-            if (konten[k].isEmpty() || !(betrag > 0)) continue;
+            const Geld betrag = Geld::aus_wert(betraege[k]);
+            if (konten[k].isEmpty() || betrag <= Geld()) continue;
             const QString soll = seite == 0 ? konten[k] : gegenkonto;
             const QString haben = seite == 0 ? gegenkonto : konten[k];
-            journalsatz_fuellen(0, 0, d.Beleg, datum, soll, haben, zahl_text(betrag), rechts_trimmen(d.Text1),
+            journalsatz_fuellen(0, 0, d.Beleg, datum, soll, haben, betrag.festkomma_text(), rechts_trimmen(d.Text1),
                                 rechts_trimmen(d.Text2), d.Zeilen[i].Text3, -1, 0, 0, 0, 0, 0, 0, konten, betraege);
             const KontopositionSatz p = positionen[k];
-            const bool ok = seite == 0
-                                ? buchung_verbuchen(d.Buchungsartcode, -1, form, -1, p.Klasse, p.Slot, -1, -1, betrag)
-                                : buchung_verbuchen(d.Buchungsartcode, -1, form, -1, -1, -1, p.Klasse, p.Slot, betrag);
+            const bool ok =
+                seite == 0
+                    ? buchung_verbuchen(d.Buchungsartcode, -1, form, -1, p.Klasse, p.Slot, -1, -1, betrag.wert())
+                    : buchung_verbuchen(d.Buchungsartcode, -1, form, -1, -1, -1, p.Klasse, p.Slot, betrag.wert());
             if (!ok) {
                 if (gebucht == 0) return Buchungsausgang::Abgewiesen;
                 buchungsmeldung(QStringLiteral("Die Splitting-Buchung ist nur zum Teil gebucht: ") +

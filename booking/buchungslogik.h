@@ -2,6 +2,8 @@
 // The posting logic of the booking window: reading what the user typed, the VAT line of
 // a single booking, and posting a single booking or a split booking through the books
 // core. No widgets: the window collects the fields and shows what these return.
+#include "platform/geld.h"
+
 #include <QObject>
 #include <QString>
 
@@ -82,22 +84,22 @@ struct Splittbuchungsdaten {
     QString Buchungsartcode = QStringLiteral("00000");
 };
 
-// The amounts of the lines as the preview counts them: a side without account counts 0.
+// The amounts of the lines as the preview counts them, each taken to its cents: a side
+// without account counts 0. The sums are added in whole cents.
 struct Splittsummen {
-    std::array<double, 4> Soll{}, Haben{};
-    double SummeSoll = 0, SummeHaben = 0;
+    std::array<Geld, 4> Soll{}, Haben{};
+    Geld SummeSoll, SummeHaben;
 };
 Splittsummen splittsummen_ermitteln(const Splittbuchungsdaten& d);
-// True when the two sums of the preview show the same text with 2 decimals.
+// True when the two sums are the same to the cent, as the preview shows them.
 bool splittsummen_gleich_angezeigt(const Splittsummen& s);
 
 // Checks every line, then posts each line as a booking of its own against the counter
 // account, every journal record carrying the whole split. Refused with its message and
 // nothing written: the booking right, a day or month out of range, an amount below 0 or not
 // to the cent, an unknown account, a counter-account text that names an
-// account or no file, sums that differ (unrounded, or in whole cents after each line's
-// rounding). All lines empty: nothing happens (Abgewiesen, no message). A line that
-// fails after others were posted stops the run with a message naming what was posted.
+// account or no file, sums that differ in whole cents. All lines empty: nothing happens (Abgewiesen, no message). A
+// line that fails after others were posted stops the run with a message naming what was posted.
 Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form);
 
 // The balance (debit total minus credit total) of a cell from FSALDEN.DAT, read under a

@@ -3,6 +3,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "platform/codepage.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -32,6 +33,19 @@ QString heute_voll() { return QDate::currentDate().toString(QStringLiteral("dd.M
 
 }  // namespace
 
+namespace {
+// The text of an amount that is not zero, written from its cents.
+QString cent_text(Geld g, int stil) {
+    if (stil != 0 && stil != 1) return {};
+    QString t = g.festkomma_text();
+    // No zero before the decimal sign.
+    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+    if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
+    if (stil == 0) return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return g.cent() >= 0 ? QLatin1Char(' ') + t : t;
+}
+}  // namespace
+
 QString betrag_formatieren(double& v, int stil, int null_zeigen, int euro, int d) {
     if (euro == -1 && EURO_WAEHRUNG == -1) v = v * EURO_FAKTOR;
     if (v == 0) {
@@ -40,19 +54,36 @@ QString betrag_formatieren(double& v, int stil, int null_zeigen, int euro, int d
         if (stil == 1) return QStringLiteral("0.0000").left(2 + d);
         return {};
     }
+    // Money is written from its cents, in either style.
+    if (d == 2) {
+        const Geld g = Geld::aus_wert(v);
+        v = g.wert();
+        return cent_text(g, stil);
+    }
     // Halves up on the decimal value, as the number text shows it: the house's one rule.
     if (d >= 1 && d <= 4) v = dezimal_runden(v, d);
     if (stil == 0) return anzeige_form(v, d);
     if (stil != 1) return {};
-    // Fixed decimals at every size, as the number text writes them below 1e15: a leading blank
-    // when not negative, no zero before the point; more than 4 decimals where they are asked.
-    QString t = festkomma_text(v, std::clamp(d, 4, 15));
+    // Fixed decimals at every size, written to the decimals asked for (never more decimals cut
+    // back, which would cut rather than round): a leading blank when not negative, no zero
+    // before the point. Below one decimal the point stays, as four decimals cut to none.
+    QString t = festkomma_text(v, d >= 1 ? d : 4);
     if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
     if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
     if (v >= 0) t.prepend(QLatin1Char(' '));
-    const qsizetype weg = 4 - d;
+    const qsizetype weg = d >= 1 ? 0 : 4 - d;
     if (weg > 0 && weg <= t.size()) t.chop(weg);
     return t;
+}
+
+QString betrag_formatieren(Geld wert, int stil, int null_zeigen) {
+    if (wert.ist_null()) {
+        if (null_zeigen == 0) return {};
+        if (stil == 0) return null_anzeige(2);
+        if (stil == 1) return QStringLiteral("0.00");
+        return {};
+    }
+    return cent_text(wert, stil);
 }
 
 QString betrag_formatieren(const double& wert, int stil, int null_zeigen, int euro, int dezimalen) {

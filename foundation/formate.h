@@ -1,5 +1,7 @@
 #pragma once
 // Amounts, dates and a few texts, shown and written the same way in every program.
+#include "platform/geld.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,10 +9,13 @@
 
 // Amount as text. stil 0: display form (decimal comma, no grouping, ",50");
 // stil 1: file form (" 12.50", "-3.00"). null_zeigen: a zero gives text at all.
-// euro: -1 converts by EURO_FAKTOR when EURO_WAEHRUNG is -1. dezimalen 1 to 4.
+// euro: -1 converts by EURO_FAKTOR when EURO_WAEHRUNG is -1. dezimalen 1 to 4; with 2 the
+// amount is taken to its cents (Geld) and written from them, at every size.
 // The caller's value receives the conversion and the rounding.
 QString betrag_formatieren(double& wert, int stil, int null_zeigen, int euro, int dezimalen);
 QString betrag_formatieren(const double& wert, int stil, int null_zeigen, int euro, int dezimalen);
+// Money in either style, written from its cents with two decimals; no conversion.
+QString betrag_formatieren(Geld wert, int stil, int null_zeigen);
 // An amount text as a printed document shows it: a value below 1 with the zero before its
 // decimal sign ("0,50", "-0,40", " 0.50"); any other text as it is. Screens and files keep
 // the form without it.

@@ -1,6 +1,7 @@
 #include "booking/windows/Form2.h"
 
 #include "books/buchen.h"
+#include "platform/geld.h"
 #include "books/buecherdateien.h"
 #include "books/dauerbuchungen.h"
 #include "books/gitterzellen.h"
@@ -1001,8 +1002,8 @@ void Form2::splittbuchung_vorschau_zeigen() {
     const QString beleg = rechts_trimmen(d.Beleg), datum = rechts_trimmen(d.Datum);
     // A box that holds a text it refuses shows no figure, and no sum counts without it.
     bool alle_gelesen = true;
-    const auto zelle = [&alle_gelesen](const QLineEdit* box, double wert) {
-        if (form2_betrag(box)) return betrag_formatieren(wert, 1, 0, -1, 2);
+    const auto zelle = [&alle_gelesen](const QLineEdit* box, Geld wert) {
+        if (form2_betrag(box)) return betrag_formatieren(wert.wert(), 1, 0, -1, 2);
         alle_gelesen = false;
         return QString();
     };
@@ -1016,10 +1017,12 @@ void Form2::splittbuchung_vorschau_zeigen() {
         Bezeichnung25->clear();
         return;
     }
-    Bezeichnung25->setText(QStringLiteral("Soll = ") + trimmen(betrag_formatieren(s.SummeSoll, 1, -1, -1, 2)) +
-                           QStringLiteral(" / Haben = ") + trimmen(betrag_formatieren(s.SummeHaben, 1, -1, -1, 2)));
+    Bezeichnung25->setText(QStringLiteral("Soll = ") + trimmen(betrag_formatieren(s.SummeSoll.wert(), 1, -1, -1, 2)) +
+                           QStringLiteral(" / Haben = ") +
+                           trimmen(betrag_formatieren(s.SummeHaben.wert(), 1, -1, -1, 2)));
     // In single mode "Splitting-Buchen" stays hidden: F2 would book the hidden split too.
-    if (s.SummeSoll > 0 && splittmodus_) befehl10->setVisible(splittsummen_gleich_angezeigt(s) && !jahr_geschlossen());
+    if (s.SummeSoll > Geld() && splittmodus_)
+        befehl10->setVisible(splittsummen_gleich_angezeigt(s) && !jahr_geschlossen());
 }
 
 // --- clearing and mode -----------------------------------------------------------------------------
@@ -1161,7 +1164,7 @@ void Form2::splittbuchung_ausfuehren() {
     const Buchungsausgang a = splittbuchung_buchen(d, this);
     if (a == Buchungsausgang::Abgewiesen) {
         const Splittsummen s = splittsummen_ermitteln(d);
-        if (zahl_text(s.SummeSoll) != zahl_text(s.SummeHaben)) befehl10->hide();
+        if (!splittsummen_gleich_angezeigt(s)) befehl10->hide();
     } else {
         posten_ohne_buchung_ = false;
         buchungsfelder_leeren(1);

@@ -25,12 +25,18 @@ TEST(Buchungsbetrag, NurGanzeCent) {
 #include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
 #include "accounts/nachbardienste.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -271,6 +277,68 @@ TEST_F(Splittbuchung, SummenAusZehntelnGeltenAlsGleich) {
     EXPECT_EQ(saldo(1, 2).toHex(), saldosatz(0, 0.3).toHex());
 }
 
+// A split balanced to the cent is posted at every size up to the limit: two debit lines against
+// two credit lines whose sides agree in whole cents, though their double sums need not show
+// the same 15 digits. Each case in fresh books, whose bytes must be those of the four postings.
+struct GrosserSplitt {
+    int64_t soll[2], haben[2];
+};
+void PrintTo(const GrosserSplitt& f, std::ostream* os) {
+    *os << f.soll[0] << " + " << f.soll[1] << " / " << f.haben[0] << " + " << f.haben[1] << " cents";
+}
+
+class GrosseSplittbuchung : public BuchungsTest, public ::testing::WithParamInterface<GrosserSplitt> {};
+
+TEST_P(GrosseSplittbuchung, WirdAufDenCentGebucht) {
+    const GrosserSplitt& f = GetParam();
+    ASSERT_EQ(f.soll[0] + f.soll[1], f.haben[0] + f.haben[1]);
+    const auto euro = [](int64_t cent) { return Geld::aus_cent(cent).wert(); };
+    ASSERT_EQ(splittbuchung_buchen(splitt({{"4000", euro(f.soll[0]), "1200", euro(f.haben[0])},
+                                           {"4210", euro(f.soll[1]), "8000", euro(f.haben[1])}}),
+                                   nullptr),
+              Buchungsausgang::Gebucht)
+        << (meldungen_.meldungen().isEmpty() ? QString() : meldungen_.meldungen()[0].text).toStdString();
+    Erwartet e{"SP-123456",
+               "20.04",
+               "4000",
+               "-DoB-",
+               euro(f.soll[0]),
+               "Aufteilung",
+               "April",
+               "Zeile 0",
+               -1,
+               {"4000", "4210", "", "", "1200", "8000", "", ""},
+               {euro(f.soll[0]), euro(f.soll[1]), 0, 0, euro(f.haben[0]), euro(f.haben[1]), 0, 0}};
+    Erwartet h0 = e, s1 = e, h1 = e;
+    h0.soll = "-DoB-";
+    h0.haben = "1200";
+    h0.betrag = euro(f.haben[0]);
+    s1.soll = "4210";
+    s1.betrag = euro(f.soll[1]);
+    s1.text3 = "Zeile 1";
+    h1 = s1;
+    h1.soll = "-DoB-";
+    h1.haben = "8000";
+    h1.betrag = euro(f.haben[1]);
+    buecher_pruefen({e, h0, s1, h1});
+}
+
+std::vector<GrosserSplitt> grosse_splitts() {
+    // Both sides 15.666.316.752.538,35: the double sums show different 15 digits.
+    std::vector<GrosserSplitt> faelle = {{{887781808880885, 678849866372950}, {720900368063224, 845731307190611}}};
+    std::mt19937_64 zufall(138);
+    for (int i = 0; i < 5; ++i) {
+        // A total from 10^13 up to the limit, split at random on either side.
+        const int64_t summe = std::uniform_int_distribution<int64_t>(1000000000000000, GELD_HOECHSTENS_CENT)(zufall);
+        std::uniform_int_distribution<int64_t> teil(1, summe - 1);
+        const int64_t s0 = teil(zufall), h0 = teil(zufall);
+        faelle.push_back({{s0, summe - s0}, {h0, summe - h0}});
+    }
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(BisZurGrenze, GrosseSplittbuchung, ::testing::ValuesIn(grosse_splitts()));
+
 TEST_F(Splittbuchung, WirdAbgewiesenBevorEtwasGebuchtIst) {
     const char* summe = "Die Soll- und Haben-Seite haben keine gleiche Summe !";
     const struct {
@@ -347,8 +415,8 @@ TEST(Splittsummen, ZaehlenNurSeitenMitKonto) {
     d.Zeilen[0] = {QStringLiteral("4000"), 10.01, QStringLiteral("1200"), 10, QString()};
     d.Zeilen[1] = {QString(), 5, QStringLiteral("1000"), 0.01, QString()};
     const Splittsummen s = splittsummen_ermitteln(d);
-    EXPECT_DOUBLE_EQ(s.SummeSoll, 10.01);  // the side without account counts 0
-    EXPECT_DOUBLE_EQ(s.SummeHaben, 10.01);
+    EXPECT_EQ(s.SummeSoll.cent(), 1001);  // the side without account counts 0
+    EXPECT_EQ(s.SummeHaben.cent(), 1001);
     EXPECT_TRUE(splittsummen_gleich_angezeigt(s));
 }
 

@@ -346,6 +346,44 @@ TEST_F(Buchungsfenster, DieKnoepfeBleibenBeimWechselDerBuchungsartStehen) {
     EXPECT_EQ(knopfplaetze(*fenster_).value(QStringLiteral("befehl5")), splitt.value(QStringLiteral("befehl10")));
 }
 
+// A split balanced to the cent shows its "Buchen" from 10^13 on and is posted: two debit lines
+// against two credit lines whose sides agree in whole cents, though their double sums differ in
+// the 15th digit; one cent off it stays hidden.
+TEST_F(Buchungsfenster, GrosseSplittbuchungAufDenCentGleich) {
+    oeffnen();
+    feld<QPushButton>("Command9")->click();
+    text("Text4", "SP-2");
+    text("Text12", "20.04");
+    const struct {
+        const char *konto, *box, *betrag;
+    } zeilen[] = {{"Combo_S(0)", "Betrag_S(0)", "8877818088808.85"},
+                  {"Combo_S(1)", "Betrag_S(1)", "6788498663729.50"},
+                  {"Combo_H(0)", "Betrag_H(0)", "7209003680632.24"},
+                  {"Combo_H(1)", "Betrag_H(1)", "8457313071906.11"}};
+    const char* konten[] = {"4000", "4210", "1200", "8000"};
+    for (size_t i = 0; i < 4; ++i) {
+        text(zeilen[i].konto, konten[i]);
+        zeichen_tippen(feld<QLineEdit>(zeilen[i].box), QString::fromLatin1(zeilen[i].betrag));
+    }
+    fenster_->splittbuchung_vorschau_zeigen();
+    EXPECT_EQ(feld<QLabel>("Bezeichnung25")->text(),
+              QStringLiteral("Soll = 15666316752538.35 / Haben = 15666316752538.35"));
+    ASSERT_TRUE(feld("befehl10")->isVisible());
+    // One cent more on a credit line: the sides differ and the button hides.
+    taste(Qt::Key_Backspace, feld<QLineEdit>("Betrag_H(1)"));
+    zeichen_tippen(feld<QLineEdit>("Betrag_H(1)"), QStringLiteral("2"));
+    fenster_->splittbuchung_vorschau_zeigen();
+    EXPECT_FALSE(feld("befehl10")->isVisible());
+    taste(Qt::Key_Backspace, feld<QLineEdit>("Betrag_H(1)"));
+    zeichen_tippen(feld<QLineEdit>("Betrag_H(1)"), QStringLiteral("1"));
+    fenster_->splittbuchung_vorschau_zeigen();
+    ASSERT_TRUE(feld("befehl10")->isVisible());
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 4 * JOURNALSATZ_LAENGE);
+    EXPECT_EQ(festkomma_text(SaldoSatz::aus_satz(Satz(saldo(8, 0))).SummeHaben, 2), QStringLiteral("8457313071906.11"));
+}
+
 // A split line of more than cents is refused in words beside its box, never rounded to a sum
 // that balances: the preview shows no figure of it and no sums, F2 books nothing, the fields
 // stay as typed. Sums that differ are refused with the message.

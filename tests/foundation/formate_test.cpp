@@ -1,9 +1,15 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "platform/geld.h"
 
 #include "testhilfe.h"
 
 #include <QDate>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 
 class FormateTest : public OrdnerTest {
 protected:
@@ -53,6 +59,50 @@ TEST_F(FormateTest, BetragInBeidenFormen) {
     double wert = 12.345;
     betrag_formatieren(wert, 1, 0, 0, 2);
     EXPECT_DOUBLE_EQ(wert, 12.35);  // the caller's variable is rounded too
+}
+
+// Money with two decimals is written from its cents at every size up to the limit, in both
+// forms: a net of 10.000.000.000.001,10 is never printed a cent low (four decimals of the
+// double cut to two), and the caller's variable receives what is shown.
+TEST_F(FormateTest, BetragAusCentBisZurGrenze) {
+    // The text of whole cents, written in whole numbers apart from the code under test.
+    const auto erwartet = [](int64_t cent, int stil) {
+        const uint64_t b = cent < 0 ? 0 - static_cast<uint64_t>(cent) : static_cast<uint64_t>(cent);
+        std::string ganz = b >= 100 ? std::to_string(b / 100) : std::string();
+        const std::string rest = (b % 100 < 10 ? "0" : "") + std::to_string(b % 100);
+        const std::string zeichen = cent < 0 ? "-" : (stil == 1 ? " " : "");
+        return zeichen + ganz + (stil == 1 ? "." : ",") + rest;
+    };
+    const struct {
+        double wert;
+        const char* datei;
+    } faelle[] = {
+        {10000000000001.10, " 10000000000001.10"},  {9999999999001.11, " 9999999999001.11"},
+        {-10000000000001.10, "-10000000000001.10"}, {35184372088831.99, " 35184372088831.99"},
+        {1000000000029.99, " 1000000000029.99"},
+    };
+    for (const auto& f : faelle) {
+        double wert = f.wert;
+        EXPECT_EQ(betrag_formatieren(wert, 1, 0, 0, 2).toStdString(), f.datei);
+        EXPECT_EQ(wert, f.wert);
+        EXPECT_EQ(betrag_formatieren(Geld::aus_wert(f.wert), 1, 0).toStdString(), f.datei);
+    }
+    std::mt19937_64 zufall(138);
+    std::uniform_int_distribution<int64_t> cent(-GELD_HOECHSTENS_CENT, GELD_HOECHSTENS_CENT);
+    std::uniform_int_distribution<int> stellen(0, 15);
+    int falsch = 0;
+    for (int i = 0; i < 100000 && falsch < 10; ++i) {
+        // Amounts of every size, most of them from 10^12 on where four decimals held no cents.
+        int64_t c = cent(zufall);
+        if (i % 2 == 0) c /= static_cast<int64_t>(std::pow(10, stellen(zufall)));
+        for (const int stil : {0, 1}) {
+            double wert = Geld::aus_cent(c).wert();
+            const std::string text = betrag_formatieren(wert, stil, 0, 0, 2).toStdString();
+            const std::string aus_geld = betrag_formatieren(Geld::aus_cent(c), stil, 0).toStdString();
+            if (c != 0 && (text != erwartet(c, stil) || aus_geld != text || Geld::aus_wert(wert).cent() != c))
+                ADD_FAILURE() << ++falsch << ": " << c << " stil " << stil << " gives " << text;
+        }
+    }
 }
 
 // A document prints an amount below one with the zero before its decimal sign, in both
