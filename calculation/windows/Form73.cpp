@@ -236,12 +236,12 @@ void Form73::regeln_verbinden() {
         }
         wert_.zeile.Zeilenart = Neue_Zeilenart;
         bearbeitet_ = true;
-        // A sum, subtotal or VAT line is built from nothing: it carries its own words, never those
-        // of the line the panel showed last; words typed for it are its own.
-        if (const QString eigen = summenzeilentext(Neue_Zeilenart); !eigen.isEmpty() && !text_getippt_) {
-            (wert_.zeile.Textwahl != 0 ? wert_.zeile.Kurztext : wert_.zeile.Langtext) = eigen;
+        // A sum, subtotal or VAT line is built from nothing: it keeps no words of the line the panel
+        // showed last; without words typed for it, it carries its own (neue_zeile).
+        if (!summenzeilentext(Neue_Zeilenart).isEmpty() && !text_getippt_) {
+            (wert_.zeile.Textwahl != 0 ? wert_.zeile.Kurztext : wert_.zeile.Langtext).clear();
             const bool vorher = std::exchange(lade_, true);
-            text1_setzen(3, eigen);
+            text1_setzen(3, QString());
             lade_ = vorher;
         }
     });
@@ -413,6 +413,9 @@ void Form73::zeilenart_hinweis() {
         : art == ZA_TITELZUSAMMENSTELLUNG
             ? QStringLiteral("Text der Zeile, solange ihre Nummer unter \"Titel\" keinen Titel mit Namen nennt; "
                              "sonst zeigt sie den Namen und die Summe dieses Titels.")
+        : !summenzeilentext(static_cast<int16_t>(art)).isEmpty()
+            ? QStringLiteral("Ohne getippten Text steht in der Zeile \"%1\".")
+                  .arg(summenzeilentext(static_cast<int16_t>(art)))
             : QString());
 }
 

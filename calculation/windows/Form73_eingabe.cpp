@@ -6,6 +6,7 @@
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/summenzeilen.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/zahlbox.h"
@@ -414,6 +415,9 @@ Eingabezeile Form73::neue_zeile() const {
         if (verborgen(i)) kostenfeld(z, i) = 0;
     if (verborgen(15)) z.Artikelnummer.clear();
     if (verborgen(4)) e.preis = Preisherkunft::Kosten;
+    // A sum, subtotal or VAT line without words typed for it carries its own.
+    QString& text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
+    if (text.trimmed().isEmpty() && !summenzeilentext(z.Zeilenart).isEmpty()) text = summenzeilentext(z.Zeilenart);
     return e;
 }
 

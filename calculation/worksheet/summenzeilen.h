@@ -3,7 +3,7 @@
 // subtotals, VAT lines, surcharges, rules, page breaks, title heads and sums, the title
 // summary and the macros that chain them. Each shows its new lines and leaves the document
 // changed; at 5000 lines each refuses with zeilenmaximum_melden and adds nothing. Every
-// amount a new line gets is rounded to cents, as the pricing rounds it.
+// amount a new line gets is the pricing's own (zeile_berechnen), in whole cents.
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QString>
