@@ -176,3 +176,24 @@ TEST_F(KalkulationsuebersichtTest, BerechnenUeberDieGrenzeWirdInWortenAbgelehnt)
         EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>());
     }
 }
+
+// The overview's purchase sum of a cost kind is the sum the calculation printout and the order
+// printout add: each position's cost times its quantity rounded to the cent (two positions of
+// material 0,125 give 0,26, and 1,5 × 0,37 twice, 0,75 × 12,34 and 0,5 × 5,05 give 12,91).
+TEST_F(KalkulationsuebersichtTest, EinkaufssummenAusDenAufDenCentGerundetenZeilen) {
+    struct Fall {
+        std::vector<std::pair<double, double>> posten;  // quantity, material cost
+        const char* summe;
+    };
+    const Fall faelle[] = {{{{1, 0.125}, {1, 0.125}}, ",26"},
+                           {{{1.5, 0.37}, {1.5, 0.37}, {0.75, 12.34}, {0.5, 5.05}}, "12,91"},
+                           {{{-1, 0.125}, {3, 0.125}}, ",25"}};
+    for (const Fall& fall : faelle) {
+        std::vector<Dokumentzeile> zeilen;
+        for (const auto& [menge, material] : fall.posten) zeilen.push_back(position(menge, material, 2));
+        dokument_fuellen(zeilen);
+        dokument_berechnen();
+        auto f = uebersicht_oeffnen();
+        EXPECT_EQ(uebersicht_text(*f, "Label39"), QString::fromLatin1(fall.summe));
+    }
+}
