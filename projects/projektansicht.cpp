@@ -13,6 +13,7 @@ const QString ANSICHT_NUMMER = QStringLiteral("nummer");
 
 // Zero shows empty; amounts in the display currency.
 QString ansicht_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString ansicht_betrag(Geld wert) { return ansicht_betrag(wert.wert()); }
 // The head's figures show zero.
 QString ansicht_kopfbetrag(double wert) { return betrag_formatieren(wert, 0, -1, -1, 2); }
 
@@ -62,14 +63,14 @@ void auswertungsprojekte_schliessen() { Auswertungsprojekte.reset(); }
 
 Projektkopf projektkopf_lesen(const Recordset& r) {
     Projektkopf k;
-    double soll = 0, ist = 0;
+    Geld soll, ist;
     for (const char* f : {"VOR_material", "VOR_lager", "VOR_fremd", "VOR_maschinen", "VOR_lohn"})
-        soll += ansicht_feldzahl(r, f);
+        soll += Geld::aus_wert(ansicht_feldzahl(r, f));
     for (const char* f : {"KO_material", "KO_lager", "KO_fremd", "KO_maschinen", "KO_lohn"})
-        ist += ansicht_feldzahl(r, f);
+        ist += Geld::aus_wert(ansicht_feldzahl(r, f));
     k.nummer = ansicht_feldtext(r, "nummer");
-    k.soll_kosten = ansicht_kopfbetrag(soll);
-    k.ist_kosten = ansicht_kopfbetrag(ist);
+    k.soll_kosten = ansicht_kopfbetrag(soll.wert());
+    k.ist_kosten = ansicht_kopfbetrag(ist.wert());
     k.ist_leistungen = ansicht_kopfbetrag(ansicht_feldzahl(r, "Leistungen"));
     k.langtext = ansicht_feldtext(r, "langtext");
     k.kontakt = ansicht_feldtext(r, "ersatz1");
@@ -89,16 +90,14 @@ Ansichtsgitter kostengitter_lesen(const Datenbank& db, const QString& nummer) {
             const double menge = kostenmenge(anzahl);
             std::array<double, 5> betraege{};
             for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
-            summen.addieren(anzahl, betraege);
-            double einzeln = 0;
-            for (double b : betraege) einzeln += b;
+            const Geld zeilensumme = summen.addieren(anzahl, betraege);
             const int64_t nr = w.value(0).toLongLong();
             QStringList z;
             z.reserve(10);
             z << zahl_text(static_cast<double>(nr)) << ansicht_datum(w.value(1), QStringLiteral("dd.MM.yy"))
               << betrag_formatieren(menge, 1, 0, 0, 2);
             for (double b : betraege) z << ansicht_betrag(b);
-            z << ansicht_betrag(menge * einzeln) << feldtext_holen(w.value(8));
+            z << ansicht_betrag(zeilensumme) << feldtext_holen(w.value(8));
             g.zeilen.push_back(std::move(z));
             g.details.push_back({nr, feldtext_holen(w.value(8)), feldtext_holen(w.value(9)),
                                  feldtext_holen(w.value(10)), ansicht_datum(w.value(1), QStringLiteral("dd.MM.yyyy"))});
@@ -109,14 +108,14 @@ Ansichtsgitter kostengitter_lesen(const Datenbank& db, const QString& nummer) {
         g.fehler = f.text;
     }
     g.summe = {QString(), QStringLiteral("Summe"), QString()};
-    for (double a : summen.arten) g.summe << ansicht_betrag(a);
+    for (Geld a : summen.arten) g.summe << ansicht_betrag(a);
     g.summe << ansicht_betrag(summen.gesamt) << QString();
     return g;
 }
 
 Ansichtsgitter leistungsgitter_lesen(const Datenbank& db, const QString& nummer) {
     Ansichtsgitter g;
-    double summe = 0;
+    Geld summe;
     try {
         db.spalten_lesen(
             ansicht_abfrage("LEISTUNGEN", nummer),
@@ -124,7 +123,7 @@ Ansichtsgitter leistungsgitter_lesen(const Datenbank& db, const QString& nummer)
              QStringLiteral("re_nr")},
             [&](int64_t nr, const QVariantList& w) {
                 const double erloes = zahl_lesen(feldtext_holen(w.value(2)));
-                summe += erloes;
+                summe += Geld::aus_wert(erloes);
                 g.zeilen.push_back({feldtext_holen(w.value(0)), ansicht_datum(w.value(1), QStringLiteral("dd.MM.yy")),
                                     ansicht_betrag(erloes), feldtext_holen(w.value(3))});
                 g.details.push_back({nr, feldtext_holen(w.value(3)), QString(), feldtext_holen(w.value(4)),
@@ -132,7 +131,7 @@ Ansichtsgitter leistungsgitter_lesen(const Datenbank& db, const QString& nummer)
             });
     } catch (const Datenbankfehler& f) {
         g = {};
-        summe = 0;
+        summe = {};
         g.fehler = f.text;
     }
     g.summe = {QString(), QString(), ansicht_betrag(summe), QString()};

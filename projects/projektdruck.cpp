@@ -151,6 +151,7 @@ double projektdruck_rechts(int16_t ziel, size_t spalte, const QString& text) {
 }
 
 QString projektdruck_betrag(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, -1, 2)); }
+QString projektdruck_betrag(Geld wert) { return projektdruck_betrag(wert.wert()); }
 
 QString projektdruck_datum(const QVariant& wert) {
     const QDate d = datum_aus_tagzahl(wert.toDouble());
@@ -263,6 +264,7 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                 for (size_t i = 0; i < 5; ++i)
                     betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
                 summen.addieren(w.value(1).toDouble(), betraege);
+                const std::array<Geld, 5> zeile = kostenzeile(w.value(1).toDouble(), betraege);
                 const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
                 int bloecke = 0;
                 for (size_t i = 0; i < 5; ++i) bloecke += arten[i] == -1 && betraege[i] != 0;
@@ -271,7 +273,7 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                 for (size_t i = 0; i < 5; ++i) {
                     if (arten[i] != -1 || betraege[i] == 0) continue;
                     const QString betrag = projektdruck_betrag(betraege[i]);
-                    const QString zeilensumme = projektdruck_betrag(menge * betraege[i]);
+                    const QString zeilensumme = projektdruck_betrag(zeile[i]);
                     projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, datum},
                                               {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                               {projektdruck_rechts(ziel, 2, mengentext), mengentext},
@@ -306,7 +308,7 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
 void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
     if (!projektdatenbank_sicherstellen()) return;
     projektdruck_beginnen(ziel, nummer, 2);
-    double summe = 0;
+    Geld summe;
     try {
         Projektdatenbank.spalten_lesen(
             Abfrage{QStringLiteral("LEISTUNGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}},
@@ -320,7 +322,7 @@ void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
                                           {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                           {projektdruck_rechts(ziel, 2, betrag), betrag}});
                 for (qsizetype z = 1; z < text.size(); ++z) projektdruck_folgezeile(ziel, text.at(z));
-                summe += erloes;
+                summe += Geld::aus_wert(erloes);
             });
     } catch (const Datenbankfehler&) {
         // The rows read so far are printed with their sum.

@@ -19,6 +19,7 @@ QString projektliste_schluessel(const QString& nummer) { return rechts_trimmen(n
 
 // Zero shows empty.
 QString projektliste_betrag(double wert) { return wert == 0 ? QString() : betrag_formatieren(wert, 0, 0, -1, 2); }
+QString projektliste_betrag(Geld wert) { return projektliste_betrag(wert.wert()); }
 
 // A list holds few distinct days: each is formatted once.
 QString projektliste_datum(const QVariant& wert, QHash<double, QString>& tage) {
@@ -87,15 +88,13 @@ Projektliste kostenliste_lesen(const Datenbank& db, const std::optional<QString>
             const double menge = kostenmenge(w.value(2).toDouble());
             std::array<double, 5> betraege{};
             for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
-            summen.addieren(w.value(2).toDouble(), betraege);
-            double zeilensumme = 0;
-            for (double b : betraege) zeilensumme += b;
+            const Geld zeilensumme = summen.addieren(w.value(2).toDouble(), betraege);
             Listenzeile z;
             z.reserve(11);
             z << nr << kurztexte.value(projektliste_schluessel(nr)) << projektliste_datum(w.value(1), tage)
               << (menge == 0 ? QString() : betrag_formatieren(menge, 0, 0, 0, 2));
             for (double b : betraege) z << projektliste_betrag(b);
-            z << projektliste_betrag(menge * zeilensumme) << feldtext_holen(w.value(8));
+            z << projektliste_betrag(zeilensumme) << feldtext_holen(w.value(8));
             l.zeilen.push_back(std::move(z));
         });
         projektliste_ordnen(l.zeilen);
@@ -105,14 +104,14 @@ Projektliste kostenliste_lesen(const Datenbank& db, const std::optional<QString>
         l.fehler = f.text;
     }
     l.summe = {QString(), QStringLiteral("Summe"), QString(), QString()};
-    for (double a : summen.arten) l.summe << projektliste_betrag(a);
+    for (Geld a : summen.arten) l.summe << projektliste_betrag(a);
     l.summe << projektliste_betrag(summen.gesamt) << QString();
     return l;
 }
 
 Projektliste leistungsliste_lesen(const Datenbank& db, const std::optional<QString>& nummer) {
     Projektliste l;
-    double summe = 0;
+    Geld summe;
     try {
         const QHash<QString, QString> kurztexte = projektliste_kurztexte(db);
         QHash<double, QString> tage;
@@ -122,7 +121,7 @@ Projektliste leistungsliste_lesen(const Datenbank& db, const std::optional<QStri
                          [&](int64_t, const QVariantList& w) {
                              const QString nr = feldtext_holen(w.value(0));
                              const double erloes = zahl_lesen(feldtext_holen(w.value(2)));
-                             summe += erloes;
+                             summe += Geld::aus_wert(erloes);
                              l.zeilen.push_back({nr, kurztexte.value(projektliste_schluessel(nr)),
                                                  projektliste_datum(w.value(1), tage), projektliste_betrag(erloes),
                                                  feldtext_holen(w.value(3))});
@@ -130,7 +129,7 @@ Projektliste leistungsliste_lesen(const Datenbank& db, const std::optional<QStri
         projektliste_ordnen(l.zeilen);
     } catch (const Datenbankfehler& f) {
         l.zeilen.clear();
-        summe = 0;
+        summe = {};
         l.fehler = f.text;
     }
     l.summe = {QString(), QString(), QString(), projektliste_betrag(summe), QString()};

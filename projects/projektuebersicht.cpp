@@ -43,7 +43,8 @@ Projektuebersicht projektuebersicht_lesen(const Datenbank& db, const Uebersichts
     db.spalten_lesen(Abfrage{QStringLiteral("LEISTUNGEN"), {}, {}},
                      {QStringLiteral("nummer"), QString::fromUtf8("erlöse")}, [&](int64_t, const QVariantList& w) {
                          const auto it = platz.constFind(uebersicht_schluessel(w.value(0)));
-                         if (it != platz.cend()) u.zeilen[*it].erloese += zahl_lesen(feldtext_holen(w.value(1)));
+                         if (it != platz.cend())
+                             u.zeilen[*it].erloese += Geld::aus_wert(zahl_lesen(feldtext_holen(w.value(1))));
                      });
     for (size_t i = 0; i < u.zeilen.size(); ++i) {
         Projektuebersichtzeile& z = u.zeilen[i];
@@ -64,12 +65,12 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
     for (const Projektuebersichtzeile& z : u.zeilen) {
         const QString s = rechts_trimmen(z.nummer).toLower();
         if (!werte.contains(s)) werte.insert(s, &z);
-        std::array<double, 6> alle = {z.arten[0], z.arten[1], z.arten[2], z.arten[3], z.arten[4], z.erloese};
-        for (double w : alle)
-            if (betragstext(cent_runden(w)).size() > 15) {
+        const std::array<Geld, 6> alle = {z.arten[0], z.arten[1], z.arten[2], z.arten[3], z.arten[4], z.erloese};
+        for (Geld w : alle)
+            if (betragstext(w.wert()).size() > 15) {
                 if (fehler)
-                    *fehler = QStringLiteral("Die Summe") + betragstext(cent_runden(w)) +
-                              QStringLiteral("des Projekts ") + trimmen(z.nummer) +
+                    *fehler = QStringLiteral("Die Summe") + betragstext(w.wert()) + QStringLiteral("des Projekts ") +
+                              trimmen(z.nummer) +
                               QStringLiteral(" ist zu groß für ihr Feld; keine Summe wurde geschrieben.");
                 return false;
             }
@@ -83,8 +84,8 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
                 if (!z) continue;
                 // The rows of a number twice get the sums of the number.
                 QString texte[6];
-                for (size_t k = 0; k < 5; ++k) texte[k] = betragstext(cent_runden(z->arten[k]));
-                texte[5] = betragstext(cent_runden(z->erloese));
+                for (size_t k = 0; k < 5; ++k) texte[k] = betragstext(z->arten[k].wert());
+                texte[5] = betragstext(z->erloese.wert());
                 bool gleich = true;
                 for (size_t k = 0; k < 5; ++k) gleich &= r.text(QString::fromLatin1(ko[k])) == texte[k];
                 gleich &= r.text(QStringLiteral("Leistungen")) == texte[5];
@@ -108,11 +109,12 @@ Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db, const Uebersichtssta
     return u;
 }
 
-Projektergebnis projektergebnis(double kosten, double erloese) {
+Projektergebnis projektergebnis(Geld kosten, Geld erloese) {
     Projektergebnis e;
     e.gewinn = erloese > kosten;
-    e.betrag = std::fabs(erloese - kosten);
-    e.mit_prozent = kosten != 0;
-    if (e.mit_prozent) e.prozent = std::fabs(e.betrag / kosten * 100);
+    e.betrag = e.gewinn ? erloese - kosten : kosten - erloese;
+    e.mit_prozent = !kosten.ist_null();
+    if (e.mit_prozent)
+        e.prozent = std::fabs(static_cast<double>(e.betrag.cent()) / static_cast<double>(kosten.cent()) * 100);
     return e;
 }

@@ -5,6 +5,8 @@
 // PROJEKT row. One pass over each table, the write-backs in one transaction.
 #include "platform/datenbank.h"
 
+#include "platform/geld.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,16 +17,16 @@
 struct Projektuebersichtzeile {
     QString nummer;
     QString kurztext;
-    std::array<double, 5> arten{};  // quantity x amount per kind
-    double kosten = 0;              // the five together
-    double erloese = 0;
+    std::array<Geld, 5> arten{};  // quantity x amount per kind, each row's to the cent
+    Geld kosten;                  // the five together
+    Geld erloese;
 };
 
 struct Projektuebersicht {
     std::vector<Projektuebersichtzeile> zeilen;  // in the order of the project numbers
-    std::array<double, 5> arten{};
-    double kosten = 0;
-    double erloese = 0;
+    std::array<Geld, 5> arten{};
+    Geld kosten;
+    Geld erloese;
     // The write-back: done for every project, or the reason it was not (nothing written).
     bool zurueckgeschrieben = false;
     QString fehler;
@@ -50,8 +52,8 @@ Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db, const Uebersichtssta
 // the costs (none when the costs are 0).
 struct Projektergebnis {
     bool gewinn = false;
-    double betrag = 0;
+    Geld betrag;
     bool mit_prozent = false;
     double prozent = 0;
 };
-Projektergebnis projektergebnis(double kosten, double erloese);
+Projektergebnis projektergebnis(Geld kosten, Geld erloese);

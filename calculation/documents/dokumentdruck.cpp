@@ -82,6 +82,8 @@ void dokdruck_rechts(int16_t ziel, double x_cm, const QString& text) {
 QString dokdruck_betrag(double wert, bool umrechnen) {
     return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, umrechnen ? -1 : 0, preis_dezimalen()));
 }
+// A sum of whole cents as the amounts are printed.
+QString dokdruck_summe(Geld summe, bool umrechnen) { return dokdruck_betrag(summe.wert(), umrechnen); }
 QString dokdruck_faktor(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 4)); }
 
 void dokdruck_texte_vorbereiten(int16_t art, const Dokumentzeile& z) {
@@ -189,10 +191,12 @@ bool dokdruck_kostenspalte_an(const DokdruckKostenspalte& s) { return dokdruck_a
 QString dokdruck_kostentext(const DokdruckKostenspalte& s, const Dokumentzeile& z) {
     return s.faktor ? dokdruck_faktor(z.*s.wert) : dokdruck_betrag(z.*s.wert, s.kostenart != KOSTENART_LOHN);
 }
-// A position's costs times its quantity into the sums of the cost columns.
-void dokdruck_kosten_addieren(std::array<double, 5>& summen, const Dokumentzeile& z, double menge) {
+// A position's costs times its quantity into the sums of the cost columns: each product rounded
+// once to the cent, as the document prices the line's purchase sum, so that the calculation
+// printout and the order printout of one document add the same amounts.
+void dokdruck_kosten_addieren(std::array<Geld, 5>& summen, const Dokumentzeile& z) {
     for (const DokdruckKostenspalte& s : DOKDRUCK_KOSTENSPALTEN)
-        if (!s.faktor) summen[static_cast<size_t>(s.kostenart)] += menge * z.*s.wert;
+        if (!s.faktor) summen[static_cast<size_t>(s.kostenart)] += Geld::produkt(z.Menge, z.*s.wert);
 }
 // The places (cm) of the cost columns and of the unit price in the run being printed; outside
 // a run the layout's.
@@ -212,14 +216,13 @@ void dokdruck_kostenspalten_einpassen(double rechts_twips, double& gp_cm) {
     const Schriftmetrik& m = schriftmetrik();
     const Druckschrift schrift = dokdruck_zeilenschrift(DA_KALKULATION);
     std::array<double, 10> breite{};
-    std::array<double, 5> summen{};
+    std::array<Geld, 5> summen{};
     double ep = 0, gp = 0;
     for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
         const Dokumentzeile& z = Dokument.zeile(n);
         for (size_t i = 0; i < breite.size(); ++i)
             breite[i] = std::max(breite[i], m.textbreite(schrift, dokdruck_kostentext(DOKDRUCK_KOSTENSPALTEN[i], z)));
-        if (z.Zeilenart == ZA_POSITION)
-            dokdruck_kosten_addieren(summen, z, dezimal_runden(z.Menge, mengen_dezimalen(z.Menge)));
+        if (z.Zeilenart == ZA_POSITION) dokdruck_kosten_addieren(summen, z);
         if (z.Menge > 0) ep = std::max(ep, m.textbreite(schrift, dokdruck_betrag(z.EP, true)));
         if (z.Zeilenart == ZA_SUMME) gp = std::max(gp, m.textbreite(schrift, dokdruck_betrag(z.GP, true)));
     }
@@ -230,8 +233,8 @@ void dokdruck_kostenspalten_einpassen(double rechts_twips, double& gp_cm) {
         if (!dokdruck_kostenspalte_an(s)) continue;
         if (!s.faktor)
             breite[i] =
-                std::max(breite[i], m.textbreite(schrift, dokdruck_betrag(summen[static_cast<size_t>(s.kostenart)],
-                                                                          s.kostenart != KOSTENART_LOHN)));
+                std::max(breite[i], m.textbreite(schrift, dokdruck_summe(summen[static_cast<size_t>(s.kostenart)],
+                                                                         s.kostenart != KOSTENART_LOHN)));
         spalten.push_back({Kalkulationsdruck.*s.x, true, breite[i]});
         welche.push_back(i);
     }
@@ -756,16 +759,16 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
                     if (s.faktor || !dokdruck_kostenspalte_an(s)) continue;
                     const size_t k = static_cast<size_t>(s.kostenart);
                     dokdruck_rechts(ziel, dokdruck_kostenspalte_x(i),
-                                    dokdruck_betrag(Kostenspaltensummen[k], s.kostenart != KOSTENART_LOHN));
+                                    dokdruck_summe(Kostenspaltensummen[k], s.kostenart != KOSTENART_LOHN));
                 }
             }
         } else if (Gesamtpreise_unterdruecken == 0) {
             if (muster == 2) {
                 if (za == ZA_SUMME) {
                     for (size_t i = 0; i < Kostenspaltensummen.size(); ++i) {
-                        if (Kostenspaltensummen[i] == 0) continue;
+                        if (Kostenspaltensummen[i].ist_null()) continue;
                         dokdruck_links(ziel, dokdruck_text_x(), QStringLiteral("Summe ") + Kostenarten[i]);
-                        dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_betrag(Kostenspaltensummen[i], false));
+                        dokdruck_rechts(ziel, dokdruck_spalte(DS_GP), dokdruck_summe(Kostenspaltensummen[i], false));
                         druckzeile_nachfuehren(ziel);
                     }
                 }
@@ -795,7 +798,7 @@ void kalkulationsspalten_drucken(int16_t ziel, int zeile) {
         const DokdruckKostenspalte& s = DOKDRUCK_KOSTENSPALTEN[i];
         if (dokdruck_kostenspalte_an(s)) dokdruck_rechts(ziel, dokdruck_kostenspalte_x(i), dokdruck_kostentext(s, z));
     }
-    if (z.Zeilenart == ZA_POSITION) dokdruck_kosten_addieren(Kostenspaltensummen, z, dokdruck_texte.gerundete_menge);
+    if (z.Zeilenart == ZA_POSITION) dokdruck_kosten_addieren(Kostenspaltensummen, z);
 }
 
 bool dokument_in_pdf_drucken(const QString& datei) {

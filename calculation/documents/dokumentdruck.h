@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/geld.h"
+
 #include <array>
 #include <cstdint>
 
@@ -23,8 +25,10 @@ inline int16_t Menge_unterdruecken = 0;
 inline int16_t Einzelpreise_unterdruecken = 0;
 inline int16_t Gesamtpreise_unterdruecken = 0;
 // The cost sums of the calculation printout (material, stock, external, machines, wage
-// minutes), from the start of each copy.
-inline std::array<double, 5> Kostenspaltensummen{};
+// minutes), from the start of each copy: each position's cost times its quantity rounded to the
+// cent as the document prices its purchase sum, added in whole cents (the wage minutes to the
+// hundredth by the same rule).
+inline std::array<Geld, 5> Kostenspaltensummen{};
 
 // Prints Dokument kopien times on ziel (-1 printer, 0 preview) as kind art; each copy is
 // a document of its own with its own first-page head. No copies, no print.

@@ -8,6 +8,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/meldung.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -156,7 +157,18 @@ void Form101::berechnen() {
     if (!zahlboxen_pruefen(Faktorboxen, QStringLiteral("es wird nichts berechnet ..."), QStringLiteral("Berechnen")))
         return;
     warten_beginnen();
-    const bool geaendert = uebersichtsfaktoren_anwenden(Dokument, faktoren_);
+    // On a copy first: factors that would price a line or the document's sum past the cent limit
+    // are refused in words, and the document and the boxes stay as they are.
+    Faktorfelder boxen = faktoren_;
+    bool geaendert = false;
+    const QString grenze = zeilen_in_grenzen_aendern(
+        Dokument, [&](Kalkulationsdokument& k) { geaendert = uebersichtsfaktoren_anwenden(k, boxen); });
+    if (!grenze.isEmpty()) {
+        warten_beenden();
+        meldung_zeigen(grenze, MB_OK + MB_AUSRUF, QStringLiteral("Berechnen"));
+        return;
+    }
+    faktoren_ = boxen;
     if (geaendert) {
         Dokument_gespeichert = 0;
         // The net, the VAT and the gross follow the new prices, as storing would give them.

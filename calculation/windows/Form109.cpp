@@ -176,7 +176,18 @@ void Form109::eingabe_zeigen() {
 void Form109::aendern() {
     if (!titel_vorhanden(Titelwahl)) return;
     if (!zahlboxen_pruefen(Text, QStringLiteral("es wird nichts geändert ..."), QStringLiteral("Ändern"))) return;
-    if (titelfaktoren_aendern(Dokument, eingabe_)) {
+    // On a copy first: factors that would price a line or the document's sum past the cent limit
+    // are refused in words; the document, the title list and what was typed stay.
+    const Titelsumme eintrag = Titelliste[static_cast<size_t>(Titelwahl)];
+    bool geaendert = false;
+    const QString grenze = zeilen_in_grenzen_aendern(
+        Dokument, [this, &geaendert](Kalkulationsdokument& k) { geaendert = titelfaktoren_aendern(k, eingabe_); });
+    if (!grenze.isEmpty()) {
+        Titelliste[static_cast<size_t>(Titelwahl)] = eintrag;
+        meldung_zeigen(grenze, MB_OK + MB_AUSRUF, QStringLiteral("Ändern"));
+        return;
+    }
+    if (geaendert) {
         Dokument_gespeichert = 0;
         // The title's lines are priced at their new factors at once, with every sum below them,
         // as storing would price them; the list shows the titles as priced now, the title's text

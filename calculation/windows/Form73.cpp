@@ -12,6 +12,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/summenpruefung.h"
+#include "calculation/worksheet/summenzeilen.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
@@ -50,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kalkulation {
 
@@ -234,6 +236,14 @@ void Form73::regeln_verbinden() {
         }
         wert_.zeile.Zeilenart = Neue_Zeilenart;
         bearbeitet_ = true;
+        // A sum, subtotal or VAT line is built from nothing: it keeps no words of the line the panel
+        // showed last; without words typed for it, it carries its own (neue_zeile).
+        if (!summenzeilentext(Neue_Zeilenart).isEmpty() && !text_getippt_) {
+            (wert_.zeile.Textwahl != 0 ? wert_.zeile.Kurztext : wert_.zeile.Langtext).clear();
+            const bool vorher = std::exchange(lade_, true);
+            text1_setzen(3, QString());
+            lade_ = vorher;
+        }
     });
     for (int i = 0; i < 2; ++i)
         connect(SSOption1[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { textwahl_setzen(i); });
@@ -403,6 +413,9 @@ void Form73::zeilenart_hinweis() {
         : art == ZA_TITELZUSAMMENSTELLUNG
             ? QStringLiteral("Text der Zeile, solange ihre Nummer unter \"Titel\" keinen Titel mit Namen nennt; "
                              "sonst zeigt sie den Namen und die Summe dieses Titels.")
+        : !summenzeilentext(static_cast<int16_t>(art)).isEmpty()
+            ? QStringLiteral("Ohne getippten Text steht in der Zeile \"%1\".")
+                  .arg(summenzeilentext(static_cast<int16_t>(art)))
             : QString());
 }
 

@@ -267,6 +267,9 @@ private:
     int gebunden_ = 0;
     Dokumentzeile geladen_;
     bool bearbeitet_ = false;
+    // Whether the text box holds words typed since the panel last showed a line or was emptied:
+    // a sum, subtotal or VAT line takes only those, else its own.
+    bool text_getippt_ = false;
     // The article number whose costs and supplier's number the panel holds since a line was
     // loaded (empty: none); they go when the user changes or empties that number.
     QString artikel_geladen_;

@@ -6,6 +6,7 @@
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/summenzeilen.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/zahlbox.h"
@@ -107,7 +108,10 @@ void Form73::feld_geaendert(int feld) {
     }
     case 1: z.Position = Text1[1]->text(); break;
     case 2: zahl(2, z.Menge); break;
-    case 3: (z.Textwahl != 0 ? z.Kurztext : z.Langtext) = text1(3); break;
+    case 3:
+        (z.Textwahl != 0 ? z.Kurztext : z.Langtext) = text1(3);
+        text_getippt_ = true;
+        break;
     case 4:
         // A price typed is the user's; an emptied box gives the price of the costs again.
         if (Text1[4]->text().trimmed().isEmpty())
@@ -204,6 +208,7 @@ void Form73::panel_laden(int n) {
     gebunden_ = n;
     geladen_ = z;
     bearbeitet_ = false;
+    text_getippt_ = false;
     // Its costs and supplier's number belong to the article number shown.
     artikel_geladen_ = z.Artikelnummer.trimmed();
     listen_aus_zeile_ = true;
@@ -323,6 +328,7 @@ void Form73::keine_zeile_waehlen() {
 void Form73::eingabefelder_leeren() {
     panel_loesen();
     bearbeitet_ = false;
+    text_getippt_ = false;
     artikel_geladen_.clear();
     geladen_stellen_.fill(0);
     // Nothing of the line taken stays behind the emptied boxes: the unit and hourly rate a
@@ -409,6 +415,9 @@ Eingabezeile Form73::neue_zeile() const {
         if (verborgen(i)) kostenfeld(z, i) = 0;
     if (verborgen(15)) z.Artikelnummer.clear();
     if (verborgen(4)) e.preis = Preisherkunft::Kosten;
+    // A sum, subtotal or VAT line without words typed for it carries its own.
+    QString& text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
+    if (text.trimmed().isEmpty() && !summenzeilentext(z.Zeilenart).isEmpty()) text = summenzeilentext(z.Zeilenart);
     return e;
 }
 

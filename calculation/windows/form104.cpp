@@ -259,6 +259,7 @@ void form104::art_waehlen(int index) {
 
 bool form104::uebernehmen() {
     if (!kopfdialog_saetze_pruefen(Stundensatz) || !kopfdialog_nummer_pruefen(Text5)) return false;
+    if (!kopfdialog_saetze_in_grenzen()) return false;
     Dokumentkopf& k = Dokument.Kopf;
     // The number as typed, without blanks around it.
     Text5->setText(Text5->text().trimmed());
@@ -306,6 +307,22 @@ bool form104::uebernehmen() {
     Anzeige.kopfdaten_anzeigen();
     close();
     return true;
+}
+
+bool form104::kopfdialog_saetze_in_grenzen() {
+    // A copy priced at the rates as typed: the document and its figures stay as they are.
+    Kalkulationsdokument probe = zeilen_kopieren(Dokument);
+    for (size_t i = 0; i < Stundensatz.size(); ++i) probe.Stundensaetze[i] = kopfdialog_satz_lesen(Stundensatz[i]);
+    const QString grenze = dokumentgrenze_pruefen(probe);
+    if (grenze.isEmpty()) return true;
+    meldung_zeigen(grenze, MB_OK + MB_AUSRUF, QStringLiteral("Verrechnungssätze"));
+    for (size_t i = 0; i < Stundensatz.size(); ++i)
+        if (probe.Stundensaetze[i] != Dokument.Stundensaetze[i]) {
+            Stundensatz[i]->setFocus();
+            Stundensatz[i]->selectAll();
+            break;
+        }
+    return false;
 }
 
 void form104::adresse_ergaenzen(const Adressuebergabe& a) {

@@ -33,8 +33,10 @@ public:
     // The kind chosen in Combo1 with the number it would get; drawn only by OK.
     void art_waehlen(int index);
     // "OK": the header, the kind with a newly drawn number, the rates; false (the dialog
-    // stays open) when no number could be drawn, or when the typed number holds a character
-    // the hand-over to the books cannot carry (said, and marked in its box).
+    // stays open) when no number could be drawn, when the typed number holds a character
+    // the hand-over to the books cannot carry (said, and marked in its box), or when the rates
+    // would price a line or the document's sum past what its numbers keep to the cent (said,
+    // nothing taken).
     bool uebernehmen();
     void projekt_holen();            // "P"
     void grundsaetze_uebernehmen();  // "Übernahme aus Grund- Verrechnungs- sätze"
@@ -45,6 +47,9 @@ protected:
 
 private:
     void kopfdialog_tasten_binden();
+    // The document priced at the typed rates stays within the limit of its amounts; else the
+    // refusal is said and the first rate box is marked.
+    bool kopfdialog_saetze_in_grenzen();
 
     int gewaehlte_art_ = -1;
     QString vorgeschlagene_nummer_;  // the number shown when the kind was chosen

@@ -291,6 +291,10 @@ void dokumentsummen_berechnen() {
 void kostensummen_berechnen(const Kalkulationsdokument& d) {
     Kostensummen k;
     double lohn_ek_geld = 0, lohn_vk_geld = 0;
+    // The purchase sums shown are in whole cents: each position's cost times its quantity
+    // rounded to the cent, as the printouts add them. The mean factors come from the costs
+    // themselves.
+    Geld material, lager, fremd, maschinen;
     for (int j = 1; j <= d.Zeilenanzahl; ++j) {
         const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart != ZA_POSITION) continue;
@@ -300,6 +304,10 @@ void kostensummen_berechnen(const Kalkulationsdokument& d) {
         k.Lager_EK += q * z.Lager;
         k.Fremd_EK += q * z.Fremd;
         k.Maschinen_EK += q * z.Maschinen;
+        material += Geld::produkt(q, z.Material);
+        lager += Geld::produkt(q, z.Lager);
+        fremd += Geld::produkt(q, z.Fremd);
+        maschinen += Geld::produkt(q, z.Maschinen);
         k.Material_VK += q * z.Material * z.Faktor_Material;
         k.Lohn_VK += q * z.Lohn * z.Faktor_Lohn;
         k.Lager_VK += q * z.Lager * z.Faktor_Lager;
@@ -314,9 +322,13 @@ void kostensummen_berechnen(const Kalkulationsdokument& d) {
     k.Fremd_Faktor = quotient(k.Fremd_VK, k.Fremd_EK);
     k.Maschinen_Faktor = quotient(k.Maschinen_VK, k.Maschinen_EK);
     // The totals are money: the wage minutes count at their lines' hourly rates.
-    k.EK_gesamt = k.Material_EK + k.Lager_EK + k.Fremd_EK + k.Maschinen_EK + lohn_ek_geld;
     k.VK_gesamt = k.Material_VK + k.Lager_VK + k.Fremd_VK + k.Maschinen_VK + lohn_vk_geld;
-    k.Faktor_gesamt = quotient(k.VK_gesamt, k.EK_gesamt);
+    k.Faktor_gesamt = quotient(k.VK_gesamt, k.Material_EK + k.Lager_EK + k.Fremd_EK + k.Maschinen_EK + lohn_ek_geld);
+    k.Material_EK = material.wert();
+    k.Lager_EK = lager.wert();
+    k.Fremd_EK = fremd.wert();
+    k.Maschinen_EK = maschinen.wert();
+    k.EK_gesamt = (material + lager + fremd + maschinen + Geld::aus_wert(lohn_ek_geld)).wert();
     Kostensumme = k;
 }
 

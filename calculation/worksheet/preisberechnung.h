@@ -8,7 +8,10 @@
 // Every amount a line shows is rounded half up to cents where it is computed (the unit
 // price, the total, the purchase sum, a VAT, a surcharge and every sum), and the sums add
 // those rounded amounts: the lines shown or printed add up to the sums shown or printed.
-// The cost sums of the overview are sums of costs, not of line totals, and stay unrounded.
+// The overview's purchase sums of material, storage, bought-in services and machines add each
+// position's cost times its quantity rounded to the cent, as the calculation printout adds
+// them; its sales values, its mean factors and the wage minutes come from the values
+// themselves, not from amounts a line shows, and stay unrounded.
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QList>

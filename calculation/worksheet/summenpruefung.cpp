@@ -1,15 +1,15 @@
 #include "calculation/worksheet/summenpruefung.h"
 
 #include "calculation/worksheet/preisberechnung.h"
+#include "platform/geld.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double HALBER_CENT = 0.005;
-
-bool betrag_vorhanden(double wert) { return std::fabs(wert) >= HALBER_CENT; }
+// An amount of at least a cent, by the cent rule.
+bool betrag_vorhanden(double wert) { return !Geld::aus_wert(wert).ist_null(); }
 
 QString zeilenartname(int16_t art) {
     return art >= 0 && art <= ZEILENART_LETZTE ? Zeilenartnamen[static_cast<size_t>(art)] : QString();
@@ -18,30 +18,30 @@ QString zeilenartname(int16_t art) {
 }  // namespace
 
 std::optional<Summenfehler> summen_pruefen(const Kalkulationsdokument& d) {
-    double netto = 0;
+    Geld netto;  // in whole cents, as the pricing adds them
     int letzte_mwst = 0;
     int erster_zuschlag = 0;  // a surcharge with an amount, not yet below a VAT line
     for (int n = 1; n <= d.Zeilenanzahl; ++n) {
         const Dokumentzeile& z = d.zeile(n);
         if (z.Zeilenart == ZA_POSITION) {
-            netto += z.GP;
+            netto += Geld::aus_wert(z.GP);
         } else if (z.Zeilenart == ZA_ZUSCHLAG) {
             if (erster_zuschlag == 0 && betrag_vorhanden(z.GP)) erster_zuschlag = n;
         } else if (z.Zeilenart == ZA_MWST) {
             if (erster_zuschlag != 0)
                 return Summenfehler{Summenfehlerart::Zuschlag_ohne_summe, erster_zuschlag, n,
-                                    d.zeile(erster_zuschlag).GP,          netto,           ZA_LEER};
+                                    d.zeile(erster_zuschlag).GP,          netto.wert(),    ZA_LEER};
             // The VAT is priced from the line above it (line 0 is never part of a document).
             const double basis = n > 1 ? d.zeile(n - 1).GP : 0.0;
-            if (std::fabs(basis - netto) >= HALBER_CENT)
+            if (Geld::aus_wert(basis) != netto)
                 return Summenfehler{Summenfehlerart::Mwst_deckt_nicht,
                                     n,
                                     n,
                                     basis,
-                                    netto,
+                                    netto.wert(),
                                     n > 1 ? d.zeile(n - 1).Zeilenart : int16_t(ZA_LEER)};
             if (letzte_mwst != 0)
-                return Summenfehler{Summenfehlerart::Mwst_doppelt, n, letzte_mwst, z.GP, netto, ZA_LEER};
+                return Summenfehler{Summenfehlerart::Mwst_doppelt, n, letzte_mwst, z.GP, netto.wert(), ZA_LEER};
             letzte_mwst = n;
         }
     }
@@ -49,7 +49,7 @@ std::optional<Summenfehler> summen_pruefen(const Kalkulationsdokument& d) {
     for (int n = letzte_mwst + 1; n <= d.Zeilenanzahl; ++n) {
         const Dokumentzeile& z = d.zeile(n);
         if (z.Zeilenart == ZA_POSITION && betrag_vorhanden(z.GP))
-            return Summenfehler{Summenfehlerart::Position_unter_mwst, n, letzte_mwst, z.GP, netto, ZA_LEER};
+            return Summenfehler{Summenfehlerart::Position_unter_mwst, n, letzte_mwst, z.GP, netto.wert(), ZA_LEER};
     }
     return std::nullopt;
 }
@@ -98,7 +98,7 @@ bool summen_berechnet(const Kalkulationsdokument& d) {
     Kalkulationsdokument neu = zeilen_kopieren(d);
     for (int n = 1; n <= anzahl; ++n) {
         zeile_berechnen(neu, n);
-        if (std::fabs(neu.zeile(n).GP - d.zeile(n).GP) >= HALBER_CENT) return false;
+        if (Geld::aus_wert(neu.zeile(n).GP) != Geld::aus_wert(d.zeile(n).GP)) return false;
     }
     return true;
 }

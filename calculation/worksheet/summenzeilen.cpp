@@ -3,6 +3,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/einstellungswerte.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 namespace {
@@ -19,10 +20,6 @@ Dokumentzeile* summenzeile_neu() {
     return &z;
 }
 
-double summenzeile_vorgaenger_gp() {
-    return Dokument.Zeilenanzahl > 1 ? Dokument.zeile(Dokument.Zeilenanzahl - 1).GP : 0.0;
-}
-
 void summenzeile_zeigen() {
     Dokument_gespeichert = 0;
     Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
@@ -36,17 +33,22 @@ bool summenzeile_fertig() {
 
 }  // namespace
 
-bool gesamtsumme_anhaengen() {
-    double summe = 0;
-    for (int j = 1; j <= Dokument.Zeilenanzahl; ++j) {
-        const Dokumentzeile& z = Dokument.zeile(j);
-        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_MWST) summe += z.GP;
+QString summenzeilentext(int16_t art) {
+    switch (art) {
+    case ZA_SUMME: return QStringLiteral("Summe");
+    case ZA_ZWISCHENSUMME: return QStringLiteral("Zwischen-Summe");
+    case ZA_MWST: return QStringLiteral("Mehrwertsteuer");
+    default: return {};
     }
+}
+
+bool gesamtsumme_anhaengen() {
     Dokumentzeile* z = summenzeile_neu();
     if (!z) return false;
     z->Zeilenart = ZA_SUMME;
-    z->Langtext = QStringLiteral("Summe");
-    z->GP = cent_runden(summe);
+    z->Langtext = summenzeilentext(ZA_SUMME);
+    // The totals of the positions and VAT lines above added in whole cents, as the pricing adds them.
+    zeile_berechnen(Dokument, Dokument.Zeilenanzahl);
     summenzeile_zeigen();
     return summenzeile_fertig();
 }
@@ -54,12 +56,10 @@ bool gesamtsumme_anhaengen() {
 bool zwischensumme_anhaengen() {
     Dokumentzeile* z = summenzeile_neu();
     if (!z) return false;
-    double summe = 0;
-    for (int j = Dokument.Zeilenanzahl - 1; j > 0 && Dokument.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j)
-        if (Dokument.zeile(j).Zeilenart == ZA_POSITION) summe += Dokument.zeile(j).GP;
     z->Zeilenart = ZA_ZWISCHENSUMME;
-    z->Langtext = QStringLiteral("Zwischen-Summe");
-    z->GP = cent_runden(summe);
+    z->Langtext = summenzeilentext(ZA_ZWISCHENSUMME);
+    // The totals of the positions after the subtotal before, added in whole cents.
+    zeile_berechnen(Dokument, Dokument.Zeilenanzahl);
     summenzeile_zeigen();
     return summenzeile_fertig();
 }
@@ -67,11 +67,11 @@ bool zwischensumme_anhaengen() {
 bool mehrwertsteuer_anhaengen(bool aus_brutto) {
     Dokumentzeile* z = summenzeile_neu();
     if (!z) return false;
-    const double basis = summenzeile_vorgaenger_gp();
     z->Zeilenart = ZA_MWST;
-    z->Langtext = QStringLiteral("Mehrwertsteuer");
-    z->GP = cent_runden(aus_brutto ? basis * MWST_1 / (100 + MWST_1) : basis * MWST_1 / 100);
+    z->Langtext = summenzeilentext(ZA_MWST);
     z->Zeilen_Reserve1 = aus_brutto ? MWST_AUS_BRUTTO : int16_t(0);
+    // Its amount as the pricing gives it, from the line above.
+    zeile_berechnen(Dokument, Dokument.Zeilenanzahl);
     summenzeile_zeigen();
     return summenzeile_fertig();
 }
@@ -81,8 +81,8 @@ bool zuschlag_anhaengen(const QString& text, double prozent) {
     if (!z) return false;
     z->Zeilenart = ZA_ZUSCHLAG;
     z->Langtext = text;
-    z->GP = cent_runden(summenzeile_vorgaenger_gp() * prozent / 100);
     z->Zuschlag_Prozent = zahl_text(prozent);
+    zeile_berechnen(Dokument, Dokument.Zeilenanzahl);
     summenzeile_zeigen();
     return summenzeile_fertig();
 }
@@ -124,7 +124,7 @@ bool titelzusammenstellung_anhaengen() {
             t.Fremd_Summe += z.Fremd;
             t.Maschinen_Summe += z.Maschinen;
             t.Lohn_Summe += z.Lohn;
-            t.GP += z.GP;
+            t.GP = (Geld::aus_wert(t.GP) + Geld::aus_wert(z.GP)).wert();
         }
     }
     if (Dokument.Zeilenanzahl + Titelanzahl + 2 > ZEILEN_HOECHSTZAHL) {
@@ -141,7 +141,7 @@ bool titelzusammenstellung_anhaengen() {
         Dokumentzeile* z = summenzeile_neu();
         z->Zeilenart = ZA_TITELZUSAMMENSTELLUNG;
         z->Langtext = Titelliste[static_cast<size_t>(i)].Titeltext;
-        z->GP = cent_runden(Titelliste[static_cast<size_t>(i)].GP);
+        z->GP = Titelliste[static_cast<size_t>(i)].GP;
         z->Titel = static_cast<int16_t>(i);
         summenzeile_zeigen();
     }

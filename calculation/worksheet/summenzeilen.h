@@ -3,10 +3,14 @@
 // subtotals, VAT lines, surcharges, rules, page breaks, title heads and sums, the title
 // summary and the macros that chain them. Each shows its new lines and leaves the document
 // changed; at 5000 lines each refuses with zeilenmaximum_melden and adds nothing. Every
-// amount a new line gets is rounded to cents, as the pricing rounds it.
+// amount a new line gets is the pricing's own (zeile_berechnen), in whole cents.
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QString>
+
+// The words a sum, subtotal or VAT line carries of its own: "Summe", "Zwischen-Summe",
+// "Mehrwertsteuer"; empty for every other kind.
+QString summenzeilentext(int16_t art);
 
 // "Summe": the GP of every position and VAT line above.
 bool gesamtsumme_anhaengen();

@@ -3,6 +3,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ void aenderung_anwenden(Kalkulationsdokument& d, int n, const Eingabezeile& e, P
 }
 
 // Amounts that differ by half a cent or more.
-bool betraege_verschieden(double a, double b) { return std::fabs(a - b) >= 0.005; }
+bool betraege_verschieden(double a, double b) { return Geld::aus_wert(a) != Geld::aus_wert(b); }
 
 // A copy of the document and its sums, priced as storing prices it.
 struct Bepreist {
@@ -242,10 +243,13 @@ std::optional<Eingabefehler> eingabefehler(const Kalkulationsdokument& d, const 
             Feld::Menge};
     // A computed sum keeps what the lines above it give, whatever its size.
     if (preis_berechnet(z.Zeilenart)) return std::nullopt;
-    if (std::fabs(preis) > BETRAG_HOECHSTENS)
+    // Compared in whole cents, as the line keeps them: the price and the total as stored.
+    const Geld hoechstens = Geld::aus_wert(BETRAG_HOECHSTENS);
+    const Geld ep = Geld::aus_wert(preis), gp = Geld::produkt(z.Menge, preis);
+    if (ep > hoechstens || -ep > hoechstens)
         return beim_preis(
             QStringLiteral("Der Einzelpreis ist höchstens 99.999.999,99: die Zeile wird nicht gespeichert ..."));
-    if (std::fabs(z.Menge * preis) > BETRAG_HOECHSTENS)
+    if (gp > hoechstens || -gp > hoechstens)
         return beim_preis(
             QStringLiteral("Menge × Einzelpreis ergibt mehr als 99.999.999,99: die Zeile wird nicht gespeichert ..."));
     return std::nullopt;

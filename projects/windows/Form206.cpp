@@ -19,7 +19,7 @@ namespace projekte {
 
 namespace {
 
-QString uebersicht_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString uebersicht_betrag(Geld wert) { return betrag_formatieren(wert.wert(), 0, 0, -1, 2); }
 QString uebersicht_prozent(double wert) { return betrag_formatieren(wert, 0, 0, 0, 2); }
 
 }  // namespace

@@ -1977,3 +1977,63 @@ TEST_F(Eingabezeile_Test, TitelzusammenstellungGefragtUndNeinAendertKeineTitelli
     EXPECT_TRUE(Titelliste[2].Titeltext.isEmpty());
     EXPECT_TRUE(zeilen_gleich(Dokument, vorher));
 }
+
+// A VAT, sum or subtotal line added through the panel after a discount line carries its own
+// words, never the discount's that the panel showed: chosen right after "Hinzufüg." of the
+// discount, after the empty row is clicked, and one after the other (the VAT, then the sum).
+// Words typed for the line are its own.
+TEST_F(Eingabezeile_Test, SummenzeilenNachEinemNachlassTragenIhrenEigenenText) {
+    const QString nachlass = QStringLiteral("Nachlass 2 % auf Heizkörper");
+    struct Neu {
+        int16_t art;
+        const char* getippt;  // typed into the text box after the kind is chosen (nullptr: nothing)
+        const char* text;     // the added line's text
+    };
+    struct Fall {
+        const char* name;
+        bool leerzeile;  // the empty row after the document clicked before each kind is chosen
+        std::vector<Neu> zeilen;
+    };
+    const Fall faelle[] = {
+        {"MwSt., dann Summe", false, {{ZA_MWST, nullptr, "Mehrwertsteuer"}, {ZA_SUMME, nullptr, "Summe"}}},
+        {"Summe, MwSt., Summe nach Klick auf die leere Zeile",
+         true,
+         {{ZA_SUMME, nullptr, "Summe"}, {ZA_MWST, nullptr, "Mehrwertsteuer"}, {ZA_SUMME, nullptr, "Summe"}}},
+        {"Zwischen-Summe", false, {{ZA_ZWISCHENSUMME, nullptr, "Zwischen-Summe"}}},
+        {"MwSt. mit getipptem Text", false, {{ZA_MWST, "MwSt. 19 %", "MwSt. 19 %"}, {ZA_SUMME, nullptr, "Summe"}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dokument({});
+        meldungen_.leeren();
+        meldungen_.antworten_verwerfen();
+        neue_zeile(QStringLiteral("Heizkörper Typ 22 600x1000"), QStringLiteral("2"), QStringLiteral("240"));
+        meldungen_.antworten({ANTWORT_JA});
+        knopf("command2");
+        ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+        // The discount as a new user types it: its kind, its words, the percentage asked.
+        klicken(Dokument.Zeilenanzahl + 1);
+        f().Combo1->setCurrentIndex(ZA_ZUSCHLAG);
+        schreiben(textbox(), nachlass);
+        antworten_ = {QStringLiteral("-2")};
+        knopf("command2");
+        ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+        ASSERT_EQ(Dokument.zeile(2).Zeilenart, ZA_ZUSCHLAG);
+        ASSERT_EQ(Dokument.zeile(2).Langtext, nachlass);
+        for (const Neu& neu : fall.zeilen) {
+            if (fall.leerzeile) klicken(Dokument.Zeilenanzahl + 1);
+            f().Combo1->setCurrentIndex(neu.art);
+            if (neu.getippt) schreiben(textbox(), QString::fromUtf8(neu.getippt));
+            const int vorher = Dokument.Zeilenanzahl;
+            knopf("command2");
+            ASSERT_EQ(Dokument.Zeilenanzahl, vorher + 1) << Zeilenartnamen[size_t(neu.art)].toStdString();
+            const Dokumentzeile& z = Dokument.zeile(Dokument.Zeilenanzahl);
+            EXPECT_EQ(z.Zeilenart, neu.art);
+            EXPECT_EQ(z.Langtext.toStdString(), neu.text) << Zeilenartnamen[size_t(neu.art)].toStdString();
+            EXPECT_EQ(zelle(Dokument.Zeilenanzahl, 6).toStdString(), neu.text);
+        }
+        // The discount keeps its words.
+        EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_ZUSCHLAG);
+        EXPECT_EQ(Dokument.zeile(2).Langtext, nachlass);
+    }
+}

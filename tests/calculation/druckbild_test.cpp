@@ -27,10 +27,15 @@
 #include "printing/briefkopf.h"
 
 #include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -447,5 +452,183 @@ TEST_P(GrossbetragsdruckTest, JederBetragGanzUndFreiInnerhalbDerRaender) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleArten, GrossbetragsdruckTest, ::testing::Range(0, DOKUMENTARTEN_LETZTE + 1));
+
+// --- Sums in whole cents -------------------------------------------------------------------
+
+// The largest amount the document's 8-byte numbers keep to the cent, in cents.
+constexpr int64_t GRENZE_CENT = 3518437208883199;
+
+// Quantity (whole ten-thousandths) × price (whole cents), rounded half away from zero to the
+// cent, in whole numbers: the whole units times the price, and the rest rounded.
+int64_t produkt_cent(int64_t menge_e4, int64_t preis_cent) {
+    const bool minus = (menge_e4 < 0) != (preis_cent < 0);
+    const int64_t m = std::abs(menge_e4), p = std::abs(preis_cent);
+    const int64_t c = m / 10000 * p + (m % 10000 * p + 5000) / 10000;
+    return minus ? -c : c;
+}
+// Percent (whole) of cents, half away from zero.
+int64_t prozent_cent(int64_t cent, int64_t prozent) {
+    const int64_t c = (std::abs(cent) * prozent + 50) / 100;
+    return cent < 0 ? -c : c;
+}
+// Cents as the closing sum block prints them ("-1234.56") and as the columns print them
+// ("-1234,56").
+QString punktform(int64_t cent) {
+    const int64_t b = std::abs(cent);
+    return QStringLiteral("%1%2.%3")
+        .arg(cent < 0 ? QStringLiteral("-") : QString())
+        .arg(b / 100)
+        .arg(b % 100, 2, 10, QLatin1Char('0'));
+}
+QString spaltenform(int64_t cent) {
+    return QStringLiteral("%1%2,%3")
+        .arg(cent < 0 ? QStringLiteral("-") : QString())
+        .arg(std::abs(cent) / 100)
+        .arg(std::abs(cent) % 100, 2, 10, QLatin1Char('0'));
+}
+
+struct Posten {
+    int64_t menge_e4;  // ten-thousandths
+    int64_t preis_e4;  // ten-thousandths of a euro (a material cost has up to four decimals)
+};
+
+// A position's cost times its quantity in cents, half away from zero: a price of whole cents at
+// any size, a cost of four decimals at everyday sizes (product below 2^63 ten-thousandths
+// squared).
+int64_t kosten_cent(const Posten& p) {
+    if (p.preis_e4 % 100 == 0) return produkt_cent(p.menge_e4, p.preis_e4 / 100);
+    const int64_t e8 = p.menge_e4 * p.preis_e4;
+    const int64_t c = (std::abs(e8) + 500000) / 1000000;
+    return e8 < 0 ? -c : c;
+}
+
+// A position of the quantity at that material cost, factor f: its unit price is the cost's.
+Dokumentzeile posten_zeile(const Posten& p, double faktor = 1) {
+    Dokumentzeile z =
+        position(static_cast<double>(p.menge_e4) / 10000, static_cast<double>(p.preis_e4) / 10000, faktor);
+    z.Mengeneinheit = QStringLiteral("Stck");
+    z.Langtext = QStringLiteral("Heizkörper Typ 22");
+    return z;
+}
+
+// Three positions of seeded random quantities (up to four decimals) and prices (whole cents up
+// to the price box's bound) whose totals stay within a quarter of the limit each.
+std::vector<Posten> zufallsposten(QRandomGenerator& zufall) {
+    std::vector<Posten> p;
+    for (int i = 0; i < 3; ++i) {
+        const int64_t preis = 1 + static_cast<int64_t>(zufall.bounded(static_cast<quint64>(9999999999)));
+        const double hoechstens =
+            std::min(99999999999.0, static_cast<double>(GRENZE_CENT / 4) * 100.0 / static_cast<double>(preis));
+        int64_t menge = 1 + static_cast<int64_t>(zufall.bounded(static_cast<quint64>(std::max(1.0, hoechstens))));
+        while (produkt_cent(menge, preis) > GRENZE_CENT / 4) menge /= 2;
+        p.push_back({menge, preis * 100});
+    }
+    return p;
+}
+
+// The closing sum block of offers, invoices, credit notes, the calculation and the order, read
+// back from the PDF: the net printed is the lines' totals added in whole cents, the VAT 15 % of
+// it to the cent, the gross their sum; at the amounts the issue names (a net of
+// 10.000.000.000.001,10 and of 9.999.999.999.001,11), a credit note, and seeded random amounts
+// up to the limit.
+TEST_F(DokumentPdfTest, SummenblockDruecktNettoMwStUndBruttoAufDenCent) {
+    Summe_als_Einzeiler = -1;
+    struct Fall {
+        int16_t art;
+        std::vector<Posten> posten;  // empty: seeded random
+    };
+    const std::vector<Fall> faelle = {
+        {DA_RECHNUNG, {{10000, 100000000000011000}}},
+        {DA_ANGEBOT, {{10000, 99999999990011100}}},
+        {DA_GUTSCHRIFT, {{-10000, 27913578900}}},
+        {DA_RECHNUNG, {{12345, 123456789000}, {-5000, 50500}, {7500, 123400}}},
+        {DA_RECHNUNG, {}},
+        {DA_ANGEBOT, {}},
+        {DA_GUTSCHRIFT, {}},
+        {DA_KALKULATION, {}},
+        {DA_BESTELLUNG, {}},
+    };
+    QRandomGenerator zufall(138);
+    for (const Fall& fall : faelle) {
+        const std::vector<Posten> posten = fall.posten.empty() ? zufallsposten(zufall) : fall.posten;
+        std::vector<Dokumentzeile> zeilen;
+        int64_t netto = 0;
+        for (Posten p : posten) {
+            if (fall.art == DA_GUTSCHRIFT && fall.posten.empty()) p.menge_e4 = -p.menge_e4;
+            zeilen.push_back(posten_zeile(p));
+            netto += produkt_cent(p.menge_e4, p.preis_e4 / 100);
+        }
+        const int64_t mwst = prozent_cent(netto, 15);
+        zeilen.push_back(zeile_der_art(ZA_STRICH));
+        zeilen.push_back(zeile_der_art(ZA_SUMME, QStringLiteral("Summe")));
+        zeilen.push_back(zeile_der_art(ZA_MWST, QStringLiteral("Mehrwertsteuer")));
+        zeilen.push_back(zeile_der_art(ZA_STRICH));
+        zeilen.push_back(zeile_der_art(ZA_SUMME, QStringLiteral("Summe")));
+        zeilen.push_back(zeile_der_art(ZA_DOPPELSTRICH));
+        Dokument.Dokumentart_Index = fall.art;
+        dokument_fuellen(zeilen);
+        dokument_bepreisen(Dokument);
+        const QString soll =
+            punktform(netto) + QLatin1Char(' ') + punktform(mwst) + QLatin1Char(' ') + punktform(netto + mwst);
+        SCOPED_TRACE(QStringLiteral("kind %1, sums %2").arg(fall.art).arg(soll).toStdString());
+        ASSERT_TRUE(dokument_in_pdf_drucken(pdf_));
+        const PdfDokument dok = pdf_lesen(pdf_);
+        ASSERT_TRUE(dok.gelesen()) << dok.fehler.toStdString();
+        EXPECT_EQ(dok.druckzeile(punktform(netto)).toStdString(), soll.toStdString());
+        for (const PdfSeite& s : dok.seiten) {
+            const QStringList befunde = seite_pruefen(s, RAND_PT);
+            EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The calculation printout and the order printout of one document print the same material
+// sum: each position's cost times its quantity rounded to the cent, as the document prices its
+// purchase sums, added in whole cents (two positions of material 0,125 give 0,26 on both, and
+// 1,5 × 0,37 twice, 0,75 × 12,34 and 0,5 × 5,05 give 12,91), also at seeded random amounts up to
+// the limit. The material factor 3 keeps the unit prices and totals apart from the costs.
+TEST_F(DokumentPdfTest, KalkulationUndBestellungDruckenDieselbenKostensummen) {
+    Summe_als_Einzeiler = 0;
+    Dokumentarten[DA_BESTELLUNG].Druckoption[GP_drucken] = -1;  // the order prints its purchase sums
+    const std::vector<std::vector<Posten>> feste = {
+        {{10000, 1250}, {10000, 1250}},
+        {{15000, 3700}, {15000, 3700}, {7500, 123400}, {5000, 50500}},
+        {{-10000, 1250}, {30000, 1250}},
+    };
+    QRandomGenerator zufall(1380);
+    std::vector<std::vector<Posten>> faelle = feste;
+    for (int i = 0; i < 2; ++i) faelle.push_back(zufallsposten(zufall));
+    for (const std::vector<Posten>& posten : faelle) {
+        std::vector<Dokumentzeile> zeilen;
+        int64_t material = 0;
+        double ungerundet = 0;  // what adding the unrounded products gives
+        for (const Posten& p : posten) {
+            zeilen.push_back(posten_zeile(p, 3));
+            material += kosten_cent(p);
+            ungerundet += static_cast<double>(p.menge_e4) / 10000 * (static_cast<double>(p.preis_e4) / 10000);
+        }
+        zeilen.push_back(zeile_der_art(ZA_STRICH));
+        zeilen.push_back(zeile_der_art(ZA_SUMME, QStringLiteral("Gesamtsumme")));
+        const QString soll = spaltenform(material);
+        const QString falsch = betrag(ungerundet);
+        for (const int16_t art : {int16_t(DA_KALKULATION), int16_t(DA_BESTELLUNG)}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, material %2").arg(art).arg(soll).toStdString());
+            Dokument.Dokumentart_Index = art;
+            dokument_fuellen(zeilen);
+            dokument_bepreisen(Dokument);
+            ASSERT_TRUE(dokument_in_pdf_drucken(pdf_));
+            const PdfDokument dok = pdf_lesen(pdf_);
+            ASSERT_TRUE(dok.gelesen()) << dok.fehler.toStdString();
+            QSet<QString> woerter;
+            for (const PdfSeite& s : dok.seiten) {
+                const QStringList befunde = seite_pruefen(s, RAND_PT);
+                EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
+                for (const PdfWort& w : s.woerter) woerter << w.text;
+            }
+            EXPECT_TRUE(woerter.contains(soll)) << dok.text().toStdString();
+            if (falsch != soll) EXPECT_FALSE(woerter.contains(falsch)) << falsch.toStdString();
+        }
+    }
+}
 
 }  // namespace

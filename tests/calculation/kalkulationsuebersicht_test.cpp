@@ -6,6 +6,7 @@
 #include "articles/artikelbefehle.h"
 #include "calculation/windows/Form101.h"
 #include "calculation/worksheet/kalkulationsuebersicht.h"
+#include "platform/meldung.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,4 +136,64 @@ TEST_F(KalkulationsuebersichtTest, BerechnenGibtNurDieGeaendertenFaktorenUndOhne
     EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 95);
     EXPECT_EQ(Dokument_gespeichert, 0);
     EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.5000"));
+}
+
+// A factor typed key by key that would price a line or the document's sum past what its 8-byte
+// numbers keep to the cent (35.184.372.088.831,99) is refused in words naming the line or the
+// sum and the limit, and nothing changes; a factor within it is taken.
+TEST_F(KalkulationsuebersichtTest, BerechnenUeberDieGrenzeWirdInWortenAbgelehnt) {
+    struct Fall {
+        const char* faktor;
+        double wert;
+        int zeilen;             // positions of 1.000.000 × 30.000.000,00 material
+        const char* abgelehnt;  // what the refusal names (nullptr: taken)
+    };
+    const Fall faelle[] = {
+        {"1,1", 1.1, 1, nullptr},
+        {"1,2", 1.2, 1, "Zeile 1"},
+        {"0,5", 0.5, 2, nullptr},
+        {"0,6", 0.6, 2, "Summe des Dokuments"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.faktor);
+        dokument_fuellen(std::vector<Dokumentzeile>(static_cast<size_t>(fall.zeilen), position(1000000, 30000000, 1)));
+        dokument_berechnen();
+        const auto vorher = Dokument.Zeilen;
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_OK});
+        auto f = uebersicht_oeffnen();
+        box_tippen(f->Faktorboxen[0], QString::fromUtf8(fall.faktor));
+        f->befehl2->click();
+        if (!fall.abgelehnt) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, fall.wert);
+            continue;
+        }
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fall.abgelehnt))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("35.184.372.088.831,99"))) << text.toStdString();
+        EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>());
+    }
+}
+
+// The overview's purchase sum of a cost kind is the sum the calculation printout and the order
+// printout add: each position's cost times its quantity rounded to the cent (two positions of
+// material 0,125 give 0,26, and 1,5 × 0,37 twice, 0,75 × 12,34 and 0,5 × 5,05 give 12,91).
+TEST_F(KalkulationsuebersichtTest, EinkaufssummenAusDenAufDenCentGerundetenZeilen) {
+    struct Fall {
+        std::vector<std::pair<double, double>> posten;  // quantity, material cost
+        const char* summe;
+    };
+    const Fall faelle[] = {{{{1, 0.125}, {1, 0.125}}, ",26"},
+                           {{{1.5, 0.37}, {1.5, 0.37}, {0.75, 12.34}, {0.5, 5.05}}, "12,91"},
+                           {{{-1, 0.125}, {3, 0.125}}, ",25"}};
+    for (const Fall& fall : faelle) {
+        std::vector<Dokumentzeile> zeilen;
+        for (const auto& [menge, material] : fall.posten) zeilen.push_back(position(menge, material, 2));
+        dokument_fuellen(zeilen);
+        dokument_berechnen();
+        auto f = uebersicht_oeffnen();
+        EXPECT_EQ(uebersicht_text(*f, "Label39"), QString::fromLatin1(fall.summe));
+    }
 }

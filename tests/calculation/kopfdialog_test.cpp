@@ -663,3 +663,64 @@ TEST_F(KopfdialogTest, DieStundensaetzeLesenGetipptWieEingefuegt) {
     zahlboxen_pruefen(g, {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)"), QStringLiteral("Text1(2)")}, 2,
                       99999999.99);
 }
+
+namespace {
+
+// A position of 1.000.000 × 60 wage minutes at the document's first hourly rate.
+Dokumentzeile kopfdialog_lohnzeile() {
+    Dokumentzeile z = position(1000000, 0, 0);
+    z.Lohn = 60;
+    z.Faktor_Lohn = 1;
+    z.Satzindex = 0;
+    return z;
+}
+
+}  // namespace
+
+// A rate typed key by key that would price a line or the document's sum past what its 8-byte
+// numbers keep to the cent (35.184.372.088.831,99) is refused in words naming the line or the
+// sum and the limit: OK takes nothing, the document keeps its rates and figures, the dialog stays
+// open. A rate up to it is taken and prices the document.
+TEST_F(KopfdialogTest, EinSatzUeberDieGrenzeWirdInWortenAbgelehnt) {
+    struct Fall {
+        const char* satz;
+        int zeilen;             // positions of 1.000.000 × 60 minutes at the first rate
+        const char* abgelehnt;  // what the refusal names (nullptr: taken)
+        double netto;           // the net afterwards, where taken
+    };
+    const Fall faelle[] = {
+        {"35.184.372,08", 1, nullptr, 35184372080000.0},
+        {"35.184.372,09", 1, "Zeile 1", 0},
+        {"99.999.999,99", 1, "Zeile 1", 0},
+        {"17.592.186,04", 2, nullptr, 35184372080000.0},
+        {"17.592.186,05", 2, "Summe des Dokuments", 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.satz);
+        std::vector<Dokumentzeile> zeilen(static_cast<size_t>(fall.zeilen), kopfdialog_lohnzeile());
+        zeilen.push_back(position(3, 12.5, 1));
+        dokument_fuellen(zeilen);
+        dokument_berechnen();
+        const Kalkulationsdokument vorher = Dokument;
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_OK});
+        form104 d;
+        d.show();
+        zahl_tippen(kind<QLineEdit>(d, "Stundensatz(0)"), QString::fromUtf8(fall.satz));
+        kind<QPushButton>(d, "befehl1")->click();
+        if (!fall.abgelehnt) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen()[0].text.toStdString();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_DOUBLE_EQ(Dokument.Summen.netto, fall.netto + 37.5);
+            continue;
+        }
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fall.abgelehnt))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("35.184.372.088.831,99"))) << text.toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Dokument.Stundensaetze, vorher.Stundensaetze);
+        for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) EXPECT_EQ(Dokument.zeile(n), vorher.zeile(n)) << n;
+        EXPECT_EQ(Dokument.Summen.netto, vorher.Summen.netto);
+    }
+}

@@ -189,3 +189,34 @@ TEST_F(TitelkalkulationTest, AendernOhneEingabeAendertNichtsUndNurGeaenderteFakt
     EXPECT_DOUBLE_EQ(Dokument.zeile(6).EP, 10);
     EXPECT_DOUBLE_EQ(Dokument.zeile(7).EP, 15);
 }
+
+// Title factors typed key by key that would price a line or the document's sum past what its
+// 8-byte numbers keep to the cent (35.184.372.088.831,99) are refused in words naming the line
+// and the limit: the lines and the title list stay; factors within it are taken.
+TEST_F(TitelkalkulationTest, AendernUeberDieGrenzeWirdInWortenAbgelehnt) {
+    for (const auto& [faktor, abgelehnt] : {std::pair{"1,1", false}, {"1,2", true}}) {
+        SCOPED_TRACE(faktor);
+        dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")),
+                          titelkalkulation_position(1000000, 30000000, 1, 1), zeile_der_art(ZA_TITELSUMME)});
+        dokument_berechnen();
+        const auto vorher = Dokument.Zeilen;
+        meldungen_.leeren();
+        meldungen_.antworten({ANTWORT_OK});
+        auto f = titelkalkulation_oeffnen();
+        f->titel_waehlen(1);
+        const Titelsumme eintrag = Titelliste[1];
+        box_tippen(f->Text[0], QString::fromUtf8(faktor));
+        f->befehl3->click();
+        if (!abgelehnt) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.1);
+            continue;
+        }
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Zeile 2"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("35.184.372.088.831,99"))) << text.toStdString();
+        EXPECT_EQ(geaenderte_zeilen(vorher), std::vector<int>());
+        EXPECT_DOUBLE_EQ(Titelliste[1].Material_Faktor, eintrag.Material_Faktor);
+    }
+}

@@ -669,9 +669,9 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
         summen.addieren(r.text(QStringLiteral("anzahl")).toDouble(), betraege);
     }
     EXPECT_EQ(summen.zeilen, 2);
-    EXPECT_NEAR(summen.arten[0], 42, 1e-9);
-    EXPECT_NEAR(summen.arten[4], 180, 1e-9);
-    EXPECT_NEAR(summen.gesamt, 222, 1e-9);
+    EXPECT_EQ(summen.arten[0].cent(), 4200);
+    EXPECT_EQ(summen.arten[4].cent(), 18000);
+    EXPECT_EQ(summen.gesamt.cent(), 22200);
 
     // 10. The cover letter in the letter program: to the customer, its text typed, printed
     // into a PDF file through the file dialog.

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <tuple>
+
 using namespace projekte;
 using namespace projektprogramm;
 
@@ -161,3 +163,22 @@ TEST_F(ProjektlistenTest, DieMenuepunkteOeffnenDieListenUndDerMandantenwechselEn
 }
 
 }  // namespace
+
+// Each row's kind amount is its quantity times the amount rounded to the cent, and the kind sums
+// and the grand total add those in whole cents: 1,5 × 0,37 twice, 0,75 × 12,34 and 0,5 × 5,05
+// show ,56, ,56, 9,26 and 2,53 and sum to 12,91 (the unrounded products give 12,89).
+TEST_F(ProjektlistenTest, KostensummenAusDenAufDenCentGerundetenZeilen) {
+    projekttest_projekt(QStringLiteral("C"), QStringLiteral("Carport"));
+    for (const auto& [text, menge, betrag] : {std::tuple{"Dübel", 1.5, "0.37"}, std::tuple{"Haken", 1.5, "0.37"},
+                                              std::tuple{"Kabel", 0.75, "12.34"}, std::tuple{"Schelle", 0.5, "5.05"}})
+        projekttest_kosten(QStringLiteral("C"), QString::fromUtf8(text), menge, {QString::fromLatin1(betrag)});
+    const Projektliste l = kostenliste_lesen(Projektdatenbank, QStringLiteral("C"));
+    ASSERT_TRUE(l.fehler.isEmpty()) << l.fehler.toStdString();
+    ASSERT_EQ(l.zeilen.size(), 4u);
+    QStringList zeilensummen;
+    for (const Listenzeile& z : l.zeilen) zeilensummen << z.value(9);
+    zeilensummen.sort();
+    EXPECT_EQ(zeilensummen, QStringList({",56", ",56", "2,53", "9,26"}));
+    EXPECT_EQ(l.summe.value(4), QStringLiteral("12,91"));
+    EXPECT_EQ(l.summe.value(9), QStringLiteral("12,91"));
+}

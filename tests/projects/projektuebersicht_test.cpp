@@ -50,15 +50,15 @@ TEST_F(ProjektuebersichtTest, SummenGewichtetUndJedesProjektZurueckgeschrieben) 
     ASSERT_EQ(u.zeilen.size(), 3u);
     const Projektuebersichtzeile& a = u.zeilen[0];
     EXPECT_EQ(a.nummer, QStringLiteral("A"));
-    EXPECT_DOUBLE_EQ(a.arten[0], 35);  // 2.5 x 10 + 2 x 5
-    EXPECT_DOUBLE_EQ(a.arten[4], 40);  // 2 x 20
-    EXPECT_DOUBLE_EQ(a.kosten, 75);
-    EXPECT_DOUBLE_EQ(a.erloese, 200.25);
-    EXPECT_DOUBLE_EQ(u.zeilen[1].kosten, 200);
-    EXPECT_DOUBLE_EQ(u.zeilen[2].kosten, 0);
-    EXPECT_DOUBLE_EQ(u.kosten, 275);
-    EXPECT_DOUBLE_EQ(u.arten[0] + u.arten[1] + u.arten[2] + u.arten[3] + u.arten[4], u.kosten);
-    EXPECT_DOUBLE_EQ(u.erloese, 300.25);
+    EXPECT_EQ(a.arten[0].cent(), 3500);  // 2.5 x 10 + 2 x 5
+    EXPECT_EQ(a.arten[4].cent(), 4000);  // 2 x 20
+    EXPECT_EQ(a.kosten.cent(), 7500);
+    EXPECT_EQ(a.erloese.cent(), 20025);
+    EXPECT_EQ(u.zeilen[1].kosten.cent(), 20000);
+    EXPECT_EQ(u.zeilen[2].kosten.cent(), 0);
+    EXPECT_EQ(u.kosten.cent(), 27500);
+    EXPECT_EQ(u.arten[0] + u.arten[1] + u.arten[2] + u.arten[3] + u.arten[4], u.kosten);
+    EXPECT_EQ(u.erloese.cent(), 30025);
     EXPECT_TRUE(u.zurueckgeschrieben) << u.fehler.toStdString();
     EXPECT_EQ(projekttest_feld(QStringLiteral("A"), QStringLiteral("KO_material")), QStringLiteral(" 35 "));
     EXPECT_EQ(projekttest_feld(QStringLiteral("A"), QStringLiteral("KO_lohn")), QStringLiteral(" 40 "));
@@ -82,9 +82,9 @@ TEST_F(ProjektuebersichtTest, GewinnUndVerlustMitProzenten) {
                            {0, 80, true, 80, false, 0},
                            {0, 0, false, 0, false, 0}};
     for (const Fall& f : faelle) {
-        const Projektergebnis e = projektergebnis(f.kosten, f.erloese);
+        const Projektergebnis e = projektergebnis(Geld::aus_wert(f.kosten), Geld::aus_wert(f.erloese));
         EXPECT_EQ(e.gewinn, f.gewinn) << f.kosten << " " << f.erloese;
-        EXPECT_DOUBLE_EQ(e.betrag, f.betrag);
+        EXPECT_EQ(e.betrag, Geld::aus_wert(f.betrag));
         EXPECT_EQ(e.mit_prozent, f.mit_prozent);
         EXPECT_DOUBLE_EQ(e.prozent, f.prozent);
     }
