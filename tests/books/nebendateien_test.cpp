@@ -407,6 +407,35 @@ TEST_F(Nebendateien, AfaRundreiseUndLoeschen) {
     EXPECT_EQ(Afaliste[2].Objekt, vorher[3].Objekt);
 }
 
+// A change of a list whose file cannot be read whole (a count beyond the table) goes onto the
+// list as this program held it, and the file's bytes are kept aside before it is replaced: nothing
+// of either is lost.
+TEST_F(Nebendateien, AenderungUeberBeschaedigteDateiBewahrtIhreBytes) {
+    Afa_Pfad = ordner();
+    Dateinamen.Afa = QStringLiteral("AFALISTE");
+    const QString datei = ordner() + QStringLiteral("AFALISTE.AFA");
+    const QByteArray kaputt = nebendateien_zeilen_bytes({"11", " 999 "});
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kaputt);
+    }
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    meldungen_.leeren();
+    AfaSatz s;
+    s.Objekt = text_fest(QStringLiteral("Regal"), 40);
+    s.Anschaffungswert = 250;
+    bool geschrieben = false;
+    EXPECT_TRUE(afa_aendern({std::nullopt, s}, true, &geschrieben).angewandt());
+    EXPECT_TRUE(geschrieben);
+    EXPECT_EQ(datei_lesen(datei + QStringLiteral(".beschaedigt")), kaputt);
+    listen_leeren();
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    ASSERT_EQ(Afa_Letzter, 1);
+    EXPECT_EQ(rechts_trimmen(Afaliste[1].Objekt), QStringLiteral("Regal"));
+    EXPECT_EQ(Afaliste[1].Anschaffungswert, 250);
+}
+
 TEST_F(Nebendateien, BudgetRundreiseUndAuswahl) {
     Budget_Letzter = 1;
     Budgetliste = {BudgetSatz{QStringLiteral("4210 "), QStringLiteral("MI   "), 800, 750.5,
