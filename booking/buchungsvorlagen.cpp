@@ -13,60 +13,32 @@
 #include <QDate>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The place of a new name among entries 1 to letzter - 1 (letzter: the new last index):
-// the first whose stored name, padded to 40, is greater by character code, else letzter.
-template <typename Tabelle>
-int vorlagen_stelle(const Tabelle& tabelle, int letzter, const QString& name) {
-    const QByteArray neu = text_nach_ansi(name);
-    for (int i = 1; i < letzter; ++i)
-        if (text_nach_ansi(text_fest(tabelle[size_t(i)].Name, 40)) > neu) return i;
-    return letzter;
+// A change of a list: with a required field empty it is refused with a message.
+bool vorlagen_vollstaendig(bool vollstaendig, const QString& titel) {
+    if (vollstaendig) return true;
+    meldung_zeigen(QStringLiteral("Es sind nicht alle Pflichtfelder ausgefüllt ! Die Änderung wurde nicht übernommen."),
+                   MB_AUSRUF, titel);
+    return false;
 }
 
-// Entries i to letzter - 1 move one place down, making room at i.
-template <typename Tabelle>
-void vorlagen_platz_machen(Tabelle& tabelle, int i, int letzter) {
-    for (int k = letzter; k > i; --k) tabelle[size_t(k)] = tabelle[size_t(k - 1)];
-}
-
-// Entries n + 1 to letzter move one place up over entry n.
-template <typename Tabelle>
-void vorlagen_aufruecken(Tabelle& tabelle, int n, int letzter) {
-    for (int k = n; k < letzter; ++k) tabelle[size_t(k)] = tabelle[size_t(k + 1)];
-}
-
-// Entry n of entries 1 to letzter goes: the ones after it move up, the last place is
-// emptied and the count (zaehler) lessens by one.
-template <typename Tabelle>
-void vorlagen_entfernen(Tabelle& tabelle, int n, int letzter, void (*leeren)(int), int16_t& zaehler) {
-    if (letzter == 0 || n < 1 || n > letzter) return;
-    vorlagen_aufruecken(tabelle, n, letzter);
-    leeren(letzter);
-    zaehler = int16_t(letzter - 1);
-}
-
-// A change is a removal and an insertion, made only when every required field holds text.
-template <typename Felder>
-bool vorlagen_aendern(int n, int letzter, const Felder& f, bool vollstaendig, const QString& titel,
-                      void (*entfernen)(int), int (*einfuegen)(const Felder&)) {
-    if (n < 1 || n > letzter) return false;
-    if (!vollstaendig) {
-        meldung_zeigen(
-            QStringLiteral("Es sind nicht alle Pflichtfelder ausgefüllt ! Die Änderung wurde nicht übernommen."),
-            MB_AUSRUF, titel);
-        return false;
+// A change into the list's file as it stands, at once with the automatic store (Auto_Save), else
+// held back; nothing when the file could not be read or written (said), a full list said under
+// the title.
+template <typename Satz, typename Aendern>
+std::optional<Eintragsergebnis<Satz>> vorlagen_tun(const Aendern& aendern, const Eintragsaenderung<Satz>& a,
+                                                   const QString& titel, int symbol) {
+    bool geschrieben = false;
+    const Eintragsergebnis<Satz> r = aendern(a, Auto_Save == -1, &geschrieben);
+    if (!geschrieben) return std::nullopt;
+    if (r.ausgang == Eintragsausgang::voll) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), symbol, titel);
+        return std::nullopt;
     }
-    entfernen(n);
-    return einfuegen(f) > 0;
-}
-
-// The list is stored into its file only while the automatic store (Auto_Save) is on.
-bool vorlagen_automatisch_speichern(bool (*speichern)(const QString&), QString (*pfad)()) {
-    if (Auto_Save != -1) return false;
-    return speichern(pfad());
+    return r;
 }
 
 bool vorlagen_text_da(const QString& t) { return !t.isEmpty(); }
@@ -121,22 +93,13 @@ bool vorbuchungsfelder_vollstaendig(const Vorbuchungsfelder& f) {
     return vorlagen_text_da(f.Name) && vorlagen_text_da(f.Soll) && vorlagen_text_da(f.Haben);
 }
 
-int vorbuchung_einfuegen(const Vorbuchungsfelder& f) {
-    if (Vorbuchungen_Letzter >= VORBUCHUNGEN_MAX) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Vorbuchen-Eingabe"));
-        return 0;
-    }
-    warten_beginnen();
-    if (!vorbuchungsfelder_vollstaendig(f)) {
-        warten_beenden();
-        return 0;
-    }
-    const int letzter = vorlagen_vorbuchungen_letzter() + 1;
-    const int i = vorlagen_stelle(Vorbuchungsliste, letzter, f.Name);
-    vorlagen_platz_machen(Vorbuchungsliste, i, letzter);
-    Vorbuchungen_Letzter = int16_t(letzter);
-    VorbuchungSatz& s = Vorbuchungsliste[size_t(i)];
-    s = VorbuchungSatz{};
+namespace {
+
+// The template of the fields; none (nothing said) without name, Soll or Haben. A booking kind
+// above 2 is reported and stored as 0; a tax line outside 0..12 is stored as 0.
+std::optional<VorbuchungSatz> vorbuchung_bilden(const Vorbuchungsfelder& f) {
+    if (!vorbuchungsfelder_vollstaendig(f)) return std::nullopt;
+    VorbuchungSatz s;
     s.Name = text_fest(f.Name, 40);
     s.Soll = text_fest(f.Soll, 5);
     s.Haben = text_fest(f.Haben, 5);
@@ -147,38 +110,43 @@ int vorbuchung_einfuegen(const Vorbuchungsfelder& f) {
     s.Datum = text_fest(f.Datum, 5);
     s.Buchungsart = f.Buchungsart;
     if (f.Buchungsart > 2 || f.Buchungsart < 0) {
-        warten_beenden();
         meldung_zeigen(QStringLiteral("IST_B_ART ist zu groß:") + zahl_text(f.Buchungsart), MB_OK, QString());
         s.Buchungsart = 0;
     }
     // Every tax key 1 to 12 is booked with its VAT line, so every one is kept.
     s.Steuerzeile = f.Steuerzeile > STEUERARTEN_MAX || f.Steuerzeile < 0 ? 0 : f.Steuerzeile;
-    warten_beenden();
-    return i;
+    return s;
 }
 
-void vorbuchung_leeren(int n) {
-    if (n < 0 || n > VORBUCHUNGEN_MAX) return;
-    VorbuchungSatz& s = Vorbuchungsliste[size_t(n)];
-    s = VorbuchungSatz{};
-    s.Name = text_fest({}, 40);
-    s.Datum = text_fest({}, 5);
-    s.Soll = text_fest({}, 5);
-    s.Haben = text_fest({}, 5);
-    s.Text1 = s.Text2 = s.Text3 = text_fest({}, 40);
+const QString VORBUCHEN_TITEL = QStringLiteral("Vorbuchen-Eingabe");
+
+std::optional<Eintragsergebnis<VorbuchungSatz>> vorbuchung_tun(const Eintragsaenderung<VorbuchungSatz>& a) {
+    return vorlagen_tun(vorbuchungen_aendern, a, VORBUCHEN_TITEL, MB_KRITISCH);
 }
 
-void vorbuchung_entfernen(int n) {
-    vorlagen_entfernen(Vorbuchungsliste, n, vorlagen_vorbuchungen_letzter(), vorbuchung_leeren, Vorbuchungen_Letzter);
+}  // namespace
+
+std::optional<Eintragsergebnis<VorbuchungSatz>> vorbuchung_einfuegen(const Vorbuchungsfelder& f) {
+    if (Vorbuchungen_Letzter >= VORBUCHUNGEN_MAX) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, VORBUCHEN_TITEL);
+        return std::nullopt;
+    }
+    const std::optional<VorbuchungSatz> s = vorbuchung_bilden(f);
+    if (!s) return std::nullopt;
+    return vorbuchung_tun({std::nullopt, *s});
 }
 
-bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f) {
-    return vorlagen_aendern(n, vorlagen_vorbuchungen_letzter(), f, vorbuchungsfelder_vollstaendig(f),
-                            QStringLiteral("Vorbuchen-Eingabe"), vorbuchung_entfernen, vorbuchung_einfuegen);
+std::optional<Eintragsergebnis<VorbuchungSatz>> vorbuchung_entfernen(int n) {
+    if (n < 1 || n > vorlagen_vorbuchungen_letzter()) return std::nullopt;
+    return vorbuchung_tun({Vorbuchungsliste[size_t(n)], std::nullopt});
 }
 
-bool vorbuchungen_automatisch_speichern() {
-    return vorlagen_automatisch_speichern(vorbuchungen_speichern, vorbuchungen_pfad);
+std::optional<Eintragsergebnis<VorbuchungSatz>> vorbuchung_aendern(int n, const Vorbuchungsfelder& f) {
+    if (n < 1 || n > vorlagen_vorbuchungen_letzter()) return std::nullopt;
+    if (!vorlagen_vollstaendig(vorbuchungsfelder_vollstaendig(f), VORBUCHEN_TITEL)) return std::nullopt;
+    const std::optional<VorbuchungSatz> s = vorbuchung_bilden(f);
+    if (!s) return std::nullopt;
+    return vorbuchung_tun({Vorbuchungsliste[size_t(n)], *s});
 }
 
 // ---- standing bookings -----------------------------------------------------------------
@@ -213,21 +181,18 @@ bool dauerbuchungsfelder_vollstaendig(const Dauerbuchungsfelder& f) {
            vorlagen_text_da(f.Soll) && vorlagen_text_da(f.Haben) && vorlagen_text_da(f.Betrag);
 }
 
-int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f) {
-    if (Dauerbuchungen_Anzahl >= DAUERBUCHUNGEN_MAX) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_AUSRUF, QStringLiteral("Dauerbuchungen"));
-        return 0;
-    }
-    if (!dauerbuchungsfelder_vollstaendig(f)) return 0;
+namespace {
+
+const QString DAUERBUCHEN_TITEL = QStringLiteral("Dauerbuchungen");
+
+// The standing booking of the fields; none (nothing said) with a required field empty. A date
+// field that is no date becomes today's date after the message of the date check.
+std::optional<DauerbuchungSatz> dauerbuchung_bilden(const Dauerbuchungsfelder& f) {
+    if (!dauerbuchungsfelder_vollstaendig(f)) return std::nullopt;
     // Both dates first: their check may show a message.
     const QDate faellig = vorlagen_datum(f.Faelligkeit);
     const QDate datum = vorlagen_datum(f.Datum);
-    const int anzahl = vorlagen_dauerbuchungen_anzahl() + 1;
-    const int i = vorlagen_stelle(Dauerbuchungsliste, anzahl, f.Name);
-    vorlagen_platz_machen(Dauerbuchungsliste, i, anzahl);
-    Dauerbuchungen_Anzahl = int16_t(anzahl);
-    DauerbuchungSatz& s = Dauerbuchungsliste[size_t(i)];
-    s = DauerbuchungSatz{};
+    DauerbuchungSatz s;
     s.Name = text_fest(f.Name, 40);
     s.Faelligkeit = double(tagnummer(faellig));
     s.Datum = double(tagnummer(datum));
@@ -239,20 +204,38 @@ int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f) {
     s.Text2 = text_fest(f.Text2, 40);
     s.Text3 = text_fest(f.Text3, 40);
     s.Intervallart = std::clamp<int16_t>(f.Intervallart, 0, 6);
-    vorlagen_termin_eintragen(s);
-    return i;
+    return s;
 }
 
-void dauerbuchung_entfernen(int n) {
-    vorlagen_entfernen(Dauerbuchungsliste, n, vorlagen_dauerbuchungen_anzahl(), dauerbuchung_leeren,
-                       Dauerbuchungen_Anzahl);
+// The change; a new or changed standing booking gets its appointment once it is in the list.
+std::optional<Eintragsergebnis<DauerbuchungSatz>> dauerbuchung_tun(const Eintragsaenderung<DauerbuchungSatz>& a) {
+    const auto r = vorlagen_tun(dauerbuchungen_aendern, a, DAUERBUCHEN_TITEL, MB_AUSRUF);
+    if (r && r->angewandt() && a.neu) vorlagen_termin_eintragen(*a.neu);
+    return r;
 }
 
-bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f) {
-    return vorlagen_aendern(n, vorlagen_dauerbuchungen_anzahl(), f, dauerbuchungsfelder_vollstaendig(f),
-                            QStringLiteral("Dauerbuchung"), dauerbuchung_entfernen, dauerbuchung_einfuegen);
+}  // namespace
+
+std::optional<Eintragsergebnis<DauerbuchungSatz>> dauerbuchung_einfuegen(const Dauerbuchungsfelder& f) {
+    if (Dauerbuchungen_Anzahl >= DAUERBUCHUNGEN_MAX) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_AUSRUF, DAUERBUCHEN_TITEL);
+        return std::nullopt;
+    }
+    const std::optional<DauerbuchungSatz> s = dauerbuchung_bilden(f);
+    if (!s) return std::nullopt;
+    return dauerbuchung_tun({std::nullopt, *s});
 }
 
-bool dauerbuchungen_automatisch_speichern() {
-    return vorlagen_automatisch_speichern(dauerbuchungen_speichern, dauerbuchungen_pfad);
+std::optional<Eintragsergebnis<DauerbuchungSatz>> dauerbuchung_entfernen(int n) {
+    if (n < 1 || n > vorlagen_dauerbuchungen_anzahl()) return std::nullopt;
+    return dauerbuchung_tun({Dauerbuchungsliste[size_t(n)], std::nullopt});
+}
+
+std::optional<Eintragsergebnis<DauerbuchungSatz>> dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f) {
+    if (n < 1 || n > vorlagen_dauerbuchungen_anzahl()) return std::nullopt;
+    if (!vorlagen_vollstaendig(dauerbuchungsfelder_vollstaendig(f), QStringLiteral("Dauerbuchung")))
+        return std::nullopt;
+    const std::optional<DauerbuchungSatz> s = dauerbuchung_bilden(f);
+    if (!s) return std::nullopt;
+    return dauerbuchung_tun({Dauerbuchungsliste[size_t(n)], *s});
 }

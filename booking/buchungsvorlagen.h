@@ -5,11 +5,13 @@
 // ascending order of their names, compared by character code (capitals before small
 // letters); a new entry goes before a stored one of the same name. Each holds at most 100.
 #include "books/dauerbuchungen.h"
+#include "books/nebendateien.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 // ---- booking templates -----------------------------------------------------------------
 
@@ -34,20 +36,23 @@ QStringList vorbuchungsliste_zeilen();
 Vorbuchungsfelder vorbuchung_felder(int n);
 // True when name, Soll and Haben hold text: a template needs all three.
 bool vorbuchungsfelder_vollstaendig(const Vorbuchungsfelder& f);
+// Every change goes into the list's file as it stands, entry by entry (books/nebendateien.h):
+// at once with the setting Auto_Save -1, else held back until the list is stored. What it came
+// to: none when nothing was tried (a message said why, or the file could not be read or written),
+// else the outcome against the file (refused when another workstation changed or deleted the
+// entry as shown meanwhile).
+template <typename Satz>
+using Vorlagenergebnis = std::optional<Eintragsergebnis<Satz>>;
+
 // Adds a template at its place by name. With 100 templates "Das Maximum ist erreicht !"
 // is shown; without name, Soll or Haben nothing is added and nothing shown. A booking
 // kind above 2 is reported and stored as 0; a tax line outside 0..12 is stored as 0.
-// Returns the new entry's index, 0 when nothing was added.
-int vorbuchung_einfuegen(const Vorbuchungsfelder& f);
-// Removes template n (1 to the last index); the last entry is cleared.
-void vorbuchung_entfernen(int n);
-// Clears entry n: texts empty, amount 0, the four integers 0.
-void vorbuchung_leeren(int n);
-// Changes template n: with a required field empty the change is refused with a message
-// and the template stays as it was. True when changed.
-bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f);
-// With the setting Auto_Save -1: stores the templates; true when stored.
-bool vorbuchungen_automatisch_speichern();
+Vorlagenergebnis<VorbuchungSatz> vorbuchung_einfuegen(const Vorbuchungsfelder& f);
+// Removes template n (1 to the last index) as the list in memory shows it.
+Vorlagenergebnis<VorbuchungSatz> vorbuchung_entfernen(int n);
+// Changes template n as the list in memory shows it: with a required field empty the change is
+// refused with a message and the template stays as it was.
+Vorlagenergebnis<VorbuchungSatz> vorbuchung_aendern(int n, const Vorbuchungsfelder& f);
 
 // ---- standing bookings -----------------------------------------------------------------
 
@@ -79,12 +84,10 @@ bool dauerbuchungsfelder_vollstaendig(const Dauerbuchungsfelder& f);
 // Adds a standing booking at its place by name and enters its appointment. With 100
 // entries "Das Maximum ist erreicht !" is shown; with a required field empty nothing is
 // added and nothing shown. A date field that is no date becomes today's date after the
-// message of the date check. Returns the new entry's index, 0 when nothing was added.
-int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f);
-// Removes entry n (1 to the count); its appointments stay.
-void dauerbuchung_entfernen(int n);
-// Changes entry n: with a required field empty the change is refused with a message and
-// the entry stays as it was. True when changed (it then has a new appointment).
-bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f);
-// With the setting Auto_Save -1: stores the standing bookings; true when stored.
-bool dauerbuchungen_automatisch_speichern();
+// message of the date check.
+Vorlagenergebnis<DauerbuchungSatz> dauerbuchung_einfuegen(const Dauerbuchungsfelder& f);
+// Removes entry n (1 to the count) as the list in memory shows it; its appointments stay.
+Vorlagenergebnis<DauerbuchungSatz> dauerbuchung_entfernen(int n);
+// Changes entry n as the list in memory shows it: with a required field empty the change is
+// refused with a message and the entry stays as it was; changed, it has a new appointment.
+Vorlagenergebnis<DauerbuchungSatz> dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f);

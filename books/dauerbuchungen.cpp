@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 QDate naechste_faelligkeit(const QDate& datum, int16_t intervallart) {
     if (!datum.isValid()) return {};
@@ -52,9 +53,11 @@ void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
     struct Laufende {
         ~Laufende() { dauerbuchungslauf_laeuft = false; }
     } laufende;
+    // The entries as the run found them: each change puts the list in memory anew.
     const int anzahl = std::clamp<int>(Dauerbuchungen_Anzahl, 0, DAUERBUCHUNGEN_MAX);
-    for (int i = 1; i <= anzahl; ++i) {
-        DauerbuchungSatz& s = Dauerbuchungsliste[i];
+    const std::vector<DauerbuchungSatz> eintraege(Dauerbuchungsliste.begin() + 1,
+                                                  Dauerbuchungsliste.begin() + anzahl + 1);
+    for (const DauerbuchungSatz& s : eintraege) {
         const QDate faellig = datum_aus_tagzahl(s.Faelligkeit);
         if (!faellig.isValid() || !(QDateTime(faellig, QTime(0, 0)) < jetzt)) continue;
         Dauerbuchungsvorschlag v;
@@ -79,9 +82,11 @@ void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
                 MB_JANEIN + MB_FRAGE, QStringLiteral("Dauerbuchung")) != ANTWORT_JA)
             continue;
         const QDate naechste = naechste_faelligkeit(faellig, s.Intervallart);
-        s.Faelligkeit = double(tagnummer(naechste));
-        // Stored at once, so an exit before the list window stores it offers nothing twice.
-        dauerbuchungen_speichern(dauerbuchungen_pfad());
+        DauerbuchungSatz weiter = s;
+        weiter.Faelligkeit = double(tagnummer(naechste));
+        // Stored at once into the file as it stands, so an exit before the list window stores it
+        // offers nothing twice; an entry another workstation changed meanwhile stays as stored.
+        if (!dauerbuchungen_aendern({s, weiter}, true).angewandt()) continue;
         termin_eintragen(naechste.toString(QStringLiteral("dd.MM.yyyy")), standard_uhrzeit_text(),
                          QStringLiteral("DAUERBUCHUNG"), text_fest(s.Text1, 40), 0, 0, 0, 0, 4);
     }

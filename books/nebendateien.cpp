@@ -205,58 +205,70 @@ void vorbuchungsliste_vorbelegen() {
     Vorbuchungsliste[0].Text1 = text_fest(KEINE_VORBUCHUNG, 40);
 }
 
+namespace {
+
+// The templates' list as a missing file gives it: entry 0 the placeholder.
+Vorbuchungseintraege vorbuchungen_leer() {
+    Vorbuchungseintraege k;
+    k.saetze[0].Name = text_fest(KEINE_VORBUCHUNG, 40);
+    k.saetze[0].Text1 = text_fest(KEINE_VORBUCHUNG, 40);
+    return k;
+}
+
+bool vorbuchungsdatei_lesen(Zeilenleser& l, Vorbuchungseintraege& k, const QString& pfad) {
+    QString kennung;
+    l.posten(kennung);
+    if (!kennung_ab(kennung, QStringLiteral("11"))) return false;
+    if (!l.anzahl(k.letzter, VORBUCHUNGEN_MAX, pfad)) return false;
+    // Version 11 has no name lines: the names stay empty, entry 0 keeps its name.
+    const bool mit_name = kennung_ab(kennung, QStringLiteral("12"));
+    for (int i = 0; i <= k.letzter; ++i) vorbuchung_lesen(l, k.saetze[size_t(i)], mit_name);
+    return true;
+}
+
+QStringList vorbuchungsdatei_zeilen(const Vorbuchungseintraege& k) {
+    QStringList z{KENNUNG_VOR, zahlposten(k.letzter)};
+    for (int i = 0; i <= k.letzter && i <= VORBUCHUNGEN_MAX; ++i) vorbuchung_schreiben(z, k.saetze[size_t(i)]);
+    return z;
+}
+
+bool dauerbuchungsdatei_lesen(Zeilenleser& l, Dauerbuchungseintraege& k, const QString& pfad) {
+    QString kennung, kennung2;
+    l.posten(kennung);
+    l.posten(kennung2);
+    if (kennung != KENNUNG_DBU || kennung2 != KENNUNG_DBU2) return false;
+    if (!l.anzahl(k.letzter, DAUERBUCHUNGEN_MAX, pfad)) return false;
+    for (int i = 1; i <= k.letzter; ++i) dauerbuchung_lesen(l, k.saetze[size_t(i)]);
+    return true;
+}
+
+QStringList dauerbuchungsdatei_zeilen(const Dauerbuchungseintraege& k) {
+    QStringList z{KENNUNG_DBU, KENNUNG_DBU2, zahlposten(k.letzter)};
+    for (int i = 1; i <= k.letzter && i <= DAUERBUCHUNGEN_MAX; ++i) dauerbuchung_schreiben(z, k.saetze[size_t(i)]);
+    return z;
+}
+
+}  // namespace
+
 void vorbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung) {
     vorbuchungsliste_vorbelegen();
-    Nebenliste<VorbuchungSatz, VORBUCHUNGEN_MAX + 1> gelesen{Vorbuchungsliste, 0};
-    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".VOR"), meldung, gelesen, gelesen,
-                                         [](Zeilenleser& l, auto& k, const QString& pfad) {
-                                             QString kennung;
-                                             l.posten(kennung);
-                                             if (!kennung_ab(kennung, QStringLiteral("11"))) return false;
-                                             if (!l.anzahl(k.letzter, VORBUCHUNGEN_MAX, pfad)) return false;
-                                             // Version 11 has no name lines: the names stay empty,
-                                             // entry 0 keeps its name.
-                                             const bool mit_name = kennung_ab(kennung, QStringLiteral("12"));
-                                             for (int i = 0; i <= k.letzter; ++i)
-                                                 vorbuchung_lesen(l, k.saetze[i], mit_name);
-                                             return true;
-                                         });
+    Vorbuchungseintraege gelesen = vorbuchungen_leer();
+    const auto ladung =
+        nebendatei_laden(ordner, name + QStringLiteral(".VOR"), meldung, gelesen, gelesen, vorbuchungsdatei_lesen);
     if (ladung != Nebendateiladung::gelesen) return;
     Vorbuchungsliste = std::move(gelesen.saetze);
     Vorbuchungen_Letzter = gelesen.letzter;
 }
 
-bool vorbuchungen_speichern(const QString& pfad) {
-    QStringList z{KENNUNG_VOR, zahlposten(Vorbuchungen_Letzter)};
-    for (int i = 0; i <= Vorbuchungen_Letzter && i <= VORBUCHUNGEN_MAX; ++i)
-        vorbuchung_schreiben(z, Vorbuchungsliste[i]);
-    return nebendatei_schreiben(pfad + QStringLiteral(".VOR"), z, QStringLiteral("Vorbuchen-Speichern: Fehler !"));
-}
-
 void dauerbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung) {
     Dauerbuchungsliste.fill(DauerbuchungSatz{});
     Dauerbuchungen_Anzahl = 0;
-    Nebenliste<DauerbuchungSatz, DAUERBUCHUNGEN_MAX + 1> gelesen;
-    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".DBU"), meldung, gelesen, gelesen,
-                                         [](Zeilenleser& l, auto& k, const QString& pfad) {
-                                             QString kennung, kennung2;
-                                             l.posten(kennung);
-                                             l.posten(kennung2);
-                                             if (kennung != KENNUNG_DBU || kennung2 != KENNUNG_DBU2) return false;
-                                             if (!l.anzahl(k.letzter, DAUERBUCHUNGEN_MAX, pfad)) return false;
-                                             for (int i = 1; i <= k.letzter; ++i) dauerbuchung_lesen(l, k.saetze[i]);
-                                             return true;
-                                         });
+    Dauerbuchungseintraege gelesen;
+    const auto ladung =
+        nebendatei_laden(ordner, name + QStringLiteral(".DBU"), meldung, gelesen, gelesen, dauerbuchungsdatei_lesen);
     if (ladung != Nebendateiladung::gelesen) return;
     Dauerbuchungsliste = std::move(gelesen.saetze);
     Dauerbuchungen_Anzahl = gelesen.letzter;
-}
-
-bool dauerbuchungen_speichern(const QString& pfad) {
-    QStringList z{KENNUNG_DBU, KENNUNG_DBU2, zahlposten(Dauerbuchungen_Anzahl)};
-    for (int i = 1; i <= Dauerbuchungen_Anzahl && i <= DAUERBUCHUNGEN_MAX; ++i)
-        dauerbuchung_schreiben(z, Dauerbuchungsliste[i]);
-    return nebendatei_schreiben(pfad + QStringLiteral(".DBU"), z, QStringLiteral("Dauerbuchen-Speichern: Fehler !"));
 }
 
 void debitoren_laden(const QString& ordner, const QString& name, int16_t meldung) {
@@ -425,19 +437,6 @@ QList<Satz> nebenlisten_eintraege(const Nebenliste<Satz, N>& l) {
     for (int i = 1; i <= l.letzter && i < int(N); ++i) e << l.saetze[size_t(i)];
     return e;
 }
-template <typename Satz, size_t N>
-void nebenlisten_eintraege_setzen(Nebenliste<Satz, N>& l, const QList<Satz>& e, const Satz& leer) {
-    for (size_t i = 1; i < N; ++i) l.saetze[i] = i <= size_t(e.size()) ? e[qsizetype(i - 1)] : leer;
-    l.letzter = int16_t(e.size());
-}
-
-// Behind every entry whose name does not sort after the new one, by the code-page bytes.
-template <typename Satz, typename Name>
-int nach_namen_einfuegen(const QList<Satz>& e, const QByteArray& neu, const Name& name) {
-    for (qsizetype i = 0; i < e.size(); ++i)
-        if (text_nach_ansi(name(e[i])) > neu) return int(i);
-    return int(e.size());
-}
 
 void listenfehler_melden(const QString& ueberschrift, const QString& fehler) {
     constexpr int nummer = 75;
@@ -446,95 +445,123 @@ void listenfehler_melden(const QString& ueberschrift, const QString& fehler) {
     fehler_anzeigen(text, MB_OK, ueberschrift + zahl_text(nummer));
 }
 
-Nebendateiart<OffenePostenliste, OffenerPostenSatz> postenart(bool debitor) {
-    Nebendateiart<OffenePostenliste, OffenerPostenSatz> a;
-    const QString ueberschrift =
-        debitor ? QStringLiteral("Debitoren-speichern: Fehler !") : QStringLiteral("Kreditoren-speichern: Fehler !");
+// A list of slots 1 to the last index in its file: name(entry) is the name it is sorted by and
+// found again by when another changed it (compared without the blanks around it), neuer_name(entry)
+// the name of a new entry as typed; a new or changed entry goes behind every entry whose name, by
+// the code-page bytes, does not sort after it.
+template <typename Satz, size_t N, typename Lesen, typename Zeilen, typename Name, typename NeuerName>
+Nebendateiart<Nebenliste<Satz, N>, Satz> nebenlistenart(const QString& ueberschrift, int hoechstzahl,
+                                                        Nebenliste<Satz, N> leer, Lesen lesen, Zeilen zeilen, Name name,
+                                                        NeuerName neuer_name) {
+    Nebendateiart<Nebenliste<Satz, N>, Satz> a;
     a.titel = ueberschrift;
-    a.hoechstzahl = OFFENE_POSTEN_MAX;
-    a.leer = [] { return OffenePostenliste{}; };
-    a.lesen = [debitor](Zeilenleser& l, OffenePostenliste& k, const QString& pfad) {
-        return postendatei_lesen(l, k, pfad, debitor);
+    a.hoechstzahl = hoechstzahl;
+    a.leer = [leer] { return leer; };
+    a.lesen = lesen;
+    a.zeilen = zeilen;
+    a.eintraege = nebenlisten_eintraege<Satz, N>;
+    a.eintraege_setzen = [](Nebenliste<Satz, N>& l, const QList<Satz>& e) {
+        for (size_t i = 1; i < N; ++i) l.saetze[i] = i <= size_t(e.size()) ? e[qsizetype(i - 1)] : Satz{};
+        l.letzter = int16_t(e.size());
     };
-    a.zeilen = [debitor](const OffenePostenliste& k) { return postenliste_zeilen(k.saetze, k.letzter, debitor); };
-    a.eintraege = nebenlisten_eintraege<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>;
-    a.eintraege_setzen = [](OffenePostenliste& k, const QList<OffenerPostenSatz>& e) {
-        nebenlisten_eintraege_setzen(k, e, OffenerPostenSatz{});
+    a.einfuegestelle = [name, neuer_name](const QList<Satz>& e, const Satz& neu) {
+        const QByteArray n = text_nach_ansi(neuer_name(neu));
+        for (qsizetype i = 0; i < e.size(); ++i)
+            if (text_nach_ansi(name(e[i])) > n) return int(i);
+        return int(e.size());
     };
-    a.einfuegestelle = [](const QList<OffenerPostenSatz>& e, const OffenerPostenSatz& neu) {
-        return nach_namen_einfuegen(e, text_nach_ansi(neu.Name1), [](const OffenerPostenSatz& p) { return p.Name1; });
-    };
-    a.gleich = [](const OffenerPostenSatz& x, const OffenerPostenSatz& y) { return x == y; };
-    a.derselbe = [](const OffenerPostenSatz& x, const OffenerPostenSatz& y) {
-        return trimmen(x.Name1) == trimmen(y.Name1) && trimmen(x.Name2) == trimmen(y.Name2) &&
-               trimmen(x.Beleg) == trimmen(y.Beleg);
-    };
+    a.gleich = [](const Satz& x, const Satz& y) { return x == y; };
+    a.derselbe = [name](const Satz& x, const Satz& y) { return trimmen(name(x)) == trimmen(name(y)); };
     a.fehler_melden = [ueberschrift](const QString&, const QString& fehler) {
         listenfehler_melden(ueberschrift, fehler);
     };
     return a;
 }
 
+// A program-wide list in memory (its slots and its last index), its file and its changes: each
+// change takes the list from memory and leaves it there as the file then stands.
+template <typename Satz, size_t N>
+struct Programmliste {
+    std::array<Satz, N>& saetze;
+    int16_t& letzter;
+    Nebendateiliste<Nebenliste<Satz, N>, Satz>& aenderungen;
+    QString datei;
+
+    template <typename Tun>
+    auto im_speicher(const Tun& tun) const {
+        Nebenliste<Satz, N> k{saetze, letzter};
+        auto r = tun(k);
+        saetze = k.saetze;
+        letzter = k.letzter;
+        return r;
+    }
+    Eintragsergebnis<Satz> aendern(const Eintragsaenderung<Satz>& a, bool sofort, bool* geschrieben) const {
+        return im_speicher(
+            [&](Nebenliste<Satz, N>& k) { return aenderungen.aendern(datei, k, a, sofort, geschrieben); });
+    }
+    QList<Eintragsergebnis<Satz>> speichern(bool& ok) const {
+        return im_speicher([&](Nebenliste<Satz, N>& k) { return aenderungen.speichern(datei, k, ok); });
+    }
+    bool offen() const { return aenderungen.offen(datei); }
+    void verwerfen() const {
+        im_speicher([&](Nebenliste<Satz, N>& k) {
+            aenderungen.verwerfen(datei, k);
+            return true;
+        });
+    }
+};
+
+QString postenname(const OffenerPostenSatz& p) { return p.Name1; }
+
 Nebendateiliste<OffenePostenliste, OffenerPostenSatz>& postenaenderungen(bool debitor) {
-    static Nebendateiliste<OffenePostenliste, OffenerPostenSatz> debitoren(postenart(true));
-    static Nebendateiliste<OffenePostenliste, OffenerPostenSatz> kreditoren(postenart(false));
+    const auto art = [](bool d) {
+        auto a = nebenlistenart(
+            d ? QStringLiteral("Debitoren-speichern: Fehler !") : QStringLiteral("Kreditoren-speichern: Fehler !"),
+            OFFENE_POSTEN_MAX, OffenePostenliste{},
+            [d](Zeilenleser& l, OffenePostenliste& k, const QString& pfad) { return postendatei_lesen(l, k, pfad, d); },
+            [d](const OffenePostenliste& k) { return postenliste_zeilen(k.saetze, k.letzter, d); }, postenname,
+            postenname);
+        // An item of the same debtor is one of the same name lines and document number.
+        a.derselbe = [](const OffenerPostenSatz& x, const OffenerPostenSatz& y) {
+            return trimmen(x.Name1) == trimmen(y.Name1) && trimmen(x.Name2) == trimmen(y.Name2) &&
+                   trimmen(x.Beleg) == trimmen(y.Beleg);
+        };
+        return a;
+    };
+    static Nebendateiliste<OffenePostenliste, OffenerPostenSatz> debitoren(art(true));
+    static Nebendateiliste<OffenePostenliste, OffenerPostenSatz> kreditoren(art(false));
     return debitor ? debitoren : kreditoren;
 }
 
-QString postendatei(bool debitor) {
-    return debitor ? debitoren_pfad() + QStringLiteral(".OPD") : kreditoren_pfad() + QStringLiteral(".OPK");
+Programmliste<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1> postenliste_von(bool debitor) {
+    if (debitor)
+        return {Debitorenliste, Debitoren_Letzter, postenaenderungen(true), debitoren_pfad() + QStringLiteral(".OPD")};
+    return {Kreditorenliste, Kreditoren_Letzter, postenaenderungen(false), kreditoren_pfad() + QStringLiteral(".OPK")};
 }
 
-// The list in memory as the change takes and leaves it.
-template <typename Tun>
-auto posten_im_speicher(bool debitor, const Tun& tun) {
-    auto& liste = debitor ? Debitorenliste : Kreditorenliste;
-    int16_t& letzter = debitor ? Debitoren_Letzter : Kreditoren_Letzter;
-    OffenePostenliste k{liste, letzter};
-    auto r = tun(k);
-    liste = k.saetze;
-    letzter = k.letzter;
-    return r;
+Programmliste<AfaSatz, AFA_MAX + 1> afaliste() {
+    static Nebendateiliste<Afaeintraege, AfaSatz> aenderungen(nebenlistenart(
+        QStringLiteral("AFA-Speichern: Fehler !"), AFA_MAX, Afaeintraege{}, afadatei_lesen, afadatei_zeilen,
+        [](const AfaSatz& s) { return text_fest(s.Objekt, 40); },
+        [](const AfaSatz& s) { return rechts_trimmen(s.Objekt); }));
+    return {Afaliste, Afa_Letzter, aenderungen, afa_pfad() + QStringLiteral(".AFA")};
 }
 
-Nebendateiart<Afaeintraege, AfaSatz> afaart_bilden() {
-    Nebendateiart<Afaeintraege, AfaSatz> a;
-    const QString ueberschrift = QStringLiteral("AFA-Speichern: Fehler !");
-    a.titel = ueberschrift;
-    a.hoechstzahl = AFA_MAX;
-    a.leer = [] { return Afaeintraege{}; };
-    a.lesen = afadatei_lesen;
-    a.zeilen = afadatei_zeilen;
-    a.eintraege = nebenlisten_eintraege<AfaSatz, AFA_MAX + 1>;
-    a.eintraege_setzen = [](Afaeintraege& k, const QList<AfaSatz>& e) {
-        nebenlisten_eintraege_setzen(k, e, AfaSatz{});
-    };
-    a.einfuegestelle = [](const QList<AfaSatz>& e, const AfaSatz& neu) {
-        return nach_namen_einfuegen(e, text_nach_ansi(rechts_trimmen(neu.Objekt)),
-                                    [](const AfaSatz& s) { return text_fest(s.Objekt, 40); });
-    };
-    a.gleich = [](const AfaSatz& x, const AfaSatz& y) { return x == y; };
-    a.derselbe = [](const AfaSatz& x, const AfaSatz& y) { return trimmen(x.Objekt) == trimmen(y.Objekt); };
-    a.fehler_melden = [ueberschrift](const QString&, const QString& fehler) {
-        listenfehler_melden(ueberschrift, fehler);
-    };
-    return a;
+Programmliste<VorbuchungSatz, VORBUCHUNGEN_MAX + 1> vorbuchungsliste() {
+    static Nebendateiliste<Vorbuchungseintraege, VorbuchungSatz> aenderungen(nebenlistenart(
+        QStringLiteral("Vorbuchen-Speichern: Fehler !"), VORBUCHUNGEN_MAX, vorbuchungen_leer(), vorbuchungsdatei_lesen,
+        vorbuchungsdatei_zeilen, [](const VorbuchungSatz& s) { return text_fest(s.Name, 40); },
+        [](const VorbuchungSatz& s) { return rechts_trimmen(s.Name); }));
+    return {Vorbuchungsliste, Vorbuchungen_Letzter, aenderungen, vorbuchungen_pfad() + QStringLiteral(".VOR")};
 }
 
-Nebendateiliste<Afaeintraege, AfaSatz>& afaaenderungen() {
-    static Nebendateiliste<Afaeintraege, AfaSatz> l(afaart_bilden());
-    return l;
-}
-
-QString afadatei() { return afa_pfad() + QStringLiteral(".AFA"); }
-
-template <typename Tun>
-auto afa_im_speicher(const Tun& tun) {
-    Afaeintraege k{Afaliste, Afa_Letzter};
-    auto r = tun(k);
-    Afaliste = k.saetze;
-    Afa_Letzter = k.letzter;
-    return r;
+Programmliste<DauerbuchungSatz, DAUERBUCHUNGEN_MAX + 1> dauerbuchungsliste() {
+    static Nebendateiliste<Dauerbuchungseintraege, DauerbuchungSatz> aenderungen(nebenlistenart(
+        QStringLiteral("Dauerbuchen-Speichern: Fehler !"), DAUERBUCHUNGEN_MAX, Dauerbuchungseintraege{},
+        dauerbuchungsdatei_lesen, dauerbuchungsdatei_zeilen,
+        [](const DauerbuchungSatz& s) { return text_fest(s.Name, 40); },
+        [](const DauerbuchungSatz& s) { return rechts_trimmen(s.Name); }));
+    return {Dauerbuchungsliste, Dauerbuchungen_Anzahl, aenderungen, dauerbuchungen_pfad() + QStringLiteral(".DBU")};
 }
 
 }  // namespace
@@ -542,44 +569,41 @@ auto afa_im_speicher(const Tun& tun) {
 const Nebendateiart<OffenePostenliste, OffenerPostenSatz>& offene_posten_art(bool debitor) {
     return postenaenderungen(debitor).art();
 }
-
 Postenergebnis offene_posten_aendern(bool debitor, const Postenaenderung& a, bool sofort, bool* geschrieben) {
-    return posten_im_speicher(debitor, [&](OffenePostenliste& k) {
-        return postenaenderungen(debitor).aendern(postendatei(debitor), k, a, sofort, geschrieben);
-    });
+    return postenliste_von(debitor).aendern(a, sofort, geschrieben);
 }
+QList<Postenergebnis> offene_posten_speichern(bool debitor, bool& ok) { return postenliste_von(debitor).speichern(ok); }
+bool offene_posten_offen(bool debitor) { return postenliste_von(debitor).offen(); }
+void offene_posten_verwerfen(bool debitor) { postenliste_von(debitor).verwerfen(); }
 
-QList<Postenergebnis> offene_posten_speichern(bool debitor, bool& ok) {
-    return posten_im_speicher(debitor, [&](OffenePostenliste& k) {
-        return postenaenderungen(debitor).speichern(postendatei(debitor), k, ok);
-    });
-}
-
-bool offene_posten_offen(bool debitor) { return postenaenderungen(debitor).offen(postendatei(debitor)); }
-
-void offene_posten_verwerfen(bool debitor) {
-    posten_im_speicher(debitor, [&](OffenePostenliste& k) {
-        postenaenderungen(debitor).verwerfen(postendatei(debitor), k);
-        return true;
-    });
-}
-
-const Nebendateiart<Afaeintraege, AfaSatz>& afa_art() { return afaaenderungen().art(); }
-
+const Nebendateiart<Afaeintraege, AfaSatz>& afa_art() { return afaliste().aenderungen.art(); }
 Afaergebnis afa_aendern(const Afaaenderung& a, bool sofort, bool* geschrieben) {
-    return afa_im_speicher(
-        [&](Afaeintraege& k) { return afaaenderungen().aendern(afadatei(), k, a, sofort, geschrieben); });
+    return afaliste().aendern(a, sofort, geschrieben);
 }
+QList<Afaergebnis> afa_speichern(bool& ok) { return afaliste().speichern(ok); }
+bool afa_offen() { return afaliste().offen(); }
+void afa_verwerfen() { afaliste().verwerfen(); }
 
-QList<Afaergebnis> afa_speichern(bool& ok) {
-    return afa_im_speicher([&](Afaeintraege& k) { return afaaenderungen().speichern(afadatei(), k, ok); });
+const Nebendateiart<Vorbuchungseintraege, VorbuchungSatz>& vorbuchungen_art() {
+    return vorbuchungsliste().aenderungen.art();
 }
-
-bool afa_offen() { return afaaenderungen().offen(afadatei()); }
-
-void afa_verwerfen() {
-    afa_im_speicher([](Afaeintraege& k) {
-        afaaenderungen().verwerfen(afadatei(), k);
-        return true;
-    });
+Eintragsergebnis<VorbuchungSatz> vorbuchungen_aendern(const Eintragsaenderung<VorbuchungSatz>& a, bool sofort,
+                                                      bool* geschrieben) {
+    return vorbuchungsliste().aendern(a, sofort, geschrieben);
 }
+QList<Eintragsergebnis<VorbuchungSatz>> vorbuchungen_speichern(bool& ok) { return vorbuchungsliste().speichern(ok); }
+bool vorbuchungen_offen() { return vorbuchungsliste().offen(); }
+void vorbuchungen_verwerfen() { vorbuchungsliste().verwerfen(); }
+
+const Nebendateiart<Dauerbuchungseintraege, DauerbuchungSatz>& dauerbuchungen_art() {
+    return dauerbuchungsliste().aenderungen.art();
+}
+Eintragsergebnis<DauerbuchungSatz> dauerbuchungen_aendern(const Eintragsaenderung<DauerbuchungSatz>& a, bool sofort,
+                                                          bool* geschrieben) {
+    return dauerbuchungsliste().aendern(a, sofort, geschrieben);
+}
+QList<Eintragsergebnis<DauerbuchungSatz>> dauerbuchungen_speichern(bool& ok) {
+    return dauerbuchungsliste().speichern(ok);
+}
+bool dauerbuchungen_offen() { return dauerbuchungsliste().offen(); }
+void dauerbuchungen_verwerfen() { dauerbuchungsliste().verwerfen(); }

@@ -31,6 +31,7 @@ struct VorbuchungSatz {
     int16_t Frei1 = 0;
     int16_t Frei2 = 0;
     int16_t Steuerzeile = 0;
+    bool operator==(const VorbuchungSatz&) const = default;
 };
 
 // One standing booking.
@@ -44,6 +45,7 @@ struct DauerbuchungSatz {
     QString Text1, Text2, Text3;  // 40 each
     double Faelligkeit = 0;       // day number of the next due date
     int16_t Intervallart = 0;     // 0 daily ... 6 yearly
+    bool operator==(const DauerbuchungSatz&) const = default;
 };
 
 // One open item of a debtor or a creditor.
@@ -128,14 +130,16 @@ struct Nebenliste {
 };
 using OffenePostenliste = Nebenliste<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>;
 using Afaeintraege = Nebenliste<AfaSatz, AFA_MAX + 1>;
+using Vorbuchungseintraege = Nebenliste<VorbuchungSatz, VORBUCHUNGEN_MAX + 1>;
+using Dauerbuchungseintraege = Nebenliste<DauerbuchungSatz, DAUERBUCHUNGEN_MAX + 1>;
 
-// The open items of the debtors (debitor) or the creditors and the assets, changed entry by
-// entry in their files as they stand (foundation/nebendateiliste.h): a new entry goes to the
-// place of its name (name 1, the object), a changed one too. With sofort the change goes into
-// the file at once, else it is checked against the file and held back until ..._speichern.
-// Afterwards the list in memory (Debitorenliste, Kreditorenliste, Afaliste) is the file as it
-// stands with the changes held back over it. geschrieben: false when the file could not be read
-// or written (said in the writer's box).
+// The open items of the debtors (debitor) or the creditors, the assets, the pre-booking
+// templates and the standing bookings, changed entry by entry in their files as they stand
+// (foundation/nebendateiliste.h): a new entry goes to the place of its name (name 1, the object), a changed one too.
+// With sofort the change goes into the file at once, else it is checked against the file and held back until
+// ..._speichern. Afterwards the list in memory (Debitorenliste, Kreditorenliste, Afaliste) is the file as it stands
+// with the changes held back over it. geschrieben: false when the file could not be read or written (said in the
+// writer's box).
 using Postenaenderung = Eintragsaenderung<OffenerPostenSatz>;
 using Postenergebnis = Eintragsergebnis<OffenerPostenSatz>;
 Postenergebnis offene_posten_aendern(bool debitor, const Postenaenderung& a, bool sofort, bool* geschrieben = nullptr);
@@ -155,6 +159,20 @@ bool afa_offen();
 void afa_verwerfen();
 const Nebendateiart<Afaeintraege, AfaSatz>& afa_art();
 
+Eintragsergebnis<VorbuchungSatz> vorbuchungen_aendern(const Eintragsaenderung<VorbuchungSatz>& a, bool sofort,
+                                                      bool* geschrieben = nullptr);
+QList<Eintragsergebnis<VorbuchungSatz>> vorbuchungen_speichern(bool& ok);
+bool vorbuchungen_offen();
+void vorbuchungen_verwerfen();
+const Nebendateiart<Vorbuchungseintraege, VorbuchungSatz>& vorbuchungen_art();
+
+Eintragsergebnis<DauerbuchungSatz> dauerbuchungen_aendern(const Eintragsaenderung<DauerbuchungSatz>& a, bool sofort,
+                                                          bool* geschrieben = nullptr);
+QList<Eintragsergebnis<DauerbuchungSatz>> dauerbuchungen_speichern(bool& ok);
+bool dauerbuchungen_offen();
+void dauerbuchungen_verwerfen();
+const Nebendateiart<Dauerbuchungseintraege, DauerbuchungSatz>& dauerbuchungen_art();
+
 // The empty choice of the pre-booking list, entry 0.
 inline const QString KEINE_VORBUCHUNG = QStringLiteral("- keine -");
 void vorbuchungsliste_vorbelegen();
@@ -168,9 +186,7 @@ void afa_laden(const QString& ordner, const QString& name, int16_t meldung);
 // flag -1: interactive (busy state, the message on an older file).
 void budget_laden(const QString& ordner, const QString& name, int16_t flag);
 
-// Writers: the path without extension. True when the file was written.
-bool vorbuchungen_speichern(const QString& pfad);
-bool dauerbuchungen_speichern(const QString& pfad);
+// The budget's writer: the path without extension. True when the file was written.
 bool budget_speichern(const QString& pfad);
 
 // The path without extension of a list kind in its folder of the data-path settings.

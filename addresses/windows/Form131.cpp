@@ -377,7 +377,7 @@ void Form131::infosatz_loeschen() {
         return;
     }
     try {
-        const Loeschergebnis e = datensatz_loeschen(r, &bild_);
+        const Loeschergebnis e = datensatz_loeschen(r, bild_);
         if (e == Loeschergebnis::Nein) return;
         if (e == Loeschergebnis::Leer) {
             felder_leeren(true);

@@ -651,7 +651,7 @@ void Form330::adresse_loeschen() {
     }
     if (!recordset_) return;
     try {
-        const Loeschergebnis e = datensatz_loeschen(*recordset_, &bild_);
+        const Loeschergebnis e = datensatz_loeschen(*recordset_, bild_);
         if (e == Loeschergebnis::Nein) return;
         if (e == Loeschergebnis::Leer) {
             felder_leeren();

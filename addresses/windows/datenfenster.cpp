@@ -160,18 +160,13 @@ void zeile_aufsuchen(Recordset& r, int64_t nr) {
     }
 }
 
-Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild* gezeigt) {
+Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild& gezeigt) {
     if (r.eof() || r.bof()) return Loeschergebnis::Nein;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
-    sperrwartend([&r, gezeigt] {
-        if (gezeigt)
-            r.loeschen(*gezeigt);
-        else
-            r.loeschen();
-    });
+    sperrwartend([&r, &gezeigt] { r.loeschen(gezeigt); });
     return loeschplatz_einnehmen(r, platz);
 }
 

@@ -71,7 +71,7 @@ void zeile_aufsuchen(Recordset& r, int64_t nr);
 enum class Loeschergebnis { Nein, Leer, Ja };
 // gezeigt: the row as the window showed it; deleted only while it is stored so (3197 or 3167
 // otherwise, nothing deleted).
-Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild* gezeigt = nullptr);
+Loeschergebnis datensatz_loeschen(Recordset& r, const Zeilenbild& gezeigt);
 // The end of a "Löschen" that deleted the row at the place platz (0-based) in its own way:
 // moves to the row that took its place (the one before it when it was the last), or says
 // that no row is left (Leer). Errors of the database reach the caller.

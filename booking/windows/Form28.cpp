@@ -11,6 +11,7 @@
 #include "foundation/steuerarten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -232,9 +233,20 @@ void Form28::felder_leeren() {
     buchungsart_ = 0;
 }
 
-void Form28::geaendert() {
-    unveraendert_ = false;
-    if (vorbuchungen_automatisch_speichern()) unveraendert_ = true;
+void Form28::geaendert() { unveraendert_ = !vorbuchungen_offen(); }
+
+bool Form28::angewandt(const Vorlagenergebnis<VorbuchungSatz>& r) {
+    if (!r) return false;
+    if (r->angewandt()) return true;
+    // Another workstation changed or deleted the template: what was typed stays, unless the user
+    // asks for the template as stored.
+    grundlage::fremde_aenderung_melden(r->ausgang, [this, &r] {
+        for (int i = 1; i <= Vorbuchungen_Letzter && i <= VORBUCHUNGEN_MAX; ++i)
+            if (Vorbuchungsliste[size_t(i)] == *r->gespeichert) eintrag_waehlen(i);
+    });
+    if (r->ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden();
+    liste_fuellen();
+    return false;
 }
 
 void Form28::konto_zeigen(QComboBox* feld, QLabel* name) {
@@ -285,7 +297,9 @@ void Form28::eingaben_leeren() {
 
 void Form28::hinzufuegen() {
     if (!grundlage::zahlboxen_genommen({Text3})) return;
-    if (vorbuchung_einfuegen(felder()) > 0) eingaben_leeren();
+    const Vorlagenergebnis<VorbuchungSatz> r = vorbuchung_einfuegen(felder());
+    if (r && !angewandt(r)) return;
+    if (r) eingaben_leeren();
     liste_fuellen();
     wahl_.beenden(List1);
     Text7->setFocus();
@@ -296,7 +310,7 @@ void Form28::aendern() {
     const int platz = wahl_.zum_aendern(1, List1->count() - 1, vorbuchung_felder, Text21);
     if (platz < 1 || !grundlage::zahlboxen_genommen({Text3})) return;
     // A change with a required field empty is refused; the template stays as it was.
-    if (!vorbuchung_aendern(platz, felder())) return;
+    if (!angewandt(vorbuchung_aendern(platz, felder()))) return;
     eingaben_leeren();
     liste_fuellen();
     wahl_.beenden(List1);
@@ -307,7 +321,7 @@ void Form28::aendern() {
 void Form28::loeschen() {
     const int platz = wahl_.zum_loeschen(1, List1->count() - 1, vorbuchung_felder);
     if (platz < 1) return;
-    vorbuchung_entfernen(platz);
+    if (!angewandt(vorbuchung_entfernen(platz))) return;
     liste_fuellen();
     wahl_.beenden(List1);
     felder_leeren();
@@ -399,8 +413,15 @@ void Form28::closeEvent(QCloseEvent* ereignis) {
     if (!unveraendert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Vorbuchungen abspeichern ?"),
                                          MB_JANEIN + MB_FRAGE, QStringLiteral("Vorbuchungen")) == ANTWORT_JA) {
         warten_beginnen();
-        vorbuchungen_speichern(vorbuchungen_pfad());
+        bool ok = false;
+        const QList<Eintragsergebnis<VorbuchungSatz>> abgelehnt = vorbuchungen_speichern(ok);
         warten_beenden();
+        QList<Eintragsausgang> ausgaenge;
+        for (const auto& r : abgelehnt) ausgaenge << r.ausgang;
+        grundlage::abgelehnte_aenderungen_melden(ausgaenge, QStringLiteral("Vorbuchungen"));
+    } else if (!unveraendert_) {
+        // The changes held back are dropped: the list is the file as it stands.
+        vorbuchungen_verwerfen();
     }
     ereignis->accept();
 }

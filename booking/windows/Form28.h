@@ -45,6 +45,8 @@ private:
     void liste_fuellen();
     void felder_leeren();
     void geaendert();
+    // Whether a change was made; a refusal by the file as it stands is said, what was typed stays.
+    bool angewandt(const Vorlagenergebnis<VorbuchungSatz>& r);
     void konto_zeigen(QComboBox* feld, QLabel* name);
     void aufteilung_zeigen(bool einfach);
     void eingaben_leeren();

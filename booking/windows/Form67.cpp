@@ -8,6 +8,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -162,9 +163,20 @@ void Form67::felder_leeren() {
     text_[1]->setFocus();
 }
 
-void Form67::geaendert() {
-    unveraendert_ = false;
-    if (dauerbuchungen_automatisch_speichern()) unveraendert_ = true;
+void Form67::geaendert() { unveraendert_ = !dauerbuchungen_offen(); }
+
+bool Form67::angewandt(const Vorlagenergebnis<DauerbuchungSatz>& r) {
+    if (!r) return false;
+    if (r->angewandt()) return true;
+    // Another workstation changed or deleted the standing booking: what was typed stays, unless
+    // the user asks for it as stored.
+    grundlage::fremde_aenderung_melden(r->ausgang, [this, &r] {
+        for (int i = 1; i <= Dauerbuchungen_Anzahl && i <= DAUERBUCHUNGEN_MAX; ++i)
+            if (Dauerbuchungsliste[size_t(i)] == *r->gespeichert) eintrag_waehlen(i - 1);
+    });
+    if (r->ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden();
+    liste_fuellen();
+    return false;
 }
 
 int Form67::gewaehlt() { return std::max(0, wahl_.stelle(1, List1->count(), dauerbuchung_felder)); }
@@ -202,7 +214,9 @@ Dauerbuchungsfelder Form67::felder() const {
 
 void Form67::hinzufuegen() {
     if (!grundlage::zahlboxen_genommen({text_[7]})) return;
-    if (dauerbuchung_einfuegen(felder()) > 0) felder_leeren();
+    const Vorlagenergebnis<DauerbuchungSatz> r = dauerbuchung_einfuegen(felder());
+    if (r && !angewandt(r)) return;
+    if (r) felder_leeren();
     liste_fuellen();
     wahl_.beenden(List1);
     geaendert();
@@ -212,7 +226,7 @@ void Form67::aendern() {
     const int platz = wahl_.zum_aendern(1, List1->count(), dauerbuchung_felder, text_[1]);
     if (platz < 1 || !grundlage::zahlboxen_genommen({text_[7]})) return;
     // A change with a required field empty is refused; the entry stays as it was.
-    if (!dauerbuchung_aendern(platz, felder())) return;
+    if (!angewandt(dauerbuchung_aendern(platz, felder()))) return;
     felder_leeren();
     liste_fuellen();
     wahl_.beenden(List1);
@@ -225,7 +239,7 @@ void Form67::loeschen() {
     if (meldung_zeigen(QStringLiteral("Wollen Sie diese Dauerbuchung wirklich löschen ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Dauerbuchung")) != ANTWORT_JA)
         return;
-    dauerbuchung_entfernen(platz);
+    if (!angewandt(dauerbuchung_entfernen(platz))) return;
     liste_fuellen();
     felder_leeren();
     wahl_.beenden(List1);
@@ -278,8 +292,15 @@ void Form67::closeEvent(QCloseEvent* ereignis) {
     if (!unveraendert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Dauerbuchungen abspeichern ?"),
                                          MB_JANEIN + MB_FRAGE, QStringLiteral("Dauerbuchungen")) == ANTWORT_JA) {
         warten_beginnen();
-        dauerbuchungen_speichern(dauerbuchungen_pfad());
+        bool ok = false;
+        const QList<Eintragsergebnis<DauerbuchungSatz>> abgelehnt = dauerbuchungen_speichern(ok);
         warten_beenden();
+        QList<Eintragsausgang> ausgaenge;
+        for (const auto& r : abgelehnt) ausgaenge << r.ausgang;
+        grundlage::abgelehnte_aenderungen_melden(ausgaenge, QStringLiteral("Dauerbuchungen"));
+    } else if (!unveraendert_) {
+        // The changes held back are dropped: the list is the file as it stands.
+        dauerbuchungen_verwerfen();
     }
     ereignis->accept();
 }

@@ -41,6 +41,8 @@ private:
     void liste_fuellen();
     void felder_leeren();
     void geaendert();
+    // Whether a change was made; a refusal by the file as it stands is said, what was typed stays.
+    bool angewandt(const Vorlagenergebnis<DauerbuchungSatz>& r);
 
     std::array<QLineEdit*, 11> text_{};  // Text1 to Text10 (index 0 unused)
     std::array<QRadioButton*, 7> option_{};

@@ -182,7 +182,7 @@ TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPfl
     klicken(f, "befehl4");
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie diese Dauerbuchung wirklich löschen ?"));
     EXPECT_EQ(Dauerbuchungen_Anzahl, 0);
-    EXPECT_EQ(Dauerbuchungsliste[1].Name, QString(40, QLatin1Char(' ')));
+    EXPECT_TRUE(trimmen(Dauerbuchungsliste[1].Name).isEmpty());
     EXPECT_EQ(Terminliste.Anzahl, 2);
 }
 
@@ -232,17 +232,17 @@ TEST_F(Dauerbuchungsfenster, SpeichernBeimSchliessenOderSofortUndDieLage) {
 
     // With Auto_Save each change is stored at once and closing asks nothing.
     Auto_Save = -1;
-    QFile::remove(datei);
     meldungen_.leeren();
     buchen::Form67 f;
     EXPECT_EQ(f.x(), 150);
     EXPECT_EQ(f.y(), 300);
     f.eintrag_waehlen(0);
     klicken(f, "befehl4");
-    EXPECT_TRUE(QFile::exists(datei));
     EXPECT_TRUE(f.unveraendert());
     f.close();
     EXPECT_EQ(meldungen_.meldungen().size(), 1);  // only the delete question
+    dauerbuchungen_laden(programmordner(), QStringLiteral("DAUERBUC"), 0);
+    EXPECT_EQ(Dauerbuchungen_Anzahl, 0);
 }
 
 TEST_F(Dauerbuchungsfenster, EnterFuehrtImRingWeiterUndDieDatenFolgenEinander) {
@@ -291,7 +291,9 @@ TEST_F(Dauerbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
     };
     // Read back from the file as the window stores it, as at the next start.
     zahlboxbefehl_neu_lesen(b, [] {
-        EXPECT_TRUE(dauerbuchungen_speichern(dauerbuchungen_pfad()));
+        bool ok = false;
+        EXPECT_TRUE(dauerbuchungen_speichern(ok).isEmpty());
+        EXPECT_TRUE(ok);
         dauerbuchungen_laden(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen, 0);
     });
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text7"))}, b);

@@ -45,7 +45,6 @@ protected:
         Vorbuchen_Pfad = programmordner();
         Dauerbuchen_Pfad = programmordner();
         vorbuchungsliste_vorbelegen();
-        for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i) vorbuchung_leeren(i);
         Vorbuchungen_Letzter = 0;
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
@@ -57,14 +56,16 @@ protected:
             v.Name = schluessel_nr(i);
             v.Soll = QStringLiteral("4210");
             v.Haben = QStringLiteral("1200");
-            ASSERT_GT(vorbuchung_einfuegen(v), 0);
+            const Vorlagenergebnis<VorbuchungSatz> r = vorbuchung_einfuegen(v);
+            ASSERT_TRUE(r && r->angewandt());
             Dauerbuchungsfelder d;
             d.Name = schluessel_nr(i);
             d.Faelligkeit = d.Datum = QStringLiteral("31.01.2024");
             d.Soll = QStringLiteral("4210");
             d.Haben = QStringLiteral("1200");
             d.Betrag = QStringLiteral("800");
-            ASSERT_GT(dauerbuchung_einfuegen(d), 0);
+            const Vorlagenergebnis<DauerbuchungSatz> e = dauerbuchung_einfuegen(d);
+            ASSERT_TRUE(e && e->angewandt());
         }
     }
     void TearDown() override {

@@ -30,7 +30,6 @@ protected:
         dateinamen_vorbelegen();
         Vorbuchen_Pfad = programmordner();
         vorbuchungsliste_vorbelegen();
-        for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i) vorbuchung_leeren(i);
         Vorbuchungen_Letzter = 0;
         Auto_Save = 0;
         IST_B_ART = 0;
@@ -190,8 +189,8 @@ TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
     v.Buchungsart = 3;
     v.Steuerzeile = 13;
     meldungen_.leeren();
-    const int i = vorbuchung_einfuegen(v);
-    ASSERT_EQ(i, 2);
+    const Vorlagenergebnis<VorbuchungSatz> r = vorbuchung_einfuegen(v);
+    ASSERT_TRUE(r && r->angewandt());
     EXPECT_EQ(Vorbuchungsliste[2].Buchungsart, 0);
     EXPECT_EQ(Vorbuchungsliste[2].Steuerzeile, 0);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -227,15 +226,17 @@ TEST_F(Vorbuchungsfenster, LoeschenOhneFrageGespeichertErstBeimSchliessenOderSof
         EXPECT_TRUE(meldungen_.meldungen().isEmpty());
         EXPECT_EQ(namen(), QStringList{QStringLiteral("Porto")});
         EXPECT_FALSE(QFile::exists(datei));
-        // No: the templates stay in memory and are not written.
+        // No: the changes are dropped and not written; the list is the file as it stands.
         meldungen_.antworten({ANTWORT_NEIN});
         f.close();
         EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie die Vorbuchungen abspeichern ?"));
         EXPECT_FALSE(QFile::exists(datei));
-        EXPECT_EQ(namen(), QStringList{QStringLiteral("Porto")});
+        EXPECT_EQ(namen(), QStringList());
     }
     {
         buchen::Form28 f;
+        eintragen(f, QStringLiteral("Porto"), QStringLiteral("2"));
+        klicken(f, 2);
         eintragen(f, QStringLiteral("Zins"), QStringLiteral("3"));
         klicken(f, 2);
         meldungen_.antworten({ANTWORT_JA});
@@ -246,15 +247,15 @@ TEST_F(Vorbuchungsfenster, LoeschenOhneFrageGespeichertErstBeimSchliessenOderSof
     EXPECT_EQ(namen(), (QStringList{QStringLiteral("Porto"), QStringLiteral("Zins")}));
 
     Auto_Save = -1;
-    QFile::remove(datei);
     meldungen_.leeren();
     buchen::Form28 f;
     f.eintrag_waehlen(1);
     klicken(f, 3);
-    EXPECT_TRUE(QFile::exists(datei));
     EXPECT_TRUE(f.unveraendert());
     f.close();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    vorbuchungen_laden(programmordner(), QStringLiteral("VORBUCHE"), 0);
+    EXPECT_EQ(namen(), QStringList{QStringLiteral("Zins")});
 }
 
 TEST_F(Vorbuchungsfenster, TastenUndDieAufteilungsansicht) {
@@ -312,7 +313,9 @@ TEST_F(Vorbuchungsfenster, BetragLiestGetipptWieEingefuegt) {
     };
     // Read back from the file as the window stores it, as at the next start.
     zahlboxbefehl_neu_lesen(b, [] {
-        EXPECT_TRUE(vorbuchungen_speichern(vorbuchungen_pfad()));
+        bool ok = false;
+        EXPECT_TRUE(vorbuchungen_speichern(ok).isEmpty());
+        EXPECT_TRUE(ok);
         vorbuchungen_laden(Vorbuchen_Pfad, Dateinamen.Vorbuchen, 0);
     });
     zahlboxen_durchgehen(&f, {centbox(QStringLiteral("Text3"))}, b);

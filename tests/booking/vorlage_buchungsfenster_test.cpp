@@ -46,7 +46,7 @@ TEST_F(VorlageImBuchungsfenster, EineImEditorAngelegteVorlageFuelltDasBuchungsfe
         editor.findChild<QListWidget*>(QStringLiteral("List2"))->setCurrentRow(8);
         editor.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
         ASSERT_EQ(Vorbuchungen_Letzter, 1);
-        meldungen_.antworten({ANTWORT_NEIN});
+        meldungen_.antworten({ANTWORT_JA});
         editor.close();
     }
     EXPECT_EQ(IST_B_ART, 0);  // the editor changed no kind of the program

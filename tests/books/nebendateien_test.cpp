@@ -38,6 +38,14 @@ bool kreditoren_schreiben(const QString& basis) {
     return liste_ersetzen(offene_posten_art(false), OffenePostenliste{Kreditorenliste, Kreditoren_Letzter},
                           basis + QStringLiteral(".OPK"));
 }
+bool vorbuchungen_schreiben(const QString& basis) {
+    return liste_ersetzen(vorbuchungen_art(), Vorbuchungseintraege{Vorbuchungsliste, Vorbuchungen_Letzter},
+                          basis + QStringLiteral(".VOR"));
+}
+bool dauerbuchungen_schreiben(const QString& basis) {
+    return liste_ersetzen(dauerbuchungen_art(), Dauerbuchungseintraege{Dauerbuchungsliste, Dauerbuchungen_Anzahl},
+                          basis + QStringLiteral(".DBU"));
+}
 bool afa_schreiben(const QString& basis) {
     return liste_ersetzen(afa_art(), Afaeintraege{Afaliste, Afa_Letzter}, basis + QStringLiteral(".AFA"));
 }
@@ -99,7 +107,7 @@ protected:
 };
 
 TEST_F(Nebendateien, VorbuchungenNurEintragNullByteGenau) {
-    ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
+    ASSERT_TRUE(vorbuchungen_schreiben(ordner() + QStringLiteral("VORBUCHE")));
     const QByteArray keine = feld("- keine -", 40);
     const QByteArray leer40 = feld("", 40), leer5 = feld("", 5);
     QByteArray erwartet = "12\r\n 0 \r\n" + keine + "\r\n" + keine + "\r\n" + leer40 + "\r\n" + leer40 + "\r\n" +
@@ -124,7 +132,7 @@ TEST_F(Nebendateien, VorbuchungenRundreiseUndZahlform) {
     Vorbuchungsliste[2] = a;
     Vorbuchungsliste[2].Name = text_fest(QStringLiteral("Strom"), 40);
     Vorbuchungsliste[2].Betrag = -3;
-    ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
+    ASSERT_TRUE(vorbuchungen_schreiben(ordner() + QStringLiteral("VORBUCHE")));
     const QList<QByteArray> zeilen = datei_lesen(ordner() + QStringLiteral("VORBUCHE.VOR")).split('\n');
     EXPECT_EQ(zeilen[2 + 12 + 11], QByteArray(" .5\r"));
     EXPECT_EQ(zeilen[2 + 24 + 11], QByteArray("-3\r"));
@@ -221,7 +229,7 @@ TEST_F(Nebendateien, DauerbuchungenRundreise) {
         s.Faelligkeit = 45323 + i;
         s.Intervallart = int16_t(i + 2);
     }
-    ASSERT_TRUE(dauerbuchungen_speichern(ordner() + QStringLiteral("DAUERBUC")));
+    ASSERT_TRUE(dauerbuchungen_schreiben(ordner() + QStringLiteral("DAUERBUC")));
     const QByteArray b = datei_lesen(ordner() + QStringLiteral("DAUERBUC.DBU"));
     EXPECT_TRUE(b.startsWith("DAUERBUCHEN\r\n11\r\n 2 \r\n" + feld("Miete 1", 40) + "\r\n 45292\r\n"));
     EXPECT_EQ(b.count("\r\n"), 3 + 2 * 11);
@@ -399,6 +407,35 @@ TEST_F(Nebendateien, AfaRundreiseUndLoeschen) {
     EXPECT_EQ(Afaliste[2].Objekt, vorher[3].Objekt);
 }
 
+// A change of a list whose file cannot be read whole (a count beyond the table) goes onto the
+// list as this program held it, and the file's bytes are kept aside before it is replaced: nothing
+// of either is lost.
+TEST_F(Nebendateien, AenderungUeberBeschaedigteDateiBewahrtIhreBytes) {
+    Afa_Pfad = ordner();
+    Dateinamen.Afa = QStringLiteral("AFALISTE");
+    const QString datei = ordner() + QStringLiteral("AFALISTE.AFA");
+    const QByteArray kaputt = nebendateien_zeilen_bytes({"11", " 999 "});
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kaputt);
+    }
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    meldungen_.leeren();
+    AfaSatz s;
+    s.Objekt = text_fest(QStringLiteral("Regal"), 40);
+    s.Anschaffungswert = 250;
+    bool geschrieben = false;
+    EXPECT_TRUE(afa_aendern({std::nullopt, s}, true, &geschrieben).angewandt());
+    EXPECT_TRUE(geschrieben);
+    EXPECT_EQ(datei_lesen(datei + QStringLiteral(".beschaedigt")), kaputt);
+    listen_leeren();
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    ASSERT_EQ(Afa_Letzter, 1);
+    EXPECT_EQ(rechts_trimmen(Afaliste[1].Objekt), QStringLiteral("Regal"));
+    EXPECT_EQ(Afaliste[1].Anschaffungswert, 250);
+}
+
 TEST_F(Nebendateien, BudgetRundreiseUndAuswahl) {
     Budget_Letzter = 1;
     Budgetliste = {BudgetSatz{QStringLiteral("4210 "), QStringLiteral("MI   "), 800, 750.5,
@@ -467,8 +504,8 @@ TEST_F(Nebendateien, OhneMandantOderVollenPfadWirdKeineGeschrieben) {
     const struct {
         const char* liste;
         std::function<bool(const QString&)> speichern;
-    } listen[] = {{"Vorbuchungen", vorbuchungen_speichern},
-                  {"Dauerbuchungen", dauerbuchungen_speichern},
+    } listen[] = {{"Vorbuchungen", vorbuchungen_schreiben},
+                  {"Dauerbuchungen", dauerbuchungen_schreiben},
                   {"Debitoren", debitoren_schreiben},
                   {"Kreditoren", kreditoren_schreiben},
                   {"Afa", afa_schreiben},
@@ -521,7 +558,7 @@ TEST_F(Nebendateien, GehalteneDateiWirdGenanntUndNichtGelesen) {
                              45330,
                              4};
     const QString basis = ordner() + QStringLiteral("LISTE");
-    ASSERT_TRUE(dauerbuchungen_speichern(basis));
+    ASSERT_TRUE(dauerbuchungen_schreiben(basis));
     const QByteArray gespeichert = datei_lesen(basis + QStringLiteral(".DBU"));
     {
         Satzdatei andere;
@@ -538,7 +575,7 @@ TEST_F(Nebendateien, GehalteneDateiWirdGenanntUndNichtGelesen) {
         EXPECT_EQ(Dauerbuchungsliste[1].Betrag, 0);
     }
     meldungen_.leeren();
-    ASSERT_TRUE(dauerbuchungen_speichern(basis));
+    ASSERT_TRUE(dauerbuchungen_schreiben(basis));
     EXPECT_EQ(datei_lesen(basis + QStringLiteral(".DBU.beschaedigt")), gespeichert);
 }
 
@@ -615,9 +652,9 @@ TEST_F(Nebendateien, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
         Budgetauswahl.Zeilen = {true, false};
     };
     const Art arten[] = {
-        {".VOR", 1, vorbuchungen_speichern, [](const QString& o, const QString& n) { vorbuchungen_laden(o, n, 0); },
+        {".VOR", 1, vorbuchungen_schreiben, [](const QString& o, const QString& n) { vorbuchungen_laden(o, n, 0); },
          [] { return Vorbuchungen_Letzter == 0 && trimmen(Vorbuchungsliste[1].Name).isEmpty(); }},
-        {".DBU", 2, dauerbuchungen_speichern, [](const QString& o, const QString& n) { dauerbuchungen_laden(o, n, 0); },
+        {".DBU", 2, dauerbuchungen_schreiben, [](const QString& o, const QString& n) { dauerbuchungen_laden(o, n, 0); },
          [] { return Dauerbuchungen_Anzahl == 0 && Dauerbuchungsliste[1].Betrag == 0; }},
         {".OPD", 1, debitoren_schreiben, [](const QString& o, const QString& n) { debitoren_laden(o, n, 0); },
          [] { return Debitoren_Letzter == 0 && Debitorenliste[1].Forderung == 0; }},
@@ -712,8 +749,8 @@ TEST_F(Nebendateien, GroessteBetraegeDerFensterJedeZeileZurueck) {
     const auto kreditoren = Kreditorenliste;
     const auto afa = Afaliste;
     const auto budget = Budgetliste;
-    ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
-    ASSERT_TRUE(dauerbuchungen_speichern(ordner() + QStringLiteral("DAUERBUC")));
+    ASSERT_TRUE(vorbuchungen_schreiben(ordner() + QStringLiteral("VORBUCHE")));
+    ASSERT_TRUE(dauerbuchungen_schreiben(ordner() + QStringLiteral("DAUERBUC")));
     ASSERT_TRUE(debitoren_schreiben(ordner() + QStringLiteral("DEBITORE")));
     ASSERT_TRUE(kreditoren_schreiben(ordner() + QStringLiteral("KREDITOR")));
     ASSERT_TRUE(afa_schreiben(ordner() + QStringLiteral("AFALISTE")));

@@ -1,5 +1,6 @@
 // Open items in name order with their reminders, and the run of due standing bookings.
 #include "jahrtest.h"
+#include "nebendateitest.h"
 
 #include "books/buecherports.h"
 #include "books/dauerbuchungen.h"
@@ -207,6 +208,11 @@ protected:
         s.Faelligkeit = double(tagnummer(faellig));
         s.Intervallart = art;
         Dauerbuchungen_Anzahl = int16_t(std::max<int>(Dauerbuchungen_Anzahl, i));
+        // The list is its file: written, and read back as the program reads it.
+        ASSERT_TRUE(liste_ersetzen(dauerbuchungen_art(),
+                                   Dauerbuchungseintraege{Dauerbuchungsliste, Dauerbuchungen_Anzahl},
+                                   dauerbuchungen_pfad() + QStringLiteral(".DBU")));
+        dauerbuchungen_laden(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen, 0);
     }
     QList<Dauerbuchungsvorschlag> angeboten_;
 };

@@ -29,10 +29,8 @@ QString datei_von(bool debitor) {
 }
 
 int stelle_von(bool debitor, const QString& name) {
-    for (int i = 1; i <= letzter_von(debitor); ++i)
-        if (trimmen(posten_von(debitor)[size_t(i)].Name1) == name) return i;
-    ADD_FAILURE() << "no item " << name.toStdString();
-    return -1;
+    return listenprobe_stelle(name, letzter_von(debitor),
+                              [debitor](int i) { return posten_von(debitor)[size_t(i)].Name1; });
 }
 
 bool posten_tun(bool debitor, const std::optional<OffenerPostenSatz>& gezeigt,
@@ -84,15 +82,9 @@ Listenprobe postenprobe(bool debitor, bool automatisch) {
         return i >= 1 && posten_tun(debitor, posten_von(debitor)[size_t(i)], std::nullopt);
     };
     p.datei = [debitor] {
-        QByteArray inhalt;
-        QFile f(datei_finden(datei_von(debitor)));
-        if (f.open(QIODevice::ReadOnly)) inhalt = f.readAll();
-        OffenePostenliste liste;
-        EXPECT_TRUE(nebendatei_stand(offene_posten_art(debitor), inhalt, datei_von(debitor), liste));
-        QMap<QString, double> r;
-        for (const OffenerPostenSatz& s : offene_posten_art(debitor).eintraege(liste))
-            r.insert(trimmen(s.Name1), s.Forderung);
-        return r;
+        return listenprobe_datei(
+            offene_posten_art(debitor), datei_von(debitor), [](const OffenerPostenSatz& s) { return s.Name1; },
+            [](const OffenerPostenSatz& s) { return s.Forderung; });
     };
     p.oeffnen = [debitor]() -> std::unique_ptr<QWidget> {
         if (debitor) return std::make_unique<zahlungen::Form59>();

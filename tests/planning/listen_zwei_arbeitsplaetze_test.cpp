@@ -39,29 +39,6 @@ void mandant_einrichten(const QString& basis, bool automatisch) {
     Jahresstatus = 0;
 }
 
-// The entries of a list kept in a file as the file holds them now, the list in memory untouched.
-template <typename Liste, typename Satz, typename Name, typename Betrag>
-QMap<QString, double> datei_stand(const Nebendateiart<Liste, Satz>& art, const QString& datei, const Name& name,
-                                  const Betrag& betrag) {
-    QByteArray inhalt;
-    QFile f(datei_finden(datei));
-    if (f.open(QIODevice::ReadOnly)) inhalt = f.readAll();
-    Liste liste;
-    EXPECT_TRUE(nebendatei_stand(art, inhalt, datei, liste)) << datei.toStdString();
-    QMap<QString, double> r;
-    for (const Satz& s : art.eintraege(liste)) r.insert(trimmen(name(s)), betrag(s));
-    return r;
-}
-
-// The place (1 to the count) of the entry of that name among entries first to last.
-template <typename Lesen>
-int stelle_von(const QString& name, int letzter, const Lesen& name_an) {
-    for (int i = 1; i <= letzter; ++i)
-        if (trimmen(name_an(i)) == name) return i;
-    ADD_FAILURE() << "no entry " << name.toStdString();
-    return -1;
-}
-
 AfaSatz anlage(const QString& name, int wert) {
     AfaSatz s;
     s.Objekt = text_fest(name, 40);
@@ -81,7 +58,7 @@ bool afa_tun(const std::optional<AfaSatz>& gezeigt, const std::optional<AfaSatz>
 }
 
 int afa_stelle(const QString& name) {
-    return stelle_von(name, Afa_Letzter, [](int i) { return Afaliste[size_t(i)].Objekt; });
+    return listenprobe_stelle(name, Afa_Letzter, [](int i) { return Afaliste[size_t(i)].Objekt; });
 }
 
 Listenprobe afaprobe(bool automatisch) {
@@ -102,7 +79,7 @@ Listenprobe afaprobe(bool automatisch) {
         return i >= 1 && afa_tun(Afaliste[size_t(i)], std::nullopt);
     };
     p.datei = [] {
-        return datei_stand(
+        return listenprobe_datei(
             afa_art(), afa_pfad() + QStringLiteral(".AFA"), [](const AfaSatz& s) { return s.Objekt; },
             [](const AfaSatz& s) { return s.Anschaffungswert; });
     };
@@ -140,7 +117,7 @@ struct Registerprobe {
         return ok && geschrieben;
     }
     int stelle(const QString& n) const {
-        return stelle_von(n, liste().Anzahl, [this](int i) { return liste().Slots[size_t(i)].sortiername(); });
+        return listenprobe_stelle(n, liste().Anzahl, [this](int i) { return liste().Slots[size_t(i)].sortiername(); });
     }
 
     Listenprobe probe(bool automatisch) const {
@@ -162,7 +139,7 @@ struct Registerprobe {
             return i >= 1 && r.tun(r.liste().Slots[size_t(i)], std::nullopt);
         };
         p.datei = [r] {
-            return datei_stand(
+            return listenprobe_datei(
                 r.aenderungen().art(), r.datei(), [](const Satz& s) { return s.sortiername(); }, r.betrag);
         };
         p.oeffnen = [] { return std::make_unique<Fenster>(); };

@@ -1,4 +1,5 @@
 // The reminder scan of the timer, driven by the test's clock, and the pop-up's outcome.
+#include "nebendateitest.h"
 #include "termintest.h"
 
 #include "books/buecherports.h"
@@ -7,6 +8,7 @@
 #include "books/nebendateien.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
+#include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"
 #include "books/termindatei.h"
 #include "platform/laufzeit.h"
@@ -26,12 +28,20 @@ protected:
         d.Name = QStringLiteral("Miete");
         d.Faelligkeit = double(tagnummer(QDate(1999, 3, 1)));
         d.Intervallart = 3;
+        dauerbuchungen_ablegen();
         Buecherports.dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) { angeboten_ << v.Text2; };
         hostmodul_einrichten(Hostmodul{});
         hostmodul().fenster_zeigen = [this](const QString& n) { fenster_ << n; };
         QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
                          [this] { ++aktualisiert_; });
         JahrOffen = 1;
+    }
+    // The standing bookings in memory are their file: written, and read back as the program reads it.
+    static void dauerbuchungen_ablegen() {
+        ASSERT_TRUE(liste_ersetzen(dauerbuchungen_art(),
+                                   Dauerbuchungseintraege{Dauerbuchungsliste, Dauerbuchungen_Anzahl},
+                                   dauerbuchungen_pfad() + QStringLiteral(".DBU")));
+        dauerbuchungen_laden(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen, 0);
     }
     void TearDown() override {
         Dauerbuchungsliste.fill(DauerbuchungSatz{});
@@ -253,6 +263,7 @@ TEST_F(Terminpruefung, EinTickWaehrendDasFensterOffenIstTutNichts) {
 TEST_F(Terminpruefung, DasBuchungsfensterDesLaufsBietetNichtsZweimalAn) {
     Dauerbuchungsliste[1].Faelligkeit = double(tagnummer(QDate(1999, 2, 1)));
     Dauerbuchungsliste[1].Intervallart = 1;  // five weeks overdue: still due after its step
+    dauerbuchungen_ablegen();
     eintragen("01.02.1999", "08:00", QStringLiteral("DAUERBUCHUNG"), TERMIN_DAUERBUCHUNG);
     int pruefungen = 0;
     Buecherports.dauerbuchungsfenster = [&](const Dauerbuchungsvorschlag& v) {

@@ -8,12 +8,18 @@
 // its lists in a table and runs one body over each.
 #include "testhilfe.h"
 
+#include "foundation/einstellungswerte.h"
+#include "foundation/nebendateiliste.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
 #include "platform/datenbank.h"
 #include "platform/datenbank_typen.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
@@ -48,12 +54,37 @@ struct Listenprobe {
     std::function<void(QWidget&)> loeschen_druecken;
 };
 
+// The entries of a list as its file holds them now (read afresh, the list in memory untouched):
+// the amount of each by its name (without the blanks around it).
+template <typename Liste, typename Satz, typename Name, typename Betrag>
+QMap<QString, double> listenprobe_datei(const Nebendateiart<Liste, Satz>& art, const QString& datei, const Name& name,
+                                        const Betrag& betrag) {
+    QByteArray inhalt;
+    QFile f(datei_finden(datei));
+    if (f.open(QIODevice::ReadOnly)) inhalt = f.readAll();
+    Liste liste;
+    EXPECT_TRUE(nebendatei_stand(art, inhalt, datei, liste)) << datei.toStdString();
+    QMap<QString, double> r;
+    for (const Satz& s : art.eintraege(liste)) r.insert(trimmen(name(s)), betrag(s));
+    return r;
+}
+
+// The place (1 to letzter) of the entry whose name name_an(place) gives; -1 (a failure) for none.
+template <typename NameAn>
+int listenprobe_stelle(const QString& name, int letzter, const NameAn& name_an) {
+    for (int i = 1; i <= letzter; ++i)
+        if (trimmen(name_an(i)) == name) return i;
+    ADD_FAILURE() << "no entry " << name.toStdString();
+    return -1;
+}
+
 // B's work in the second process: arguments list, basis, what ("neu", "aendern", "loeschen"),
 // the entry's name and its amount. 0 when done.
 inline int listenprobe_kind(const std::vector<Listenprobe>& proben, const QStringList& argumente) {
     for (const Listenprobe& p : proben) {
         if (argumente.value(0) != QLatin1String(p.name)) continue;
         p.einrichten(argumente.value(1));
+        Auto_Save = -1;  // B's workstation stores every change at once
         p.laden();
         const QString was = argumente.value(2), name = argumente.value(3);
         const int betrag = argumente.value(4).toInt();
