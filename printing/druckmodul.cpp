@@ -510,6 +510,8 @@ void druck_kopfzeile_ausgeben(int16_t ziel, int16_t briefkopf) {
                             Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567, Druckzustand.Block_y, 0);
 }
 
+bool fusszeile_wird_gedruckt() { return zeilentext_druckbar(DruckLayout.Fusszeile, DruckLayout.Fusszeile_drucken); }
+
 void druck_fusszeile_ausgeben(int16_t ziel, double rand_links) {
     layoutschrift_setzen(ziel, DruckLayout.FO_FUSS);
     if (zeilentext_druckbar(DruckLayout.Fusszeile, DruckLayout.Fusszeile_drucken)) {

@@ -138,6 +138,8 @@ void druck_position_setzen(int16_t ziel, double x, double y);
 void druck_seitenzahl_ausgeben(int16_t ziel, int16_t seitenzahl);
 void druck_kopfzeile_ausgeben(int16_t ziel, int16_t briefkopf);
 void druck_fusszeile_ausgeben(int16_t ziel, double rand_links);
+// True when druck_fusszeile_ausgeben prints the foot line (its rule and text at Fusszeile_oben).
+bool fusszeile_wird_gedruckt();
 
 // The number of the printer's page being printed (1 from the start of a document).
 int druck_druckerseite();

@@ -268,6 +268,43 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     EXPECT_EQ(auf_der_zeile, 3);
 }
 
+// With the head line and the foot line of the settings printed, the title stands below the head
+// line on every page, and on the last page the closing rule and the foot line stay below the last
+// account row: no word over another, the foot line's below every other word of its page.
+TEST_F(SaldenlisteTest, KopfzeileUndFusszeileBleibenVonDenZeilenGetrennt) {
+    for (int slot = 0; slot < 130; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
+    jahr_anlegen();
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2129"), 1234.56));
+    DruckLayout.Kopfzeile = QStringLiteral("ZELVO Buchhaltung");
+    DruckLayout.Kopfzeile_drucken = 1;
+    DruckLayout.Kopfzeile_oben = 4;
+    DruckLayout.Fusszeile = QStringLiteral("Listenende");
+    DruckLayout.Fusszeile_drucken = 1;
+    DruckLayout.Fusszeile_oben = 20;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("saldenliste-kopf.pdf"));
+    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_GE(d.seiten.size(), 2);
+    for (const PdfSeite& s : d.seiten) {
+        SCOPED_TRACE(s.nummer);
+        const PdfWort* kopf = s.wort(QStringLiteral("Buchhaltung"));
+        const PdfWort* titel = s.wort(QStringLiteral("Saldenliste"));
+        ASSERT_TRUE(kopf && titel);
+        EXPECT_LE(kopf->box.bottom(), titel->box.top());
+    }
+    const PdfSeite& letzte = d.seiten.last();
+    const PdfWort* fuss = letzte.wort(QStringLiteral("Listenende"));
+    ASSERT_NE(fuss, nullptr);
+    for (const PdfWort& w : letzte.woerter)
+        if (&w != fuss) EXPECT_LT(w.box.bottom(), fuss->box.top()) << w.text.toStdString();
+    // Every account is printed, the last one too.
+    bool letztes = false;
+    for (const PdfSeite& s : d.seiten) letztes = letztes || s.wort(QStringLiteral("2129")) != nullptr;
+    EXPECT_TRUE(letztes);
+}
+
 // The same list on the preview: each page in its own page box, framed and cleared first,
 // and no printer document.
 TEST_F(SaldenlisteTest, PreviewPagesGoToTheirBoxes) {
