@@ -52,10 +52,13 @@ void saldenliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.FO_SA_KOPF, 1, l.FO_SA_KONTO_OBEN);
     listenschrift_setzen(ziel, l.FO_SA_KOPF2);
-    // The title stands two lines above the heads and below what the page's head printed (the
-    // head line of the settings): where that reaches lower, title and heads move down with it.
+    // The title stands two lines above the heads and below the head line of the settings (where
+    // it is printed, the page set-up leaves Block_y below it): where that reaches lower, title
+    // and heads move down with it.
     const double titelzeilen = 2 * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
-    const double oben = std::max(l.FO_SA_KONTO_OBEN, (Druckzustand.Block_y + titelzeilen) / 567);
+    const double oben = kopfzeile_wird_gedruckt(l.FO_SA_KOPF)
+                            ? std::max(l.FO_SA_KONTO_OBEN, (Druckzustand.Block_y + titelzeilen) / 567)
+                            : l.FO_SA_KONTO_OBEN;
     listentitel_drucken(ziel, oben, QStringLiteral("Saldenliste"), listentitel(QStringLiteral("Saldenliste")));
     querlinie_ziehen(ziel, true);
 
