@@ -103,8 +103,10 @@ std::vector<Vergleichseintrag> vergleichsliste_berechnen(bool erloese) {
         bool monat_ok = false;
         if (!datumsschluessel_bytes(satz + Kontenblattfeld::Datum, schluessel, monat, monat_ok)) return;
         if (schluessel < VON || schluessel > BIS) return;
-        summen[i][0] = cent_runden(summen[i][0] + satzzahl(satz + Kontenblattfeld::Sollbetrag));
-        summen[i][1] = cent_runden(summen[i][1] + satzzahl(satz + Kontenblattfeld::Habenbetrag));
+        summen[i][0] =
+            (Geld::aus_wert(summen[i][0]) + Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Sollbetrag))).wert();
+        summen[i][1] =
+            (Geld::aus_wert(summen[i][1]) + Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Habenbetrag))).wert();
     });
     std::vector<Vergleichseintrag> liste;
     if (!fehler.leer()) {
