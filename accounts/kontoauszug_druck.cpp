@@ -5,6 +5,7 @@
 #include "books/kontenblattleser.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
@@ -125,8 +126,8 @@ void auszug_abschliessen(int16_t ziel) {
 }
 
 // A stock amount: above zero in the Soll column, else in the Haben column with its sign.
-void bestand_drucken(int16_t ziel, const QString& wort, double bestand) {
-    if (bestand > 0)
+void bestand_drucken(int16_t ziel, const QString& wort, Geld bestand) {
+    if (bestand > Geld())
         schlusszeile_drucken(ziel, wort, listenbetrag(bestand), QString());
     else
         schlusszeile_drucken(ziel, wort, QString(), listenbetrag(bestand));
@@ -214,7 +215,7 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
     auszugspalte.zuruecksetzen();
     const bool tabelle = kontoauszug_seitenkopf_drucken(ziel, konto, modus);
 
-    double soll = 0, haben = 0;
+    Geld soll, haben;  // in whole cents
     QByteArray inhalt;
     if (!kontoauszug_einlesen(inhalt)) {
         if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
@@ -229,15 +230,15 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
         for (int64_t nr = 1; nr <= kontoauszug_satzanzahl(inhalt); ++nr) {
             kontoauszug_satz_lesen(inhalt, nr, b);
             if (monat != 0 && datumszahl(b.Datum.right(2)) != monat) continue;
-            soll = cent_runden(soll + b.Sollbetrag);
-            haben = cent_runden(haben + b.Habenbetrag);
+            soll += Geld::aus_wert(b.Sollbetrag);
+            haben += Geld::aus_wert(b.Habenbetrag);
             t.zeile(listenbetrag(b.Sollbetrag), listenbetrag(b.Habenbetrag));
         }
         t.zeile(listenbetrag(soll, true), listenbetrag(haben, true));
         t.zeile(haben > soll ? listenbetrag(haben - soll) : QString(),
                 soll > haben ? listenbetrag(soll - haben) : QString());
         kontoauszug_einpassen(ziel, t);
-        soll = haben = 0;
+        soll = haben = Geld();
     }
     if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
     warten_beginnen();
@@ -260,8 +261,8 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
                                         trimmen(b.Beleg) + QLatin1Char('/') + trimmen(b.Datum),
                                     trimmen(b.Text1));
         if (monat != 0 && datumszahl(b.Datum.right(2)) != monat) continue;
-        soll = cent_runden(soll + b.Sollbetrag);
-        haben = cent_runden(haben + b.Habenbetrag);
+        soll += Geld::aus_wert(b.Sollbetrag);
+        haben += Geld::aus_wert(b.Habenbetrag);
         buchungszeile_drucken(ziel, b);
     }
 
@@ -313,31 +314,32 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
         // Every amount the cash book will print, its sums, balance and stocks, for its columns.
         Auszugtexte t;
         KontenblattSatz b;
-        double anfang = 0, s = 0, h = 0;
+        Geld anfang, s, h;
         for (int64_t nr = 1; nr <= kontoauszug_satzanzahl(inhalt); ++nr) {
             kontoauszug_satz_lesen(inhalt, nr, b);
             const int t_ = datumszahl(b.Datum.mid(0, 2));
             const int m_ = datumszahl(b.Datum.mid(3, 2));
             if (t_ == tag && m_ == monat) {
-                s = cent_runden(s + b.Sollbetrag);
-                h = cent_runden(h + b.Habenbetrag);
+                s += Geld::aus_wert(b.Sollbetrag);
+                h += Geld::aus_wert(b.Habenbetrag);
                 t.zeile(listenbetrag(b.Sollbetrag), listenbetrag(b.Habenbetrag));
             } else if (t_ + 31 * m_ < tagesschluessel) {
-                anfang = cent_runden(anfang + b.Sollbetrag - b.Habenbetrag);
+                anfang += Geld::aus_wert(b.Sollbetrag) - Geld::aus_wert(b.Habenbetrag);
             }
         }
-        const double ende = cent_runden(anfang + s - h);
+        const Geld ende = anfang + s - h;
         t.zeile(listenbetrag(s, true), listenbetrag(h, true));
         t.zeile(s > h ? listenbetrag(s - h) : QString(), h > s ? listenbetrag(h - s) : QString());
-        for (const double bestand : {anfang, ende})
-            t.zeile(bestand > 0 ? listenbetrag(bestand) : QString(), bestand > 0 ? QString() : listenbetrag(bestand));
+        for (const Geld bestand : {anfang, ende})
+            t.zeile(bestand > Geld() ? listenbetrag(bestand) : QString(),
+                    bestand > Geld() ? QString() : listenbetrag(bestand));
         kontoauszug_einpassen(ziel, t);
     }
     if (tabelle) kontoauszug_spaltenkopf_drucken(ziel);
 
     // The opening stock is the balance of every booking dated before the day, wherever it
     // stands in the file; a date without numbers counts as before any day.
-    double anfangsbestand = 0, tag_soll = 0, tag_haben = 0;
+    Geld anfangsbestand, tag_soll, tag_haben;  // in whole cents
     const int64_t anzahl = kontoauszug_satzanzahl(inhalt);
     KontenblattSatz b;
     for (int64_t nr = 1; nr <= anzahl; ++nr) {
@@ -352,14 +354,14 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
         const int t = datumszahl(b.Datum.mid(0, 2));
         const int m = datumszahl(b.Datum.mid(3, 2));
         if (t == tag && m == monat) {
-            tag_soll = cent_runden(tag_soll + b.Sollbetrag);
-            tag_haben = cent_runden(tag_haben + b.Habenbetrag);
+            tag_soll += Geld::aus_wert(b.Sollbetrag);
+            tag_haben += Geld::aus_wert(b.Habenbetrag);
             buchungszeile_drucken(ziel, b);
         } else if (t + 31 * m < tagesschluessel) {
-            anfangsbestand = cent_runden(anfangsbestand + b.Sollbetrag - b.Habenbetrag);
+            anfangsbestand += Geld::aus_wert(b.Sollbetrag) - Geld::aus_wert(b.Habenbetrag);
         }
     }
-    const double endbestand = cent_runden(anfangsbestand + tag_soll - tag_haben);
+    const Geld endbestand = anfangsbestand + tag_soll - tag_haben;
 
     const double y = druck_y_lesen(ziel);
     querlinie_ziehen(ziel, false);

@@ -4,6 +4,7 @@
 #include "books/kontenblattleser.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungswerte.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QDate>
@@ -21,33 +22,34 @@ Kassentag kassentag_lesen(const QString& nummer, int tag, int monat) {
     if (!kontotext_als_dateiname_ok(nummer)) throw Laufzeitfehler(52);
     Satzdatei datei;
     datei.oeffnen(kontenblatt_pfad(aktuelles_jahr(), nummer), KONTENBLATTSATZ_LAENGE, false);
+    // Every sum in whole cents.
+    Geld anfang, tag_soll, tag_haben;
     {
         Ansichtssperre sperre(datei);
         kontenblatt_saetze_durchlaufen(datei, [&](const Kontenblattzeile& z) {
-            const double soll = cent_runden(z.soll()), haben = cent_runden(z.haben());
+            const Geld soll = Geld::aus_wert(z.soll()), haben = Geld::aus_wert(z.haben());
             const QString datum = z.datum();
             const int t = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
             const int m = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
             if (t == tag && m == monat) {
-                k.TagSoll += soll;
-                k.TagHaben += haben;
-                k.Zeilen.push_back({z.satz(), soll, haben, 0});
+                tag_soll += soll;
+                tag_haben += haben;
+                k.Zeilen.push_back({z.satz(), soll.wert(), haben.wert(), 0});
             } else if (t + 31 * m < schluessel) {
                 // Dated before the day (a date without numbers counts as before any day).
-                k.Anfangsbestand += soll - haben;
+                anfang += soll - haben;
             }
         });
     }
-    k.Anfangsbestand = cent_runden(k.Anfangsbestand);
-    double zwischen_soll = 0, zwischen_haben = 0;
+    k.Anfangsbestand = anfang.wert();
+    Geld zwischen = anfang;
     for (Kassenzeile& z : k.Zeilen) {
-        zwischen_soll += z.Soll;
-        zwischen_haben += z.Haben;
-        z.Zwischensumme = cent_runden(k.Anfangsbestand + zwischen_soll - zwischen_haben);
+        zwischen += Geld::aus_wert(z.Soll) - Geld::aus_wert(z.Haben);
+        z.Zwischensumme = zwischen.wert();
     }
-    k.TagSoll = cent_runden(k.TagSoll);
-    k.TagHaben = cent_runden(k.TagHaben);
-    k.Endbestand = cent_runden(k.Anfangsbestand + k.TagSoll - k.TagHaben);
+    k.TagSoll = tag_soll.wert();
+    k.TagHaben = tag_haben.wert();
+    k.Endbestand = (anfang + tag_soll - tag_haben).wert();
     return k;
 }
 

@@ -6,9 +6,11 @@
 #include "foundation/druckeinstellungen.h"
 #include "platform/geld.h"
 #include "platform/laufzeit.h"
+#include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -40,26 +42,29 @@ void saldenliste_seite_schliessen(int16_t ziel) {
 }
 
 // The balance of two totals in the S or the H column.
-Saldenspalte saldo_spalte(double soll, double haben, Saldenspalte spalte_s) {
+Saldenspalte saldo_spalte(Geld soll, Geld haben, Saldenspalte spalte_s) {
     return soll > haben ? spalte_s : Saldenspalte(spalte_s + 1);
 }
-QString saldo_text(double soll, double haben) {
-    const Geld s = Geld::aus_wert(soll), h = Geld::aus_wert(haben);
-    return listenbetrag((s > h ? s - h : h - s).wert());
-}
+QString saldo_text(Geld soll, Geld haben) { return listenbetrag((soll - haben).betrag()); }
 }  // namespace
 
 void saldenliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.FO_SA_KOPF, 1, l.FO_SA_KONTO_OBEN);
     listenschrift_setzen(ziel, l.FO_SA_KOPF2);
-    listentitel_drucken(ziel, l.FO_SA_KONTO_OBEN, QStringLiteral("Saldenliste"),
-                        listentitel(QStringLiteral("Saldenliste")));
+    // The title stands two lines above the heads and below the head line of the settings (where
+    // it is printed, the page set-up leaves Block_y below it): where that reaches lower, title
+    // and heads move down with it.
+    const double titelzeilen = 2 * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
+    const double oben = kopfzeile_wird_gedruckt(l.FO_SA_KOPF)
+                            ? std::max(l.FO_SA_KONTO_OBEN, (Druckzustand.Block_y + titelzeilen) / 567)
+                            : l.FO_SA_KONTO_OBEN;
+    listentitel_drucken(ziel, oben, QStringLiteral("Saldenliste"), listentitel(QStringLiteral("Saldenliste")));
     querlinie_ziehen(ziel, true);
 
     listenschrift_setzen(ziel, l.FO_SA_TAB);
-    rechtsbuendig_drucken(ziel, saldenspalte(HABEN), l.FO_SA_KONTO_OBEN, QStringLiteral("Jahressummen"));
-    rechtsbuendig_drucken(ziel, saldenspalte(SALDO1H), l.FO_SA_KONTO_OBEN, saldenliste_zeitraum());
+    rechtsbuendig_drucken(ziel, saldenspalte(HABEN), oben, QStringLiteral("Jahressummen"));
+    rechtsbuendig_drucken(ziel, saldenspalte(SALDO1H), oben, saldenliste_zeitraum());
 
     const auto kopf = [ziel](double spalte, const char* text) {
         const QString t = QString::fromUtf8(text);
@@ -89,7 +94,7 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
     // that could not be read is not printed at all (its totals would show as 0).
     struct Zeile {
         int klasse, slot;
-        double soll, haben, soll_zeitraum, haben_zeitraum;
+        Geld soll, haben, soll_zeitraum, haben_zeitraum;
     };
     std::vector<Zeile> zeilen;
     Kontenblattfehler fehler;
@@ -97,19 +102,19 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
         if (klasse < von_klasse || klasse > bis_klasse) continue;
         for (int slot = 0; slot < SLOTS; ++slot) {
             if (!Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].ist_konto()) continue;
-            Zeile z{klasse, slot, 0, 0, 0, 0};
+            Zeile z{klasse, slot, {}, {}, {}, {}};
             if (!kontosummen_berechnen(0, QString(), slot, klasse, 1, 1, 31, 12)) {
                 fehler.nehmen(Kontosummenfehler);
                 continue;
             }
-            z.soll = Kontosummen[0];
-            z.haben = Kontosummen[1];
+            z.soll = Geld::aus_wert(Kontosummen[0]);
+            z.haben = Geld::aus_wert(Kontosummen[1]);
             if (!kontosummen_berechnen(0, QString(), slot, klasse, l.Von_Tag, l.Von_Monat, l.Bis_Tag, l.Bis_Monat)) {
                 fehler.nehmen(Kontosummenfehler);
                 continue;
             }
-            z.soll_zeitraum = Kontosummen[0];
-            z.haben_zeitraum = Kontosummen[1];
+            z.soll_zeitraum = Geld::aus_wert(Kontosummen[0]);
+            z.haben_zeitraum = Geld::aus_wert(Kontosummen[1]);
             zeilen.push_back(z);
         }
     }
@@ -159,6 +164,13 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
         folgezeilen_drucken(ziel, saldenspalte(KURZZ), {k.Namen1, k.Namen2, k.Namen3});
     }
 
+    // The closing rule and the foot line of the last page stay below its last row: where the
+    // rows reach the foot line, the close goes on a page of its own.
+    if (fusszeile_wird_gedruckt() && druck_y_lesen(ziel) + 100 > l.Fusszeile_oben * 567) {
+        saldenliste_seite_schliessen(ziel);
+        druck_seite_neu(ziel, 0);
+        saldenliste_kopf_drucken(ziel);
+    }
     randlinie_ziehen(ziel, false);
     saldenliste_seite_schliessen(ziel);
     listenlauf_beenden(ziel);

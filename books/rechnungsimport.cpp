@@ -7,6 +7,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -239,8 +240,9 @@ bool uebergabezeile_buchen(const QString& beleg, const QString& datum, const QSt
     const KontopositionSatz ps = Kontoposition;
     if (!konto_pruefen(h)) return false;
     const KontopositionSatz ph = Kontoposition;
-    journalsatz_fuellen(0, 0, beleg, datum, s, h, zahl_text(betrag), text1, text2, text3, 0, 0, 0, 0, 0, 0, 0,
-                        {s, {}, {}, {}, h, {}, {}, {}}, {betrag, 0, 0, 0, betrag, 0, 0, 0});
+    // The amount whole to its cents, never cut to 15 digits.
+    journalsatz_fuellen(0, 0, beleg, datum, s, h, Geld::aus_wert(betrag).festkomma_text(), text1, text2, text3, 0, 0, 0,
+                        0, 0, 0, 0, {s, {}, {}, {}, h, {}, {}, {}}, {betrag, 0, 0, 0, betrag, 0, 0, 0});
     return buchung_verbuchen(buchungsartcode(IST_B_ART), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
                              Journalsatz.Betrag);
 }

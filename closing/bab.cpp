@@ -6,6 +6,7 @@
 #include "closing/kontostatistik.h"
 #include "closing/schlusssalden.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
@@ -28,23 +29,25 @@ QString zeilenfeld(const QString& t) {
 }  // namespace
 
 double bab_kontowert_berechnen(int slot, int klasse, int monat, Kontenblattfehler* fehler) {
-    double soll = 0, haben = 0;
+    Geld soll, haben;
     const QString normal = Buchungsart[0].Code;
     const Kontenblattergebnis e = kontobewegungen_lesen(kontozelle(klasse, slot).Nummer, [&](const Kontobewegung& b) {
         if (monat != 0 && bewegung_monat(b) != monat) return;
         if (b.Buchungsartcode != normal) return;
-        soll += b.Soll;
-        haben += b.Haben;
+        soll += Geld::aus_wert(b.Soll);
+        haben += Geld::aus_wert(b.Haben);
     });
     if (fehler != nullptr && !fehler->nehmen(e)) return 0;
-    return soll - haben;
+    return (soll - haben).wert();
 }
 
 void bab_summieren() {
     BabTabelleSatz& t = BabTabelle;
-    t.Summen = {};
+    // Each column in whole cents.
+    std::array<Geld, 8> summen{};
     for (int i = 1; i <= t.anzahl && i <= BABZEILEN; ++i)
-        for (size_t s = 0; s < 8; ++s) t.Summen[s] += t.zeilen[size_t(i)].Werte[s];
+        for (size_t s = 0; s < 8; ++s) summen[s] += Geld::aus_wert(t.zeilen[size_t(i)].Werte[s]);
+    for (size_t s = 0; s < 8; ++s) t.Summen[s] = summen[s].wert();
 }
 
 bool bab_berechnen(int monat) {

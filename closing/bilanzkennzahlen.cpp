@@ -7,10 +7,16 @@
 #include "foundation/dateidienste.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <cmath>
+
+namespace {
+// A figure of the file's 8-byte numbers plus an amount, added in whole cents.
+void dazu(double& feld, Geld betrag) { feld = (Geld::aus_wert(feld) + betrag).wert(); }
+}  // namespace
 
 bool bilanzkennzahlen_rechnen(int16_t periode) {
     if (Jahresstatus != 0) {
@@ -65,33 +71,34 @@ bool bilanzkennzahlen_rechnen(int16_t periode) {
                 soll = Kontosummen[0];
                 haben = Kontosummen[1];
             }
-            const double b = soll - haben;
+            // Each figure a sum in whole cents.
+            const Geld b = Geld::aus_wert(soll) - Geld::aus_wert(haben);
             const KontenartSatz* z = kontenart_des_kontos(k);
             if (!z) continue;
             if (z->ART == 0) {
-                if (b > 0)
-                    w.Summe_Aktiv += b;
+                if (b > Geld())
+                    dazu(w.Summe_Aktiv, b);
                 else
-                    w.Summe_Passiv += std::fabs(b);
+                    dazu(w.Summe_Passiv, b.betrag());
             } else if (z->ART == 1 || z->ART == -1) {
-                if (b > 0)
-                    w.Aufwendungen += b;
+                if (b > Geld())
+                    dazu(w.Aufwendungen, b);
                 else
-                    w.Ertraege += std::fabs(b);
+                    dazu(w.Ertraege, b.betrag());
             }
             const QString kennung = z->ART2.trimmed();
             if (kennung == KENNUNG_KREDITOR_KURZ)
-                w.Verbindlichkeiten_kurz += b;
+                dazu(w.Verbindlichkeiten_kurz, b);
             else if (kennung == KENNUNG_KREDITOR_LANG)
-                w.Verbindlichkeiten_lang += b;
+                dazu(w.Verbindlichkeiten_lang, b);
             else if (kennung == KENNUNG_DEBITOR_KURZ)
-                w.Forderungen_kurz += b;
+                dazu(w.Forderungen_kurz, b);
             else if (kennung == KENNUNG_DEBITOR_LANG)
-                w.Forderungen_lang += b;
+                dazu(w.Forderungen_lang, b);
             else if (kennung == KENNUNG_BANK)
-                w.Bank += b;
+                dazu(w.Bank, b);
             else if (kennung == KENNUNG_KASSE)
-                w.Kasse += b;
+                dazu(w.Kasse, b);
         }
     warten_beenden();
     if (!fehler.leer()) {

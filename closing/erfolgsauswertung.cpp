@@ -2,6 +2,7 @@
 
 #include "accounts/kontenarten.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
@@ -83,10 +84,11 @@ int erfolgsuebersicht_fuellen() {
 }
 
 double erfolgsuebersicht_summe(int monat, int n) {
-    double summe = 0;
+    Geld summe;  // in whole cents
     if (monat < 0 || monat > 12) return 0;
-    for (int r = 0; r <= n && r < ERFOLGSZEILEN; ++r) summe += Erfolgsuebersicht[size_t(monat)][size_t(r)];
-    return summe;
+    for (int r = 0; r <= n && r < ERFOLGSZEILEN; ++r)
+        summe += Geld::aus_wert(Erfolgsuebersicht[size_t(monat)][size_t(r)]);
+    return summe.wert();
 }
 
 // --- the revenue and expense comparison ------------------------------------------------
@@ -101,8 +103,10 @@ std::vector<Vergleichseintrag> vergleichsliste_berechnen(bool erloese) {
         bool monat_ok = false;
         if (!datumsschluessel_bytes(satz + Kontenblattfeld::Datum, schluessel, monat, monat_ok)) return;
         if (schluessel < VON || schluessel > BIS) return;
-        summen[i][0] = cent_runden(summen[i][0] + satzzahl(satz + Kontenblattfeld::Sollbetrag));
-        summen[i][1] = cent_runden(summen[i][1] + satzzahl(satz + Kontenblattfeld::Habenbetrag));
+        summen[i][0] =
+            (Geld::aus_wert(summen[i][0]) + Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Sollbetrag))).wert();
+        summen[i][1] =
+            (Geld::aus_wert(summen[i][1]) + Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Habenbetrag))).wert();
     });
     std::vector<Vergleichseintrag> liste;
     if (!fehler.leer()) {
@@ -131,8 +135,8 @@ Tagesverlauf tagesverlauf_berechnen(double startwert) {
         const int tag = schluessel - 31 * monat;
         if (tag < 1 || tag > 31 || monat < 1 || monat > 12) return;
         Tagesfeld& f = t.felder[size_t((monat - 1) * 31 + tag)];
-        f.Soll -= satzzahl(satz + Kontenblattfeld::Sollbetrag);
-        f.Haben -= satzzahl(satz + Kontenblattfeld::Habenbetrag);
+        f.Soll = (Geld::aus_wert(f.Soll) - Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Sollbetrag))).wert();
+        f.Haben = (Geld::aus_wert(f.Haben) - Geld::aus_wert(satzzahl(satz + Kontenblattfeld::Habenbetrag))).wert();
     });
     if (!fehler.leer()) {
         fehler.melden(AUSWERTUNG, QStringLiteral("Der Verlauf wird nicht gezeigt."));

@@ -18,6 +18,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/steuerarten.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -245,8 +246,8 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
     const Kontenblattergebnis gelesen = konto_durchlaufen(
         ebk.nummer, Kontenblattsperre::ausschliesslich, Kontenblattfehlend::fehler,
         [&ergebnis](const Kontenblattzeile& z) {
-            ergebnis.soll = cent_runden(ergebnis.soll + z.soll());
-            ergebnis.haben = cent_runden(ergebnis.haben + z.haben());
+            ergebnis.soll = (Geld::aus_wert(ergebnis.soll) + Geld::aus_wert(z.soll())).wert();
+            ergebnis.haben = (Geld::aus_wert(ergebnis.haben) + Geld::aus_wert(z.haben())).wert();
         },
         2);
     if (!gelesen.ok) {

@@ -13,6 +13,7 @@
 #include "closing/schlusssalden.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -65,9 +66,9 @@ void buchung_planen(Abschlussplan& plan, Summentabelle& summen, const QString& b
     b.Text3 = text_fest(QLatin1Char('/') + (gegen_im_soll ? name : gegen), 40);
     plan.buchungen.push_back(b);
     auto& s = summen[size_t(soll.klasse)][size_t(soll.slot)];
-    s.soll = cent_runden(s.soll + betrag);
+    s.soll = (Geld::aus_wert(s.soll) + Geld::aus_wert(betrag)).wert();
     auto& h = summen[size_t(haben.klasse)][size_t(haben.slot)];
-    h.haben = cent_runden(h.haben + betrag);
+    h.haben = (Geld::aus_wert(h.haben) + Geld::aus_wert(betrag)).wert();
 }
 
 // Closes one account against its counter account: the cell gets the balance, the booking
@@ -75,7 +76,7 @@ void buchung_planen(Abschlussplan& plan, Summentabelle& summen, const QString& b
 void konto_schliessen(Abschlussplan& plan, Summentabelle& summen, const QString& beleg, const Kontostelle& konto,
                       const Kontostelle& gegen) {
     const Jahressummen s = summen[size_t(konto.klasse)][size_t(konto.slot)];
-    Schlusssalden[size_t(konto.klasse)][size_t(konto.slot)] = cent_runden(s.soll - s.haben);
+    Schlusssalden[size_t(konto.klasse)][size_t(konto.slot)] = (Geld::aus_wert(s.soll) - Geld::aus_wert(s.haben)).wert();
     if (s.soll > s.haben)
         buchung_planen(plan, summen, beleg, gegen, konto, s.soll - s.haben, konto, true);
     else if (s.soll < s.haben)
@@ -297,7 +298,7 @@ bool jahresabschluss_planen(const Abschlussauftrag& auftrag, Abschlussplan& plan
     plan.guv_slot = guv.slot;
     {
         const Jahressummen s = (*summen)[size_t(guv.klasse)][size_t(guv.slot)];
-        Schlusssalden[size_t(guv.klasse)][size_t(guv.slot)] = cent_runden(s.soll - s.haben);
+        Schlusssalden[size_t(guv.klasse)][size_t(guv.slot)] = (Geld::aus_wert(s.soll) - Geld::aus_wert(s.haben)).wert();
         if (s.soll > s.haben)
             buchung_planen(plan, *summen, QStringLiteral("JA-GUV"), ek, guv, s.soll - s.haben, ek, false);
         else if (s.soll < s.haben)

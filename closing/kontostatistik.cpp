@@ -5,6 +5,7 @@
 #include "books/salden.h"
 #include "foundation/dateidienste.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
@@ -49,12 +50,18 @@ Monatsstatistik monatsstatistik_rechnen(const QString& nummer) {
     Monatsstatistik m;
     warten_beginnen();
     const QString normal = Buchungsart[0].Code;
+    // The sums in whole cents, the chart's numbers taken from them.
+    std::array<Geld, 13> soll{}, haben{};
     const Kontenblattergebnis e = kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
         const int monat = bewegung_monat(b);
         if (monat < 1 || monat > 12 || b.Buchungsartcode != normal) return;
-        m.Soll[size_t(monat)] += b.Soll;
-        m.Haben[size_t(monat)] += b.Haben;
+        soll[size_t(monat)] += Geld::aus_wert(b.Soll);
+        haben[size_t(monat)] += Geld::aus_wert(b.Haben);
     });
+    for (size_t k = 1; k <= 12; ++k) {
+        m.Soll[k] = soll[k].wert();
+        m.Haben[k] = haben[k].wert();
+    }
     if (!e.ok) {
         warten_beenden();
         statistikfehler_melden(e);
@@ -71,11 +78,12 @@ Monatsstatistik monatsstatistik_rechnen(const QString& nummer) {
 Jahresstatistik jahresstatistik_rechnen(const QString& nummer) {
     Jahresstatistik j;
     warten_beginnen();
+    std::vector<Geld> soll(j.Soll.size()), haben(j.Haben.size());
     const Kontenblattergebnis e = kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
         const int slot = tagesslot(bewegung_tag(b), bewegung_monat(b));
         if (slot == 0) return;
-        j.Soll[size_t(slot)] += b.Soll;
-        j.Haben[size_t(slot)] += b.Haben;
+        soll[size_t(slot)] += Geld::aus_wert(b.Soll);
+        haben[size_t(slot)] += Geld::aus_wert(b.Haben);
     });
     if (!e.ok) {
         warten_beenden();
@@ -84,11 +92,14 @@ Jahresstatistik jahresstatistik_rechnen(const QString& nummer) {
         leer.gelesen = false;
         return leer;
     }
-    double saldo = 0;
+    Geld saldo;
     for (int s = 0; s <= TAGESSLOTS; ++s) {
-        saldo += j.Soll[size_t(s)] - j.Haben[size_t(s)];
-        j.Saldo[size_t(s)] = saldo;
-        j.Skala = std::max({j.Skala, std::fabs(j.Soll[size_t(s)]), std::fabs(j.Haben[size_t(s)]), std::fabs(saldo)});
+        saldo += soll[size_t(s)] - haben[size_t(s)];
+        j.Soll[size_t(s)] = soll[size_t(s)].wert();
+        j.Haben[size_t(s)] = haben[size_t(s)].wert();
+        j.Saldo[size_t(s)] = saldo.wert();
+        j.Skala = std::max(
+            {j.Skala, std::fabs(j.Soll[size_t(s)]), std::fabs(j.Haben[size_t(s)]), std::fabs(j.Saldo[size_t(s)])});
     }
     warten_beenden();
     return j;

@@ -5,6 +5,7 @@
 #include "books/salden.h"
 #include "foundation/dateidienste.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -106,8 +107,8 @@ Kontenblattergebnis jahressummen_durchlaufen(const QString& nummer, Kontenblatts
         bool monat_ok = false;
         if (z.datumsschluessel(k, monat, monat_ok)) schluessel = k;
         if (schluessel < von || schluessel > bis) return;
-        s.soll = cent_runden(s.soll + z.soll());
-        s.haben = cent_runden(s.haben + z.haben());
+        s.soll = (Geld::aus_wert(s.soll) + Geld::aus_wert(z.soll())).wert();
+        s.haben = (Geld::aus_wert(s.haben) + Geld::aus_wert(z.haben())).wert();
     });
     if (!e.ok) s = Jahressummen();
     return e;

@@ -5,6 +5,7 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
 #include "foundation/mahntexte.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
 #include "printing/druckausgabe.h"
@@ -137,7 +138,7 @@ bool mahnliste_offen(int stelle) {
     const OffenerPostenSatz& gewaehlt = Debitorenliste[size_t(stelle)];
     for (int i = 1; i <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX); ++i) {
         const OffenerPostenSatz& p = Debitorenliste[size_t(i)];
-        if (gleicher_schuldner(gewaehlt, p) && cent_runden(p.Forderung - p.Gezahlt) > 0) return true;
+        if (gleicher_schuldner(gewaehlt, p) && Geld::aus_wert(p.Forderung) > Geld::aus_wert(p.Gezahlt)) return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "payments/dta.h"
 
+#include "platform/geld.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -247,7 +248,7 @@ QByteArray dtaus_bilden(const QVector<UeberweisungSatz>& ueberweisungen, const B
         c.VERW3 = u.VERW3;
         datei += c.satz();
         ++s.Anzahl;
-        s.Summe += u.BETRAG;
+        s.Summe = (Geld::aus_wert(s.Summe) + Geld::aus_wert(u.BETRAG)).wert();
         s.Kontensumme += ziffernwert(u.EMPF_KONTO);
         s.BLZ_Summe += ziffernwert(u.EMPF_BLZ);
         e.Summe += c.Pfennig;

@@ -1,6 +1,7 @@
 #include "payments/offene_posten.h"
 
 #include "foundation/formate.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "printing/listenrahmen.h"
 
@@ -34,15 +35,17 @@ QString betragtext_c(double wert) {
 Postenuebersicht postenuebersicht(Postenart art) {
     Postenuebersicht u;
     const auto& liste = postenliste(art);
+    Geld summe;  // in whole cents
     for (int i = 1; i <= postenanzahl(art); ++i) {
         const OffenerPostenSatz& p = liste[size_t(i)];
-        u.summe += restbetrag(p);
+        summe += Geld::aus_wert(restbetrag(p));
         if (p.Name1 != liste[size_t(i - 1)].Name1)
             u.zeilen.append({text_fest(rechts_trimmen(p.Name1) + QLatin1Char(' ') + rechts_trimmen(p.Name2), 40), -1});
         u.zeilen.append({QString(25, QLatin1Char(' ')) + tagesdatum_text(p.Termin) + QString(5, QLatin1Char(' ')) +
                              zahl_rechtsbuendig(betragtext_b(restbetrag(p)), 13),
                          i});
     }
+    u.summe = summe.wert();
     return u;
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/ust_erklaerung.h"
 #include "foundation/meldungen.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
@@ -15,9 +16,12 @@ constexpr int LETZTE_ZEILE = UST_ZEILEN - 1;
 double& b1(int zeile) { return UstErklaerung[static_cast<size_t>(zeile)].Betrag1; }
 double& b2(int zeile) { return UstErklaerung[static_cast<size_t>(zeile)].Betrag2; }
 
-double summe2(int von, int bis) {
-    double s = 0;
-    for (int z = von; z <= bis; ++z) s += b2(z);
+// The amounts of a line in whole cents, and the sums of the return's lines added so.
+Geld g1(int zeile) { return Geld::aus_wert(b1(zeile)); }
+Geld g2(int zeile) { return Geld::aus_wert(b2(zeile)); }
+Geld summe2(int von, int bis) {
+    Geld s;
+    for (int z = von; z <= bis; ++z) s += g2(z);
     return s;
 }
 
@@ -51,7 +55,7 @@ void konten_addieren(Satzdatei& datei) {
                 datei.lesen(nr, s);
             }
             const SaldoSatz saldo = SaldoSatz::aus_satz(s);
-            const double betrag = std::fabs(saldo.SummeSoll - saldo.SummeHaben);
+            const Geld betrag = (Geld::aus_wert(saldo.SummeSoll) - Geld::aus_wert(saldo.SummeHaben)).betrag();
             // A line with one column takes the amount there, whichever column the account names.
             const UstZeile& z = UstErklaerung[static_cast<size_t>(zeile)];
             bool spalte2 = k.UStSpalte != 0;
@@ -59,10 +63,8 @@ void konten_addieren(Satzdatei& datei) {
                 spalte2 = true;
             else if (z.Spalte2Aktiv == 0 && z.Spalte1Aktiv != 0)
                 spalte2 = false;
-            if (spalte2)
-                b2(zeile) += betrag;
-            else
-                b1(zeile) += betrag;
+            double& spalte = spalte2 ? b2(zeile) : b1(zeile);
+            spalte = (Geld::aus_wert(spalte) + betrag).wert();
         }
     }
 }
@@ -70,19 +72,19 @@ void konten_addieren(Satzdatei& datei) {
 }  // namespace
 
 void ust_summenzeilen_berechnen() {
-    b2(60) = summe2(32, 59);
-    b2(68) = summe2(62, 67);
-    b1(89) = b1(87) + b1(88);
-    b2(89) = b2(87) + b2(88);
+    b2(60) = summe2(32, 59).wert();
+    b2(68) = summe2(62, 67).wert();
+    b1(89) = (g1(87) + g1(88)).wert();
+    b2(89) = (g2(87) + g2(88)).wert();
     b2(92) = b2(60);
     b2(95) = b2(89);
     b2(97) = b2(68);
     b2(98) = b1(89);
-    b2(96) = summe2(92, 95);
-    b2(101) = b2(96) - summe2(97, 100);
-    b2(105) = b2(101) - summe2(102, 104);
-    b2(110) = b2(105) - summe2(106, 109);
-    b2(113) = b2(110) - b2(112);
+    b2(96) = summe2(92, 95).wert();
+    b2(101) = (g2(96) - summe2(97, 100)).wert();
+    b2(105) = (g2(101) - summe2(102, 104)).wert();
+    b2(110) = (g2(105) - summe2(106, 109)).wert();
+    b2(113) = (g2(110) - g2(112)).wert();
 }
 
 bool ust_erklaerung_berechnen() {

@@ -4,6 +4,7 @@
 #include "books/buecherdateien.h"
 #include "books/kontenblattleser.h"
 #include "foundation/formate.h"
+#include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
@@ -93,15 +94,16 @@ Zinsausgang zinszahlen_aus_buchungen(const std::vector<Zinsbuchung>& buchungen, 
                       QStringLiteral("\", das in keinem Monat des Jahres liegt ! Es wird nichts berechnet.");
             return Zinsausgang::buchung_falsch;
         }
+        // The day's sums and the running balance in whole cents.
         Tagessatz& t = tage[size_t(tag)];
-        t.Soll += b.Soll;
-        t.Haben += b.Haben;
+        t.Soll = (Geld::aus_wert(t.Soll) + Geld::aus_wert(b.Soll)).wert();
+        t.Haben = (Geld::aus_wert(t.Haben) + Geld::aus_wert(b.Haben)).wert();
         t.Datum = b.Datum;
     }
-    double saldo = 0;
+    Geld saldo;
     for (Tagessatz& t : tage) {
-        saldo = saldo + t.Soll - t.Haben;
-        t.Saldo = saldo;
+        saldo += Geld::aus_wert(t.Soll) - Geld::aus_wert(t.Haben);
+        t.Saldo = saldo.wert();
     }
 
     Zinsergebnis e;

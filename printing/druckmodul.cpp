@@ -503,12 +503,18 @@ void druck_seitenzahl_ausgeben(int16_t ziel, int16_t seitenzahl) {
 void druck_kopfzeile_ausgeben(int16_t ziel, int16_t briefkopf) {
     if (briefkopf != -1) return;
     layoutschrift_setzen(ziel, DruckLayout.FO_KOPF);
-    if (!zeilentext_druckbar(DruckLayout.Kopfzeile, DruckLayout.Kopfzeile_drucken)) return;
+    if (!kopfzeile_wird_gedruckt(briefkopf)) return;
     druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Kopfzeile_oben, DruckLayout.Kopfzeile);
     Druckzustand.Block_y = druck_y_lesen(ziel);
     druck_hilfslinie_ziehen(ziel, DruckLayout.Rand_links * 567, Druckzustand.Block_y,
                             Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567, Druckzustand.Block_y, 0);
 }
+
+bool kopfzeile_wird_gedruckt(int16_t briefkopf) {
+    return briefkopf == -1 && zeilentext_druckbar(DruckLayout.Kopfzeile, DruckLayout.Kopfzeile_drucken);
+}
+
+bool fusszeile_wird_gedruckt() { return zeilentext_druckbar(DruckLayout.Fusszeile, DruckLayout.Fusszeile_drucken); }
 
 void druck_fusszeile_ausgeben(int16_t ziel, double rand_links) {
     layoutschrift_setzen(ziel, DruckLayout.FO_FUSS);

@@ -138,6 +138,10 @@ void druck_position_setzen(int16_t ziel, double x, double y);
 void druck_seitenzahl_ausgeben(int16_t ziel, int16_t seitenzahl);
 void druck_kopfzeile_ausgeben(int16_t ziel, int16_t briefkopf);
 void druck_fusszeile_ausgeben(int16_t ziel, double rand_links);
+// True when druck_kopfzeile_ausgeben prints the head line (with the letterhead flag -1), and
+// when druck_fusszeile_ausgeben prints the foot line (its rule and text at Fusszeile_oben).
+bool kopfzeile_wird_gedruckt(int16_t briefkopf);
+bool fusszeile_wird_gedruckt();
 
 // The number of the printer's page being printed (1 from the start of a document).
 int druck_druckerseite();

@@ -10,6 +10,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "planning/windows/planungsknoepfe.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QFontMetrics>
@@ -99,15 +100,15 @@ void Form68::gesamtuebersicht_aufbauen() {
         gitter_->setItem(r, 0, uebersichtszelle(k.Konto + QLatin1Char(' ') + k.Kurzzeichen, false));
     }
     for (int c = 1; c <= 24; ++c) {
-        double summe = 0;
+        Geld summe;
         for (int r = 1; r <= n; ++r) {
             const double soll = tabelle_.Zellen[r][size_t(c)].BetragSoll;
-            summe += soll;
+            summe += Geld::aus_wert(soll);
             const QString text = uebersichtsbetrag(soll);
             breiteste = std::max(breiteste, masse.horizontalAdvance(text));
             gitter_->setItem(r, c, uebersichtszelle(text, true));
         }
-        gitter_->setItem(n + 1, c, uebersichtszelle(uebersichtsbetrag(summe), true));
+        gitter_->setItem(n + 1, c, uebersichtszelle(uebersichtsbetrag(summe.wert()), true));
         const int m = (c - 1) % 12 + 1;
         const int jahr = tabelle_.Jahr + (c - 1) / 12;
         gitter_->setItem(0, c,

@@ -10,6 +10,7 @@
 #include "foundation/windows/zahlbox.h"
 #include "foundation/windows/fensterdienste.h"
 #include "planning/registerliste.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -182,14 +183,15 @@ void Registerfenster::gitter_fuellen() {
         gitter_->setItem(z, s, item);
     };
     for (int s = 0; s < spalten; ++s) zelle(0, s, aufbau_.kopfzeile.value(s));
-    double summe = 0;
+    // The sum of the entries in whole cents.
+    Geld summe;
     for (int i = 1; i <= n; ++i) {
         double betrag = 0;
         const QStringList zellen = gitterzeile(i, betrag);
-        summe += betrag;
+        summe += Geld::aus_wert(betrag);
         for (int s = 0; s < spalten; ++s) zelle(i, s, zellen.value(s));
     }
-    summe_->setText(betrag_formatieren(summe, 0, -1, -1, 2));
+    summe_->setText(betrag_formatieren(summe, 0, -1, -1));
 }
 
 void Registerfenster::felder_leeren() {

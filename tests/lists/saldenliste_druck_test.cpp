@@ -15,6 +15,14 @@ const double SALDENLISTE_DRUCK_EPS = 1e-6;
 
 class SaldenlisteTest : public ListenTest {
 protected:
+    // The whole list printed into the PDF file of that name, its pages checked (no word over
+    // another or outside the page) and read back.
+    PdfDokument als_pdf(const QString& name) {
+        const QString pdf = pdf_drucken_nach(name);
+        saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        return pdf_seiten_pruefen(pdf);
+    }
     void jahr_mit_buchungen() {
         konto_eintragen(1, 0, QStringLiteral("1000"), QStringLiteral("KA"));
         konto_eintragen(1, 1, QStringLiteral("1200"), QStringLiteral("BK"));
@@ -268,6 +276,41 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     EXPECT_EQ(auf_der_zeile, 3);
 }
 
+// With the head line and the foot line of the settings printed, the title stands below the head
+// line on every page, and on the last page the closing rule and the foot line stay below the last
+// account row: no word over another, the foot line's below every other word of its page.
+TEST_F(SaldenlisteTest, KopfzeileUndFusszeileBleibenVonDenZeilenGetrennt) {
+    for (int slot = 0; slot < 130; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
+    jahr_anlegen();
+    ASSERT_TRUE(
+        buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2129"), 1234.56));
+    // Both lines at the places the settings give them by default.
+    DruckLayoutSatz& l = DruckLayout;
+    l.Kopfzeile_drucken = l.Fusszeile_drucken = 1;
+    l.Kopfzeile_oben = 4;
+    l.Fusszeile_oben = 20;
+    l.Kopfzeile = QStringLiteral("ZELVO Buchhaltung");
+    l.Fusszeile = QStringLiteral("Listenende");
+    const PdfDokument d = als_pdf(QStringLiteral("saldenliste-kopf.pdf"));
+    ASSERT_GE(d.seiten.size(), 2);
+    for (const PdfSeite& s : d.seiten) {
+        SCOPED_TRACE(s.nummer);
+        const PdfWort* kopf = s.wort(QStringLiteral("Buchhaltung"));
+        const PdfWort* titel = s.wort(QStringLiteral("Saldenliste"));
+        ASSERT_TRUE(kopf && titel);
+        EXPECT_LE(kopf->box.bottom(), titel->box.top());
+    }
+    const PdfSeite& letzte = d.seiten.last();
+    const PdfWort* fuss = letzte.wort(QStringLiteral("Listenende"));
+    ASSERT_NE(fuss, nullptr);
+    for (const PdfWort& w : letzte.woerter)
+        if (&w != fuss) EXPECT_LT(w.box.bottom(), fuss->box.top()) << w.text.toStdString();
+    // Every account is printed, the last one too.
+    bool letztes = false;
+    for (const PdfSeite& s : d.seiten) letztes = letztes || s.wort(QStringLiteral("2129")) != nullptr;
+    EXPECT_TRUE(letztes);
+}
+
 // The same list on the preview: each page in its own page box, framed and cleared first,
 // and no printer document.
 TEST_F(SaldenlisteTest, PreviewPagesGoToTheirBoxes) {
@@ -318,10 +361,7 @@ TEST_P(SaldenlisteBetraege, JederBetragGanzUnterSeinemKopfImPdf) {
         buchen(QStringLiteral("3"), QStringLiteral("11.02"), QStringLiteral("1200"), QStringLiteral("1300"), a));
     DruckLayout.Von_Tag = 1;
     DruckLayout.Von_Monat = 2;
-    const QString pdf = pdf_drucken_nach(QStringLiteral("saldenliste.pdf"));
-    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
-    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
-    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    const PdfDokument d = als_pdf(QStringLiteral("saldenliste.pdf"));
     ASSERT_EQ(d.seiten.size(), 1);
 
     // 1000 and 8400: a on both sides, the year balanced, the period's balance a on one side;
@@ -356,7 +396,7 @@ TEST_P(SaldenlisteBetraege, JederBetragGanzUnterSeinemKopfImPdf) {
         EXPECT_NEAR(zeile[1].box.right(), 6.5 * 567 / 20.0 + rand, 0.3);
         EXPECT_NEAR(zeile[2].box.right(), 16.5 * 567 / 20.0 + rand, 0.3);
     }
-    pdf_fuer_druckbilder(pdf, QStringLiteral("saldenliste-betraege"));
+    pdf_fuer_druckbilder(programmordner() + QStringLiteral("saldenliste.pdf"), QStringLiteral("saldenliste-betraege"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Betraege, SaldenlisteBetraege,
