@@ -4,6 +4,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/schluesselsuche.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QDateTime>
@@ -11,6 +12,13 @@
 #include <cmath>
 
 namespace {
+
+// Line p's amounts of kind k into the sums, each rounded once to the cent, added in whole cents.
+void jumbo_addieren(Jumbosummen& s, int k, const Jumboposten& p) {
+    const auto i = static_cast<size_t>(k);
+    s.ek[i] = (Geld::aus_wert(s.ek[i]) + Geld::produkt(p.menge, p.wert[i])).wert();
+    s.vk[i] = (Geld::aus_wert(s.vk[i]) + Geld::produkt(p.menge, kostenart_vk(p.wert[i], p.faktor[i]))).wert();
+}
 
 const QString POSTENTABELLE = QStringLiteral("JUMBO_ARTIKEL");
 const QString POSTENSCHLUESSEL = QStringLiteral("Schlüssel");
@@ -101,10 +109,7 @@ Jumboauflistung jumbo_auflisten(const Datenbank& jumbo, const Datenbank& artikel
                 },
                 1);
             if (p.gefunden)
-                for (int k = 0; k < 5; ++k) {
-                    a.summen.ek[k] += p.menge * p.wert[k];
-                    a.summen.vk[k] += p.menge * kostenart_vk(p.wert[k], p.faktor[k]);
-                }
+                for (int k = 0; k < 5; ++k) jumbo_addieren(a.summen, k, p);
         } else if (z.art == JUMBO_ART_ZEIT && zeiten.offen()) {
             zeiten.spalten_lesen(
                 Abfrage{QStringLiteral("ZEITEN"),
@@ -116,10 +121,7 @@ Jumboauflistung jumbo_auflisten(const Datenbank& jumbo, const Datenbank& artikel
                     p.gefunden = true;
                 },
                 1);
-            if (p.gefunden) {
-                a.summen.ek[4] += p.menge * p.wert[4];
-                a.summen.vk[4] += p.menge * kostenart_vk(p.wert[4], p.faktor[4]);
-            }
+            if (p.gefunden) jumbo_addieren(a.summen, 4, p);
         }
         p.zeile = std::move(z);
         a.posten.push_back(std::move(p));

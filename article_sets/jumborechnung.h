@@ -42,6 +42,9 @@ struct Jumboposten {
     std::array<double, 5> wert{};
 };
 
+// The set's sums per kind: each line's quantity times its value (ek) and its sales value (vk),
+// rounded to the cent as its line shows it (the minutes of kind 4 to the hundredth), added in
+// whole cents, so that the lines shown add up to the sums shown.
 struct Jumbosummen {
     std::array<double, 5> ek{};
     std::array<double, 5> vk{};

@@ -34,6 +34,9 @@ const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
 void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
     Dokumentzeile& z = d.zeile(n);
     double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0;
+    // The costs the line shows: each position's cost times its quantity rounded to the cent,
+    // added in whole cents, as the printouts add them; the mean factors come from the costs.
+    std::array<Geld, 5> kosten{};
     Geld g, ek;
     for (int j = n - 1; j >= 1; --j) {
         const Dokumentzeile& p = d.zeile(j);
@@ -45,6 +48,11 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
         sf += q * p.Fremd;
         sma += q * p.Maschinen;
         slo += lohn_geld(d, p) * q;
+        kosten[0] += Geld::produkt(q, p.Material);
+        kosten[1] += Geld::produkt(q, p.Lager);
+        kosten[2] += Geld::produkt(q, p.Fremd);
+        kosten[3] += Geld::produkt(q, p.Maschinen);
+        kosten[4] += Geld::aus_wert(lohn_geld(d, p) * q);
         bm += q * p.Material * p.Faktor_Material;
         bl += q * p.Lager * p.Faktor_Lager;
         bf += q * p.Fremd * p.Faktor_Fremd;
@@ -53,23 +61,24 @@ void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
         g += Geld::aus_wert(p.GP);
         ek += Geld::aus_wert(p.EK_Summe);
     }
-    z.Material = sm;
-    z.Lager = sl;
-    z.Fremd = sf;
-    z.Maschinen = sma;
-    z.Lohn = slo;
+    z.Material = kosten[0].wert();
+    z.Lager = kosten[1].wert();
+    z.Fremd = kosten[2].wert();
+    z.Maschinen = kosten[3].wert();
+    z.Lohn = kosten[4].wert();
     z.Faktor_Material = quotient(bm, sm);
     z.Faktor_Lager = quotient(bl, sl);
     z.Faktor_Fremd = quotient(bf, sf);
     z.Faktor_Maschinen = quotient(bma, sma);
     z.Faktor_Lohn = quotient(blo, slo);
-    // The title's totals add the positions' totals in whole cents; its costs stay the cost sums.
+    // The title's totals add the positions' totals in whole cents.
     z.GP = z.EP = g.wert();
     z.EK_Summe = ek.wert();
 }
 
 void titelsumme_addieren(double& summe, double& bewertet, double& faktor, double wert, double wertfaktor) {
-    summe += wert;
+    // The title sums' costs are amounts in cents: added in whole cents.
+    summe = (Geld::aus_wert(summe) + Geld::aus_wert(wert)).wert();
     bewertet += wert * wertfaktor;
     faktor = quotient(bewertet, summe);
 }

@@ -6,6 +6,8 @@
 #include "platform/geld.h"
 #include "platform/laufzeit.h"
 
+#include <utility>
+
 namespace {
 
 // A new last line, emptied; nullptr (after the message) at the line limit.
@@ -119,12 +121,14 @@ bool titelzusammenstellung_anhaengen() {
             t.Nummer = Titelanzahl;
             const int16_t titel = titel_pruefen(z.Titel);
             if (titel > Titelanzahl) Titelanzahl = titel;
-            t.Material_Summe += z.Material;
-            t.Lager_Summe += z.Lager;
-            t.Fremd_Summe += z.Fremd;
-            t.Maschinen_Summe += z.Maschinen;
-            t.Lohn_Summe += z.Lohn;
-            t.GP = (Geld::aus_wert(t.GP) + Geld::aus_wert(z.GP)).wert();
+            // Amounts in cents, added in whole cents.
+            for (auto [summe, wert] : {std::pair{&t.Material_Summe, z.Material},
+                                       {&t.Lager_Summe, z.Lager},
+                                       {&t.Fremd_Summe, z.Fremd},
+                                       {&t.Maschinen_Summe, z.Maschinen},
+                                       {&t.Lohn_Summe, z.Lohn},
+                                       {&t.GP, z.GP}})
+                *summe = (Geld::aus_wert(*summe) + Geld::aus_wert(wert)).wert();
         }
     }
     if (Dokument.Zeilenanzahl + Titelanzahl + 2 > ZEILEN_HOECHSTZAHL) {

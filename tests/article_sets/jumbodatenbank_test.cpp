@@ -5,7 +5,10 @@
 
 #include "platform/meldung.h"
 
+#include <QStringList>
+
 #include <csignal>
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +206,34 @@ TEST_P(JumboDatenbankTest, EinGetoeteterLoeschvorgangLaesstDenJumboGanz) {
     Jumbodatenbank = Datenbank::oeffnen(pfad);
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 20);
     EXPECT_EQ(Jumbodatenbank.anzahl(Abfrage{QStringLiteral("JUMBO_TEXTE"), {}, {}}), 1);
+}
+
+// The set's sum row adds its lines as they show them, each to the cent: 1,5 × 0,37 twice,
+// 0,75 × 12,34 and 0,5 × 5,05 of material at factor 1 show ,56, ,56, 9,26 and 2,53 and sum
+// to 12,91 (the unrounded products give 12,89); what the set hands to a document is that sum.
+TEST_P(JumboDatenbankTest, SummenzeileAddiertDieGezeigtenZeilen) {
+    jumbo_bereit();
+    satz(QStringLiteral("KLEIN"), QStringLiteral("Kleinteile"));
+    for (const auto& [schluessel, menge, material] :
+         {std::tuple{"DUEBEL", "1.5", "0.37"}, std::tuple{"HAKEN", "1.5", "0.37"}, std::tuple{"KABEL", "0.75", "12.34"},
+          std::tuple{"SCHELLE", "0.5", "5.05"}}) {
+        artikel(QString::fromLatin1(schluessel), {QString::fromLatin1(material)});
+        posten(
+            QStringLiteral("KLEIN"), JUMBO_ART_ARTIKEL, QString::fromLatin1(schluessel), QString::fromLatin1(menge),
+            {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")},
+            QString::fromLatin1(schluessel));
+    }
+    const Jumboauflistung a =
+        jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, QStringLiteral("klein"));
+    ASSERT_EQ(a.posten.size(), 4u);
+    QStringList zeilen;
+    for (size_t j = 0; j < a.posten.size(); ++j) zeilen << jumbo_gitterzeile(int(j) + 1, a.posten[j])[7].trimmed();
+    zeilen.sort();
+    EXPECT_EQ(zeilen, QStringList({",56", ",56", "2,53", "9,26"}));
+    const std::array<QString, 25> summe = jumbo_summenzeile(a.summen);
+    EXPECT_EQ(summe[4].trimmed(), QStringLiteral("12,91"));
+    EXPECT_EQ(summe[7].trimmed(), QStringLiteral("12,91"));
+    EXPECT_EQ(zahl_text(a.summen.ek[0]), QStringLiteral(" 12.91"));
 }
 
 DATENBANK_MASCHINEN(JumboDatenbankTest);

@@ -9,6 +9,9 @@
 
 #include <QRandomGenerator>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class PreisTest : public KalkulationsTest {};
@@ -356,7 +359,7 @@ TEST_F(PreisTest, ZeilensummenAufCentUndSummenAusDenGerundeten) {
     EXPECT_DOUBLE_EQ(gp(4), 0.19);
     EXPECT_DOUBLE_EQ(gp(5), 9.45);  // the title: 4,63 + 4,63 + 0,19, not 9,435
     EXPECT_DOUBLE_EQ(Dokument.zeile(5).EK_Summe, 9.45);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(5).Material, 12.5 * 0.37 * 2 + 0.5 * 0.37);  // its costs stay the cost sums
+    EXPECT_DOUBLE_EQ(Dokument.zeile(5).Material, 9.45);  // its costs in cents too, not 9,435
     EXPECT_DOUBLE_EQ(gp(6), 9.45);
     EXPECT_DOUBLE_EQ(gp(7), 1.42);   // 15 % of 9,45 = 1,4175
     EXPECT_DOUBLE_EQ(gp(8), 10.87);  // 9,45 + 1,42
@@ -521,5 +524,29 @@ TEST_F(PreisTest, TitelsummenUndZuschlagAufDenCentDerGezeigtenZeilen) {
         EXPECT_EQ(in_cent(Dokument.zeile(n - 1).GP), aufschlag);
         EXPECT_EQ(in_cent(Dokument.zeile(n - 1).EK_Summe), aufschlag);
         EXPECT_EQ(in_cent(Dokument.zeile(n).GP), alle);
+    }
+}
+
+// A title sum shows the costs its positions add as the printouts add them: each cost times its
+// quantity rounded to the cent, in whole cents, so that its material is its purchase sum and the
+// cost sums of the document's sum line (two positions of 0,125 give 0,26, 1,5 × 0,37 twice,
+// 0,75 × 12,34 and 0,5 × 5,05 give 12,91); its factor stays the mean factor of the costs.
+TEST_F(PreisTest, TitelsummeZeigtIhreKostenAufDenCentDerZeilen) {
+    struct Fall {
+        std::vector<std::pair<double, double>> posten;  // quantity, material cost (factor 1,5)
+        double material;
+    };
+    const Fall faelle[] = {{{{1, 0.125}, {1, 0.125}}, 0.26},
+                           {{{1.5, 0.37}, {1.5, 0.37}, {0.75, 12.34}, {0.5, 5.05}}, 12.91}};
+    for (const Fall& fall : faelle) {
+        std::vector<Dokumentzeile> zeilen{zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau"))};
+        for (const auto& [menge, material] : fall.posten) zeilen.push_back(position(menge, material, 1.5));
+        zeilen.push_back(zeile_der_art(ZA_TITELSUMME));
+        dokument_fuellen(zeilen);
+        dokument_berechnen();
+        const Dokumentzeile& t = Dokument.zeile(Dokument.Zeilenanzahl);
+        EXPECT_EQ(t.Material, fall.material);
+        EXPECT_EQ(t.EK_Summe, fall.material);
+        EXPECT_DOUBLE_EQ(t.Faktor_Material, 1.5);
     }
 }
