@@ -12,6 +12,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
 #include "foundation/zahleingabe.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -126,7 +127,7 @@ bool budget_vergleichen(int monat, int jahr) {
             fehler.nehmen(Kontosummenfehler);
             continue;
         }
-        const double betrag = cent_runden(Kontosummen[1] - Kontosummen[0]);
+        const double betrag = (Geld::aus_wert(Kontosummen[1]) - Geld::aus_wert(Kontosummen[0])).wert();
         // The budget file keeps an amount to the cent as far as a box takes one: a month's sum
         // beyond would make the whole file unreadable at its next reading.
         if (!(std::fabs(betrag) <= BETRAG_CENT_HOECHSTENS)) {

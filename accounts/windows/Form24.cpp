@@ -12,6 +12,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <QButtonGroup>
@@ -210,10 +211,9 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     if (kontostand_lesen(klasse_, slot_, soll, haben)) {
         werte[2]->setText(betrag_formatieren(soll, 0, -1, -1, 2));
         werte[3]->setText(betrag_formatieren(haben, 0, -1, -1, 2));
-        if (soll > haben)
-            werte[4]->setText(betrag_formatieren(cent_runden(soll - haben), 0, 0, 0, 2));
-        else
-            werte[5]->setText(betrag_formatieren(cent_runden(haben - soll), 0, 0, 0, 2));
+        // The balance of the two totals in whole cents.
+        const Geld s = Geld::aus_wert(soll), h = Geld::aus_wert(haben);
+        werte[s > h ? 4 : 5]->setText(betrag_formatieren((s - h).betrag(), 0, 0));
     }
     werte[6]->setText(zahl_text(static_cast<double>(kontenblatt_saetze(k.Nummer))));
 

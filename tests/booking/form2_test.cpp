@@ -346,6 +346,26 @@ TEST_F(Buchungsfenster, DieKnoepfeBleibenBeimWechselDerBuchungsartStehen) {
     EXPECT_EQ(knopfplaetze(*fenster_).value(QStringLiteral("befehl5")), splitt.value(QStringLiteral("befehl10")));
 }
 
+// An amount from 10^12 up to the box's bound is shown in the preview as typed, never a cent low,
+// and posted so.
+TEST_F(Buchungsfenster, GrosserBetragInDerVorschauAufDenCent) {
+    oeffnen();
+    einzelbuchung_eingeben("4000", "1200", "", 0);
+    for (const char* betrag : {"8877818088808.85", "9999999999999.99", "9999999999001.11"}) {
+        SCOPED_TRACE(betrag);
+        feld<QLineEdit>("Text5")->clear();
+        zeichen_tippen(feld<QLineEdit>("Text5"), QString::fromLatin1(betrag));
+        fenster_->buchung_vorschau_zeigen();
+        EXPECT_EQ(zelle(1, 0, 3), QString::fromLatin1(betrag));
+        EXPECT_EQ(zelle(1, 0, 5), QString::fromLatin1(betrag));
+    }
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+    ASSERT_EQ(journal.size(), JOURNALSATZ_LAENGE);
+    EXPECT_EQ(festkomma_text(JournalSatz::aus_satz(Satz(journal)).Betrag, 2), QStringLiteral("9999999999001.11"));
+}
+
 // A split balanced to the cent shows its "Buchen" from 10^13 on and is posted: two debit lines
 // against two credit lines whose sides agree in whole cents, though their double sums differ in
 // the 15th digit; one cent off it stays hidden.
