@@ -129,7 +129,7 @@ bool dokument_registrieren(const QString& datei, const QString& schluessel, cons
                 if (!r.gehe_zu(letzte_nr))
                     throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
             }
-            r.bearbeiten();
+            r.bearbeiten(r.zeilenbild());
         }
         auto text_setzen = [&r](const char* feld, const QString& wert, int breite) {
             if (!wert.isEmpty()) r.setzen(QString::fromUtf8(feld), wert.left(breite));

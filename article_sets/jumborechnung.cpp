@@ -212,9 +212,8 @@ int64_t jumbozeile_anlegen(Datenbank& jumbo, const Jumbozeile& z) {
     return e.schluessel;
 }
 
-bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu, const Zeilenbild* gezeigt) {
-    Recordset r = posten_satz(jumbo, nr);
-    if (r.eof() && !gezeigt) return false;
+void jumbozeile_aendern(Datenbank& jumbo, const Zeilenbild& gezeigt, const Jumbozeile& neu) {
+    Recordset r = posten_satz(jumbo, gezeigt.schluessel);
     const Zeilenergebnis e = zeile_speichern(
         r, false,
         [&neu](Recordset& s) {
@@ -227,20 +226,13 @@ bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu, con
             s.setzen(QStringLiteral("Infos"), QStringLiteral(" "));
             s.setzen(QStringLiteral("datum"), posten_jetzt());
         },
-        gezeigt);
+        &gezeigt);
     if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
-    return true;
 }
 
-bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr, const Zeilenbild* gezeigt) {
-    Recordset r = posten_satz(jumbo, nr);
-    if (gezeigt) {
-        r.loeschen(*gezeigt);
-        return true;
-    }
-    if (r.eof()) return false;
-    r.loeschen();
-    return true;
+void jumbozeile_loeschen(Datenbank& jumbo, const Zeilenbild& gezeigt) {
+    Recordset r = posten_satz(jumbo, gezeigt.schluessel);
+    r.loeschen(gezeigt);
 }
 
 Zeilenbild jumbozeile_bild(const Datenbank& jumbo, int64_t nr, Jumbozeile* zeile) {
@@ -262,18 +254,18 @@ int64_t jumbo_postenzahl(const Datenbank& jumbo, const QString& schluessel) {
     return jumbo.anzahl(Abfrage{POSTENTABELLE, {{POSTENSCHLUESSEL, Vergleich::Gleich, schluessel}}, {}});
 }
 
-void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz, const Zeilenbild* gezeigt) {
+void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz, const Zeilenbild& gezeigt) {
     const QString schluessel = satz.text(POSTENSCHLUESSEL);
     const int64_t nr = satz.schluessel();
     jumbo.transaktion([&] {
-        if (gezeigt) satz.pruefen(*gezeigt);
+        satz.pruefen(gezeigt);
         // Items belong to a key: while another set row keeps that key, they stay its items.
         if (!jumboschluessel_vorhanden(jumbo, QStringLiteral("JUMBO_TEXTE"), schluessel, nr)) {
             Recordset posten =
                 jumbo.recordset(Abfrage{POSTENTABELLE, {{POSTENSCHLUESSEL, Vergleich::Gleich, schluessel}}, {}});
-            for (posten.erster(); !posten.eof(); posten.naechster()) posten.loeschen();
+            for (posten.erster(); !posten.eof(); posten.naechster()) posten.loeschen(posten.zeilenbild());
         }
-        satz.loeschen();
+        satz.loeschen(gezeigt);
     });
 }
 

@@ -81,14 +81,14 @@ Jumbozeile jumbozeile_lesen(const Datenbank& jumbo, int64_t nr);
 // field widths (the article key 50, the short text 40, the factors 15). The new row's
 // number; throws a Datenbankfehler when it could not be stored.
 int64_t jumbozeile_anlegen(Datenbank& jumbo, const Jumbozeile& z);
-// Changes the item of this number: each of article key, quantity, short text and factors
-// only when its text is not empty; the remark becomes a blank and the date now. False when
-// the row does not exist (any more); throws when it could not be stored. With gezeigt (the
-// item as the window showed it) the change is refused when another program changed (3197) or
-// deleted (3167) it since, see Recordset::bearbeiten.
-bool jumbozeile_aendern(Datenbank& jumbo, int64_t nr, const Jumbozeile& neu, const Zeilenbild* gezeigt = nullptr);
-// Deletes the item of this number; false when it does not exist. gezeigt as for the change.
-bool jumbozeile_loeschen(Datenbank& jumbo, int64_t nr, const Zeilenbild* gezeigt = nullptr);
+// Changes the item as the window showed it (gezeigt, from jumbozeile_bild): each of article
+// key, quantity, short text and factors only when its text is not empty; the remark becomes a
+// blank and the date now. Throws a Datenbankfehler when it could not be stored: 3021 for an
+// empty gezeigt, 3197 or 3167 when another program changed or deleted the item since, see
+// Recordset::bearbeiten.
+void jumbozeile_aendern(Datenbank& jumbo, const Zeilenbild& gezeigt, const Jumbozeile& neu);
+// Deletes the item as the window showed it; refused as the change.
+void jumbozeile_loeschen(Datenbank& jumbo, const Zeilenbild& gezeigt);
 // The item row of this number as stored now (empty when there is none): what a window that
 // shows the item changes and deletes it over. zeile (when given) receives the item's fields from
 // the same read (an empty Jumbozeile when there is none).
@@ -99,7 +99,7 @@ int64_t jumbo_postenzahl(const Datenbank& jumbo, const QString& schluessel);
 // in one transaction; the items stay while another set row keeps the same key. gezeigt: the set
 // row as the window showed it; deleted only while it is stored so (3197 or 3167 otherwise,
 // nothing deleted).
-void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz, const Zeilenbild* gezeigt = nullptr);
+void jumbo_mit_posten_loeschen(Datenbank& jumbo, Recordset& satz, const Zeilenbild& gezeigt);
 
 // Whether a row of the table other than ausser_nr has this key (Schlüssel).
 bool jumboschluessel_vorhanden(const Datenbank& db, const QString& tabelle, const QString& schluessel,

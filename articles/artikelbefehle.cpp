@@ -112,7 +112,7 @@ int64_t praefix_loeschen(Datenbank& db, const QString& tabelle, const QString& f
     db.transaktion([&] {
         Recordset r = db.recordset(praefixabfrage(tabelle, feld, praefix));
         for (r.erster(); !r.eof(); r.naechster()) {
-            r.loeschen();
+            r.loeschen(r.zeilenbild());
             ++geloescht;
         }
     });

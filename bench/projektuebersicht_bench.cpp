@@ -27,7 +27,7 @@ void gesamtuebersicht_1000_projekte(benchmark::State& state) {
         Projektdatenbank.transaktion([&] {
             Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
             for (r.erster(); !r.eof(); r.naechster()) {
-                r.bearbeiten();
+                r.bearbeiten(r.zeilenbild());
                 r.setzen(QStringLiteral("KO_material"), QString::number(++i));
                 r.speichern();
             }

@@ -179,7 +179,7 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         };
         for (const int64_t schluessel : block.loeschen) {
             Recordset r = zeile_von(schluessel);
-            if (!r.eof()) r.loeschen();
+            if (const Zeilenbild gelesen = r.zeilenbild(); !gelesen.leer()) r.loeschen(gelesen);
         }
         if (!block.neu.empty()) neu_anfuegen(block.neu);
         for (const Rabattaenderung* g : block.rabatte) {
@@ -194,16 +194,20 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
                 r = db_.recordset(Abfrage{ARTIKELSPEICHER_RABATTE, b, {{QStringLiteral("nr")}}});
             }
             const bool neu = r.eof();
-            pruefen(zeile_speichern(r, neu, [&](Recordset& x) {
-                if (neu) {
-                    if (!g->firma.isEmpty()) x.setzen(QStringLiteral("Firma"), g->firma);
-                    x.setzen(QStringLiteral("Warengruppe"), g->warengruppe);
-                }
-                if (!g->bezeichnung1.isEmpty()) x.setzen(QStringLiteral("Bezeichnung1"), g->bezeichnung1.left(40));
-                if (!g->bezeichnung2.isEmpty()) x.setzen(QStringLiteral("Bezeichnung2"), g->bezeichnung2.left(40));
-                if (!g->kennziffer.isEmpty()) x.setzen(QStringLiteral("Kennziffer"), g->kennziffer.left(1));
-                if (!g->satz.isEmpty()) x.setzen(QStringLiteral("Satz"), g->satz.left(15));
-            }));
+            const Zeilenbild gelesen = neu ? Zeilenbild{} : r.zeilenbild();
+            pruefen(zeile_speichern(
+                r, neu,
+                [&](Recordset& x) {
+                    if (neu) {
+                        if (!g->firma.isEmpty()) x.setzen(QStringLiteral("Firma"), g->firma);
+                        x.setzen(QStringLiteral("Warengruppe"), g->warengruppe);
+                    }
+                    if (!g->bezeichnung1.isEmpty()) x.setzen(QStringLiteral("Bezeichnung1"), g->bezeichnung1.left(40));
+                    if (!g->bezeichnung2.isEmpty()) x.setzen(QStringLiteral("Bezeichnung2"), g->bezeichnung2.left(40));
+                    if (!g->kennziffer.isEmpty()) x.setzen(QStringLiteral("Kennziffer"), g->kennziffer.left(1));
+                    if (!g->satz.isEmpty()) x.setzen(QStringLiteral("Satz"), g->satz.left(15));
+                },
+                &gelesen));
             ++(neu ? ergebnis.hinzugefuegt : ergebnis.geaendert);
         }
     });

@@ -199,13 +199,14 @@ void laufzeilen_erledigen(const QString& marke, bool behalten) {
     Ueberweisungsdatenbank.transaktion([&] {
         Recordset r = Ueberweisungsdatenbank.recordset(markierte_zeilen(marke));
         for (r.erster(); !r.eof(); r.naechster()) {
+            const Zeilenbild gelesen = r.zeilenbild();
             if (behalten) {
-                r.bearbeiten();
+                r.bearbeiten(gelesen);
                 r.setzen(LAUFFELD, QVariant());
                 r.setzen(ORDNERFELD, QVariant());
                 r.speichern();
             } else {
-                r.loeschen();
+                r.loeschen(gelesen);
             }
         }
     });

@@ -333,11 +333,10 @@ struct Zeilenergebnis {
     QString text;
     int64_t schluessel = -1;
 };
-// Stores one row through a recordset: a new one (AddNew) or the current one (Edit),
-// fuellen setting its fields in between. The one way every module's logic writes a row
-// that a window collected.
-// With gezeigt (the row as the window showed it) an edit goes through
-// Recordset::bearbeiten(*gezeigt): a row changed or deleted since it was shown is refused.
+// Stores one row through a recordset: a new one (AddNew) or the row as the window showed it
+// (gezeigt, through Recordset::bearbeiten(*gezeigt): a row changed or deleted since it was
+// shown is refused), fuellen setting its fields in between. The one way every module's logic
+// writes a row that a window collected. An edit without gezeigt is refused (3021).
 Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen,
                                const Zeilenbild* gezeigt = nullptr);
 
@@ -363,9 +362,10 @@ void datenbanken_schliessen();
 // is reached by its key and by a find that no other row meets; it comes at the end, as a
 // row added through the recordset does.
 //
-// Changes are checked the way Jet's optimistic locking checked them: Edit reads the row
-// anew (3167 when another program deleted it), and Update stores only when the row is
-// still as Edit read it; otherwise 3197 (changed by another user) and nothing is written.
+// Changes are checked the way Jet's optimistic locking checked them, against the row as
+// the caller read it (a window: as it showed it): Edit and Delete take that row, never
+// the current one blind; Edit refuses a row changed since (3197) or deleted (3167), and
+// Update stores only when the row is still as Edit took it; otherwise nothing is written.
 // A new row whose unique index value exists answers 3022.
 class Recordset {
 public:
@@ -419,32 +419,32 @@ public:
     // deleted it); it is read in doing so. Other errors of the database reach the caller.
     bool vorhanden() const;
 
-    void neu();         // AddNew: a buffer of Nulls (counter given on update)
-    void bearbeiten();  // Edit: the current row into the buffer
-    // The current row as read now (the read the window shows it by); empty without one or
-    // when it is gone.
+    void neu();  // AddNew: a buffer of Nulls (counter given on update)
+    // The current row as read now (the read a window shows it by, or a batch decides on);
+    // empty without one or when it is gone.
     Zeilenbild zeilenbild() const;
-    // Edit of the row a window showed: the recordset moves to it, and it is taken only while
-    // it is stored as gezeigt holds it; the update compares again in its transaction (the
-    // row locked on the server, within the write transaction on SQLite). 3021 for an empty
-    // gezeigt, 3167 when the row was deleted, 3197 when another program changed it.
+    // Edit: only of a row as it was read, never blind. The recordset moves to the row of
+    // gezeigt, and it is taken only while it is stored as gezeigt holds it; the update
+    // compares again in its transaction (the row locked on the server, within the write
+    // transaction on SQLite). 3021 for an empty gezeigt, 3167 when the row was deleted,
+    // 3197 when another program changed it. A batch that reads a row and changes it at once
+    // passes zeilenbild() taken when it read it.
     void bearbeiten(const Zeilenbild& gezeigt);
     // Whether the row of gezeigt is still stored as it holds it: 3021, 3167 or 3197 as
     // bearbeiten(gezeigt). A delete of a shown row calls it in the delete's transaction.
     void pruefen(const Zeilenbild& gezeigt) const;
     // Sets a field in the buffer; 3163 for a text longer than its field, 3349 for a
-    // number out of its type's range, 3020 without neu() or bearbeiten().
+    // number out of its type's range, 3020 without neu() or bearbeiten(gezeigt).
     void setzen(const QString& feld, const QVariant& wert);
     // Stores the buffer. A new row keeps the current row where it was; its key is
-    // letzte_aenderung(). An edited row is stored only when it is still as bearbeiten()
-    // read it (3197 otherwise, 3167 when it was deleted meanwhile); the buffer is kept
+    // letzte_aenderung(). An edited row is stored only when it is still as
+    // bearbeiten(gezeigt) took it (3197 otherwise, 3167 when it was deleted meanwhile); the buffer is kept
     // after a refusal, so the caller may cancel or read the row anew.
     void speichern();
     void abbrechen();
-    void loeschen();  // the current row; moving on is the caller's
-    // Delete of the row a window showed: in one transaction, only while it is stored as
+    // Delete: only of a row as it was read. In one transaction, only while it is stored as
     // gezeigt holds it (3021, 3167 or 3197 as pruefen, nothing deleted); the recordset then
-    // stands where loeschen() leaves it.
+    // stands on the deleted row, moving on is the caller's.
     void loeschen(const Zeilenbild& gezeigt);
     int64_t letzte_aenderung() const;
     bool im_bearbeiten() const;
@@ -462,5 +462,6 @@ private:
     friend class Datenbank;
     void laden() const;
     void pruefe_aktuell() const;
+    void aktuelle_loeschen();  // the current row, after loeschen(gezeigt) checked it
     bool suchen(const std::vector<Bedingung>& bedingungen, int richtung);
 };

@@ -569,26 +569,6 @@ void Recordset::neu() {
     d_->geaendert.assign(d_->def.felder.size(), 0);
 }
 
-void Recordset::bearbeiten() {
-    pruefe_aktuell();
-    Daten& d = *d_;
-    // Edit reads the row as it is now, not as the recordset read it before.
-    const int64_t k = d.schluessel[static_cast<size_t>(d.pos)];
-    const std::optional<QVariantList> jetzt = d.zeile_frisch(k, false);
-    d.geladen = true;
-    d.fehlt = !jetzt;
-    if (!jetzt) {
-        d.vorrat.erase(k);
-        werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
-    }
-    d.zeile = *jetzt;
-    d.vorrat[k] = *jetzt;
-    d.modus = Daten::Modus::Bearbeiten;
-    d.puffer = *jetzt;
-    d.gelesen = *jetzt;
-    d.geaendert.assign(d.def.felder.size(), 0);
-}
-
 Zeilenbild Recordset::zeilenbild() const {
     if (!vorhanden()) return {};
     laden();
@@ -703,7 +683,7 @@ void Recordset::speichern() {
     d.modus = Daten::Modus::Keiner;
 }
 
-void Recordset::loeschen() {
+void Recordset::aktuelle_loeschen() {
     pruefe_aktuell();
     Daten& d = *d_;
     if (d.v->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, d.v->pfad));
@@ -722,7 +702,7 @@ void Recordset::loeschen(const Zeilenbild& gezeigt) {
         const Daten& d = *d_;
         if (!d.steht_auf(gezeigt.schluessel) && !gehe_zu(gezeigt.schluessel))
             werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
-        loeschen();
+        aktuelle_loeschen();
     });
 }
 
@@ -740,10 +720,8 @@ Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(
     try {
         if (neu)
             r.neu();
-        else if (gezeigt)
-            r.bearbeiten(*gezeigt);
         else
-            r.bearbeiten();
+            r.bearbeiten(gezeigt ? *gezeigt : Zeilenbild{});
         fuellen(r);
         r.speichern();
         e.gespeichert = true;

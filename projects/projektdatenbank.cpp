@@ -59,7 +59,7 @@ Rueckschreibergebnis projekt_felder_schreiben(const QString& nummer,
             Recordset r = Projektdatenbank.recordset(
                 Abfrage{PROJEKT, {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
             for (; !r.eof(); r.naechster()) {
-                r.bearbeiten();
+                r.bearbeiten(r.zeilenbild());
                 for (const auto& [name, text] : texte) r.setzen(name, text);
                 r.speichern();
                 ++gefunden;

@@ -19,7 +19,7 @@ const QString STAMM_NUMMER = QStringLiteral("nummer");
 
 void projektzeilen_entfernen(Datenbank& db, const QString& tabelle, const std::vector<Bedingung>& bedingungen) {
     Recordset r = db.recordset(Abfrage{tabelle, bedingungen, {}});
-    for (r.erster(); !r.eof(); r.naechster()) r.loeschen();
+    for (r.erster(); !r.eof(); r.naechster()) r.loeschen(r.zeilenbild());
 }
 
 }  // namespace
@@ -62,13 +62,18 @@ QString projekt_loeschfrage(const Projektzeilenzahl& zahl) {
     return frage;
 }
 
-void projekt_mit_zeilen_loeschen(Datenbank& db, int64_t nr, const QString& nummer) {
-    const std::vector<Bedingung> zeilen = {{STAMM_NUMMER, Vergleich::Gleich, trimmen(nummer)}};
+void projekt_mit_zeilen_loeschen(Datenbank& db, const Zeilenbild& gezeigt) {
     db.transaktion([&] {
+        Recordset projekt = db.recordset(
+            Abfrage{STAMM_PROJEKT,
+                    {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(gezeigt.schluessel)}},
+                    {}});
+        // The project as shown, or nothing at all; its rows are those of its number as stored.
+        projekt.pruefen(gezeigt);
+        const std::vector<Bedingung> zeilen = {{STAMM_NUMMER, Vergleich::Gleich, trimmen(projekt.text(STAMM_NUMMER))}};
         projektzeilen_entfernen(db, QStringLiteral("KOSTEN"), zeilen);
         projektzeilen_entfernen(db, QStringLiteral("LEISTUNGEN"), zeilen);
-        projektzeilen_entfernen(db, STAMM_PROJEKT,
-                                {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}});
+        projekt.loeschen(gezeigt);
     });
 }
 

@@ -30,9 +30,11 @@ struct Projektzeilenzahl {
 Projektzeilenzahl projektzeilen_zaehlen(const Datenbank& db, const QString& nummer);
 // The question before a project is deleted, naming the rows that go with it.
 QString projekt_loeschfrage(const Projektzeilenzahl& zahl);
-// Deletes the project row nr with every cost and service row of its number, all in one
-// transaction: a failure or a kill leaves all of them. Errors reach the caller.
-void projekt_mit_zeilen_loeschen(Datenbank& db, int64_t nr, const QString& nummer);
+// Deletes the project row as the window showed it (gezeigt) with every cost and service row of
+// its number, all in one transaction: a failure or a kill leaves all of them. A project another
+// program changed or deleted since it was shown is refused (3197, 3167), an empty gezeigt too
+// (3021). Errors reach the caller.
+void projekt_mit_zeilen_loeschen(Datenbank& db, const Zeilenbild& gezeigt);
 
 // The amounts of a shown row: the stored texts of VOR_material .. VOR_lohn and
 // KO_material .. KO_lohn and the texts the window shows for them.

@@ -79,6 +79,8 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
         db.transaktion([&] {
             Recordset r = db.recordset(QStringLiteral("PROJEKT"));
             for (r.erster(); !r.eof(); r.naechster()) {
+                // The row as read for the comparison below is the one changed.
+                const Zeilenbild gelesen = r.zeilenbild();
                 const Projektuebersichtzeile* z =
                     werte.value(rechts_trimmen(r.text(QStringLiteral("nummer"))).toLower(), nullptr);
                 if (!z) continue;
@@ -90,7 +92,7 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
                 for (size_t k = 0; k < 5; ++k) gleich &= r.text(QString::fromLatin1(ko[k])) == texte[k];
                 gleich &= r.text(QStringLiteral("Leistungen")) == texte[5];
                 if (gleich) continue;  // nothing to write
-                r.bearbeiten();
+                r.bearbeiten(gelesen);
                 for (size_t k = 0; k < 5; ++k) r.setzen(QString::fromLatin1(ko[k]), texte[k]);
                 r.setzen(QStringLiteral("Leistungen"), texte[5]);
                 r.speichern();

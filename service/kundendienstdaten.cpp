@@ -241,22 +241,24 @@ int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr) {
         Abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
 }
 
-void objekt_loeschen(int64_t objekt_nr) {
+void objekt_loeschen(const Zeilenbild& gezeigt) {
+    const int64_t objekt_nr = gezeigt.schluessel;
     Kundendienstdatenbank.transaktion([&] {
         Recordset objekt = Kundendienstdatenbank.recordset(
             Abfrage{QStringLiteral("KD"),
                     {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(objekt_nr)}},
                     {}});
-        if (objekt.eof()) return;
+        // The object as shown, or nothing at all.
+        objekt.pruefen(gezeigt);
         const QString nummer = objekt.text(QStringLiteral("nummer"));
         if (objektarbeiten_zaehlen(nummer, objekt_nr) > 0) {
             Recordset arbeiten =
                 Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("WARTUNG_ANLAGEN"),
                                                         {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}},
                                                         {}});
-            for (arbeiten.erster(); !arbeiten.eof(); arbeiten.naechster()) arbeiten.loeschen();
+            for (arbeiten.erster(); !arbeiten.eof(); arbeiten.naechster()) arbeiten.loeschen(arbeiten.zeilenbild());
         }
-        objekt.loeschen();
+        objekt.loeschen(gezeigt);
     });
 }
 

@@ -102,9 +102,10 @@ Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszei
 // The pieces of work that belong to the object number and go with the object: none while
 // another object carries the same number (they are that object's work as well).
 int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr);
-// Deletes the object row and its pieces of work (as counted above) in one transaction:
-// all of it or nothing.
-void objekt_loeschen(int64_t objekt_nr);
+// Deletes the object row as the window showed it (gezeigt) and its pieces of work (as counted
+// above) in one transaction: all of it or nothing; an object another program changed or deleted
+// since it was shown is refused (3197, 3167), an empty gezeigt too (3021).
+void objekt_loeschen(const Zeilenbild& gezeigt);
 
 // --- plant types ---------------------------------------------------------------------------
 

@@ -175,7 +175,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     auffrischung_.einrichten({[this] { infoliste_auffrischen(); },
                               [] { return Inforecordset ? &*Inforecordset : nullptr; },
                               [this]() -> int64_t {
-                                  if (neuanlage_ || !zeile_gezeigt_ || Inforecordset->eof() || Inforecordset->bof())
+                                  if (neuanlage_ || bild_.leer() || Inforecordset->eof() || Inforecordset->bof())
                                       return -1;
                                   return Inforecordset->schluessel();
                               },
@@ -282,7 +282,6 @@ void Form131::infosatz_anzeigen() {
     Text2->setPlainText(r.text(QStringLiteral("langtext")));
     bild_ = r.zeilenbild();
     fuellen_ = false;
-    zeile_gezeigt_ = true;
     auffrischung_.gezeigt();
 }
 
@@ -298,7 +297,7 @@ bool Form131::infosatz_speichern(bool neu) {
     Recordset& r = *Inforecordset;
     const bool aktueller_satz = !r.eof() && !r.bof();
     // A change goes only into the row the inputs show.
-    if (!neu && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && aktueller_satz, Text1[0])) return false;
+    if (!neu && !grundlage::zeile_zum_aendern_gezeigt(!bild_.leer() && aktueller_satz, Text1[0])) return false;
     if (Text2->toPlainText().isEmpty()) Text2->setPlainText(QStringLiteral(" "));
     Infozeile zeile;
     for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
@@ -340,7 +339,7 @@ void Form131::felder_leeren(bool projekt) {
         if (projekt || i != 11) Text1[i]->clear();
     Text2->clear();
     fuellen_ = false;
-    zeile_gezeigt_ = false;
+    bild_ = {};
 }
 
 void Form131::nach_speichern(bool hinzugefuegt) {
@@ -372,7 +371,7 @@ void Form131::infosatz_loeschen() {
     Recordset& r = *Inforecordset;
     // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
     // words, what was typed stays and nothing is deleted.
-    if (neuanlage_ || !zeile_gezeigt_) {
+    if (neuanlage_ || bild_.leer()) {
         grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }

@@ -55,10 +55,8 @@ private:
     QListWidget* List1 = nullptr;
     bool geaendert_ = false;
     bool neuanlage_ = false;
-    // The inputs show the current row as a display put it there (not once they were emptied
-    // for a new entry): only then do "Ändern" and "Löschen" act on it.
-    bool zeile_gezeigt_ = false;
-    // The row as it was read when it was shown: changed and deleted only while stored so.
+    // The row as it was read when a display put it into the inputs, empty once they were emptied
+    // for a new entry: "Ändern" and "Löschen" act on it only while it is shown and stored so.
     Zeilenbild bild_;
     // After a refused change: the row shown read as stored now and shown.
     void gespeichertes_zeigen();

@@ -108,7 +108,7 @@ Form139::Form139(QWidget* eltern)
         QStringLiteral("Adressenschlüssel"));
     connect(knopf(QStringLiteral("Command8")), &QPushButton::clicked, this, [this] {
         jumbozeile_anzeigen(0, Gitter[0]->currentRow());
-        if (ausgewaehlt_ >= 0) SSPanel2->show();
+        if (!posten_bild_.leer()) SSPanel2->show();
     });
     connect(knopf(QStringLiteral("Command9")), &QPushButton::clicked, this, &Form139::jumboartikel_hinzufuegen);
     connect(knopf(QStringLiteral("Command10")), &QPushButton::clicked, this, &Form139::jumbozeit_hinzufuegen);
@@ -136,7 +136,7 @@ Form139::Form139(QWidget* eltern)
                 [this, g](int zeile, int) { jumbozeile_anzeigen(g, zeile); });
         connect(Gitter[g], &QTableWidget::customContextMenuRequested, this, [this, g](const QPoint& p) {
             jumbozeile_anzeigen(g, Gitter[g]->rowAt(p.y()));
-            if (ausgewaehlt_ >= 0) SSPanel2->show();
+            if (!posten_bild_.leer()) SSPanel2->show();
         });
     }
     Gitter[1]->setMaximumHeight(80);
@@ -258,7 +258,7 @@ void Form139::zusatz_leeren() {
 }
 
 void Form139::posten_leeren() {
-    ausgewaehlt_ = -1;
+    posten_bild_ = {};
     zeilen_nr_.clear();
     auflistung_ = {};
     for (int g = 0; g < 2; ++g)
@@ -341,7 +341,7 @@ void Form139::jumbozeile_anzeigen(int gitter, int zeile) {
     // The caption row, the empty rows below the items and the sums row hold no item.
     if (gitter != 0 || zeile < 1 || zeile > static_cast<int>(zeilen_nr_.size())) {
         aendern_knopf->setEnabled(false);
-        ausgewaehlt_ = -1;
+        posten_bild_ = {};
         return;
     }
     // The item is the one of this row, found by its row number.
@@ -357,14 +357,16 @@ void Form139::jumbozeile_anzeigen(int gitter, int zeile) {
             SSPanel2->hide();
             aendern_knopf->setEnabled(false);
             jumbo_berechnen(text1(0)->text());
-            ausgewaehlt_ = -1;
             return;
         }
-    } catch (const Laufzeitfehler&) {
+    } catch (const Laufzeitfehler& f) {
+        // An item that could not be read is not chosen.
         posten_bild_ = {};
+        aendern_knopf->setEnabled(false);
+        fehlerbox_zeigen(QStringLiteral("Liste !"), f.nummer, f.text);
+        return;
     }
     aendern_knopf->setEnabled(true);
-    ausgewaehlt_ = nr;
     Label23->setText(p.gefunden ? trimmen(p.zeile.artikel_schluessel) : QString());
     for (int k = 0; k < 5; ++k) {
         const bool zeigen = p.gefunden && (p.zeile.art == JUMBO_ART_ARTIKEL || k == 4);
@@ -382,7 +384,7 @@ void Form139::verkaufswert_zeigen(int k) {
 }
 
 void Form139::jumbozeile_speichern() {
-    if (ausgewaehlt_ < 0) {
+    if (posten_bild_.leer()) {
         meldung_zeigen(QStringLiteral("Bitte zuerst einen Artikel des Jumbos wählen!"), MB_KRITISCH,
                        QStringLiteral("Problem"));
         return;
@@ -399,9 +401,7 @@ void Form139::jumbozeile_speichern() {
     z.kurztext = Label24->text();
     for (int k = 0; k < 5; ++k) z.faktoren[k] = grundlage::zahlbox_text(Text5[k]);
     try {
-        if (!sperrwartend([this, &z] { return jumbozeile_aendern(Jumbodatenbank, ausgewaehlt_, z, &posten_bild_); }))
-            meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH,
-                           QStringLiteral("Hinweis"));
+        sperrwartend([this, &z] { jumbozeile_aendern(Jumbodatenbank, posten_bild_, z); });
     } catch (const Laufzeitfehler& f) {
         if (posten_fremd_geaendert(f)) return;
         fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
@@ -414,13 +414,13 @@ void Form139::jumbozeile_speichern() {
 }
 
 void Form139::jumbozeile_loeschen() {
-    if (ausgewaehlt_ < 0) return;
+    if (posten_bild_.leer()) return;
     if (meldung_zeigen(QStringLiteral("Artikel aus Jumbo löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) !=
         ANTWORT_JA)
         return;
     warten_beginnen();
     try {
-        sperrwartend([this] { ::jumbozeile_loeschen(Jumbodatenbank, ausgewaehlt_, &posten_bild_); });
+        sperrwartend([this] { ::jumbozeile_loeschen(Jumbodatenbank, posten_bild_); });
     } catch (const Laufzeitfehler& f) {
         warten_beenden();
         if (posten_fremd_geaendert(f)) return;
@@ -445,7 +445,7 @@ bool Form139::posten_fremd_geaendert(const Laufzeitfehler& f) {
     return grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] {
         SSPanel2->hide();
         knopf(QStringLiteral("Command8"))->setEnabled(false);
-        ausgewaehlt_ = -1;
+        posten_bild_ = {};
         jumbo_berechnen(text1(0)->text());
     });
 }
@@ -458,7 +458,7 @@ bool Form139::zeile_entfernen() {
         frage += QStringLiteral("\r\nMit dem Jumbo werden auch seine %1 Artikel und Zeiten gelöscht.").arg(posten);
     if (meldung_zeigen(frage, MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return false;
     // Deleted only while it is stored as shown: checked in the delete's transaction.
-    sperrwartend([this] { jumbo_mit_posten_loeschen(db_, *rs_, &bild_); });
+    sperrwartend([this] { jumbo_mit_posten_loeschen(db_, *rs_, bild_); });
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
     // The items and sums of the last listing.
     const Jumboauflistung& auflistung() const { return auflistung_; }
     // The row number of the item selected in the grid, -1 for none.
-    int64_t ausgewaehlter_posten() const { return ausgewaehlt_; }
+    int64_t ausgewaehlter_posten() const { return posten_bild_.schluessel; }
 
     void jumbo_berechnen(const QString& schluessel);
     void jumboartikel_hinzufuegen();
@@ -62,8 +62,8 @@ private:
     Jumboauflistung auflistung_;
     // The row number of each listed item, by grid row - 1.
     std::vector<int64_t> zeilen_nr_;
-    int64_t ausgewaehlt_ = -1;
-    // The chosen item as it was read when it was shown: changed and deleted only while stored so.
+    // The item selected in the grid as it was read when it was shown, empty for none: changed
+    // and deleted only while it is stored so.
     Zeilenbild posten_bild_;
     // Says a change or delete of the chosen item refused (true), offering to show the set as
     // stored; false for any other error.

@@ -177,24 +177,25 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         });
     }
     artikel::suchpanel_anlegen(SSPanel1);
-    auffrischung_.einrichten({[this] {
-                                  if (suchfeld_.isEmpty())
-                                      liste_fuellen();
-                                  else
-                                      suchliste_lesen(suchfeld_, suchbegriff_);
-                              },
-                              [this] { return rs_.get(); }, [this] { return neueingabe ? int64_t{-1} : gezeigt_; },
-                              [this] {
-                                  anzeigen();
-                                  geaendert = false;
-                              },
-                              [this] {
-                                  felder_leeren();
-                                  neueingabe = true;
-                                  geaendert = false;
-                              },
-                              [this] { gezeigte_zeile_markieren(); }, [this] { return geaendert; }},
-                             {text1_[0], text1_[1], text1_[2], Text2, SSCheck1});
+    auffrischung_.einrichten(
+        {[this] {
+             if (suchfeld_.isEmpty())
+                 liste_fuellen();
+             else
+                 suchliste_lesen(suchfeld_, suchbegriff_);
+         },
+         [this] { return rs_.get(); }, [this] { return neueingabe ? int64_t{-1} : bild_.schluessel; },
+         [this] {
+             anzeigen();
+             geaendert = false;
+         },
+         [this] {
+             felder_leeren();
+             neueingabe = true;
+             geaendert = false;
+         },
+         [this] { gezeigte_zeile_markieren(); }, [this] { return geaendert; }},
+        {text1_[0], text1_[1], text1_[2], Text2, SSCheck1});
     if (QPushButton* b = knopf(QStringLiteral("SSCommand1")))
         connect(b, &QPushButton::clicked, this,
                 [this, titelfeld] { artikel::suchpanel_umschalten(SSPanel1, titelfeld); });
@@ -309,7 +310,6 @@ void Jumbostammfenster::anzeigen() {
             Text2->setPlainText(feldtext_holen(rs_->wert(QStringLiteral("langtext"))));
             SSCheck1->setChecked(rs_->zahl(QStringLiteral("Liste")) != 0);
             zusatz_anzeigen(*rs_);
-            gezeigt_ = rs_->schluessel();
             bild_ = rs_->zeilenbild();
         }
     } catch (const Laufzeitfehler&) {
@@ -322,7 +322,6 @@ void Jumbostammfenster::anzeigen() {
 
 void Jumbostammfenster::felder_leeren() {
     // Every input for a new entry, the hidden "Liste" mark and the window's own ones too.
-    gezeigt_ = -1;
     bild_ = {};
     schluessel_gezeigt_.clear();
     auffrischung_.eingaben_leeren();
@@ -343,7 +342,7 @@ bool Jumbostammfenster::speichern(bool neu) {
         if (!neu) {
             // A change goes into the row the inputs came from (as they showed it), never into
             // one not on screen.
-            if (gezeigt_ < 0) {
+            if (bild_.leer()) {
                 meldung_zeigen(QStringLiteral("Bitte zuerst einen Eintrag aus der Liste wählen!"), MB_KRITISCH,
                                QStringLiteral("Problem"));
                 return false;
@@ -379,7 +378,8 @@ bool Jumbostammfenster::speichern(bool neu) {
         } else {
             // A changed key may not take another row's, one another program stored a moment ago
             // included: looked up in the store's own transaction.
-            const auto ergebnis = neuen_schluessel_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern, gezeigt_);
+            const auto ergebnis =
+                neuen_schluessel_speichern(*rs_, STAMM_SCHLUESSEL, schluessel, speichern, bild_.schluessel);
             if (!ergebnis) {
                 meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH,
                                QStringLiteral("Problem"));
@@ -431,7 +431,7 @@ void Jumbostammfenster::nach_dem_speichern() {
 void Jumbostammfenster::blaettern(int richtung) {
     // A change is stored into the shown row only when the user says so; new rows come
     // only from "Hinzufüg.".
-    if (geaendert && !neueingabe && gezeigt_ >= 0) {
+    if (geaendert && !neueingabe && !bild_.leer()) {
         if (meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Eintrags speichern ?"), MB_JANEIN | MB_FRAGE,
                            QStringLiteral("FRAGE")) == ANTWORT_JA &&
             !speichern(false))
@@ -479,8 +479,8 @@ void Jumbostammfenster::liste_gewaehlt() {
 
 void Jumbostammfenster::gezeigte_zeile_markieren() {
     int zeile = -1;
-    for (int i = 0; gezeigt_ >= 0 && i < List1->count(); ++i)
-        if (List1->item(i)->data(Qt::UserRole).toLongLong() == gezeigt_) zeile = i;
+    for (int i = 0; bild_.schluessel >= 0 && i < List1->count(); ++i)
+        if (List1->item(i)->data(Qt::UserRole).toLongLong() == bild_.schluessel) zeile = i;
     liste_laeuft_ = true;
     List1->setCurrentRow(zeile);
     liste_laeuft_ = false;
@@ -545,7 +545,7 @@ void Jumbostammfenster::abbrechen() {
     // The edit is discarded: the next showing shows the row as stored.
     geaendert = false;
     Uebergabemerker = false;
-    if (gezeigt_ >= 0 && rs_ && rs_->gehe_zu(gezeigt_)) anzeigen();
+    if (!bild_.leer() && rs_ && rs_->gehe_zu(bild_.schluessel)) anzeigen();
     geaendert = false;
     hide();
 }
@@ -586,9 +586,9 @@ void Jumbostammfenster::loeschen() {
         return;
     }
     // Only the row on screen is deleted; with none shown, that is said.
-    if (gezeigt_ < 0 || !rs_ || !rs_->gehe_zu(gezeigt_)) {
+    if (bild_.leer() || !rs_ || !rs_->gehe_zu(bild_.schluessel)) {
         warten_beenden();
-        if (gezeigt_ < 0) grundlage::zeile_zum_loeschen_gezeigt(false);
+        if (bild_.leer()) grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
     try {

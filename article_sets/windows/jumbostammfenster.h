@@ -58,7 +58,7 @@ public:
     // The current row of the window's recordset, -1 for none.
     int64_t aktuelle_nr() const;
     // The stored row the inputs show, -1 when they show none (emptied, or a new entry).
-    int64_t gezeigte_nr() const { return gezeigt_; }
+    int64_t gezeigte_nr() const { return bild_.schluessel; }
     int64_t anzahl() const;
 
     void liste_fuellen();
@@ -92,7 +92,8 @@ protected:
     virtual void nach_anzeigen() {}
     // Deletes the shown row (and what belongs to it); false when the user said no.
     virtual bool zeile_entfernen();
-    // The row as it was read when it was shown: changed and deleted only while stored so.
+    // The row as it was read when it was shown, empty when the inputs show none (its key -1):
+    // changed and deleted only while it is shown and stored so.
     Zeilenbild bild_;
     void felder_leeren();
     void reject() override;
@@ -127,7 +128,6 @@ private:
     QLineEdit* text1_[3] = {};
     std::vector<Artikeleintrag> liste_;
     bool liste_laeuft_ = false;
-    int64_t gezeigt_ = -1;
     QString schluessel_gezeigt_;  // the key as the shown row's display showed it
     // After a refused change: the row shown read as stored now and shown.
     void gespeichertes_zeigen();

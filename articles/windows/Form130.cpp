@@ -101,7 +101,7 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
              else
                  suchliste_lesen(suchart, suchbegriff_);
          },
-         [this] { return rs_.get(); }, [this]() -> int64_t { return zeile_gezeigt_ && rs_ ? rs_->schluessel() : -1; },
+         [this] { return rs_.get(); }, [this]() -> int64_t { return !bild_.leer() && rs_ ? rs_->schluessel() : -1; },
          [this] {
              artikel_anzeigen();
              geaendert = false;
@@ -215,7 +215,7 @@ void Form130::hinzufuegen() {
 void Form130::aendern() {
     // Only the article the inputs show is changed: after "Neu" or a store the inputs may
     // hold a new article, which is never written over another one.
-    if ((geaendert || eingabe_leer) && !zeile_gezeigt_) {
+    if ((geaendert || eingabe_leer) && bild_.leer()) {
         meldung_zeigen(
             QStringLiteral("Es wird kein Artikel angezeigt, der geändert werden kann. Ein neuer Artikel wird mit "
                            "\"Hinzufüg.\" gespeichert."),
@@ -243,7 +243,7 @@ void Form130::nach_dem_speichern() {
 void Form130::gezeigten_eintrag_markieren() {
     int zeile = -1;
     try {
-        const qlonglong nr = zeile_gezeigt_ && rs_ ? rs_->schluessel() : -1;
+        const qlonglong nr = !bild_.leer() && rs_ ? rs_->schluessel() : -1;
         for (int i = 0; nr >= 0 && i < List1->count() && zeile < 0; ++i)
             if (List1->item(i)->data(Qt::UserRole).toLongLong() == nr) zeile = i;
     } catch (const Laufzeitfehler&) {

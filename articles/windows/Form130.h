@@ -139,10 +139,9 @@ private:
     // The term of the list's last search.
     QString suchbegriff_;
     bool schnellsuche_laeuft_ = false;
-    // The inputs show the current row of the dynaset (set by the display, cleared when they
-    // are emptied): only then may "Ändern" store into it and "Löschen" delete it.
-    bool zeile_gezeigt_ = false;
-    // The row as it was read when it was shown: changed and deleted only while stored so.
+    // The row of the dynaset as it was read when the display put it into the inputs, empty once
+    // they are emptied: "Ändern" stores into it and "Löschen" deletes it only while it is shown
+    // and stored so.
     Zeilenbild bild_;
     // After a refused change: the row shown read as stored now and shown.
     void gespeichertes_zeigen();

@@ -29,7 +29,7 @@ void Form130::eingaben_leeren(int bis) {
     text2_gezeigt_eben_.clear();
     angezeigt_.clear();
     gespeichert_.clear();
-    zeile_gezeigt_ = false;
+    bild_ = {};
 }
 
 void Form130::eingaben_setzen(const Artikeleingaben& e) {
@@ -82,14 +82,13 @@ QString Form130::langtext() const {
 
 void Form130::artikel_anzeigen() {
     for (int i = 0; i <= 25; ++i) text1_[i]->clear();
-    zeile_gezeigt_ = false;
+    bild_ = {};
     try {
         if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
         angezeigt_.clear();
         gespeichert_ = artikel_gespeicherte_zahlen(*rs_);
         angezeigt_ = artikel_anzeigetexte(*rs_);
         eingaben_setzen(angezeigt_);
-        zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
         bild_ = rs_->zeilenbild();
     } catch (const Laufzeitfehler& f) {
         darstellungsfehler_zeigen(f);
@@ -160,7 +159,7 @@ void Form130::artikelsatz_loeschen() {
     schluessel_geaendert = true;
     // Inputs that show no article (just emptied or stored) delete nothing: the current
     // article is shown again.
-    if (eingabe_leer || !zeile_gezeigt_) {
+    if (eingabe_leer || bild_.leer()) {
         artikel_anzeigen();
         eingabe_leer = false;
         geaendert = false;
@@ -215,7 +214,7 @@ void Form130::gespeichertes_zeigen() {
 
 void Form130::blaettern(int richtung) {
     // A changed article is stored into the shown row only when the user says so.
-    if (geaendert && !eingabe_leer && zeile_gezeigt_ && rs_ && rs_->anzahl() > 0) {
+    if (geaendert && !eingabe_leer && !bild_.leer() && rs_ && rs_->anzahl() > 0) {
         const int antwort = meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Artikels speichern ?"),
                                            MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE"));
         if (antwort == ANTWORT_JA && !artikel_speichern(false)) return;

@@ -182,7 +182,7 @@ Rabatteingaben Form141::eingaben() const {
 
 void Form141::felder_leeren() {
     for (QLineEdit* f : Text1) f->clear();
-    satz_angezeigt = false;
+    bild_ = {};
 }
 
 void Form141::rabattliste_fuellen() {
@@ -227,7 +227,6 @@ void Form141::rabattsatz_anzeigen() {
     Option1[t[4] == QLatin1String("2") ? 1 : 0]->setChecked(true);
     Text1[4]->setText(t[4]);
     bild_ = rs_->zeilenbild();
-    satz_angezeigt = true;
 }
 
 void Form141::gespeichertes_zeigen() {
@@ -272,7 +271,7 @@ bool Form141::rabattsatz_speichern(bool als_neu) {
     }
     // "Ändern" stores only into the row the fields show: after they were emptied for a new
     // entry it would overwrite a row the user no longer sees.
-    if (!als_neu && (!satz_angezeigt || !rs_ || rs_->bof() || rs_->eof())) {
+    if (!als_neu && (bild_.leer() || !rs_ || rs_->bof() || rs_->eof())) {
         meldung_zeigen(QStringLiteral("Es wird kein Rabatt-Satz angezeigt, der geändert werden kann. Bitte den Eintrag "
                                       "mit \"Hinzufüg.\" als neuen Satz speichern."),
                        MB_KRITISCH, QStringLiteral("Problem"));
@@ -326,7 +325,7 @@ void Form141::loeschen() {
     if (!rs_) return;
     // While a new row is entered, or the fields show no row, the current row is shown again
     // instead of deleting a row the user does not see.
-    if (neuer_satz || !satz_angezeigt) {
+    if (neuer_satz || bild_.leer()) {
         rabattsatz_anzeigen();
         geaendert = neuer_satz = false;
         return;

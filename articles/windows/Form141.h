@@ -43,9 +43,8 @@ public:
     // The edit state: a key typed into a field; a new row being entered.
     bool geaendert = false;
     bool neuer_satz = false;
-    // Whether the fields show the current row (what "Ändern" and "Löschen" act on).
-    bool satz_angezeigt = false;
-    // The row as it was read when it was shown: changed and deleted only while stored so.
+    // The row the fields show, as it was read when it was shown (what "Ändern" and "Löschen" act
+    // on, only while it is stored so); empty once the fields were emptied.
     Zeilenbild bild_;
     // After a refused change: the row shown read as stored now and shown.
     void gespeichertes_zeigen();

@@ -162,7 +162,6 @@ void Form135::lieferant_anzeigen() {
     Text1->setText(trimmen(zeilen_->text(LIEFERANTENLISTE_SCHLUESSEL)));
     Text2->setText(trimmen(zeilen_->text(LIEFERANTENLISTE_KENNUNG)));
     bild_ = zeilen_->zeilenbild();
-    zeile_gezeigt_ = true;
 }
 
 void Form135::gespeichertes_zeigen() {
@@ -201,7 +200,7 @@ bool Form135::lieferant_speichern(bool als_neue_zeile) {
     }
     if (!zeilen_) return false;
     // A change goes only into the row the boxes show.
-    if (!als_neue_zeile && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && zeile_da(), Text2)) return false;
+    if (!als_neue_zeile && !grundlage::zeile_zum_aendern_gezeigt(!bild_.leer() && zeile_da(), Text2)) return false;
     const bool war_neu = neu_;
     const bool neu = als_neue_zeile;
     const Zeilenergebnis z = sperrwartend([&] {
@@ -233,7 +232,7 @@ void Form135::lieferant_hinzufuegen(bool als_neue_zeile) {
     neu_ = true;
     Text1->clear();
     Text2->clear();
-    zeile_gezeigt_ = false;
+    bild_ = {};
     Text1->setFocus();
     adresszeilen_leeren();
     // "Hinzufüg.": the boxes stay empty for the next supplier, none of the list chosen;
@@ -248,7 +247,7 @@ void Form135::lieferant_hinzufuegen(bool als_neue_zeile) {
 void Form135::lieferant_loeschen() {
     // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
     // words, what was typed stays and nothing is deleted.
-    if (neu_ || !zeile_gezeigt_) {
+    if (neu_ || bild_.leer()) {
         grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
@@ -269,7 +268,7 @@ void Form135::lieferant_loeschen() {
         meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
         Text1->clear();
         Text2->clear();
-        zeile_gezeigt_ = false;
+        bild_ = {};
         neu_ = true;
         lieferantenliste_fuellen();
         return;

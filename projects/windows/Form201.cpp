@@ -312,7 +312,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
                  suchliste_lesen(suchfeld_, suchbegriff_);
          },
          [this] { return recordset_ ? &*recordset_ : nullptr; },
-         [this]() -> int64_t { return zeile_gezeigt_ && zeile_aktuell() ? recordset_->schluessel() : -1; },
+         [this]() -> int64_t { return !bild_.leer() && zeile_aktuell() ? recordset_->schluessel() : -1; },
          [this] { projekt_anzeigen(); },
          [this] {
              felder_leeren();
@@ -379,7 +379,7 @@ void Form201::felder_leeren() {
     Label9->clear();
     Panel3D1->clear();
     fuellen_ = vorher;
-    zeile_gezeigt_ = false;
+    bild_ = {};
 }
 
 void Form201::stammdatenliste_fuellen() {
@@ -439,6 +439,8 @@ void Form201::kosten_zeigen() {
 void Form201::projekt_anzeigen() {
     if (!zeile_aktuell()) return;
     fuellen_ = true;
+    // Fields that a failed read left half filled show no row.
+    bild_ = {};
     try {
         const Recordset& r = *recordset_;
         betraege_ = projektbetraege_lesen(r);
@@ -457,7 +459,6 @@ void Form201::projekt_anzeigen() {
         kunde_ = trimmen(r.text(QStringLiteral("ersatz1")));
         objekt_ = trimmen(r.text(QStringLiteral("ersatz2")));
         bild_ = r.zeilenbild();
-        zeile_gezeigt_ = true;
     } catch (const Datenbankfehler& f) {
         // The display ends where the row could not be read; the caller goes on.
         Q_UNUSED(f);
@@ -492,7 +493,7 @@ bool Form201::projekt_speichern(bool neu_) {
     };
     if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Projekt-Nr. eingeben!"), Text1[0]);
     const bool ueber_zeile = !neu_;
-    if (ueber_zeile && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && zeile_aktuell(), Text1[0])) return false;
+    if (ueber_zeile && !grundlage::zeile_zum_aendern_gezeigt(!bild_.leer() && zeile_aktuell(), Text1[0])) return false;
     // The row shown, whatever row the recordset stands on now.
     const int64_t eigene = ueber_zeile ? bild_.schluessel : -1;
     Projekteingaben e = eingaben();
@@ -500,7 +501,7 @@ bool Form201::projekt_speichern(bool neu_) {
     if (trimmen(e.objekt).isEmpty()) e.objekt = QStringLiteral(" ");
     // A number another project has, one another program stored a moment ago included, is
     // refused: looked up in the store's own transaction.
-    const auto z = projekt_mit_freier_nummer_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr,
+    const auto z = projekt_mit_freier_nummer_schreiben(*recordset_, neu_, e, bild_.leer() ? nullptr : &betraege_,
                                                        projekt_jetzt(), eigene, ueber_zeile ? &bild_ : nullptr);
     if (!z)
         return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"),
@@ -526,7 +527,7 @@ bool Form201::projekt_speichern(bool neu_) {
 }
 
 void Form201::tail_nach_speichern(bool hinzugefuegt) {
-    const int64_t gespeichert = zeile_gezeigt_ && zeile_aktuell() ? recordset_->schluessel() : -1;
+    const int64_t gespeichert = !bild_.leer() && zeile_aktuell() ? recordset_->schluessel() : -1;
     geaendert_ = false;
     neuanlage_ = true;
     felder_leeren();
@@ -558,7 +559,7 @@ void Form201::neuer_eintrag() {
 void Form201::abbrechen() {
     // The edit is dropped: the fields show the stored project again.
     geaendert_ = false;
-    if (zeile_gezeigt_ && zeile_aktuell()) projekt_anzeigen();
+    if (!bild_.leer() && zeile_aktuell()) projekt_anzeigen();
     Uebergabemerker = false;
     ausblenden();
 }
@@ -567,7 +568,7 @@ void Form201::projekt_loeschen() {
     liste_auffrischen_ = true;
     // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
     // words, what was typed stays and nothing is deleted.
-    if (neuanlage_ || !zeile_gezeigt_) {
+    if (neuanlage_ || bild_.leer()) {
         grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
@@ -587,12 +588,7 @@ void Form201::projekt_loeschen() {
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
             return;
         // Deleted only while it is stored as shown: checked in the delete's transaction.
-        sperrwartend([&] {
-            Projektdatenbank.transaktion([&] {
-                recordset_->pruefen(bild_);
-                projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
-            });
-        });
+        sperrwartend([&] { projekt_mit_zeilen_loeschen(Projektdatenbank, bild_); });
         recordset_->neu_abfragen();
         if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();
@@ -625,7 +621,7 @@ void Form201::listenklick(int platz) {
     if (platz < 0 || platz >= List1->count() || !recordset_) return;
     // A change not yet stored is offered for storing before another project is shown.
     if (geaendert_) {
-        const bool zeile = zeile_gezeigt_ && zeile_aktuell();
+        const bool zeile = !bild_.leer() && zeile_aktuell();
         const QString frage = zeile
                                   ? QStringLiteral("Das angezeigte Projekt wurde geändert. Änderungen speichern ?")
                                   : QStringLiteral("Das neue Projekt wurde noch nicht gespeichert. Jetzt speichern ?");
@@ -650,7 +646,7 @@ void Form201::listenklick(int platz) {
     geaendert_ = false;
     liste_auffrischen_ = false;
     // The project chosen is shown: no new entry is pending, and the commands act on it.
-    if (zeile_gezeigt_) neuanlage_ = false;
+    if (!bild_.leer()) neuanlage_ = false;
 }
 
 void Form201::adresse_holen(bool kunde) {
@@ -671,7 +667,7 @@ void Form201::projekt_uebergeben() {
     // A project another program changed is handed over as stored, unless the user typed.
     if (!auffrischung_.vor_der_uebergabe()) return;
     QString fehler;
-    if (!projektuebergabe_schreiben(eingaben(), zeile_gezeigt_ ? &betraege_ : nullptr, Panel3D1->text(), &fehler)) {
+    if (!projektuebergabe_schreiben(eingaben(), bild_.leer() ? nullptr : &betraege_, Panel3D1->text(), &fehler)) {
         meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Fehler !"));
         return;
     }

@@ -115,10 +115,9 @@ private:
     bool neuanlage_ = false;
     bool liste_auffrischen_ = false;
     bool fuellen_ = false;
-    // A row that a display put into the fields and that they still show (none after
-    // "Neu", a store's clearing or an empty table): only such a row is changed by "Ändern".
-    bool zeile_gezeigt_ = false;
-    // The row as it was read when it was shown: a change goes to it only while it is stored so.
+    // The row that a display put into the fields and that they still show, as it was read then
+    // (empty after "Neu", a store's clearing or an empty table): only such a row is changed by
+    // "Ändern", and only while it is stored so.
     Zeilenbild bild_;
     int letzter_listenplatz_ = -1;
     // Shown again or activated: the list with its search and the shown project as they are

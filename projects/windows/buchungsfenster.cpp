@@ -101,8 +101,8 @@ Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name,
                               },
                               [this] { return zeilen_ ? &*zeilen_ : nullptr; },
                               [this]() -> int64_t {
-                                  return zeile_gezeigt_ && !zeilen_->eof() && !zeilen_->bof() ? zeilen_->schluessel()
-                                                                                              : -1;
+                                  return !bild_.leer() && !zeilen_->eof() && !zeilen_->bof() ? zeilen_->schluessel()
+                                                                                             : -1;
                               },
                               [this] { zeile_anzeigen(); },
                               [this] {
@@ -197,16 +197,17 @@ void Buchungsfenster::felder_leeren(bool mit_projekt) {
     eigene_felder_leeren();
     if (mit_projekt) Combo1->clear();
     fuellen_ = false;
-    zeile_gezeigt_ = false;
+    bild_ = {};
 }
 
 void Buchungsfenster::zeile_anzeigen() {
     if (!zeilen_ || zeilen_->eof() || zeilen_->bof()) return;
     fuellen_ = true;
+    // Fields that a failed read left half filled show no row.
+    bild_ = {};
     try {
         anzeigen(*zeilen_);
         bild_ = zeilen_->zeilenbild();
-        zeile_gezeigt_ = true;
     } catch (const Datenbankfehler& f) {
         fehler_melden(f.text, f.nummer);
     }
@@ -229,14 +230,14 @@ bool Buchungsfenster::speichern(bool neu) {
             Text[0]->setFocus();
         return false;
     }
-    if (!neu && (!zeile_gezeigt_ || zeilen_->eof() || zeilen_->bof())) {
+    if (!neu && (bild_.leer() || zeilen_->eof() || zeilen_->bof())) {
         meldung_zeigen(aenderung_fehlt_text(), MB_KRITISCH, QStringLiteral("Problem"));
         return false;
     }
     fuellen_ = true;
     vor_dem_schreiben();
     fuellen_ = false;
-    const Zeilenergebnis z = sperrwartend([&] { return schreiben(*zeilen_, neu, zeile_gezeigt_ ? &bild_ : nullptr); });
+    const Zeilenergebnis z = sperrwartend([&] { return schreiben(*zeilen_, neu, bild_.leer() ? nullptr : &bild_); });
     if (!z.gespeichert) {
         if (!grundlage::fremde_aenderung_melden(z.nummer, z.text, [this] { gespeichertes_zeigen(); }))
             fehler_melden(z.text, z.nummer);

@@ -96,9 +96,9 @@ protected:
     bool geaendert_ = false;
     bool neuanlage_ = false;
     bool fuellen_ = false;
-    // A row that navigation put into the fields and that they still show: only such a row
-    // is changed by "Ändern".
-    bool zeile_gezeigt_ = false;
+    // The row that navigation put into the fields and that they still show, as it was read
+    // then (empty once they were emptied): only such a row is changed by "Ändern", and only
+    // while it is stored so.
     Zeilenbild bild_;
     // After a refused change: the row shown read as stored now and shown.
     void gespeichertes_zeigen();

@@ -198,7 +198,7 @@ void Form133::wartung_objekt_anzeigen() {
     objektschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Objekt_Adresse")));
     rechnungsschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Rechnungs_Adresse")));
     rechnungsadresse_zeigen(rechnungsschluessel_, Label4, Label3, Label2, Label1);
-    arbeit_gezeigt_ = false;
+    bild_ = {};
     wartungsliste_fuellen();
 }
 
@@ -228,6 +228,8 @@ void Form133::wartungsliste_fuellen() {
 
 void Form133::wartung_anzeigen() {
     if (!arbeiten_ || arbeiten_->bof() || arbeiten_->eof()) return;
+    // Inputs that a failed read left half filled show no piece of work.
+    bild_ = {};
     Text1[0]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("nummer"))));
     Text1[1]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("kurztext"))));
     for (int i = 0; i < 5; ++i)
@@ -240,7 +242,6 @@ void Form133::wartung_anzeigen() {
     feld_setzen(4, rechts_trimmen(arbeiten_->text(QStringLiteral("arbeiten"))));
     Text1[6]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("Materialtext"))));
     bild_ = arbeiten_->zeilenbild();
-    arbeit_gezeigt_ = true;
 }
 
 void Form133::wartung_speichern(int16_t modus) {
@@ -252,7 +253,7 @@ void Form133::wartung_speichern(int16_t modus) {
     }
     if (!arbeiten_) return;
     // A change goes only into the piece of work the inputs show.
-    if (modus != -1 && !grundlage::zeile_zum_aendern_gezeigt(arbeit_gezeigt_ && arbeit_aktuell(), Text1[0])) return;
+    if (modus != -1 && !grundlage::zeile_zum_aendern_gezeigt(!bild_.leer() && arbeit_aktuell(), Text1[0])) return;
     for (int i : {5, 7, 8, 9, 10, 11})
         if (!grundlage::zahlboxen_genommen({Text1[i]})) return;
     // Blank date and time are the present ones; what is typed must name a date and a time
@@ -318,7 +319,7 @@ void Form133::gespeichertes_zeigen() {
 
 void Form133::felder_leeren() {
     for (int i = 0; i <= 11; ++i) feld_setzen(i, QString());
-    arbeit_gezeigt_ = false;
+    bild_ = {};
     Text1[0]->setFocus();
 }
 
@@ -343,7 +344,7 @@ void Form133::loeschen() {
     liste_ = -1;
     // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
     // words, what was typed stays and nothing is deleted.
-    if (neu_ != 0 || !arbeit_gezeigt_) {
+    if (neu_ != 0 || bild_.leer()) {
         grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }

@@ -55,12 +55,9 @@ private:
     QString rechnungsschluessel_;
     int16_t geaendert_ = 0;
     int16_t neu_ = 0;
-    // The inputs show the current piece of work as a display put it there (not once they were
-    // emptied for a new entry or show an object picked): only then do "Ändern" and "Löschen"
-    // act on it.
-    bool arbeit_gezeigt_ = false;
-    // The piece of work as it was read when it was shown: changed and deleted only while
-    // stored so.
+    // The piece of work as it was read when a display put it into the inputs, empty once they
+    // were emptied for a new entry or show an object picked: "Ändern" and "Löschen" act on it
+    // only while it is shown and stored so.
     Zeilenbild bild_;
     // After a refused change: the piece of work shown read as stored now and shown.
     void gespeichertes_zeigen();

@@ -194,7 +194,7 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
              objektliste_fuellen();
          },
          [this] { return objekte_ ? &*objekte_ : nullptr; },
-         [this]() -> int64_t { return neu_ != 0 || !zeile_gezeigt_ || !aktuell() ? -1 : objekte_->schluessel(); },
+         [this]() -> int64_t { return neu_ != 0 || bild_.leer() || !aktuell() ? -1 : objekte_->schluessel(); },
          [this] {
              objekt_anzeigen();
              geaendert_ = 0;
@@ -250,6 +250,8 @@ void Form93::objektliste_fuellen() {
 
 void Form93::objekt_anzeigen() {
     if (!aktuell()) return;
+    // Inputs that a failed read left half filled show no object.
+    bild_ = {};
     try {
         nummer_gezeigt_ = trimmen(feldtext_holen(objekte_->wert(QStringLiteral("nummer"))));
         Text1[0]->setText(nummer_gezeigt_);
@@ -266,7 +268,6 @@ void Form93::objekt_anzeigen() {
     objektadressen_anzeigen();
     List2->clear();
     List3->clear();
-    zeile_gezeigt_ = true;
     auffrischung_.gezeigt();
 }
 
@@ -319,7 +320,7 @@ void Form93::felder_leeren() {
     objektadressen_anzeigen();
     List2->clear();
     List3->clear();
-    zeile_gezeigt_ = false;
+    bild_ = {};
     Text1[0]->setFocus();
 }
 
@@ -349,7 +350,7 @@ bool Form93::objekt_speichern(int16_t modus) {
     }
     if (!objekte_) return true;
     // A change goes only into the object the inputs show.
-    if (modus != -1 && !grundlage::zeile_zum_aendern_gezeigt(zeile_gezeigt_ && aktuell(), Text1[0])) return false;
+    if (modus != -1 && !grundlage::zeile_zum_aendern_gezeigt(!bild_.leer() && aktuell(), Text1[0])) return false;
     Objektzeile z;
     z.nummer = Text1[0]->text();
     // Into the shown object its number goes only when it was changed: a number stored with
@@ -390,7 +391,7 @@ void Form93::loeschen() {
     liste_ = -1;
     // No stored row shown (the inputs emptied for a new entry, or a change refused): refused in
     // words, what was typed stays and nothing is deleted.
-    if (neu_ != 0 || !zeile_gezeigt_) {
+    if (neu_ != 0 || bild_.leer()) {
         grundlage::zeile_zum_loeschen_gezeigt(false);
         return;
     }
@@ -412,12 +413,7 @@ void Form93::loeschen() {
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
     try {
         // Deleted only while it is stored as shown: checked in the delete's transaction.
-        sperrwartend([this, nr] {
-            Kundendienstdatenbank.transaktion([this, nr] {
-                objekte_->pruefen(bild_);
-                objekt_loeschen(nr);
-            });
-        });
+        sperrwartend([this] { objekt_loeschen(bild_); });
         objekte_->neu_abfragen();
     } catch (const Laufzeitfehler& f) {
         if (!grundlage::fremde_aenderung_melden(f.nummer, f.text, [this] { gespeichertes_zeigen(); }))

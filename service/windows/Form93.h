@@ -79,10 +79,9 @@ private:
     QString rechnungsschluessel_;
     int16_t geaendert_ = 0;
     int16_t neu_ = 0;
-    // The inputs show the current object as a display put it there (not once they were
-    // emptied for a new entry): only then do "Ändern" and "Löschen" act on it.
-    bool zeile_gezeigt_ = false;
-    // The object as it was read when it was shown: changed and deleted only while stored so.
+    // The object as it was read when a display put it into the inputs, empty once they were
+    // emptied for a new entry: "Ändern" and "Löschen" act on it only while it is shown and
+    // stored so.
     Zeilenbild bild_;
     // After a refused change: the object shown read as stored now and shown.
     void gespeichertes_zeigen();

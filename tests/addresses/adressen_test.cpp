@@ -153,12 +153,17 @@ TEST_P(Adressen, AdresseUeberAndereAenderungWirdAbgewiesen) {
     z.texte = {{QStringLiteral("schluessel"), QStringLiteral("K1")},
                {QStringLiteral("nachname"), QStringLiteral("Fenster")}};
     // The other program stores between the window's Edit and its Update.
-    const Zeilenergebnis e = zeile_speichern(fenster, false, [&](Recordset& rs) {
-        const Zeilenergebnis da =
-            adresszeile_speichern(r, false, {{{QStringLiteral("nachname"), QStringLiteral("Anderer")}}, {}, {}});
-        EXPECT_TRUE(da.gespeichert) << da.text.toStdString();
-        for (const auto& [spalte, text] : z.texte) rs.setzen(spalte, text);
-    });
+    const Zeilenbild gezeigt = fenster.zeilenbild();
+    const Zeilenbild bei_anderem = r.zeilenbild();
+    const Zeilenergebnis e = zeile_speichern(
+        fenster, false,
+        [&](Recordset& rs) {
+            const Zeilenergebnis da = adresszeile_speichern(
+                r, false, {{{QStringLiteral("nachname"), QStringLiteral("Anderer")}}, {}, {}}, &bei_anderem);
+            EXPECT_TRUE(da.gespeichert) << da.text.toStdString();
+            for (const auto& [spalte, text] : z.texte) rs.setzen(spalte, text);
+        },
+        &gezeigt);
     EXPECT_FALSE(e.gespeichert);
     EXPECT_EQ(e.nummer, DB_VON_ANDEREM_GEAENDERT);
     EXPECT_FALSE(fenster.im_bearbeiten());
@@ -166,7 +171,8 @@ TEST_P(Adressen, AdresseUeberAndereAenderungWirdAbgewiesen) {
     ASSERT_TRUE(adresse_lesen(QStringLiteral("K1"), a));
     EXPECT_EQ(a.NACHNAME, QStringLiteral("Anderer"));
     // A new try reads the stored row and goes through.
-    const Zeilenergebnis neu = adresszeile_speichern(fenster, false, z);
+    const Zeilenbild wieder = fenster.zeilenbild();
+    const Zeilenergebnis neu = adresszeile_speichern(fenster, false, z, &wieder);
     EXPECT_TRUE(neu.gespeichert) << neu.text.toStdString();
     ASSERT_TRUE(adresse_lesen(QStringLiteral("K1"), a));
     EXPECT_EQ(a.NACHNAME, QStringLiteral("Fenster"));

@@ -235,7 +235,7 @@ TEST_P(Adressfenster, EinAnderesProgrammAendertDieAdresseUndDieNaechsteWahlZeigt
                                      {{QStringLiteral("schluessel"), Vergleich::Gleich, QStringLiteral("MEIER")}},
                                      {}});
         ASSERT_FALSE(r.eof());
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("ort1"), QStringLiteral("Bonn"));
         r.speichern();
         r.neu();
@@ -1250,7 +1250,7 @@ TEST_P(Infoauffrischung, InfofensterNachEinemGeloeschtenEintrag) {
         Datenbank andere = Datenbank::oeffnen(Infodatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("Info_DB"));
         ASSERT_TRUE(r.finde_erste({{QStringLiteral("Adressat"), Vergleich::Gleich, QStringLiteral("RE2_Meier")}}));
-        r.loeschen();
+        r.loeschen(r.zeilenbild());
     }
     meldungen_.leeren();
     f->hide();
@@ -1273,7 +1273,7 @@ TEST_P(Infoauffrischung, AdressbuchUebergibtDieGespeicherteAdresseAusserEinerGet
         Datenbank andere = Datenbank::oeffnen(Adressdatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("NEXARO"));
         ASSERT_FALSE(r.eof());
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("ort1"), ort);
         r.speichern();
     };

@@ -128,13 +128,22 @@ TEST_P(JumboDatenbankTest, PostenWerdenUeberIhreZeileGeaendertNichtUeberDenSchlu
         posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {});
     Jumbozeile neu;
     neu.anzahl = QStringLiteral("7");
-    ASSERT_TRUE(jumbozeile_aendern(Jumbodatenbank, zweiter, neu));
+    jumbozeile_aendern(Jumbodatenbank, jumbozeile_bild(Jumbodatenbank, zweiter), neu);
     EXPECT_EQ(jumbozeile_lesen(Jumbodatenbank, erster).anzahl, QStringLiteral(" 1"));
     EXPECT_EQ(jumbozeile_lesen(Jumbodatenbank, zweiter).anzahl, QStringLiteral("7"));
     EXPECT_EQ(jumbozeile_lesen(Jumbodatenbank, zweiter).artikel_schluessel, QStringLiteral("ROHR").leftJustified(50));
-    // An empty text keeps the stored value; a row that is gone is reported.
-    EXPECT_FALSE(jumbozeile_aendern(Jumbodatenbank, 999999, neu));
-    ASSERT_TRUE(jumbozeile_loeschen(Jumbodatenbank, erster));
+    // An empty text keeps the stored value; an item that is gone is shown as none, and a change
+    // or delete of none is refused.
+    const Zeilenbild keiner = jumbozeile_bild(Jumbodatenbank, 999999);
+    EXPECT_TRUE(keiner.leer());
+    try {
+        jumbozeile_aendern(Jumbodatenbank, keiner, neu);
+        ADD_FAILURE() << "an item not shown was changed";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_KEIN_AKTUELLER_SATZ);
+    }
+    EXPECT_THROW(jumbozeile_loeschen(Jumbodatenbank, keiner), Datenbankfehler);
+    jumbozeile_loeschen(Jumbodatenbank, jumbozeile_bild(Jumbodatenbank, erster));
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("S")), 1);
     // No item without the key of its set.
     Jumbozeile ohne;
@@ -162,14 +171,14 @@ TEST_P(JumboDatenbankTest, EinJumboGehtMitSeinenPostenGanzOderGarNicht) {
     });
     {
         Recordset a = satz_von(QStringLiteral("A"));
-        EXPECT_THROW(jumbo_mit_posten_loeschen(Jumbodatenbank, a), Datenbankfehler);
+        EXPECT_THROW(jumbo_mit_posten_loeschen(Jumbodatenbank, a, a.zeilenbild()), Datenbankfehler);
     }
     datenbankbeobachter_setzen({});
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 3);
     EXPECT_EQ(Jumbodatenbank.anzahl(Abfrage{QStringLiteral("JUMBO_TEXTE"), {}, {}}), 2);
 
     Recordset a = satz_von(QStringLiteral("A"));
-    jumbo_mit_posten_loeschen(Jumbodatenbank, a);
+    jumbo_mit_posten_loeschen(Jumbodatenbank, a, a.zeilenbild());
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 0);
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("B")), 1);
     EXPECT_EQ(Jumbodatenbank.anzahl(Abfrage{QStringLiteral("JUMBO_TEXTE"), {}, {}}), 1);
@@ -194,7 +203,7 @@ TEST_P(JumboDatenbankTest, EinGetoeteterLoeschvorgangLaesstDenJumboGanz) {
         try {
             Datenbank db = Datenbank::oeffnen(pfad);
             Recordset a = db.recordset(QStringLiteral("JUMBO_TEXTE"));
-            jumbo_mit_posten_loeschen(db, a);
+            jumbo_mit_posten_loeschen(db, a, a.zeilenbild());
         } catch (...) {
             ::_exit(3);
         }

@@ -596,7 +596,7 @@ TEST_P(JumboFensterTest, EinNeuerEintragNimmtNichtsVomGezeigtenMit) {
     const auto setzen = [](Datenbank& db, const QString& tabelle, const QString& schluessel) {
         Recordset r = db.recordset(tabelle);
         ASSERT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("Bezeichnung2"), QStringLiteral("reinweiß"));
         r.setzen(QStringLiteral("langtext"), QStringLiteral("für alle Einsätze"));
         r.setzen(QStringLiteral("Liste"), -1);
@@ -903,10 +903,10 @@ protected:
         Recordset r = andere.recordset(QStringLiteral("ZEITEN"));
         ASSERT_TRUE(r.finde_erste({{QStringLiteral("Schlüssel"), Vergleich::Gleich, schluessel}}));
         if (minuten.isEmpty()) {
-            r.loeschen();
+            r.loeschen(r.zeilenbild());
             return;
         }
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("lohn"), minuten);
         r.speichern();
     }
@@ -996,7 +996,7 @@ TEST_P(Stammfensterauffrischung, JumboAblageMitDenGespeichertenArtikeln) {
         Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("ROHR")}}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("material"), wert);
         r.speichern();
     };
@@ -1127,7 +1127,7 @@ TEST_P(Stammfensterauffrischung, JumbopostenNachDerAuflistungFremdGeaendert) {
         Datenbank b = Datenbank::oeffnen(Jumbodatenbank.pfad());
         Recordset r = b.recordset(QStringLiteral("JUMBO_ARTIKEL"));
         ASSERT_TRUE(r.gehe_zu(nr));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("Anzahl"), QStringLiteral(" 9"));
         r.speichern();
     }

@@ -114,7 +114,7 @@ TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
                                                {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("TÜR")}},
                                                {}});
         ASSERT_FALSE(r.eof());
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("f_material"), QStringLiteral("1.5"));
         r.setzen(QStringLiteral("Liste"), -1);
         r.speichern();

@@ -137,7 +137,7 @@ protected:
     void aendern(const QString& schluessel, const QList<QPair<const char*, QVariant>>& werte) {
         Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({schluessel_ist(schluessel)}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         for (const auto& [f, w] : werte) r.setzen(QString::fromUtf8(f), w);
         r.speichern();
     }
@@ -169,10 +169,10 @@ protected:
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({schluessel_ist(schluessel)}));
         if (!feld) {
-            r.loeschen();
+            r.loeschen(r.zeilenbild());
             return;
         }
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QString::fromUtf8(feld), wert);
         r.speichern();
     }
@@ -1007,7 +1007,7 @@ TEST_P(Form130_Test, HinzufuegenLeertDieEingabenFuerDenNaechstenArtikel) {
         SCOPED_TRACE(testing::Message() << fall.artikel << " " << (fall.wahl ? fall.wahl : "-"));
         Recordset alle = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
         while (!alle.eof()) {
-            alle.loeschen();
+            alle.loeschen(alle.zeilenbild());
             alle.naechster();
         }
         QList<QStringList> z;
@@ -1314,7 +1314,7 @@ TEST_P(Form130_Test, EinAnderesProgrammAendertDenArtikelUndDasFensterZeigtIhnNeu
     const auto faktor_setzen = [&andere](const QString& faktor) {
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("A"))}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("f_material"), faktor);
         r.speichern();
     };
@@ -1845,7 +1845,7 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
         Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("K0000"))}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("ersatz2"), QStringLiteral("geändert"));
         r.speichern();
     }
@@ -1880,7 +1880,7 @@ TEST_P(Form131a_Test, ZeigtDenPreisEinesAnderenProgrammsAlsEinzigesFenster) {
         Datenbank andere = Datenbank::oeffnen(Artikeldatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("K001"))}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("material"), preis);
         r.speichern();
         // Meanwhile this program waits for its next event.
@@ -1949,7 +1949,7 @@ TEST_P(Form131a_Test, ZeigtBeimAktivierenZeilenDieEinAnderesProgrammHinzufuegteU
         r.setzen(QStringLiteral("ersatz2"), QStringLiteral("zwei"));
         r.speichern();
         ASSERT_TRUE(r.finde_erste({schluessel_ist(QStringLiteral("C"))}));
-        r.loeschen();
+        r.loeschen(r.zeilenbild());
     }
     QWidget anderes_fenster;
     anderes_fenster.show();

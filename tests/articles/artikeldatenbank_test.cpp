@@ -316,7 +316,7 @@ TEST_P(Artikeldatenbank_Test, LoeschenNimmtDenPraefixWoertlichUndOhneRuecksichtA
         SCOPED_TRACE(f.praefix);
         Artikeldatenbank.transaktion([&] {
             Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
-            for (r.erster(); !r.eof(); r.naechster()) r.loeschen();
+            for (r.erster(); !r.eof(); r.naechster()) r.loeschen(r.zeilenbild());
         });
         artikel_anlegen(alle);
         const QString praefix = QString::fromUtf8(f.praefix);

@@ -145,12 +145,13 @@ TEST_P(Artikelfelder_Test, SpeichernBehaeltJedesFeldInSeinerSpaltengroesse) {
     const int64_t nr = musterartikel();
     Recordset r = artikel(nr);
     Artikeleingaben e = artikel_anzeigetexte(r);
+    const Zeilenbild gezeigt = r.zeilenbild();
     e[QStringLiteral("Text1(0)")] = QString(60, QLatin1Char('K'));
     e[QStringLiteral("Text1(13)")] = QStringLiteral("Neue Zeile");
     e[QStringLiteral("Text1(40)")] = QStringLiteral("MATCHCODE-LAENGER-ALS-10");
     e[QStringLiteral("Text1(3)")] = QString();  // an emptied input keeps the stored value
     e[QStringLiteral("Combo8")] = QStringLiteral("1000");
-    ASSERT_TRUE(artikelzeile_speichern(r, false, e).gespeichert);
+    ASSERT_TRUE(artikelzeile_speichern(r, false, e, &gezeigt).gespeichert);
 
     Recordset neu = artikel(nr);
     EXPECT_EQ(neu.text(QStringLiteral("kurztext")), QString(50, QLatin1Char('K')));

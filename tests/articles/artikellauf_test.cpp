@@ -287,7 +287,10 @@ TEST_P(Artikellauf_Test, RabattsatzZeigtProzentUndFaktorUndSpeichertSieUnveraend
     EXPECT_EQ(t[6], QStringLiteral(" .6000"));
     EXPECT_EQ(rabattfaktor_aus_prozent(QStringLiteral("25")), QStringLiteral(" .7500"));
     EXPECT_EQ(rabattprozent_aus_faktor(QStringLiteral(".9")), QStringLiteral(" 10.0000"));
-    ASSERT_TRUE(zeile_speichern(r, false, [&t](Recordset& z) { rabatteingaben_setzen(z, t); }).gespeichert);
+    const Zeilenbild gezeigt = r.zeilenbild();
+    ASSERT_TRUE(zeile_speichern(
+                    r, false, [&t](Recordset& z) { rabatteingaben_setzen(z, t); }, &gezeigt)
+                    .gespeichert);
     r.neu_abfragen();
     EXPECT_EQ(r.text(QStringLiteral("Kennziffer")), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(zahl_lesen(r.text(QStringLiteral("Satz"))), 0.6);

@@ -369,7 +369,7 @@ TEST_F(Einfuegen, EinAnderesProgrammAendertDenArtikelUndDieNeueZeileHatDenNeuenP
         Datenbank andere = Datenbank::oeffnen(artikeldatei_pfad());
         Recordset r = andere.recordset(QStringLiteral("Artikel"));
         ASSERT_TRUE(r.finde_erste({{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("KAB")}}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("f_material"), QStringLiteral("1.5"));
         r.speichern();
     }
@@ -414,13 +414,13 @@ TEST_F(Einfuegen, ZeitUndJumboMitDenWertenEinesAnderenProgramms) {
         Datenbank zeiten = Datenbank::oeffnen(Zeitendatenbank.pfad());
         Recordset r = zeiten.recordset(QStringLiteral("ZEITEN"));
         ASSERT_FALSE(r.eof());
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("lohn"), QStringLiteral("120"));
         r.speichern();
         Datenbank artikel = Datenbank::oeffnen(artikeldatei_pfad());
         Recordset a = artikel.recordset(QStringLiteral("Artikel"));
         ASSERT_FALSE(a.eof());
-        a.bearbeiten();
+        a.bearbeiten(a.zeilenbild());
         a.setzen(QStringLiteral("material"), QStringLiteral("12"));
         a.speichern();
     }

@@ -73,9 +73,11 @@ TEST_P(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZ
     // Another column set by hand stays; the second reading (flag A, no price) changes the row.
     {
         Recordset r = db_.recordset(Abfrage{QStringLiteral("Artikel"), {}, {}});
-        ASSERT_TRUE(zeile_speichern(r, false, [](Recordset& x) {
-                        x.setzen(QStringLiteral("lager"), QStringLiteral("3.5"));
-                    }).gespeichert);
+        const Zeilenbild gezeigt = r.zeilenbild();
+        ASSERT_TRUE(
+            zeile_speichern(
+                r, false, [](Recordset& x) { x.setzen(QStringLiteral("lager"), QStringLiteral("3.5")); }, &gezeigt)
+                .gespeichert);
     }
     const Katalogbericht c = datanorm("A;A;4711;00;Kabel NYM;;2;1;m;;R01;123;\r\n", datanorm_einstellungen("X", "S1"));
     EXPECT_EQ(c.hinzugefuegt, 0);

@@ -562,7 +562,7 @@ TEST_F(Dtaus, NachEinemKillStimmenDateiUndZeilenUeberein) {
         // The next round starts from the pending list and an empty database.
         Ueberweisungsdatenbank.transaktion([] {
             Recordset r = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE);
-            for (r.erster(); !r.eof(); r.naechster()) r.loeschen();
+            for (r.erster(); !r.eof(); r.naechster()) r.loeschen(r.zeilenbild());
         });
         QFile f(liste);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

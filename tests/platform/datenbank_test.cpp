@@ -259,7 +259,7 @@ TEST_P(Datenbankschicht, GewaehlteSpaltenWieDerRecordset) {
                          QStringLiteral("Abt  "), QStringLiteral("x' OR 1=1")});
     Recordset r = db.recordset(QStringLiteral("PROBE"));
     r.gehe_zu(2);
-    r.bearbeiten();
+    r.bearbeiten(r.zeilenbild());
     r.setzen(QStringLiteral("betrag"), 12.5);
     r.speichern();
     struct Fall {
@@ -343,12 +343,12 @@ TEST_P(Datenbankschicht, NeuAendernLoeschenUndBewegen) {
     // A fresh query sorts the new row in.
     r.neu_abfragen();
     EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("Adam"));
-    r.bearbeiten();
+    r.bearbeiten(r.zeilenbild());
     r.setzen(QStringLiteral("straße"), QStringLiteral("Hauptstraße 1"));
     r.setzen(QStringLiteral("betrag"), QVariant());
     r.speichern();
     EXPECT_EQ(r.text(QStringLiteral("straße")), QStringLiteral("Hauptstraße 1"));
-    r.loeschen();
+    r.loeschen(r.zeilenbild());
     EXPECT_THROW(r.text(QStringLiteral("name")), Datenbankfehler);
     r.naechster();
     EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("Müller"));
@@ -414,7 +414,7 @@ TEST_P(Datenbankschicht, EinBeobachterKannEineAenderungScheiternLassen) {
     });
     namen_einfuegen(db, {QStringLiteral("eins")});
     Recordset r = db.recordset(QStringLiteral("PROBE"));
-    r.bearbeiten();
+    r.bearbeiten(r.zeilenbild());
     r.setzen(QStringLiteral("name"), QStringLiteral("zwei"));
     EXPECT_THROW(r.speichern(), Datenbankfehler);
     EXPECT_EQ(vorgaenge, (QStringList{QStringLiteral("einfuegen:PROBE"), QStringLiteral("aendern:PROBE")}));
@@ -438,7 +438,7 @@ TEST_P(Datenbankschicht, ZweiVerbindungenAufEinerDatenbank) {
     EXPECT_EQ(b.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 10);
     // A row changed through one connection is read changed through the other.
     ra.erster();
-    ra.bearbeiten();
+    ra.bearbeiten(ra.zeilenbild());
     ra.setzen(QStringLiteral("name"), QStringLiteral("neu"));
     ra.speichern();
     rb.neu_abfragen();
@@ -462,7 +462,7 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenSobaldEsSieAendert) {
         Recordset r =
             b.recordset(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, alt}}, {}});
         ASSERT_FALSE(r.eof()) << alt.toStdString();
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("name"), neu);
         r.speichern();
     };
@@ -504,7 +504,7 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenSobaldEsSieAendert) {
     Recordset auch_a = a.recordset(QStringLiteral("PROBE"));
     ASSERT_TRUE(auch_a.gehe_zu(eins));
     EXPECT_THROW(a.transaktion([&] {
-        auch_a.bearbeiten();
+        auch_a.bearbeiten(auch_a.zeilenbild());
         auch_a.setzen(QStringLiteral("name"), QStringLiteral("eins vorl"));
         auch_a.speichern();
         ASSERT_TRUE(ra.gehe_zu(eins));
@@ -541,14 +541,14 @@ TEST_P(Datenbankschicht, ZeilenEinesAnderenProgrammsGeltenSobaldEsSieAendert) {
     EXPECT_EQ(mit_e.text(QStringLiteral("name")), QStringLiteral("eins neu"));
     EXPECT_FALSE(mit_e.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("vier")}}));
     ASSERT_TRUE(ra.gehe_zu(vier));
-    ra.loeschen();
+    ra.loeschen(ra.zeilenbild());
     EXPECT_FALSE(ra.gehe_zu(vier));
     // A row the other program deleted is said to be gone when it is reached.
     {
         Recordset rb = b.recordset(Abfrage{QStringLiteral("PROBE"),
                                            {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("fünf")}},
                                            {}});
-        rb.loeschen();
+        rb.loeschen(rb.zeilenbild());
     }
     ra.letzter();
     EXPECT_FALSE(ra.vorhanden());
@@ -614,7 +614,7 @@ TEST_P(Datenbankschicht, UnveraenderteZeilenKommenAusDemSpeicher) {
         Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
         Recordset rb = b.recordset(
             Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("n5")}}, {}});
-        rb.bearbeiten();
+        rb.bearbeiten(rb.zeilenbild());
         rb.setzen(QStringLiteral("name"), QStringLiteral("n5 neu"));
         rb.speichern();
     }
@@ -636,7 +636,7 @@ TEST_P(Datenbankschicht, EineZeileKommtGanzAusEinemStand) {
     namen_einfuegen(a, {QStringLiteral("0"), QStringLiteral("x"), QStringLiteral("y")});
     Recordset r = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
     const int64_t k = r.schluessel();
-    r.bearbeiten();
+    r.bearbeiten(r.zeilenbild());
     r.setzen(QStringLiteral("straße"), QStringLiteral("0"));
     r.speichern();
     QProcess schreiber;
@@ -715,7 +715,7 @@ TEST_P(Datenbankschicht, LogindexUnbekannterFassungWirdNichtGelesen) {
     int geaendert = 0;
     const auto in_b_aendern = [&b, &geaendert] {
         Recordset r = b.recordset(QStringLiteral("PROBE"));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("name"), QString::number(++geaendert));
         r.speichern();
     };
@@ -815,7 +815,7 @@ TEST_P(Datenbankschicht, EineGemeldeteAenderungKostetKeineFrage) {
     // Twice: the second time the statement that reads the row is prepared already.
     for (const QString& name : {QStringLiteral("neu"), QStringLiteral("neuer")}) {
         Recordset rb = b.recordset(QStringLiteral("PROBE"));
-        rb.bearbeiten();
+        rb.bearbeiten(rb.zeilenbild());
         rb.setzen(QStringLiteral("name"), name);
         rb.speichern();
         // Until the notification of this change is there: one of an earlier commit (a's own
@@ -901,8 +901,8 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
     Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
     Recordset ra = a.recordset(QStringLiteral("PROBE"));
     Recordset rb = b.recordset(QStringLiteral("PROBE"));
-    ra.bearbeiten();
-    rb.bearbeiten();
+    ra.bearbeiten(ra.zeilenbild());
+    rb.bearbeiten(rb.zeilenbild());
     rb.setzen(QStringLiteral("betrag"), 7.0);
     rb.speichern();
     ra.setzen(QStringLiteral("name"), QStringLiteral("A"));
@@ -916,7 +916,7 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
     EXPECT_TRUE(ra.im_bearbeiten());
     ra.abbrechen();
     // Nothing of the refused change is stored; a new Edit starts from the stored row.
-    ra.bearbeiten();
+    ra.bearbeiten(ra.zeilenbild());
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins"));
     EXPECT_DOUBLE_EQ(ra.zahl(QStringLiteral("betrag")), 7.0);
     ra.setzen(QStringLiteral("name"), QStringLiteral("A"));
@@ -924,8 +924,8 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
     rb.neu_abfragen();
     EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("A"));
     // A change of case alone is a change too.
-    rb.bearbeiten();
-    ra.bearbeiten();
+    rb.bearbeiten(rb.zeilenbild());
+    ra.bearbeiten(ra.zeilenbild());
     ra.setzen(QStringLiteral("name"), QStringLiteral("a"));
     ra.speichern();
     rb.setzen(QStringLiteral("betrag"), 8.0);
@@ -935,8 +935,9 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
     // Deleted by the other: Edit answers "deleted", and so does an Update begun before.
     ra.naechster();
     rb.naechster();
-    rb.bearbeiten();
-    ra.loeschen();
+    const Zeilenbild zwei = rb.zeilenbild();
+    rb.bearbeiten(zwei);
+    ra.loeschen(ra.zeilenbild());
     rb.setzen(QStringLiteral("name"), QStringLiteral("B"));
     try {
         rb.speichern();
@@ -946,7 +947,7 @@ TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
     }
     rb.abbrechen();
     try {
-        rb.bearbeiten();
+        rb.bearbeiten(zwei);
         ADD_FAILURE() << "a deleted row was edited";
     } catch (const Datenbankfehler& f) {
         EXPECT_EQ(f.nummer, DB_SATZ_GELOESCHT);
@@ -966,7 +967,7 @@ TEST_P(Datenbankschicht, AenderungNimmtNurDieZeileWieSieGezeigtWurde) {
     };
     const auto setzen = [](const char* feld, QVariant wert) {
         return [feld, wert](Recordset& r) {
-            r.bearbeiten();
+            r.bearbeiten(r.zeilenbild());
             r.setzen(QString::fromUtf8(feld), wert);
             r.speichern();
         };
@@ -974,7 +975,7 @@ TEST_P(Datenbankschicht, AenderungNimmtNurDieZeileWieSieGezeigtWurde) {
     const std::vector<Fall> faelle = {
         {"geändert", setzen("betrag", 7.0), DB_VON_ANDEREM_GEAENDERT},
         {"Schlüssel geändert", setzen("name", QStringLiteral("drei")), DB_VON_ANDEREM_GEAENDERT},
-        {"gelöscht", [](Recordset& r) { r.loeschen(); }, DB_SATZ_GELOESCHT},
+        {"gelöscht", [](Recordset& r) { r.loeschen(r.zeilenbild()); }, DB_SATZ_GELOESCHT},
         {"gleich gespeichert", setzen("name", QStringLiteral("zwei")), 0},
         {"nichts gezeigt", [](Recordset&) {}, DB_KEIN_AKTUELLER_SATZ, true},
     };
@@ -1014,6 +1015,19 @@ TEST_P(Datenbankschicht, AenderungNimmtNurDieZeileWieSieGezeigtWurde) {
             EXPECT_NE(ra.zeilenbild().werte, gezeigt.werte);
         }
     }
+    // An edit that names no row as shown is refused, though the recordset stands on a row:
+    // nothing is written blind over the current one.
+    Recordset ra = a.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}});
+    ASSERT_FALSE(ra.eof());
+    const Zeilenergebnis blind = zeile_speichern(
+        ra, false, [](Recordset& r) { r.setzen(QStringLiteral("bemerkung"), QStringLiteral("blind")); });
+    EXPECT_FALSE(blind.gespeichert);
+    EXPECT_EQ(blind.nummer, DB_KEIN_AKTUELLER_SATZ);
+    EXPECT_FALSE(ra.im_bearbeiten());
+    EXPECT_EQ(a.anzahl(Abfrage{QStringLiteral("PROBE"),
+                               {{QStringLiteral("bemerkung"), Vergleich::Gleich, QStringLiteral("blind")}},
+                               {}}),
+              0);
 }
 
 // A change stored between Edit of the shown row and its Update is refused too (compared again
@@ -1027,7 +1041,7 @@ TEST_P(Datenbankschicht, GezeigteZeileWirdImSpeichernNochEinmalVerglichen) {
     ra.bearbeiten(gezeigt);
     ra.setzen(QStringLiteral("name"), QStringLiteral("A"));
     Recordset rb = b.recordset(QStringLiteral("PROBE"));
-    rb.bearbeiten();
+    rb.bearbeiten(rb.zeilenbild());
     rb.setzen(QStringLiteral("betrag"), 3.0);
     rb.speichern();
     try {
@@ -1044,7 +1058,7 @@ TEST_P(Datenbankschicht, GezeigteZeileWirdImSpeichernNochEinmalVerglichen) {
         EXPECT_EQ(f.nummer, DB_VON_ANDEREM_GEAENDERT);
     }
     ra.pruefen(ra.zeilenbild());
-    rb.loeschen();
+    rb.loeschen(rb.zeilenbild());
     try {
         ra.pruefen(gezeigt);
         ADD_FAILURE() << "a deleted row passed";
@@ -1156,7 +1170,7 @@ TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
         Recordset rb = b.recordset(Abfrage{QStringLiteral("PROBE"),
                                            {{QStringLiteral("name"), Vergleich::Gleich, QString::fromUtf8(weg)}},
                                            {}});
-        rb.loeschen();
+        rb.loeschen(rb.zeilenbild());
     }
     int64_t gelesen = 0, geloescht = 0;
     QString letzter;
@@ -1394,10 +1408,11 @@ KINDAUFGABE(datenbank_bearbeiten) {
         for (int i = 0; i < 1000; ++i) {
             const int zeile = (i * 7 + schritt) % 20;
             r.gehe_zu(zeile + 1);
-            r.bearbeiten();
-            const qlonglong alt = r.wert(QStringLiteral("lang")).toLongLong();
-            r.setzen(QStringLiteral("lang"), alt + schritt);
             try {
+                // The row as read now; the other process may change it before the Edit too.
+                r.bearbeiten(r.zeilenbild());
+                const qlonglong alt = r.wert(QStringLiteral("lang")).toLongLong();
+                r.setzen(QStringLiteral("lang"), alt + schritt);
                 r.speichern();
                 summe[static_cast<size_t>(zeile)] += schritt;
             } catch (const Datenbankfehler& f) {
@@ -2006,12 +2021,13 @@ TEST_P(Datenbankdateien, GesperrteZeileBringt3260) {
     Datenbank b = mit_kurzer_wartezeit_oeffnen(pfad);
     Recordset rb = b.recordset(QStringLiteral("ZWEITE"));
     a.transaktion([&] {
-        ra.bearbeiten();
+        ra.bearbeiten(ra.zeilenbild());
         ra.setzen(QStringLiteral("name"), QStringLiteral("von a"));
         ra.speichern();
-        rb.bearbeiten();
-        rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
+        // On the server the Edit already waits for the row (read for the change).
         try {
+            rb.bearbeiten(rb.zeilenbild());
+            rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
             rb.speichern();
             ADD_FAILURE() << "a held row was changed";
         } catch (const Datenbankfehler& f) {
@@ -2041,9 +2057,9 @@ TEST_P(Datenbankdateien, SchreibsperreHaeltAndereSchreiberAbNichtDieLeser) {
         a.schreiber_sperren(QStringLiteral("ZWEITE"));
         rb.neu_abfragen();
         EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("eins"));
-        rb.bearbeiten();
-        rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
         try {
+            rb.bearbeiten(rb.zeilenbild());
+            rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
             rb.speichern();
             ADD_FAILURE() << "a row was changed under the writers' lock";
         } catch (const Datenbankfehler& f) {
@@ -2052,7 +2068,7 @@ TEST_P(Datenbankdateien, SchreibsperreHaeltAndereSchreiberAbNichtDieLeser) {
         rb.abbrechen();
     });
     rb.neu_abfragen();
-    rb.bearbeiten();
+    rb.bearbeiten(rb.zeilenbild());
     rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
     rb.speichern();
     rb.neu_abfragen();
@@ -4532,8 +4548,9 @@ protected:
     int64_t anderes_programm(const QString& name, bool neu = false) {
         Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
         Recordset r = b.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
-        const Zeilenergebnis e =
-            zeile_speichern(r, neu, [&name](Recordset& x) { x.setzen(QStringLiteral("name"), name); });
+        const Zeilenbild erste = neu ? Zeilenbild{} : r.zeilenbild();
+        const Zeilenergebnis e = zeile_speichern(
+            r, neu, [&name](Recordset& x) { x.setzen(QStringLiteral("name"), name); }, &erste);
         EXPECT_TRUE(e.gespeichert) << e.text.toStdString();
         return e.schluessel;
     }

@@ -689,7 +689,7 @@ TEST_P(Datenbankzusatz, ZeilenNachSchluesselnInIhrerOrdnung) {
     const int64_t weg = schluessel_von.at(QStringLiteral("z300"));
     Recordset r = db.recordset(QStringLiteral("LISTE"));
     ASSERT_TRUE(r.gehe_zu(weg));
-    r.loeschen();
+    r.loeschen(r.zeilenbild());
     gefragt.insert(gefragt.begin() + 10, -5);
     std::vector<std::pair<int64_t, QVariantList>> gelesen;
     zeilen_lesen(db, QStringLiteral("liste"), {QStringLiteral("MENGE"), QStringLiteral("name")}, gefragt,

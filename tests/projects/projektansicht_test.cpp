@@ -175,7 +175,7 @@ TEST_F(Projektansicht, DetailfeldNurUeberEineGanzeZeilennummer) {
             Abfrage{QStringLiteral("KOSTEN"),
                     {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("Fliesen")}},
                     {}});
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("lieferant"), QStringLiteral("Baustoff Kunz"));
         r.setzen(QStringLiteral("re_nr"), QStringLiteral("R-77"));
         r.speichern();
@@ -264,7 +264,7 @@ TEST_F(Projektansicht, ProjektnummerMitHochkommaUndOhneProjekte) {
     Projektdatenbank.transaktion([] {
         Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
         while (!r.eof()) {
-            r.loeschen();
+            r.loeschen(r.zeilenbild());
             r.naechster();
         }
     });
@@ -279,7 +279,7 @@ TEST_F(Projektansicht, AdressenDesProjekts) {
             Abfrage{QStringLiteral("PROJEKT"),
                     {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("2026-1")}},
                     {}});
-        p.bearbeiten();
+        p.bearbeiten(p.zeilenbild());
         p.setzen(QStringLiteral("ersatz1"), QStringLiteral("MEIER"));
         p.setzen(QStringLiteral("ersatz2"), QStringLiteral("WEG"));
         p.speichern();

@@ -1,6 +1,7 @@
 // The project database on both engines: its layout when created, the open flag set only by
 // an opening that succeeded, the name look-up and the write-backs of the totals.
 #include "projekttest.h"
+#include "datenbanktest.h"
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -182,18 +185,45 @@ TEST_P(Projektdatenbank_Test, EinProjektGehtMitSeinenKostenUndLeistungenInEinemZ
                                                         "3 Kosten- und 1 Leistungs-Datensätze gelöscht."));
     EXPECT_EQ(projekt_loeschfrage({}), QStringLiteral("Datensatz Löschen ?"));
 
+    const auto nichts_geloescht = [] {
+        EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 4);
+        EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 1);
+        EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 2);
+    };
     // The last delete fails: nothing of the project goes.
     datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
         if (v.art == QLatin1String("loeschen") && v.tabelle.compare(QLatin1String("PROJEKT"), Qt::CaseInsensitive) == 0)
             throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
     });
-    EXPECT_THROW(projekt_mit_zeilen_loeschen(Projektdatenbank, nr, QStringLiteral("P1")), Datenbankfehler);
+    EXPECT_THROW(
+        projekt_mit_zeilen_loeschen(Projektdatenbank, zeilenbild_von(Projektdatenbank, QStringLiteral("PROJEKT"), nr)),
+        Datenbankfehler);
     datenbankbeobachter_setzen({});
-    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 4);
-    EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 1);
-    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 2);
+    nichts_geloescht();
 
-    projekt_mit_zeilen_loeschen(Projektdatenbank, nr, QStringLiteral("P1"));
+    // The project as it was shown before another program changed it, or none shown: refused,
+    // nothing goes.
+    const Zeilenbild vorher = zeilenbild_von(Projektdatenbank, QStringLiteral("PROJEKT"), nr);
+    {
+        Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
+        ASSERT_TRUE(r.gehe_zu(nr));
+        r.bearbeiten(r.zeilenbild());
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("Anders"));
+        r.speichern();
+    }
+    const std::vector<std::pair<Zeilenbild, int>> abgewiesen = {{vorher, DB_VON_ANDEREM_GEAENDERT},
+                                                                {Zeilenbild{}, DB_KEIN_AKTUELLER_SATZ}};
+    for (const auto& [bild, nummer] : abgewiesen) {
+        try {
+            projekt_mit_zeilen_loeschen(Projektdatenbank, bild);
+            ADD_FAILURE() << "deleted over a row not as shown";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, nummer);
+        }
+        nichts_geloescht();
+    }
+
+    projekt_mit_zeilen_loeschen(Projektdatenbank, zeilenbild_von(Projektdatenbank, QStringLiteral("PROJEKT"), nr));
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 1);
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 0);
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);

@@ -366,7 +366,7 @@ TEST_F(Projektstammfenster, NeuNachEinemGezeigtenProjektSpeichertNurDasGetippte)
     {
         Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
         ASSERT_TRUE(r.finde_erste({{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("P1")}}));
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("ersatz1"), QStringLiteral("MEIER"));
         r.setzen(QStringLiteral("ersatz2"), QStringLiteral("MEIER"));
         r.setzen(QStringLiteral("abgerechnet"), -1);
@@ -460,7 +460,7 @@ TEST_F(Projektstammfenster, AblageUebergibtDasGespeicherteProjektAusserEinemGeti
         Datenbank andere = Datenbank::oeffnen(Projektdatenbank.pfad());
         Recordset r = andere.recordset(QStringLiteral("PROJEKT"));
         ASSERT_FALSE(r.eof());
-        r.bearbeiten();
+        r.bearbeiten(r.zeilenbild());
         r.setzen(QStringLiteral("VOR_material"), wert);
         r.speichern();
     };

@@ -1,4 +1,5 @@
 #include "kundendiensttest.h"
+#include "datenbanktest.h"
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -14,6 +15,8 @@
 #include <array>
 
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 class KundendienstdatenTest : public KundendienstTest {};
 DATENBANK_MASCHINEN(KundendienstdatenTest);
@@ -123,19 +126,43 @@ TEST_P(KundendienstdatenTest, ObjektGehtMitSeinenArbeitenInEinerTransaktion) {
         if (v.art == QLatin1String("loeschen") && ++loeschungen == 4)
             throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
     });
-    EXPECT_THROW(objekt_loeschen(heizung), Datenbankfehler);
+    const auto bild = [](int64_t nr) { return zeilenbild_von(Kundendienstdatenbank, QStringLiteral("KD"), nr); };
+    EXPECT_THROW(objekt_loeschen(bild(heizung)), Datenbankfehler);
     datenbankbeobachter_setzen({});
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
     EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 5);
 
-    objekt_loeschen(heizung);
+    // The object as it was shown before another program changed it, or none shown: refused,
+    // nothing goes.
+    const Zeilenbild vorher = bild(heizung);
+    {
+        Recordset r = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+        ASSERT_TRUE(r.gehe_zu(heizung));
+        r.bearbeiten(r.zeilenbild());
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("Heizung alt"));
+        r.speichern();
+    }
+    const std::vector<std::pair<Zeilenbild, int>> abgewiesen = {{vorher, DB_VON_ANDEREM_GEAENDERT},
+                                                                {Zeilenbild{}, DB_KEIN_AKTUELLER_SATZ}};
+    for (const auto& [gezeigt, nummer] : abgewiesen) {
+        try {
+            objekt_loeschen(gezeigt);
+            ADD_FAILURE() << "deleted over a row not as shown";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, nummer);
+        }
+        EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
+        EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 5);
+    }
+
+    objekt_loeschen(bild(heizung));
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
     EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 2);
 
     // While a second object carries the same number, the work stays: it is that object's too.
     const int64_t zweites = objekt_anlegen(QStringLiteral("K-1"), QStringLiteral("Klima Halle 2"));
     EXPECT_EQ(objektarbeiten_zaehlen(QStringLiteral("K-1"), klima), 0);
-    objekt_loeschen(klima);
+    objekt_loeschen(bild(klima));
     EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 2);
     EXPECT_EQ(objektarbeiten_zaehlen(QStringLiteral("k-1  "), zweites), 2);
 }
@@ -171,13 +198,14 @@ TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
     for (const auto& [feld, wert] : objekt) EXPECT_EQ(kd.wert(QString::fromUtf8(feld)), wert) << feld;
 
     // A number stored padded by an earlier version stays as stored while the window keeps it.
-    kd.bearbeiten();
+    kd.bearbeiten(kd.zeilenbild());
     kd.setzen(QStringLiteral("nummer"), text_fest(QStringLiteral("H-1"), 40));
     kd.speichern();
     o.kurztext = QStringLiteral("Heizung Halle 2");
     o.optionen = {};
     o.nummer_behalten = true;
-    ASSERT_TRUE(objektzeile_speichern(kd, false, o, jetzt).gespeichert);
+    const Zeilenbild gezeigt = kd.zeilenbild();
+    ASSERT_TRUE(objektzeile_speichern(kd, false, o, jetzt, &gezeigt).gespeichert);
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
     EXPECT_EQ(kd.text(QStringLiteral("nummer")), text_fest(QStringLiteral("H-1"), 40));
     EXPECT_EQ(rechts_trimmen(kd.text(QStringLiteral("kurztext"))), QStringLiteral("Heizung Halle 2"));

@@ -224,7 +224,7 @@ TEST_P(KundendienstfensterTest, NeuNachEinemGezeigtenObjektSpeichertNurDasGetipp
         }
         Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
         ASSERT_TRUE(kd.finde_erste({{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("A-1")}}));
-        kd.bearbeiten();
+        kd.bearbeiten(kd.zeilenbild());
         kd.setzen(QStringLiteral("Bereich1"), QStringLiteral("Kessel"));
         kd.setzen(QStringLiteral("KD1_Option"), -1);
         kd.setzen(QStringLiteral("KD3_Option"), -1);
@@ -402,7 +402,7 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
             Abfrage{QStringLiteral("KD"),
                     {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(aufzug)}},
                     {}});
-        kd.bearbeiten();
+        kd.bearbeiten(kd.zeilenbild());
         kd.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(QStringLiteral("MEIER"), 40));
         kd.speichern();
     }

@@ -300,7 +300,7 @@ KINDAUFGABE(paarweise_schreiben) {
         Recordset r = db.recordset(argumente[1]);
         if (!r.gehe_zu(argumente[4].toLongLong())) return 2;
         for (int i = 1; !eingabe_zu(); ++i) {
-            r.bearbeiten();
+            r.bearbeiten(r.zeilenbild());
             r.setzen(argumente[2], QString::number(i));
             r.setzen(argumente[3], QString::number(i));
             r.speichern();
@@ -756,10 +756,15 @@ bool serververbindung_vom_client_getrennt(const QString& name) {
     return QSqlDatabase::contains(name) && !QSqlDatabase::database(name, false).isOpen();
 }
 
+Zeilenbild zeilenbild_von(const Datenbank& db, const QString& tabelle, int64_t schluessel) {
+    Recordset r = db.recordset(tabelle);
+    return r.gehe_zu(schluessel) ? r.zeilenbild() : Zeilenbild{};
+}
+
 void tabelle_leeren(Datenbank& db, const QString& tabelle) {
     Recordset alle = db.recordset(tabelle);
     while (!alle.eof()) {
-        alle.loeschen();
+        alle.loeschen(alle.zeilenbild());
         alle.naechster();
     }
 }

@@ -53,6 +53,9 @@ void server_aus_argumenten(const QStringList& argumente, qsizetype ab, const QSt
 
 // Deletes every row of the table, through the database layer.
 void tabelle_leeren(Datenbank& db, const QString& tabelle);
+// The row of the table with this key as stored now, as a window shows it (empty when there is
+// none): what a change or delete over a shown row takes.
+Zeilenbild zeilenbild_von(const Datenbank& db, const QString& tabelle, int64_t schluessel);
 
 // Starts a second program that commits two text fields of one row together, both set to
 // the same number (1, 2, 3, ...: the count of its commits), one transaction a time, until its

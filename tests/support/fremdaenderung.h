@@ -46,14 +46,14 @@ struct Fremdaenderungsfenster {
 inline std::vector<Fremdaenderung> fremdaenderungen(const Fremdaenderungsfenster& f) {
     const auto setzen = [](QString feld, QVariant wert) {
         return [feld, wert](Recordset& r) {
-            r.bearbeiten();
+            r.bearbeiten(r.zeilenbild());
             r.setzen(feld, wert);
             r.speichern();
         };
     };
     return {{"geändert", DB_VON_ANDEREM_GEAENDERT, setzen(f.feld, f.wert)},
             {"umbenannt", DB_VON_ANDEREM_GEAENDERT, setzen(f.schluesselfeld, f.neuer_schluessel)},
-            {"gelöscht", DB_SATZ_GELOESCHT, [](Recordset& r) { r.loeschen(); }}};
+            {"gelöscht", DB_SATZ_GELOESCHT, [](Recordset& r) { r.loeschen(r.zeilenbild()); }}};
 }
 
 // Each case over the window: B's row after A's press is as B left it, A's press was said in
@@ -64,7 +64,7 @@ inline void fremdaenderungen_pruefen(const Fremdaenderungsfenster& f, const std:
         SCOPED_TRACE(fall.name);
         Datenbank b = Datenbank::oeffnen(f.pfad);
         Recordset alle = b.recordset(f.tabelle);
-        for (alle.erster(); !alle.eof(); alle.naechster()) alle.loeschen();
+        for (alle.erster(); !alle.eof(); alle.naechster()) alle.loeschen(alle.zeilenbild());
         const int64_t nr = f.anlegen();
         f.zeigen();
         Recordset rb = b.recordset(f.tabelle);
