@@ -140,35 +140,38 @@ void fehler_sagen(const QString& datei, const QString& fehler) {
 // owner's alone.
 Nebendateiliste<UeberweisungslisteSatz, UeberweisungSatz>& ueberweisungsaenderungen() {
     static Nebendateiliste<UeberweisungslisteSatz, UeberweisungSatz> liste([] {
-        Nebendateiart<UeberweisungslisteSatz, UeberweisungSatz> a;
-        a.titel = QStringLiteral("Überweisungen");
-        a.rechte = Dateirechte::nur_besitzer;
-        a.hoechstzahl = UEBERWEISUNGEN_MAX;
-        a.leer = [] {
-            UeberweisungslisteSatz l;
-            l.Eintrag.fill(UeberweisungSatz::leer());
-            return l;
+        return Nebendateiart<UeberweisungslisteSatz, UeberweisungSatz>{
+            .titel = QStringLiteral("Überweisungen"),
+            .rechte = Dateirechte::nur_besitzer,
+            .hoechstzahl = UEBERWEISUNGEN_MAX,
+            .neu_einsortieren = true,
+            .leer =
+                [] {
+                    UeberweisungslisteSatz l;
+                    l.Eintrag.fill(UeberweisungSatz::leer());
+                    return l;
+                },
+            .lesen = ueberweisungsdatei_stand_lesen,
+            .zeilen = listenzeilen,
+            .eintraege = listeneintraege,
+            .eintraege_setzen =
+                [](UeberweisungslisteSatz& l, const QList<UeberweisungSatz>& e) {
+                    for (int i = 1; i <= UEBERWEISUNGEN_MAX; ++i)
+                        l.Eintrag[size_t(i)] = i <= e.size() ? e[i - 1] : UeberweisungSatz::leer();
+                    l.Anzahl = int16_t(e.size());
+                },
+            .einfuegestelle =
+                [](const QList<UeberweisungSatz>& e, const UeberweisungSatz& neu) {
+                    const QString name = rechts_trimmen(neu.EMPF_NAME);
+                    for (qsizetype i = 0; i < e.size(); ++i)
+                        if (groesser(e[i].EMPF_NAME, name)) return int(i);
+                    return int(e.size());
+                },
+            .gleich = [](const UeberweisungSatz& x, const UeberweisungSatz& y) { return x == y; },
+            .derselbe = [](const UeberweisungSatz& x,
+                           const UeberweisungSatz& y) { return trimmen(x.EMPF_NAME) == trimmen(y.EMPF_NAME); },
+            .fehler_melden = fehler_sagen,
         };
-        a.lesen = ueberweisungsdatei_stand_lesen;
-        a.zeilen = listenzeilen;
-        a.eintraege = listeneintraege;
-        a.eintraege_setzen = [](UeberweisungslisteSatz& l, const QList<UeberweisungSatz>& e) {
-            for (int i = 1; i <= UEBERWEISUNGEN_MAX; ++i)
-                l.Eintrag[size_t(i)] = i <= e.size() ? e[i - 1] : UeberweisungSatz::leer();
-            l.Anzahl = int16_t(e.size());
-        };
-        a.einfuegestelle = [](const QList<UeberweisungSatz>& e, const UeberweisungSatz& neu) {
-            const QString name = rechts_trimmen(neu.EMPF_NAME);
-            for (qsizetype i = 0; i < e.size(); ++i)
-                if (groesser(e[i].EMPF_NAME, name)) return int(i);
-            return int(e.size());
-        };
-        a.gleich = [](const UeberweisungSatz& x, const UeberweisungSatz& y) { return x == y; };
-        a.derselbe = [](const UeberweisungSatz& x, const UeberweisungSatz& y) {
-            return trimmen(x.EMPF_NAME) == trimmen(y.EMPF_NAME);
-        };
-        a.fehler_melden = fehler_sagen;
-        return a;
     }());
     return liste;
 }

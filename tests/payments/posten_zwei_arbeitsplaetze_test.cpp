@@ -1,17 +1,20 @@
-// The open items and the pending transfers on two workstations at once: the debtors',
-// creditors' and transfers' windows of A change only the entry A chose; the items B's bookings
-// add, and B's new entries, changes and deletes, stay.
+// The open items, the pending transfers and the own banks on two workstations at once: the
+// debtors', creditors', transfers' and master-data windows of A change only the entry A chose;
+// the items B's bookings add, and B's new entries, changes and deletes, stay.
 #include "fensterhilfe.h"
 #include "listenprobe.h"
 
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"
+#include "foundation/bankbearbeitung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/modulordner.h"
 #include "foundation/nebendateiliste.h"
+#include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/Form41.h"
 #include "payments/mahntexte.h"
 #include "payments/ueberweisungen.h"
 #include "payments/windows/Form86.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include <optional>
 
@@ -165,10 +169,69 @@ Listenprobe ueberweisungsprobe(bool automatisch) {
     return p;
 }
 
+int bank_stelle(const QString& name) {
+    return listenprobe_stelle(name, Bankliste.Letzter, [](int i) { return Bankliste.Eintrag[size_t(i)].Name; });
+}
+
+bool bank_tun(const std::optional<BankSatz>& gezeigt, const std::optional<BankSatz>& neu) {
+    const std::optional<Bankergebnis> r = banken_aendern({gezeigt, neu}, true);
+    return r && r->angewandt();
+}
+
+// The bank's account number stands for the amount of the table.
+Listenprobe bankprobe() {
+    Listenprobe p;
+    p.name = "Banken";
+    p.einrichten = [](const QString& basis) {
+        listenprobe_mandant(basis, false);
+        Banken_Pfad = Mandantenkontext.Mandantenordner;
+    };
+    p.laden = [] { bankliste_lesen(Banken_Pfad, Dateinamen.Banken, 0); };
+    p.neu = [](const QString& name, int betrag) {
+        return bank_tun(std::nullopt,
+                        bank_bilden(name, QStringLiteral("37050198"), QString::number(betrag), QString()));
+    };
+    p.aendern = [](const QString& name, int betrag) {
+        const int i = bank_stelle(name);
+        if (i < 1) return false;
+        BankSatz b = Bankliste.Eintrag[size_t(i)];
+        b.Konto = text_fest(QString::number(betrag), 10);
+        return bank_tun(Bankliste.Eintrag[size_t(i)], b);
+    };
+    p.loeschen = [](const QString& name) {
+        const int i = bank_stelle(name);
+        return i >= 1 && bank_tun(Bankliste.Eintrag[size_t(i)], std::nullopt);
+    };
+    p.datei = [] {
+        return listenprobe_datei(
+            banken_art(), bankdatei(), [](const BankSatz& b) { return b.Name; },
+            [](const BankSatz& b) { return trimmen(b.Konto).toDouble(); });
+    };
+    // The page of the banks.
+    p.oeffnen = [] {
+        auto f = std::make_unique<grundlage::Form41>();
+        f->findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
+        return f;
+    };
+    // Row i of the grid is bank i.
+    p.waehlen = [](QWidget& f, const QString& name) {
+        auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("Gitter(0)"));
+        emit gitter->cellClicked(bank_stelle(name), 0);
+    };
+    p.betragsbox = [](QWidget& f) { return f.findChild<QLineEdit*>(QStringLiteral("Text13")); };
+    p.aendern_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F3); };
+    p.loeschen_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F4); };
+    return p;
+}
+
 const std::vector<Listenprobe>& listenproben() {
-    static const std::vector<Listenprobe> proben{postenprobe(true, true),  postenprobe(false, true),
-                                                 postenprobe(true, false), postenprobe(false, false),
-                                                 ueberweisungsprobe(true), ueberweisungsprobe(false)};
+    static const std::vector<Listenprobe> proben{postenprobe(true, true),
+                                                 postenprobe(false, true),
+                                                 postenprobe(true, false),
+                                                 postenprobe(false, false),
+                                                 ueberweisungsprobe(true),
+                                                 ueberweisungsprobe(false),
+                                                 bankprobe()};
     return proben;
 }
 
@@ -188,6 +251,8 @@ protected:
         Ueberweisungsliste.Geladen = false;
         Ueberweisungsliste.Mandantenordner.clear();
         Ueberweisungen_Pfad.clear();
+        bankliste_leeren();
+        Banken_Pfad.clear();
         Buchungsjahr.clear();
         Auto_Save = 0;
         Mandantenkontext = MandantenkontextSatz();
@@ -199,7 +264,7 @@ TEST_P(PostenZweiArbeitsplaetze, AendernUndLoeschenLassenDiePostenDesAnderenSteh
     listenprobe_pruefen(listenproben()[GetParam()], programmordner(), "postenliste_aendern", meldungen_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Posten, PostenZweiArbeitsplaetze, ::testing::Range<size_t>(0, 6),
+INSTANTIATE_TEST_SUITE_P(Posten, PostenZweiArbeitsplaetze, ::testing::Range<size_t>(0, 7),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                              return std::string(listenproben()[i.param].name);
                          });
