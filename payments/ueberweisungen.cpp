@@ -369,6 +369,8 @@ void ueberweisungen_einmal_laden() {
         atomare_reste_entfernen(ordner_abschliessen(pfad_nativ(Ueberweisungen_Pfad)),
                                 Dateinamen.Ueberweisungen + QStringLiteral(".UEB"));
         ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+        // The changes a window holds back stay over the file read.
+        if (ueberweisungen_offen()) ueberweisungen_lesen();
     }
     Ueberweisungsliste.Geladen = true;
 }
