@@ -183,6 +183,25 @@ public:
         return r;
     }
 
+    // Several changes into the file at once, in order and in one write (the changes held back
+    // stay held back): a kill leaves all of them or none. geschrieben as with aendern.
+    QList<Ergebnis> zusammen_aendern(const QString& pfad, Liste& speicher, QList<Aenderung> alle,
+                                     bool* geschrieben = nullptr) {
+        zuordnen(pfad, speicher);
+        for (Aenderung& a : alle)
+            if (a.neu) a.neu = eintrag_wie_gespeichert(art_, *a.neu);
+        const Lauf lauf = durchgehen(pfad, speicher, true, alle);
+        if (geschrieben) *geschrieben = lauf.gelesen;
+        return lauf.ergebnisse;
+    }
+
+    // Forgets the held-back changes and the file they were for, reading nothing (the list in
+    // memory was emptied for another client).
+    void vergessen() {
+        pfad_.clear();
+        vorgemerkt_.clear();
+    }
+
     // Stores the held-back changes into the file as it stands, in order; those another workstation
     // made impossible meanwhile are left out and given back. ok: the file was written.
     QList<Ergebnis> speichern(const QString& pfad, Liste& speicher, bool& ok) {

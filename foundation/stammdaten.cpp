@@ -145,6 +145,45 @@ void bankliste_leeren() {
     }
 }
 
+namespace {
+
+// The banks after the tag read: false for a tag below "4" or a last index refused.
+bool banken_nach_kennung_lesen(Zeilenleser& leser, const QString& tag, BanklisteSatz& liste, const QString& pfad) {
+    if (!kennung_ab(tag, QStringLiteral("4"))) return false;
+    int16_t letzter = 0;
+    if (!leser.anzahl(letzter, BANKLISTE_MAX, pfad)) return false;
+    liste.Letzter = letzter;
+    const bool mit_sachkonto = kennung_ab(tag, QStringLiteral("5"));
+    for (int i = 0; i <= letzter; ++i) {
+        BankSatz& b = liste.Eintrag[static_cast<size_t>(i)];
+        leser.text(b.Name, bankname_breite);
+        leser.text(b.BLZ, blz_breite);
+        leser.text(b.Konto, konto_breite);
+        leser.ganzzahl(b.Reserve);
+        if (mit_sachkonto) leser.text(b.Sachkonto, sachkonto_breite);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool bankdatei_lesen(Zeilenleser& leser, BanklisteSatz& liste, const QString& pfad) {
+    QString tag;
+    leser.posten(tag);
+    return banken_nach_kennung_lesen(leser, tag, liste, pfad);
+}
+
+QStringList bankdatei_zeilen(const BanklisteSatz& liste) {
+    const int letzter = std::clamp<int>(liste.Letzter, 0, BANKLISTE_MAX);
+    QStringList zeilen{QStringLiteral("5"), zahl_text(letzter)};
+    for (int i = 0; i <= letzter; ++i) {
+        const BankSatz& b = liste.Eintrag[static_cast<size_t>(i)];
+        zeilen << text_fest(b.Name, bankname_breite) << text_fest(b.BLZ, blz_breite) << text_fest(b.Konto, konto_breite)
+               << zahl_text(b.Reserve) << text_fest(b.Sachkonto, sachkonto_breite);
+    }
+    return zeilen;
+}
+
 void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung) {
     // Emptied first, so that no bank of the client read before stays in the list.
     bankliste_leeren();
@@ -154,30 +193,12 @@ void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung
     Zeilenleser leser;
     QString tag;
     if (!leser.oeffnen(pfad, tag)) return;
-    if (!kennung_ab(tag, QStringLiteral("4"))) return;
-    int16_t letzter = 0;
-    if (!leser.anzahl(letzter, BANKLISTE_MAX, pfad)) return;
-    Bankliste.Letzter = letzter;
-    const bool mit_sachkonto = kennung_ab(tag, QStringLiteral("5"));
-    for (int i = 0; i <= letzter; ++i) {
-        BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(i)];
-        leser.text(b.Name, bankname_breite);
-        leser.text(b.BLZ, blz_breite);
-        leser.text(b.Konto, konto_breite);
-        leser.ganzzahl(b.Reserve);
-        if (mit_sachkonto) leser.text(b.Sachkonto, sachkonto_breite);
-    }
+    if (!banken_nach_kennung_lesen(leser, tag, Bankliste, pfad)) return;
     if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
 }
 
 bool bankliste_speichern(const QString& pfad) {
-    const int letzter = std::clamp<int>(Bankliste.Letzter, 0, BANKLISTE_MAX);
-    QStringList zeilen{QStringLiteral("5"), zahl_text(letzter)};
-    for (int i = 0; i <= letzter; ++i) {
-        const BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(i)];
-        zeilen << text_fest(b.Name, bankname_breite) << text_fest(b.BLZ, blz_breite) << text_fest(b.Konto, konto_breite)
-               << zahl_text(b.Reserve) << text_fest(b.Sachkonto, sachkonto_breite);
-    }
+    const QStringList zeilen = bankdatei_zeilen(Bankliste);
     const QString datei = pfad + QStringLiteral(".BAN");
     QString grund;
     if (!mandantendatei_ziel_pruefen(datei, grund)) {

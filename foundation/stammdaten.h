@@ -6,9 +6,12 @@
 #include "foundation/speicherergebnis.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
+
+class Zeilenleser;
 
 // Reads both groups of the open client; a missing key gives its default, a flag beyond
 // 16 bits gives its default and is reported, and reading goes on.
@@ -59,3 +62,7 @@ void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung
 // Writes Bankliste to pfad + ".BAN" in version "5"; false (reported) when it failed, and
 // without writing while no client is set or pfad is no full path (mandantendatei_ziel_pruefen).
 bool bankliste_speichern(const QString& pfad);
+// The list from a bank file's lines (false for a tag below "4" or a last index refused), and
+// the lines of a list in version "5".
+bool bankdatei_lesen(Zeilenleser& leser, BanklisteSatz& liste, const QString& pfad);
+QStringList bankdatei_zeilen(const BanklisteSatz& liste);

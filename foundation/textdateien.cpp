@@ -237,14 +237,14 @@ bool textdatei_gesperrt_sichern(const QString& pfad, const QStringList& zeilen) 
     return false;
 }
 
-void speicherfehler_zeigen(const QString& pfad, const QString& fehler) {
+void speicherfehler_zeigen(const QString& pfad, const QString& fehler, int symbol, const QString& titel) {
     // The standard error box of a store, with the file concerned.
     constexpr int nummer = 75;
     QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') +
                    fehlertext(nummer) + QLatin1Char('\r') + QStringLiteral("Die Datei ") + pfad +
                    QStringLiteral(" wurde nicht gespeichert.");
     if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
-    fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
+    fehler_anzeigen(text, symbol, titel + zahl_text(nummer));
 }
 
 void datei_beschaedigt_melden(const QString& pfad, const QString& grund) {

@@ -124,8 +124,10 @@ bool textdatei_sichern(const QString& pfad, const QStringList& zeilen, Dateirech
 // The same while holding the lock of the file, for files other programs of the suite
 // read and write too.
 bool textdatei_gesperrt_sichern(const QString& pfad, const QStringList& zeilen);
-// The standard error box of a store that failed: the file and, when known, the cause.
-void speicherfehler_zeigen(const QString& pfad, const QString& fehler = {});
+// The standard error box of a store that failed: the file and, when known, the cause; the box's
+// symbol and its title before the error number.
+void speicherfehler_zeigen(const QString& pfad, const QString& fehler = {}, int symbol = 0,
+                           const QString& titel = QStringLiteral("Fehler !"));
 
 // A file that cannot be what it claims (a count beyond its table, a number beyond its
 // field): one box that names the file and what is wrong.

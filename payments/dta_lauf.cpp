@@ -12,6 +12,8 @@
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
 
+#include <QList>
+
 namespace {
 
 const QString DTA_TITEL = QStringLiteral("Überweisungen-DTA");
@@ -50,6 +52,8 @@ void lauf(QObject* aufrufer, const QDate& heute) {
     DtaSummen.Bankindex = static_cast<int16_t>(bank);
     const BankSatz& b = Bankliste.Eintrag[size_t(bank)];
 
+    // The transfers as the run shows them: those it may remove afterwards.
+    const QList<UeberweisungSatz> gezeigt = ueberweisungen_eintraege();
     // Every transfer of the bank is checked before anything is written.
     QVector<UeberweisungSatz> auswahl;
     for (int i = 1; i <= Ueberweisungsliste.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i)
@@ -107,7 +111,7 @@ void lauf(QObject* aufrufer, const QDate& heute) {
     ueberweisungen_verbuchen_am(aufrufer, heute);
     if (meldung_zeigen(QStringLiteral("Sollen alle Überweisungen gelöscht werden ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Überweisungen")) == ANTWORT_JA)
-        ueberweisungen_loeschen_und_speichern();
+        ueberweisungen_loeschen_und_speichern(gezeigt);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "foundation/textdateien.h"
 #include "payments/dta.h"
 #include "platform/codepage.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -20,7 +22,7 @@
 #include <QDate>
 
 #include <cmath>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -90,41 +92,148 @@ void liste_dem_mandanten_zuordnen() {
     Ueberweisungsliste.Mandantenordner = Mandantenkontext.Mandantenordner;
 }
 
+const QString EINGABE_TITEL = QStringLiteral("Überweisungen-Eingabe");
+
+// Reads a file's lines into the list: false for a file of another kind or a count refused.
+// Fields an older file lacks keep what their slot held.
+bool ueberweisungsdatei_stand_lesen(Zeilenleser& l, UeberweisungslisteSatz& k, const QString& pfad) {
+    QString tag;
+    l.posten(tag);
+    const int kennung = kennung_zahl(tag);
+    if (kennung < 0) {
+        // A tag beyond every tag of these files is damage, not an older file.
+        datei_beschaedigt_melden(pfad, QStringLiteral("Zeile 1: die Kennung \"") + tag +
+                                           QStringLiteral("\" ist keine Kennung dieser Dateien"));
+        return false;
+    }
+    if (kennung < 14) return false;
+    int16_t anzahl = 0;
+    if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return false;
+    for (int i = 0; i <= anzahl; ++i) satz_lesen(l, k.Eintrag[size_t(i)], kennung);
+    // Slots beyond the count read hold nothing.
+    for (int i = anzahl + 1; i <= k.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i)
+        k.Eintrag[size_t(i)] = UeberweisungSatz::leer();
+    k.Anzahl = anzahl;
+    return true;
+}
+
+QStringList listenzeilen(const UeberweisungslisteSatz& l) {
+    QStringList z;
+    z << QString::number(KENNUNG) << zahlposten(l.Anzahl);
+    for (int i = 0; i <= l.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i) satz_schreiben(z, l.Eintrag[size_t(i)]);
+    return z;
+}
+
+QList<UeberweisungSatz> listeneintraege(const UeberweisungslisteSatz& l) {
+    QList<UeberweisungSatz> e;
+    for (int i = 1; i <= l.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i) e << l.Eintrag[size_t(i)];
+    return e;
+}
+
+void fehler_sagen(const QString& datei, const QString& fehler) {
+    speicherfehler_zeigen(datei, fehler, MB_KRITISCH, QStringLiteral("Überweisungen: Fehler !"));
+}
+
+// How the pending transfers lie in their file: sorted by recipient, a new one behind every
+// one whose name, by the code-page bytes, does not sort after it; one transfer is known
+// again by its recipient when another workstation changed it. The file is bank data: its
+// owner's alone.
+Nebendateiliste<UeberweisungslisteSatz, UeberweisungSatz>& ueberweisungsaenderungen() {
+    static Nebendateiliste<UeberweisungslisteSatz, UeberweisungSatz> liste([] {
+        return Nebendateiart<UeberweisungslisteSatz, UeberweisungSatz>{
+            .titel = QStringLiteral("Überweisungen"),
+            .rechte = Dateirechte::nur_besitzer,
+            .hoechstzahl = UEBERWEISUNGEN_MAX,
+            .neu_einsortieren = true,
+            .leer =
+                [] {
+                    UeberweisungslisteSatz l;
+                    l.Eintrag.fill(UeberweisungSatz::leer());
+                    return l;
+                },
+            .lesen = ueberweisungsdatei_stand_lesen,
+            .zeilen = listenzeilen,
+            .eintraege = listeneintraege,
+            .eintraege_setzen =
+                [](UeberweisungslisteSatz& l, const QList<UeberweisungSatz>& e) {
+                    for (int i = 1; i <= UEBERWEISUNGEN_MAX; ++i)
+                        l.Eintrag[size_t(i)] = i <= e.size() ? e[i - 1] : UeberweisungSatz::leer();
+                    l.Anzahl = int16_t(e.size());
+                },
+            .einfuegestelle =
+                [](const QList<UeberweisungSatz>& e, const UeberweisungSatz& neu) {
+                    const QString name = rechts_trimmen(neu.EMPF_NAME);
+                    for (qsizetype i = 0; i < e.size(); ++i)
+                        if (groesser(e[i].EMPF_NAME, name)) return int(i);
+                    return int(e.size());
+                },
+            .gleich = [](const UeberweisungSatz& x, const UeberweisungSatz& y) { return x == y; },
+            .derselbe = [](const UeberweisungSatz& x,
+                           const UeberweisungSatz& y) { return trimmen(x.EMPF_NAME) == trimmen(y.EMPF_NAME); },
+            .fehler_melden = fehler_sagen,
+        };
+    }());
+    return liste;
+}
+
+// A change of the list in memory: what it keeps beside the transfers (read in this run, its
+// client) stays.
+template <typename Tun>
+auto im_speicher(const Tun& tun) {
+    const bool geladen = Ueberweisungsliste.Geladen;
+    const QString mandant = Ueberweisungsliste.Mandantenordner;
+    auto r = tun(Ueberweisungsliste);
+    Ueberweisungsliste.Geladen = geladen;
+    Ueberweisungsliste.Mandantenordner = mandant;
+    return r;
+}
+
+// The file of the list with its extension; empty (said) for a list of another client or
+// without a transfers folder.
+QString listendatei() {
+    if (Ueberweisungsliste.Mandantenordner.isEmpty())
+        Ueberweisungsliste.Mandantenordner = Mandantenkontext.Mandantenordner;
+    if (Ueberweisungsliste.Mandantenordner != Mandantenkontext.Mandantenordner) {
+        // A list of another client is never stored into this client's folder.
+        meldung_zeigen(
+            QStringLiteral("Die Überweisungen gehören zu einem anderen Mandanten und werden nicht gespeichert !"),
+            MB_KRITISCH, QStringLiteral("Überweisungen"));
+        return {};
+    }
+    const QString basis = ueberweisungsdatei_basis();
+    if (basis.isEmpty()) {
+        meldung_zeigen(
+            QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
+            MB_KRITISCH, QStringLiteral("Überweisungen"));
+        return {};
+    }
+    return basis + QStringLiteral(".UEB");
+}
+
+// A change another workstation's change or delete made impossible, in the database layer's words.
+void ablehnung_melden(Eintragsausgang a) {
+    if (a == Eintragsausgang::fremd_geaendert)
+        meldung_zeigen(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT), MB_AUSRUF, QStringLiteral("Überweisungen"));
+    if (a == Eintragsausgang::fremd_geloescht)
+        meldung_zeigen(datenbank_fehlertext(DB_SATZ_GELOESCHT), MB_AUSRUF, QStringLiteral("Überweisungen"));
+}
+
 }  // namespace
 
 Zahlregel ueberweisungsbetragsregel() { return betragsregel(2, UEBERWEISUNG_BETRAG_HOECHSTENS, true); }
 
-bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
-                            const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
-                            const QString& empf_bank, const QString& betrag, const QString& verw1, const QString& verw2,
-                            const QString& verw3, const QString& verw4, const QString& ag, const QString& konto,
-                            const QString&, const QString& beleg, const QString& soll, const QString& haben,
-                            const QString& buchen, const QString&) {
-    UeberweisungslisteSatz& l = Ueberweisungsliste;
-    if (l.Anzahl >= UEBERWEISUNGEN_MAX) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH,
-                       QStringLiteral("Überweisungen-Eingabe"));
-        return false;
-    }
+std::optional<UeberweisungSatz> ueberweisung_bilden(
+    const QString& auftr_bank, const QString& auftr_blz, const QString& datum, const QString& empf_name,
+    const QString& empf_konto, const QString& empf_blz, const QString& empf_bank, const QString& betrag,
+    const QString& verw1, const QString& verw2, const QString& verw3, const QString& verw4, const QString& ag,
+    const QString& konto, const QString& beleg, const QString& soll, const QString& haben, const QString& buchen) {
     // An amount the file would not read back (a row of the transfer database stored before
     // this bound, say) is not taken: every transfer of the list would be out of reach.
     const double wert = zahl_lesen(betrag);
     if (!(std::fabs(wert) <= UEBERWEISUNG_BETRAG_HOECHSTENS)) {
-        meldung_zeigen(ueberweisungsbetragsregel().grenze_text, MB_KRITISCH, QStringLiteral("Überweisungen-Eingabe"));
-        return false;
+        meldung_zeigen(ueberweisungsbetragsregel().grenze_text, MB_KRITISCH, EINGABE_TITEL);
+        return std::nullopt;
     }
-    if (l.Mandantenordner.isEmpty()) l.Mandantenordner = Mandantenkontext.Mandantenordner;
-    const int anzahl = l.Anzahl + 1;
-    int stelle = anzahl;
-    for (int i = 1; i <= anzahl; ++i) {
-        if (i == anzahl || groesser(l.Eintrag[size_t(i)].EMPF_NAME, empf_name)) {
-            stelle = i;
-            break;
-        }
-    }
-    for (int i = anzahl - 1; i >= stelle; --i) l.Eintrag[size_t(i + 1)] = l.Eintrag[size_t(i)];
-    l.Anzahl = static_cast<int16_t>(anzahl);
-
     UeberweisungSatz s = UeberweisungSatz::leer();
     s.AUFTR_BANK = text_fest(auftr_bank, 27);
     s.AUFTR_BLZ = text_fest(auftr_blz, 8);
@@ -149,80 +258,97 @@ bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz,
     } catch (const Laufzeitfehler&) {
         s.BUCHEN = 0;  // only -1 and 0 are passed; anything else is no posting flag
     }
-    l.Eintrag[size_t(stelle)] = s;
-    return true;
+    return s;
 }
 
 void ueberweisungen_loeschen() {
+    ueberweisungsaenderungen().vergessen();
     UeberweisungslisteSatz& l = Ueberweisungsliste;
     for (int i = 0; i <= l.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i) l.Eintrag[size_t(i)] = UeberweisungSatz::leer();
     l.Anzahl = 0;
 }
 
-bool ueberweisungen_loeschen_und_speichern() {
-    // Emptied in memory only together with the file: a list that cannot be stored empty
-    // stays as it is on disk (reported), so the next run does not take it for done.
-    const auto vorher = std::make_unique<UeberweisungslisteSatz>(Ueberweisungsliste);
-    ueberweisungen_loeschen();
-    if (ueberweisungen_speichern()) return true;
-    Ueberweisungsliste = *vorher;
-    return false;
+QList<UeberweisungSatz> ueberweisungen_eintraege() { return listeneintraege(Ueberweisungsliste); }
+
+const Nebendateiart<UeberweisungslisteSatz, UeberweisungSatz>& ueberweisungen_art() {
+    return ueberweisungsaenderungen().art();
 }
 
-QStringList ueberweisungsdatei_zeilen() {
-    const UeberweisungslisteSatz& l = Ueberweisungsliste;
-    QStringList z;
-    z << QString::number(KENNUNG) << zahlposten(l.Anzahl);
-    for (int i = 0; i <= l.Anzahl; ++i) satz_schreiben(z, l.Eintrag[size_t(i)]);
-    return z;
-}
-
-bool ueberweisungsdatei_schreiben(const QString& pfad) {
-    const QString datei = pfad + QStringLiteral(".UEB");
-    const QString ziel = datei_existiert(datei) ? datei_finden(datei) : pfad_nativ(datei);
-    QString fehler;
-    // A file that was refused on reading is kept aside before it is replaced; the list holds
-    // bank data and is its owner's alone.
-    if (nebendatei_ersetzen(ziel, ueberweisungsdatei_zeilen(), QStringLiteral("Überweisungen"), fehler,
-                            Dateirechte::nur_besitzer)) {
-        nur_fuer_besitzer(ziel);
-        return true;
+std::optional<Ueberweisungsergebnis> ueberweisungen_aendern(const Ueberweisungsaenderung& a, bool sofort) {
+    const QString ziel = listendatei();
+    if (ziel.isEmpty()) return std::nullopt;
+    bool geschrieben = false;
+    const Ueberweisungsergebnis r = im_speicher([&](UeberweisungslisteSatz& l) {
+        return ueberweisungsaenderungen().aendern(ziel, l, a, sofort, &geschrieben);
+    });
+    if (!geschrieben) return std::nullopt;
+    if (sofort) nur_fuer_besitzer(ziel);
+    if (r.ausgang == Eintragsausgang::voll) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, EINGABE_TITEL);
+        return std::nullopt;
     }
-    constexpr int nummer = 75;
-    QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') +
-                   fehlertext(nummer) + QLatin1Char('\r') + QStringLiteral("Die Datei ") + datei +
-                   QStringLiteral(" wurde nicht gespeichert.");
-    if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
-    fehler_anzeigen(text, MB_KRITISCH, QStringLiteral("Überweisungen: Fehler !") + zahl_text(nummer));
-    return false;
+    return r;
 }
+
+bool ueberweisungen_lesen() {
+    const QString ziel = listendatei();
+    return !ziel.isEmpty() &&
+           im_speicher([&](UeberweisungslisteSatz& l) { return ueberweisungsaenderungen().lesen(ziel, l); });
+}
+
+bool ueberweisungen_offen() {
+    const QString ziel = ueberweisungsdatei_basis();
+    return !ziel.isEmpty() && ueberweisungsaenderungen().offen(ziel + QStringLiteral(".UEB"));
+}
+
+bool ueberweisungen_speichern(QList<Eintragsausgang>* abgelehnt) {
+    const QString ziel = listendatei();
+    if (ziel.isEmpty()) return false;
+    bool ok = false;
+    const QList<Ueberweisungsergebnis> nicht =
+        im_speicher([&](UeberweisungslisteSatz& l) { return ueberweisungsaenderungen().speichern(ziel, l, ok); });
+    if (ok) nur_fuer_besitzer(ziel);
+    QList<Eintragsausgang> ausgaenge;
+    for (const Ueberweisungsergebnis& r : nicht) ausgaenge << r.ausgang;
+    if (abgelehnt)
+        *abgelehnt = ausgaenge;
+    else
+        for (const Eintragsausgang a : ausgaenge) ablehnung_melden(a);
+    return ok;
+}
+
+bool ueberweisungen_loeschen_und_speichern(const QList<UeberweisungSatz>& gezeigt) {
+    // Each transfer as it was shown, or as the posting of this run marked it (the list in
+    // memory holds it so), goes from the file as it stands, all in one write: a kill leaves
+    // all of them pending or none. One another workstation changed or deleted meanwhile stays
+    // as it left it (said), and one it added stays.
+    const QString ziel = listendatei();
+    if (ziel.isEmpty()) return false;
+    const QList<UeberweisungSatz> jetzt = ueberweisungen_eintraege();
+    QList<Ueberweisungsaenderung> alle;
+    for (const UeberweisungSatz& u : gezeigt) {
+        UeberweisungSatz gebucht = u;
+        gebucht.Reserve1 = -1;
+        alle.append({!jetzt.contains(u) && jetzt.contains(gebucht) ? gebucht : u, std::nullopt});
+    }
+    bool geschrieben = false;
+    const QList<Ueberweisungsergebnis> ergebnisse = im_speicher([&](UeberweisungslisteSatz& l) {
+        return ueberweisungsaenderungen().zusammen_aendern(ziel, l, alle, &geschrieben);
+    });
+    if (!geschrieben) return false;
+    nur_fuer_besitzer(ziel);
+    for (const Ueberweisungsergebnis& r : ergebnisse)
+        if (!r.angewandt()) ablehnung_melden(r.ausgang);
+    return true;
+}
+
+QStringList ueberweisungsdatei_zeilen() { return listenzeilen(Ueberweisungsliste); }
 
 void ueberweisungsdatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
     // Read into a copy: fields an older file lacks keep what their slot held.
     UeberweisungslisteSatz neu = Ueberweisungsliste;
-    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".UEB"), meldung, neu, neu,
-                                         [](Zeilenleser& l, UeberweisungslisteSatz& k, const QString& pfad) {
-                                             QString tag;
-                                             l.posten(tag);
-                                             const int kennung = kennung_zahl(tag);
-                                             if (kennung < 0) {
-                                                 // A tag beyond every tag of these files is damage, not an older file.
-                                                 datei_beschaedigt_melden(
-                                                     pfad, QStringLiteral("Zeile 1: die Kennung \"") + tag +
-                                                               QStringLiteral("\" ist keine Kennung dieser Dateien"));
-                                                 return false;
-                                             }
-                                             if (kennung < 14) return false;
-                                             int16_t anzahl = 0;
-                                             if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return false;
-                                             for (int i = 0; i <= anzahl; ++i)
-                                                 satz_lesen(l, k.Eintrag[size_t(i)], kennung);
-                                             // Slots beyond the count read hold nothing.
-                                             for (int i = anzahl + 1; i <= k.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i)
-                                                 k.Eintrag[size_t(i)] = UeberweisungSatz::leer();
-                                             k.Anzahl = anzahl;
-                                             return true;
-                                         });
+    const auto ladung =
+        nebendatei_laden(ordner, name + QStringLiteral(".UEB"), meldung, neu, neu, ueberweisungsdatei_stand_lesen);
     if (ladung == Nebendateiladung::gelesen) Ueberweisungsliste = std::move(neu);
 }
 
@@ -243,26 +369,10 @@ void ueberweisungen_einmal_laden() {
         atomare_reste_entfernen(ordner_abschliessen(pfad_nativ(Ueberweisungen_Pfad)),
                                 Dateinamen.Ueberweisungen + QStringLiteral(".UEB"));
         ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+        // The changes a window holds back stay over the file read.
+        if (ueberweisungen_offen()) ueberweisungen_lesen();
     }
     Ueberweisungsliste.Geladen = true;
-}
-
-bool ueberweisungen_speichern() {
-    if (Ueberweisungsliste.Mandantenordner != Mandantenkontext.Mandantenordner) {
-        // A list of another client is never stored into this client's folder.
-        meldung_zeigen(
-            QStringLiteral("Die Überweisungen gehören zu einem anderen Mandanten und werden nicht gespeichert !"),
-            MB_KRITISCH, QStringLiteral("Überweisungen"));
-        return false;
-    }
-    const QString basis = ueberweisungsdatei_basis();
-    if (basis.isEmpty()) {
-        meldung_zeigen(
-            QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
-            MB_KRITISCH, QStringLiteral("Überweisungen"));
-        return false;
-    }
-    return ueberweisungsdatei_schreiben(basis);
 }
 
 void ueberweisungen_pfade_lesen() {

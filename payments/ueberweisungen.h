@@ -3,14 +3,17 @@
 // most 100 of them sorted by recipient, and its text file UEBERWEI.UEB in the client's
 // transfers folder. The list belongs to the client it was read for: a change of client
 // empties it, so it is never stored into another client's folder.
+#include "foundation/nebendateiliste.h"
 #include "foundation/zahleingabe.h"
 #include "payments/ueberweisungssatz.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 inline constexpr int UEBERWEISUNGEN_MAX = 100;
 // The largest amount of a transfer either way: the bank file holds an amount in 11 digits
@@ -33,30 +36,49 @@ inline UeberweisungslisteSatz Ueberweisungsliste = [] {
     return l;
 }();
 
-// Inserts a transfer at its sorted place; all arguments are texts in the order of the
-// record (the reserve texts are not read). False with "Das Maximum ist erreicht !" when
-// the list holds 100 transfers already, and with the words of ueberweisungsbetragsregel()
-// for an amount the transfers file does not keep; the list is then unchanged. The date is the day of the date text, or
-// today when the text holds no date.
-bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
-                            const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
-                            const QString& empf_bank, const QString& betrag, const QString& verw1, const QString& verw2,
-                            const QString& verw3, const QString& verw4, const QString& ag, const QString& konto,
-                            const QString& reserve1, const QString& beleg, const QString& soll, const QString& haben,
-                            const QString& buchen, const QString& reserve2);
+// The transfer of the texts in the order of the record (the reserve texts are none): the
+// date is the day of the date text, or today when the text holds no date. None, with the words
+// of ueberweisungsbetragsregel(), for an amount the transfers file does not keep.
+std::optional<UeberweisungSatz> ueberweisung_bilden(
+    const QString& auftr_bank, const QString& auftr_blz, const QString& datum, const QString& empf_name,
+    const QString& empf_konto, const QString& empf_blz, const QString& empf_bank, const QString& betrag,
+    const QString& verw1, const QString& verw2, const QString& verw3, const QString& verw4, const QString& ag,
+    const QString& konto, const QString& beleg, const QString& soll, const QString& haben, const QString& buchen);
 
-// Empties the whole list in memory.
+// Empties the whole list in memory, the changes held back forgotten (the file stays).
 void ueberweisungen_loeschen();
-// Empties the whole list and stores the empty list at once, so that executed transfers
-// never come back as pending. False when the store failed (reported).
-bool ueberweisungen_loeschen_und_speichern();
+// The transfers of the list in memory, in their order.
+QList<UeberweisungSatz> ueberweisungen_eintraege();
 
-// The lines of the file for the list as it stands (tag "19").
+// The list is changed entry by entry in its file as it stands (foundation/nebendateiliste.h):
+// a new transfer goes to the place of its recipient, among those of one name behind them, a
+// changed one too. With sofort the change goes into the file at once, else it is checked
+// against the file and held back until ueberweisungen_speichern. Afterwards the list in memory
+// is the file as it stands with the changes held back over it. None when nothing was tried:
+// the list belongs to another client, no folder is set, the file could not be read or written,
+// or the list is full ("Das Maximum ist erreicht !"), each said.
+using Ueberweisungsaenderung = Eintragsaenderung<UeberweisungSatz>;
+using Ueberweisungsergebnis = Eintragsergebnis<UeberweisungSatz>;
+std::optional<Ueberweisungsergebnis> ueberweisungen_aendern(const Ueberweisungsaenderung& a, bool sofort);
+// The file read as it stands into the list, the changes held back over it. False when it
+// could not be read (said).
+bool ueberweisungen_lesen();
+// Whether changes are held back.
+bool ueberweisungen_offen();
+// Stores the changes held back into the file as it stands. Those another workstation's change
+// or delete made impossible meanwhile are left out: given back in abgelehnt, or else said here
+// in the database layer's words. False when nothing was stored (said), the changes then stay
+// held back.
+bool ueberweisungen_speichern(QList<Eintragsausgang>* abgelehnt = nullptr);
+// After a run: each transfer of gezeigt, as it was shown or as the run's posting marked it,
+// goes from the file as it stands, all in one write; a transfer another workstation added
+// stays, one it changed or deleted meanwhile stays as it left it (said). False when the store
+// failed (said): the file and the list in memory stay as they were.
+bool ueberweisungen_loeschen_und_speichern(const QList<UeberweisungSatz>& gezeigt);
+const Nebendateiart<UeberweisungslisteSatz, UeberweisungSatz>& ueberweisungen_art();
+
+// The lines of the file for the list in memory (tag "19").
 QStringList ueberweisungsdatei_zeilen();
-// Writes the list to pfad + ".UEB" (pfad: folder and base name) under the file lock,
-// through a temporary file, readable by the owner alone. False when it failed; the
-// failure is reported and the former file is unchanged.
-bool ueberweisungsdatei_schreiben(const QString& pfad);
 // Reads ordner/name.UEB into the list. A missing folder or file changes nothing (the
 // folder is reported by the message flag as datei_pruefen does); a count beyond the
 // list's 100 transfers is reported as damage and changes nothing. Tags below 14 read
@@ -68,10 +90,6 @@ void ueberweisungen_einmal_laden();
 // The file of the open client's transfers folder without its extension; empty while the
 // folder is not set.
 QString ueberweisungsdatei_basis();
-// Stores the list into the transfers folder of the client it belongs to. False when the
-// store failed or no folder is set (both reported).
-bool ueberweisungen_speichern();
-
 // The hooks of the program's folder keys: the transfers folder under Überweisungen_Pfad
 // of section "Pfade" in the client settings file. Reading for another client empties the
 // list (and its loaded flag) and forgets the last DTA run first. Without a stored key the

@@ -6,13 +6,17 @@
 #include "books/startwerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/stammdaten.h"
 #include "payments/dta.h"
 #include "payments/ueberweisungen.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -57,9 +61,11 @@ void ueberweisungen_verbuchen_am(QObject* aufrufer, const QDate& heute) {
     const BankSatz& b = Bankliste.Eintrag[size_t(bank)];
     const QString datum = heute.toString(QStringLiteral("dd.MM"));
     const QString code = Buchungsart[size_t(std::clamp<int>(IST_B_ART, 0, int(Buchungsart.size()) - 1))].Code;
-    UeberweisungslisteSatz& l = Ueberweisungsliste;
-    for (int i = 1; i <= l.Anzahl; ++i) {
-        UeberweisungSatz& u = l.Eintrag[size_t(i)];
+    // Changes held back go into the file first, as the first mark stores them; then the
+    // transfers are posted as the file holds them now.
+    if (ueberweisungen_offen() && !ueberweisungen_speichern()) return;
+    if (!ueberweisungen_lesen()) return;
+    for (const UeberweisungSatz& u : ueberweisungen_eintraege()) {
         if (u.AUFTR_BANK != name || u.gebucht()) continue;
         statuszeile_setzen(QStringLiteral("Bank:") + text_fest(b.Konto, 10), QString());
         const QString text1 = ueberweisung_buchungstext(b.Name, u.EMPF_NAME);
@@ -82,9 +88,19 @@ void ueberweisungen_verbuchen_am(QObject* aufrufer, const QDate& heute) {
         if (!buchung_verbuchen(code, 0, aufrufer, 0, soll_platz.Klasse, soll_platz.Slot, haben_platz.Klasse,
                                haben_platz.Slot, u.BETRAG))
             return;  // the books reported the failure; what follows is not posted
-        // Marked and stored at once: a later offer or run skips it. A mark that cannot be
-        // stored (reported) ends the run, so nothing is booked that could be booked again.
-        u.Reserve1 = -1;
-        if (!ueberweisungen_speichern()) return;
+        // Marked in the file as it stands at once: a later offer or run skips it. A mark that
+        // cannot be stored (reported), or of a transfer another workstation changed or deleted
+        // meanwhile (said), ends the run, so nothing is booked that could be booked again.
+        UeberweisungSatz gebucht = u;
+        gebucht.Reserve1 = -1;
+        const std::optional<Ueberweisungsergebnis> r = ueberweisungen_aendern({u, gebucht}, true);
+        if (!r) return;
+        if (!r->angewandt()) {
+            meldung_zeigen(
+                datenbank_fehlertext(r->ausgang == Eintragsausgang::fremd_geaendert ? DB_VON_ANDEREM_GEAENDERT
+                                                                                    : DB_SATZ_GELOESCHT),
+                MB_AUSRUF, BUCHUNGSTITEL);
+            return;
+        }
     }
 }

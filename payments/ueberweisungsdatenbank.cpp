@@ -5,6 +5,7 @@
 #include "addresses/adressuebergabe.h"
 #include "foundation/meldungen.h"
 #include "foundation/modulordner.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/textdateien.h"
 #include "payments/dta.h"
 #include "payments/ueberweisungen.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -322,12 +324,14 @@ void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& date
 bool ueberweisung_erneut_einfuegen(const UeberweisungsdatenbankSatz& z) {
     ueberweisungen_einmal_laden();
     // Dated today; the row's own booking data, never what another entry left behind.
-    if (!ueberweisung_einfuegen(z.AUFTR_BANK, z.AUFTR_BLZ, QString(), z.EMPF_NAME, z.EMPF_KONTO, z.EMPF_BLZ,
-                                z.EMPF_BANK, zahl_text(z.BETRAG), z.VERW1, z.VERW2, z.VERW3, QString(), z.AG, z.KONTO,
-                                QStringLiteral("0"), z.BELEG, z.SOLL, z.HABEN, zahl_text(z.BUCHEN == 0 ? 0 : -1),
-                                QStringLiteral("0")))
-        return false;
-    return ueberweisungen_speichern();
+    const std::optional<UeberweisungSatz> s =
+        ueberweisung_bilden(z.AUFTR_BANK, z.AUFTR_BLZ, QString(), z.EMPF_NAME, z.EMPF_KONTO, z.EMPF_BLZ, z.EMPF_BANK,
+                            zahl_text(z.BETRAG), z.VERW1, z.VERW2, z.VERW3, QString(), z.AG, z.KONTO, z.BELEG, z.SOLL,
+                            z.HABEN, zahl_text(z.BUCHEN == 0 ? 0 : -1));
+    if (!s) return false;
+    // Into the file as it stands at once.
+    const std::optional<Ueberweisungsergebnis> r = ueberweisungen_aendern({std::nullopt, *s}, true);
+    return r && r->angewandt();
 }
 
 bool ueberweisung_uebergeben(const UeberweisungsdatenbankSatz& z) {

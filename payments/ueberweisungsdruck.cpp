@@ -16,6 +16,7 @@
 #include "printing/seitenkopf.h"
 
 #include <QDate>
+#include <QList>
 
 #include <algorithm>
 
@@ -92,6 +93,8 @@ void ueberweisungen_drucken(QObject* aufrufer, int16_t ziel) {
     druck_ansicht_zuruecksetzen();
     druck_seite_leeren(Druckzustand.Seitenbild, ziel);
     const UeberweisungsLayoutSatz& l = UeberweisungsLayout;
+    // The transfers as printed: those the printout may remove afterwards.
+    const QList<UeberweisungSatz> gezeigt = ueberweisungen_eintraege();
     const int anzahl = std::min<int>(Ueberweisungsliste.Anzahl, UEBERWEISUNGEN_MAX);
     double versatz = 0;
     for (int i = 1; i <= anzahl; ++i) {
@@ -118,7 +121,7 @@ void ueberweisungen_drucken(QObject* aufrufer, int16_t ziel) {
     ueberweisungen_verbuchen(aufrufer);
     if (meldung_zeigen(QStringLiteral("Sollen alle Überweisungen gelöscht werden ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Überweisungen")) == ANTWORT_JA)
-        ueberweisungen_loeschen_und_speichern();
+        ueberweisungen_loeschen_und_speichern(gezeigt);
 }
 
 void ueberweisungen_ausdrucken(QObject* aufrufer) {

@@ -11,6 +11,7 @@
 #include "foundation/startschritte.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -291,12 +293,35 @@ void Form41::boxen_leeren() {
     Combo1->setEditText(QString());
 }
 
+std::optional<BankSatz> Form41::bank_der_boxen() const {
+    return bank_bilden(feld(11)->text(), feld(12)->text(), feld(13)->text(), Combo1->currentText());
+}
+
+bool Form41::angewandt(const std::optional<Bankergebnis>& r) {
+    if (!r) return false;
+    bankflag_ = banken_offen() ? 0 : -1;
+    if (r->angewandt()) return true;
+    // Another workstation changed or deleted the bank: what was typed stays, unless the user
+    // asks for the bank as stored.
+    gitter_fuellen();
+    fremde_aenderung_melden(r->ausgang, [this, &r] {
+        for (int i = 1; i <= letzte_bank(); ++i)
+            if (Bankliste.Eintrag[size_t(i)] == *r->gespeichert) {
+                bankzeile_waehlen(i);
+                return;
+            }
+    });
+    if (r->ausgang == Eintragsausgang::fremd_geloescht) bankwahl_.beenden(gitter_);
+    return false;
+}
+
 void Form41::hinzufuegen() {
-    if (bank_einfuegen(feld(11)->text(), feld(12)->text(), feld(13)->text(), Combo1->currentText())) boxen_leeren();
+    const std::optional<BankSatz> b = bank_der_boxen();
+    // The change is held back until the window closes.
+    if (b && angewandt(banken_aendern({std::nullopt, *b}, false))) boxen_leeren();
     gitter_fuellen();
     bankwahl_.beenden(gitter_);
     update();
-    bankflag_ = 0;
     feld(11)->setFocus();
 }
 
@@ -309,21 +334,21 @@ void Form41::aendern() {
                        QStringLiteral("Eigene Banken-Eingabe"));
         return;
     }
-    bank_entfernen(zeile);
-    if (bank_einfuegen(feld(11)->text(), feld(12)->text(), feld(13)->text(), Combo1->currentText())) boxen_leeren();
+    const BankSatz gezeigt = Bankliste.Eintrag[size_t(zeile)];
+    if (!angewandt(banken_aendern({gezeigt, bank_der_boxen()}, false))) return;
+    boxen_leeren();
     gitter_fuellen();
     bankwahl_.beenden(gitter_);
-    bankflag_ = 0;
     feld(11)->setFocus();
 }
 
 void Form41::loeschen() {
     const int zeile = bankwahl_.zum_loeschen(1, letzte_bank(), bank_an);
     if (zeile < 1) return;
-    bank_entfernen(zeile);
+    const BankSatz gezeigt = Bankliste.Eintrag[size_t(zeile)];
+    if (!angewandt(banken_aendern({gezeigt, std::nullopt}, false))) return;
     gitter_fuellen();
     bankwahl_.beenden(gitter_);
-    bankflag_ = 0;
     boxen_leeren();
 }
 
@@ -344,10 +369,10 @@ void Form41::closeEvent(QCloseEvent* ereignis) {
         if (bankflag_ == 0 && meldung_zeigen(QStringLiteral("Wollen Sie die Bankverbindungen abspeichern ?"),
                                              MB_JANEIN | MB_FRAGE, QStringLiteral("Bankverbindungen")) == ANTWORT_JA) {
             warten_beginnen();
-            QString ordner = pfad_nativ(Banken_Pfad);
-            if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
-            bankliste_speichern(ordner + Dateinamen.Banken);
+            QList<Eintragsausgang> abgelehnt;
+            banken_speichern(abgelehnt);
             warten_beenden();
+            abgelehnte_aenderungen_melden(abgelehnt, QStringLiteral("Bankverbindungen"));
         }
         emit benachrichtigung().stammdaten_geaendert(Stammdatenart::bankverbindungen, QString());
     }

@@ -1,11 +1,14 @@
 #pragma once
 // The master-data dialog "Stammdaten": the firm's master data, its own bank connections
 // and the five info lines of the open client.
+#include "foundation/bankbearbeitung.h"
 #include "foundation/stammdaten.h"
 #include "foundation/windows/eintragswahl.h"
 
 #include <QDialog>
 #include <QSet>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -45,6 +48,10 @@ private:
     void sachkonto_nachschlagen();
     QLineEdit* feld(int nummer) const;
     void boxen_leeren();
+    // The bank of the boxes; none with name, BLZ or account number empty.
+    std::optional<BankSatz> bank_der_boxen() const;
+    // Whether a change was made; a refusal by the file as it stands is said, what was typed stays.
+    bool angewandt(const std::optional<Bankergebnis>& r);
 
     int seite_ = 0;
     Eintragswahl<BankSatz> bankwahl_;  // the chosen bank as read

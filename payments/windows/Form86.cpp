@@ -12,6 +12,7 @@
 #include "foundation/stammdaten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "payments/dta_lauf.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -352,13 +354,29 @@ bool Form86::zeichensatz_pruefen() {
                                            Text9, Text10, Text13, Combo1->lineEdit(), Combo2->lineEdit()});
 }
 
-void Form86::ueberweisung_hinzufuegen(double betrag) {
-    ueberweisung_einfuegen(text1->currentText(), Text2->text(), Text3->text(), Text4->text(), Text5->text(),
-                           Text6->text(), Text11->text(), zahl_text(betrag), Text7->text(), Text8->text(),
-                           Text14->text(), QString(), Text9->text(), Text10->text(), QStringLiteral("0"),
-                           Text13->text(), Combo1->currentText(), Combo2->currentText(),
-                           zahl_text(Check1->isChecked() ? -1 : 0), QStringLiteral("0"));
+std::optional<UeberweisungSatz> Form86::ueberweisung_aus_feldern(double betrag) const {
+    return ueberweisung_bilden(text1->currentText(), Text2->text(), Text3->text(), Text4->text(), Text5->text(),
+                               Text6->text(), Text11->text(), zahl_text(betrag), Text7->text(), Text8->text(),
+                               Text14->text(), QString(), Text9->text(), Text10->text(), Text13->text(),
+                               Combo1->currentText(), Combo2->currentText(), zahl_text(Check1->isChecked() ? -1 : 0));
+}
+
+bool Form86::angewandt(const std::optional<Ueberweisungsergebnis>& r) {
+    if (!r) return false;
+    gespeichert_ = !ueberweisungen_offen();
+    if (r->angewandt()) return true;
+    // Another workstation changed or deleted the transfer: what was typed stays, unless the user
+    // asks for the transfer as stored.
     ueberweisungsliste_anzeigen();
+    grundlage::fremde_aenderung_melden(r->ausgang, [this, &r] {
+        for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
+            if (Ueberweisungsliste.Eintrag[size_t(i)] == *r->gespeichert) {
+                zeile_waehlen(i - 1);
+                return;
+            }
+    });
+    if (r->ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden(List1);
+    return false;
 }
 
 namespace {
@@ -366,14 +384,6 @@ UeberweisungSatz ueberweisung_an(int platz) { return Ueberweisungsliste.Eintrag[
 }  // namespace
 
 int Form86::ausgewaehlt() { return std::max(0, wahl_.stelle(1, Ueberweisungsliste.Anzahl, ueberweisung_an)); }
-
-void Form86::ueberweisung_entfernen(int platz) {
-    UeberweisungslisteSatz& l = Ueberweisungsliste;
-    if (l.Anzahl == 0 || platz < 1 || platz > l.Anzahl) return;
-    for (int i = platz; i < l.Anzahl; ++i) l.Eintrag[size_t(i)] = l.Eintrag[size_t(i + 1)];
-    l.Eintrag[size_t(l.Anzahl)] = UeberweisungSatz::leer();
-    --l.Anzahl;
-}
 
 void Form86::ueberweisungsfelder_leeren() {
     const QSignalBlocker sperre(text1);
@@ -387,16 +397,11 @@ void Form86::ueberweisungsfelder_leeren() {
     Check1->setChecked(false);
 }
 
-void Form86::ueberweisungen_automatisch_speichern() {
-    if (Auto_Save == -1 && ueberweisungen_speichern()) gespeichert_ = true;
-}
-
 void Form86::nach_aenderung() {
+    ueberweisungsliste_anzeigen();
     wahl_.beenden(List1);
-    gespeichert_ = false;
     ueberweisungsfelder_leeren();
     text1->setFocus();
-    ueberweisungen_automatisch_speichern();
 }
 
 void Form86::hinzufuegen() {
@@ -405,7 +410,9 @@ void Form86::hinzufuegen() {
     if (felder_vollstaendig()) {
         double betrag = 0;
         if (!zeichensatz_pruefen() || !betrag_pruefen(betrag)) return;
-        ueberweisung_hinzufuegen(betrag);
+        const std::optional<UeberweisungSatz> s = ueberweisung_aus_feldern(betrag);
+        // Into the file as it stands, at once with the automatic store, else held back.
+        if (!s || !angewandt(ueberweisungen_aendern({std::nullopt, *s}, Auto_Save == -1))) return;
     }
     update();
     nach_aenderung();
@@ -422,20 +429,22 @@ void Form86::aendern() {
         return;
     }
     if (!zeichensatz_pruefen() || !betrag_pruefen(betrag)) return;
-    ueberweisung_entfernen(platz);
-    ueberweisung_hinzufuegen(betrag);
+    const std::optional<UeberweisungSatz> s = ueberweisung_aus_feldern(betrag);
+    if (!s) return;
+    // The transfer as the window showed it is changed in the file as it stands.
+    const UeberweisungSatz gezeigt = Ueberweisungsliste.Eintrag[size_t(platz)];
+    if (!angewandt(ueberweisungen_aendern({gezeigt, *s}, Auto_Save == -1))) return;
     nach_aenderung();
 }
 
 void Form86::loeschen() {
     const int platz = wahl_.zum_loeschen(1, Ueberweisungsliste.Anzahl, ueberweisung_an);
     if (platz < 1) return;
-    ueberweisung_entfernen(platz);
+    const UeberweisungSatz gezeigt = Ueberweisungsliste.Eintrag[size_t(platz)];
+    if (!angewandt(ueberweisungen_aendern({gezeigt, std::nullopt}, Auto_Save == -1))) return;
     ueberweisungsliste_anzeigen();
     wahl_.beenden(List1);
-    gespeichert_ = false;
     ueberweisungsfelder_leeren();
-    ueberweisungen_automatisch_speichern();
 }
 
 void Form86::neu() {
@@ -451,8 +460,8 @@ void Form86::drucken() {
 }
 
 void Form86::speichern() {
-    ueberweisungen_automatisch_speichern();
     dta_datei_schreiben(this);
+    gespeichert_ = !ueberweisungen_offen();
     ueberweisungsliste_anzeigen();
 }
 
@@ -579,8 +588,10 @@ void Form86::closeEvent(QCloseEvent* ereignis) {
     if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Überweisungen abspeichern ?"),
                                         MB_JANEIN + MB_FRAGE, EINGABE_TITEL) == ANTWORT_JA) {
         warten_beginnen();
-        if (ueberweisungen_speichern()) gespeichert_ = true;
+        QList<Eintragsausgang> abgelehnt;
+        if (ueberweisungen_speichern(&abgelehnt)) gespeichert_ = true;
         warten_beenden();
+        grundlage::abgelehnte_aenderungen_melden(abgelehnt, EINGABE_TITEL);
     }
     // Answered No: the list in memory keeps the changes for the print and the DTA run.
     if (offen_ == this) offen_ = nullptr;

@@ -5,10 +5,13 @@
 // the program's pending list; the list is stored at once with Auto_Save, else on the
 // question when the window closes.
 #include "foundation/windows/eintragswahl.h"
+#include "payments/ueberweisungen.h"
 #include "payments/ueberweisungssatz.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -57,10 +60,11 @@ protected:
 private:
     bool taste_verarbeiten(int taste);
     void ueberweisungsliste_anzeigen();
-    void ueberweisung_hinzufuegen(double betrag);
-    void ueberweisung_entfernen(int platz);
+    // The transfer the fields hold; none after a refusal said.
+    std::optional<UeberweisungSatz> ueberweisung_aus_feldern(double betrag) const;
+    // Whether a change was made; a refusal by the file as it stands is said, what was typed stays.
+    bool angewandt(const std::optional<Ueberweisungsergebnis>& r);
     void ueberweisungsfelder_leeren();
-    void ueberweisungen_automatisch_speichern();
     void nach_aenderung();
     bool felder_vollstaendig() const;
     bool betrag_pruefen(double& betrag);

@@ -23,14 +23,9 @@
 namespace {
 
 void mandant_einrichten(const QString& basis, bool automatisch) {
-    Mandantenkontext.Basispfad = basis;
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
-    QDir().mkpath(Mandantenkontext.Mandantenordner);
-    dateinamen_vorbelegen();
+    listenprobe_mandant(basis, automatisch);
     Vorbuchen_Pfad = Dauerbuchen_Pfad = Mandantenkontext.Mandantenordner;
     Buchungsjahr = QStringLiteral("2024");
-    Auto_Save = automatisch ? -1 : 0;
 }
 
 // The place of the entry of that name among the list's entries 1 to letzter.

@@ -330,8 +330,9 @@ TEST_F(Stammdatendialog, AendernLoeschenUndSpeichernBeimSchliessen) {
 // added before them all: "Ändern" and "Löschen" touch no stored bank and say why.
 TEST_F(Stammdatendialog, BankAendernUndLoeschenNachHinzufuegenWerdenAbgewiesen) {
     for (int i = 1; i < BANKLISTE_MAX; ++i)
-        ASSERT_TRUE(bank_einfuegen(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("1"),
-                                   QStringLiteral("11"), QString()));
+        ASSERT_TRUE(banken_aendern({std::nullopt, bank_bilden(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
+                                                              QStringLiteral("1"), QStringLiteral("11"), QString())},
+                                   true));
     const Listenwahlfenster w{"Form41",    namen,     [](const QString& k) { return int(namen().indexOf(k)) + 1; },
                               "Gitter(0)", "Text11",  "",
                               "befehl3",   "befehl4", "befehl5",

@@ -2,6 +2,7 @@
 #include "zahlungstest.h"
 
 #include "payments/ueberweisungen_buchen.h"
+#include "platform/dateien.h"
 
 namespace {
 
@@ -138,9 +139,12 @@ TEST_F(Ueberweisungsbuchung, OhneBankDesLaufsKeinAngebot) {
 TEST_F(Ueberweisungsbuchung, MarkeNichtGespeichertEndetDenLauf) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
-    Ueberweisungen_Pfad = programmordner() + QStringLiteral("fehlt/");
+    ASSERT_TRUE(ueberweisungen_speichern());
+    // The transfers file refuses every write from here.
+    schreibpruefpunkt() = [](const QString& pfad) { return !pfad.endsWith(QStringLiteral(".UEB")); };
     antwort(QStringLiteral("Buchen"), ANTWORT_JA);
     ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
+    schreibpruefpunkt() = nullptr;
     EXPECT_EQ(journalbuchungen(), 1);
     ASSERT_EQ(kaesten().size(), 2);
     EXPECT_TRUE(kaesten()[1].titel.startsWith(QStringLiteral("Überweisungen: Fehler !")));

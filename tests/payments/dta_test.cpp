@@ -418,7 +418,7 @@ TEST_F(Dtaus, EinNichtGespeichertesLeerenLaesstDieListe) {
     ASSERT_TRUE(ueberweisungen_speichern());
     const QByteArray gespeichert = datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB"));
     schreibpruefpunkt() = [](const QString&) { return false; };
-    EXPECT_FALSE(ueberweisungen_loeschen_und_speichern());
+    EXPECT_FALSE(ueberweisungen_loeschen_und_speichern(ueberweisungen_eintraege()));
     schreibpruefpunkt() = nullptr;
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
     EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Anton"));
@@ -426,7 +426,7 @@ TEST_F(Dtaus, EinNichtGespeichertesLeerenLaesstDieListe) {
     ASSERT_FALSE(kaesten().isEmpty());
     EXPECT_TRUE(kaesten().last().text.contains(QStringLiteral("wurde nicht gespeichert")))
         << kaesten().last().text.toStdString();
-    EXPECT_TRUE(ueberweisungen_loeschen_und_speichern());
+    EXPECT_TRUE(ueberweisungen_loeschen_und_speichern(ueberweisungen_eintraege()));
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
 }
 

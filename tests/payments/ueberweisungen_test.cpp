@@ -3,9 +3,12 @@
 #include "zahlungstest.h"
 
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/codepage.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
 
 #include <QDir>
@@ -248,4 +251,31 @@ TEST_F(Ueberweisungen, PfadHaken) {
                   mandantendatei_pfad());
     h.programm_pfade_lesen();
     EXPECT_EQ(Ueberweisungen_Pfad, QStringLiteral("/srv/ohne"));
+}
+
+// After a run the transfers it showed go from the file as it stands, each as shown or as the
+// run's posting marked it, in one write; a transfer another workstation added meanwhile stays,
+// and one it changed stays as it left it, said in the database layer's words.
+TEST_F(Ueberweisungen, NachDemLaufGehenGenauDieGezeigten) {
+    Auto_Save = -1;
+    for (const char* n : {"Anton", "Berta", "Cäsar"}) ASSERT_TRUE(ueberweisung(QString::fromUtf8(n), 10));
+    const QList<UeberweisungSatz> gezeigt = ueberweisungen_eintraege();
+    ASSERT_EQ(gezeigt.size(), 3);
+    UeberweisungSatz gebucht = gezeigt[0];
+    gebucht.Reserve1 = -1;
+    ASSERT_TRUE(ueberweisungen_aendern({gezeigt[0], gebucht}, true)->angewandt());
+    UeberweisungSatz geaendert = gezeigt[1];
+    geaendert.BETRAG = 55;
+    ASSERT_TRUE(ueberweisungen_aendern({gezeigt[1], geaendert}, true)->angewandt());
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Dora"), 40));
+
+    EXPECT_TRUE(ueberweisungen_loeschen_und_speichern(gezeigt));
+    ASSERT_EQ(kaesten().size(), 1);
+    EXPECT_EQ(kaesten()[0].text, datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT));
+    EXPECT_EQ(namen(), QStringList({"Berta", "Dora"}));
+    ueberweisungen_loeschen();
+    Ueberweisungsliste.Geladen = false;
+    ueberweisungen_einmal_laden();
+    EXPECT_EQ(namen(), QStringList({"Berta", "Dora"}));
+    EXPECT_DOUBLE_EQ(Ueberweisungsliste.Eintrag[1].BETRAG, 55);
 }

@@ -57,6 +57,11 @@ protected:
         Kontenports.adressbuch_anzeigen = nullptr;
         ZahlungsTest::TearDown();
     }
+    // No transfer pending: the list in memory and its file emptied.
+    static void keine_ueberweisungen() {
+        ueberweisungen_loeschen();
+        QFile::remove(ueberweisungsdatei_basis() + QStringLiteral(".UEB"));
+    }
     static QString uebergabe(const QString& schluessel) {
         return profil_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher"),
                             schluessel, QString());
@@ -149,7 +154,7 @@ TEST_F(Fenster, EingabeBetragDeutschGelesen) {
                   {nullptr, "1.234.50", 0}, {nullptr, "12,345", 0},        {nullptr, "zwölf", 0}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.getippt ? fall.getippt : fall.gesetzt);
-        ueberweisungen_loeschen();
+        keine_ueberweisungen();
         Form86 f;
         kind<QLineEdit>(&f, QStringLiteral("Text4"))->setText(QStringLiteral("Anton"));
         kind<QLineEdit>(&f, QStringLiteral("Text5"))->setText(QStringLiteral("4711"));
@@ -280,7 +285,7 @@ TEST_F(Fenster, ZeichenDieDieUeberweisungsdateiNichtHaeltWerdenGesagtUndNichtGes
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.box);
-        ueberweisungen_loeschen();
+        keine_ueberweisungen();
         kind<QPushButton>(&f, QStringLiteral("befehl5"))->click();
         auto* e = kind<QLineEdit>(&f, QString::fromLatin1(fall.box));
         if (fall.weg != Weg::adressbuch) tippen(kind<QLineEdit>(&f, QStringLiteral("Text4")), QStringLiteral("Maier"));
@@ -361,7 +366,7 @@ TEST_F(Fenster, EingabeTextboxenNehmenNurWasDieDateienHalten) {
     };
     for (const bool eingefuegt : {false, true}) {
         SCOPED_TRACE(eingefuegt ? "pasted" : "typed");
-        ueberweisungen_loeschen();
+        keine_ueberweisungen();
         kind<QPushButton>(&f, QStringLiteral("befehl5"))->click();
         std::map<const char*, QString> gezeigt;
         int nr = 0;
@@ -468,6 +473,7 @@ TEST_F(Fenster, EingabeSummeDerBankSolangeGedrueckt) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20.5));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Cäsar"), 99, QStringLiteral("1"), QStringLiteral("10020030"),
                              QStringLiteral("Volksbank")));
+    ASSERT_TRUE(ueberweisungen_speichern());
     Form86 f;
     f.resize(900, 700);
     f.show();

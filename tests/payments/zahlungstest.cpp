@@ -2,11 +2,15 @@
 
 #include "payments/zahlungsports.h"
 #include "books/buecherdateien.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 void ZahlungsTest::SetUp() {
     DruckTestAuf<JahrTest>::SetUp();
@@ -52,8 +56,10 @@ void ZahlungsTest::TearDown() {
     Zahlungsports = {};
     Ueberweisungsdatenbank.schliessen();
     meldungsanzeige_setzen({});
+    ueberweisungen_loeschen();  // the changes held back forgotten too
     Ueberweisungsliste.Eintrag.fill(UeberweisungSatz::leer());
     Ueberweisungsliste.Anzahl = 0;
+    Auto_Save = 0;
     Ueberweisungsliste.Geladen = false;
     Ueberweisungsliste.Mandantenordner.clear();
     Ueberweisungen_Pfad.clear();
@@ -75,12 +81,14 @@ void ZahlungsTest::jahr_mit_konten() {
 
 bool ZahlungsTest::ueberweisung(const QString& name, double betrag, const QString& konto, const QString& blz,
                                 const QString& bank, const QString& soll, const QString& haben) {
-    return ueberweisung_einfuegen(bank, QStringLiteral("37050198"), QStringLiteral("01.12.2024"), name, konto, blz,
-                                  QStringLiteral("Bank des Empfängers"), zahl_text(betrag),
-                                  QStringLiteral("Rechnung ") + name, QStringLiteral("Zweck 2"),
-                                  QStringLiteral("Zweck 3"), QString(), QStringLiteral("Müller & Söhne,Köln"),
-                                  QStringLiteral("1234567"), QStringLiteral("0"), QStringLiteral("B-") + name.left(5),
-                                  soll, haben, QStringLiteral("-1"), QStringLiteral("0"));
+    const std::optional<UeberweisungSatz> s = ueberweisung_bilden(
+        bank, QStringLiteral("37050198"), QStringLiteral("01.12.2024"), name, konto, blz,
+        QStringLiteral("Bank des Empfängers"), zahl_text(betrag), QStringLiteral("Rechnung ") + name,
+        QStringLiteral("Zweck 2"), QStringLiteral("Zweck 3"), QString(), QStringLiteral("Müller & Söhne,Köln"),
+        QStringLiteral("1234567"), QStringLiteral("B-") + name.left(5), soll, haben, QStringLiteral("-1"));
+    if (!s) return false;
+    const std::optional<Ueberweisungsergebnis> r = ueberweisungen_aendern({std::nullopt, *s}, Auto_Save == -1);
+    return r && r->angewandt();
 }
 
 DtaAuswahlSatz ZahlungsTest::optionen(const QString& bank) const {

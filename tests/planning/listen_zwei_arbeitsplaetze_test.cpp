@@ -29,13 +29,8 @@ namespace {
 
 // The client FIRMA at basis; every list in its folder.
 void mandant_einrichten(const QString& basis, bool automatisch) {
-    Mandantenkontext.Basispfad = basis;
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
-    QDir().mkpath(Mandantenkontext.Mandantenordner);
-    dateinamen_vorbelegen();
+    listenprobe_mandant(basis, automatisch);
     Afa_Pfad = Zeitschriften_Pfad = Freistellungen_Pfad = Versicherungen_Pfad = Mandantenkontext.Mandantenordner;
-    Auto_Save = automatisch ? -1 : 0;
     Jahresstatus = 0;
 }
 

@@ -9,7 +9,9 @@
 #include "testhilfe.h"
 
 #include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/nebendateiliste.h"
+#include "foundation/startschritte.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/datenbank.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,6 +56,17 @@ struct Listenprobe {
     std::function<void(QWidget&)> aendern_druecken;
     std::function<void(QWidget&)> loeschen_druecken;
 };
+
+// The client FIRMA at basis (a folder with "/"), its folder made, the file names set and the
+// automatic store on or off: what every list's setting-up starts with.
+inline void listenprobe_mandant(const QString& basis, bool automatisch) {
+    Mandantenkontext.Basispfad = basis;
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
+    QDir().mkpath(Mandantenkontext.Mandantenordner);
+    dateinamen_vorbelegen();
+    Auto_Save = automatisch ? -1 : 0;
+}
 
 // The entries of a list as its file holds them now (read afresh, the list in memory untouched):
 // the amount of each by its name (without the blanks around it).
