@@ -284,10 +284,11 @@ Artikeleingaben artikeleingaben_ungerundet(const Artikeleingaben& eingaben, cons
 Artikelpreis artikelpreis_rechnen(const Artikeleingaben& eingaben, double mwst_satz) {
     Artikelpreis p;
     for (int i = 0; i < 5; ++i) {
-        p.vk[i] = kostenart_vk(zahl_lesen(eingaben.value(t1(2 * i + 1))), zahl_lesen(eingaben.value(t1(2 * i + 2))));
+        p.vk[i] =
+            kostenart_vk_geld(zahl_lesen(eingaben.value(t1(2 * i + 1))), zahl_lesen(eingaben.value(t1(2 * i + 2))));
         p.summe += p.vk[i];
     }
-    p.brutto = p.summe * (1 + mwst_satz / 100);
+    p.brutto = p.summe + Geld::produkt(mwst_satz / 100, p.summe.wert());
     return p;
 }
 

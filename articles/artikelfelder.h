@@ -4,6 +4,7 @@
 // inputs into a row, and the price model of the five cost kinds.
 #include "foundation/zahleingabe.h"
 #include "platform/datenbank.h"
+#include "platform/geld.h"
 
 #include <QHash>
 #include <QString>
@@ -101,17 +102,20 @@ Artikeleingaben artikel_gespeicherte_zahlen(const Recordset& rs);
 Artikeleingaben artikeleingaben_ungerundet(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt,
                                            const Artikeleingaben& gespeichert);
 
-// The sales value (VK) of one cost kind: value x factor, unrounded; it is rounded only where
-// it is shown. Every window and list that prices a cost kind (the article window, the set
-// and its printout, the overview list, the price list) takes it from here.
+// The sales value (VK) of one cost kind: value x factor, unrounded. Every window and list that
+// prices a cost kind (the article window, the set and its printout, the overview list, the
+// price list) takes it from here.
 inline double kostenart_vk(double wert, double faktor) { return wert * faktor; }
+// The same as it is shown and added: rounded once to the cent.
+inline Geld kostenart_vk_geld(double wert, double faktor) { return Geld::aus_wert(kostenart_vk(wert, faktor)); }
 
-// The price model: VK of each cost kind = value x factor (inputs Text1(2i+1), Text1(2i+2)),
-// the sales price their unrounded sum, the gross price the sales price with the VAT rate.
+// The price model: VK of each cost kind = value x factor (inputs Text1(2i+1), Text1(2i+2)) to
+// the cent, the sales price the sum of those VK in whole cents, the gross price the sales price
+// with the VAT rate, rounded once.
 struct Artikelpreis {
-    double vk[5] = {};
-    double summe = 0;
-    double brutto = 0;
+    Geld vk[5] = {};
+    Geld summe;
+    Geld brutto;
 };
 Artikelpreis artikelpreis_rechnen(const Artikeleingaben& eingaben, double mwst_satz);
 // The value the Material input gets from "Brutto" and "Rabatt%": brutto - brutto x rabatt / 100,

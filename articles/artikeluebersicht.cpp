@@ -23,15 +23,15 @@ const QStringList& uebersicht_listenfelder() {
 
 QStringList uebersicht_listenzeile(const QVariantList& werte) {
     QStringList zeile{rechts_trimmen(feldtext_holen(werte.value(0)))};
-    double ep = 0;
+    Geld ep;
     for (int k = 0; k < 5; ++k) {
         const double wert = zahl_lesen(feldtext_holen(werte.value(1 + 2 * k)));
         const double faktor = zahl_lesen(feldtext_holen(werte.value(2 + 2 * k)));
-        ep += kostenart_vk(wert, faktor);
+        ep += kostenart_vk_geld(wert, faktor);
         zeile << (wert > 0 ? artikelzahl_zeigen(wert, 2) : QString())
               << (wert > 0 ? artikelzahl_zeigen(faktor, 4) : QString());
     }
-    zeile << artikelzahl_zeigen(ep, 2);
+    zeile << artikelzahl_zeigen(ep.wert(), 2);
     // One line a row: the breaks and tabs of the long text become blanks.
     QString langtext = rechts_trimmen(feldtext_holen(werte.value(11)));
     for (QChar& c : langtext)

@@ -319,13 +319,13 @@ bool preisliste_layout_schreiben() {
     return true;
 }
 
-double preisliste_preis(const std::array<QString, 5>& werte, const std::array<QString, 5>& faktoren) {
-    double preis = 0;
+Geld preisliste_preis(const std::array<QString, 5>& werte, const std::array<QString, 5>& faktoren) {
+    Geld preis;
     for (size_t i = 0; i < 5; ++i) {
         if (!Preisanteile[i]) continue;
         const double wert = zahl_lesen(werte[i]);
         const double faktor = zahl_lesen(faktoren[i]);
-        if (wert > 0 && faktor > 0) preis += kostenart_vk(wert, faktor);
+        if (wert > 0 && faktor > 0) preis += kostenart_vk_geld(wert, faktor);
     }
     return preis;
 }
@@ -337,8 +337,8 @@ int64_t preisliste_preiseinheit(int64_t position) {
     return einheit;
 }
 
-QString preisliste_preistext(double preis, int64_t preiseinheit) {
-    QString text = betrag_mit_vornull(betrag_formatieren(preis, 0, 0, -1, 2));
+QString preisliste_preistext(Geld preis, int64_t preiseinheit) {
+    QString text = betrag_mit_vornull(betrag_formatieren(preis, 0, 0, -1));
     if (!text.isEmpty() && preiseinheit != 1) text += QStringLiteral(" / ") + QString::number(preiseinheit);
     return text;
 }

@@ -4,6 +4,8 @@
 // title, two head lines and two foot lines. The layout is kept per client in section
 // "Artikel" of the client settings; the list goes to the printer or the screen preview
 // through the print engine.
+#include "platform/geld.h"
+
 #include <QString>
 
 #include <array>
@@ -63,13 +65,14 @@ void preisliste_layout_lesen();
 bool preisliste_layout_schreiben();
 
 // The price of one article: over the chosen kinds, value x factor (each read by the
-// leading-number rule; one that is not positive makes the kind count 0).
-double preisliste_preis(const std::array<QString, 5>& werte, const std::array<QString, 5>& faktoren);
+// leading-number rule; one that is not positive makes the kind count 0) to the cent, added in
+// whole cents as the article window adds them.
+Geld preisliste_preis(const std::array<QString, 5>& werte, const std::array<QString, 5>& faktoren);
 // The price unit of the stored list position (0 to 6: 10 to its power; anything else 1).
 int64_t preisliste_preiseinheit(int64_t position);
 // The price as printed: the display form with two decimals (the Euro display applies), and
 // " / " with the price unit when that is not 1; empty for a price of 0.
-QString preisliste_preistext(double preis, int64_t preiseinheit);
+QString preisliste_preistext(Geld preis, int64_t preiseinheit);
 
 // Prints the list of every article in key order on the target (-1 printer, 0 preview). The
 // title, the head lines and the foot lines are printed whole: a text its line cannot hold up

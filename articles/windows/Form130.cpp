@@ -197,9 +197,9 @@ void Form130::preise_berechnen() {
     bool lesbar = true;
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 60, 61})
         lesbar = lesbar && grundlage::zahlbox_lesen(text1_[i]).genommen();
-    for (int i = 0; i < 5; ++i) zw_summe[i]->setText(lesbar ? betrag_formatieren(p.vk[i], 0, 0, -1, 2) : QString());
-    Text4->setText(lesbar ? betrag_formatieren(p.summe, 1, -1, -1, 2) : QString());
-    Label8->setText(lesbar ? betrag_formatieren(p.brutto, 0, 0, -1, 2) : QString());
+    for (int i = 0; i < 5; ++i) zw_summe[i]->setText(lesbar ? betrag_formatieren(p.vk[i], 0, 0, -1) : QString());
+    Text4->setText(lesbar ? betrag_formatieren(p.summe, 1, -1, -1) : QString());
+    Label8->setText(lesbar ? betrag_formatieren(p.brutto, 0, 0, -1) : QString());
 }
 
 void Form130::artikelseite_zeigen(int seite) {

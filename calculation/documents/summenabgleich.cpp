@@ -4,6 +4,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/rechnungsuebergabesatz.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ constexpr int GENANNT = 20;
 
 bool cent_verschieden(double a, double b) { return in_cent(a) != in_cent(b); }
 
-QString betrag(double wert) { return betrag_in_meldung(wert, true); }
+QString betrag(double wert) { return betrag_in_meldung(Geld::aus_wert(wert), true); }
 
 // The sums as an earlier version kept and handed them over: the line totals added as they
 // are stored (unrounded there), the sum rounded once.

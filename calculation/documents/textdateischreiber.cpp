@@ -1,6 +1,7 @@
 #include "calculation/documents/textdateischreiber.h"
 
 #include "platform/codepage.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 
 #include <algorithm>
@@ -68,17 +69,13 @@ void Textdateischreiber::zahlzeichen(double wert) {
 }
 
 void Textdateischreiber::betrag(double wert) {
-    if (wert == 0.0 || !std::isfinite(wert) || std::fabs(wert) >= 1e15 ||
-        static_cast<double>(in_cent(wert)) / 100.0 != wert) {
+    // An amount of whole cents is written from its cents, never cut to 15 digits; any other
+    // number as the runtime writes it.
+    const Geld g = Geld::aus_wert(wert);
+    if (wert == 0.0 || !std::isfinite(wert) || std::fabs(wert) >= 1e15 || g.wert() != wert) {
         zahl(wert);
         return;
     }
-    QByteArray t = festkomma_text(wert, 2).toLatin1();
-    while (t.endsWith('0')) t.chop(1);
-    if (t.endsWith('.')) t.chop(1);
-    if (t.startsWith("0.")) t.remove(0, 1);
-    if (t.startsWith("-0.")) t.remove(1, 1);
-    if (wert > 0) inhalt_ += ' ';
-    inhalt_ += t;
+    inhalt_ += g.zahlform().toLatin1();
     inhalt_ += "\r\n";
 }

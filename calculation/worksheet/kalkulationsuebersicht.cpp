@@ -7,13 +7,14 @@
 #include <utility>
 
 void uebersichtsfaktoren_fuellen(Faktorfelder& boxen, const Kostensummen& k) {
-    const std::array<std::pair<double, double>, 5> reihen = {{{k.Material_EK, k.Material_Faktor},
-                                                              {k.Lager_EK, k.Lager_Faktor},
-                                                              {k.Fremd_EK, k.Fremd_Faktor},
-                                                              {k.Maschinen_EK, k.Maschinen_Faktor},
-                                                              {k.Lohn_EK, k.Lohn_Faktor}}};
+    // A factor is filled where its row has a purchase value.
+    const std::array<std::pair<bool, double>, 5> reihen = {{{!k.Material_EK.ist_null(), k.Material_Faktor},
+                                                            {!k.Lager_EK.ist_null(), k.Lager_Faktor},
+                                                            {!k.Fremd_EK.ist_null(), k.Fremd_Faktor},
+                                                            {!k.Maschinen_EK.ist_null(), k.Maschinen_Faktor},
+                                                            {k.Lohn_EK != 0, k.Lohn_Faktor}}};
     for (size_t i = 0; i < boxen.size(); ++i)
-        if (reihen[i].first != 0 && !boxen[i].geaendert()) boxen[i].fuellen(reihen[i].second);
+        if (reihen[i].first && !boxen[i].geaendert()) boxen[i].fuellen(reihen[i].second);
 }
 
 bool uebersichtsfaktoren_anwenden(Kalkulationsdokument& d, Faktorfelder& boxen) {

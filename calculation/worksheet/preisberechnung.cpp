@@ -21,6 +21,10 @@ std::optional<double> prozent(double zaehler, double nenner) {
     return zaehler / nenner * 100.0;
 }
 
+std::optional<double> prozent(Geld zaehler, Geld nenner) {
+    return prozent(static_cast<double>(zaehler.cent()), static_cast<double>(nenner.cent()));
+}
+
 // Wage minutes of a line as money at the line's hourly rate.
 double lohn_geld(const Kalkulationsdokument& d, const Dokumentzeile& z) {
     return lohn_als_geld(d.stundensatz(z), z.Lohn);
@@ -144,6 +148,13 @@ void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
 namespace {
 
 QString betrag(double wert, bool euro) { return betrag_formatieren(wert, 0, 0, euro ? -1 : 0, preis_dezimalen()); }
+// Money as the overview shows it: converted to the display currency, from its cents, empty for 0.
+QString geld_text(Geld wert) { return betrag_formatieren(wert, 0, 0, -1); }
+// The markup between a purchase and a sales sum as the two are shown: the difference of the
+// shown amounts, so that purchase and markup add up to the sale on the screen.
+QString zuschlag_text(Geld ek, Geld vk) {
+    return betrag_formatieren(geld_wie_gezeigt(vk, -1) - geld_wie_gezeigt(ek, -1), 0, 0, 0);
+}
 QString faktor_text(double wert) { return betrag_formatieren(wert, 1, 0, 0, 2); }
 QString prozent_text(const std::optional<double>& wert) {
     return wert ? betrag_formatieren(*wert, 0, 0, 0, 2) : QString();
@@ -151,9 +162,8 @@ QString prozent_text(const std::optional<double>& wert) {
 
 }  // namespace
 
-QString betrag_in_meldung(double wert, bool euro) {
-    if (euro && EURO_WAEHRUNG == -1) wert *= EURO_FAKTOR;
-    return QString::number(cent_runden(wert), 'f', preis_dezimalen()).replace(QLatin1Char('.'), QLatin1Char(','));
+QString betrag_in_meldung(Geld wert, bool euro) {
+    return geld_wie_gezeigt(wert, euro ? -1 : 0).festkomma_text().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 double lohn_als_geld(double stundensatz, double minuten) { return stundensatz * minuten / 60.0; }
@@ -297,47 +307,85 @@ void dokumentsummen_berechnen() {
     Anzeige.summen_zeigen();
 }
 
+namespace {
+
+// One position's money in the overview, each part rounded to the cent once: the purchase
+// value of the four money cost kinds (quantity × cost) and their sales values (quantity ×
+// cost × factor), the wage as money at the line's hourly rate, bought and sold.
+struct Positionsgeld {
+    std::array<Geld, 4> ek, vk;
+    Geld lohn_ek, lohn_vk;
+};
+
+// The four money cost kinds of a line as (cost, factor): material, storage, bought-in, machines.
+std::array<std::pair<double, double>, 4> kostenarten(const Dokumentzeile& z) {
+    return {{{z.Material, z.Faktor_Material},
+             {z.Lager, z.Faktor_Lager},
+             {z.Fremd, z.Faktor_Fremd},
+             {z.Maschinen, z.Faktor_Maschinen}}};
+}
+
+Positionsgeld positionsgeld(const Kalkulationsdokument& d, const Dokumentzeile& z) {
+    const double q = z.Menge;
+    const auto arten = kostenarten(z);
+    Positionsgeld p;
+    for (size_t i = 0; i < arten.size(); ++i) {
+        p.ek[i] = Geld::produkt(q, arten[i].first);
+        p.vk[i] = Geld::aus_wert(q * arten[i].first * arten[i].second);
+    }
+    p.lohn_ek = Geld::aus_wert(q * lohn_geld(d, z));
+    p.lohn_vk = Geld::aus_wert(q * lohn_geld(d, z) * z.Faktor_Lohn);
+    return p;
+}
+
+}  // namespace
+
 void kostensummen_berechnen(const Kalkulationsdokument& d) {
     Kostensummen k;
-    double lohn_ek_geld = 0, lohn_vk_geld = 0;
-    // The purchase sums shown are in whole cents: each position's cost times its quantity
-    // rounded to the cent, as the printouts add them. The mean factors come from the costs
-    // themselves.
-    Geld material, lager, fremd, maschinen;
+    // The mean factors come from the costs and sales values themselves, not from their cents.
+    std::array<double, 4> ek_wert{}, vk_wert{};
+    double lohn_ek_wert = 0, lohn_vk_wert = 0;
+    std::array<Geld, 4> ek, vk;
+    Geld lohn_ek, lohn_vk;
     for (int j = 1; j <= d.Zeilenanzahl; ++j) {
         const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart != ZA_POSITION) continue;
         const double q = z.Menge;
-        k.Material_EK += q * z.Material;
+        const auto arten = kostenarten(z);
+        for (size_t i = 0; i < arten.size(); ++i) {
+            ek_wert[i] += q * arten[i].first;
+            vk_wert[i] += q * arten[i].first * arten[i].second;
+        }
         k.Lohn_EK += q * z.Lohn;
-        k.Lager_EK += q * z.Lager;
-        k.Fremd_EK += q * z.Fremd;
-        k.Maschinen_EK += q * z.Maschinen;
-        material += Geld::produkt(q, z.Material);
-        lager += Geld::produkt(q, z.Lager);
-        fremd += Geld::produkt(q, z.Fremd);
-        maschinen += Geld::produkt(q, z.Maschinen);
-        k.Material_VK += q * z.Material * z.Faktor_Material;
         k.Lohn_VK += q * z.Lohn * z.Faktor_Lohn;
-        k.Lager_VK += q * z.Lager * z.Faktor_Lager;
-        k.Fremd_VK += q * z.Fremd * z.Faktor_Fremd;
-        k.Maschinen_VK += q * z.Maschinen * z.Faktor_Maschinen;
-        lohn_ek_geld += q * lohn_geld(d, z);
-        lohn_vk_geld += q * lohn_geld(d, z) * z.Faktor_Lohn;
+        lohn_ek_wert += q * lohn_geld(d, z);
+        lohn_vk_wert += q * lohn_geld(d, z) * z.Faktor_Lohn;
+        const Positionsgeld p = positionsgeld(d, z);
+        for (size_t i = 0; i < ek.size(); ++i) {
+            ek[i] += p.ek[i];
+            vk[i] += p.vk[i];
+        }
+        lohn_ek += p.lohn_ek;
+        lohn_vk += p.lohn_vk;
     }
-    k.Material_Faktor = quotient(k.Material_VK, k.Material_EK);
+    k.Material_Faktor = quotient(vk_wert[0], ek_wert[0]);
+    k.Lager_Faktor = quotient(vk_wert[1], ek_wert[1]);
+    k.Fremd_Faktor = quotient(vk_wert[2], ek_wert[2]);
+    k.Maschinen_Faktor = quotient(vk_wert[3], ek_wert[3]);
     k.Lohn_Faktor = quotient(k.Lohn_VK, k.Lohn_EK);
-    k.Lager_Faktor = quotient(k.Lager_VK, k.Lager_EK);
-    k.Fremd_Faktor = quotient(k.Fremd_VK, k.Fremd_EK);
-    k.Maschinen_Faktor = quotient(k.Maschinen_VK, k.Maschinen_EK);
     // The totals are money: the wage minutes count at their lines' hourly rates.
-    k.VK_gesamt = k.Material_VK + k.Lager_VK + k.Fremd_VK + k.Maschinen_VK + lohn_vk_geld;
-    k.Faktor_gesamt = quotient(k.VK_gesamt, k.Material_EK + k.Lager_EK + k.Fremd_EK + k.Maschinen_EK + lohn_ek_geld);
-    k.Material_EK = material.wert();
-    k.Lager_EK = lager.wert();
-    k.Fremd_EK = fremd.wert();
-    k.Maschinen_EK = maschinen.wert();
-    k.EK_gesamt = (material + lager + fremd + maschinen + Geld::aus_wert(lohn_ek_geld)).wert();
+    k.Faktor_gesamt = quotient(vk_wert[0] + vk_wert[1] + vk_wert[2] + vk_wert[3] + lohn_vk_wert,
+                               ek_wert[0] + ek_wert[1] + ek_wert[2] + ek_wert[3] + lohn_ek_wert);
+    k.Material_EK = ek[0];
+    k.Lager_EK = ek[1];
+    k.Fremd_EK = ek[2];
+    k.Maschinen_EK = ek[3];
+    k.Material_VK = vk[0];
+    k.Lager_VK = vk[1];
+    k.Fremd_VK = vk[2];
+    k.Maschinen_VK = vk[3];
+    k.EK_gesamt = ek[0] + ek[1] + ek[2] + ek[3] + lohn_ek;
+    k.VK_gesamt = vk[0] + vk[1] + vk[2] + vk[3] + lohn_vk;
     Kostensumme = k;
 }
 
@@ -349,15 +397,17 @@ void kostenanteile_berechnen(const Kalkulationsdokument& d) {
         const Dokumentzeile& z = d.zeile(j);
         if (z.Zeilenart != ZA_POSITION) continue;
         const double q = z.Menge;
-        a.K += q * (z.Material + z.Lager + z.Fremd + z.Maschinen);
-        a.V += q * (z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
-                    z.Maschinen * z.Faktor_Maschinen);
+        const Positionsgeld p = positionsgeld(d, z);
+        for (size_t i = 0; i < p.ek.size(); ++i) {
+            a.K += p.ek[i];
+            a.V += p.vk[i];
+        }
         a.W += q * z.Lohn;
         a.WV += q * z.Lohn * z.Faktor_Lohn;
-        a.WG += q * lohn_geld(d, z);
-        a.WVG += q * lohn_geld(d, z) * z.Faktor_Lohn;
+        a.WG += p.lohn_ek;
+        a.WVG += p.lohn_vk;
     }
-    const double kosten = a.K + a.WG, verkauf = a.V + a.WVG;
+    const Geld kosten = a.K + a.WG, verkauf = a.V + a.WVG;
     a.kosten_prozent = prozent(kosten, verkauf);
     a.zuschlag_prozent = prozent(verkauf - kosten, verkauf);
     a.material_prozent = prozent(a.K, kosten);
@@ -448,42 +498,46 @@ Anzeigetexte kostensummen_texte() {
     const Kostensummen& k = Kostensumme;
     struct Reihe {
         const char *ek, *faktor, *zuschlag, *vk;
-        double e, v, f;
-        bool euro;
+        Geld e, v;
+        double f;
     };
     const Reihe reihen[] = {
-        {"Label39", "label41", "Label84", "Label43", k.Material_EK, k.Material_VK, k.Material_Faktor, true},
-        {"Label67", "label42", "Label89", "Label70", k.Lager_EK, k.Lager_VK, k.Lager_Faktor, true},
-        {"Label68", "label76", "Label90", "Label71", k.Fremd_EK, k.Fremd_VK, k.Fremd_Faktor, true},
-        {"Label69", "label77", "Label91", "Label72", k.Maschinen_EK, k.Maschinen_VK, k.Maschinen_Faktor, true},
-        {"Label40", "label78", "Label92", "Label44", k.Lohn_EK, k.Lohn_VK, k.Lohn_Faktor, false},
+        {"Label39", "label41", "Label84", "Label43", k.Material_EK, k.Material_VK, k.Material_Faktor},
+        {"Label67", "label42", "Label89", "Label70", k.Lager_EK, k.Lager_VK, k.Lager_Faktor},
+        {"Label68", "label76", "Label90", "Label71", k.Fremd_EK, k.Fremd_VK, k.Fremd_Faktor},
+        {"Label69", "label77", "Label91", "Label72", k.Maschinen_EK, k.Maschinen_VK, k.Maschinen_Faktor},
     };
     Anzeigetexte t;
     for (const Reihe& r : reihen) {
-        t.append({QString::fromLatin1(r.ek), betrag(r.e, r.euro)});
-        t.append({QString::fromLatin1(r.faktor), r.e != 0 ? faktor_text(r.f) : QString()});
-        t.append({QString::fromLatin1(r.zuschlag), betrag(r.v - r.e, r.euro)});
-        t.append({QString::fromLatin1(r.vk), betrag(r.v, r.euro)});
+        t.append({QString::fromLatin1(r.ek), geld_text(r.e)});
+        t.append({QString::fromLatin1(r.faktor), !r.e.ist_null() ? faktor_text(r.f) : QString()});
+        t.append({QString::fromLatin1(r.zuschlag), zuschlag_text(r.e, r.v)});
+        t.append({QString::fromLatin1(r.vk), geld_text(r.v)});
     }
-    t.append({QStringLiteral("Label46"), betrag(k.EK_gesamt, true)});
+    // The wage row in minutes, without the Euro conversion.
+    t.append({QStringLiteral("Label40"), betrag(k.Lohn_EK, false)});
+    t.append({QStringLiteral("label78"), k.Lohn_EK != 0 ? faktor_text(k.Lohn_Faktor) : QString()});
+    t.append({QStringLiteral("Label92"), betrag(k.Lohn_VK - k.Lohn_EK, false)});
+    t.append({QStringLiteral("Label44"), betrag(k.Lohn_VK, false)});
+    t.append({QStringLiteral("Label46"), geld_text(k.EK_gesamt)});
     t.append({QStringLiteral("Label48"), betrag_formatieren(k.Faktor_gesamt, 0, 0, 0, 2)});
-    t.append({QStringLiteral("Label79"), betrag(k.VK_gesamt - k.EK_gesamt, true)});
-    t.append({QStringLiteral("Label47"), betrag(k.VK_gesamt, true)});
+    t.append({QStringLiteral("Label79"), zuschlag_text(k.EK_gesamt, k.VK_gesamt)});
+    t.append({QStringLiteral("Label47"), geld_text(k.VK_gesamt)});
     return t;
 }
 
 Anzeigetexte kostenanteile_texte() {
     const Kostenanteile& a = Kostenanteil;
-    const double kosten = a.K + a.WG, verkauf = a.V + a.WVG;
-    return {{QStringLiteral("Label10"), betrag(kosten, true)},
-            {QStringLiteral("Label16"), betrag(verkauf - kosten, true)},
-            {QStringLiteral("Label23"), betrag(verkauf, true)},
+    const Geld kosten = a.K + a.WG, verkauf = a.V + a.WVG;
+    return {{QStringLiteral("Label10"), geld_text(kosten)},
+            {QStringLiteral("Label16"), zuschlag_text(kosten, verkauf)},
+            {QStringLiteral("Label23"), geld_text(verkauf)},
             {QStringLiteral("Label7"), prozent_text(a.kosten_prozent)},
             {QStringLiteral("Label13"), prozent_text(a.zuschlag_prozent)},
             {QStringLiteral("Label21"), prozent_text(prozent(verkauf, verkauf))},
-            {QStringLiteral("Label4"), betrag(a.K, true)},
-            {QStringLiteral("Label9"), betrag(a.V - a.K, true)},
-            {QStringLiteral("Label18"), betrag(a.V, true)},
+            {QStringLiteral("Label4"), geld_text(a.K)},
+            {QStringLiteral("Label9"), zuschlag_text(a.K, a.V)},
+            {QStringLiteral("Label18"), geld_text(a.V)},
             {QStringLiteral("Label6"), prozent_text(a.material_prozent)},
             {QStringLiteral("Label20"), prozent_text(a.material_vk_prozent)},
             {QStringLiteral("Label5"), betrag(a.W, false)},
@@ -500,13 +554,13 @@ Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, int n) {
 
 Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, const Dokumentzeile& z) {
     const double geld = lohn_geld(d, z);
-    const double produkte = z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
-                            z.Maschinen * z.Faktor_Maschinen;
+    // The sale is the unit price as the line gets it (kostenpreis to the cent); the costs are
+    // unit costs of up to four decimals, added as they are and taken to the cent once.
     return {{QStringLiteral("Label35"), betrag(z.Material * z.Faktor_Material, true)},
             {QStringLiteral("Label59"), betrag(z.Lager * z.Faktor_Lager, true)},
             {QStringLiteral("Label60"), betrag(z.Fremd * z.Faktor_Fremd, true)},
             {QStringLiteral("Label61"), betrag(z.Maschinen * z.Faktor_Maschinen, true)},
             {QStringLiteral("Label36"), betrag(z.Lohn * z.Faktor_Lohn, false)},
-            {QStringLiteral("Label31"), betrag(z.Material + z.Lager + z.Fremd + z.Maschinen + geld, true)},
-            {QStringLiteral("Label32"), betrag(produkte + geld * z.Faktor_Lohn, true)}};
+            {QStringLiteral("Label31"), geld_text(Geld::aus_wert(z.Material + z.Lager + z.Fremd + z.Maschinen + geld))},
+            {QStringLiteral("Label32"), geld_text(Geld::aus_wert(kostenpreis(d, z)))}};
 }

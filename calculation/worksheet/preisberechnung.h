@@ -10,9 +10,11 @@
 // those rounded amounts: the lines shown or printed add up to the sums shown or printed.
 // The overview's purchase sums of material, storage, bought-in services and machines add each
 // position's cost times its quantity rounded to the cent, as the calculation printout adds
-// them; its sales values, its mean factors and the wage minutes come from the values
-// themselves, not from amounts a line shows, and stay unrounded.
+// them, and its sales sums each position's sales value of a kind (quantity × cost × factor)
+// rounded to the cent, all in whole cents; its mean factors, its percentages and the wage
+// minutes come from the values themselves and stay unrounded.
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "platform/geld.h"
 
 #include <QList>
 #include <QPair>
@@ -35,18 +37,23 @@ struct Titelsumme {
     double GP = 0;
 };
 
+// The cost table of the overview: the purchase (EK) and sales (VK) sums of material, storage,
+// bought-in services and machines and their totals in whole cents; the wage row in minutes;
+// the mean factors from the values themselves.
 struct Kostensummen {
-    double Material_EK = 0, Lohn_EK = 0, Material_VK = 0, Lohn_VK = 0, Material_Faktor = 0, Lohn_Faktor = 0;
-    double EK_gesamt = 0, VK_gesamt = 0, Faktor_gesamt = 0;
-    double Lager_EK = 0, Lager_VK = 0, Fremd_EK = 0, Fremd_VK = 0, Maschinen_EK = 0, Maschinen_VK = 0;
-    double Lager_Faktor = 0, Fremd_Faktor = 0, Maschinen_Faktor = 0;
+    Geld Material_EK, Material_VK, Lager_EK, Lager_VK, Fremd_EK, Fremd_VK, Maschinen_EK, Maschinen_VK;
+    Geld EK_gesamt, VK_gesamt;
+    double Lohn_EK = 0, Lohn_VK = 0;  // minutes
+    double Material_Faktor = 0, Lohn_Faktor = 0, Lager_Faktor = 0, Fremd_Faktor = 0, Maschinen_Faktor = 0;
+    double Faktor_gesamt = 0;
 };
 
 // The contribution-margin table ("Deckungsbeitragsrechnung"): K and V the cost and sale
 // of material, storage, bought-in services and machines; W and WV the labour in minutes;
 // WG and WVG the same labour as money. Percentages are empty where their divisor is 0.
 struct Kostenanteile {
-    double K = 0, V = 0, W = 0, WV = 0, WG = 0, WVG = 0;
+    Geld K, V, WG, WVG;
+    double W = 0, WV = 0;
     std::optional<double> kosten_prozent;       // Label7
     std::optional<double> zuschlag_prozent;     // Label13
     std::optional<double> material_prozent;     // Label6
@@ -75,10 +82,10 @@ Titelstand titelliste_bilden(const Kalkulationsdokument& d, int bis);
 // Titelliste and Titelanzahl from titelliste_bilden; entries of an earlier build are emptied.
 void titelliste_aufbauen(const Kalkulationsdokument& d, int bis);
 
-// An amount as a message names it: rounded to cents, decimal comma, two decimals, a zero
-// before the comma ("58,00", "0,50", "-5,51"); euro: converted for the display as the
+// An amount as a message names it, written from its cents: decimal comma, two decimals, a
+// zero before the comma ("58,00", "0,50", "-5,51"); euro: converted for the display as the
 // worksheet's amounts are.
-QString betrag_in_meldung(double wert, bool euro);
+QString betrag_in_meldung(Geld wert, bool euro);
 
 // Wage minutes as money at an hourly rate: rate × minutes / 60.
 double lohn_als_geld(double stundensatz, double minuten);

@@ -55,7 +55,7 @@ std::optional<Summenfehler> summen_pruefen(const Kalkulationsdokument& d) {
 }
 
 QString summenfehler_text(const Summenfehler& f) {
-    const QString betrag = betrag_in_meldung(f.betrag, true);
+    const QString betrag = betrag_in_meldung(Geld::aus_wert(f.betrag), true);
     QString muster;  // the line named (%1), its amount (%2), the VAT line it concerns (%3)
     switch (f.art) {
     case Summenfehlerart::Mwst_deckt_nicht: {
@@ -69,7 +69,7 @@ QString summenfehler_text(const Summenfehler& f) {
                    "netto %3.\rSo stimmen MwSt. und Brutto-Summe nicht: die MwSt. gehört unter eine "
                    "Summe aller Positionen.")
             .arg(f.zeile)
-            .arg(bezug, betrag_in_meldung(f.netto, true));
+            .arg(bezug, betrag_in_meldung(Geld::aus_wert(f.netto), true));
     }
     case Summenfehlerart::Mwst_doppelt:
         muster = QStringLiteral(

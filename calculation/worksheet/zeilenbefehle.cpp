@@ -135,7 +135,8 @@ QString brutto_in_meldung(const Dokumentsummen& vorher, const Dokumentsummen& na
     if (!betraege_verschieden(vorher.brutto, vorher.netto) && !betraege_verschieden(nachher.brutto, nachher.netto))
         return {};
     return QStringLiteral("; Brutto vorher %1, nachher %2")
-        .arg(betrag_in_meldung(vorher.brutto, true), betrag_in_meldung(nachher.brutto, true));
+        .arg(betrag_in_meldung(Geld::aus_wert(vorher.brutto), true),
+             betrag_in_meldung(Geld::aus_wert(nachher.brutto), true));
 }
 
 // The text a line shows (its long or short text, as it chooses).
@@ -178,7 +179,7 @@ QString zeile_in_meldung(const Dokumentzeile& z, int n) {
     return QStringLiteral("Zeile %1%2%3")
         .arg(n)
         .arg(text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text),
-             betrag ? QStringLiteral(" (%1)").arg(betrag_in_meldung(*betrag, true)) : QString());
+             betrag ? QStringLiteral(" (%1)").arg(betrag_in_meldung(Geld::aus_wert(*betrag), true)) : QString());
 }
 
 bool endlich(const Dokumentzeile& z) {
@@ -273,7 +274,8 @@ QString preisfrage_text(const Preisfrage& f) {
                "ab. Jede Berechnung setzt den Preis aus den Kosten ein.\r\nSoll der getippte "
                "Preis in die Kosten übernommen werden ?\r\n(Nein: die Zeile erhält den Preis aus den "
                "Kosten, %2.)")
-        .arg(betrag_in_meldung(f.getippt, false), betrag_in_meldung(f.aus_kosten, false));
+        .arg(betrag_in_meldung(Geld::aus_wert(f.getippt), false),
+             betrag_in_meldung(Geld::aus_wert(f.aus_kosten), false));
 }
 
 Dokumentzeile zeile_aus_eingabe(const Eingabezeile& e, Preisantwort a) {
@@ -340,8 +342,10 @@ QString leerfrage_text(const Leerfrage& f) {
     return QStringLiteral(
                "%1 verliert mit dieser Eingabe %2.\rNetto vorher %3, nachher %4%5.\r"
                "Eine Zeile wird mit \"Löschen\" entfernt.\rSoll Zeile %6 trotzdem so gespeichert werden ?")
-        .arg(zeile_in_meldung(f.zeile_vorher, f.zeile), weg, betrag_in_meldung(f.summen_vorher.netto, true),
-             betrag_in_meldung(f.summen_nachher.netto, true), brutto_in_meldung(f.summen_vorher, f.summen_nachher))
+        .arg(zeile_in_meldung(f.zeile_vorher, f.zeile), weg,
+             betrag_in_meldung(Geld::aus_wert(f.summen_vorher.netto), true),
+             betrag_in_meldung(Geld::aus_wert(f.summen_nachher.netto), true),
+             brutto_in_meldung(f.summen_vorher, f.summen_nachher))
         .arg(f.zeile);
 }
 
@@ -394,9 +398,11 @@ QString artfrage_text(const Kalkulationsdokument& d, const Artfrage& f, bool art
                        "%1 wird zur Zeilenart \"%2\" (%3): das ändert die Beträge des Dokumentes.\r"
                        "Netto vorher %4, nachher %5")
                        .arg(zeile_in_meldung(d.zeile(f.zeile), f.zeile), name,
-                            f.betrag_nachher ? QStringLiteral("danach ") + betrag_in_meldung(*f.betrag_nachher, true)
-                                             : QStringLiteral("danach ohne Betrag"),
-                            betrag_in_meldung(f.netto_vorher, true), betrag_in_meldung(f.netto_nachher, true));
+                            f.betrag_nachher
+                                ? QStringLiteral("danach ") + betrag_in_meldung(Geld::aus_wert(*f.betrag_nachher), true)
+                                : QStringLiteral("danach ohne Betrag"),
+                            betrag_in_meldung(Geld::aus_wert(f.netto_vorher), true),
+                            betrag_in_meldung(Geld::aus_wert(f.netto_nachher), true));
     // The gross where a VAT line makes one.
     text += brutto_in_meldung({f.netto_vorher, f.brutto_vorher, false}, {f.netto_nachher, f.brutto_nachher, false});
     text += QStringLiteral(".\rSoll die Zeile wirklich umgestellt werden ?");

@@ -17,6 +17,7 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
+#include "platform/geld.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
@@ -424,16 +425,17 @@ void Form201::suchliste_lesen(const QString& feld, const QString& begriff) {
 }
 
 void Form201::kosten_zeigen() {
-    double kosten = 0;
+    // Each cost to the cent, added in whole cents, as the project's lists add them.
+    Geld kosten;
     for (int i = 7; i <= 11; ++i) {
         const Zahlbefund b = grundlage::zahlbox_lesen(Text1[i]);
         if (!b.genommen()) {
             Label8->clear();
             return;
         }
-        kosten += b.wert;
+        kosten += Geld::aus_wert(b.wert);
     }
-    Label8->setText(trimmen(betrag_formatieren(kosten, 1, 0, 0, 2)));
+    Label8->setText(trimmen(betrag_formatieren(kosten, 1, 0)));
 }
 
 void Form201::projekt_anzeigen() {

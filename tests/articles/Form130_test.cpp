@@ -1304,6 +1304,29 @@ TEST_P(Form130_Test, JedeEingabeMarktDenArtikelAlsGeaendert) {
     EXPECT_EQ(gespeichert(QStringLiteral("A")).zahl(QStringLiteral("B_Preiseinheit")), 1);
 }
 
+// Values and factors typed key by key whose sales values add, as doubles, to a cent off from
+// 10^13 (more than half a cent): the window shows each sales value and their sum as integers add them, the VK panels
+// adding up to the sales price.
+TEST_P(Form130_Test, DerVerkaufspreisIstDieSummeDerGezeigtenVerkaufswerte) {
+    Form130 f;
+    const char* werte[5] = {"92055379,85", "97680442,06", "89209232,82", "84602589,80", "99348415,16"};
+    const int64_t wert_cent[5] = {9205537985, 9768044206, 8920923282, 8460258980, 9934841516};
+    const int64_t faktoren[5] = {40718, 45828, 64941, 68892, 38994};
+    int64_t summe = 0;
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& [box, text] : {std::pair{f.text1(2 * i + 1), QString::fromLatin1(werte[i])},
+                                        std::pair{f.text1(2 * i + 2), QString::number(faktoren[i])}}) {
+            box->setFocus();
+            box->selectAll();
+            tippen(box, text);
+        }
+        const int64_t vk = wert_cent[i] * faktoren[i];
+        summe += vk;
+        EXPECT_EQ(f.zw_summe[i]->text(), QStringLiteral("%1,%2").arg(vk / 100).arg(vk % 100, 2, 10, QLatin1Char('0')));
+    }
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" %1.%2").arg(summe / 100).arg(summe % 100, 2, 10, QLatin1Char('0')));
+}
+
 // Another program changes and adds articles in the same database while the window stays
 // loaded: a pick, a search and the window shown again read the article as stored now, and
 // the hand-over carries the new price.

@@ -347,13 +347,55 @@ TEST(Artikelpreis, WertMalFaktorSummeUndBrutto) {
     e[QStringLiteral("Text1(3)")] = QStringLiteral("kein Wert");
     e[QStringLiteral("Text1(4)")] = QStringLiteral("2");
     const Artikelpreis p = artikelpreis_rechnen(e, 15);
-    EXPECT_DOUBLE_EQ(p.vk[0], 12.0);
-    EXPECT_DOUBLE_EQ(p.vk[1], 0.0);
-    EXPECT_DOUBLE_EQ(p.vk[4], 30.0);
-    EXPECT_DOUBLE_EQ(p.summe, 42.0);
-    EXPECT_NEAR(p.brutto, 48.30, 1e-9);
+    EXPECT_EQ(p.vk[0], Geld::aus_cent(1200));
+    EXPECT_EQ(p.vk[1], Geld());
+    EXPECT_EQ(p.vk[4], Geld::aus_cent(3000));
+    EXPECT_EQ(p.summe, Geld::aus_cent(4200));
+    EXPECT_EQ(p.brutto, Geld::aus_cent(4830));
     EXPECT_EQ(materialwert_aus_brutto(QStringLiteral("100"), QStringLiteral("15")), QStringLiteral(" 85"));
     EXPECT_EQ(materialwert_aus_brutto(QString(), QStringLiteral("15")), QStringLiteral(" 0"));
+}
+
+// The sales price adds the five sales values as the window shows them, in whole cents: cases
+// where the sum of the double products lies more than half a cent off from 10^13, and everyday values whose
+// sales values each round up; expected sums worked out in integers.
+TEST(Artikelpreis, DieSummeAddiertDieGezeigtenVerkaufswerteInGanzenCent) {
+    struct Fall {
+        std::array<const char*, 5> werte;
+        std::array<int64_t, 5> wert_cent;
+        std::array<int64_t, 5> faktoren;  // whole factors
+    };
+    const Fall faelle[] = {
+        {{"92055379.85", "97680442.06", "89209232.82", "84602589.80", "99348415.16"},
+         {9205537985, 9768044206, 8920923282, 8460258980, 9934841516},
+         {40718, 45828, 64941, 68892, 38994}},
+        {{"99119772.46", "76924209.26", "92391666.57", "81184636.36", "66502397.26"},
+         {9911977246, 7692420926, 9239166657, 8118463636, 6650239726},
+         {68140, 45546, 63983, 48909, 43451}},
+        {{"85366524.30", "71103227.89", "80578115.06", "91309079.20", "87571139.97"},
+         {8536652430, 7110322789, 8057811506, 9130907920, 8757113997},
+         {55750, 35701, 66355, 68847, 50867}},
+    };
+    for (const Fall& f : faelle) {
+        Artikeleingaben e;
+        int64_t summe = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            e[QStringLiteral("Text1(%1)").arg(2 * i + 1)] = QString::fromLatin1(f.werte[i]);
+            e[QStringLiteral("Text1(%1)").arg(2 * i + 2)] = QString::number(f.faktoren[i]);
+            summe += f.wert_cent[i] * f.faktoren[i];
+        }
+        const Artikelpreis p = artikelpreis_rechnen(e, 15);
+        EXPECT_EQ(p.summe.cent(), summe) << f.werte[0];
+        EXPECT_EQ(p.brutto.cent(), summe + (summe * 15 + 50) / 100) << f.werte[0];
+    }
+    // Everyday: 0,125 of material and of storage at factor 1 show 0,13 each and add to 0,26.
+    Artikeleingaben e;
+    for (const char* box : {"Text1(1)", "Text1(3)"}) e[QString::fromLatin1(box)] = QStringLiteral("0.125");
+    for (const char* box : {"Text1(2)", "Text1(4)"}) e[QString::fromLatin1(box)] = QStringLiteral("1");
+    const Artikelpreis p = artikelpreis_rechnen(e, 15);
+    EXPECT_EQ(p.vk[0], Geld::aus_cent(13));
+    EXPECT_EQ(p.vk[1], Geld::aus_cent(13));
+    EXPECT_EQ(p.summe, Geld::aus_cent(26));
 }
 
 class Warenuebergabe_Test : public OrdnerTest {

@@ -124,14 +124,14 @@ TEST_F(PreislisteTest, DasLayoutHatSeineVorgabenUndGespeicherteWerteGeltenWieGes
 TEST_F(PreislisteTest, DerPreisNimmtDieGewaehltenKostenartenUndSeinePreiseinheit) {
     const std::array<QString, 5> werte{"10", "4", "", "x", "2"};
     const std::array<QString, 5> faktoren{"1.5", "-1", "3", "2", "3"};
-    EXPECT_DOUBLE_EQ(preisliste_preis(werte, faktoren), 21);  // a negative factor counts 0
+    EXPECT_EQ(preisliste_preis(werte, faktoren), Geld::aus_cent(2100));  // a negative factor counts 0
     Preisanteile = {false, false, false, false, true};
-    EXPECT_DOUBLE_EQ(preisliste_preis(werte, faktoren), 6);  // only "Lohn": lohn x f_lohn
+    EXPECT_EQ(preisliste_preis(werte, faktoren), Geld::aus_cent(600));  // only "Lohn": lohn x f_lohn
     const std::vector<std::tuple<int64_t, int64_t>> einheiten{{0, 1}, {1, 10}, {2, 100}, {6, 1000000}, {7, 1}, {-1, 1}};
     for (const auto& [position, einheit] : einheiten) EXPECT_EQ(preisliste_preiseinheit(position), einheit) << position;
-    EXPECT_EQ(preisliste_preistext(42, 100), QStringLiteral("42,00 / 100"));
-    EXPECT_EQ(preisliste_preistext(1234.5, 1), QStringLiteral("1234,50"));
-    EXPECT_EQ(preisliste_preistext(0, 100), QString());
+    EXPECT_EQ(preisliste_preistext(Geld::aus_cent(4200), 100), QStringLiteral("42,00 / 100"));
+    EXPECT_EQ(preisliste_preistext(Geld::aus_cent(123450), 1), QStringLiteral("1234,50"));
+    EXPECT_EQ(preisliste_preistext(Geld(), 100), QString());
 }
 
 TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {

@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator>
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -243,7 +245,7 @@ TEST_F(PreisTest, ZeileNullGehoertZuKeinerSumme) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(5).GP, 10);
     EXPECT_DOUBLE_EQ(Dokument.zeile(6).GP, 10);
     EXPECT_DOUBLE_EQ(Nettosumme, 10);
-    EXPECT_DOUBLE_EQ(Kostensumme.Material_EK, 10);
+    EXPECT_EQ(Kostensumme.Material_EK, Geld::aus_cent(1000));
 }
 
 TEST_F(PreisTest, KostensummenRechnenDenLohnInGeldUndZeigenIhnInMinuten) {
@@ -262,20 +264,20 @@ TEST_F(PreisTest, KostensummenRechnenDenLohnInGeldUndZeigenIhnInMinuten) {
     dokument_fuellen({a, b, alternativ});
     dokument_berechnen();
     const Kostensummen& k = Kostensumme;
-    EXPECT_DOUBLE_EQ(k.Material_EK, 20);
-    EXPECT_DOUBLE_EQ(k.Material_VK, 30);
+    EXPECT_EQ(k.Material_EK, Geld::aus_cent(2000));
+    EXPECT_EQ(k.Material_VK, Geld::aus_cent(3000));
     EXPECT_DOUBLE_EQ(k.Material_Faktor, 1.5);
-    EXPECT_DOUBLE_EQ(k.Lager_EK, 10);
-    EXPECT_DOUBLE_EQ(k.Lager_VK, 20);
+    EXPECT_EQ(k.Lager_EK, Geld::aus_cent(1000));
+    EXPECT_EQ(k.Lager_VK, Geld::aus_cent(2000));
     EXPECT_DOUBLE_EQ(k.Lohn_EK, 120);  // minutes
     EXPECT_DOUBLE_EQ(k.Lohn_VK, 132);  // minutes × factor
-    EXPECT_DOUBLE_EQ(k.EK_gesamt, 20 + 10 + 80 + 45);
-    EXPECT_DOUBLE_EQ(k.VK_gesamt, 30 + 20 + 96 + 45);
+    EXPECT_EQ(k.EK_gesamt, Geld::aus_cent((20 + 10 + 80 + 45) * 100));
+    EXPECT_EQ(k.VK_gesamt, Geld::aus_cent((30 + 20 + 96 + 45) * 100));
     EXPECT_DOUBLE_EQ(k.Faktor_gesamt, 191.0 / 155.0);
 
     const Kostenanteile& t = Kostenanteil;
-    EXPECT_DOUBLE_EQ(t.K, 30);
-    EXPECT_DOUBLE_EQ(t.V, 50);
+    EXPECT_EQ(t.K, Geld::aus_cent(3000));
+    EXPECT_EQ(t.V, Geld::aus_cent(5000));
     EXPECT_DOUBLE_EQ(t.W, 120);
     EXPECT_DOUBLE_EQ(t.WV, 132);
     EXPECT_DOUBLE_EQ(*t.kosten_prozent, 155.0 / 191.0 * 100);
@@ -549,4 +551,150 @@ TEST_F(PreisTest, TitelsummeZeigtIhreKostenAufDenCentDerZeilen) {
         EXPECT_EQ(t.EK_Summe, fall.material);
         EXPECT_DOUBLE_EQ(t.Faktor_Material, 1.5);
     }
+}
+
+namespace {
+
+// Positions of one kind in the overview's test documents: anzahl positions of quantity 1 with
+// a cost of `cent` in kind art (0 material, 1 storage, 2 bought-in, 3 machines, 4 wage minutes
+// at 60 per hour, so a minute is one unit of money) at a whole factor.
+struct Posten {
+    int anzahl;
+    int art;
+    int64_t cent;
+    int faktor;
+};
+
+struct Uebersichtsfall {
+    const char* name;
+    std::vector<Posten> posten;
+};
+
+// An amount as the overview shows it, from whole cents worked out apart from the code under test:
+// decimal comma, no grouping, empty for 0.
+std::string cent_anzeige(int64_t cent) {
+    if (cent == 0) return {};
+    const int64_t betrag = cent < 0 ? -cent : cent;
+    QString t = QStringLiteral("%1,%2").arg(betrag / 100).arg(betrag % 100, 2, 10, QLatin1Char('0'));
+    if (t.startsWith(QLatin1String("0,"))) t.remove(0, 1);
+    return (cent < 0 ? QLatin1Char('-') + t : t).toStdString();
+}
+
+// The overview's figures of a case added in whole integers; true when the double sums of the
+// same costs, each kind and the totals added as doubles position by position, miss a cent of them.
+struct Uebersichtssollwerte {
+    std::array<int64_t, 5> ek{}, vk{};
+    bool doppelt_daneben = false;
+};
+
+Uebersichtssollwerte sollwerte(const Uebersichtsfall& f) {
+    Uebersichtssollwerte s;
+    std::array<double, 5> ek_doppelt{}, vk_doppelt{};
+    double alle_ek = 0, alle_vk = 0;
+    for (const Posten& p : f.posten)
+        for (int i = 0; i < p.anzahl; ++i) {
+            const auto a = static_cast<size_t>(p.art);
+            s.ek[a] += p.cent;
+            s.vk[a] += p.cent * p.faktor;
+            ek_doppelt[a] += static_cast<double>(p.cent) / 100.0;
+            vk_doppelt[a] += static_cast<double>(p.cent) / 100.0 * p.faktor;
+            alle_ek += static_cast<double>(p.cent) / 100.0;
+            alle_vk += static_cast<double>(p.cent) / 100.0 * p.faktor;
+        }
+    int64_t ek = 0, vk = 0;
+    for (size_t a = 0; a < 5; ++a) {
+        ek += s.ek[a];
+        vk += s.vk[a];
+        s.doppelt_daneben |= in_cent(ek_doppelt[a]) != s.ek[a] || in_cent(vk_doppelt[a]) != s.vk[a];
+    }
+    s.doppelt_daneben |= in_cent(alle_ek) != ek || in_cent(alle_vk) != vk;
+    return s;
+}
+
+void uebersichtsfall_fuellen(const Uebersichtsfall& f) {
+    std::vector<Dokumentzeile> zeilen;
+    for (const Posten& p : f.posten) {
+        Dokumentzeile z = position(1, 0, 0);
+        double Dokumentzeile::*kosten[] = {&Dokumentzeile::Material, &Dokumentzeile::Lager, &Dokumentzeile::Fremd,
+                                           &Dokumentzeile::Maschinen, &Dokumentzeile::Lohn};
+        double Dokumentzeile::*faktoren[] = {&Dokumentzeile::Faktor_Material, &Dokumentzeile::Faktor_Lager,
+                                             &Dokumentzeile::Faktor_Fremd, &Dokumentzeile::Faktor_Maschinen,
+                                             &Dokumentzeile::Faktor_Lohn};
+        z.*kosten[p.art] = static_cast<double>(p.cent) / 100.0;
+        z.*faktoren[p.art] = p.faktor;
+        z.Satzindex = 0;  // 60 per hour
+        zeilen.insert(zeilen.end(), static_cast<size_t>(p.anzahl), z);
+    }
+    dokument_fuellen(zeilen);
+}
+
+// Every money cell of the overview's cost table and contribution-margin table against the case's
+// sums in whole integers.
+void uebersicht_pruefen(const Uebersichtsfall& f) {
+    SCOPED_TRACE(f.name);
+    const Uebersichtssollwerte s = sollwerte(f);
+    uebersichtsfall_fuellen(f);
+    dokument_berechnen();
+    const Anzeigetexte summen = kostensummen_texte();
+    const char* reihen[4][3] = {{"Label39", "Label84", "Label43"},
+                                {"Label67", "Label89", "Label70"},
+                                {"Label68", "Label90", "Label71"},
+                                {"Label69", "Label91", "Label72"}};
+    int64_t k = 0, v = 0;
+    for (size_t a = 0; a < 4; ++a) {
+        EXPECT_EQ(text_von(summen, reihen[a][0]).toStdString(), cent_anzeige(s.ek[a])) << reihen[a][0];
+        EXPECT_EQ(text_von(summen, reihen[a][1]).toStdString(), cent_anzeige(s.vk[a] - s.ek[a])) << reihen[a][1];
+        EXPECT_EQ(text_von(summen, reihen[a][2]).toStdString(), cent_anzeige(s.vk[a])) << reihen[a][2];
+        k += s.ek[a];
+        v += s.vk[a];
+    }
+    const int64_t lohn = s.ek[4], lohn_vk = s.vk[4];
+    EXPECT_EQ(text_von(summen, "Label46").toStdString(), cent_anzeige(k + lohn));
+    EXPECT_EQ(text_von(summen, "Label79").toStdString(), cent_anzeige(v + lohn_vk - k - lohn));
+    EXPECT_EQ(text_von(summen, "Label47").toStdString(), cent_anzeige(v + lohn_vk));
+    const Anzeigetexte anteile = kostenanteile_texte();
+    EXPECT_EQ(text_von(anteile, "Label4").toStdString(), cent_anzeige(k));
+    EXPECT_EQ(text_von(anteile, "Label9").toStdString(), cent_anzeige(v - k));
+    EXPECT_EQ(text_von(anteile, "Label18").toStdString(), cent_anzeige(v));
+    EXPECT_EQ(text_von(anteile, "Label10").toStdString(), cent_anzeige(k + lohn));
+    EXPECT_EQ(text_von(anteile, "Label16").toStdString(), cent_anzeige(v + lohn_vk - k - lohn));
+    EXPECT_EQ(text_von(anteile, "Label23").toStdString(), cent_anzeige(v + lohn_vk));
+}
+
+}  // namespace
+
+TEST_F(PreisTest, DieUebersichtAddiertKostenUndVerkaufswerteInGanzenCent) {
+    const Uebersichtsfall faelle[] = {
+        {"a billion plus 3000 x 0,01 material at factor 1", {{1, 0, 100000000000000, 1}, {3000, 0, 1, 1}}},
+        {"near 10^13 bought-in at factor 2, 2000 x 0,03 more", {{1, 2, 499999999999999, 2}, {2000, 2, 3, 2}}},
+        {"storage and machines near the limit, 1500 x 0,07 each",
+         {{1, 1, 1700000000000011, 1}, {1, 3, 1700000000000013, 1}, {1500, 1, 7, 1}, {1500, 3, 7, 1}}},
+        {"900 billion of wage money plus 3000 x 0,01 at factor 3", {{1, 4, 90000000000000, 3}, {3000, 4, 1, 3}}},
+    };
+    for (const Uebersichtsfall& f : faelle) {
+        ASSERT_TRUE(sollwerte(f).doppelt_daneben) << f.name << ": the case must miss a cent in doubles";
+        uebersicht_pruefen(f);
+    }
+}
+
+TEST_F(PreisTest, DieUebersichtZufaelligerDokumenteBisZurGrenzeStimmtAufDenCent) {
+    QRandomGenerator zufall(138);
+    int daneben = 0;
+    for (int fall = 0; fall < 12; ++fall) {
+        Uebersichtsfall f{"random", {}};
+        // In every kind one amount of 10^12 to 2 * 10^12, then 300 of a few cents in any kind, at
+        // factors 1 to 3: every sum stays below the limit of money.
+        for (int art = 0; art < 5; ++art)
+            f.posten.push_back({1, art, Q_INT64_C(100000000000000) + zufall.bounded(Q_INT64_C(100000000000000)),
+                                static_cast<int>(zufall.bounded(3)) + 1});
+        for (int i = 0; i < 300; ++i)
+            f.posten.push_back({1, static_cast<int>(zufall.bounded(5)), zufall.bounded(Q_INT64_C(99)) + 1,
+                                static_cast<int>(zufall.bounded(3)) + 1});
+        if (sollwerte(f).doppelt_daneben) ++daneben;
+        const std::string name = "random case " + std::to_string(fall);
+        f.name = name.c_str();
+        uebersicht_pruefen(f);
+    }
+    // The cases this is about were met: sums that doubles added miss by a cent.
+    EXPECT_GT(daneben, 0);
 }

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <array>
 #include <memory>
 
 using namespace projekte;
@@ -169,6 +170,26 @@ TEST_F(Projektstammfenster, DieKostensummeFolgtDenBoxenUndZeigtNichtsBeiEinerAbg
         EXPECT_EQ(label("Label8"), QString());
         zahl_tippen(feld(i), QString::number(i));
         EXPECT_EQ(zahl_lesen(label("Label8")), 7 + 8 + 9 + 10 + 11);
+    }
+}
+
+// The sum of the five costs adds each as its project lists add it, to the cent (a half away from
+// zero), in whole cents: costs of more decimals whose halves each round, near the boxes' bound too.
+TEST_F(Projektstammfenster, DieKostensummeAddiertDieKostenAufDenCent) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    struct Fall {
+        std::array<const char*, 5> kosten;
+        const char* summe;
+    };
+    const Fall faelle[] = {
+        {{"0,125", "0,125", "0", "0", "0"}, ".26"},
+        {{"999999999,995", "999999999,995", "999999999,995", "999999999,995", "999999999,995"}, "5000000000.00"},
+        {{"-0,125", "-0,125", "0", "0", "0"}, "-.26"},
+    };
+    for (const Fall& f : faelle) {
+        for (int i = 0; i < 5; ++i) zahl_tippen(feld(7 + i), QString::fromLatin1(f.kosten[size_t(i)]));
+        EXPECT_EQ(label("Label8"), QString::fromLatin1(f.summe)) << f.kosten[0];
     }
 }
 
