@@ -58,7 +58,7 @@ void BM_KlasseAnlegen(benchmark::State& state) {
         for (int s = 0; s < SLOTS; ++s) {
             NeuesKonto e;
             e.Nummer = QString::number(10000 + s);
-            e.Klasse = QStringLiteral("1");
+            e.Klasse = 1;
             int klasse = 0, slot = 0;
             benchmark::DoNotOptimize(konto_anlegen(e, klasse, slot));
         }
