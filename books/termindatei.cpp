@@ -119,6 +119,22 @@ Eintragsergebnis<TerminSatz> termin_sofort_aendern(const Eintragsaenderung<Termi
     return r;
 }
 
+void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
+                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art) {
+    Terminlistensatz& l = Terminliste;
+    const auto voll = [] {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
+    };
+    if (l.Anzahl >= TERMINE_MAX) return voll();
+    const std::optional<TerminSatz> neu =
+        termin_satz(datum, zeit, text1, text2, {vorwarnung1, vorwarnung2, vorwarnung3, vorwarnung4}, art);
+    if (!neu) return;
+    warten_beginnen();
+    const bool voll_gewesen = termin_sofort_aendern({std::nullopt, neu}).ausgang == Eintragsausgang::voll;
+    warten_beenden();
+    if (voll_gewesen) voll();
+}
+
 QList<Eintragsergebnis<TerminSatz>> termine_vorgemerkt_speichern(const QString& pfad, bool& ok) {
     return terminaenderungen().speichern(pfad + QStringLiteral(".TER"), Terminliste, ok);
 }

@@ -1,8 +1,5 @@
 #include "books/termine.h"
 
-#include "books/termindatei.h"
-#include "foundation/nebendateiliste.h"
-
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -96,22 +93,6 @@ int termin_einfuegestelle(const QList<TerminSatz>& termine, const TerminSatz& ne
     int stelle = 0;
     while (stelle < termine.size() && !(termin_faelligkeit(termine[stelle]) > zeitpunkt)) ++stelle;
     return stelle;
-}
-
-void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
-                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art) {
-    Terminlistensatz& l = Terminliste;
-    const auto voll = [] {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
-    };
-    if (l.Anzahl >= TERMINE_MAX) return voll();
-    const std::optional<TerminSatz> neu =
-        termin_satz(datum, zeit, text1, text2, {vorwarnung1, vorwarnung2, vorwarnung3, vorwarnung4}, art);
-    if (!neu) return;
-    warten_beginnen();
-    const bool voll_gewesen = termin_sofort_aendern({std::nullopt, neu}).ausgang == Eintragsausgang::voll;
-    warten_beenden();
-    if (voll_gewesen) voll();
 }
 
 void termin_loeschen(int slot) {

@@ -27,7 +27,7 @@ protected:
         listen_leeren();
         Terminliste.leeren();
         dateinamen_vorbelegen();
-        OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Mandantenkontext.Mandantenordner;
+        OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Termin_Pfad = Mandantenkontext.Mandantenordner;
     }
     void TearDown() override {
         OP_Debitoren_Pfad.clear();
@@ -183,7 +183,7 @@ protected:
     void SetUp() override {
         JahrTest::SetUp();
         dateinamen_vorbelegen();
-        Dauerbuchen_Pfad = programmordner();
+        Dauerbuchen_Pfad = Termin_Pfad = programmordner();
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
         Terminliste.leeren();
