@@ -40,11 +40,115 @@ bool terminsatz_lesen(Zeilenleser& l, TerminSatz& t, bool mit_art) {
     return ganz;
 }
 
+// The lines of the file for a list.
+QStringList terminliste_zeilen(const Terminlistensatz& liste) {
+    const int anzahl = std::clamp<int>(liste.Anzahl, 0, TERMINE_MAX);
+    QStringList z{KENNUNG_TER, zahlposten(anzahl)};  // the count line with its blank after the number
+    for (int i = 0; i <= anzahl; ++i) {
+        const TerminSatz& t = liste.Termin[size_t(i)];
+        z << zahl_text(t.Datum) << zahl_text(t.Uhrzeit) << text_fest(t.Textzeile1, 40) << text_fest(t.Textzeile2, 40);
+        for (int16_t flag : t.Vorwarnung) z << zahl_text(flag);
+        for (double zeit : t.Vorwarnzeit) z << zahl_text(zeit);
+        z << zahl_text(t.Art);
+    }
+    return z;
+}
+
+// A whole file into the list: false for a count refused or records that end early.
+bool terminliste_lesen(Zeilenleser& l, Terminlistensatz& liste, const QString& pfad) {
+    const Zeilenleser anfang = l;
+    QString kennung;
+    l.posten(kennung);
+    const bool mit_art = kennung == KENNUNG_TER;
+    if (!mit_art) l = anfang;
+    int16_t anzahl = 0;
+    if (!l.anzahl(anzahl, TERMINE_MAX, pfad)) return false;
+    liste.leeren();
+    for (int i = 0; i <= anzahl; ++i)
+        if (!terminsatz_lesen(l, liste.Termin[size_t(i)], mit_art)) return false;
+    liste.Anzahl = anzahl;
+    return true;
+}
+
+Nebendateiliste<Terminlistensatz, TerminSatz>& terminaenderungen() {
+    static Nebendateiliste<Terminlistensatz, TerminSatz> l([] {
+        Nebendateiart<Terminlistensatz, TerminSatz> a;
+        a.titel = QStringLiteral("Termine");
+        a.hoechstzahl = TERMINE_MAX;
+        a.leer = [] { return Terminlistensatz{}; };
+        a.lesen = terminliste_lesen;
+        a.zeilen = terminliste_zeilen;
+        a.eintraege = [](const Terminlistensatz& l) {
+            return QList<TerminSatz>(l.Termin.begin() + 1,
+                                     l.Termin.begin() + 1 + std::clamp<int>(l.Anzahl, 0, TERMINE_MAX));
+        };
+        a.eintraege_setzen = [](Terminlistensatz& l, const QList<TerminSatz>& e) {
+            const int n = int(std::min<qsizetype>(e.size(), TERMINE_MAX));
+            for (int i = 1; i <= TERMINE_MAX; ++i) l.Termin[size_t(i)] = i <= n ? e[i - 1] : TerminSatz{};
+            l.Anzahl = int16_t(n);
+        };
+        a.einfuegestelle = termin_einfuegestelle;
+        a.gleich = [](const TerminSatz& x, const TerminSatz& y) { return x == y; };
+        a.derselbe = [](const TerminSatz& x, const TerminSatz& y) {
+            return rechts_trimmen(x.Textzeile1) == rechts_trimmen(y.Textzeile1);
+        };
+        a.fehler_melden = [](const QString& ziel, const QString& fehler) { speicherfehler_zeigen(ziel, fehler); };
+        return a;
+    }());
+    return l;
+}
+
 }  // namespace
+
+const Nebendateiart<Terminlistensatz, TerminSatz>& termine_art() { return terminaenderungen().art(); }
+
+Eintragsergebnis<TerminSatz> termine_aendern(const QString& pfad, const Eintragsaenderung<TerminSatz>& a, bool sofort,
+                                             bool* geschrieben) {
+    return terminaenderungen().aendern(pfad + QStringLiteral(".TER"), Terminliste, a, sofort, geschrieben);
+}
+
+Eintragsergebnis<TerminSatz> termin_sofort_aendern(const Eintragsaenderung<TerminSatz>& a) {
+    const QString pfad = termindatei_pfad();
+    QString grund;
+    if (!Termin_Pfad.isEmpty() && mandantendatei_ziel_pruefen(pfad + QStringLiteral(".TER"), grund))
+        return termine_aendern(pfad, a, true);
+    const auto& art = termine_art();
+    QList<TerminSatz> e = art.eintraege(Terminliste);
+    const Eintragsergebnis<TerminSatz> r = eintrag_anwenden(art, e, a);
+    art.eintraege_setzen(Terminliste, e);
+    return r;
+}
+
+void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
+                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art) {
+    Terminlistensatz& l = Terminliste;
+    const auto voll = [] {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
+    };
+    if (l.Anzahl >= TERMINE_MAX) return voll();
+    const std::optional<TerminSatz> neu =
+        termin_satz(datum, zeit, text1, text2, {vorwarnung1, vorwarnung2, vorwarnung3, vorwarnung4}, art);
+    if (!neu) return;
+    warten_beginnen();
+    const bool voll_gewesen = termin_sofort_aendern({std::nullopt, neu}).ausgang == Eintragsausgang::voll;
+    warten_beenden();
+    if (voll_gewesen) voll();
+}
+
+QList<Eintragsergebnis<TerminSatz>> termine_vorgemerkt_speichern(const QString& pfad, bool& ok) {
+    return terminaenderungen().speichern(pfad + QStringLiteral(".TER"), Terminliste, ok);
+}
+
+bool termine_offen(const QString& pfad) { return terminaenderungen().offen(pfad + QStringLiteral(".TER")); }
+
+void termine_verwerfen(const QString& pfad) {
+    terminaenderungen().verwerfen(pfad + QStringLiteral(".TER"), Terminliste);
+}
 
 void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
     // A client's file replaces the list: what shows the old client's data closes first.
     emit benachrichtigung().mandant_gewechselt();
+    terminaenderungen().vergessen();
     Terminliste.leeren();
     const QString datei = name + QStringLiteral(".TER");
     if (!datei_pruefen(ordner, datei, meldung)) return;
@@ -81,19 +185,7 @@ void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldu
                                            QStringLiteral(" Terminen."));
 }
 
-QStringList termindatei_zeilen() {
-    const Terminlistensatz& liste = Terminliste;
-    const int anzahl = std::clamp<int>(liste.Anzahl, 0, TERMINE_MAX);
-    QStringList z{KENNUNG_TER, zahlposten(anzahl)};  // the count line with its blank after the number
-    for (int i = 0; i <= anzahl; ++i) {
-        const TerminSatz& t = liste.Termin[size_t(i)];
-        z << zahl_text(t.Datum) << zahl_text(t.Uhrzeit) << text_fest(t.Textzeile1, 40) << text_fest(t.Textzeile2, 40);
-        for (int16_t flag : t.Vorwarnung) z << zahl_text(flag);
-        for (double zeit : t.Vorwarnzeit) z << zahl_text(zeit);
-        z << zahl_text(t.Art);
-    }
-    return z;
-}
+QStringList termindatei_zeilen() { return terminliste_zeilen(Terminliste); }
 
 bool termindatei_schreiben(const QString& pfad) {
     const QString datei = pfad + QStringLiteral(".TER");

@@ -6,6 +6,10 @@
 // the count, then slots 0 to the count, 13 lines each (day, time, two texts of 40
 // characters, four warning flags, four warning moments, the kind). An older file has no
 // tag (its first line is the count) and 12 lines a record, without the kind.
+#include "books/termine.h"
+#include "foundation/nebendateiliste.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +42,24 @@ void termine_laden(int16_t meldung);
 // false when it was not stored.
 bool termine_speichern();
 bool termine_speichern(const QString& pfad);
+
+// The appointments change their file entry by entry (foundation/nebendateiliste.h): an entry is
+// the same for the user when its first text line is. The file is <termindatei_pfad()>.TER;
+// the list in memory is the Terminliste.
+const Nebendateiart<Terminlistensatz, TerminSatz>& termine_art();
+// One change to the file as it stands: at once with sofort, else held back until
+// termine_vorgemerkt_speichern. geschrieben as with Nebendateiliste::aendern.
+Eintragsergebnis<TerminSatz> termine_aendern(const QString& pfad, const Eintragsaenderung<TerminSatz>& a, bool sofort,
+                                             bool* geschrieben = nullptr);
+// One change of a writer outside the appointment window (a reminder entered, an appointment
+// handled by the reminder scan): with a client set it goes at once into the client's file as
+// it stands, else only into the list in memory.
+Eintragsergebnis<TerminSatz> termin_sofort_aendern(const Eintragsaenderung<TerminSatz>& a);
+// The changes held back stored into the file as it stands; those refused meanwhile given back.
+QList<Eintragsergebnis<TerminSatz>> termine_vorgemerkt_speichern(const QString& pfad, bool& ok);
+// Whether changes to the file are held back; dropping them (the list is the file as it stands).
+bool termine_offen(const QString& pfad);
+void termine_verwerfen(const QString& pfad);
 
 // The log line of an appointment: day "dd.mm.yyyy", time "hh:mm" and both texts of 40
 // characters, each after one blank (98 characters).

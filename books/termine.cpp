@@ -66,39 +66,33 @@ QTime uhrzeit_lesen(const QString& text) {
     return QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
 }
 
-void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
-                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art) {
-    Terminlistensatz& l = Terminliste;
-    if (l.Anzahl >= TERMINE_MAX) {
-        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
-        return;
-    }
-    if (trimmen(datum).isEmpty() || trimmen(zeit).isEmpty()) return;
+std::optional<TerminSatz> termin_satz(const QString& datum, const QString& zeit, const QString& text1,
+                                      const QString& text2, const std::array<int16_t, 4>& vorwarnung, int16_t art) {
+    if (trimmen(datum).isEmpty() || trimmen(zeit).isEmpty()) return std::nullopt;
     const QDate tag = datum_lesen(datum);
     const QTime uhr = uhrzeit_lesen(zeit);
     if (!tag.isValid() || !uhr.isValid()) {
         // A date or time that is none would file the appointment at day 0.
         fehlerbox_zeigen(QStringLiteral("Fehler !"), 13, fehlertext(13));
-        return;
+        return std::nullopt;
     }
-    warten_beginnen();
     TerminSatz neu;
     neu.Datum = double(tagnummer(tag));
     neu.Uhrzeit = datumswert(wanduhrzeit(QDate(1899, 12, 30), uhr));
     neu.Textzeile1 = text_fest(text1, 40);
     neu.Textzeile2 = text_fest(text2, 40);
-    neu.Vorwarnung = {vorwarnung1, vorwarnung2, vorwarnung3, vorwarnung4};
+    neu.Vorwarnung = vorwarnung;
     const double moment = neu.Datum + neu.Uhrzeit;
     for (int w = 0; w < 4; ++w) neu.Vorwarnzeit[size_t(w)] = moment - VORWARNUNG_ABSTAND[w];
     neu.Art = art >= TERMIN_NORMAL && art <= TERMIN_DAUERBUCHUNG ? art : int16_t(TERMIN_NORMAL);
+    return neu;
+}
 
-    const QDateTime zeitpunkt = wanduhrzeit(tag, uhr);
-    ++l.Anzahl;
-    int stelle = 1;
-    while (stelle < l.Anzahl && !(termin_faelligkeit(l.Termin[size_t(stelle)]) > zeitpunkt)) ++stelle;
-    for (int j = l.Anzahl; j > stelle; --j) l.Termin[size_t(j)] = l.Termin[size_t(j - 1)];
-    l.Termin[size_t(stelle)] = neu;
-    warten_beenden();
+int termin_einfuegestelle(const QList<TerminSatz>& termine, const TerminSatz& neu) {
+    const QDateTime zeitpunkt = zeitpunkt_aus_datumswert(neu.Datum + neu.Uhrzeit);
+    int stelle = 0;
+    while (stelle < termine.size() && !(termin_faelligkeit(termine[stelle]) > zeitpunkt)) ++stelle;
+    return stelle;
 }
 
 void termin_loeschen(int slot) {

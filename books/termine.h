@@ -5,10 +5,12 @@
 // dates of standing bookings); the reminder scan and the appointment window belong to the
 // planning part of the program.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // One appointment. Date values count days from 30.12.1899 with the time as the fraction.
 struct TerminSatz {
@@ -49,10 +51,19 @@ constexpr double VORWARNUNG_ABSTAND[4] = {0.00695, 1, 3, 7};
 // Inserts one appointment after every one due at the same moment or earlier. A full
 // list is refused with "Das Maximum ist erreicht !"; an empty date or time inserts
 // nothing and says nothing; a date or time that is no date or time shows the standard
-// error box and inserts nothing. Texts are cut or filled to 40 characters. The file is
-// not written: the caller stores the list when it wants the change kept.
+// error box and inserts nothing. Texts are cut or filled to 40 characters. With a client
+// set the appointment goes into the client's appointment file as it stands, entry by entry
+// (books/termindatei.h), and the list in memory becomes that file; without one only the list
+// in memory gets it.
 void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
                       int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art);
+// The appointment of these fields as termin_eintragen files it; none (said as there) for a date
+// or time that is none, none and nothing said for an empty date or time.
+std::optional<TerminSatz> termin_satz(const QString& datum, const QString& zeit, const QString& text1,
+                                      const QString& text2, const std::array<int16_t, 4>& vorwarnung, int16_t art);
+// Where an appointment goes among the appointments in due order: after every one due at the same
+// moment or earlier (0 to their count).
+int termin_einfuegestelle(const QList<TerminSatz>& termine, const TerminSatz& neu);
 // Removes the appointment of slot 1 to Anzahl (other slots: nothing).
 void termin_loeschen(int slot);
 // Sets the slot (0 to 99) to the empty appointment.

@@ -6,11 +6,13 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/zugriffscodes.h"
 #include "books/termindatei.h"
 #include "platform/meldung.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,7 +30,7 @@ bool vergangenen_termin_behandeln(int slot, const QDateTime& jetzt) {
         if (!jahr_buchungsbereit() || dauerbuchungslauf_aktiv()) return false;
         dauerbuchungen_ausfuehren(jetzt);
         // The run has entered the next dates: the one handled is found again by its content.
-        termin_loeschen(termin_finden(termin));
+        termin_sofort_aendern({termin, std::nullopt});
         return true;
     case TERMIN_DATENSICHERUNG:
         if (!jahr_buchungsbereit()) return false;
@@ -38,7 +40,7 @@ bool vergangenen_termin_behandeln(int slot, const QDateTime& jetzt) {
                        MB_INFORMATION, QStringLiteral("Datensicherung"));
         fenster_zeigen(QStringLiteral("Form46a"));
         // Shown once: otherwise notice and window would come again every tick.
-        termin_loeschen(termin_finden(termin));
+        termin_sofort_aendern({termin, std::nullopt});
         return true;
     default:
         if (Alte_Termine == 1 || Alte_Termine == -1) termin_protokollieren(slot);
@@ -70,7 +72,6 @@ void termine_pruefen(const QDateTime& uhr) {
         if (jetzt > termin_faelligkeit(termin)) {
             if (!vergangenen_termin_behandeln(i, uhr)) continue;
             emit benachrichtigung().hauptfenster_geaendert();
-            termine_speichern();
             return;
         }
         for (size_t w = 0; w < 4; ++w) {
@@ -79,8 +80,11 @@ void termine_pruefen(const QDateTime& uhr) {
                                   termin.Textzeile2, QStringLiteral("Der Termin wird angekündigt ..."), false, uhr);
             // The announced appointment, wherever the pop-up's choice has moved it.
             const int stelle = termin_finden(termin);
-            if (stelle > 0) Terminliste.Termin[size_t(stelle)].Vorwarnung[w] = 0;
-            termine_speichern();
+            if (stelle > 0) {
+                TerminSatz ohne = termin;
+                ohne.Vorwarnung[w] = 0;
+                termin_sofort_aendern({termin, ohne});
+            }
             return;
         }
     }
@@ -109,7 +113,7 @@ void termin_meldung_zeigen(int slot, const QString& datum, const QString& zeit, 
     if (Terminfensterports.meldung_zeigen)
         antwort = Terminfensterports.meldung_zeigen(Terminmeldung{datum, zeit, text1, text2, ueberschrift, vorbei});
     ModalerDialog = 0;
-    if (vorbei) termin_loeschen(termin_finden(gezeigt));
+    if (vorbei) termin_sofort_aendern({gezeigt, std::nullopt});
     if (!antwort.wieder) return;
     QString neues_datum, neue_zeit;
     erinnerung_berechnen(antwort.intervall, jetzt, zeit, neues_datum, neue_zeit);

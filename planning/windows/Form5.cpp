@@ -8,6 +8,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
+#include "foundation/nebendateiliste.h"
 #include "books/termindatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -29,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace planung {
 
@@ -204,30 +208,40 @@ void Form5::zeile_waehlen(int zeile) {
     befehl2->show();
 }
 
-void Form5::termin_hinzufuegen() {
-    int16_t warnung[4];
-    for (int i = 0; i < 4; ++i) warnung[i] = kontroll_[size_t(i + 1)]->isChecked() ? -1 : 0;
-    termin_eintragen(text_[1]->text(), text_[2]->text(), text_[3]->text(), text_[4]->text(), warnung[0], warnung[1],
-                     warnung[2], warnung[3], int16_t(art_));
-    terminfelder_leeren();
+std::optional<TerminSatz> Form5::termin_aus_feldern() const {
+    std::array<int16_t, 4> warnung{};
+    for (int i = 0; i < 4; ++i) warnung[size_t(i)] = kontroll_[size_t(i + 1)]->isChecked() ? -1 : 0;
+    return termin_satz(text_[1]->text(), text_[2]->text(), text_[3]->text(), text_[4]->text(), warnung, int16_t(art_));
+}
+
+bool Form5::termin_aendern(const std::optional<TerminSatz>& gezeigt, const std::optional<TerminSatz>& neu) {
+    bool geschrieben = false;
+    const Eintragsergebnis<TerminSatz> r = termine_aendern(datei_, {gezeigt, neu}, Auto_Save == -1, &geschrieben);
+    gespeichert_ = !termine_offen(datei_);
     terminliste_anzeigen();
-}
-
-void Form5::termine_automatisch_speichern() {
-    // The stored mark only when the file was written.
-    if (Auto_Save == -1 && termine_speichern(datei_)) gespeichert_ = true;
-}
-
-void Form5::geaendert() {
-    gespeichert_ = false;
-    text_[1]->setFocus();
-    termine_automatisch_speichern();
+    if (!geschrieben) return false;
+    if (r.ausgang == Eintragsausgang::voll) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
+        return false;
+    }
+    if (r.angewandt()) return true;
+    // Another workstation changed or deleted the appointment: what was typed stays, unless the
+    // user asks for it as stored.
+    grundlage::fremde_aenderung_melden(r.ausgang, [this, &r] {
+        const int i = termin_finden(*r.gespeichert);
+        if (i > 0) zeile_waehlen(i);
+    });
+    if (r.ausgang == Eintragsausgang::fremd_geloescht) wahl_.beenden(gitter0_);
+    return false;
 }
 
 void Form5::hinzufuegen() {
-    termin_hinzufuegen();
+    const std::optional<TerminSatz> neu = termin_aus_feldern();
+    if (neu && !termin_aendern(std::nullopt, neu)) return;
+    terminfelder_leeren();
+    terminliste_anzeigen();
     wahl_.beenden(gitter0_);
-    geaendert();
+    text_[1]->setFocus();
 }
 
 bool Form5::felder_gueltig() {
@@ -246,13 +260,14 @@ void Form5::aendern() {
     const auto termin = [](int i) { return Terminliste.Termin[size_t(i)]; };
     const int slot = wahl_.zum_aendern(1, Terminliste.Anzahl, termin, text_[1]);
     if (slot < 1) return terminliste_anzeigen();
-    // The fields are checked before the chosen appointment is taken out, so a change
-    // that cannot be entered loses nothing.
+    // The fields are checked before the chosen appointment is changed, so a change that cannot
+    // be entered loses nothing.
     if (!felder_gueltig()) return;
-    termin_loeschen(slot);
-    termin_hinzufuegen();
+    const std::optional<TerminSatz> neu = termin_aus_feldern();
+    if (!neu || !termin_aendern(termin(slot), neu)) return;
+    terminfelder_leeren();
     wahl_.beenden(gitter0_);
-    geaendert();
+    text_[1]->setFocus();
 }
 
 void Form5::loeschen() {
@@ -260,8 +275,7 @@ void Form5::loeschen() {
     // Refused: the list shows the appointments as they stand now (the booking window may
     // have changed them meanwhile).
     if (slot < 1) return terminliste_anzeigen();
-    termin_loeschen(slot);
-    terminliste_anzeigen();
+    if (!termin_aendern(Terminliste.Termin[size_t(slot)], std::nullopt)) return;
     // The row now chosen is the next appointment, shown in the fields; past the last, none.
     if (slot <= Terminliste.Anzahl) {
         zeile_waehlen(slot);
@@ -269,7 +283,7 @@ void Form5::loeschen() {
         wahl_.beenden(gitter0_);
         terminfelder_leeren();
     }
-    geaendert();
+    text_[1]->setFocus();
 }
 
 void Form5::neu() {
@@ -398,10 +412,17 @@ void Form5::closeEvent(QCloseEvent* ereignis) {
     if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die Termine abspeichern ?"), MB_JANEIN + MB_FRAGE,
                                         QStringLiteral("Termine")) == ANTWORT_JA) {
         warten_beginnen();
-        if (termine_speichern(datei_)) gespeichert_ = true;
+        bool ok = false;
+        const QList<Eintragsergebnis<TerminSatz>> abgelehnt = termine_vorgemerkt_speichern(datei_, ok);
         warten_beenden();
+        if (ok) gespeichert_ = true;
+        QList<Eintragsausgang> ausgaenge;
+        for (const auto& r : abgelehnt) ausgaenge << r.ausgang;
+        grundlage::abgelehnte_aenderungen_melden(ausgaenge, QStringLiteral("Termine"));
+    } else if (!gespeichert_) {
+        // The changes held back are dropped: the list is the file as it stands.
+        termine_verwerfen(datei_);
     }
-    // Answered No: the list in memory keeps the changes for the next writer.
     grundlage::fensterlage_sichern(this, QStringLiteral("Termine"));
     if (offen_ == this) offen_ = nullptr;
     ereignis->accept();

@@ -1,8 +1,8 @@
 #pragma once
 // The appointment window "Termine": the appointments in a grid, one in the fields, and
-// adding, changing, deleting and printing them. It works on the program's appointment
-// list; the list is stored on the question when the window closes, or at once with
-// Auto_Save.
+// adding, changing, deleting and printing them. Each change goes into the client's
+// appointment file as it stands, entry by entry: at once with Auto_Save, else held back and
+// stored on the question when the window closes.
 #include "books/termine.h"
 #include "foundation/windows/eintragswahl.h"
 
@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace grundlage {
 class Gitter;
@@ -54,9 +55,11 @@ private:
     bool taste_verarbeiten(int taste);
     void terminliste_anzeigen();
     void terminfelder_leeren();
-    void termin_hinzufuegen();
-    void termine_automatisch_speichern();
-    void geaendert();
+    // The appointment the fields hold; none (said) when it cannot be filed.
+    std::optional<TerminSatz> termin_aus_feldern() const;
+    // One change into the appointment file as it stands (at once with Auto_Save, else held back
+    // until the window closes); false, said, when it was refused or not stored.
+    bool termin_aendern(const std::optional<TerminSatz>& gezeigt, const std::optional<TerminSatz>& neu);
     bool felder_gueltig();
     void datum_verlassen();
     void uhrzeit_verlassen();

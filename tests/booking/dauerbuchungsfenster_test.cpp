@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         JahrTest::SetUp();
         dateinamen_vorbelegen();
-        Dauerbuchen_Pfad = programmordner();
+        Dauerbuchen_Pfad = Termin_Pfad = programmordner();
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
         Dauerbuchung_Intervall = 0;

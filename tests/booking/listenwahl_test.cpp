@@ -43,7 +43,7 @@ protected:
         JahrTest::SetUp();
         dateinamen_vorbelegen();
         Vorbuchen_Pfad = programmordner();
-        Dauerbuchen_Pfad = programmordner();
+        Dauerbuchen_Pfad = Termin_Pfad = programmordner();
         vorbuchungsliste_vorbelegen();
         Vorbuchungen_Letzter = 0;
         Dauerbuchungsliste.fill({});

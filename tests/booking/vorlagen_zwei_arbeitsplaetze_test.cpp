@@ -24,7 +24,7 @@ namespace {
 
 void mandant_einrichten(const QString& basis, bool automatisch) {
     listenprobe_mandant(basis, automatisch);
-    Vorbuchen_Pfad = Dauerbuchen_Pfad = Mandantenkontext.Mandantenordner;
+    Vorbuchen_Pfad = Dauerbuchen_Pfad = Termin_Pfad = Mandantenkontext.Mandantenordner;
     Buchungsjahr = QStringLiteral("2024");
 }
 

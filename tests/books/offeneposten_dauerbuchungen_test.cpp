@@ -6,6 +6,7 @@
 #include "books/dauerbuchungen.h"
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"
+#include "books/termindatei.h"
 #include "books/termine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -26,7 +27,7 @@ protected:
         listen_leeren();
         Terminliste.leeren();
         dateinamen_vorbelegen();
-        OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Mandantenkontext.Mandantenordner;
+        OP_Debitoren_Pfad = OP_Kreditoren_Pfad = Termin_Pfad = Mandantenkontext.Mandantenordner;
     }
     void TearDown() override {
         OP_Debitoren_Pfad.clear();
@@ -182,7 +183,7 @@ protected:
     void SetUp() override {
         JahrTest::SetUp();
         dateinamen_vorbelegen();
-        Dauerbuchen_Pfad = programmordner();
+        Dauerbuchen_Pfad = Termin_Pfad = programmordner();
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
         Terminliste.leeren();
@@ -299,6 +300,8 @@ TEST_F(Dauerbuchungen, TerminlisteVollUndSortiert) {
     EXPECT_EQ(Terminliste.Anzahl, TERMINE_MAX);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Termineingabe"));
+    // The entries went into the client's file: it goes, and the list with it.
+    QFile::remove(termindatei_pfad() + QStringLiteral(".TER"));
     Terminliste.leeren();
     termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("10:00"), QString(50, QLatin1Char('a')), {}, 0, 0, 0,
                      0, 2);

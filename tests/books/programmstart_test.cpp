@@ -22,6 +22,7 @@
 #include "books/windows/Form46a.h"
 #include "programs/ZELVO_NT/form80a.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
+#include "foundation/textdateien.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "payments/mahntexte.h"
@@ -280,8 +281,8 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
 
     // "Neu": the start runs again without the year and ignores the line it began with.
     Afaliste[3].Objekt = QStringLiteral("PKW");
-    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), QStringLiteral("von MUSTER"), {}, 0, 0, 0,
-                     0, 0);
+    Terminliste.Anzahl = 1;  // a reminder of the client in memory
+    Terminliste.Termin[1].Textzeile1 = text_fest(QStringLiteral("von MUSTER"), 40);
     LetzteBuchungen[0].Beleg = QStringLiteral("B1");
     Kontentabelle[1][0].Art1 = 7;
     meldungen_.antworten({ANTWORT_JA});

@@ -24,7 +24,7 @@ void PostenTest::SetUp() {
     DruckTestAuf<JahrTest>::SetUp();
     Buchungsjahr = QStringLiteral("2024");
     dateinamen_vorbelegen();
-    OP_Debitoren_Pfad = Mandantenkontext.Mandantenordner;
+    OP_Debitoren_Pfad = Termin_Pfad = Mandantenkontext.Mandantenordner;
     OP_Kreditoren_Pfad = Mandantenkontext.Mandantenordner;
     postenzustand_leeren();
     mahntext_vorbelegen();

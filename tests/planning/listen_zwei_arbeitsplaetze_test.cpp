@@ -5,6 +5,8 @@
 
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
+#include "books/termindatei.h"
+#include "books/termine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -13,10 +15,12 @@
 #include "planning/freistellungen.h"
 #include "planning/vertraege.h"
 #include "planning/windows/Form30.h"
+#include "planning/windows/Form5.h"
 #include "planning/windows/Form88.h"
 #include "planning/windows/Form89.h"
 #include "planning/windows/vertragsfenster.h"
 #include "planning/zeitschriften.h"
+#include "foundation/textdateien.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
@@ -30,7 +34,8 @@ namespace {
 // The client FIRMA at basis; every list in its folder.
 void mandant_einrichten(const QString& basis, bool automatisch) {
     listenprobe_mandant(basis, automatisch);
-    Afa_Pfad = Zeitschriften_Pfad = Freistellungen_Pfad = Versicherungen_Pfad = Mandantenkontext.Mandantenordner;
+    Afa_Pfad = Zeitschriften_Pfad = Freistellungen_Pfad = Versicherungen_Pfad = Termin_Pfad =
+        Mandantenkontext.Mandantenordner;
     Jahresstatus = 0;
 }
 
@@ -84,6 +89,56 @@ Listenprobe afaprobe(bool automatisch) {
         emit liste->itemClicked(liste->item(afa_stelle(name) - 1));
     };
     p.betragsbox = [](QWidget& f) { return kind<QLineEdit>(f, QStringLiteral("Text3")); };
+    p.aendern_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F3); };
+    p.loeschen_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F4); };
+    return p;
+}
+
+// An appointment: its first text line is its name, its second the amount.
+int termin_stelle(const QString& name) {
+    return listenprobe_stelle(name, Terminliste.Anzahl, [](int i) { return Terminliste.Termin[size_t(i)].Textzeile1; });
+}
+
+bool termin_tun(const std::optional<TerminSatz>& gezeigt, const QString& name, int betrag) {
+    std::optional<TerminSatz> neu;
+    if (!name.isEmpty())
+        neu = termin_satz(QStringLiteral("01.03.2024"), QStringLiteral("10:00"), name, QString::number(betrag), {},
+                          TERMIN_NORMAL);
+    bool geschrieben = false;
+    return termine_aendern(termindatei_pfad(), {gezeigt, neu}, true, &geschrieben).angewandt() && geschrieben;
+}
+
+Listenprobe terminprobe(bool automatisch) {
+    Listenprobe p;
+    p.name = automatisch ? "Termine" : "Termine_beim_Schliessen";
+    p.einrichten = [automatisch](const QString& basis) { mandant_einrichten(basis, automatisch); };
+    p.laden = [] { termine_laden(0); };
+    // A new appointment as every writer files one: into the file as it stands.
+    p.neu = [](const QString& name, int betrag) {
+        const int vorher = Terminliste.Anzahl;
+        termin_eintragen(QStringLiteral("01.03.2024"), QStringLiteral("10:00"), name, QString::number(betrag), 0, 0, 0,
+                         0, TERMIN_NORMAL);
+        return Terminliste.Anzahl > vorher;
+    };
+    p.aendern = [](const QString& name, int betrag) {
+        const int i = termin_stelle(name);
+        return i >= 1 && termin_tun(Terminliste.Termin[size_t(i)], name, betrag);
+    };
+    p.loeschen = [](const QString& name) {
+        const int i = termin_stelle(name);
+        return i >= 1 && termin_tun(Terminliste.Termin[size_t(i)], QString(), 0);
+    };
+    p.datei = [] {
+        return listenprobe_datei(
+            termine_art(), termindatei_pfad() + QStringLiteral(".TER"),
+            [](const TerminSatz& s) { return s.Textzeile1; },
+            [](const TerminSatz& s) { return trimmen(s.Textzeile2).toDouble(); });
+    };
+    p.oeffnen = [] { return std::make_unique<planung::Form5>(); };
+    p.waehlen = [](QWidget& f, const QString& name) {
+        emit kind<QTableWidget>(f, QStringLiteral("gitter(0)"))->cellClicked(termin_stelle(name), 0);
+    };
+    p.betragsbox = [](QWidget& f) { return kind<QLineEdit>(f, QStringLiteral("Text4")); };
     p.aendern_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F3); };
     p.loeschen_druecken = [](QWidget& f) { listenprobe_taste(f, Qt::Key_F4); };
     return p;
@@ -206,7 +261,7 @@ const std::vector<Listenprobe>& listenproben() {
         z.name = "Zeitschriften_beim_Schliessen";
         f.name = "Freistellungen_beim_Schliessen";
         v.name = "Versicherungen_beim_Schliessen";
-        alle.insert(alle.end(), {z, f, v});
+        alle.insert(alle.end(), {z, f, v, terminprobe(true), terminprobe(false)});
         return alle;
     }();
     return proben;
@@ -224,6 +279,8 @@ protected:
         Zeitschriftenliste = {};
         Freistellungsliste = {};
         vertragsliste(Vertragsart::Versicherungen) = {};
+        Terminliste.leeren();
+        Termin_Pfad.clear();
         Afa_Pfad.clear();
         Zeitschriften_Pfad.clear();
         Freistellungen_Pfad.clear();
@@ -238,7 +295,7 @@ TEST_P(ListenZweiArbeitsplaetze, AendernUndLoeschenLassenDieEintraegeDesAnderenS
     listenprobe_pruefen(listenproben()[GetParam()], programmordner(), "planungsliste_aendern", meldungen_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Listen, ListenZweiArbeitsplaetze, ::testing::Range<size_t>(0, 8),
+INSTANTIATE_TEST_SUITE_P(Listen, ListenZweiArbeitsplaetze, ::testing::Range<size_t>(0, 10),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                              return std::string(listenproben()[i.param].name);
                          });

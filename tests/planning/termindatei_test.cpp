@@ -39,7 +39,7 @@ TEST_F(Termindatei, LeereListeEinLeererSatz) {
     ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
     EXPECT_EQ(datei_lesen(terminpfad()),
               zeilen({"TERMINE-1", " 0 "}) + leerer_satz());  // the count line with its blank
-    eintragen("01.01.2000", "12:00", QStringLiteral("x"));
+    nur_im_speicher("01.01.2000", "12:00", QStringLiteral("x"));
     termindatei_lesen(programmordner(), QStringLiteral("TERMINE"), 0);
     EXPECT_EQ(Terminliste.Anzahl, 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
@@ -125,7 +125,7 @@ TEST_F(Termindatei, BeschaedigteDateien) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         meldungen_.leeren();
-        eintragen("01.01.2000", "12:00", QStringLiteral("vom Mandanten davor"));
+        nur_im_speicher("01.01.2000", "12:00", QStringLiteral("vom Mandanten davor"));
         datei_anlegen(QStringLiteral("TERMINE.TER"), f.inhalt);
         termindatei_lesen(programmordner(), QStringLiteral("TERMINE"), 0);
         EXPECT_EQ(Terminliste.Anzahl, f.anzahl);
@@ -170,7 +170,7 @@ TEST_F(Termindatei, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
 }
 
 TEST_F(Termindatei, EinMandantOhneDateiBekommtKeineTermineDesVorigen) {
-    eintragen("01.01.2000", "12:00", QStringLiteral("Mandant A"));
+    nur_im_speicher("01.01.2000", "12:00", QStringLiteral("Mandant A"));
     termine_laden(0);  // the client's folder holds no TERMINE.TER
     EXPECT_EQ(Terminliste.Anzahl, 0);
     EXPECT_EQ(Terminliste.Termin[1], TerminSatz{});
@@ -179,7 +179,7 @@ TEST_F(Termindatei, EinMandantOhneDateiBekommtKeineTermineDesVorigen) {
 TEST_F(Termindatei, EinFehlgeschlagenesSpeichernWirdGemeldet) {
     ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
     const QByteArray vorher = datei_lesen(terminpfad());
-    eintragen("01.01.2000", "12:00", QStringLiteral("neu"));
+    nur_im_speicher("01.01.2000", "12:00", QStringLiteral("neu"));
     // A folder where the file should be: the write fails and the former file stays.
     Termin_Pfad = programmordner() + QStringLiteral("fehlt/");
     EXPECT_FALSE(termine_speichern());
@@ -213,7 +213,7 @@ TEST_F(Termindatei, OhneMandantOderVollenPfadWirdNichtsGeschrieben) {
         {"kein Name", "FIRMA", programmordner(), "", QStringLiteral("Die Datei hat keinen Namen."), false},
     };
     QDir().mkpath(QStringLiteral("termine"));
-    eintragen("15.03.1999", "08:00", QStringLiteral("Müller"));
+    nur_im_speicher("15.03.1999", "08:00", QStringLiteral("Müller"));
     for (const auto& f : faelle) {
         Mandantenkontext.Mandant = QString::fromLatin1(f.mandant);
         Termin_Pfad = f.ordner;
@@ -237,7 +237,7 @@ TEST_F(Termindatei, OhneMandantOderVollenPfadWirdNichtsGeschrieben) {
 
 TEST_F(Termindatei, ProtokollzeileMit98Zeichen) {
     wochentage_vorbelegen();
-    eintragen("15.03.1999", "08:00", QStringLiteral("Müller"));
+    nur_im_speicher("15.03.1999", "08:00", QStringLiteral("Müller"));
     Terminliste.Termin[1].Textzeile2 = text_fest(QStringLiteral("Forderung:4711"), 40);
     const QString zeile = terminprotokoll_zeile(1);
     EXPECT_EQ(zeile.size(), 98);

@@ -102,6 +102,7 @@ TEST_F(Terminfenster, DieKnoepfeBleibenBeimWaehlenStehen) {
 }
 
 TEST_F(Terminfenster, HinzufuegenMitVorwarnungUndArt) {
+    const QByteArray vorher = datei_lesen(terminpfad());
     planung::Form5 f;
     ausfuellen(f, QStringLiteral("16.03.1999"), QStringLiteral("08:30"), QStringLiteral("Bank"));
     element<QCheckBox>(f, QStringLiteral("kontroll2"))->setChecked(true);
@@ -120,7 +121,7 @@ TEST_F(Terminfenster, HinzufuegenMitVorwarnungUndArt) {
     EXPECT_TRUE(element<QCheckBox>(f, QStringLiteral("kontroll2"))->isChecked());
     EXPECT_EQ(f.art(), 1);
     EXPECT_FALSE(f.gespeichert());
-    EXPECT_FALSE(QFile::exists(terminpfad()));  // Auto_Save off
+    EXPECT_EQ(datei_lesen(terminpfad()), vorher);  // Auto_Save off: held back until closing
     // Without a time nothing is added, the fields are emptied all the same.
     ausfuellen(f, QStringLiteral("16.03.1999"), QString(), QStringLiteral("ohne Zeit"));
     klicken(f, "befehl3");
@@ -213,18 +214,18 @@ TEST_F(Terminfenster, AutoSaveSpeichertJedeAenderung) {
     EXPECT_TRUE(f.gespeichert());
     termine_laden(0);
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Messe")}));
-    // A failed store keeps the mark of a change, and closing asks: a folder stands where
+    // A failed store is said and adds nothing; what was typed stays: a folder stands where
     // the file should be.
     QFile::remove(terminpfad());
     QDir().mkpath(terminpfad());
     ausfuellen(f, QStringLiteral("20.03.1999"), QStringLiteral("09:00"), QStringLiteral("neu"));
-    klicken(f, "befehl3");
-    EXPECT_FALSE(f.gespeichert());
     meldungen_.leeren();
-    meldungen_.antworten({ANTWORT_NEIN});
-    f.close();
+    klicken(f, "befehl3");
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Termine abspeichern ?"));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("wurde nicht gespeichert")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_EQ(feld(f, 3)->text(), QStringLiteral("neu"));
+    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Messe")}));
 }
 
 TEST_F(Terminfenster, SchliessenFragtEinmal) {
@@ -237,8 +238,8 @@ TEST_F(Terminfenster, SchliessenFragtEinmal) {
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Termine"));
         EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_FRAGE);
-        EXPECT_FALSE(QFile::exists(terminpfad()));
-        EXPECT_EQ(Terminliste.Anzahl, 2);  // the change stays in memory
+        // The change is dropped: the list is the file as it stands.
+        EXPECT_EQ(Terminliste.Anzahl, 3);
     }
     EXPECT_EQ(planung::Form5::offen(), nullptr);
     meldungen_.leeren();
@@ -251,7 +252,7 @@ TEST_F(Terminfenster, SchliessenFragtEinmal) {
         taste(feld(f, 2), Qt::Key_Escape);
         EXPECT_EQ(meldungen_.meldungen().size(), 1);
         termine_laden(0);
-        EXPECT_EQ(texte(), QStringList{QStringLiteral("Messe")});
+        EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Messe")}));
     }
     // Unchanged: closing asks nothing and keeps the place.
     meldungen_.leeren();

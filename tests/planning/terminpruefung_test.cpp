@@ -76,10 +76,11 @@ TEST_F(Terminpruefung, OhneFaelligeTermineWirdNichtsGeschrieben) {
     tick(um(15, 10, 0));
     EXPECT_FALSE(datei_da());
     eintragen("15.03.1999", "10:00", QStringLiteral("Zahnarzt"));
+    const QByteArray eingetragen = datei_lesen(terminpfad());  // entered, the file holds it
     for (int s : {0, 6, 59}) tick(um(15, 9, 59, s));
     tick(um(15, 10, 0, 0));  // due at 10:00 and past only after it
     EXPECT_TRUE(gezeigt_.isEmpty());
-    EXPECT_FALSE(datei_da());
+    EXPECT_EQ(datei_lesen(terminpfad()), eingetragen);
     EXPECT_EQ(aktualisiert_, 0);
     tick(um(15, 10, 0, 1));
     ASSERT_EQ(gezeigt_.size(), 1);
@@ -148,10 +149,10 @@ TEST_F(Terminpruefung, WasNichtBehandeltWerdenKannHaeltDieNaechstenNichtAuf) {
     EXPECT_EQ(gezeigt_[1].Ueberschrift, QStringLiteral("Der Termin wird angekündigt ..."));
     EXPECT_FALSE(gezeigt_[1].vorbei);
     // What waits for an open year is neither shown nor written again and again.
-    QFile::remove(terminpfad());
+    const QByteArray vorher = datei_lesen(terminpfad());
     for (int i = 0; i < 3; ++i) tick(um(17, 12, 0, i * 6));
     EXPECT_EQ(gezeigt_.size(), 2);
-    EXPECT_FALSE(datei_da());
+    EXPECT_EQ(datei_lesen(terminpfad()), vorher);
     EXPECT_TRUE(angeboten_.isEmpty());
     EXPECT_TRUE(fenster_.isEmpty());
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Miete"), QStringLiteral("Sicherung"), QStringLiteral("bald")}));
@@ -211,9 +212,10 @@ TEST_F(Terminpruefung, WiederBenachrichtigen) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Terminliste.leeren();
-        eintragen("15.03.1999", "08:00", QStringLiteral("Meier"), TERMIN_OP_DEBITOREN,
-                  {0, int16_t(f.angekuendigt ? -1 : 0), 0, 0});
-        Terminliste.Termin[1].Textzeile2 = text_fest(QStringLiteral("Forderung:4711"), 40);
+        QFile::remove(terminpfad());
+        termin_eintragen(QStringLiteral("15.03.1999"), QStringLiteral("08:00"), QStringLiteral("Meier"),
+                         QStringLiteral("Forderung:4711"), 0, int16_t(f.angekuendigt ? -1 : 0), 0, 0,
+                         TERMIN_OP_DEBITOREN);
         antworten_.push_back({true, f.intervall});
         tick(f.jetzt);
         QStringList liste;

@@ -52,6 +52,13 @@ protected:
         termin_eintragen(QString::fromLatin1(datum), QString::fromLatin1(zeit), text1, QString(), warnungen[0],
                          warnungen[1], warnungen[2], warnungen[3], art);
     }
+    // An appointment only in the list in memory, as without a client (its file untouched).
+    static void nur_im_speicher(const char* datum, const char* zeit, const QString& text1) {
+        const QString pfad = Termin_Pfad;
+        Termin_Pfad.clear();
+        eintragen(datum, zeit, text1);
+        Termin_Pfad = pfad;
+    }
     // The first texts of the list, right-trimmed, in list order.
     static QStringList texte() {
         QStringList r;
