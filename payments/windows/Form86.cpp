@@ -7,6 +7,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/formate.h"
+#include "platform/geld.h"
 #include "foundation/meldungen.h"
 #include "foundation/modulordner.h"
 #include "foundation/stammdaten.h"
@@ -329,11 +330,11 @@ void Form86::konto_zeigen(const QString& text) {
 void Form86::banksumme_zeigen(int zeile) {
     if (zeile < 0 || zeile >= Ueberweisungsliste.Anzahl) return;
     const QString bank = Ueberweisungsliste.Eintrag[size_t(zeile + 1)].AUFTR_BANK;
-    double summe = 0;
+    Geld summe;
     for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i)
         if (Ueberweisungsliste.Eintrag[size_t(i)].AUFTR_BANK == bank)
-            summe += Ueberweisungsliste.Eintrag[size_t(i)].BETRAG;
-    Label16->setText(betrag_formatieren(summe, 0, -1, -1, 2));
+            summe += Geld::aus_wert(Ueberweisungsliste.Eintrag[size_t(i)].BETRAG);
+    Label16->setText(betrag_formatieren(summe, 0, -1, -1));
     Label17->setText(bank);
     Label15->show();
 }
