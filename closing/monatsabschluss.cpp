@@ -17,6 +17,9 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 const QString MONATSTABELLE_DATEI = QStringLiteral("FMONATAB.MON");
@@ -168,11 +171,25 @@ MonatstabelleSatz monatstabelle_aus_zeilen(const QStringList& zeilen) {
     return t;
 }
 
-bool monatstabelle_schreiben() {
+bool monatszeile_speichern(int periode, const std::optional<MonatsabschlussSatz>& zeile) {
+    // Read afresh under the file's lock: another workstation's closing of another period since
+    // this run began stays as it stored it.
+    MonatstabelleSatz gespeichert{};
     QString fehler;
-    if (textdatei_gesperrt_schreiben(datei_finden(jahresordner() + MONATSTABELLE_DATEI),
-                                     monatstabelle_zeilen(Monatstabelle), &fehler))
+    const bool ok = datei_gesperrt_umschreiben(
+        datei_finden(jahresordner() + MONATSTABELLE_DATEI),
+        [&](QByteArray& inhalt, QString*) {
+            gespeichert = monatstabelle_aus_zeilen(textzeilen_zerlegen(inhalt));
+            if (zeile && periode >= 0 && periode <= 12) gespeichert[size_t(periode)] = *zeile;
+            inhalt = textzeilen_verbinden(monatstabelle_zeilen(gespeichert));
+            return true;
+        },
+        &fehler, -1, Dateirechte::wie_bisher, true);
+    if (ok) {
+        Monatstabelle = gespeichert;
+        Monatstabelle_Jahr = aktuelles_jahr();
         return true;
+    }
     fehler_anzeigen(QStringLiteral("Die Monatstabelle ") + MONATSTABELLE_DATEI +
                         QStringLiteral(" konnte nicht gespeichert werden !") + QLatin1Char('\r') + fehler,
                     MB_KRITISCH, QStringLiteral("Monatsabschluß"));
@@ -203,8 +220,7 @@ bool monatsabschluss_lesen(const QString& jahr, int16_t meldung) {
 
 bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
                                const std::function<void(int periode)>& nach_periode) {
-    // The open year's own rows, whatever year the table in memory shows.
-    MonatstabelleSatz tabelle{};
+    // A table that cannot be read stops the run before anything is written.
     const QString tabellenpfad = datei_finden(jahresordner() + MONATSTABELLE_DATEI);
     if (QFileInfo::exists(tabellenpfad)) {
         QStringList zeilen;
@@ -216,7 +232,6 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
                             MB_KRITISCH, QStringLiteral("Monatsabschluß"));
             return false;
         }
-        tabelle = monatstabelle_aus_zeilen(zeilen);
     }
 
     const std::vector<Erfolgskonto> konten = erfolgskonten();
@@ -242,6 +257,7 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
             zeilen.push_back(
                 {k.Nummer, k.Kurzzeichen, k.Namen1, (summen[i].soll[periode] - summen[i].haben[periode]).wert()});
         }
+        std::optional<MonatsabschlussSatz> zeile;
         if (monatsblatt_schreiben(p.Blattname, p.Periode, zeilen)) {
             // The row sums the sheet's lines in their order, as a new reading of the sheet would.
             Geld soll, haben;
@@ -250,12 +266,10 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
                 if (saldo > Geld()) soll += saldo;
                 if (saldo < Geld()) haben -= saldo;
             }
-            tabelle[periode] = monatszeile_bilden(soll, haben, heute);
+            zeile = monatszeile_bilden(soll, haben, heute);
         }
-        // Stored after every period, as each closing of one period would store it.
-        Monatstabelle = tabelle;
-        Monatstabelle_Jahr = aktuelles_jahr();
-        if (!monatstabelle_schreiben()) return false;
+        // Stored after every period, only its own row, as each closing of one period would store it.
+        if (!monatszeile_speichern(p.Periode, zeile)) return false;
         if (nach_periode) nach_periode(p.Periode);
     }
     return true;

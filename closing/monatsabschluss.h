@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One row of the month table.
@@ -37,8 +38,9 @@ struct Abschlussperiode {
     int Periode = 0;
 };
 // Closes the periods in the given order from one read of each profit-and-loss account
-// file: for each its sheet is written anew, its row recomputed and the table stored. The run starts from the open
-// year's stored rows (all zero without a file); rows of other periods stay as stored. nach_periode is called after each
+// file: for each its sheet is written anew, its row recomputed and the table stored. Each period's row goes into the
+// table as it stands then, read afresh under its lock (all zero without a file): rows of other periods stay as stored,
+// also those another workstation stores meanwhile. nach_periode is called after each
 // period's sheet and row (the window shows the table then). False, with a message, when nothing could be closed (the
 // stored table or an account file unreadable: nothing is written then; the table not stored); a period whose sheet
 // would take the place of an account file, or that cannot be written, is reported and its row left as it was.
@@ -47,8 +49,11 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
 // Closes one period (the month-closing window's interface).
 void monatsabschluss_rechnen(const QString& blattname, int16_t periode);
 
-// Writes the 13 rows of Monatstabelle as FMONATAB.MON of the open year.
-bool monatstabelle_schreiben();
+// Stores one period's row (0 to 12; none: the file's rows written back as they are) into
+// FMONATAB.MON of the open year as it stands, read afresh under its lock (made when missing): the
+// other rows stay as stored. Monatstabelle then holds the rows stored. False, with a message, when
+// it could not be written: the file as it was.
+bool monatszeile_speichern(int periode, const std::optional<MonatsabschlussSatz>& zeile);
 // Reads FMONATAB.MON of the year of the open client into Monatstabelle. A missing folder or
 // file gives false and leaves the table as it was; with meldung -1 the user is told.
 bool monatsabschluss_lesen(const QString& jahr, int16_t meldung);

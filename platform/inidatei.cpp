@@ -1,4 +1,5 @@
 #include "platform/inidatei.h"
+#include "platform/sperrdatei.h"
 
 #include "platform/codepage.h"
 #include "platform/dateien.h"
@@ -199,29 +200,6 @@ bool wert_holen(const QString& pfad, const QString& abschnitt, const QString& sc
 }
 
 QString dateipfad(const QString& datei) { return datei_finden(ini_pfad(datei)); }
-
-// Holds an exclusive lock on the file's folder while a write reads, changes and replaces it.
-class Ordnersperre {
-public:
-    explicit Ordnersperre(const QString& pfad) {
-        const QString ordner = QFileInfo(pfad).absolutePath();
-        fd_ = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~Ordnersperre() {
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_UN);
-            ::close(fd_);
-        }
-    }
-    bool gilt() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
 
 enum class Aenderung { setzen, schluessel_weg, abschnitt_weg };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -89,18 +90,29 @@ bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehl
     return ok;
 }
 
+Ordnersperre::Ordnersperre(const QString& pfad)
+    : fd_(::open(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) {
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+Ordnersperre::~Ordnersperre() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+}
+
 bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, int wartezeit_ms,
                              Dateirechte rechte) {
     const QString ziel = datei_finden(pfad);
     if (!QFileInfo::exists(ziel)) {
-        // A file made for the first time: no empty file stands in for it while it is
-        // written (a kill would leave that behind for a reader); its folder is held instead.
-        const int ordner =
-            ::open(QFile::encodeName(QFileInfo(ziel).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (ordner >= 0) ::flock(ordner, LOCK_EX);
-        const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler, rechte);
-        if (ordner >= 0) ::close(ordner);
-        return ok;
+        // A file made for the first time: no empty file stands in for it while it is written (a
+        // kill would leave that behind for a reader); its folder is held instead.
+        const Ordnersperre ordner(ziel);
+        return datei_atomar_schreiben(ziel, inhalt, fehler, rechte);
     }
     Satzdatei sperre;
     if (!sperre_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
@@ -180,6 +192,14 @@ bool datei_gesperrt_umschreiben(const QString& pfad,
                                 const std::function<bool(QByteArray& inhalt, QString* fehler)>& umschreiben,
                                 QString* fehler, int wartezeit_ms, Dateirechte rechte, bool anlegen) {
     const QString ziel = datei_finden(pfad);
+    if (anlegen && !QFileInfo::exists(ziel)) {
+        const Ordnersperre ordner(ziel);
+        if (!QFileInfo::exists(ziel)) {
+            // Made for the first time: written whole from the empty content, never left empty.
+            QByteArray neu;
+            return umschreiben(neu, fehler) && datei_atomar_schreiben(ziel, neu, fehler, rechte);
+        }
+    }
     if (rechte == Dateirechte::nur_besitzer && anlegen) nur_besitzer_lesbar(ziel, true);
     Satzdatei sperre;
     if (!sperre_am_namen_nehmen(sperre, ziel, anlegen, fehler, wartezeit_ms)) return false;

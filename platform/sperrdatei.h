@@ -12,6 +12,21 @@
 
 #include <functional>
 
+// Holds an exclusive lock on a file's folder for as long as it lives: while a file is made for
+// the first time (another program making it at the same time waits and then finds it), or while
+// a write reads, changes and replaces a file whole.
+class Ordnersperre {
+public:
+    explicit Ordnersperre(const QString& pfad);
+    ~Ordnersperre();
+    Ordnersperre(const Ordnersperre&) = delete;
+    Ordnersperre& operator=(const Ordnersperre&) = delete;
+    bool gilt() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 // Reads the whole file while holding its lock. False (and the reason) when the file is
 // missing, cannot be opened, or stays locked by another program.
 bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr, int wartezeit_ms = -1);
@@ -58,7 +73,8 @@ bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(co
 // handle, and changes it to what is to stand there (left as it is, the file is not written);
 // the new content replaces the file through a temporary file and a rename, the lock still held,
 // so a line appended meanwhile waits and then goes into the new file. False (and the reason)
-// when the file is missing (anlegen makes it empty first), locked or unreadable, when
+// when the file is missing (with anlegen umschreiben gets the empty content and the file is made
+// whole under its folder's lock, never left empty by a kill), locked or unreadable, when
 // umschreiben returns false (its reason), or when the write failed: the file is then as it was.
 bool datei_gesperrt_umschreiben(const QString& pfad,
                                 const std::function<bool(QByteArray& inhalt, QString* fehler)>& umschreiben,

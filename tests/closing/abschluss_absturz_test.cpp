@@ -11,6 +11,7 @@
 #include "closing/jahresabschluss.h"
 #include "closing/monatsabschluss.h"
 #include "platform/dateien.h"
+#include "platform/geld.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
@@ -181,7 +182,7 @@ TEST_F(AbschlussAbsturz, ResteOhneAenderungGehenBeimOeffnen) {
             ::raise(SIGKILL);
             return false;
         };
-        monatstabelle_schreiben();
+        monatszeile_speichern(1, monatszeile_bilden(Geld::aus_cent(100), Geld(), QStringLiteral("31.01.2024")));
         ::_exit(3);
     }
     int status = 0;

@@ -11,6 +11,7 @@
 #include "closing/erfolgsauswertung.h"
 #include "closing/monatsabschluss.h"
 #include "foundation/formate.h"
+#include "platform/dateien.h"
 #include "platform/geld.h"
 #include "platform/meldung.h"
 
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -172,6 +174,34 @@ TEST_F(Monatsabschluss, VerlustGleichstandUndWiederholung) {
     EXPECT_TRUE(monatsdateien() == vorher);
 }
 
+// Another workstation closes July while this run closes February and March: its row stays, in
+// the file and in the table shown.
+TEST_F(Monatsabschluss, DieZeileEinesAnderenArbeitsplatzesWaehrendDesLaufsBleibt) {
+    ASSERT_TRUE(buchen("1", "10.02", "4000", "1200", 300));
+    ASSERT_TRUE(buchen("2", "10.03", "1200", "8400", 40));
+    const QString tabelle = pfad(QStringLiteral("FMONATAB.MON"));
+    const auto anderer_arbeitsplatz = [&](int periode) {
+        if (periode != 2) return;
+        QFile f(tabelle);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        MonatstabelleSatz t = monatstabelle_aus_zeilen(textzeilen_zerlegen(f.readAll()));
+        f.close();
+        t[7] = monatszeile_bilden(Geld::aus_cent(12345), Geld::aus_cent(100), QStringLiteral("31.07.2024"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(textzeilen_verbinden(monatstabelle_zeilen(t)));
+    };
+    ASSERT_TRUE(
+        monatsabschluesse_rechnen({{QStringLiteral("Februar"), 2}, {QStringLiteral("März"), 3}}, anderer_arbeitsplatz));
+
+    const QList<QByteArray> zeilen = inhalt(QStringLiteral("FMONATAB.MON")).split('\n');
+    ASSERT_GE(zeilen.size(), 8 * 5);
+    EXPECT_EQ(zeilen.mid(35, 5), (QList<QByteArray>{" 123.45\r", " 1\r", " 122.45\r", " 0\r", "31.07.2024\r"}));
+    EXPECT_EQ(zeilen.mid(10, 4), (QList<QByteArray>{" 300\r", " 0\r", " 300\r", " 0\r"}));
+    EXPECT_EQ(zeilen.mid(15, 4), (QList<QByteArray>{" 0\r", " 40\r", " 0\r", " 40\r"}));
+    EXPECT_EQ(Monatstabelle[7].SaldoSoll, 122.45);
+    EXPECT_EQ(Monatstabelle[3].SaldoHaben, 40);
+}
+
 // A month's sums at every size up to the limit are stored whole in FMONATAB.MON and read back to
 // the cent: expenses of 19.999.999.999.999,98 stay that, never 15 digits' 20.000.000.000.000.
 struct GrosserMonat {
@@ -268,7 +298,7 @@ TEST_F(Monatsabschluss, TabelleLesen) {
     EXPECT_EQ(Monatstabelle[12].SummeSoll, 0);
 
     // Written back: negative without a leading blank.
-    ASSERT_TRUE(monatstabelle_schreiben());
+    ASSERT_TRUE(monatszeile_speichern(0, std::nullopt));
     EXPECT_TRUE(inhalt(QStringLiteral("FMONATAB.MON"))
                     .startsWith(" 1\r\n 2\r\n 3\r\n 4\r\n01.02.2024\r\n 1234.5\r\n-7.25\r\n 0\r\n .5\r\n"));
 }

@@ -329,8 +329,8 @@ TEST_F(Druckmenue, MonatsaufstellungUndGesamtuebersichtDesOffenenJahres) {
     EXPECT_EQ(drucker_.begonnen, 0);
 
     // With one, whatever year the table in memory held before.
-    Monatstabelle[2] = monatszeile_bilden(Geld::aus_wert(0), Geld::aus_wert(321), QStringLiteral("01.03.2024"));
-    ASSERT_TRUE(monatstabelle_schreiben());
+    ASSERT_TRUE(monatszeile_speichern(
+        2, monatszeile_bilden(Geld::aus_wert(0), Geld::aus_wert(321), QStringLiteral("01.03.2024"))));
     Monatstabelle = {};
     Monatstabelle_Jahr = QStringLiteral("2022");
     klicken(QStringLiteral("Command_Monatsaufstellung"));
