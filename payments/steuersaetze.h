@@ -32,15 +32,19 @@ bool steuerkonto_finden(const QString& text, QString& nummer);
 
 enum class Steuersatzergebnis {
     gespeichert,
-    konto_fehlt,   // a filled row names no account: nothing changed
-    schreibfehler  // STEUERN.ART could not be written (reported): the keys in memory stay as before
+    konto_fehlt,      // a filled row names no account: nothing changed
+    fremd_geaendert,  // another program changed the key of a row changed here since it was shown: nothing written
+    schreibfehler     // STEUERN.ART could not be written (reported): the keys in memory stay as before
 };
 struct Steuersatzausgang {
     Steuersatzergebnis ergebnis = Steuersatzergebnis::gespeichert;
-    int zeile = -1;  // with konto_fehlt: the topmost row whose account is missing
+    int zeile = -1;  // with konto_fehlt: the topmost row whose account is missing; with fremd_geaendert: that row
 };
 
-// Checks every row; when every filled row names an account, sets the keys 1 to 8 (an
-// empty row becomes an empty key: no account, rate 0, no text, flag 0; the second and
-// third texts stay) and writes STEUERN.ART of the open year.
-Steuersatzausgang steuersaetze_speichern(const Steuersatzzeilen& zeilen);
+// Checks every row; when every filled row names an account, the rows that differ from the rows
+// as shown (gezeigt, as steuersaetze_vorlegen gave them) go into STEUERN.ART of the open year as
+// it stands, under its lock: an empty row becomes an empty key (no account, rate 0, no text,
+// flag 0); the second and third texts and every key not changed here stay as stored. A changed
+// row whose key another program changed since it was shown refuses the whole store. The keys
+// in memory are then the file's.
+Steuersatzausgang steuersaetze_speichern(const Steuersatzzeilen& gezeigt, const Steuersatzzeilen& zeilen);

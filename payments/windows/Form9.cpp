@@ -6,6 +6,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "foundation/zugriffscodes.h"
@@ -108,18 +109,11 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
     Bezeichnung4->setObjectName(QStringLiteral("Bezeichnung4"));
     aufbau->addWidget(Bezeichnung4);
 
-    const Steuersatzzeilen vorlage = steuersaetze_vorlegen();
-    for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
-        const size_t n = static_cast<size_t>(i);
-        Kombo1[n]->setEditText(vorlage[n].Konto);
-        Text1[n]->setText(vorlage[n].Satz);
-        Text2[n]->setText(vorlage[n].Text);
-        MwSt_Kennung[n]->setChecked(vorlage[n].MwSt != 0);
-    }
+    zeilen_zeigen();
     // Keys whose account the chart does not hold are named at once.
     QStringList fehlende;
     for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
-        const QString konto = trimmen(vorlage[size_t(i)].Konto);
+        const QString konto = trimmen(gezeigt_[size_t(i)].Konto);
         QString nummer;
         if (!konto.isEmpty() && !steuerkonto_finden(konto, nummer))
             fehlende << QStringLiteral("%1 (%2)").arg(i + 1).arg(konto);
@@ -129,6 +123,16 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
                               fehlende.join(QStringLiteral(", ")) + QStringLiteral(" !"));
     grundlage::fenster_positionieren(this, 0, 0);
     warten_beenden();
+}
+
+void Form9::zeilen_zeigen() {
+    gezeigt_ = steuersaetze_vorlegen();
+    for (size_t n = 0; n < gezeigt_.size(); ++n) {
+        Kombo1[n]->setEditText(gezeigt_[n].Konto);
+        Text1[n]->setText(gezeigt_[n].Satz);
+        Text2[n]->setText(gezeigt_[n].Text);
+        MwSt_Kennung[n]->setChecked(gezeigt_[n].MwSt != 0);
+    }
 }
 
 void Form9::zeile_nachsehen(int zeile) {
@@ -175,10 +179,15 @@ void Form9::ok() {
     // Every row with an account shows that account's number (a short code becomes it).
     for (int i = STEUERSATZ_ZEILEN - 1; i >= 0; --i) konto_zeigen(i);
     Bezeichnung4->clear();
-    const Steuersatzausgang a = steuersaetze_speichern(zeilen());
+    const Steuersatzausgang a = steuersaetze_speichern(gezeigt_, zeilen());
     warten_beenden();
     if (a.ergebnis == Steuersatzergebnis::gespeichert) {
+        gezeigt_ = steuersaetze_vorlegen();  // the keys as stored now
         accept();
+    } else if (a.ergebnis == Steuersatzergebnis::fremd_geaendert) {
+        // What was typed stays unless the user asks to see the keys as stored.
+        Kombo1[static_cast<size_t>(a.zeile)]->setFocus();
+        grundlage::fremde_aenderung_melden(Eintragsausgang::fremd_geaendert, [this] { zeilen_zeigen(); });
     } else if (a.ergebnis == Steuersatzergebnis::konto_fehlt) {
         Bezeichnung4->setText(KONTO_FEHLT);
         Kombo1[static_cast<size_t>(a.zeile)]->setFocus();

@@ -46,6 +46,9 @@ private:
     void satz_verlassen(int zeile);
     bool konto_zeigen(int zeile);
     Steuersatzzeilen zeilen() const;
+    // Shows the rows as the keys hold them and takes them as the rows shown.
+    void zeilen_zeigen();
+    Steuersatzzeilen gezeigt_{};  // the rows as shown, for the store
     bool geschlossen_ = false;
 };
 

@@ -12,6 +12,8 @@
 #include "foundation/steuerarten.h"
 #include "payments/windows/Form9.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -209,6 +211,59 @@ TEST_F(Steuerfenster, OhneOkNichtsGespeichertEscIstOk) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(Steuerarten[2].Satz, 7);
     EXPECT_NE(inhalt(QStringLiteral("STEUERN.ART")), gespeichert_);
+}
+
+// Another workstation stores keys while this window shows them: a change of key 1 here leaves
+// its keys 2 and 5 as stored; a change of key 2, which it changed too, is refused in the
+// database layer's words, what was typed stays and nothing is written; asked to, the window
+// then shows the keys as stored.
+TEST_F(Steuerfenster, NurGeaenderteZeilenUndKeineUeberEineFremdGeaenderte) {
+    // The other workstation's store: the file as it holds it, the keys here left as they were.
+    const auto anderer_arbeitsplatz = [](double satz2) {
+        steuerarten_lesen(0);
+        const auto hier = Steuerarten;
+        Steuerarten[2].Satz = satz2;
+        Steuerarten[5] = schluessel("1200", 3, "fünf", 0);
+        ASSERT_TRUE(steuerarten_speichern());
+        Steuerarten = hier;
+    };
+    const auto gespeichert = [] {
+        steuerarten_vorbelegen();
+        steuerarten_lesen(0);
+        return Steuerarten;
+    };
+    {
+        Form9 f;
+        f.show();
+        anderer_arbeitsplatz(16);
+        tippen(f.Text1[0], QStringLiteral("17"));
+        f.befehl1->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen()[0].text.toStdString();
+        const auto k = gespeichert();
+        EXPECT_EQ(k[1].Satz, 17);
+        EXPECT_EQ(k[2].Satz, 16);
+        EXPECT_EQ(k[5].Konto, QStringLiteral("1200 "));
+        EXPECT_EQ(k[5].Text1, text_fest(QStringLiteral("fünf"), 40));
+    }
+    for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+        SCOPED_TRACE(antwort);
+        Form9 f;
+        f.show();
+        anderer_arbeitsplatz(antwort == ANTWORT_NEIN ? 10 : 12);
+        const QByteArray vorher = inhalt(QStringLiteral("STEUERN.ART"));
+        f.Text1[1]->clear();
+        tippen(f.Text1[1], QStringLiteral("7"));
+        meldungen_.leeren();
+        meldungen_.antworten({antwort});
+        f.befehl1->click();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT)));
+        EXPECT_EQ(inhalt(QStringLiteral("STEUERN.ART")), vorher);
+        EXPECT_EQ(f.Text1[1]->text(), antwort == ANTWORT_NEIN ? QStringLiteral("7") : QStringLiteral(" 12.00"));
+    }
 }
 
 TEST_F(Steuerfenster, SchreibfehlerGemeldetUndDieSchluesselBleiben) {
