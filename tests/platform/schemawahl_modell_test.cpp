@@ -225,11 +225,11 @@ QString voll(const QString& einstellung) {
 // version's, under the earlier naming by the folder, under a client's key with the client), what else lies there (an
 // empty one under the own name, a schema of something else under the own name, the earlier one, or the cut one, a
 // client's own database), and the workstation's setting now (the same in either form, none), with or without a
-// workstation of an earlier version connected (to the one of BIN): every decision, its step followed as the user takes
-// it (the setting set, the rename run, the program of that folder started, the earlier version's program ended), ends
-// at the office's rows or, with none, anywhere but at a loop; never at an empty database while the office's rows are
-// there, and every step the words give is said in them; nothing is renamed while an earlier version's workstation is
-// connected.
+// workstation of an earlier version connected (for the program folder BIN): every decision, its step followed as the
+// user takes it (the setting set, the rename run, the program of that folder started, the earlier version's program
+// ended), ends at the office's rows or, with none, anywhere but at a loop; never at an empty database while the
+// office's rows are there, and every step the words give is said in them; nothing is renamed while an earlier version's
+// workstation is connected.
 TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
     struct Einstellung {
         QString getippt;
