@@ -86,6 +86,18 @@ bool nur_lesend(const QString& sql) {
                                 .arg(server));
 }
 
+// The name every session of this version gives itself on the server: "zelvo-" and the program's
+// name (letters, digits, "_", "-" and "." only, so it needs no quoting). A take-over tells the
+// sessions of this version from those of earlier versions by it: they named none.
+QByteArray sitzungsname() {
+    QString programm = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    programm.removeIf([](QChar c) {
+        return !(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('-') &&
+               c != QLatin1Char('.');
+    });
+    return (QStringLiteral("zelvo-") + programm).left(63).toLatin1();
+}
+
 // The first line of the client's words on a failed connection.
 QString erste_zeile(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
 
@@ -96,14 +108,19 @@ QString erste_zeile(const QString& text) { return text.section(QLatin1Char('\n')
 // the first slice.)
 std::optional<QString> server_erreichen(const Verbindung& v, Wartezeit& warten) {
     const QSqlDatabase db = v.db();
-    const QByteArray werte[] = {db.hostName().toUtf8(), QByteArray::number(db.port() > 0 ? db.port() : 5432),
-                                db.databaseName().toUtf8(), db.userName().toUtf8(), db.password().toUtf8()};
-    const char* const schluessel[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const QByteArray werte[] = {db.hostName().toUtf8(),
+                                QByteArray::number(db.port() > 0 ? db.port() : 5432),
+                                db.databaseName().toUtf8(),
+                                db.userName().toUtf8(),
+                                sitzungsname(),
+                                db.password().toUtf8()};
+    const char* const schluessel[] = {"host", "port", "dbname", "user", "application_name", "password", nullptr};
     const char* angaben[] = {werte[0].constData(),
                              werte[1].constData(),
                              werte[2].constData(),
                              werte[3].constData(),
-                             werte[4].isEmpty() ? nullptr : werte[4].constData(),
+                             werte[4].constData(),
+                             werte[5].isEmpty() ? nullptr : werte[5].constData(),
                              nullptr};
     const std::unique_ptr<PGconn, void (*)(PGconn*)> c(PQconnectStartParams(schluessel, angaben, 0), PQfinish);
     if (!c) return QStringLiteral("out of memory");
@@ -864,7 +881,8 @@ public:
         db.setPort(s.port);
         db.setDatabaseName(s.datenbank);
         db.setUserName(s.benutzer);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=") +
+                             QString::fromLatin1(sitzungsname()));
         if (!db.open())
             werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver %1 fehlgeschlagen: %2")
                                         .arg(s.server, db.lastError().text()));

@@ -389,6 +389,21 @@ std::vector<Schemastand> schemas_lesen(const Verbindung& v, const Schemabefund& 
     return gelesen;
 }
 
+// The other sessions on the server's database that name no program (Unbenannte_sitzung), as
+// pg_stat_activity shows them: every session of this version names itself, a workstation of an
+// earlier version does not. A session of another role whose kind and address this role may not see
+// is counted all the same (it may be one); the server's own processes (no role) are none.
+std::vector<Unbenannte_sitzung> unbenannte_sitzungen_lesen(const Verbindung& v) {
+    QSqlQuery q = ausfuehren(
+        v, QStringLiteral("SELECT coalesce(host(client_addr), ''), coalesce(client_port = -1, false) FROM "
+                          "pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() AND "
+                          "usesysid IS NOT NULL AND coalesce(backend_type, 'client backend') = 'client backend' AND "
+                          "coalesce(application_name, '') = '' ORDER BY pid"));
+    std::vector<Unbenannte_sitzung> sitzungen;
+    while (q.next()) sitzungen.push_back({q.value(0).toString(), q.value(1).toBool()});
+    return sitzungen;
+}
+
 // The databases whose note of being empty beside other settings' this program said (once a start).
 std::set<QString>& leer_gesagt() {
     static std::set<QString> namen;
@@ -425,6 +440,7 @@ Schemabefund befund_sammeln(const Verbindung& v, bool anlegen, bool sperren) {
     const Schemabefund leer = befund_vorbereiten(a, &frueher_programm);
     std::vector<Schemastand> gelesen;
     ohne_stillstand_im_verzeichnis(v, [&] { gelesen = schemas_lesen(v, leer, frueher_programm); });
+    a.unbenannte_sitzungen = unbenannte_sitzungen_lesen(v);
     return befund_bilden(
         a, gelesen, sperren, [&](Schemastand& s, bool halten) { zaehlen(v, s, halten); },
         [&](Schemastand& s) { zaehlen(v, s, false, true); });

@@ -474,6 +474,7 @@ Schemabefund befund_bilden(const Schemaanfrage& a, const std::vector<Schemastand
     b.lokale_datei = a.lokale_datei;
     b.dateipfad = a.dateipfad;
     b.dateizeilen = a.dateizeilen;
+    b.unbenannte_sitzungen = a.unbenannte_sitzungen;
     schemas_zuordnen(b, katalog, frueher_programm);
     const auto zaehlen = [&](Schemastand& s, bool halten) {
         if (!s.da || !s.der_suite || s.zeilen) return;
@@ -1110,10 +1111,30 @@ Schemawahl entscheiden(const Schemabefund& gesammelt) {
 
 }  // namespace
 
+namespace {
+
+// A take-over while another session on the server's database names no program: a workstation of an
+// earlier version may have open what it renames or drops. Refused, naming the schema it would rename
+// and where it would go; the step is to end those programs, and the next opening takes it over.
+Schemawahl frueher_geoeffnet_melden(const Schemabefund& b, const Schemawahl& uebernahme) {
+    Schemawahl w = ablehnen(Schemafall::frueher_geoeffnet, DB_DATEI_NICHT_OEFFNEN, uebernahme.da_unter, true);
+    if (!uebernahme.kommt.isEmpty())
+        w.genannt = {uebernahme.kommt, b.eigen.name};
+    else if (!uebernahme.beiseite_von.isEmpty())
+        w.genannt = {uebernahme.beiseite_von, uebernahme.beiseite_nach};
+    else
+        w.genannt = {uebernahme.loeschen};
+    w.schritt.fruehere_beenden = true;
+    return w;
+}
+
+}  // namespace
+
 Schemawahl schema_waehlen(const Schemabefund& gesammelt) {
     Schemabefund b = gesammelt;
     if (b.ohne_einstellung && !b.ohne_einstellung->der_suite) b.ohne_einstellung->da = false;
     Schemawahl w = entscheiden(gesammelt);
+    if (w.ausgang == Schemaausgang::uebernehmen && !b.unbenannte_sitzungen.empty()) w = frueher_geoeffnet_melden(b, w);
     arten_finden(b, w);
     w.text = schemawahl_worte(b, w);
     w.kennzeichen = kennzeichen_nach(b, w);

@@ -75,6 +75,13 @@
 // database of that name is not said to have gone there. Nothing else is left under the earlier name:
 // a schema there would be what those versions open (or name as something else), never the mark that
 // tells them where the database went.
+// Those versions take no lock while a database is open, and name their sessions on the server with no
+// program; every session of this version names itself ("zelvo …"). A take-over renames or drops
+// schemas a workstation of an earlier version may have open: its next access would meet a missing
+// table. So while the server's database has another session that names no program (an earlier
+// workstation, or a program that does not say what it is), no take-over is done: this workstation
+// is refused in words, naming where the session comes from, and nothing is renamed; the next opening
+// once those programs ended takes it over (Schemafall::frueher_geoeffnet).
 //
 // EVERY EARLIER NAME OF A SETTING. The two versions before this one named a database of the program
 // folder under a setting by the setting's characters as typed, in whichever Unicode form, upper
@@ -160,6 +167,15 @@ QString name_nach_ordner(const QString& ordner, const QString& datei);
 // The setting's part of a name, upper case, "ß" kept apart from "ss" as the file system keeps it.
 QString einstellung_gross(const QString& einstellung);
 
+// A session of another program on the server's database that names no program (the workstations of
+// earlier versions name none; every program of this version names itself, and so do the tools of
+// whoever looks after the server): it may have any of the server's databases open, under the name it
+// had then. Where it comes from, as the server shows it.
+struct Unbenannte_sitzung {
+    QString adresse;     // the client's address (empty: the server does not show it)
+    bool lokal = false;  // connected on the server's own machine, through its socket
+};
+
 // What the server holds under one name.
 struct Schemastand {
     QString name;
@@ -239,6 +255,10 @@ struct Schemabefund {
     // Schemas under names none of the database's, whose mark names exactly its identity (renamed by
     // hand).
     std::vector<Schemastand> von_hand;
+    // The other sessions on the server's database that name no program: while there is one, nothing
+    // is renamed or dropped (a workstation of an earlier version would find its tables gone at its
+    // next access, and be told only a table was missing).
+    std::vector<Unbenannte_sitzung> unbenannte_sitzungen;
 };
 // The identity of the database the facts are about.
 Datenbankidentitaet identitaet(const Schemabefund& b);
@@ -263,6 +283,8 @@ struct Schemaanfrage {
     // The note that the own database is empty beside the file's databases under other settings was
     // said in this program already (Schemawahl::leer_hinweis): whether it is empty is not asked again.
     bool leer_gesagt = false;
+    // The other sessions on the server's database that name no program (see Schemabefund).
+    std::vector<Unbenannte_sitzung> unbenannte_sitzungen;
 };
 // The facts with every name filled in and nothing there yet; frueher_programm: the earlier name by
 // the program folder's own name, where that is another (taken as frueher where nothing lies under
@@ -299,7 +321,10 @@ struct Schemaschritt {
     std::optional<QString> einstellung;
     bool frei = false;
     QString programm_ordner;
-    bool leer() const { return umbenennen.empty() && !einstellung && programm_ordner.isEmpty(); }
+    // First the programs of earlier versions are ended at every workstation where they still run
+    // (the sessions that name no program end with them).
+    bool fruehere_beenden = false;
+    bool leer() const { return umbenennen.empty() && !einstellung && programm_ordner.isEmpty() && !fruehere_beenden; }
 };
 
 // What the words of a decision tell (schemawahl_worte).
@@ -328,6 +353,7 @@ enum class Schemafall {
     ohne_buero,                   // a client's database of an earlier version, other offices on the server
     von_hand_mehrere,             // several schemas renamed by hand carry this identity
     bei_anderem_buero,            // the client's earlier database was given to another office
+    frueher_geoeffnet,            // a take-over while a workstation of an earlier version is connected
 };
 
 enum class Schemaausgang {

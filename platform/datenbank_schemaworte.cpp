@@ -145,6 +145,9 @@ QString schemaschritt_worte(const Schemaschritt& s) {
                      "Arbeitsplätzen setzen (Programmordner=%1)")
                      .arg(*s.einstellung);
     }
+    if (s.fruehere_beenden)
+        teile << QStringLiteral(
+            "das Programm der früheren Version an jedem Arbeitsplatz beenden, an dem es noch läuft");
     if (!s.programm_ordner.isEmpty())
         teile << QStringLiteral(
                      "ein Programm des Arbeitsplatzes, dessen Programmordner %1 heißt, starten: es übernimmt sie "
@@ -460,6 +463,32 @@ QString bei_anderem_buero_teil(const Wortlage& l) {
                     buero_worte(dort ? dort->buero : QString()), zeilen_klammer(l.s)});
 }
 
+// Where the sessions that name no program come from, as the server shows it (nothing where it shows
+// none).
+QString verbunden_von_teil(const Wortlage& l) {
+    QStringList von;
+    for (const Unbenannte_sitzung& s : l.b.unbenannte_sitzungen) {
+        const QString wo = s.lokal ? QStringLiteral("dem Rechner des Datenbankservers selbst") : s.adresse;
+        if (!wo.isEmpty() && !von.contains(wo)) von << wo;
+    }
+    return von.isEmpty() ? QString() : fuellen(QStringLiteral(" (verbunden von %1)"), {von.join(QStringLiteral(", "))});
+}
+// What the take-over would do with the schema named first: bring it under the own name, or put it
+// aside while the own one serves.
+QString frueher_uebernahme_teil(const Wortlage& l) {
+    const QString nach = l.w.genannt.value(1);
+    if (nach.isEmpty())
+        return fuellen(QStringLiteral("Dieses Programm löscht sie als leere Datenbank, die eine frühere Version neu "
+                                      "angelegt hat, und öffnet '%1'"),
+                       {l.eigen});
+    if (nach == l.eigen)
+        return fuellen(QStringLiteral("Dieses Programm übernimmt sie unter den Namen '%1', unter dem jeder "
+                                      "Arbeitsplatz sie findet"),
+                       {l.eigen});
+    return fuellen(QStringLiteral("Dieses Programm legt sie unter den Namen '%1' beiseite und öffnet '%2'"),
+                   {nach, l.eigen});
+}
+
 QString ss_teil(const Wortlage& l) { return QString(l.b.einstellung).replace(QChar(0x00DF), QLatin1String("ss")); }
 
 // The file's databases under other settings, each with its setting; and the question or the
@@ -622,6 +651,16 @@ const std::vector<Wortzeile>& wortzeilen() {
              "den Datenbankserver betreut, sie von dort in eine Datenbank '%2' bringen lassen; liegen keine "
              "darin, bitte die Frage, ob sie neu und leer angelegt werden soll, mit Ja beantworten."),
          {bei_anderem_buero_teil, eigen_teil}},
+        {Schemafall::frueher_geoeffnet,
+         QStringLiteral(
+             "Die Datenbank '%1' des Datenbankservers ist noch an einem Arbeitsplatz einer früheren Programmversion "
+             "geöffnet%2. %3, sobald das Programm dort beendet ist; bis dahin arbeitet jener Arbeitsplatz ungestört "
+             "weiter. Hier wurde die Datenbank nicht geöffnet, und nichts wurde geändert. Bitte das Programm der "
+             "früheren Version an jenem Arbeitsplatz beenden (am besten jeden Arbeitsplatz auf diesen Stand bringen) "
+             "und die Datenbank dann hier noch einmal öffnen. Einen solchen Arbeitsplatz erkennt dieses Programm "
+             "daran, dass er sich beim Datenbankserver ohne Programmnamen meldet; ein anderes Programm, das das tut, "
+             "hält die Übernahme ebenso auf."),
+         {erster_teil, verbunden_von_teil, frueher_uebernahme_teil}},
     };
     return zeilen;
 }

@@ -5,7 +5,11 @@
 // beside the program folder (a client's), making it where the earlier version makes it (said as
 // "angelegt" before), stores a row with the value and says "gespeichert <rows before> <schema>";
 // refused, it says "abgelehnt <number> <message>". A question of the layer is said as
-// "frage <text>" and answered "Nein". It ends when its input ends.
+// "frage <text>" and answered "Nein". "halten <folder>/<file> <setting or ->" opens the database and
+// keeps it open, as a program of that version keeps its databases open while it runs ("offen
+// <schema>"); "lesen" reads the names of its rows anew from the server ("gelesen <names, comma-
+// separated>"); "ende" closes it and ends. It ends when its input ends too.
+
 #include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/datenbank_typen.h"
@@ -18,6 +22,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -61,21 +67,42 @@ int main(int argc, char** argv) {
         return ANTWORT_NEIN;
     });
     sagen(QStringLiteral("bereit"));
+    std::optional<Datenbank> gehalten;
     char zeile[512];
     while (std::fgets(zeile, sizeof zeile, stdin)) {
         const QStringList teile = QString::fromUtf8(zeile).trimmed().split(QLatin1Char(' '));
-        if (teile.size() != 3) return 2;
-        s.programmordner = teile[1] == QLatin1String("-") ? QString() : teile[1];
-        datenbankserver_vorgeben(s);
-        const QString pfad = QDir::cleanPath(a[0] + QStringLiteral("/../") + teile[0]);
+        if (teile == QStringList{QStringLiteral("ende")}) break;
+        const bool halten = teile.size() == 3 && teile[0] == QLatin1String("halten");
         try {
+            if (teile == QStringList{QStringLiteral("lesen")}) {
+                if (!gehalten) return 2;
+                QStringList namen;
+                for (Recordset r = gehalten->recordset(QStringLiteral("ZWEITE")); !r.eof(); r.naechster())
+                    namen << r.text(QStringLiteral("name"));
+                sagen(QStringLiteral("gelesen ") + namen.join(QLatin1Char(',')));
+                continue;
+            }
+            if (teile.size() != 3) return 2;
+            const QString& ort = halten ? teile[1] : teile[0];
+            const QString& einstellung = halten ? teile[2] : teile[1];
+            s.programmordner = einstellung == QLatin1String("-") ? QString() : einstellung;
+            datenbankserver_vorgeben(s);
+            const QString pfad = QDir::cleanPath(a[0] + QStringLiteral("/../") + ort);
             Datenbank db = Datenbank::oeffnen_oder_anlegen(definition(pfad));
+            if (halten) {
+                gehalten.emplace(std::move(db));
+                sagen(QStringLiteral("offen ") + server_schema(pfad));
+                continue;
+            }
             const int64_t vorher = zeile_anfuegen(db, teile[2]);
             sagen(QStringLiteral("gespeichert %1 %2").arg(vorher).arg(server_schema(pfad)));
         } catch (const Datenbankfehler& f) {
             sagen(QStringLiteral("abgelehnt %1 %2").arg(f.nummer).arg(f.text.simplified()));
         }
-        datenbanken_schliessen();
+        // Every connection closed after a store, as a program that ends (not while one is held).
+        if (!gehalten) datenbanken_schliessen();
     }
+    gehalten.reset();
+    datenbanken_schliessen();
     return 0;
 }

@@ -2411,6 +2411,11 @@ TEST(Schemawahl, JederFallEinAusgang) {
         b.anderswo.clear();
     };
     const auto mit_zeilen = [](int64_t zeilen) { return [zeilen](Schemabefund& b) { b.dateizeilen = zeilen; }; };
+    // Sessions that name no program: one from another machine, one on the server's own, one whose
+    // address the server does not show this user.
+    const auto fruehere_verbunden = [](Schemabefund& b) {
+        b.unbenannte_sitzungen = {{QStringLiteral("10.0.0.7"), false}, {QString(), true}, {QString(), false}};
+    };
     // Settings past the server's names: 52 bytes, 60 bytes of umlauts, 70 bytes, with two files of
     // the folder that begin alike, as far as a name cut to 63 bytes keeps them.
     const QString L52 = QString(52, QLatin1Char('L')), L60 = QString(30, QChar(0xC4)),
@@ -2943,6 +2948,38 @@ TEST(Schemawahl, JederFallEinAusgang) {
          {},
          SCHEMA_NEU_ANGELEGT + QStringLiteral("; ") + SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; ") +
              identitaet_kennzeichen(true, QStringLiteral("BUERO"), QStringLiteral("ARTIKEL.MDB"))},
+        // Other sessions on the server's database name no program (workstations of an earlier version,
+        // which may have a database open under the name it had then): nothing is renamed or dropped
+        // while they are there, and the words say where they are connected from; what renames nothing
+        // is done as ever.
+        {"früher unter BIN, frühere Arbeitsplätze verbunden",
+         {{}, "BIN", {da(BIN, 3)}},
+         schon,
+         true,
+         {QStringLiteral("Die Datenbank 'BIN/ARTIKEL.MDB' des Datenbankservers ist noch an einem Arbeitsplatz einer "
+                         "früheren Programmversion geöffnet (verbunden von 10.0.0.7, dem Rechner des "
+                         "Datenbankservers selbst)."),
+          QStringLiteral("übernimmt sie unter den Namen 'ARTIKEL.MDB'"), QStringLiteral("nichts wurde geändert")},
+         fruehere_verbunden},
+        {"beide da, die eigene leer neu angelegt, frühere Arbeitsplätze verbunden",
+         {{}, "BIN", {da(BIN, 3), da(F, 0, SCHEMA_NEU_ANGELEGT)}},
+         schon,
+         true,
+         {q(BIN), QStringLiteral("übernimmt sie unter den Namen 'ARTIKEL.MDB'")},
+         fruehere_verbunden},
+        {"beide da mit Zeilen, frühere Arbeitsplätze verbunden",
+         {{}, "BIN", {da(BIN, 2), da(F, 3)}},
+         schon,
+         true,
+         {q(BIN), QStringLiteral("legt sie unter den Namen 'BIN/ARTIKEL_ALT.MDB' beiseite und öffnet 'ARTIKEL.MDB'")},
+         fruehere_verbunden},
+        {"gefunden, frühere Arbeitsplätze verbunden", {{}, "BIN", {da(F, 3)}}, "finden", true, {}, fruehere_verbunden},
+        {"nichts da, anlegen, frühere Arbeitsplätze verbunden",
+         {{}, "BIN", {}, true},
+         "anlegen",
+         false,
+         {},
+         fruehere_verbunden},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -3377,13 +3414,8 @@ TEST_P(Serverschema, OhneRechtZumUmbenennenBleibtAlles) {
     const QString verbindung = QStringLiteral("rechte_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     const QString rolle = QStringLiteral("ohne_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), verbindung);
-        db.setHostName(eigentuemer.server);
-        db.setPort(eigentuemer.port);
-        db.setDatabaseName(eigentuemer.datenbank);
-        db.setUserName(eigentuemer.benutzer);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        QSqlQuery q(db);
+        serververbindung_oeffnen(verbindung, eigentuemer);
+        QSqlQuery q(QSqlDatabase::database(verbindung));
         ASSERT_TRUE(
             q.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(rolle, qEnvironmentVariable("PGPASSWORD"))))
             << q.lastError().text().toStdString();
@@ -5859,6 +5891,70 @@ TEST_P(Serverschema, EinFruehererArbeitsplatzBekommtNieEineLeereNebenDieserVersi
     EXPECT_EQ(zeilen_von(verbindung_, neu_name(QStringLiteral("BUERO-M"), t)),
               (QStringList{QStringLiteral("A1"), QStringLiteral("M1"), QStringLiteral("M3")}));
     for (QProcess* p : {&alt, &m, &o}) beenden(*p);
+}
+
+// A workstation of the earlier version keeps its client's database of the earlier naming open while
+// this version's workstation opens that client: the take-over waits for it. This version's
+// workstation is refused in words naming the database and where the earlier one is connected from,
+// nothing is renamed, and the earlier workstation goes on reading its rows; once it has ended, the
+// next opening takes the database over, while a tool that names itself (as psql does) stays
+// connected.
+TEST_P(Serverschema, EinOffenerFruehererArbeitsplatzBehaeltSeineDatenbankBisErEndet) {
+    const QString treiber = frueher_treiber_pfad(QStringLiteral("frueher_arbeitsplatz"));
+    if (treiber.isEmpty()) GTEST_SKIP() << "ohne einen Arbeitsplatz der früheren Version (flacher Klon)";
+    eigener_server();
+    const QString f = datei(), alt = QStringLiteral("FIRMA/") + f.toUpper(),
+                  neu = QStringLiteral("BUERO-X\\FIRMA\\") + f.toUpper();
+    QProcess frueh, x;
+    frueher_starten(frueh, treiber, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("FIRMA"));
+    EXPECT_EQ(frueher_sagt(frueh, QStringLiteral("FIRMA/%1 BUERO-X A1").arg(f)),
+              QStringLiteral("angelegt | gespeichert 0 ") + alt);
+    frueh.write(QStringLiteral("halten FIRMA/%1 BUERO-X\n").arg(f).toUtf8());
+    EXPECT_EQ(zeile_holen(frueh, "").toStdString(), (QStringLiteral("offen ") + alt).toStdString());
+    // The earlier workstation runs on this machine: the server shows it from where it shows the
+    // test's own connection.
+    QSqlQuery wo = abfragen(verbindung_, QStringLiteral("SELECT coalesce(host(inet_client_addr()), '')"));
+    const QString adresse = wo.next() && !wo.value(0).toString().isEmpty()
+                                ? wo.value(0).toString()
+                                : QStringLiteral("dem Rechner des Datenbankservers selbst");
+
+    arbeitsplatz_starten(x, wurzel_.path(), QStringLiteral("c/BIN"), QStringLiteral("FIRMA"));
+    const QString zeile = QStringLiteral("FIRMA/%1 BUERO-X X1").arg(f);
+    const QString a = speichern(x, zeile);
+    EXPECT_TRUE(a.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_OEFFNEN)) &&
+                a.contains(QStringLiteral("Die Datenbank '%1' des Datenbankservers ist noch an einem Arbeitsplatz "
+                                          "einer früheren Programmversion geöffnet (verbunden von %2)")
+                               .arg(alt, adresse)) &&
+                a.contains(QStringLiteral("übernimmt sie unter den Namen '%1'").arg(neu)) &&
+                a.contains(QStringLiteral("nichts wurde geändert")))
+        << a.toStdString();
+    EXPECT_FALSE(schema_da(neu));
+    EXPECT_TRUE(schema_da(alt));
+    frueh.write("lesen\n");
+    EXPECT_EQ(zeile_holen(frueh, "").toStdString(), "gelesen A1");
+
+    const QString werkzeug = verbindung_ + QStringLiteral("_psql");
+    serververbindung_oeffnen(werkzeug, datenbankserver(), QStringLiteral("psql"));
+    frueh.write("ende\n");
+    EXPECT_TRUE(frueh.waitForFinished(60000));
+    EXPECT_EQ(frueh.exitCode(), 0) << frueh.readAllStandardError().toStdString();
+    const QString b = speichern(x, zeile);
+    EXPECT_TRUE(b.startsWith(QStringLiteral("gespeichert 1 %1 ||").arg(neu)) &&
+                b.contains(QStringLiteral("heißt jetzt")))
+        << b.toStdString();
+    EXPECT_FALSE(schema_da(alt));
+    EXPECT_EQ(zeilen_von(verbindung_, neu), (QStringList{QStringLiteral("A1"), QStringLiteral("X1")}));
+    // The earlier workstation started again is refused in words, and makes nothing.
+    QProcess wieder;
+    frueher_starten(wieder, treiber, wurzel_.path(), QStringLiteral("a/BIN"), QStringLiteral("FIRMA"));
+    const QString c = frueher_sagt(wieder, QStringLiteral("FIRMA/%1 BUERO-X A2").arg(f));
+    EXPECT_TRUE(c.startsWith(QStringLiteral("abgelehnt %1 ").arg(DB_DATEI_NICHT_GEFUNDEN)) &&
+                c.contains(QLatin1Char('\'') + neu + QLatin1Char('\'')))
+        << c.toStdString();
+    EXPECT_FALSE(schema_da(alt));
+    for (QProcess* p : {&wieder, &x}) beenden(*p);
+    QSqlDatabase::database(werkzeug, false).close();
+    QSqlDatabase::removeDatabase(werkzeug);
 }
 
 // A database renamed by hand to one of the office's other names (its earlier name by the program

@@ -42,6 +42,9 @@ using Modell = std::map<QString, Modellschema>;
 struct Platz {
     QString einstellung;
     QString ordner;
+    // A workstation of an earlier version is connected to the server (its session names no program):
+    // it may have open whatever a take-over would rename.
+    bool fruehere = false;
 };
 
 const QString DATEI = QStringLiteral("A01.MDB");
@@ -69,6 +72,7 @@ Schemabefund befund(const Modell& m, const Platz& p) {
     a.ordner = p.ordner;
     a.programmordner = p.ordner;
     for (const QString& k : MANDANTEN) a.mandanten << name_einheitlich(k);
+    if (p.fruehere) a.unbenannte_sitzungen = {{QStringLiteral("10.0.0.7"), false}};
     std::vector<Schemastand> katalog;
     for (const auto& [name, s] : m) {
         Schemastand st;
@@ -120,6 +124,7 @@ void folgen(Modell m, Platz p, const QString& der_anderen, int tiefe, const std:
         if (buero_da) fehler("legt eine leere Datenbank an, während die Daten des Büros da sind" + wo);
         return;
     case Schemaausgang::uebernehmen: {
+        if (p.fruehere) return fehler("benennt um, während ein früherer Arbeitsplatz verbunden ist" + wo);
         if (!w.beiseite_von.isEmpty()) {
             if (!m.count(w.beiseite_von) || m.count(w.beiseite_nach)) return fehler("beiseite unmöglich" + wo);
             m[w.beiseite_nach] = m.at(w.beiseite_von);
@@ -168,15 +173,20 @@ void folgen(Modell m, Platz p, const QString& der_anderen, int tiefe, const std:
             return fehler("die Worte nennen die Einstellung nicht" + wo);
         if (s.einstellung && s.einstellung->isEmpty() && !s.frei && !w.text.contains(QStringLiteral("entfernen")))
             return fehler("die Worte sagen nicht, die Einstellung zu entfernen" + wo);
+        if (s.fruehere_beenden != (w.fall == Schemafall::frueher_geoeffnet) ||
+            (s.fruehere_beenden && (!p.fruehere || !w.text.contains(QStringLiteral("früheren Version")) ||
+                                    !w.text.contains(QStringLiteral("beenden")))))
+            return fehler("die Worte sagen nicht, die frühere Version zu beenden" + wo);
         Modell n = m;
         Platz q = p;
+        if (s.fruehere_beenden) q.fruehere = false;
         for (const auto& [von, nach] : s.umbenennen) {
             if (!n.count(von) || n.count(nach)) return fehler("die Umbenennung geht nicht" + wo);
             n[nach] = n.at(von);
             n.erase(von);
         }
         if (s.einstellung) q.einstellung = s.frei && s.einstellung->isEmpty() ? der_anderen : *s.einstellung;
-        if (!s.programm_ordner.isEmpty()) q = Platz{QString(), s.programm_ordner};
+        if (!s.programm_ordner.isEmpty()) q = Platz{QString(), s.programm_ordner, q.fruehere};
         folgen(n, q, der_anderen, tiefe - 1, weg + " > " + schemaschritt_worte(s).left(120).toStdString(), e);
     }
 }
@@ -214,10 +224,12 @@ QString voll(const QString& einstellung) {
 // of the version before last: cut to 63 bytes or whole, marked or not, under the last one's digest name, under this
 // version's, under the earlier naming by the folder, under a client's key with the client), what else lies there (an
 // empty one under the own name, a schema of something else under the own name, the earlier one, or the cut one, a
-// client's own database), and the workstation's setting now (the same in either form, none): every decision, its step
-// followed as the user takes it (the setting set, the rename run, the program of that folder started), ends at the
-// office's rows or, with none, anywhere but at a loop; never at an empty database while the office's rows are there,
-// and every step the words give is said in them.
+// client's own database), and the workstation's setting now (the same in either form, none), with or without a
+// workstation of an earlier version connected (for the program folder BIN): every decision, its step followed as the
+// user takes it (the setting set, the rename run, the program of that folder started, the earlier version's program
+// ended), ends at the office's rows or, with none, anywhere but at a loop; never at an empty database while the
+// office's rows are there, and every step the words give is said in them; nothing is renamed while an earlier version's
+// workstation is connected.
 TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
     struct Einstellung {
         QString getippt;
@@ -308,20 +320,26 @@ TEST(Schemawahl, JederWegEndetBeiDenDatenDesBueros) {
                                 if (frei(i.schemaname())) m[i.schemaname()] = {inhalt, i.kennzeichen()};
                             break;
                         }
-                        ++faelle;
-                        Wegergebnis r;
-                        const std::string weg = "Einstellung '" + e.getippt.toStdString() + "', jetzt '" +
-                                                jetzt[j].toStdString() + "', Ordner " + ordner.toStdString() +
-                                                ", Lage " + std::to_string(int(lage)) + ", dazu " +
-                                                std::to_string(int(dazu));
                         // One step reaches the data: a schema of something else in the way is a second one,
                         // and so is the others' setting with "~" that a workstation without it is told to
                         // set where a digest name hides the "~" (that setting's refusal then reaches them).
+                        // A workstation of an earlier version connected meanwhile: ending it is one more.
                         const bool zweiter = dazu == Dazu::fremd_eigen || dazu == Dazu::fremd_frueher ||
                                              dazu == Dazu::fremd_gekuerzt ||
                                              (j == 2 && e.getippt.contains(QLatin1Char('~')));
-                        folgen(m, Platz{jetzt[j], ordner}, e.getippt, zweiter ? 2 : 1, weg, r);
-                        if (!r.gut && ++fehler <= 20) ADD_FAILURE() << r.warum;
+                        for (const bool fruehere : {false, true}) {
+                            if (fruehere && ordner != QLatin1String("BIN")) continue;
+                            ++faelle;
+                            Wegergebnis r;
+                            const std::string weg = "Einstellung '" + e.getippt.toStdString() + "', jetzt '" +
+                                                    jetzt[j].toStdString() + "', Ordner " + ordner.toStdString() +
+                                                    ", Lage " + std::to_string(int(lage)) + ", dazu " +
+                                                    std::to_string(int(dazu)) +
+                                                    (fruehere ? ", ein früherer Arbeitsplatz verbunden" : "");
+                            folgen(m, Platz{jetzt[j], ordner, fruehere}, e.getippt, (zweiter ? 2 : 1) + int(fruehere),
+                                   weg, r);
+                            if (!r.gut && ++fehler <= 20) ADD_FAILURE() << r.warum;
+                        }
                     }
     }
     EXPECT_EQ(fehler, 0) << "von " << faelle;
@@ -389,9 +407,10 @@ Schemaanfrage bueroanfrage(const Bueroplatz& p, const std::vector<Bueroplatz>& a
     return a;
 }
 
-// The workstation's decision over the server, gathered as the program gathers it.
+// The workstation's decision over the server, gathered as the program gathers it; fruehere: a
+// workstation of the earlier version is connected (its session names no program).
 Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Bueroplatz& p,
-                             const std::vector<Bueroplatz>& alle, bool anlegen) {
+                             const std::vector<Bueroplatz>& alle, bool anlegen, bool fruehere) {
     std::vector<Schemastand> katalog;
     for (const auto& [name, s] : m) {
         Schemastand st;
@@ -400,7 +419,9 @@ Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Buer
         st.kennzeichen = s.kennzeichen;
         katalog.push_back(st);
     }
-    return schema_waehlen(befund_bilden(bueroanfrage(p, alle, anlegen), katalog, true, [](Schemastand& s, bool) {
+    Schemaanfrage a = bueroanfrage(p, alle, anlegen);
+    if (fruehere) a.unbenannte_sitzungen = {{QString(), true}};
+    return schema_waehlen(befund_bilden(a, katalog, true, [](Schemastand& s, bool) {
         s.gezaehlt = true;
         s.zeilen = 1;
     }));
@@ -422,9 +443,13 @@ Schemawahl buero_entscheiden(const std::map<QString, Bueroschema>& m, const Buer
 // another office, answered "Nein" where its rows lie there): it is always served its own database
 // (its owner's, whether or not rows lie in another's), never another's, and never makes one new
 // while its own lies there. Only the shared database is refused, to every office, naming the
-// statement that gives it to that office; an office whose rows lie in it has the statement typed, is
-// served it, and every other office is told where it went. A workstation of the earlier version is
-// never given a new empty database beside this version's.
+// statement that gives it to that office; an office whose rows lie in it has the statement typed (every
+// program ended first), is served it, and every other office is told where it went. A workstation of
+// the earlier version is never given a new empty database beside this version's. It keeps the database
+// it was served open until its next turn, when it reads there once more and ends: nothing is taken
+// over while one is connected (this version's workstation is told to end it), and once the office of
+// the setting BUERO is alone on the server with its client's database of the earlier naming, that is
+// taken over by the first of its workstations that opens it while none is.
 TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
     const QString l70a = QString(63, QLatin1Char('G')) + QStringLiteral("AAAAAAA"),
                   l70b = QString(63, QLatin1Char('G')) + QStringLiteral("BBBBBBB");
@@ -448,6 +473,9 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                                              {QStringLiteral("B\u00fcro-Strasse"), 13, QStringLiteral("Mandant1")},
                                              {QStringLiteral("FIRMA"), 14, {}}};
     int wege = 0, uebernommen = 0, geteilt_abgelehnt = 0, gegeben = 0, gesagt = 0, frueher_abgewiesen = 0;
+    // The layout of one office whose client's database of the earlier naming its earlier workstation
+    // keeps open: refused while it is open, taken over once none is.
+    int frueher_gewartet = 0, nach_frueheren_uebernommen = 0;
     // Renamed by hand, each marked with its identity: office 10's client's database and office 2's.
     const std::map<QString, Bueroschema> von_hand = {
         {QStringLiteral("VON HAND"),
@@ -455,17 +483,22 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
         {QStringLiteral("HAND-2/") + DATEI,
          {2, Datenbankidentitaet::von(QStringLiteral("BUERO1"), true, {}, DATEI).kennzeichen()}}};
     const QString geteilt = name_nach_ordner(QStringLiteral("FIRMA"), DATEI);
-    for (int lage = 0; lage < 4; ++lage)
-        for (unsigned saat = 1; saat <= (lage == 3 ? 60u : 150u); ++saat) {
+    for (int lage = 0; lage < 5; ++lage)
+        for (unsigned saat = 1; saat <= (lage >= 3 ? 60u : 150u); ++saat) {
             std::map<QString, Bueroschema> m;
             std::vector<Bueroplatz> folge;
+            // The database each workstation of the earlier version (by its office) keeps open between
+            // its turns: at its next turn it reads there once more and ends.
+            std::map<int, QString> offen;
             for (const Bueroplatz& p : plaetze) {
                 // The version before last's cut name holds office 6 alone: office 7 is not on the server then.
                 if (lage == 1 && p.buero == 7) continue;
+                // The office of the setting BUERO alone on the server.
+                if (lage == 4 && einstellung_gross(p.einstellung) != QLatin1String("BUERO")) continue;
                 folge.push_back(p);
                 folge.push_back(p);
                 // The earlier version's workstations of the offices whose client is FIRMA.
-                if (lage == 3 && p.mandant == QLatin1String("FIRMA")) {
+                if (lage >= 3 && p.mandant == QLatin1String("FIRMA")) {
                     Bueroplatz alt = p;
                     alt.frueher = true;
                     folge.push_back(alt);
@@ -487,6 +520,9 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                     SCHEMA_MIT_EINSTELLUNG + QStringLiteral("; zelvo: Identität Programmordner=BUERO Datei=B02.MDB")};
                 m[QStringLiteral("BUERO1/B02.MDB")] = {-1, SCHEMA_MIT_EINSTELLUNG};
             }
+            // Office 9's client's database of the earlier naming, the office alone on the server.
+            if (lage == 4)
+                m[geteilt] = {9, SCHEMA_NACH_ORDNER + QStringLiteral("; zelvo: Identität Ordner=FIRMA Datei=") + DATEI};
             std::mt19937 zufall(saat);
             std::shuffle(folge.begin(), folge.end(), zufall);
             // The cut name is taken over first by its office (until then, a workstation without a
@@ -501,13 +537,23 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                     ADD_FAILURE() << weg << ": " << was << " [" << w.text.toStdString() << "]";
                 };
                 if (p.frueher) {
+                    if (const auto o = offen.find(p.buero); o != offen.end()) {
+                        if (!m.count(o->second))
+                            return fehler("'" + o->second.toStdString() +
+                                              "' wurde einem früheren Arbeitsplatz weggenommen, der sie offen hatte",
+                                          {});
+                        offen.erase(o);
+                        continue;
+                    }
                     const size_t vorher = m.size();
                     if (const std::string f = frueher_oeffnen(m, p); !f.empty()) return fehler(f, {});
                     if (m.size() == vorher && !m.count(name_nach_ordner(p.mandant, DATEI))) ++frueher_abgewiesen;
+                    if (m.count(name_nach_ordner(p.mandant, DATEI)))
+                        offen[p.buero] = name_nach_ordner(p.mandant, DATEI);
                     continue;
                 }
-                Schemawahl w = buero_entscheiden(m, p, plaetze, true);
-                if (w.ausgang != Schemaausgang::anlegen) w = buero_entscheiden(m, p, plaetze, false);
+                Schemawahl w = buero_entscheiden(m, p, plaetze, true, !offen.empty());
+                if (w.ausgang != Schemaausgang::anlegen) w = buero_entscheiden(m, p, plaetze, false, !offen.empty());
                 if (w.ausgang == Schemaausgang::anlegen && w.fall == Schemafall::bei_anderem_buero) {
                     // Asked, naming where the client's earlier database went: "Nein" where this
                     // office's rows lie there.
@@ -530,11 +576,13 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                             QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
                                 .arg(als_sql_name(geteilt), als_sql_name(w.schritt.umbenennen.front().second))))
                         return fehler("nennt die Anweisung nicht, die sie diesem Büro gibt", w);
+                    // Every program ended first, as the words say.
+                    offen.clear();
                     m[w.schritt.umbenennen.front().second] = m.at(geteilt);
                     m[w.schritt.umbenennen.front().second].buero = p.buero;
                     m.erase(geteilt);
                     ++gegeben;
-                    w = buero_entscheiden(m, p, plaetze, false);
+                    w = buero_entscheiden(m, p, plaetze, false, false);
                 }
                 QString eigen;
                 switch (w.ausgang) {
@@ -550,7 +598,10 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                     m[eigen] = {p.buero, w.kennzeichen};
                     break;
                 }
-                case Schemaausgang::uebernehmen: ++uebernommen; [[fallthrough]];
+                case Schemaausgang::uebernehmen:
+                    if (!offen.empty()) return fehler("übernimmt, während ein früherer Arbeitsplatz verbunden ist", w);
+                    ++(lage == 4 ? nach_frueheren_uebernommen : uebernommen);
+                    [[fallthrough]];
                 case Schemaausgang::finden: {
                     eigen = w.da_unter;
                     if (w.ausgang == Schemaausgang::uebernehmen) {
@@ -574,6 +625,15 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
                     break;
                 }
                 case Schemaausgang::ablehnen:
+                    // A take-over while a workstation of the earlier version is connected: refused in
+                    // words naming the database it would rename, with the step to end that program.
+                    if (w.fall == Schemafall::frueher_geoeffnet) {
+                        if (offen.empty() || !w.schritt.fruehere_beenden || w.genannt.isEmpty() ||
+                            !m.count(w.genannt.front()) || !w.text.contains(w.genannt.front()))
+                            return fehler("wartet auf einen früheren Arbeitsplatz, der nicht verbunden ist", w);
+                        ++frueher_gewartet;
+                        break;
+                    }
                     // An office told where its client's earlier database went, its rows in it.
                     if (w.fall == Schemafall::bei_anderem_buero && !w.genannt.isEmpty() && m.count(w.genannt.front()) &&
                         m.at(w.genannt.front()).von(p.buero))
@@ -600,6 +660,8 @@ TEST(Schemawahl, MehrereBuerosAufEinemServerBleibenGetrennt) {
     EXPECT_EQ(gegeben, 60);
     EXPECT_GT(gesagt, 0);
     EXPECT_GT(frueher_abgewiesen, 0);
+    EXPECT_GT(frueher_gewartet, 0);
+    EXPECT_GT(nach_frueheren_uebernommen, 0);
 }
 
 }  // namespace schemawahl_modell
@@ -727,7 +789,7 @@ namespace schemawahl_modell {
 // names every part of the outcome and its step that the row gives it, and no other.
 TEST(Schemawahl, JedeArtDesAusgangsHatGenauEineZeileDerWorte) {
     const std::vector<Schemawortzeile> zeilen = schemawahl_wortzeilen();
-    const int arten = int(Schemafall::bei_anderem_buero) + 1;
+    const int arten = int(Schemafall::frueher_geoeffnet) + 1;
     EXPECT_EQ(zeilen.size(), size_t(arten));
     for (int fall = 0; fall < arten; ++fall)
         EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),

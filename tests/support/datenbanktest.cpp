@@ -391,6 +391,7 @@ bool beim_sperrwarten(const QString& pfad, const QString& tabelle, const std::fu
                 db.setPort(server->port);
                 db.setDatabaseName(server->datenbank);
                 db.setUserName(server->benutzer);
+                db.setConnectOptions(QStringLiteral("application_name=verwaltung"));
                 if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
                 frage.emplace(db);
                 frage->prepare(QStringLiteral(
@@ -463,12 +464,13 @@ QStringList Anzeigeaufnahme::verlauf() const {
     return d_->verlauf;
 }
 
-void serververbindung_oeffnen(const QString& name, const Datenbankserver& s) {
+void serververbindung_oeffnen(const QString& name, const Datenbankserver& s, const QString& programm) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     db.setHostName(s.server);
     db.setPort(s.port);
     db.setDatabaseName(s.datenbank);
     db.setUserName(s.benutzer);
+    db.setConnectOptions(QStringLiteral("application_name=") + programm);
     if (!db.open()) ADD_FAILURE() << db.lastError().text().toStdString();
 }
 

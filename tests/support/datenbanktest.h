@@ -141,8 +141,11 @@ private:
 };
 
 // A connection of the test's own to the server s, as its administrator has one, under that name
-// (a failure is the test's), and a statement on it with bound values.
-void serververbindung_oeffnen(const QString& name, const Datenbankserver& s);
+// (a failure is the test's), and a statement on it with bound values. It names itself to the server
+// as the program programm, as the tools of whoever looks after the server do (psql): a take-over
+// waits only for sessions that name no program.
+void serververbindung_oeffnen(const QString& name, const Datenbankserver& s,
+                              const QString& programm = QStringLiteral("verwaltung"));
 QSqlQuery abfragen(const QString& verbindung, const QString& sql, const QVariantList& werte = {});
 // The marks of the server's schemas whose names hold teil as an earlier version left them: without the
 // identity of the database that this version writes, and without the earlier name it gives a client's
