@@ -256,6 +256,7 @@ KINDAUFGABE(zugriffsbenutzer_aendern) {
 // changed meanwhile is refused in the database layer's words, what A typed and clicked for it
 // staying in the window, A's other change stored.
 TEST_F(Rechtedialog, ZweiArbeitsplaetzeAendernNurIhreBenutzer) {
+    Umask022 umask;
     ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("zwei")));
     Zugriffsrechte.Benutzer[1].recht(1) = -1;
     Zugriffsrechte.Benutzer[2].recht(1) = -1;
@@ -285,6 +286,7 @@ TEST_F(Rechtedialog, ZweiArbeitsplaetzeAendernNurIhreBenutzer) {
     EXPECT_TRUE(code_passt(datei[2], QStringLiteral("drei")));
     EXPECT_EQ(datei[2].recht(1), -1);
     EXPECT_TRUE(Zugriffsrechte.Benutzer == datei);
+    EXPECT_EQ(Umask022::modus(pfad(QStringLiteral("ZC.COD"))), QStringLiteral("600"));
     delete a.data();
     const ZugriffscodeSatz eins = datei[0];
 
