@@ -20,8 +20,12 @@ struct Objektbestand : Benchordner {
         Kundendienst_Pfad = pfad;
         Mandantenkontext.Mandantenordner = pfad;
         Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
-        for (int i = 0; i < 5; ++i) Anlagentypen[i] = {QStringLiteral("Typ %1").arg(i + 1), QStringLiteral("Option")};
-        anlagentypen_schreiben();
+        Mandantenkontext.Mandant = QStringLiteral("BENCH");
+        QList<Eintragsaenderung<Anlagentypeintrag>> typen;
+        for (int i = 0; i < 5; ++i)
+            typen.append({Anlagentypeintrag{i, Anlagentypen[size_t(i)]},
+                          Anlagentypeintrag{i, {QStringLiteral("Typ %1").arg(i + 1), QStringLiteral("Option")}}});
+        anlagentypen_aendern(typen);
         kundendienstdatenbank_bereitstellen();
         Recordset r = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
         Kundendienstdatenbank.transaktion([&] {

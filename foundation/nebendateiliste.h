@@ -27,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -76,6 +78,40 @@ struct Nebendateiart {
     // Says a failed write (the file as it was).
     std::function<void(const QString& ziel, const QString& fehler)> fehler_melden;
 };
+
+// An entry of a list of fixed places (every place always there, none added or deleted, as the
+// users of the access codes): known by its place.
+template <typename Wert>
+struct Platzeintrag {
+    int Nummer = 0;
+    Wert Satz;
+    bool operator==(const Platzeintrag&) const = default;
+};
+
+// The kind of a list of N fixed places: each entry known by its place, where it stays.
+template <typename Wert, std::size_t N>
+void feste_plaetze_einrichten(Nebendateiart<std::array<Wert, N>, Platzeintrag<Wert>>& a) {
+    using Eintrag = Platzeintrag<Wert>;
+    a.hoechstzahl = int(N);
+    a.neu_einsortieren = false;
+    a.eintraege = [](const std::array<Wert, N>& l) {
+        QList<Eintrag> e;
+        for (std::size_t i = 0; i < N; ++i) e << Eintrag{int(i), l[i]};
+        return e;
+    };
+    a.eintraege_setzen = [](std::array<Wert, N>& l, const QList<Eintrag>& e) {
+        for (const Eintrag& x : e)
+            if (x.Nummer >= 0 && std::size_t(x.Nummer) < N) l[std::size_t(x.Nummer)] = x.Satz;
+    };
+    a.einfuegestelle = [](const QList<Eintrag>& e, const Eintrag& neu) {
+        int stelle = 0;
+        for (const Eintrag& x : e)
+            if (x.Nummer < neu.Nummer) ++stelle;
+        return stelle;
+    };
+    a.gleich = [](const Eintrag& x, const Eintrag& y) { return x == y; };
+    a.derselbe = [](const Eintrag& x, const Eintrag& y) { return x.Nummer == y.Nummer; };
+}
 
 // Applies one change to the entries.
 template <typename Liste, typename Satz>
@@ -132,12 +168,16 @@ Liste nebendatei_wie_gespeichert(const Nebendateiart<Liste, Satz>& art, const Li
     return zurueck;
 }
 
-// An entry as its file gives it back.
+// An entry as its file gives it back (of a list of fixed places, which gives back every place:
+// the entry at its own).
 template <typename Liste, typename Satz>
 Satz eintrag_wie_gespeichert(const Nebendateiart<Liste, Satz>& art, const Satz& satz) {
     Liste l = art.leer();
     art.eintraege_setzen(l, {satz});
     const QList<Satz> e = art.eintraege(nebendatei_wie_gespeichert(art, l));
+    if (e.size() > 1)
+        for (const Satz& s : e)
+            if (art.derselbe(s, satz)) return s;
     return e.isEmpty() ? satz : e.first();
 }
 

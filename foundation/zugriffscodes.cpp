@@ -156,21 +156,22 @@ bool jahr_hat_zugriffscode() { return zugriffscode_gesetzt(0) || zugriffscode_ge
 
 QString zugriffsmarke() { return jahr_hat_zugriffscode() ? ZUGRIFFSMARKE : QString(); }
 
-QString zugriffscodes_einlesen(const QString& pfad) {
-    QStringList zeilen;
-    if (!textdatei_lesen(pfad, zeilen) || zeilen.isEmpty()) return {};
-    const QString kennung = trimmen(zeilen.value(0));
+namespace {
+// The users of a codes file read from its lines into benutzer (which keeps what an older format
+// does not hold); returns its format tag, "" when the file is of another kind, short or damaged
+// (benutzer then as it was). Codes of the older formats are hashed as they are read.
+QString codezeilen_lesen(Zeilenleser& l, Zugriffsbenutzer& benutzer) {
+    QString kopf;
+    if (!l.zeile(kopf)) return {};
+    const QString kennung = trimmen(kopf);
     if (kennung < QLatin1String("CODE1")) return {};
     const bool code3 = kennung >= QLatin1String("CODE3");
     const bool code2 = kennung >= QLatin1String("CODE2");
-    const int block = code2 ? 1 + RECHTE_ANZAHL : 11;
-    if (zeilen.size() < 1 + 3 * block) return {};
     // Every value is read before anything is changed: a short or damaged file changes nothing.
-    std::array<ZugriffscodeSatz, 3> neu = Zugriffsrechte.Benutzer;
-    for (int u = 0; u < 3; ++u) {
-        const int basis = 1 + u * block;
-        ZugriffscodeSatz& b = neu[static_cast<size_t>(u)];
-        const QString codezeile = zeilen.at(basis);
+    Zugriffsbenutzer neu = benutzer;
+    for (ZugriffscodeSatz& b : neu) {
+        QString codezeile;
+        if (!l.zeile(codezeile)) return {};
         if (code3) {
             b.Code = trimmen(codezeile);
             if (!b.Code.isEmpty() && !b.Code.startsWith(QLatin1Char('$'))) return {};
@@ -180,15 +181,33 @@ QString zugriffscodes_einlesen(const QString& pfad) {
             klartext.fill(QChar(0));
             if (!ok) return {};
         }
-        if (code2) {
-            for (int i = 0; i < RECHTE_ANZAHL; ++i)
-                b.recht(RECHTE_DATEIFOLGE[static_cast<size_t>(i)]) = rechtwert(zeilen.at(basis + 1 + i));
-        } else {
-            for (int r = 1; r <= 10; ++r) b.recht(r) = rechtwert(zeilen.at(basis + r));
+        const int anzahl = code2 ? RECHTE_ANZAHL : 10;
+        for (int i = 0; i < anzahl; ++i) {
+            QString zeile;
+            if (!l.zeile(zeile)) return {};
+            b.recht(code2 ? RECHTE_DATEIFOLGE[static_cast<size_t>(i)] : i + 1) = rechtwert(zeile);
         }
     }
-    Zugriffsrechte.Benutzer = neu;
+    benutzer = neu;
     return kennung;
+}
+
+// The lines of ZC.COD for the users: "CODE3", then each user's code and rights.
+QStringList codezeilen(const Zugriffsbenutzer& benutzer) {
+    QStringList zeilen{QStringLiteral("CODE3")};
+    for (const ZugriffscodeSatz& b : benutzer) {
+        zeilen << b.Code;
+        for (const int r : RECHTE_DATEIFOLGE) zeilen << zahl_text(b.recht(r));
+    }
+    return zeilen;
+}
+}  // namespace
+
+QString zugriffscodes_einlesen(const QString& pfad) {
+    QStringList zeilen;
+    if (!textdatei_lesen(pfad, zeilen)) return {};
+    Zeilenleser l(zeilen);
+    return codezeilen_lesen(l, Zugriffsrechte.Benutzer);
 }
 
 namespace {
@@ -230,8 +249,12 @@ void zugriffscodes_laden(bool jahr_mit_code) {
             if (jahr_mit_code) jahr_sperren();
             return;
         }
-        // The older formats held the codes reversibly: store them again as hashes at once.
-        if (kennung < QLatin1String("CODE3")) zugriffscodes_speichern();
+        // The older formats held the codes reversibly: stored again as hashes at once, the file
+        // read afresh under its lock.
+        if (kennung < QLatin1String("CODE3")) {
+            Zugriffsbenutzer stand;
+            if (zugriffscodes_stand(stand)) Zugriffsrechte.Benutzer = stand;
+        }
         return;
     }
     if (jahr_mit_code) {
@@ -249,17 +272,88 @@ void zugriffscodes_laden(bool jahr_mit_code) {
                    MB_KRITISCH, QStringLiteral("Fehler !"));
 }
 
-bool zugriffscodes_speichern() {
-    QStringList zeilen{QStringLiteral("CODE3")};
-    for (const ZugriffscodeSatz& b : Zugriffsrechte.Benutzer) {
-        zeilen << b.Code;
-        for (const int r : RECHTE_DATEIFOLGE) zeilen << zahl_text(b.recht(r));
+namespace {
+QString jahresordner_abgeschlossen() { return ordner_abschliessen(Mandantenkontext.Jahresordner); }
+
+Nebendateiliste<Zugriffsbenutzer, Zugriffseintrag>& codeliste() {
+    static Nebendateiliste<Zugriffsbenutzer, Zugriffseintrag> liste(zugriffscodes_art());
+    return liste;
+}
+}  // namespace
+
+QString zugriffscodes_datei() {
+    const QString pfad = jahresordner_abgeschlossen() + QStringLiteral("ZC.COD");
+    return datei_existiert(pfad) ? datei_finden(pfad) : pfad_nativ(pfad);
+}
+
+const Nebendateiart<Zugriffsbenutzer, Zugriffseintrag>& zugriffscodes_art() {
+    static const Nebendateiart<Zugriffsbenutzer, Zugriffseintrag> art = [] {
+        Nebendateiart<Zugriffsbenutzer, Zugriffseintrag> a;
+        a.titel = QStringLiteral("Zugriffscodes");
+        a.rechte = Dateirechte::nur_besitzer;
+        feste_plaetze_einrichten(a);
+        a.leer = [] { return Zugriffsrechte.Benutzer; };
+        a.lesen = [](Zeilenleser& l, Zugriffsbenutzer& b, const QString&) { return !codezeilen_lesen(l, b).isEmpty(); };
+        a.zeilen = codezeilen;
+        a.fehler_melden = [](const QString& ziel, const QString& fehler) { speicherfehler_zeigen(ziel, fehler); };
+        return a;
+    }();
+    return art;
+}
+
+bool zugriffscodes_stand(Zugriffsbenutzer& benutzer) {
+    benutzer = Zugriffsrechte.Benutzer;
+    const QString ziel = zugriffscodes_datei();
+    // While ZC.COD is missing, the older name is read and stored as ZC.COD.
+    QByteArray ersatz;
+    if (!datei_existiert(ziel)) {
+        const QString alt = datei_finden(jahresordner_abgeschlossen() + QStringLiteral("Z C.COD"));
+        Zugriffsbenutzer probe = benutzer;
+        if (alt.isEmpty() || !datei_gesperrt_lesen(alt, ersatz, nullptr, 2000) ||
+            !nebendatei_stand(zugriffscodes_art(), ersatz, alt, probe) || ersatz.isEmpty())
+            return false;
     }
-    QByteArray inhalt;
-    for (const QString& z : zeilen) inhalt += text_nach_ansi(z) + "\r\n";
-    QString ordner = Mandantenkontext.Jahresordner;
-    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
-    const QString pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
+    bool gelesen = false;
+    QString fehler;
+    const bool ok = datei_gesperrt_umschreiben(
+        ziel,
+        [&](QByteArray& inhalt, QString*) {
+            const QByteArray stand = inhalt.isEmpty() ? ersatz : inhalt;
+            Zugriffsbenutzer b = Zugriffsrechte.Benutzer;
+            Zeilenleser l(stand);
+            const QString kennung = codezeilen_lesen(l, b);
+            if (kennung.isEmpty()) return true;  // another kind or damaged: left as it is
+            gelesen = true;
+            benutzer = b;
+            // The older formats held the codes reversibly: stored again as hashes at once.
+            if (kennung < QLatin1String("CODE3") || inhalt.isEmpty()) inhalt = textzeilen_verbinden(codezeilen(b));
+            return true;
+        },
+        &fehler, 2000, Dateirechte::nur_besitzer, !ersatz.isEmpty());
+    if (!ok) {
+        speicherfehler_zeigen(ziel, fehler);
+        benutzer = Zugriffsrechte.Benutzer;
+        return false;
+    }
+    if (!gelesen) benutzer = Zugriffsrechte.Benutzer;
+    return gelesen;
+}
+
+QList<Eintragsergebnis<Zugriffseintrag>> zugriffscodes_aendern(
+    const QList<Eintragsaenderung<Zugriffseintrag>>& aenderungen, bool* geschrieben) {
+    Zugriffsbenutzer benutzer = Zugriffsrechte.Benutzer;
+    bool ok = false;
+    const auto ergebnisse = codeliste().zusammen_aendern(zugriffscodes_datei(), benutzer, aenderungen, &ok);
+    if (ok) Zugriffsrechte.Benutzer = benutzer;
+    if (geschrieben) *geschrieben = ok;
+    return ergebnisse;
+}
+
+bool zugriffscode_verschluesseln(const QString& klartext, QString& code) { return code_hashen(klartext, code); }
+
+bool zugriffscodes_speichern() {
+    QByteArray inhalt = textzeilen_verbinden(codezeilen(Zugriffsrechte.Benutzer));
+    const QString pfad = zugriffscodes_datei();
     if (datei_atomar_schreiben(pfad, inhalt, nullptr, Dateirechte::nur_besitzer)) return true;
     speicherfehler_zeigen(pfad);
     return false;

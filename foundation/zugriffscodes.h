@@ -2,6 +2,9 @@
 // Access codes and rights of a year: up to three users, each with a code and 33 rights.
 // Codes are kept only as salted hashes (in memory and in ZC.COD); the year header holds
 // no more than a marker that the year has a code.
+#include "foundation/nebendateiliste.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -19,7 +22,13 @@ struct ZugriffscodeSatz {
 
     int16_t& recht(int nummer) { return Rechte.at(static_cast<size_t>(nummer - 1)); }
     int16_t recht(int nummer) const { return Rechte.at(static_cast<size_t>(nummer - 1)); }
+    bool operator==(const ZugriffscodeSatz&) const = default;
 };
+
+// The three users as ZC.COD holds them.
+using Zugriffsbenutzer = std::array<ZugriffscodeSatz, 3>;
+// One user of ZC.COD as an entry of a list kept in a file: known by its place (0 to 2).
+using Zugriffseintrag = Platzeintrag<ZugriffscodeSatz>;
 
 struct ZugriffsrechteSatz {
     std::array<ZugriffscodeSatz, 3> Benutzer;
@@ -75,8 +84,29 @@ void zugriffscodes_laden(bool jahr_mit_code = false);
 bool rechte_ohne_jahr_bestimmen();
 // Reads one file into Zugriffsrechte; returns its format tag ("" when unreadable).
 QString zugriffscodes_einlesen(const QString& pfad);
-// Writes ZC.COD of the year folder ("CODE3", readable by its owner only). False on failure.
+// Writes ZC.COD of the year folder whole from Zugriffsrechte ("CODE3", readable by its owner
+// only): the first store of a new year. False on failure (said).
 bool zugriffscodes_speichern();
+
+// How ZC.COD lies in its file for the one way a list kept in a file is changed: each user an
+// entry at its place; a missing file holds the users in memory.
+const Nebendateiart<Zugriffsbenutzer, Zugriffseintrag>& zugriffscodes_art();
+// ZC.COD of the open year (as found, or where it is to be made).
+QString zugriffscodes_datei();
+// The users as ZC.COD holds them now, read afresh under its lock (while it is missing, the
+// older "Z C.COD"); a file of an older format is stored again at once as hashes under the same
+// lock. Without a file that can be read: the users in memory, and false.
+bool zugriffscodes_stand(Zugriffsbenutzer& benutzer);
+// Changes users of ZC.COD, each from the user as the window showed it to what takes its place,
+// in one locked write onto the file as it stands; the other users stay as the file holds them.
+// A user another workstation changed since it was shown is refused (fremd_geaendert, with the
+// user as stored) and nothing of it is written. Zugriffsrechte's users are then the file as
+// stored. geschrieben: false when the file could not be read or written (said; nothing changed).
+QList<Eintragsergebnis<Zugriffseintrag>> zugriffscodes_aendern(
+    const QList<Eintragsaenderung<Zugriffseintrag>>& aenderungen, bool* geschrieben = nullptr);
+// The stored form of a typed code, as zugriffscode_setzen makes it (a salted hash; an empty
+// text gives an empty code). False when the hash could not be made.
+bool zugriffscode_verschluesseln(const QString& klartext, QString& code);
 
 // The window wrappers: each shows its window when the current user holds its right.
 void journal_zeigen();      // right 8, Form18

@@ -266,21 +266,43 @@ void objekt_loeschen(const Zeilenbild& gezeigt) {
 
 QString anlagentypen_datei() { return pfad_nativ(Mandantenkontext.Mandantenordner + QStringLiteral("ANLAGTYP.KDA")); }
 
+namespace {
+// The table read from a file's lines into typen (entries the file does not hold keep theirs);
+// the last index the file names into letzter. False for a file of another kind, without a
+// count or with a count below 0.
+bool anlagentypen_einlesen(Zeilenleser& l, Anlagentypliste& typen, double& letzter) {
+    QString kennung;
+    double zahl = 0;
+    if (!l.posten(kennung) || kennung < ANLAGENTYPEN_KENNUNG || !l.zahl(zahl)) return false;
+    letzter = std::nearbyint(zahl);
+    if (letzter < 0) return false;
+    // A missing line leaves its entry as it was.
+    for (size_t i = 0; i <= static_cast<size_t>(std::min(letzter, 4.0)); ++i) {
+        l.zeile(typen[i].name);
+        l.zeile(typen[i].option);
+    }
+    return true;
+}
+
+QStringList anlagentypen_zeilen(const Anlagentypliste& typen) {
+    QStringList zeilen{ANLAGENTYPEN_KENNUNG, QStringLiteral(" 4 ")};
+    for (const AnlagentypSatz& s : typen) zeilen << s.name << s.option;
+    return zeilen;
+}
+
+Nebendateiliste<Anlagentypliste, Anlagentypeintrag>& anlagentypenliste() {
+    static Nebendateiliste<Anlagentypliste, Anlagentypeintrag> liste(anlagentypen_art());
+    return liste;
+}
+}  // namespace
+
 void anlagentypen_lesen() {
     const QString pfad = datei_finden(anlagentypen_datei());
     QFile datei;
     if (pfad.isEmpty() || !datei_lesend_oeffnen(datei, pfad)) return;
     Zeilenleser l(datei.readAll());
-    QString kennung;
-    double zahl = 0;
-    if (!l.posten(kennung) || kennung < ANLAGENTYPEN_KENNUNG || !l.zahl(zahl)) return;
-    const double letzter = std::nearbyint(zahl);
-    if (letzter < 0) return;
-    // A missing line leaves its entry as it was.
-    for (size_t i = 0; i <= static_cast<size_t>(std::min(letzter, 4.0)); ++i) {
-        l.zeile(Anlagentypen[i].name);
-        l.zeile(Anlagentypen[i].option);
-    }
+    double letzter = 0;
+    if (!anlagentypen_einlesen(l, Anlagentypen, letzter)) return;
     if (letzter > 4)
         meldung_zeigen(QStringLiteral("Die Datei %1 nennt %2 Anlagen-Typen; gelesen werden die ersten fünf.")
                            .arg(QDir::toNativeSeparators(pfad))
@@ -288,25 +310,33 @@ void anlagentypen_lesen() {
                        MB_INFORMATION, QStringLiteral("Anlagen-Typen"));
 }
 
-QByteArray anlagentypen_inhalt() {
-    QByteArray inhalt;
-    auto zeile = [&](const QString& t) { inhalt += text_nach_ansi(t) + "\r\n"; };
-    zeile(ANLAGENTYPEN_KENNUNG);
-    zeile(QStringLiteral(" 4 "));
-    for (const AnlagentypSatz& s : Anlagentypen) {
-        zeile(s.name);
-        zeile(s.option);
-    }
-    return inhalt;
+const Nebendateiart<Anlagentypliste, Anlagentypeintrag>& anlagentypen_art() {
+    static const Nebendateiart<Anlagentypliste, Anlagentypeintrag> art = [] {
+        Nebendateiart<Anlagentypliste, Anlagentypeintrag> a;
+        a.titel = QStringLiteral("Anlagen-Typen");
+        feste_plaetze_einrichten(a);
+        a.leer = [] { return Anlagentypen; };
+        a.lesen = [](Zeilenleser& l, Anlagentypliste& typen, const QString&) {
+            double letzter = 0;
+            return anlagentypen_einlesen(l, typen, letzter);
+        };
+        a.zeilen = anlagentypen_zeilen;
+        a.fehler_melden = [](const QString&, const QString& fehler) {
+            meldung_zeigen(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert werden:") + ZEILENUMBRUCH +
+                               fehler + ZEILENUMBRUCH + QStringLiteral("Die bisherige Datei bleibt unverändert."),
+                           MB_KRITISCH, QStringLiteral("Problem"));
+        };
+        return a;
+    }();
+    return art;
 }
 
-bool anlagentypen_schreiben() {
-    const QString vorhanden = datei_finden(anlagentypen_datei());
-    const QString pfad = vorhanden.isEmpty() ? anlagentypen_datei() : vorhanden;
-    QString fehler;
-    if (datei_atomar_schreiben(pfad, anlagentypen_inhalt(), &fehler)) return true;
-    meldung_zeigen(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert werden:") + ZEILENUMBRUCH + fehler +
-                       ZEILENUMBRUCH + QStringLiteral("Die bisherige Datei bleibt unverändert."),
-                   MB_KRITISCH, QStringLiteral("Problem"));
-    return false;
+QList<Eintragsergebnis<Anlagentypeintrag>> anlagentypen_aendern(
+    const QList<Eintragsaenderung<Anlagentypeintrag>>& aenderungen, bool* geschrieben) {
+    Anlagentypliste typen = Anlagentypen;
+    bool ok = false;
+    const auto ergebnisse = anlagentypenliste().zusammen_aendern(anlagentypen_datei(), typen, aenderungen, &ok);
+    if (ok) Anlagentypen = typen;
+    if (geschrieben) *geschrieben = ok;
+    return ergebnisse;
 }

@@ -3,10 +3,12 @@
 // objects), WARTUNG_ANLAGEN (maintenance work), WARTUNG_AUSGEF (maintenance carried out)
 // and STÖRUNGS_MELDUNG (fault reports), the one handle all windows of the program use,
 // and the plant types of ANLAGTYP.KDA.
+#include "foundation/nebendateiliste.h"
 #include "platform/datenbank.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -112,11 +114,16 @@ void objekt_loeschen(const Zeilenbild& gezeigt);
 struct AnlagentypSatz {
     QString name;
     QString option;
+    bool operator==(const AnlagentypSatz&) const = default;
 };
+using Anlagentypliste = std::array<AnlagentypSatz, 5>;
 // Plant types 1 to 5 (index 0 to 4); empty until the file is read.
-inline std::array<AnlagentypSatz, 5> Anlagentypen;
+inline Anlagentypliste Anlagentypen;
 
 inline const QString ANLAGENTYPEN_KENNUNG = QStringLiteral("KD-Anlagen-Typen-01");
+
+// One plant type as an entry of a list kept in a file: known by its place (0 to 4).
+using Anlagentypeintrag = Platzeintrag<AnlagentypSatz>;
 
 // ANLAGTYP.KDA in the client folder.
 QString anlagentypen_datei();
@@ -124,9 +131,15 @@ QString anlagentypen_datei();
 // table keeps its contents. A last index above 4 reads the five entries and says that the
 // rest was left out.
 void anlagentypen_lesen();
-// The file's content for the table: tag, " 4 ", then name and option text of each entry,
-// every line in code page 1252 and ended by CR LF.
-QByteArray anlagentypen_inhalt();
-// Writes the whole table through a temporary file and a rename, so a failed write keeps
-// the old file; false after a message.
-bool anlagentypen_schreiben();
+// How ANLAGTYP.KDA lies in its file for the one way a list kept in a file is changed: the tag,
+// " 4 ", then name and option text of each entry, every line in code page 1252 and ended by
+// CR LF; a missing file holds the table in memory.
+const Nebendateiart<Anlagentypliste, Anlagentypeintrag>& anlagentypen_art();
+// Changes plant types, each from the entry as the window showed it to what takes its place,
+// in one locked write onto the file as it stands (through a temporary file and a rename); the
+// other entries stay as the file holds them. An entry another workstation changed since it was
+// shown is refused (fremd_geaendert, with the entry as stored) and nothing of it is written.
+// The table is then the file as stored. geschrieben: false when the file could not be read or
+// written (said; the file as it was).
+QList<Eintragsergebnis<Anlagentypeintrag>> anlagentypen_aendern(
+    const QList<Eintragsaenderung<Anlagentypeintrag>>& aenderungen, bool* geschrieben = nullptr);

@@ -5,6 +5,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
@@ -137,7 +138,7 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
         const int recht = r.recht;
         connect(rechte_[i], &QCheckBox::clicked, this, [this, recht](bool an) {
             if (zeigt_) return;
-            Zugriffsrechte.Benutzer[static_cast<size_t>(benutzer_)].recht(recht) = an ? -1 : 0;
+            bearbeitet_[static_cast<size_t>(benutzer_)].recht(recht) = an ? -1 : 0;
         });
         if (r.status) {
             const QString status = QString::fromUtf8(r.status);
@@ -155,7 +156,9 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
     }
     aufbau->addLayout(kaesten);
 
-    // Loading.
+    // Loading: the users as the file holds them now.
+    zugriffscodes_stand(gezeigt_);
+    bearbeitet_ = gezeigt_;
     grundlage::fenster_positionieren(this, 1, -1);
     benutzer_waehlen(0);
     geaendert_ = {false, false, false};
@@ -163,7 +166,7 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
 
 void Form65::rechte_zeigen() {
     zeigt_ = true;
-    const ZugriffscodeSatz& b = Zugriffsrechte.Benutzer[static_cast<size_t>(benutzer_)];
+    const ZugriffscodeSatz& b = bearbeitet_[static_cast<size_t>(benutzer_)];
     for (int i = 0; i < 23; ++i) rechte_[i]->setChecked(b.recht(rechtekaesten[i].recht) == -1);
     zeigt_ = false;
 }
@@ -176,20 +179,52 @@ void Form65::benutzer_waehlen(int benutzer) {
 }
 
 void Form65::bestaetigen() {
+    QList<Eintragsaenderung<Zugriffseintrag>> aenderungen;
     for (int u = 0; u < 3; ++u) {
-        if (!geaendert_[u]) continue;
-        if (!zugriffscode_setzen(u, codes_[u]->text())) {
+        const size_t i = static_cast<size_t>(u);
+        ZugriffscodeSatz neu = bearbeitet_[i];
+        if (geaendert_[i] && !zugriffscode_verschluesseln(codes_[i]->text(), neu.Code)) {
             meldung_zeigen(QStringLiteral("Der Zugriffscode konnte nicht gesetzt werden !"), MB_KRITISCH,
                            QStringLiteral("Zugriffscode"));
             return;
         }
+        if (geaendert_[i] || neu.Rechte != gezeigt_[i].Rechte)
+            aenderungen.append({Zugriffseintrag{u, gezeigt_[i]}, Zugriffseintrag{u, neu}});
     }
-    for (QLineEdit* c : codes_) c->clear();
-    geaendert_ = {false, false, false};
-    if (!zugriffscodes_speichern()) return;
+    bool geschrieben = false;
+    const auto ergebnisse = zugriffscodes_aendern(aenderungen, &geschrieben);
+    if (!geschrieben) return;  // said; the window keeps what was typed
+    // Every user not refused is now shown as stored; a refused one keeps what was typed.
+    std::array<bool, 3> abgelehnt{};
+    for (qsizetype k = 0; k < ergebnisse.size(); ++k)
+        if (!ergebnisse[k].angewandt()) abgelehnt[static_cast<size_t>(aenderungen[k].neu->Nummer)] = true;
+    for (size_t i = 0; i < 3; ++i) {
+        if (abgelehnt[i]) continue;
+        gezeigt_[i] = bearbeitet_[i] = Zugriffsrechte.Benutzer[i];
+        codes_[i]->clear();
+        geaendert_[i] = false;
+    }
     jahresspeicherung_ausfuehren();
     emit benachrichtigung().hauptfenster_geaendert();
-    close();
+    bool alle = true;
+    for (qsizetype k = 0; k < ergebnisse.size(); ++k) {
+        const Eintragsergebnis<Zugriffseintrag>& r = ergebnisse[k];
+        if (r.angewandt()) continue;
+        alle = false;
+        const int u = aenderungen[k].neu->Nummer;
+        benutzer_waehlen(u);
+        grundlage::fremde_aenderung_melden(r.ausgang, [this, u, r] {
+            const size_t i = static_cast<size_t>(u);
+            gezeigt_[i] = bearbeitet_[i] = r.gespeichert ? r.gespeichert->Satz : Zugriffsrechte.Benutzer[i];
+            codes_[i]->clear();
+            geaendert_[i] = false;
+            benutzer_waehlen(u);
+        });
+    }
+    if (alle)
+        close();
+    else
+        rechte_zeigen();
 }
 
 bool Form65::eventFilter(QObject* ziel, QEvent* ereignis) {

@@ -1,5 +1,6 @@
 // The rights dialog Form65 and the save-as dialog Form33.
 #include "jahrtest.h"
+#include "listenprobe.h"
 
 #include "books/monatswahl.h"
 #include "books/windows/Form26.h"
@@ -8,8 +9,12 @@
 #include "foundation/globale.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -17,6 +22,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -50,6 +56,8 @@ protected:
 };
 
 TEST_F(Rechtedialog, KlickAendertNurDenGewaehltenBenutzer) {
+    Zugriffsrechte.Benutzer[1].recht(3) = -1;
+    ASSERT_TRUE(zugriffscodes_speichern());
     buecher::Form65 f;
     EXPECT_EQ(f.benutzer(), 0);
     EXPECT_TRUE(f.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->isChecked());
@@ -59,16 +67,16 @@ TEST_F(Rechtedialog, KlickAendertNurDenGewaehltenBenutzer) {
     auto* projekt = f.findChild<QCheckBox*>(QStringLiteral("SSCheck33"));
     kontenplan->click();
     projekt->click();
-    EXPECT_EQ(Zugriffsrechte.Benutzer[2].recht(3), -1);
-    EXPECT_EQ(Zugriffsrechte.Benutzer[2].recht(23), -1);
-    EXPECT_EQ(Zugriffsrechte.Benutzer[0].recht(3), 0);
-    EXPECT_EQ(Zugriffsrechte.Benutzer[1].recht(3), 0);
-    // Showing another user's rights changes no flag.
-    Zugriffsrechte.Benutzer[1].recht(3) = -1;
+    EXPECT_EQ(f.bearbeitet()[2].recht(3), -1);
+    EXPECT_EQ(f.bearbeitet()[2].recht(23), -1);
+    EXPECT_EQ(f.bearbeitet()[0].recht(3), 0);
+    EXPECT_EQ(f.bearbeitet()[1].recht(3), -1);
+    // Showing another user's rights changes no flag; the rights in force stay until "OK".
     f.findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->click();
     EXPECT_TRUE(kontenplan->isChecked());
     EXPECT_FALSE(projekt->isChecked());
-    EXPECT_EQ(Zugriffsrechte.Benutzer[2].recht(23), -1);
+    EXPECT_EQ(f.bearbeitet()[2].recht(23), -1);
+    EXPECT_EQ(Zugriffsrechte.Benutzer[2].recht(23), 0);
 }
 
 TEST_F(Rechtedialog, KaestchenUndRechte) {
@@ -85,9 +93,9 @@ TEST_F(Rechtedialog, KaestchenUndRechte) {
         auto* k = f.findChild<QCheckBox*>(QLatin1String(namen[i]));
         ASSERT_NE(k, nullptr) << namen[i];
         k->click();
-        EXPECT_EQ(Zugriffsrechte.Benutzer[1].recht(rechte[i]), -1) << namen[i];
+        EXPECT_EQ(f.bearbeitet()[1].recht(rechte[i]), -1) << namen[i];
         k->click();
-        EXPECT_EQ(Zugriffsrechte.Benutzer[1].recht(rechte[i]), 0) << namen[i];
+        EXPECT_EQ(f.bearbeitet()[1].recht(rechte[i]), 0) << namen[i];
     }
 }
 
@@ -212,4 +220,99 @@ TEST_F(Rechtedialog, MonatswahlUndUebersichtsgrafik) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&g, &esc);
     EXPECT_FALSE(g.isVisible());
+}
+
+namespace {
+// Whether the text is the code of the user as stored.
+bool code_passt(const ZugriffscodeSatz& benutzer, const QString& text) {
+    const ZugriffsrechteSatz vorher = Zugriffsrechte;
+    Zugriffsrechte.Benutzer[0] = benutzer;
+    const bool passt = zugriffscode_passt(0, text);
+    Zugriffsrechte = vorher;
+    return passt;
+}
+}  // namespace
+
+// Another workstation of the office changes one user of the year's codes as its rights dialog
+// does: "recht <user> <right> <value>" or "code <user> <text>".
+KINDAUFGABE(zugriffsbenutzer_aendern) {
+    if (!jahr_im_kindprozess_oeffnen(argumente.value(0))) return 1;
+    Zugriffsbenutzer stand;
+    if (!zugriffscodes_stand(stand)) return 1;
+    const int u = argumente.value(2).toInt();
+    ZugriffscodeSatz neu = stand[size_t(u)];
+    if (argumente.value(1) == QLatin1String("recht"))
+        neu.recht(argumente.value(3).toInt()) = int16_t(argumente.value(4).toInt());
+    else if (!zugriffscode_verschluesseln(argumente.value(3), neu.Code))
+        return 1;
+    bool geschrieben = false;
+    const auto r =
+        zugriffscodes_aendern({{Zugriffseintrag{u, stand[size_t(u)]}, Zugriffseintrag{u, neu}}}, &geschrieben);
+    return geschrieben && r.value(0).angewandt() ? 0 : 2;
+}
+
+// Two workstations on one year's codes: A's dialog stores only the users changed in it, each
+// against the user as it showed it. B's change of another user stays; A's change of a user B
+// changed meanwhile is refused in the database layer's words, what A typed and clicked for it
+// staying in the window, A's other change stored.
+TEST_F(Rechtedialog, ZweiArbeitsplaetzeAendernNurIhreBenutzer) {
+    Umask022 umask;
+    ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("zwei")));
+    Zugriffsrechte.Benutzer[1].recht(1) = -1;
+    Zugriffsrechte.Benutzer[2].recht(1) = -1;
+    ASSERT_TRUE(zugriffscodes_speichern());
+    const QString zwei = Zugriffsrechte.Benutzer[1].Code;
+    const auto b = [this](const QStringList& was) {
+        listenprobe_platz_aendern("zugriffsbenutzer_aendern", QStringList{programmordner()} + was);
+    };
+    const auto knopf = [](QWidget& f, const char* name) { return f.findChild<QAbstractButton*>(QLatin1String(name)); };
+
+    // B takes right 1 from user 2 and gives user 3 a code; A gives user 1 a code and right 5.
+    QPointer<buecher::Form65> a = new buecher::Form65;
+    a->show();
+    ASSERT_NO_FATAL_FAILURE(
+        b({QStringLiteral("recht"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    ASSERT_NO_FATAL_FAILURE(b({QStringLiteral("code"), QStringLiteral("2"), QStringLiteral("drei")}));
+    listenprobe_tippen(a->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("eins"));
+    knopf(*a, "SSCheck5")->click();
+    knopf(*a, "befehl1")->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(a->isVisible());
+    Zugriffsbenutzer datei = listenprobe_stand(zugriffscodes_art(), pfad(QStringLiteral("ZC.COD")));
+    EXPECT_TRUE(code_passt(datei[0], QStringLiteral("eins")));
+    EXPECT_EQ(datei[0].recht(5), -1);
+    EXPECT_EQ(datei[1].Code, zwei);
+    EXPECT_EQ(datei[1].recht(1), 0);
+    EXPECT_TRUE(code_passt(datei[2], QStringLiteral("drei")));
+    EXPECT_EQ(datei[2].recht(1), -1);
+    EXPECT_TRUE(Zugriffsrechte.Benutzer == datei);
+    EXPECT_EQ(Umask022::modus(pfad(QStringLiteral("ZC.COD"))), QStringLiteral("600"));
+    delete a.data();
+    const ZugriffscodeSatz eins = datei[0];
+
+    // B gives user 3 another code; A gives user 2 right 2, and user 3 a code and right 3.
+    a = new buecher::Form65;
+    a->show();
+    ASSERT_NO_FATAL_FAILURE(b({QStringLiteral("code"), QStringLiteral("2"), QStringLiteral("vier")}));
+    knopf(*a, "Option1(1)")->click();
+    knopf(*a, "SSCheck2")->click();
+    knopf(*a, "Option1(2)")->click();
+    auto* text3 = a->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    listenprobe_tippen(text3, QStringLiteral("fuenf"));
+    knopf(*a, "SSCheck3")->click();
+    knopf(*a, "befehl1")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT)))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->benutzer(), 2);
+    EXPECT_EQ(text3->text(), QStringLiteral("fuenf"));
+    EXPECT_TRUE(knopf(*a, "SSCheck3")->isChecked());
+    datei = listenprobe_stand(zugriffscodes_art(), pfad(QStringLiteral("ZC.COD")));
+    EXPECT_TRUE(code_passt(datei[2], QStringLiteral("vier")));
+    EXPECT_EQ(datei[2].recht(3), 0);
+    EXPECT_EQ(datei[1].recht(2), -1);
+    EXPECT_TRUE(datei[0] == eins);
+    EXPECT_TRUE(Zugriffsrechte.Benutzer == datei);
+    delete a.data();
 }

@@ -291,6 +291,7 @@ class AnlagentypenTest : public OrdnerTest {
 protected:
     void SetUp() override {
         OrdnerTest::SetUp();
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
         Mandantenkontext.Mandantenordner = datenordner();
         Anlagentypen = {};
     }
@@ -298,6 +299,16 @@ protected:
 };
 
 namespace {
+// Every plant type changed from the table as it is to the one given, in one store.
+bool typen_speichern(const Anlagentypliste& neu) {
+    QList<Eintragsaenderung<Anlagentypeintrag>> a;
+    for (int i = 0; i < 5; ++i)
+        a.append({Anlagentypeintrag{i, Anlagentypen[size_t(i)]}, Anlagentypeintrag{i, neu[size_t(i)]}});
+    bool geschrieben = false;
+    for (const auto& r : anlagentypen_aendern(a, &geschrieben))
+        if (!r.angewandt()) return false;
+    return geschrieben;
+}
 QByteArray datei_inhalt(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -309,12 +320,11 @@ bool schreiben(const QString& pfad, const QByteArray& inhalt) {
 }  // namespace
 
 TEST_F(AnlagentypenTest, DateiWirdByteFuerByteGeschriebenUndGleichGelesen) {
-    Anlagentypen = {{{QStringLiteral("Heizung"), QStringLiteral("Öl")},
-                     {QStringLiteral(" Lüftung, \"Halle\" "), QStringLiteral("mit Filter, 2 St.")},
-                     {QStringLiteral("Klima"), QString()},
-                     {QString(), QStringLiteral("€-Zähler")},
-                     {QStringLiteral("fünfte"), QStringLiteral("bleibt")}}};
-    ASSERT_TRUE(anlagentypen_schreiben());
+    ASSERT_TRUE(typen_speichern({{{QStringLiteral("Heizung"), QStringLiteral("Öl")},
+                                  {QStringLiteral(" Lüftung, \"Halle\" "), QStringLiteral("mit Filter, 2 St.")},
+                                  {QStringLiteral("Klima"), QString()},
+                                  {QString(), QStringLiteral("€-Zähler")},
+                                  {QStringLiteral("fünfte"), QStringLiteral("bleibt")}}}));
     const QByteArray erwartet = QByteArray(
         "KD-Anlagen-Typen-01\r\n 4 \r\nHeizung\r\n\xD6l\r\n"
         " L\xFC"
@@ -369,13 +379,15 @@ TEST_F(AnlagentypenTest, KennungUndLetzterIndexEntscheidenWasGelesenWird) {
 }
 
 TEST_F(AnlagentypenTest, EinMisslungenesSchreibenBehaeltDieAlteDatei) {
-    Anlagentypen[0].name = QStringLiteral("alt");
-    ASSERT_TRUE(anlagentypen_schreiben());
+    Anlagentypliste typen{};
+    typen[0].name = QStringLiteral("alt");
+    ASSERT_TRUE(typen_speichern(typen));
     const QString pfad = datenordner() + QStringLiteral("ANLAGTYP.KDA");
     const QByteArray vorher = datei_inhalt(pfad);
-    Anlagentypen[0].name = QStringLiteral("neu");
+    typen[0].name = QStringLiteral("neu");
     schreibpruefpunkt() = [](const QString&) { return false; };
-    EXPECT_FALSE(anlagentypen_schreiben());
+    EXPECT_FALSE(typen_speichern(typen));
+    EXPECT_EQ(Anlagentypen[0].name, QStringLiteral("alt"));
     schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_inhalt(pfad), vorher);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);

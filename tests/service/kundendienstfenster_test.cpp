@@ -4,6 +4,7 @@
 #include "steuerelemente.h"
 #include "eintragsprobe.h"
 #include "fremdaenderung.h"
+#include "listenprobe.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
@@ -12,6 +13,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/schluesselsuche.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/datenfensterkit.h"
@@ -21,6 +23,8 @@
 #include "foundation/einstellungsspeicher.h"
 #include "platform/laufzeit.h"
 #include "platform/hilfe.h"
+#include "platform/datenbank.h"
+#include "platform/datenbank_typen.h"
 #include "platform/meldung.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/Form132.h"
@@ -1076,4 +1080,89 @@ TEST_P(KundendienstfensterTest, AendernUndLoeschenUeberEineFremdeAenderungWerden
                 w, [&] { klicken(*l.fenster, "befehl4"); }, [&] { return text1(*l.fenster, 1)->text() == gezeigt; }),
             meldungen_);
     }
+}
+
+namespace {
+// The plant types as ANLAGTYP.KDA holds them now: name and option text of each, with "/".
+QStringList anlagentypen_der_datei() {
+    QStringList r;
+    for (const AnlagentypSatz& t : listenprobe_stand(anlagentypen_art(), anlagentypen_datei()))
+        r << t.name + QLatin1Char('/') + t.option;
+    return r;
+}
+
+// The client FIRMA with its folder at basis.
+void anlagentypen_mandant(const QString& basis) {
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = basis;
+}
+}  // namespace
+
+// Another workstation changes the plant type at a place (0 to 4) as its window does: basis,
+// place, name, option text.
+KINDAUFGABE(anlagentyp_aendern) {
+    anlagentypen_mandant(argumente.value(0));
+    anlagentypen_lesen();
+    const int i = argumente.value(1).toInt();
+    bool geschrieben = false;
+    const auto r = anlagentypen_aendern({{Anlagentypeintrag{i, Anlagentypen[size_t(i)]},
+                                          Anlagentypeintrag{i, {argumente.value(2), argumente.value(3)}}}},
+                                        &geschrieben);
+    return geschrieben && r.value(0).angewandt() ? 0 : 2;
+}
+
+class Anlagentypenfenster : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        anlagentypen_mandant(programmordner());
+        Anlagentypen = {};
+    }
+    void TearDown() override {
+        Anlagentypen = {};
+        Mandantenkontext = MandantenkontextSatz();
+        OrdnerTest::TearDown();
+    }
+};
+
+// Two workstations on the plant types: A's "OK" stores only the types changed in the window,
+// each against the type as it showed it. B's change of another type stays; A's change of a
+// type B changed meanwhile is refused in the database layer's words, what A typed staying in
+// the box and A's other change stored.
+TEST_F(Anlagentypenfenster, ZweiArbeitsplaetzeAendernNurIhreTypen) {
+    const auto b = [this](int platz, const char* name, const char* option) {
+        listenprobe_platz_aendern("anlagentyp_aendern", {programmordner(), QString::number(platz),
+                                                         QString::fromUtf8(name), QString::fromUtf8(option)});
+    };
+    ASSERT_NO_FATAL_FAILURE(b(0, "Heizung", "Öl"));
+    ASSERT_NO_FATAL_FAILURE(b(1, "Lüftung", "Filter"));
+
+    // B changes type 2; A changes type 1.
+    QPointer<Form132> a = anlagentypenfenster_zeigen();
+    ASSERT_NO_FATAL_FAILURE(b(1, "Klima", "Split"));
+    listenprobe_tippen(a->Text1[0], QStringLiteral("Kessel"));
+    kind<QPushButton>(*a, "SSCommand1")->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(a->isVisible());
+    const QStringList leer{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/")};
+    EXPECT_EQ(anlagentypen_der_datei(),
+              QStringList({QStringLiteral("Kessel/Öl"), QStringLiteral("Klima/Split")}) + leer);
+    EXPECT_EQ(Anlagentypen[1].name, QStringLiteral("Klima"));
+
+    // B changes type 1; A changes type 1 and the option of type 3.
+    a = anlagentypenfenster_zeigen();
+    EXPECT_EQ(a->Text1[1]->text(), QStringLiteral("Klima"));
+    ASSERT_NO_FATAL_FAILURE(b(0, "Brenner", "Gas"));
+    listenprobe_tippen(a->Text1[0], QStringLiteral("Therme"));
+    listenprobe_tippen(a->Text2[2], QStringLiteral("Wartung"));
+    kind<QPushButton>(*a, "SSCommand1")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT)))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->Text1[0]->text(), QStringLiteral("Therme"));
+    EXPECT_EQ(anlagentypen_der_datei(),
+              QStringList({QStringLiteral("Brenner/Gas"), QStringLiteral("Klima/Split"), QStringLiteral("/Wartung"),
+                           QStringLiteral("/"), QStringLiteral("/")}));
+    delete a.data();
 }

@@ -17,6 +17,7 @@ void KundendienstTest::SetUp() {
     if (IsSkipped()) return;
     Kundendienst_Pfad = datenordner();
     Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
     Mandantenkontext.Mandantenordner = datenordner();
     Adressen_Pfad = datenordner();
     Anlagentypen = {};

@@ -83,6 +83,17 @@ QMap<QString, double> listenprobe_datei(const Nebendateiart<Liste, Satz>& art, c
     return r;
 }
 
+// A list as its file holds it now (read afresh, the list in memory untouched).
+template <typename Liste, typename Satz>
+Liste listenprobe_stand(const Nebendateiart<Liste, Satz>& art, const QString& datei) {
+    QByteArray inhalt;
+    QFile f(datei_finden(datei));
+    if (f.open(QIODevice::ReadOnly)) inhalt = f.readAll();
+    Liste liste{};
+    EXPECT_TRUE(nebendatei_stand(art, inhalt, datei, liste)) << datei.toStdString();
+    return liste;
+}
+
 // The place (1 to letzter) of the entry whose name name_an(place) gives; -1 (a failure) for none.
 template <typename NameAn>
 int listenprobe_stelle(const QString& name, int letzter, const NameAn& name_an) {
@@ -108,6 +119,19 @@ inline int listenprobe_kind(const std::vector<Listenprobe>& proben, const QStrin
         return ok ? 0 : 2;
     }
     return 1;
+}
+
+// A list of fixed places (every entry known by its place, none added or deleted): B, a second
+// process, changes the entry at one place through the logic, with the test program's
+// KINDAUFGABE kindaufgabe and the arguments after its name. A failure of the test unless B
+// ends with 0 (the change stored).
+inline void listenprobe_platz_aendern(const char* kindaufgabe, const QStringList& argumente) {
+    QProcess prozess;
+    prozess.start(testprogramm_pfad(),
+                  QStringList{QStringLiteral("--kindprozess"), QLatin1String(kindaufgabe)} + argumente);
+    ASSERT_TRUE(prozess.waitForFinished(120000)) << argumente.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(prozess.exitCode(), 0) << argumente.join(QLatin1Char(' ')).toStdString() << " "
+                                     << prozess.readAllStandardError().toStdString();
 }
 
 // A key of the window's tool bar (F3 "Ändern", F4 "Löschen") pressed in the window.
