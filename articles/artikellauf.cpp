@@ -184,8 +184,8 @@ QString laufbericht(const Laufergebnis& e, const QString& was, const std::array<
     if (e.fremd_geaendert > 0) {
         t += zeile + zahl_text(static_cast<double>(e.fremd_geaendert)) +
              QStringLiteral(
-                 " Artikel wurden inzwischen von einem anderen Programm geändert und bleiben, wie sie "
-                 "dort gespeichert wurden: ") +
+                 " Artikel wurden inzwischen von einem anderen Programm geändert und bleiben, wie das "
+                 "andere Programm sie gespeichert hat: ") +
              e.fremd_geaenderte_nummern.join(QStringLiteral(", "));
         if (e.fremd_geaendert > e.fremd_geaenderte_nummern.size()) t += QStringLiteral(", ...");
     }

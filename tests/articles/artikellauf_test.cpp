@@ -254,8 +254,8 @@ TEST_P(Artikellauf_Test, EinInzwischenGeaenderterArtikelBleibtWieDerAndereIhnGes
     const QString bericht = laufbericht(e, QStringLiteral("Neu-Berechnung"), {QStringLiteral("neu berechnet")});
     EXPECT_TRUE(
         bericht.contains(QStringLiteral("Geändert wurden 2 Artikel.\r\n 1 Artikel wurden inzwischen von einem "
-                                        "anderen Programm geändert und bleiben, wie sie dort gespeichert "
-                                        "wurden: G2")))
+                                        "anderen Programm geändert und bleiben, wie das andere Programm "
+                                        "sie gespeichert hat: G2")))
         << bericht.toStdString();
 }
 
