@@ -19,15 +19,18 @@ const QString ARTIKELLAUF_SCHLUESSEL = QStringLiteral("kurztext");
 struct ArtikellaufBlock {
     std::vector<Zeilenaenderung> aenderungen;
     std::vector<size_t> zaehler;  // the counter of each change's article
+    QStringList nummern;          // the key of each change's article
 };
 
 // A value as the run hands it to its computation.
 QString artikellauf_text(const QVariant& w) { return w.isValid() ? w.toString() : QString(); }
 
 // One article of a block, computed from its fields as read in the block's transaction,
-// and, when that changes a field, the fields that differ noted for the block's write.
+// and, when that changes a field, the fields that differ noted for the block's write, with the
+// fields read (gelesen of the fields lesen: the key, then felder) that its row must still hold.
 void artikellauf_artikel(int64_t schluessel, const Artikelwerte& werte, const QStringList& felder,
-                         const Artikelrechner& rechner, Laufergebnis& teil, ArtikellaufBlock& block) {
+                         const QStringList& lesen, const QVariantList& gelesen, const Artikelrechner& rechner,
+                         Laufergebnis& teil, ArtikellaufBlock& block) {
     const Artikelberechnung b = rechner(werte);
     const auto z = static_cast<size_t>(b.zaehler < 0 || b.zaehler > 3 ? 0 : b.zaehler);
     ++teil.anzahl[z];
@@ -39,23 +42,35 @@ void artikellauf_artikel(int64_t schluessel, const Artikelwerte& werte, const QS
         }
     if (a.felder.isEmpty()) return;
     a.schluessel = schluessel;
+    a.gelesen_felder = lesen;
+    a.gelesen = gelesen;
     ++teil.geaendert;
     block.aenderungen.push_back(std::move(a));
     block.zaehler.push_back(z);
+    block.nummern << artikellauf_text(gelesen.value(0));
 }
 
-// Writes the changes of a block in one go; an article gone by then is counted apart.
+// Writes the changes of a block in one go, each only to its article as it was read; an
+// article gone by then, or changed by another program since, is left as it is and counted apart.
 void artikellauf_block_schreiben(Datenbank& db, const ArtikellaufBlock& block, Laufergebnis& teil) {
     if (block.aenderungen.empty()) return;
-    const std::vector<int64_t> fehlend = zeilen_aendern(db, ARTIKELLAUF_TABELLE, block.aenderungen);
-    if (fehlend.empty()) return;
-    const std::unordered_set<int64_t> weg(fehlend.begin(), fehlend.end());
-    for (size_t i = 0; i < block.aenderungen.size(); ++i)
-        if (weg.count(block.aenderungen[i].schluessel)) {
-            --teil.geaendert;
-            --teil.anzahl[block.zaehler[i]];
+    const Zeilenaenderungsrest rest = zeilen_aendern(db, ARTIKELLAUF_TABELLE, block.aenderungen);
+    if (rest.leer()) return;
+    const std::unordered_set<int64_t> weg(rest.fehlend.begin(), rest.fehlend.end());
+    const std::unordered_set<int64_t> fremd(rest.fremd_geaendert.begin(), rest.fremd_geaendert.end());
+    for (size_t i = 0; i < block.aenderungen.size(); ++i) {
+        const int64_t k = block.aenderungen[i].schluessel;
+        if (!weg.count(k) && !fremd.count(k)) continue;
+        --teil.geaendert;
+        --teil.anzahl[block.zaehler[i]];
+        if (weg.count(k)) {
             ++teil.verschwunden;
+            continue;
         }
+        ++teil.fremd_geaendert;
+        if (teil.fremd_geaenderte_nummern.size() < LAUF_NUMMERN_GENANNT)
+            teil.fremd_geaenderte_nummern << block.nummern[static_cast<qsizetype>(i)];
+    }
 }
 
 }  // namespace
@@ -95,7 +110,7 @@ Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedin
                     ++da;
                     for (size_t i = 0; i < werte.size(); ++i)
                         werte[i] = artikellauf_text(w.at(static_cast<qsizetype>(i) + 1));
-                    artikellauf_artikel(k, werte, felder, rechner, teil, aenderungen);
+                    artikellauf_artikel(k, werte, felder, lesen, w, rechner, teil, aenderungen);
                     teil.letzter_schluessel = artikellauf_text(w.at(0));
                 });
                 teil.verschwunden += static_cast<int64_t>(teilschluessel.size()) - da;
@@ -104,6 +119,9 @@ Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedin
             e.erledigt += static_cast<int64_t>(ende - anfang);
             e.geaendert += teil.geaendert;
             e.verschwunden += teil.verschwunden;
+            e.fremd_geaendert += teil.fremd_geaendert;
+            for (const QString& n : teil.fremd_geaenderte_nummern)
+                if (e.fremd_geaenderte_nummern.size() < LAUF_NUMMERN_GENANNT) e.fremd_geaenderte_nummern << n;
             for (size_t i = 0; i < e.anzahl.size(); ++i) e.anzahl[i] += teil.anzahl[i];
             if (!teil.letzter_schluessel.isEmpty()) e.letzter_schluessel = teil.letzter_schluessel;
             anfang = ende;
@@ -163,5 +181,13 @@ QString laufbericht(const Laufergebnis& e, const QString& was, const std::array<
     if (e.verschwunden > 0)
         t += zeile + zahl_text(static_cast<double>(e.verschwunden)) +
              QStringLiteral(" Artikel wurden inzwischen von einem anderen Programm gelöscht.");
+    if (e.fremd_geaendert > 0) {
+        t += zeile + zahl_text(static_cast<double>(e.fremd_geaendert)) +
+             QStringLiteral(
+                 " Artikel wurden inzwischen von einem anderen Programm geändert und bleiben, wie das "
+                 "andere Programm sie gespeichert hat: ") +
+             e.fremd_geaenderte_nummern.join(QStringLiteral(", "));
+        if (e.fremd_geaendert > e.fremd_geaenderte_nummern.size()) t += QStringLiteral(", ...");
+    }
     return t;
 }

@@ -38,18 +38,23 @@ struct Laufstand {
 using Laufmelder = std::function<bool(const Laufstand& stand)>;
 
 struct Laufergebnis {
-    int64_t gesamt = 0;               // articles the run takes
-    int64_t erledigt = 0;             // of them in stored blocks
-    int64_t geaendert = 0;            // articles whose fields changed
-    std::array<int64_t, 4> anzahl{};  // articles by the counter of their computation
-    int64_t verschwunden = 0;         // deleted by another program before their turn
-    bool abgebrochen = false;         // stopped by the progress display
-    bool gescheitert = false;         // stopped by an error; the block of the error is not stored
+    int64_t gesamt = 0;                    // articles the run takes
+    int64_t erledigt = 0;                  // of them in stored blocks
+    int64_t geaendert = 0;                 // articles whose fields changed
+    std::array<int64_t, 4> anzahl{};       // articles by the counter of their computation
+    int64_t verschwunden = 0;              // deleted by another program before their turn
+    int64_t fremd_geaendert = 0;           // changed by another program after they were read: left as they are
+    QStringList fremd_geaenderte_nummern;  // the keys of the first LAUF_NUMMERN_GENANNT of them
+    bool abgebrochen = false;              // stopped by the progress display
+    bool gescheitert = false;              // stopped by an error; the block of the error is not stored
     int fehlernummer = 0;
     QString fehlertext;
     QString letzter_schluessel;  // the last article of the last stored block
     Laufstand stand() const { return {erledigt, gesamt, letzter_schluessel}; }
 };
+
+// Articles changed elsewhere that a report names by their keys at most.
+inline constexpr qsizetype LAUF_NUMMERN_GENANNT = 20;
 
 // Rows a block holds by default: stored in a few milliseconds, so the progress display
 // and a cancel answer at once; larger blocks save nothing measurable (see the benchmark).
@@ -59,7 +64,9 @@ inline constexpr int64_t ARTIKELLAUF_BLOCK = 500;
 // computes: a field whose text is already the computed one is not written, an article with
 // nothing to change not touched. The articles are those the conditions meet at the start;
 // the fields named are read of each block's articles in its transaction, so the values are
-// computed from the rows as they stand when their changes are written.
+// computed from the rows as they stand when their changes are written; a change is written
+// only to its article as it was read (one another program changed since is left as it is and
+// counted in fremd_geaendert).
 Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedingung>& bedingungen,
                                           const QStringList& felder, const Artikelrechner& rechner,
                                           const Laufmelder& melder, int64_t block = ARTIKELLAUF_BLOCK);
@@ -70,7 +77,8 @@ Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedin
 QString zahl_text_fuer_feld(double wert, int breite);
 
 // The closing report of a run for the user: how many articles were computed, how many
-// passed over and why (texte names the counters 1 to 3; an empty one is not named), and
+// passed over and why (texte names the counters 1 to 3; an empty one is not named), which
+// another program deleted or changed meanwhile (those changed named by their keys), and
 // for a run that stopped early, where it stopped and that every article before stands
 // computed and every one after unchanged.
 QString laufbericht(const Laufergebnis& e, const QString& was, const std::array<QString, 4>& texte);

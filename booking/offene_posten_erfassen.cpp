@@ -6,7 +6,6 @@
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"
-#include "books/termindatei.h"
 #include "books/termine.h"
 #include "platform/laufzeit.h"
 
@@ -114,7 +113,4 @@ void posten_termin_schreiben(int16_t op_art, const QString& name1, const QString
         forderung_termin_anlegen(name1, name2, beleg, termin);
     else if (op_art == 2)
         verbindlichkeit_termin_anlegen(name1, name2, beleg, termin);
-    else
-        return;
-    termine_speichern();
 }

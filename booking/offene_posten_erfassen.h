@@ -45,6 +45,7 @@ struct Postendaten {
 // when the list refused the item.
 bool offenen_posten_schreiben(const Postendaten& posten);
 
-// The reminder appointment of the item on its due date, then the appointment file.
+// The reminder appointment of the item on its due date, added to the appointment file as it
+// stands (a missing folder of the file said there).
 void posten_termin_schreiben(int16_t op_art, const QString& name1, const QString& name2, const QString& beleg,
                              const QString& termin);

@@ -109,10 +109,13 @@ Eintragsergebnis<TerminSatz> termine_aendern(const QString& pfad, const Eintrags
 
 Eintragsergebnis<TerminSatz> termin_sofort_aendern(const Eintragsaenderung<TerminSatz>& a) {
     const QString pfad = termindatei_pfad();
+    const QString datei = pfad + QStringLiteral(".TER");
     QString grund;
-    if (!Termin_Pfad.isEmpty() && mandantendatei_ziel_pruefen(pfad + QStringLiteral(".TER"), grund))
-        return termine_aendern(pfad, a, true);
+    if (mandantendatei_ziel_pruefen(datei, grund)) return termine_aendern(pfad, a, true);
+    // No file to write (no client, no folder or no name): the change stays in the list in
+    // memory, and the box of a failed store says why nothing was written.
     const auto& art = termine_art();
+    art.fehler_melden(datei, grund);
     QList<TerminSatz> e = art.eintraege(Terminliste);
     const Eintragsergebnis<TerminSatz> r = eintrag_anwenden(art, e, a);
     art.eintraege_setzen(Terminliste, e);
@@ -185,18 +188,6 @@ void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldu
                                            QStringLiteral(" Terminen."));
 }
 
-QStringList termindatei_zeilen() { return terminliste_zeilen(Terminliste); }
-
-bool termindatei_schreiben(const QString& pfad) {
-    const QString datei = pfad + QStringLiteral(".TER");
-    QString grund;
-    if (!mandantendatei_ziel_pruefen(datei, grund)) {
-        speicherfehler_zeigen(datei, grund);
-        return false;
-    }
-    return textdatei_gesperrt_sichern(datei, termindatei_zeilen());
-}
-
 QString terminprotokoll_zeile(int slot) {
     const TerminSatz& t = Terminliste.Termin[size_t(std::clamp(slot, 0, TERMINE_MAX))];
     return termin_datum_text(t) + QLatin1Char(' ') + termin_zeit_text(t) + QLatin1Char(' ') +
@@ -234,7 +225,3 @@ QString wochentag_name(double datum) {
 QString termindatei_pfad() { return ordner_abschliessen(Termin_Pfad) + Dateinamen.Termin; }
 
 void termine_laden(int16_t meldung) { termindatei_lesen(Termin_Pfad, Dateinamen.Termin, meldung); }
-
-bool termine_speichern() { return termine_speichern(termindatei_pfad()); }
-
-bool termine_speichern(const QString& pfad) { return termindatei_schreiben(pfad); }

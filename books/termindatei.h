@@ -25,24 +25,11 @@ inline const QString KENNUNG_TER = QStringLiteral("TERMINE-1");
 // as damage and nothing is read; a file that ends within its records keeps the
 // appointments read whole, and the damage is reported.
 void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung);
-// Writes the list to <pfad>.TER, whole, through a temporary file under the file's lock.
-// A failed write is reported and leaves the former file as it was; false then. While no
-// client is set, or when pfad is no full path (an empty folder or name), nothing is written
-// and the box of a failed store says why (mandantendatei_ziel_pruefen).
-bool termindatei_schreiben(const QString& pfad);
-// The lines of the file for the list in memory.
-QStringList termindatei_zeilen();
-
 // The client's appointment file without its extension: Termin_Pfad and the base name.
 QString termindatei_pfad();
 // The list of a client just loaded: read from the client's file; nothing of the client
 // before stays, also when this one has no file.
 void termine_laden(int16_t meldung);
-// Stores the list in the client's file (or in the file given without its extension);
-// false when it was not stored.
-bool termine_speichern();
-bool termine_speichern(const QString& pfad);
-
 // The appointments change their file entry by entry (foundation/nebendateiliste.h): an entry is
 // the same for the user when its first text line is. The file is <termindatei_pfad()>.TER;
 // the list in memory is the Terminliste.
@@ -52,8 +39,10 @@ const Nebendateiart<Terminlistensatz, TerminSatz>& termine_art();
 Eintragsergebnis<TerminSatz> termine_aendern(const QString& pfad, const Eintragsaenderung<TerminSatz>& a, bool sofort,
                                              bool* geschrieben = nullptr);
 // One change of a writer outside the appointment window (a reminder entered, an appointment
-// handled by the reminder scan): with a client set it goes at once into the client's file as
-// it stands, else only into the list in memory.
+// handled by the reminder scan): it goes at once into the client's file as it stands. Without
+// a file to write (no client, no folder or no name) it goes only into the list in memory, and
+// the box of a failed store says why ("... Das Verzeichnis der Datei ist nicht gesetzt
+// (Datei-Pfade).").
 Eintragsergebnis<TerminSatz> termin_sofort_aendern(const Eintragsaenderung<TerminSatz>& a);
 // The changes held back stored into the file as it stands; those refused meanwhile given back.
 QList<Eintragsergebnis<TerminSatz>> termine_vorgemerkt_speichern(const QString& pfad, bool& ok);

@@ -51,10 +51,10 @@ constexpr double VORWARNUNG_ABSTAND[4] = {0.00695, 1, 3, 7};
 // Inserts one appointment after every one due at the same moment or earlier. A full
 // list is refused with "Das Maximum ist erreicht !"; an empty date or time inserts
 // nothing and says nothing; a date or time that is no date or time shows the standard
-// error box and inserts nothing. Texts are cut or filled to 40 characters. With a client
-// set the appointment goes into the client's appointment file as it stands, entry by entry
-// (books/termindatei.h), and the list in memory becomes that file; without one only the list
-// in memory gets it.
+// error box and inserts nothing. Texts are cut or filled to 40 characters. The appointment
+// goes into the client's appointment file as it stands, entry by entry (books/termindatei.h),
+// and the list in memory becomes that file; without a file to write (no client, no folder or
+// no name) only the list in memory gets it, and the box of a failed store says why.
 void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
                       int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4, int16_t art);
 // The appointment of these fields as termin_eintragen files it; none (said as there) for a date

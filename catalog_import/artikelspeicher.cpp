@@ -91,11 +91,19 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
         m && ladebetrieb_.indexe_zurueckgehalten() && !m->enthaelt(wert))
         return -1;
     // The first row of the value (the limit is part of the query's text, so the server keeps
-    // one plan of the lookup for the whole run instead of planning it anew for every article).
+    // one plan of the lookup for the whole run instead of planning it anew for every article),
+    // with its article number and the value as the row holds them: the row as it was found.
+    static const QString nummer = QStringLiteral("kurztext");
+    const QStringList lesen =
+        feld.compare(nummer, Qt::CaseInsensitive) == 0 ? QStringList{nummer} : QStringList{nummer, feld};
     int64_t gefunden = -1;
     db_.spalten_lesen(
-        Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}}, {feld},
-        [&](int64_t schluessel, const QVariantList&) { gefunden = schluessel; }, 1);
+        Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{nummer}}}, lesen,
+        [&](int64_t schluessel, const QVariantList& w) {
+            gefunden = schluessel;
+            gelesen_.insert_or_assign(schluessel, Gelesen{lesen, w});
+        },
+        1);
     return gefunden;
 }
 
@@ -146,6 +154,11 @@ void Artikelspeicher::neu_anfuegen(const std::vector<const Artikelaenderung*>& z
 
 Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& block) {
     Rabattergebnis ergebnis;
+    // The rows found for this block are written now: the next block finds its own.
+    struct Vergessen {
+        std::unordered_map<int64_t, Gelesen>& g;
+        ~Vergessen() { g.clear(); }
+    } vergessen{gelesen_};
     if (block.aendern.empty() && block.loeschen.empty() && block.rabatte.empty()) {
         if (!block.neu.empty()) neu_anfuegen(block.neu);
         return ergebnis;
@@ -154,14 +167,19 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         if (!z.gespeichert) throw Datenbankfehler(z.nummer, z.text);
     };
     db_.transaktion([&] {
-        // The changed articles in one go, each in the columns its record sets (one
-        // deleted meanwhile by another program is passed over).
+        ergebnis = {};
+        // The changed articles in one go, each in the columns its record sets, each only as it
+        // was found (one deleted or changed meanwhile by another program is left as it is).
         std::vector<Zeilenaenderung> aenderungen;
         aenderungen.reserve(block.aendern.size());
         for (const auto& [schluessel, a] : block.aendern) {
             geschrieben(*a);
             Zeilenaenderung z;
             z.schluessel = schluessel;
+            if (const auto g = gelesen_.find(schluessel); g != gelesen_.end()) {
+                z.gelesen_felder = g->second.felder;
+                z.gelesen = g->second.werte;
+            }
             for (int i = 0; i < KATALOGSPALTEN; ++i) {
                 const auto s = static_cast<Katalogspalte>(i);
                 if (!a->hat(s)) continue;
@@ -170,7 +188,12 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
             }
             aenderungen.push_back(std::move(z));
         }
-        if (!aenderungen.empty()) zeilen_aendern(db_, ARTIKELSPEICHER_ARTIKEL, aenderungen);
+        if (!aenderungen.empty()) {
+            const Zeilenaenderungsrest rest = zeilen_aendern(db_, ARTIKELSPEICHER_ARTIKEL, aenderungen);
+            ergebnis.artikel_verschwunden = static_cast<int64_t>(rest.fehlend.size());
+            for (const int64_t k : rest.fremd_geaendert)
+                ergebnis.artikel_fremd_geaendert.push_back(gelesen_.at(k).werte.value(0).toString().trimmed());
+        }
         const auto zeile_von = [&](int64_t schluessel) {
             return db_.recordset(
                 Abfrage{ARTIKELSPEICHER_ARTIKEL,

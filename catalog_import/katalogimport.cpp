@@ -282,6 +282,15 @@ QString Katalogbericht::text() const {
     z << QStringLiteral("Gelesene Zeilen: %1, gezählte Datensätze: %2").arg(zeilen).arg(saetze);
     z << QStringLiteral("Artikel neu: %1, geändert: %2, gelöscht: %3").arg(hinzugefuegt).arg(geaendert).arg(geloescht);
     if (loeschen_ohne_artikel) z << QStringLiteral("Löschsätze ohne Artikel: %1").arg(loeschen_ohne_artikel);
+    if (verschwunden)
+        z << QStringLiteral("Inzwischen von einem anderen Programm gelöscht, nicht geändert: %1").arg(verschwunden);
+    if (fremd_geaendert) {
+        QString t = QStringLiteral("Inzwischen von einem anderen Programm geändert, so belassen: %1 (%2")
+                        .arg(fremd_geaendert)
+                        .arg(QStringList(fremd_geaenderte.begin(), fremd_geaenderte.end()).join(QStringLiteral(", ")));
+        if (fremd_geaendert > static_cast<int64_t>(fremd_geaenderte.size())) t += QStringLiteral(", ...");
+        z << t + QLatin1Char(')');
+    }
     if (rabatte_hinzugefuegt || rabatte_geaendert)
         z << QStringLiteral("Rabattgruppen neu: %1, geändert: %2").arg(rabatte_hinzugefuegt).arg(rabatte_geaendert);
     if (abgewiesen) {
@@ -688,7 +697,14 @@ void Katalogsatzlauf::block_schreiben() {
         for (const Rabattaenderung& r : b.rabatte) k.rabatte.push_back(&r);
         const Katalogspeicher::Rabattergebnis r = speicher_.block_schreiben(k);
         bericht_.hinzugefuegt += neu;
-        bericht_.geaendert += geaendert;
+        // Articles left as they are were not changed.
+        const auto fremd = static_cast<int64_t>(r.artikel_fremd_geaendert.size());
+        bericht_.geaendert += geaendert - fremd - r.artikel_verschwunden;
+        bericht_.verschwunden += r.artikel_verschwunden;
+        bericht_.fremd_geaendert += fremd;
+        for (const QString& n : r.artikel_fremd_geaendert)
+            if (bericht_.fremd_geaenderte.size() < Katalogbericht::ZEILENNUMMERN)
+                bericht_.fremd_geaenderte.push_back(n);
         bericht_.geloescht += geloescht;
         bericht_.rabatte_hinzugefuegt += r.hinzugefuegt;
         bericht_.rabatte_geaendert += r.geaendert;

@@ -141,6 +141,9 @@ struct Katalogbericht {
     int64_t hinzugefuegt = 0;                 // articles added
     int64_t geaendert = 0;                    // articles changed
     int64_t geloescht = 0;                    // articles deleted by delete records
+    int64_t verschwunden = 0;                 // articles to change that another program deleted meanwhile
+    int64_t fremd_geaendert = 0;              // articles to change that another program changed meanwhile
+    std::vector<QString> fremd_geaenderte;    // the article numbers of the first of them
     int64_t loeschen_ohne_artikel = 0;        // delete records that named no article
     int64_t abgewiesen = 0;                   // records refused
     std::vector<int64_t> abgewiesene_zeilen;  // line numbers of the first refused ones
@@ -185,6 +188,10 @@ public:
     struct Rabattergebnis {
         int64_t hinzugefuegt = 0;
         int64_t geaendert = 0;
+        // Articles of the block's changes left as they are: gone meanwhile, or changed by
+        // another program since they were looked up (their article numbers).
+        int64_t artikel_verschwunden = 0;
+        std::vector<QString> artikel_fremd_geaendert;
     };
     virtual Rabattergebnis block_schreiben(const Block& block) = 0;
     // After the last block: what the blocks wrote is on the disk when this returns.

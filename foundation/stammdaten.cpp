@@ -196,15 +196,3 @@ void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung
     if (!banken_nach_kennung_lesen(leser, tag, Bankliste, pfad)) return;
     if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
 }
-
-bool bankliste_speichern(const QString& pfad) {
-    const QStringList zeilen = bankdatei_zeilen(Bankliste);
-    const QString datei = pfad + QStringLiteral(".BAN");
-    QString grund;
-    if (!mandantendatei_ziel_pruefen(datei, grund)) {
-        speicherfehler_zeigen(datei, grund);
-        return false;
-    }
-    // Bank codes and accounts: for the owner alone.
-    return textdatei_sichern(datei, zeilen, Dateirechte::nur_besitzer);
-}

@@ -59,10 +59,8 @@ void bankliste_leeren();
 // file is reported when meldung is 1 or -1. Tags "4" and up are read, the ledger account
 // from "5" on; a last index beyond the list's ten banks is refused with a message.
 void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung);
-// Writes Bankliste to pfad + ".BAN" in version "5"; false (reported) when it failed, and
-// without writing while no client is set or pfad is no full path (mandantendatei_ziel_pruefen).
-bool bankliste_speichern(const QString& pfad);
 // The list from a bank file's lines (false for a tag below "4" or a last index refused), and
-// the lines of a list in version "5".
+// the lines of a list in version "5". The file is changed bank by bank through
+// foundation/bankbearbeitung.h.
 bool bankdatei_lesen(Zeilenleser& leser, BanklisteSatz& liste, const QString& pfad);
 QStringList bankdatei_zeilen(const BanklisteSatz& liste);

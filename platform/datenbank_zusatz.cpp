@@ -460,7 +460,7 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
     return e;
 }
 
-std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
+Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
                                     const std::vector<Zeilenaenderung>& aenderungen) {
     using namespace datenbank_intern;
     if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
@@ -470,47 +470,92 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
     Verbindung& v = *db.verbindung();
     const QString tab = name_sql(p.ganz.name);
     const QString schluessel = datenbank_intern::schluesselspalte(v, p.ganz);
+    const auto feld_von = [&p](const QString& n) {
+        const Felddefinition* f = p.ganz.feld(n);
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, p.ganz.name));
+        return f;
+    };
+    // The fields read of any row, each once, and for each change the places of its fields
+    // among them (the same list of fields given row after row is looked at once).
+    std::vector<const Felddefinition*> gelesene_felder;
+    std::unordered_map<QString, int> gelesen_stelle;
+    std::vector<std::vector<int>> vergleich(aenderungen.size());
     // Each value checked before anything is written.
     std::vector<QVariantList> gepruefte;
     gepruefte.reserve(aenderungen.size());
-    for (const Zeilenaenderung& a : aenderungen) {
+    const QStringList* vorige_gelesene = nullptr;
+    size_t vorige = 0;
+    for (size_t z = 0; z < aenderungen.size(); ++z) {
+        const Zeilenaenderung& a = aenderungen[z];
         if (a.felder.size() != a.werte.size())
             werfen(DB_ALLGEMEIN,
                    QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(a.felder.size()));
         QVariantList werte;
         werte.reserve(a.werte.size() + 1);
         for (int i = 0; i < a.felder.size(); ++i) {
-            const Felddefinition* f = p.ganz.feld(a.felder[i]);
-            if (!f)
-                werfen(DB_ELEMENT_FEHLT,
-                       QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(a.felder[i], p.ganz.name));
+            const Felddefinition* f = feld_von(a.felder[i]);
             if (f->zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f->name));
             werte << wert_pruefen(*f, a.werte[i]);
         }
         werte << QVariant::fromValue<qlonglong>(a.schluessel);
         gepruefte.push_back(std::move(werte));
+        if (a.felder.isEmpty()) continue;
+        // A change only of the row as it was read.
+        if (a.gelesen_felder.isEmpty() || a.gelesen_felder.size() != a.gelesen.size())
+            werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+        if (vorige_gelesene && *vorige_gelesene == a.gelesen_felder) {
+            vergleich[z] = vergleich[vorige];
+            continue;
+        }
+        for (const QString& n : a.gelesen_felder) {
+            const Felddefinition* f = feld_von(n);
+            const auto [it, neu] = gelesen_stelle.try_emplace(f->name.toLower(), int(gelesene_felder.size()));
+            if (neu) gelesene_felder.push_back(f);
+            vergleich[z].push_back(it->second);
+        }
+        vorige_gelesene = &a.gelesen_felder;
+        vorige = z;
     }
-    // The rows there, found a part of the keys at a time with one query each (on a server
-    // locked against a change by another program until the end of the transaction), so
-    // that each update needs no answer of its own.
+    // The rows there as they are now, found a part of the keys at a time with one query each
+    // (on a server locked against a change by another program until the end of the
+    // transaction), so that each update needs no answer of its own.
     std::vector<int64_t> alle;
     alle.reserve(aenderungen.size());
     for (const Zeilenaenderung& a : aenderungen)
         if (!a.felder.isEmpty()) alle.push_back(a.schluessel);
     std::sort(alle.begin(), alle.end());
     alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
-    const QString suche = QStringLiteral("SELECT %1 FROM %2 WHERE %1").arg(schluessel, tab);
-    std::vector<int64_t> fehlend;
+    QStringList spalten{schluessel};
+    for (const Felddefinition* f : gelesene_felder) spalten << name_sql(f->name);
+    const QString suche =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(spalten.join(QLatin1String(", ")), tab, schluessel);
+    Zeilenaenderungsrest rest;
     // The statements of many rows, one for each count of rows and set of fields, prepared for
     // this call alone; let go once its transaction has ended (the server lets none go in a
     // transaction a failure has spoiled).
     Aufrufanweisungen viele(v);
     ganz_laden(v, p, 0, [&] {
-        fehlend.clear();
-        std::unordered_set<int64_t> da;
+        rest = {};
+        std::unordered_map<int64_t, QVariantList> da;
         da.reserve(alle.size());
-        schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle,
-                              [&da](const Ergebniszeile& r) { da.insert(r.ganzzahl(0)); });
+        const auto n = static_cast<int>(gelesene_felder.size());
+        schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle, [&](const Ergebniszeile& r) {
+            QVariantList jetzt;
+            jetzt.reserve(n);
+            for (int i = 0; i < n; ++i) jetzt << wert_lesen(*gelesene_felder[static_cast<size_t>(i)], r.wert(i + 1));
+            da.insert_or_assign(r.ganzzahl(0), std::move(jetzt));
+        });
+        // Whether the row of the change holds what its caller read.
+        const auto wie_gelesen = [&](size_t z, const QVariantList& jetzt) {
+            const Zeilenaenderung& a = aenderungen[z];
+            for (int i = 0; i < a.gelesen.size(); ++i) {
+                const QVariant& w = jetzt[vergleich[z][static_cast<size_t>(i)]];
+                const QVariant& g = a.gelesen[i];
+                if (w.isValid() != g.isValid() || (w.isValid() && w != g)) return false;
+            }
+            return true;
+        };
         // The statement of each set of fields, made once (the engine keeps it prepared).
         std::unordered_map<QString, QString> anweisungen;
         const QString* anweisung = nullptr;
@@ -545,8 +590,13 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
             const Zeilenaenderung& a = aenderungen[z];
             melden(v, QStringLiteral("aendern"), p.ganz.name);
             if (a.felder.isEmpty()) continue;
-            if (!da.count(a.schluessel)) {
-                fehlend.push_back(a.schluessel);
+            const auto zeile = da.find(a.schluessel);
+            if (zeile == da.end()) {
+                rest.fehlend.push_back(a.schluessel);
+                continue;
+            }
+            if (!wie_gelesen(z, zeile->second)) {
+                rest.fremd_geaendert.push_back(a.schluessel);
                 continue;
             }
             if (!vorige_felder || *vorige_felder != a.felder) {
@@ -583,7 +633,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         }
         teil_schreiben();
     });
-    return fehlend;
+    return rest;
 }
 
 void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList& felder,

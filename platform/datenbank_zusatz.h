@@ -87,18 +87,33 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
                                           const QStringList& felder, const std::vector<QVariantList>& zeilen);
 
 // One row to change by its key (the counter or the row's own number, as
-// Recordset::schluessel gives it): the fields named get the values given.
+// Recordset::schluessel gives it): the fields named get the values given, while the row is as
+// its caller read it: the fields of gelesen_felder hold the values of gelesen (as the layer
+// reads them: Recordset::wert, zeilen_lesen, Datenbank::spalten_lesen).
 struct Zeilenaenderung {
     int64_t schluessel = 0;
     QStringList felder;
     QVariantList werte;
+    QStringList gelesen_felder;
+    QVariantList gelesen;
 };
-// Changes the rows by their keys, many in one go: each value is checked as
-// Recordset::setzen checks it, each row reported as a change of the table (as an Update
-// reports it), and a statement is made once for every set of fields. One whole, as
-// zeilen_anfuegen (inside the caller's transaction under a savepoint). Gives the keys of
-// the rows that are no longer there (nothing written for them).
-std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
+// The changes zeilen_aendern left out, by their keys in the order given: rows no longer there,
+// and rows another program changed since they were read.
+struct Zeilenaenderungsrest {
+    std::vector<int64_t> fehlend;
+    std::vector<int64_t> fremd_geaendert;
+    bool leer() const { return fehlend.empty() && fremd_geaendert.empty(); }
+};
+// Changes the rows by their keys, many in one go, each only as it was read: the rows are read
+// under the write lock (a part of the keys a query, on a server locked against another
+// program's change until the end of the transaction) and a row that is gone or no longer holds
+// what its caller read is left as it is and given back. A change without the row as read is
+// refused (3021). Each value is checked as Recordset::setzen checks it, each row reported as a
+// change of the table (as an Update reports it), and a statement is made once for every set of
+// fields. One whole, as zeilen_anfuegen (inside the caller's transaction under a savepoint).
+// Several changes of one key in a call are each checked against the row as it was before the
+// call; the later values win.
+Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
                                     const std::vector<Zeilenaenderung>& aenderungen);
 
 // Reads only the chosen fields of the rows with the keys given (the counter or the row's

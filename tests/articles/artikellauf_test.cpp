@@ -3,6 +3,7 @@
 // after a block, another program reading while a block is written, and a kill in the
 // middle of a block.
 #include "articles/artikeldatenbank.h"
+#include "articles/artikellauf.h"
 #include "articles/neukalkulation.h"
 #include "articles/rabattberechnung.h"
 #include "artikeltesthilfe.h"
@@ -214,6 +215,48 @@ TEST_P(Artikellauf_Test, EinAnderesProgrammLiestWaehrendEinBlockGeschriebenWird)
     EXPECT_FALSE(e.gescheitert) << e.fehlertext.toStdString();
     EXPECT_EQ(gesehen, QStringLiteral("1"));
     EXPECT_EQ(lauf_stand(Artikeldatenbank).at(QStringLiteral("L1"))[1], QStringLiteral(" 90"));
+}
+
+// A block writes each article only as it read it: one another program stored after the block
+// was read (here while the run computes the article before it) keeps that program's values, is
+// not counted as changed, and the report names it.
+TEST_P(Artikellauf_Test, EinInzwischenGeaenderterArtikelBleibtWieDerAndereIhnGespeichertHat) {
+    lauf_artikel_anlegen(
+        Artikeldatenbank,
+        {{"G1", nullptr, "100", "10", "1"}, {"G2", nullptr, "100", "10", "2"}, {"G3", nullptr, "100", "10", "3"}});
+    bool einmal = false;
+    const Artikelrechner verdoppeln = [&einmal](const Artikelwerte& w) {
+        if (!einmal) {
+            einmal = true;
+            Recordset r = Artikeldatenbank.recordset(
+                Abfrage{QStringLiteral("Artikel"),
+                        {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("G2")}},
+                        {}});
+            const Zeilenbild b = r.zeilenbild();
+            EXPECT_TRUE(
+                zeile_speichern(
+                    r, false, [](Recordset& x) { x.setzen(QStringLiteral("material"), QStringLiteral("7")); }, &b)
+                    .gespeichert);
+        }
+        return Artikelberechnung{0, {{0, w.at(0) + w.at(0)}}};
+    };
+    const Laufergebnis e =
+        artikel_blockweise_berechnen(Artikeldatenbank, {}, {QStringLiteral("material")}, verdoppeln, LAUF_WEITER);
+    ASSERT_FALSE(e.gescheitert) << e.fehlertext.toStdString();
+    const LaufStand s = lauf_stand(Artikeldatenbank);
+    EXPECT_EQ(s.at(QStringLiteral("G1"))[1], QStringLiteral("11"));
+    EXPECT_EQ(s.at(QStringLiteral("G2"))[1], QStringLiteral("7"));
+    EXPECT_EQ(s.at(QStringLiteral("G3"))[1], QStringLiteral("33"));
+    EXPECT_EQ(e.geaendert, 2);
+    EXPECT_EQ(e.anzahl[0], 2);
+    EXPECT_EQ(e.fremd_geaendert, 1);
+    EXPECT_EQ(e.fremd_geaenderte_nummern, QStringList{QStringLiteral("G2")});
+    const QString bericht = laufbericht(e, QStringLiteral("Neu-Berechnung"), {QStringLiteral("neu berechnet")});
+    EXPECT_TRUE(
+        bericht.contains(QStringLiteral("Geändert wurden 2 Artikel.\r\n 1 Artikel wurden inzwischen von einem "
+                                        "anderen Programm geändert und bleiben, wie das andere Programm "
+                                        "sie gespeichert hat: G2")))
+        << bericht.toStdString();
 }
 
 TEST_P(Artikellauf_Test, EinFehlerBehaeltDieGespeichertenBloeckeUndMeldetWoDerLaufStand) {

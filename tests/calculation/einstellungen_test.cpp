@@ -173,7 +173,8 @@ TEST_F(EinstellungenTest, EinAndererMandantBringtSeineStundensaetze) {
     Dokumentarten[DA_RECHNUNG].Name = QStringLiteral("FAKTURA");
     ASSERT_TRUE(dokumentarten_speichern(programmordner() + QStringLiteral("KOORD")));
     ASSERT_TRUE(briefkopf_positionen_schreiben(programmordner() + QStringLiteral("KOORD")));
-    ASSERT_TRUE(bankliste_speichern(programmordner() + QStringLiteral("BANKEN")));
+    bankliste_leeren();
+    datei_anlegen(QStringLiteral("BANKEN.BAN"), textzeilen_verbinden(bankdatei_zeilen(Bankliste)));
     int aufgefrischt = 0, aufgelistet = 0;
     QObject empfaenger;
     QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger,

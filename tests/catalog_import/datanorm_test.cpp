@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -90,6 +91,61 @@ TEST_P(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZ
     EXPECT_EQ(z["material"], "0");
     EXPECT_EQ(z["B_Rabattsatz"], "1");  // price flag 2
     EXPECT_EQ(z["lager"], "3.5");
+}
+
+// A re-import changes an article only as it found it: one another program gave another article
+// number after the run looked it up keeps that program's values, one it deleted stays deleted,
+// the others are changed, and the report names what was left in place of counting it as changed.
+TEST_P(DatanormTest, EinInzwischenGeaenderterArtikelBleibtWieDerAndereIhnGespeichertHat) {
+    const auto datei = [](const char* text) {
+        QByteArray d;
+        for (const char* nummer : {"4711", "4712", "4713"})
+            d += QByteArray("A;N;") + nummer + ";00;" + text + ";rot;1;0;m;1250;R01;123;\r\n";
+        return d;
+    };
+    ASSERT_EQ(datanorm(datei("Kabel"), datanorm_einstellungen("X")).hinzugefuegt, 3);
+    // The last record read: the first two are looked up, and another program changes them.
+    bool geaendert = false;
+    protokoll_.bei_status = [&](const std::array<QString, 12>& z) {
+        if (geaendert ||
+            std::none_of(z.begin(), z.end(), [](const QString& t) { return t.contains(QStringLiteral("4713")); }))
+            return;
+        geaendert = true;
+        Datenbank andere = Datenbank::oeffnen(db_pfad_);
+        const auto artikel = [&andere](const char* nummer) {
+            return andere.recordset(
+                Abfrage{QStringLiteral("Artikel"),
+                        {{QStringLiteral("kurztext"), Vergleich::Gleich, QString::fromLatin1(nummer)}},
+                        {}});
+        };
+        Recordset r = artikel("X4711");
+        const Zeilenbild b = r.zeilenbild();
+        ASSERT_TRUE(
+            zeile_speichern(
+                r, false, [](Recordset& x) { x.setzen(QStringLiteral("kurztext"), QStringLiteral("X4711-ALT")); }, &b)
+                .gespeichert);
+        Recordset weg = artikel("X4712");
+        weg.loeschen(weg.zeilenbild());
+    };
+    const Katalogbericht c = datanorm(datei("Kabel NYM"), datanorm_einstellungen("X"));
+    protokoll_.bei_status = nullptr;
+    ASSERT_TRUE(geaendert);
+    EXPECT_EQ(c.hinzugefuegt, 0);
+    EXPECT_EQ(c.geaendert, 1);
+    EXPECT_EQ(c.verschwunden, 1);
+    EXPECT_EQ(c.fremd_geaendert, 1);
+    EXPECT_EQ(c.fremd_geaenderte, std::vector<QString>{QStringLiteral("X4711")});
+    EXPECT_EQ(zeile(QStringLiteral("X4711-ALT"))["A_Bezeichnung1"], QStringLiteral("Kabel"));
+    EXPECT_TRUE(zeile(QStringLiteral("X4712")).empty());
+    EXPECT_EQ(zeile(QStringLiteral("X4713"))["A_Bezeichnung1"], QStringLiteral("Kabel NYM"));
+    EXPECT_EQ(artikelzahl(), 2);
+    const QStringList bericht = c.text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(bericht.contains(QStringLiteral("Artikel neu: 0, geändert: 1, gelöscht: 0"))) << c.text().toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("Inzwischen von einem anderen Programm gelöscht, nicht geändert: 1")))
+        << c.text().toStdString();
+    EXPECT_TRUE(
+        bericht.contains(QStringLiteral("Inzwischen von einem anderen Programm geändert, so belassen: 1 (X4711)")))
+        << c.text().toStdString();
 }
 
 // Texts go from the line to the table as they stand: umlauts of the code page, an empty

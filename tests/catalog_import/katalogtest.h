@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 // Feedback that records the questions and answers them from a queue (then Yes).
@@ -26,8 +27,12 @@ public:
     std::deque<bool> antworten;
     std::array<QString, 12> status_zuletzt;
     int fortschritte = 0;
-    int abbrechen_nach = -1;  // ends the run after this many blocks
-    void status(const std::array<QString, 12>& z) override { status_zuletzt = z; }
+    int abbrechen_nach = -1;                                         // ends the run after this many blocks
+    std::function<void(const std::array<QString, 12>&)> bei_status;  // told of each record shown
+    void status(const std::array<QString, 12>& z) override {
+        status_zuletzt = z;
+        if (bei_status) bei_status(z);
+    }
     bool frage(const QString& text, int stil, const QString& titel) override {
         fragen.push_back({text, stil, titel, status_zuletzt});
         if (antworten.empty()) return true;

@@ -2,12 +2,18 @@
 
 #include "diensthilfe.h"
 #include "mandantenhilfe.h"
+#include "foundation/bankbearbeitung.h"
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/startschritte.h"
+#include "foundation/textdateien.h"
 #include "platform/codepage.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 
 #include <QDir>
+
+#include <optional>
 
 namespace {
 
@@ -24,6 +30,22 @@ protected:
         bankliste_leeren();
     }
     void firma() { testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI")); }
+    // Where the own banks' file lies (folder and base name); gives its path without extension.
+    static QString banken_ablegen(const QString& ordner, const QString& name) {
+        Banken_Pfad = ordner;
+        Dateinamen.Banken = name;
+        return ordner_abschliessen(ordner) + name;
+    }
+    // One change of the banks' file through its one way, at once: true when it was made.
+    static bool bank_aendern(const Eintragsaenderung<BankSatz>& a) {
+        const std::optional<Bankergebnis> r = banken_aendern(a, true);
+        return r && r->angewandt();
+    }
+    void TearDown() override {
+        Banken_Pfad.clear();
+        Dateinamen = DateinamenSatz();
+        DienstTest::TearDown();
+    }
     QString firmendatei() const { return programmordner() + QStringLiteral("ZELVO0.INI"); }
 };
 
@@ -139,12 +161,14 @@ TEST_F(StammdatenTest, OhneMandantWirdNichtsGeschrieben) {
 // The bank list belongs to a client: without one, or at a path that is not a full one (which
 // would land in the current folder), nothing is written and the box says why.
 TEST_F(StammdatenTest, BanklisteOhneMandantOderVollenPfadWirdNichtGeschrieben) {
-    Bankliste.Letzter = 1;
-    Bankliste.Eintrag[1] = {QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("4711"), 0, {}};
-    EXPECT_FALSE(bankliste_speichern(programmordner() + QStringLiteral("BANKEN")));
+    const BankSatz bank{QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("4711"), 0, {}};
+    banken_ablegen(programmordner(), QStringLiteral("BANKEN"));
+    EXPECT_FALSE(bank_aendern({std::nullopt, bank}));
     firma();
-    EXPECT_FALSE(bankliste_speichern(QStringLiteral("BANKEN")));
-    EXPECT_FALSE(bankliste_speichern(programmordner()));
+    banken_ablegen(QString(), QStringLiteral("BANKEN"));
+    EXPECT_FALSE(bank_aendern({std::nullopt, bank}));
+    banken_ablegen(programmordner(), QString());
+    EXPECT_FALSE(bank_aendern({std::nullopt, bank}));
     QStringList gruende;
     for (const auto& m : meldungen_.meldungen()) gruende << m.text.section(QStringLiteral("gespeichert. "), 1);
     EXPECT_EQ(gruende, (QStringList{QStringLiteral("Es ist kein Mandant gewählt."),
@@ -190,21 +214,24 @@ QByteArray bankzeilen(const QStringList& zeilen) {
 
 TEST_F(StammdatenTest, EineLeereListeIstVersionNullUndDerLeereEintragNull) {
     firma();
-    const QString pfad = programmordner() + QStringLiteral("BANKEN");
-    ASSERT_TRUE(bankliste_speichern(pfad));
+    const QString pfad = banken_ablegen(programmordner(), QStringLiteral("BANKEN"));
+    // A bank added and removed again: the file of the empty list.
+    const BankSatz bank{QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("4711"), 0, {}};
+    ASSERT_TRUE(bank_aendern({std::nullopt, bank}));
+    ASSERT_EQ(Bankliste.Letzter, 1);
+    ASSERT_TRUE(bank_aendern({Bankliste.Eintrag[1], std::nullopt}));
     EXPECT_EQ(datei_lesen(pfad + QStringLiteral(".BAN")),
               bankzeilen({"5", " 0", QString(27, u' '), QString(8, u' '), QString(10, u' '), " 0", QString(5, u' ')}));
 }
 
 TEST_F(StammdatenTest, BanklisteGespeichertUndGelesen) {
     firma();
-    Bankliste.Letzter = 2;
-    Bankliste.Eintrag[1] = {QStringLiteral("Kreissparkasse Süd"), QStringLiteral("60050101"), QStringLiteral("12345"),
-                            0, QStringLiteral("1200")};
-    Bankliste.Eintrag[2] = {QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("987654321"), 7,
-                            QStringLiteral("BANK2")};
-    const QString pfad = programmordner() + QStringLiteral("BANKEN");
-    ASSERT_TRUE(bankliste_speichern(pfad));
+    const QString pfad = banken_ablegen(programmordner(), QStringLiteral("BANKEN"));
+    // Added in the other order: the file holds them by name.
+    ASSERT_TRUE(bank_aendern({std::nullopt, BankSatz{QStringLiteral("Volksbank"), QStringLiteral("60090100"),
+                                                     QStringLiteral("987654321"), 7, QStringLiteral("BANK2")}}));
+    ASSERT_TRUE(bank_aendern({std::nullopt, BankSatz{QStringLiteral("Kreissparkasse Süd"), QStringLiteral("60050101"),
+                                                     QStringLiteral("12345"), 0, QStringLiteral("1200")}}));
     const QByteArray inhalt = datei_lesen(pfad + QStringLiteral(".BAN"));
     const QList<QByteArray> zeilen = inhalt.split('\n');
     ASSERT_EQ(zeilen.size(), 2 + 3 * 5 + 1);  // the last piece follows the final line end
@@ -237,11 +264,16 @@ TEST_F(StammdatenTest, VersionVierHatVierZeilenJeBankUndWirdAlsFuenfGespeichert)
     EXPECT_EQ(Bankliste.Eintrag[1].Konto, QStringLiteral("4711      "));
     // The list was emptied before reading: no ledger account of an earlier list stays.
     EXPECT_EQ(Bankliste.Eintrag[1].Sachkonto, QStringLiteral("     "));
-    const QString pfad = programmordner() + QStringLiteral("NEU");
-    ASSERT_TRUE(bankliste_speichern(pfad));
+    // A change of its one bank stores the file again, in version 5.
+    const QString pfad = banken_ablegen(programmordner(), QStringLiteral("BANKEN"));
+    BankSatz geaendert = Bankliste.Eintrag[1];
+    geaendert.Sachkonto = QStringLiteral("1210");
+    ASSERT_TRUE(bank_aendern({Bankliste.Eintrag[1], geaendert}));
     const QList<QByteArray> zeilen = datei_lesen(pfad + QStringLiteral(".BAN")).split('\n');
     EXPECT_EQ(zeilen[0], QByteArray("5\r"));
     EXPECT_EQ(zeilen.size(), 2 + 2 * 5 + 1);
+    EXPECT_EQ(zeilen[7], QByteArray("Stadtbank Nord mit einem se\r"));
+    EXPECT_EQ(zeilen[11], QByteArray("1210 \r"));
 }
 
 TEST_F(StammdatenTest, BankdateiDieNichtGelesenWird) {
@@ -285,7 +317,10 @@ TEST_F(StammdatenTest, FehlendeBankdateiLeertDieListeUndMeldetNurAufWunsch) {
 
 TEST_F(StammdatenTest, EinMisslungenesSpeichernWirdGemeldet) {
     firma();
-    EXPECT_FALSE(bankliste_speichern(programmordner() + QStringLiteral("fehlt/BANKEN")));
+    banken_ablegen(programmordner() + QStringLiteral("fehlt"), QStringLiteral("BANKEN"));
+    EXPECT_FALSE(bank_aendern(
+        {std::nullopt,
+         BankSatz{QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("4711"), 0, {}}}));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));
     EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("BANKEN.BAN")));

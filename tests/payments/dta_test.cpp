@@ -4,8 +4,11 @@
 
 #include "erwartung.h"
 #include "payments/dta.h"
+#include "foundation/bankbearbeitung.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/stammdaten.h"
+#include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"
 #include "payments/dta_lauf.h"
 #include "platform/dateien.h"
@@ -13,10 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -595,7 +600,12 @@ TEST_F(Dtaus, BankdatenGehoerenVomErstenByteAnNurDemBesitzer) {
         }
         return true;
     };
-    EXPECT_TRUE(bankliste_speichern(bankliste));
+    // The own banks go into their file one by one, as the master-data dialog stores them.
+    Banken_Pfad = Mandantenkontext.Mandantenordner;
+    Dateinamen.Banken = QStringLiteral("EIGENE");
+    const QList<BankSatz> banken{Bankliste.Eintrag[1], Bankliste.Eintrag[2]};
+    for (const BankSatz& b : banken) EXPECT_TRUE(banken_aendern({std::nullopt, b}, true).has_value());
+    ASSERT_EQ(Bankliste.Letzter, 2);
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     EXPECT_TRUE(ueberweisungen_speichern());
     EXPECT_TRUE(zugriffscodes_speichern());

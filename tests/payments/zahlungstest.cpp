@@ -63,6 +63,7 @@ void ZahlungsTest::TearDown() {
     Ueberweisungsliste.Geladen = false;
     Ueberweisungsliste.Mandantenordner.clear();
     Ueberweisungen_Pfad.clear();
+    Banken_Pfad.clear();
     bankliste_leeren();
     Buchungsjahr.clear();
     DtaAuswahl = {};

@@ -36,7 +36,10 @@ QByteArray zehn_uhr_am_15_maerz(const QByteArray& text1, const QByteArray& text2
 class Termindatei : public TerminTest {};
 
 TEST_F(Termindatei, LeereListeEinLeererSatz) {
-    ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
+    // One appointment entered and deleted again: the file of the empty list.
+    eintragen("01.01.2000", "12:00", QStringLiteral("weg"));
+    ASSERT_EQ(Terminliste.Anzahl, 1);
+    ASSERT_TRUE(termin_sofort_aendern({Terminliste.Termin[1], std::nullopt}).angewandt());
     EXPECT_EQ(datei_lesen(terminpfad()),
               zeilen({"TERMINE-1", " 0 "}) + leerer_satz());  // the count line with its blank
     nur_im_speicher("01.01.2000", "12:00", QStringLiteral("x"));
@@ -53,7 +56,7 @@ TEST_F(Termindatei, DreiTermineByteFuerByteUndZurueck) {
                      QStringLiteral("Praxis 3€ Zuzahlung"), -1, 0, 1, 0, 0);
     termin_eintragen(QStringLiteral("15.3.99"), QStringLiteral("10:00"), QStringLiteral("Steuerberater"), {}, 0, 0, 0,
                      0, 2);
-    ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
+    // Each went into the file as it stood.
     const QByteArray erwartet =
         zeilen({"TERMINE-1", " 3 "}) + leerer_satz() +
         zehn_uhr_am_15_maerz("Zahnarzt M\xFCller", "Praxis 3\x80 Zuzahlung", {"-1", " 0", " 1", " 0"}, " 0") +
@@ -78,8 +81,10 @@ TEST_F(Termindatei, DreiTermineByteFuerByteUndZurueck) {
         EXPECT_EQ(t.Vorwarnung, v.Vorwarnung);
         EXPECT_EQ(t.Art, v.Art);
     }
-    ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
+    // One of them stored again as read: the file is written whole, every number as before.
+    ASSERT_TRUE(termin_sofort_aendern({Terminliste.Termin[2], Terminliste.Termin[2]}).angewandt());
     EXPECT_EQ(datei_lesen(terminpfad()), erwartet);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_F(Termindatei, AelteresFormatOhneKennungUndArt) {
@@ -97,8 +102,8 @@ TEST_F(Termindatei, AelteresFormatOhneKennungUndArt) {
     EXPECT_EQ(t.Textzeile2, text_fest(QStringLiteral("Zweite"), 40));
     EXPECT_EQ(t.Vorwarnung, (std::array<int16_t, 4>{-1, 0, 0, 0}));
     EXPECT_EQ(t.Art, TERMIN_NORMAL);
-    // Stored again it is of the current version, kind 0 written.
-    ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
+    // A change stores it again in the current version, kind 0 written.
+    ASSERT_TRUE(termin_sofort_aendern({t, t}).angewandt());
     EXPECT_EQ(datei_lesen(terminpfad()),
               zeilen({"TERMINE-1", " 1 "}) + leerer_satz() +
                   zehn_uhr_am_15_maerz(QByteArray(40, 'a'), "Zweite", {"-1", " 0", " 0", " 0"}, " 0"));
@@ -177,24 +182,27 @@ TEST_F(Termindatei, EinMandantOhneDateiBekommtKeineTermineDesVorigen) {
 }
 
 TEST_F(Termindatei, EinFehlgeschlagenesSpeichernWirdGemeldet) {
-    ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
+    eintragen("01.01.2000", "12:00", QStringLiteral("alt"));
     const QByteArray vorher = datei_lesen(terminpfad());
-    nur_im_speicher("01.01.2000", "12:00", QStringLiteral("neu"));
-    // A folder where the file should be: the write fails and the former file stays.
+    ASSERT_FALSE(vorher.isEmpty());
+    // A folder that is not there, then a folder where the file should be: the write fails,
+    // the box says so, and the former file stays.
     Termin_Pfad = programmordner() + QStringLiteral("fehlt/");
-    EXPECT_FALSE(termine_speichern());
+    eintragen("01.01.2000", "12:00", QStringLiteral("neu"));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("wurde nicht gespeichert")));
     EXPECT_EQ(datei_lesen(terminpfad()), vorher);
     QDir().mkpath(programmordner() + QStringLiteral("belegt/TERMINE.TER"));
     Termin_Pfad = programmordner() + QStringLiteral("belegt");
-    EXPECT_FALSE(termine_speichern());
+    eintragen("01.01.2000", "12:00", QStringLiteral("neu"));
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    Termin_Pfad = programmordner();
+    EXPECT_EQ(datei_lesen(terminpfad()), vorher);
 }
 
 // The appointments belong to a client: without one, or without a full path to their file,
 // neither the file nor the log is written (not into the current folder either), and the box of
-// a failed store says why.
+// a failed store says why; an appointment entered stays in the list in memory.
 TEST_F(Termindatei, OhneMandantOderVollenPfadWirdNichtsGeschrieben) {
     // protokoll: the log TERMINE.TXT, whose name is fixed, is refused too.
     const struct {
@@ -219,7 +227,9 @@ TEST_F(Termindatei, OhneMandantOderVollenPfadWirdNichtsGeschrieben) {
         Termin_Pfad = f.ordner;
         Dateinamen.Termin = QString::fromLatin1(f.name);
         meldungen_.leeren();
-        EXPECT_FALSE(termine_speichern()) << f.fall;
+        const QString neu = QStringLiteral("neu ") + QString::fromLatin1(f.fall);
+        eintragen("16.03.1999", "08:00", neu);
+        EXPECT_TRUE(texte().contains(neu)) << f.fall;
         if (f.protokoll) EXPECT_FALSE(termin_protokollieren(1)) << f.fall;
         ASSERT_EQ(meldungen_.meldungen().size(), f.protokoll ? 2 : 1) << f.fall;
         for (const GezeigteMeldung& m : meldungen_.meldungen()) {
@@ -276,8 +286,7 @@ TEST_F(Terminliste99, HoechstensNeunundneunzig) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Das Maximum ist erreicht !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Termineingabe"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_KRITISCH);
-    // Written and read back: all 99, in order, the equal times in the order entered.
-    ASSERT_TRUE(termine_speichern());
+    // Each went into the file: read back, all 99, in order, the equal times in the order entered.
     termine_laden(0);
     ASSERT_EQ(Terminliste.Anzahl, 99);
     EXPECT_EQ(texte().first(), QStringLiteral("99."));

@@ -10,6 +10,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
 #include "books/termindatei.h"
 #include "platform/laufzeit.h"
 
@@ -91,7 +92,7 @@ TEST_F(Terminpruefung, OhneFaelligeTermineWirdNichtsGeschrieben) {
     EXPECT_TRUE(m.vorbei);
     EXPECT_EQ(Terminliste.Anzahl, 0);
     EXPECT_EQ(aktualisiert_, 1);
-    EXPECT_EQ(datei_lesen(terminpfad()), termindatei_zeilen().join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    EXPECT_EQ(datei_lesen(terminpfad()), textzeilen_verbinden(termine_art().zeilen(Terminliste)));
 }
 
 TEST_F(Terminpruefung, JedeArtEinmalBehandeltEinTerminJeTick) {

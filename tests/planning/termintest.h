@@ -4,6 +4,7 @@
 // records what it shows and answers as told.
 #include "testhilfe.h"
 
+#include "books/termindatei.h"
 #include "books/termine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -14,6 +15,7 @@
 #include <QList>
 
 #include <deque>
+#include <optional>
 
 class TerminTest : public OrdnerTest {
 protected:
@@ -52,12 +54,15 @@ protected:
         termin_eintragen(QString::fromLatin1(datum), QString::fromLatin1(zeit), text1, QString(), warnungen[0],
                          warnungen[1], warnungen[2], warnungen[3], art);
     }
-    // An appointment only in the list in memory, as without a client (its file untouched).
+    // An appointment only in the list in memory (its file untouched), in its place by time.
     static void nur_im_speicher(const char* datum, const char* zeit, const QString& text1) {
-        const QString pfad = Termin_Pfad;
-        Termin_Pfad.clear();
-        eintragen(datum, zeit, text1);
-        Termin_Pfad = pfad;
+        const std::optional<TerminSatz> t =
+            termin_satz(QString::fromLatin1(datum), QString::fromLatin1(zeit), text1, QString(), {}, TERMIN_NORMAL);
+        ASSERT_TRUE(t);
+        const auto& art = termine_art();
+        QList<TerminSatz> e = art.eintraege(Terminliste);
+        eintrag_anwenden(art, e, {std::nullopt, t});
+        art.eintraege_setzen(Terminliste, e);
     }
     // The first texts of the list, right-trimmed, in list order.
     static QStringList texte() {

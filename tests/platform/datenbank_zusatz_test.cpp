@@ -28,6 +28,42 @@ protected:
     }
 };
 
+// The changes, each with its row as it is read now in the fields lesen (a row not there with
+// Nulls), as a batch makes them from what it read.
+std::vector<Zeilenaenderung> wie_gelesen(const Datenbank& db, const QString& tabelle, const QStringList& lesen,
+                                         std::vector<Zeilenaenderung> aenderungen) {
+    std::vector<int64_t> schluessel;
+    for (const Zeilenaenderung& a : aenderungen) schluessel.push_back(a.schluessel);
+    std::sort(schluessel.begin(), schluessel.end());
+    schluessel.erase(std::unique(schluessel.begin(), schluessel.end()), schluessel.end());
+    std::map<int64_t, QVariantList> zeilen;
+    zeilen_lesen(db, tabelle, lesen, schluessel, [&zeilen](int64_t k, const QVariantList& w) { zeilen[k] = w; });
+    for (Zeilenaenderung& a : aenderungen) {
+        a.gelesen_felder = lesen;
+        const auto z = zeilen.find(a.schluessel);
+        a.gelesen = z != zeilen.end() ? z->second : QVariantList(lesen.size());
+    }
+    return aenderungen;
+}
+// A change by its key, its fields and their values.
+struct Roh {
+    int64_t schluessel;
+    QStringList felder;
+    QVariantList werte;
+};
+std::vector<Zeilenaenderung> wie_gelesen(const Datenbank& db, const QString& tabelle, const QStringList& lesen,
+                                         const std::vector<Roh>& roh) {
+    std::vector<Zeilenaenderung> a;
+    for (const Roh& r : roh) {
+        Zeilenaenderung z;
+        z.schluessel = r.schluessel;
+        z.felder = r.felder;
+        z.werte = r.werte;
+        a.push_back(std::move(z));
+    }
+    return wie_gelesen(db, tabelle, lesen, std::move(a));
+}
+
 TEST_P(Datenbankzusatz, VieleZeilenStehenInDerOrdnungDerSchichtUndGanzOderGarNicht) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("ZUSATZ.MDB")), {probe()});
     // Texts that take every path of the order: plain ASCII, case, trailing blanks, umlauts, ß.
@@ -467,14 +503,18 @@ TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
     const auto vorher = zusatz_stand();
     ASSERT_EQ(vorher.size(), 3u);
     const int64_t k1 = vorher[0].first, k2 = vorher[1].first, k3 = vorher[2].first;
+    const auto gelesen = [&db, &felder](const std::vector<Roh>& a) {
+        return wie_gelesen(db, QStringLiteral("PROBE"), felder, a);
+    };
     // Each row in its own fields; a key not there is named and nothing is written for it.
-    const std::vector<int64_t> fehlend =
+    const Zeilenaenderungsrest rest =
         zeilen_aendern(db, QStringLiteral("PROBE"),
-                       {{k1, {QStringLiteral("name"), QStringLiteral("MENGE")}, {QStringLiteral("x"), 10}},
-                        {k2, {QStringLiteral("menge")}, {20}},
-                        {k3 + 100, {QStringLiteral("menge")}, {99}},
-                        {k3, {}, {}}});
-    EXPECT_EQ(fehlend, std::vector<int64_t>{k3 + 100});
+                       gelesen({{k1, {QStringLiteral("name"), QStringLiteral("MENGE")}, {QStringLiteral("x"), 10}},
+                                {k2, {QStringLiteral("menge")}, {20}},
+                                {k3 + 100, {QStringLiteral("menge")}, {99}},
+                                {k3, {}, {}}}));
+    EXPECT_EQ(rest.fehlend, std::vector<int64_t>{k3 + 100});
+    EXPECT_TRUE(rest.fremd_geaendert.empty());
     const decltype(zusatz_stand()) soll = {{k1, {QStringLiteral("x"), 10}},
                                            {k2, {QStringLiteral("b"), 20}},
                                            {k3, {QStringLiteral("c"), 3}}};
@@ -483,29 +523,105 @@ TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
     // in the caller's transaction nothing else.
     try {
         zeilen_aendern(db, QStringLiteral("PROBE"),
-                       {{k1, {QStringLiteral("menge")}, {11}},
-                        {k2, {QStringLiteral("name")}, {QStringLiteral("viel zu langer Name")}}});
+                       gelesen({{k1, {QStringLiteral("menge")}, {11}},
+                                {k2, {QStringLiteral("name")}, {QStringLiteral("viel zu langer Name")}}}));
         ADD_FAILURE() << "ohne Fehler";
     } catch (const Datenbankfehler& f) {
         EXPECT_EQ(f.nummer, 3163);
     }
     EXPECT_EQ(zusatz_stand(), soll);
     db.transaktion([&] {
-        zeilen_aendern(db, QStringLiteral("PROBE"), {{k3, {QStringLiteral("menge")}, {30}}});
+        zeilen_aendern(db, QStringLiteral("PROBE"), gelesen({{k3, {QStringLiteral("menge")}, {30}}}));
         int aenderungen = 0;
         datenbankbeobachter_setzen([&aenderungen](const Datenbankvorgang& v) {
             if (v.art == QLatin1String("aendern") && ++aenderungen == 2)
                 throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
         });
-        EXPECT_THROW(zeilen_aendern(db, QStringLiteral("PROBE"),
-                                    {{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("menge")}, {21}}}),
-                     Datenbankfehler);
+        EXPECT_THROW(
+            zeilen_aendern(db, QStringLiteral("PROBE"),
+                           gelesen({{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("menge")}, {21}}})),
+            Datenbankfehler);
         datenbankbeobachter_setzen({});
     });
     const decltype(zusatz_stand()) danach = {{k1, {QStringLiteral("x"), 10}},
                                              {k2, {QStringLiteral("b"), 20}},
                                              {k3, {QStringLiteral("c"), 30}}};
     EXPECT_EQ(zusatz_stand(), danach);
+}
+
+// A batch changes a row only as it read it: the rows another program changed (in a field the
+// batch writes or in another field it read) or deleted since are left as that program left them
+// and given back, every other row is written; a change without the row as read is refused and
+// writes nothing.
+TEST_P(Datenbankzusatz, AendernNurWoDieZeileNochIstWieGelesen) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("GELESEN.MDB")), {probe()});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge")};
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < 12; ++i) zeilen.push_back({QStringLiteral("n%1").arg(i), i});
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, zeilen);
+    const auto stand = [&db, &felder] {
+        std::map<int64_t, std::pair<QString, int>> s;
+        db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {}}, felder, [&s](int64_t k, const QVariantList& w) {
+            s[k] = {w.at(0).toString(), w.at(1).toInt()};
+        });
+        return s;
+    };
+    std::vector<int64_t> k;
+    for (const auto& [schluessel, zeile] : stand()) k.push_back(schluessel);
+    ASSERT_EQ(k.size(), 12u);
+    // The batch reads every row; then another program changes and deletes some of them.
+    std::vector<Roh> roh;
+    for (size_t i = 0; i < k.size(); ++i) roh.push_back({k[i], {QStringLiteral("menge")}, {100 + int(i)}});
+    const std::vector<Zeilenaenderung> aenderungen = wie_gelesen(db, QStringLiteral("PROBE"), felder, roh);
+    enum Fremd { setzen, loeschen };
+    const struct {
+        size_t zeile;
+        Fremd was;
+        const char* feld;
+        QVariant wert;
+    } fremd[] = {
+        {2, setzen, "menge", 50},                       // the field the batch writes
+        {5, setzen, "name", QStringLiteral("anders")},  // another field the batch read
+        {7, loeschen, "", {}},
+        {9, setzen, "menge", 9},  // stored as it was: still the row as read
+    };
+    {
+        Datenbank andere = Datenbank::oeffnen(db.pfad());
+        for (const auto& f : fremd) {
+            Recordset r = andere.recordset(
+                Abfrage{QStringLiteral("PROBE"),
+                        {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(k[f.zeile])}},
+                        {}});
+            const Zeilenbild b = r.zeilenbild();
+            ASSERT_FALSE(b.leer());
+            if (f.was == loeschen) {
+                r.loeschen(b);
+                continue;
+            }
+            ASSERT_TRUE(zeile_speichern(
+                            r, false, [&f](Recordset& x) { x.setzen(QString::fromLatin1(f.feld), f.wert); }, &b)
+                            .gespeichert);
+        }
+    }
+    const Zeilenaenderungsrest rest = zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen);
+    EXPECT_EQ(rest.fremd_geaendert, (std::vector<int64_t>{k[2], k[5]}));
+    EXPECT_EQ(rest.fehlend, std::vector<int64_t>{k[7]});
+    std::map<int64_t, std::pair<QString, int>> soll;
+    for (size_t i = 0; i < k.size(); ++i) soll[k[i]] = {QStringLiteral("n%1").arg(i), 100 + int(i)};
+    soll[k[2]].second = 50;
+    soll[k[5]] = {QStringLiteral("anders"), 5};
+    soll.erase(k[7]);
+    EXPECT_EQ(stand(), soll);
+    // Without the row as read: refused, nothing written.
+    for (const QStringList& gelesen_felder : {QStringList(), QStringList{QStringLiteral("menge")}}) {
+        try {
+            zeilen_aendern(db, QStringLiteral("PROBE"), {{k[0], {QStringLiteral("menge")}, {1}, gelesen_felder, {}}});
+            ADD_FAILURE() << "ohne Fehler";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_KEIN_AKTUELLER_SATZ);
+        }
+    }
+    EXPECT_EQ(stand(), soll);
 }
 
 // Hundreds of rows of every kind of field, added and then changed many at a time: every
@@ -564,19 +680,21 @@ TEST_P(Datenbankzusatz, VieleAenderungenJederFeldartStehenWieGegeben) {
     EXPECT_EQ(gelesen(), soll);
     // Every row changed in every field; row 7 twice (its later values win); row 100 in one
     // field after its change, row 300 before it.
-    std::vector<Zeilenaenderung> aenderungen;
+    std::vector<Roh> roh;
     for (int i = 0; i < anzahl; ++i) {
-        aenderungen.push_back({schluessel[static_cast<size_t>(i)], felder, zeile_fuer(i, 1)});
+        roh.push_back({schluessel[static_cast<size_t>(i)], felder, zeile_fuer(i, 1)});
         soll[static_cast<size_t>(i)] = text_von(zeile_fuer(i, 1));
-        if (i == 10) aenderungen.push_back({schluessel[7], felder, zeile_fuer(7, 2)});
+        if (i == 10) roh.push_back({schluessel[7], felder, zeile_fuer(7, 2)});
         if (i == 250) {
-            aenderungen.push_back({schluessel[100], {QStringLiteral("GANZ")}, {4711}});
-            aenderungen.push_back({schluessel[300], {QStringLiteral("GANZ")}, {4712}});
+            roh.push_back({schluessel[100], {QStringLiteral("GANZ")}, {4711}});
+            roh.push_back({schluessel[300], {QStringLiteral("GANZ")}, {4712}});
         }
     }
     soll[7] = text_von(zeile_fuer(7, 2));
     soll[100][3] = QStringLiteral("4711");
-    EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("ARTEN"), aenderungen).empty());
+    // Each with its row as read before the call in every field (row 7 twice so).
+    std::vector<Zeilenaenderung> aenderungen = wie_gelesen(db, QStringLiteral("ARTEN"), felder, roh);
+    EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("ARTEN"), aenderungen).leer());
     EXPECT_EQ(gelesen(), soll);
     // A value out of its field's range in the last part of the call: nothing of the call stays.
     for (Zeilenaenderung& a : aenderungen)
@@ -606,17 +724,19 @@ TEST_P(Datenbankzusatz, AenderungenEinesEindeutigenFeldesInIhrerFolge) {
         return n;
     };
     // Each row takes the name of the next one, which gave it up just before.
-    std::vector<Zeilenaenderung> aenderungen;
+    std::vector<Roh> roh;
     QStringList soll;
     for (int i = 299; i >= 0; --i)
-        aenderungen.push_back(
+        roh.push_back(
             {schluessel[static_cast<size_t>(i)], {QStringLiteral("name")}, {QStringLiteral("n%1").arg(i + 1)}});
     for (int i = 0; i < 300; ++i) soll << QStringLiteral("n%1").arg(i + 1);
-    EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen).empty());
+    std::vector<Zeilenaenderung> aenderungen = wie_gelesen(db, QStringLiteral("PROBE"), {QStringLiteral("name")}, roh);
+    EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen).leer());
     EXPECT_EQ(namen(), soll);
     // The same the other way round: the first row would take a name the second still holds.
     std::reverse(aenderungen.begin(), aenderungen.end());
     for (int i = 0; i < 300; ++i) aenderungen[static_cast<size_t>(i)].werte = {QStringLiteral("n%1").arg(i + 2)};
+    aenderungen = wie_gelesen(db, QStringLiteral("PROBE"), {QStringLiteral("name")}, std::move(aenderungen));
     try {
         zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen);
         ADD_FAILURE() << "ohne Fehler";
@@ -652,10 +772,11 @@ TEST_P(Datenbankzusatz, AenderungenVielerZeilenBleibenNichtVorbereitet) {
     };
     qlonglong nach_dem_zweiten = -1;
     for (int zahl = 1; zahl <= 8; ++zahl) {
-        std::vector<Zeilenaenderung> aenderungen;
+        std::vector<Roh> roh;
         for (int z = 0; z < zahl; ++z)
-            aenderungen.push_back({schluessel[static_cast<size_t>(z)], {QStringLiteral("menge")}, {100 * zahl + z}});
-        EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen).empty());
+            roh.push_back({schluessel[static_cast<size_t>(z)], {QStringLiteral("menge")}, {100 * zahl + z}});
+        const auto aenderungen = wie_gelesen(db, QStringLiteral("PROBE"), {QStringLiteral("menge")}, roh);
+        EXPECT_TRUE(zeilen_aendern(db, QStringLiteral("PROBE"), aenderungen).leer());
         if (zahl == 2) nach_dem_zweiten = behaltene();
     }
     EXPECT_EQ(behaltene(), nach_dem_zweiten);
