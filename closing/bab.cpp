@@ -11,6 +11,7 @@
 #include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QDate>
 
@@ -221,7 +222,11 @@ const Nebendateiart<BabTabelleSatz, BabSatz>& bab_art() {
         a.derselbe = [](const BabSatz& x, const BabSatz& y) {
             return x.Art == y.Art && trimmen(x.Nummer) == trimmen(y.Nummer);
         };
-        a.fehler_melden = [](const QString&, const QString&) {};
+        a.fehler_melden = [](const QString&, const QString& fehler) {
+            fehler_anzeigen(
+                QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + fehler,
+                MB_OK, QStringLiteral("Fehler !") + zahl_text(75));
+        };
         return a;
     }();
     return art;
