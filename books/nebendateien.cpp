@@ -16,6 +16,14 @@
 
 namespace {
 
+// A failed write in the standard error box with the writer's heading.
+void listenfehler_melden(const QString& ueberschrift, const QString& fehler) {
+    constexpr int nummer = 75;
+    QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer);
+    if (!fehler.isEmpty()) text += QLatin1Char('\r') + fehler;
+    fehler_anzeigen(text, MB_OK, ueberschrift + zahl_text(nummer));
+}
+
 // Writes the lines under the file lock through a temporary file; a failure is shown in
 // the standard error box with the writer's heading.
 bool nebendatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& ueberschrift) {
@@ -23,10 +31,7 @@ bool nebendatei_schreiben(const QString& pfad, const QStringList& zeilen, const 
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
     // A file that was refused on reading is kept aside before it is replaced.
     if (nebendatei_ersetzen(ziel, zeilen, ueberschrift, fehler)) return true;
-    constexpr int nummer = 75;
-    QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer);
-    if (!fehler.isEmpty()) text += QLatin1Char('\r') + fehler;
-    fehler_anzeigen(text, MB_OK, ueberschrift + zahl_text(nummer));
+    listenfehler_melden(ueberschrift, fehler);
     return false;
 }
 
@@ -310,66 +315,142 @@ void afa_laden(const QString& ordner, const QString& name, int16_t meldung) {
     Afa_Letzter = gelesen.letzter;
 }
 
+BudgetSatz budget_leereintrag() {
+    BudgetSatz s;
+    s.Konto = text_fest({}, 5);
+    s.Kurzzeichen = text_fest({}, 5);
+    s.Text1 = s.Text2 = s.Text3 = text_fest({}, 40);
+    return s;
+}
+
+namespace {
+
+bool budgetdatei_lesen(Zeilenleser& l, Budgetdatei& k, const QString& pfad) {
+    QString kennung;
+    l.posten(kennung);
+    if (kennung.left(6) != QStringLiteral("BUDGET")) return false;
+    int16_t letzter = 0;
+    if (!l.anzahl(letzter, BUDGET_MAX, pfad)) return false;
+    k.eintraege = QList<BudgetSatz>(letzter + 1);
+    const bool mit_zeile = kennung == KENNUNG_BUD;
+    for (BudgetSatz& s : k.eintraege) {
+        l.text(s.Konto, 5);
+        l.text(s.Kurzzeichen, 5);
+        l.betrag(s.BetragSoll);
+        l.betrag(s.BetragIst);
+        if (mit_zeile) l.ganzzahl(s.Zeile);
+        l.text(s.Text1, 40);
+        l.text(s.Text2, 40);
+        l.text(s.Text3, 40);
+    }
+    // The selection of the structure rows follows, in files that have it.
+    k.mit_auswahl = !l.ende() && l.ganzzahl(k.auswahl_letzte);
+    k.auswahl.clear();
+    for (int j = 0; k.mit_auswahl && j <= k.auswahl_letzte && !l.ende(); ++j) {
+        QString wert;
+        l.zeile(wert);
+        k.auswahl << (wert == QStringLiteral("Wahr") || wert == QStringLiteral("True"));
+    }
+    // The older version has no structure lines: each entry's is its account's in the chart.
+    k.alte_fassung = kennung == QStringLiteral("BUDGET");
+    if (k.alte_fassung)
+        for (BudgetSatz& s : k.eintraege) {
+            QString konto = s.Konto;
+            const bool gefunden = konto_pruefen(konto);
+            s.Konto = konto;
+            if (!gefunden) continue;
+            const KontoSatz& konto_satz = Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot];
+            s.Zeile = Budgetauswahl.Gliederung == 0 ? konto_satz.Art1 : konto_satz.Art3;
+        }
+    return true;
+}
+
+QStringList budgetdatei_zeilen(const Budgetdatei& k) {
+    const int letzter = std::clamp(int(k.eintraege.size()) - 1, 0, BUDGET_MAX);
+    QStringList z{KENNUNG_BUD, zahlposten(letzter)};
+    for (int i = 0; i <= letzter; ++i) {
+        const BudgetSatz s = i < k.eintraege.size() ? k.eintraege[i] : budget_leereintrag();
+        z << text_fest(s.Konto, 5) << text_fest(s.Kurzzeichen, 5) << zahlzeile(s.BetragSoll) << zahlzeile(s.BetragIst)
+          << zahlzeile(s.Zeile) << text_fest(s.Text1, 40) << text_fest(s.Text2, 40) << text_fest(s.Text3, 40);
+    }
+    z << zahlposten(k.auswahl_letzte);
+    for (int j = 0; j <= k.auswahl_letzte; ++j)
+        z << ((j < k.auswahl.size() && k.auswahl[j]) ? QStringLiteral("True") : QStringLiteral("False"));
+    return z;
+}
+
+// The file's plan into memory: its entries, and its selection as far as the selected structure's rows reach.
+void budgetdatei_uebernehmen(Budgetdatei k) {
+    Budgetliste = std::move(k.eintraege);
+    if (Budgetliste.isEmpty()) Budgetliste << budget_leereintrag();
+    Budget_Letzter = int16_t(Budgetliste.size() - 1);
+    if (!k.mit_auswahl) return;
+    for (int j = 0; j < Budgetauswahl.Zeilen.size(); ++j)
+        Budgetauswahl.Zeilen[j] =
+            j < k.auswahl.size() && j <= k.auswahl_letzte && j <= Budgetauswahl.LetzteZeile && k.auswahl[j];
+}
+
+// The window's structure selection as the file keeps it.
+void budgetauswahl_setzen(Budgetdatei& k) {
+    k.mit_auswahl = true;
+    k.auswahl_letzte = Budgetauswahl.LetzteZeile;
+    k.auswahl.clear();
+    for (int j = 0; j <= Budgetauswahl.LetzteZeile; ++j)
+        k.auswahl << (j < Budgetauswahl.Zeilen.size() && Budgetauswahl.Zeilen[j]);
+}
+
+}  // namespace
+
+const Nebendateiart<Budgetdatei, BudgetSatz>& budget_art() {
+    static const Nebendateiart<Budgetdatei, BudgetSatz> art = [] {
+        Nebendateiart<Budgetdatei, BudgetSatz> a;
+        a.titel = QStringLiteral("Budget-Save: Fehler !");
+        a.hoechstzahl = BUDGET_MAX;
+        a.neu_einsortieren = false;
+        a.leer = [] {
+            Budgetdatei k;
+            k.eintraege << budget_leereintrag();
+            return k;
+        };
+        a.lesen = budgetdatei_lesen;
+        a.zeilen = budgetdatei_zeilen;
+        a.eintraege = [](const Budgetdatei& k) { return k.eintraege.mid(1); };
+        a.eintraege_setzen = [](Budgetdatei& k, const QList<BudgetSatz>& e) {
+            const BudgetSatz null = k.eintraege.isEmpty() ? budget_leereintrag() : k.eintraege.first();
+            k.eintraege = QList<BudgetSatz>{null} + e;
+        };
+        a.einfuegestelle = [](const QList<BudgetSatz>& e, const BudgetSatz&) { return int(e.size()); };
+        a.gleich = [](const BudgetSatz& x, const BudgetSatz& y) { return x == y; };
+        a.derselbe = [](const BudgetSatz& x, const BudgetSatz& y) { return trimmen(x.Konto) == trimmen(y.Konto); };
+        a.fehler_melden = [](const QString&, const QString& fehler) {
+            listenfehler_melden(QStringLiteral("Budget-Save: Fehler !"), fehler);
+        };
+        return a;
+    }();
+    return art;
+}
+
+Budgetdatei budgetdatei_aus_speicher() {
+    Budgetdatei k;
+    for (int i = 0; i <= Budget_Letzter && i < Budgetliste.size(); ++i) k.eintraege << Budgetliste[i];
+    if (k.eintraege.isEmpty()) k.eintraege << budget_leereintrag();
+    budgetauswahl_setzen(k);
+    return k;
+}
+
 void budget_laden(const QString& ordner, const QString& name, int16_t flag) {
     Budgetliste.clear();
     Budget_Letzter = 0;
-    struct Budgetdatei {
-        QList<BudgetSatz> liste;
-        int16_t letzter = 0;
-        QList<bool> auswahl;
-        QString kennung;
-    };
-    Budgetdatei gelesen{{}, 0, Budgetauswahl.Zeilen, {}};
+    Budgetdatei gelesen;
     if (flag == -1) warten_beginnen();
     const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".BUD"), flag == 0 ? 1 : flag, gelesen, gelesen,
-                                         [](Zeilenleser& l, Budgetdatei& k, const QString& pfad) {
-                                             l.posten(k.kennung);
-                                             if (k.kennung.left(6) != QStringLiteral("BUDGET")) return false;
-                                             if (!l.anzahl(k.letzter, BUDGET_MAX, pfad)) return false;
-                                             k.liste.resize(k.letzter + 1);
-                                             const bool mit_zeile = k.kennung == KENNUNG_BUD;
-                                             for (BudgetSatz& s : k.liste) {
-                                                 l.text(s.Konto, 5);
-                                                 l.text(s.Kurzzeichen, 5);
-                                                 l.betrag(s.BetragSoll);
-                                                 l.betrag(s.BetragIst);
-                                                 if (mit_zeile) l.ganzzahl(s.Zeile);
-                                                 l.text(s.Text1, 40);
-                                                 l.text(s.Text2, 40);
-                                                 l.text(s.Text3, 40);
-                                             }
-                                             // The selection of the structure rows follows, in files that have it.
-                                             int16_t zeilen = -1;
-                                             if (!l.ende() && l.ganzzahl(zeilen)) {
-                                                 for (int j = 0; j < k.auswahl.size(); ++j) k.auswahl[j] = false;
-                                                 for (int j = 0; j <= zeilen && !l.ende(); ++j) {
-                                                     QString wert;
-                                                     l.zeile(wert);
-                                                     const bool gewaehlt = wert == QStringLiteral("Wahr") ||
-                                                                           wert == QStringLiteral("True");
-                                                     if (j < k.auswahl.size() && j <= Budgetauswahl.LetzteZeile)
-                                                         k.auswahl[j] = gewaehlt;
-                                                 }
-                                             }
-                                             return true;
-                                         });
+                                         budgetdatei_lesen);
     if (ladung == Nebendateiladung::gelesen) {
-        Budgetliste = std::move(gelesen.liste);
-        Budget_Letzter = gelesen.letzter;
-        Budgetauswahl.Zeilen = std::move(gelesen.auswahl);
-        if (gelesen.kennung == QStringLiteral("BUDGET")) {
-            for (BudgetSatz& s : Budgetliste) {
-                QString konto = s.Konto;
-                const bool gefunden = konto_pruefen(konto);
-                s.Konto = konto;
-                if (!gefunden) continue;
-                const KontoSatz& k = Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot];
-                s.Zeile = Budgetauswahl.Gliederung == 0 ? k.Art1 : k.Art3;
-            }
-            if (flag == -1)
-                meldung_zeigen(QStringLiteral("Achtung ! Alte Version, bitte abspeichern !"), MB_AUSRUF,
-                               QStringLiteral("Neue Version !"));
-        }
+        const bool alt = gelesen.alte_fassung;
+        budgetdatei_uebernehmen(std::move(gelesen));
+        if (alt && flag == -1)
+            meldung_zeigen(QStringLiteral("Achtung ! Alte Version, bitte abspeichern !"), MB_AUSRUF,
+                           QStringLiteral("Neue Version !"));
     }
     if (flag == -1) warten_beenden();
 }
@@ -382,19 +463,41 @@ bool budget_speichern(const QString& pfad) {
         warten_beenden();
         return false;
     }
-    QStringList z{KENNUNG_BUD, zahlposten(Budget_Letzter)};
-    for (int i = 0; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
-        const BudgetSatz& s = Budgetliste[i];
-        z << text_fest(s.Konto, 5) << text_fest(s.Kurzzeichen, 5) << zahlzeile(s.BetragSoll) << zahlzeile(s.BetragIst)
-          << zahlzeile(s.Zeile) << text_fest(s.Text1, 40) << text_fest(s.Text2, 40) << text_fest(s.Text3, 40);
-    }
-    z << zahlposten(Budgetauswahl.LetzteZeile);
-    for (int j = 0; j <= Budgetauswahl.LetzteZeile; ++j)
-        z << ((j < Budgetauswahl.Zeilen.size() && Budgetauswahl.Zeilen[j]) ? QStringLiteral("True")
-                                                                           : QStringLiteral("False"));
-    const bool ok = nebendatei_schreiben(pfad + QStringLiteral(".BUD"), z, QStringLiteral("Budget-Save: Fehler !"));
+    const bool ok = nebendatei_schreiben(pfad + QStringLiteral(".BUD"), budgetdatei_zeilen(budgetdatei_aus_speicher()),
+                                         QStringLiteral("Budget-Save: Fehler !"));
     warten_beenden();
     return ok;
+}
+
+QList<Eintragsergebnis<BudgetSatz>> budget_aendern(const QString& pfad, const Budgetdatei& gelesen,
+                                                   const QList<Eintragsaenderung<BudgetSatz>>& aenderungen,
+                                                   bool auswahl_uebernehmen, bool& geschrieben) {
+    Nebendateiart<Budgetdatei, BudgetSatz> art = budget_art();
+    QList<Eintragsaenderung<BudgetSatz>> alle = aenderungen;
+    if (auswahl_uebernehmen) {
+        // The window's selection goes in with the entries; a change of nothing makes the write
+        // happen where the selection is all the window changed.
+        Budgetdatei auswahl;
+        budgetauswahl_setzen(auswahl);
+        art.eintraege_setzen = [setzen = art.eintraege_setzen, auswahl](Budgetdatei& k, const QList<BudgetSatz>& e) {
+            setzen(k, e);
+            k.mit_auswahl = true;
+            k.auswahl_letzte = auswahl.auswahl_letzte;
+            k.auswahl = auswahl.auswahl;
+        };
+        alle << Eintragsaenderung<BudgetSatz>{};
+    }
+    Nebendateiliste<Budgetdatei, BudgetSatz> liste(art);
+    Budgetdatei speicher = gelesen;
+    warten_beginnen();
+    const QList<Eintragsergebnis<BudgetSatz>> ergebnisse =
+        liste.zusammen_aendern(pfad + QStringLiteral(".BUD"), speicher, alle, &geschrieben);
+    warten_beenden();
+    if (geschrieben) budgetdatei_uebernehmen(std::move(speicher));
+    QList<Eintragsergebnis<BudgetSatz>> abgelehnt;
+    for (const Eintragsergebnis<BudgetSatz>& r : ergebnisse)
+        if (!r.angewandt()) abgelehnt << r;
+    return abgelehnt;
 }
 
 QString vorbuchungen_pfad() { return listenpfad(Vorbuchen_Pfad, Dateinamen.Vorbuchen); }
@@ -436,13 +539,6 @@ QList<Satz> nebenlisten_eintraege(const Nebenliste<Satz, N>& l) {
     QList<Satz> e;
     for (int i = 1; i <= l.letzter && i < int(N); ++i) e << l.saetze[size_t(i)];
     return e;
-}
-
-void listenfehler_melden(const QString& ueberschrift, const QString& fehler) {
-    constexpr int nummer = 75;
-    QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer);
-    if (!fehler.isEmpty()) text += QLatin1Char('\r') + fehler;
-    fehler_anzeigen(text, MB_OK, ueberschrift + zahl_text(nummer));
 }
 
 // A list of slots 1 to the last index in its file: name(entry) is the name it is sorted by and

@@ -88,6 +88,7 @@ struct BudgetSatz {
     double BetragIst = 0;
     QString Text1, Text2, Text3;  // 40 each
     int16_t Zeile = 0;
+    bool operator==(const BudgetSatz&) const = default;
 };
 
 // Capacities: the last index (or, for standing bookings, the count) is at most this.
@@ -188,6 +189,34 @@ void budget_laden(const QString& ordner, const QString& name, int16_t flag);
 
 // The budget's writer: the path without extension. True when the file was written.
 bool budget_speichern(const QString& pfad);
+
+// An entry of no account: blank fields, amounts 0.
+BudgetSatz budget_leereintrag();
+
+// A month's budget file as it lies on disk: the entries 0 to the last (entry 0 belongs to no
+// account) and the selection of the structure rows kept after them: the structure's last row
+// index and one flag per row (none in a file without that block).
+struct Budgetdatei {
+    QList<BudgetSatz> eintraege;
+    bool mit_auswahl = false;
+    int16_t auswahl_letzte = -1;
+    QList<bool> auswahl;
+    bool alte_fassung = false;  // "BUDGET": each entry's structure line taken from the chart
+};
+// How a month's plan lies in its file (the kind of list of nebendateiliste.h): an entry is known
+// by its account; a changed entry keeps its place.
+const Nebendateiart<Budgetdatei, BudgetSatz>& budget_art();
+// The plan in memory (Budgetliste, Budget_Letzter and the structure selection) as its file holds it.
+Budgetdatei budgetdatei_aus_speicher();
+// The plan's changes onto the month's file as it stands (pfad without extension), in order and
+// in one write, each entry found as gelesen (the plan as this file gave it) holds it; another
+// workstation's entries and changes of other accounts stay. With auswahl_uebernehmen the
+// structure selection of memory replaces the file's, else the file's stays. Afterwards
+// Budgetliste, Budget_Letzter and the selection are the file as it stands; the refused changes
+// come back. geschrieben: false when the file could not be read or written (said).
+QList<Eintragsergebnis<BudgetSatz>> budget_aendern(const QString& pfad, const Budgetdatei& gelesen,
+                                                   const QList<Eintragsaenderung<BudgetSatz>>& aenderungen,
+                                                   bool auswahl_uebernehmen, bool& geschrieben);
 
 // The path without extension of a list kind in its folder of the data-path settings.
 QString vorbuchungen_pfad();

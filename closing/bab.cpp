@@ -6,13 +6,17 @@
 #include "closing/kontostatistik.h"
 #include "closing/schlusssalden.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateiliste.h"
+#include "foundation/textdateien.h"
 #include "platform/geld.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QDate>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 bool ist_guv_konto(const KontoSatz& k) {
@@ -41,8 +45,9 @@ double bab_kontowert_berechnen(int slot, int klasse, int monat, Kontenblattfehle
     return (soll - haben).wert();
 }
 
-void bab_summieren() {
-    BabTabelleSatz& t = BabTabelle;
+void bab_summieren() { bab_summieren(BabTabelle); }
+
+void bab_summieren(BabTabelleSatz& t) {
     // Each column in whole cents.
     std::array<Geld, 8> summen{};
     for (int i = 1; i <= t.anzahl && i <= BABZEILEN; ++i)
@@ -108,6 +113,8 @@ void bab_zeilen_aufbauen() {
     t.anzahl = int(std::min<size_t>(neu.size(), BABZEILEN));
     for (int i = 1; i <= t.anzahl; ++i) t.zeilen[size_t(i)] = neu[size_t(i - 1)];
     for (size_t i = size_t(t.anzahl) + 1; i < t.zeilen.size(); ++i) t.zeilen[i] = BabSatz();
+    // Rows of the chart in its order: a sheet of no file.
+    BabHerkunft = Babherkunft();
 }
 
 BabSatz* bab_zeile_anhaengen() {
@@ -120,8 +127,7 @@ BabSatz* bab_zeile_anhaengen() {
 
 QString bab_dateiname(const QString& name) { return dateiendung_ersetzen(name, QStringLiteral(".BAB")); }
 
-QByteArray bab_inhalt(const QString& datum) {
-    const BabTabelleSatz& t = BabTabelle;
+QStringList bab_zeilen(const BabTabelleSatz& t, const QString& datum) {
     const int n = std::clamp(t.anzahl, 0, BABZEILEN);
     QStringList zeilen{BAB_KENNUNG, datum, zahl_text(n)};
     for (int i = 0; i <= n; ++i) {
@@ -134,32 +140,25 @@ QByteArray bab_inhalt(const QString& datum) {
         for (double w : z.Werte) zeilen << zahl_text(w);
     }
     for (double s : t.Summen) zeilen << zahl_text(s);
-    return textzeilen_verbinden(zeilen);
+    return zeilen;
 }
 
-bool bab_speichern(const QString& name, QString* fehler) {
-    if (name.isEmpty()) return true;
-    warten_beginnen();
-    const bool ok = datei_atomar_schreiben(
-        bab_dateiname(name), bab_inhalt(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), fehler);
-    warten_beenden();
-    return ok;
-}
+QByteArray bab_inhalt(const QString& datum) { return textzeilen_verbinden(bab_zeilen(BabTabelle, datum)); }
 
-Babladung bab_laden(const QString& name) {
-    if (name.isEmpty()) return Babladung::Fehlt;
-    QStringList zeilen;
-    warten_beginnen();
-    const bool gelesen = textdatei_lesen(datei_finden(bab_dateiname(name)), zeilen);
-    warten_beenden();
-    if (!gelesen) return Babladung::Fehlt;
+namespace {
+
+QString babdatum_heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+// A sheet file's lines into t (rows above the file's count keep what they held). The whole file
+// is checked first: a damaged or foreign one leaves t as it was.
+Babladung babzeilen_lesen(const QStringList& zeilen, BabTabelleSatz& ziel) {
     if (zeilen.value(0) < BAB_KENNUNG) return Babladung::Fremd;
     if (zeilen.size() < 3) return Babladung::Beschaedigt;
     const double n = zahl_lesen(zeilen[2]);
     if (!(n >= 0 && n <= BABZEILEN) || n != std::floor(n)) return Babladung::Beschaedigt;
     const int anzahl = int(n);
     if (zeilen.size() < 3 + BAB_FELDER * (anzahl + 1) + 8) return Babladung::Beschaedigt;
-    BabTabelleSatz t = BabTabelle;
+    BabTabelleSatz t = ziel;
     qsizetype p = 3;
     const auto zahl = [&] { return zahl_lesen(zeilen[p++]); };
     const auto ganz = [&] { return int16_t(std::clamp(std::nearbyint(zahl()), -32768.0, 32767.0)); };
@@ -182,8 +181,109 @@ Babladung bab_laden(const QString& name) {
     }
     for (double& s : t.Summen) s = zahl();
     t.anzahl = anzahl;
-    BabTabelle = std::move(t);
+    ziel = std::move(t);
     return Babladung::Gelesen;
+}
+
+// The sheet as the file at pfad was read or written: the base of its next store.
+void herkunft_setzen(const QString& pfad, const BabTabelleSatz& t) {
+    BabHerkunft.datei = pfad;
+    BabHerkunft.tabelle = nebendatei_wie_gespeichert(bab_art(), t);
+}
+
+}  // namespace
+
+const Nebendateiart<BabTabelleSatz, BabSatz>& bab_art() {
+    static const Nebendateiart<BabTabelleSatz, BabSatz> art = [] {
+        Nebendateiart<BabTabelleSatz, BabSatz> a;
+        a.titel = QStringLiteral("BAB");
+        a.hoechstzahl = BABZEILEN;
+        a.neu_einsortieren = false;
+        a.leer = [] { return BabTabelleSatz(); };
+        a.lesen = [](Zeilenleser& l, BabTabelleSatz& t, const QString&) {
+            QStringList zeilen;
+            for (QString z; !l.ende() && l.zeile(z);) zeilen << z;
+            return babzeilen_lesen(zeilen, t) == Babladung::Gelesen;
+        };
+        a.zeilen = [](const BabTabelleSatz& t) { return bab_zeilen(t, babdatum_heute()); };
+        a.eintraege = [](const BabTabelleSatz& t) {
+            QList<BabSatz> e;
+            for (int i = 1; i <= std::clamp(t.anzahl, 0, BABZEILEN); ++i) e << t.zeilen[size_t(i)];
+            return e;
+        };
+        a.eintraege_setzen = [](BabTabelleSatz& t, const QList<BabSatz>& e) {
+            t.anzahl = int(std::min<qsizetype>(e.size(), BABZEILEN));
+            for (size_t i = 1; i < t.zeilen.size(); ++i)
+                t.zeilen[i] = int(i) <= t.anzahl ? e[qsizetype(i - 1)] : BabSatz();
+            bab_summieren(t);
+        };
+        a.einfuegestelle = [](const QList<BabSatz>& e, const BabSatz&) { return int(e.size()); };
+        a.gleich = [](const BabSatz& x, const BabSatz& y) { return x == y; };
+        a.derselbe = [](const BabSatz& x, const BabSatz& y) {
+            return x.Art == y.Art && trimmen(x.Nummer) == trimmen(y.Nummer);
+        };
+        a.fehler_melden = [](const QString&, const QString& fehler) {
+            fehler_anzeigen(
+                QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + fehler,
+                MB_OK, QStringLiteral("Fehler !") + zahl_text(75));
+        };
+        return a;
+    }();
+    return art;
+}
+
+bool bab_speichern(const QString& name, QString* fehler, QList<Eintragsausgang>* abgelehnt) {
+    if (name.isEmpty()) return true;
+    const QString datei = bab_dateiname(name);
+    const QString ziel = datei_existiert(datei) ? datei_finden(datei) : datei;
+    warten_beginnen();
+    bool ok = false;
+    if (!BabHerkunft.datei.isEmpty() && ziel == BabHerkunft.datei) {
+        // The sheet's own file: the rows changed since it was read, place by place, go onto the
+        // file as it stands.
+        const BabTabelleSatz& vorher = BabHerkunft.tabelle;
+        const BabTabelleSatz& jetzt = BabTabelle;
+        QList<Eintragsaenderung<BabSatz>> aenderungen;
+        const int n = std::max(std::clamp(vorher.anzahl, 0, BABZEILEN), std::clamp(jetzt.anzahl, 0, BABZEILEN));
+        for (int i = 1; i <= n; ++i) {
+            std::optional<BabSatz> alt, neu;
+            if (i <= vorher.anzahl) alt = vorher.zeilen[size_t(i)];
+            if (i <= jetzt.anzahl) neu = eintrag_wie_gespeichert(bab_art(), jetzt.zeilen[size_t(i)]);
+            if (alt != neu) aenderungen << Eintragsaenderung<BabSatz>{alt, neu};
+        }
+        Nebendateiart<BabTabelleSatz, BabSatz> art = bab_art();
+        QString grund;
+        art.fehler_melden = [&grund](const QString&, const QString& f) { grund = f; };
+        Nebendateiliste<BabTabelleSatz, BabSatz> liste(art);
+        BabTabelleSatz speicher = vorher;
+        const QList<Eintragsergebnis<BabSatz>> r = liste.zusammen_aendern(ziel, speicher, aenderungen, &ok);
+        if (ok) {
+            BabTabelle = std::move(speicher);
+            if (abgelehnt)
+                for (const Eintragsergebnis<BabSatz>& e : r)
+                    if (!e.angewandt()) *abgelehnt << e.ausgang;
+        } else if (fehler) {
+            *fehler = grund;
+        }
+    } else {
+        ok = datei_atomar_schreiben(ziel, bab_inhalt(babdatum_heute()), fehler);
+    }
+    warten_beenden();
+    if (ok) herkunft_setzen(ziel, BabTabelle);
+    return ok;
+}
+
+Babladung bab_laden(const QString& name) {
+    if (name.isEmpty()) return Babladung::Fehlt;
+    QStringList zeilen;
+    const QString datei = datei_finden(bab_dateiname(name));
+    warten_beginnen();
+    const bool gelesen = textdatei_lesen(datei, zeilen);
+    warten_beenden();
+    if (!gelesen) return Babladung::Fehlt;
+    const Babladung ladung = babzeilen_lesen(zeilen, BabTabelle);
+    if (ladung == Babladung::Gelesen) herkunft_setzen(datei, BabTabelle);
+    return ladung;
 }
 
 bool bab_eingabe_plausibel(const Babfaktoren& f) {

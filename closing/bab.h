@@ -4,7 +4,11 @@
 // group I, and three column pairs that take a percentage of it or a fixed amount (group II
 // the firm's neutral part, group III the cost-accounting corrections, group IV operating
 // costs and revenues); stored as a text file "<name>.BAB".
+#include "foundation/nebendateiliste.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -51,6 +55,7 @@ double bab_kontowert_berechnen(int slot, int klasse, int monat, Kontenblattfehle
 bool bab_berechnen(int monat = 0);
 // Only the column sums of the rows as they stand.
 void bab_summieren();
+void bab_summieren(BabTabelleSatz& t);
 
 // Rows 1..n become the used profit-and-loss accounts in chart order (class outside, slot
 // inside); each keeps the factors and values its account had in the sheet, a new one
@@ -62,9 +67,29 @@ BabSatz* bab_zeile_anhaengen();
 
 // The file of a chosen name: the name up to the last "." of its file part, then ".BAB".
 QString bab_dateiname(const QString& name);
+QStringList bab_zeilen(const BabTabelleSatz& t, const QString& datum);
 QByteArray bab_inhalt(const QString& datum);
-// Writes the sheet (temporary file and rename) dated today. False with the reason.
-bool bab_speichern(const QString& name, QString* fehler = nullptr);
+
+// The file the sheet was loaded from or last stored to, and the sheet as that file gave it: the
+// base its changes go onto the file from, row by row. None once the rows were built afresh.
+struct Babherkunft {
+    QString datei;
+    BabTabelleSatz tabelle;
+};
+inline Babherkunft BabHerkunft;
+
+// How a sheet lies in its file (the kind of list of foundation/nebendateiliste.h): a row is
+// known by its kind and number; a changed row keeps its place, a new one goes last; row 0 stays
+// as the file holds it, the column sums are those of the rows.
+const Nebendateiart<BabTabelleSatz, BabSatz>& bab_art();
+
+// Stores the sheet dated today. Onto the file it was loaded from or last stored to only the
+// rows changed, added or deleted since go, onto the file as it stands, row by row: another
+// workstation's rows stay, a change of a row another changed or deleted meanwhile is refused
+// (given back in abgelehnt; the sheet then shows the file's row). Any other file gets the
+// sheet whole, a new document. Afterwards the sheet is the file as it stands. False with the
+// reason when the file could not be read or written.
+bool bab_speichern(const QString& name, QString* fehler = nullptr, QList<Eintragsausgang>* abgelehnt = nullptr);
 
 enum class Babladung { Gelesen, Fremd, Beschaedigt, Fehlt };
 // Reads a sheet file; a tag that sorts before "BAB-1.0" loads nothing. The whole file is

@@ -10,6 +10,7 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateiliste.h"
 #include "foundation/textdateien.h"
 #include "foundation/zahleingabe.h"
 #include "platform/geld.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -29,14 +31,6 @@ void budgetkonten_durchlaufen(F&& f) {
             const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
             if (k.ist_konto()) f(k, klasse, slot);
         }
-}
-
-BudgetSatz leerer_budgetsatz() {
-    BudgetSatz s;
-    s.Konto = text_fest({}, 5);
-    s.Kurzzeichen = text_fest({}, 5);
-    s.Text1 = s.Text2 = s.Text3 = text_fest({}, 40);
-    return s;
 }
 
 }  // namespace
@@ -60,10 +54,10 @@ int16_t budget_zeile(const KontoSatz& k) { return Gliederungen.aktive_gliederung
 
 void budgetplan_aufbauen(int monat, int jahr) {
     Budgetliste.clear();
-    Budgetliste << leerer_budgetsatz();
+    Budgetliste << budget_leereintrag();
     budgetkonten_durchlaufen([](const KontoSatz& k, int, int) {
         if (Budgetliste.size() > BUDGET_MAX) return;
-        BudgetSatz s = leerer_budgetsatz();
+        BudgetSatz s = budget_leereintrag();
         s.Konto = text_fest(k.Nummer, 5);
         s.Kurzzeichen = text_fest(k.Kurzzeichen, 5);
         s.Zeile = budget_zeile(k);
@@ -74,7 +68,7 @@ void budgetplan_aufbauen(int monat, int jahr) {
     Budgetauswahl.LetzteZeile = g.letzte_zeile;
     Budgetauswahl.Gliederung = Gliederungen.aktive_gliederung == 0 ? 0 : 1;
     Budgetauswahl.Zeilen = QList<bool>(g.letzte_zeile + 1, false);
-    Budgetplan_Zeitraum = Budgetzeitraum{monat, jahr, false};
+    Budgetplan_Zeitraum = Budgetzeitraum{monat, jahr, false, {}};
 }
 
 QList<int> budgeteintraege_suchen(const QString& konto) {
@@ -86,18 +80,46 @@ QList<int> budgeteintraege_suchen(const QString& konto) {
     return treffer;
 }
 
-bool budgeteintrag_aendern(const Budgeteingabe& e) {
+bool budgeteintrag_aendern(const Budgeteingabe& e, Eintragsergebnis<BudgetSatz>* abgelehnt) {
     if (trimmen(text_fest(e.Konto, 5)).isEmpty()) return false;
+    QList<BudgetSatz> plan = Budgetliste;
+    QList<Eintragsaenderung<BudgetSatz>> pruefen;
+    const Budgetzeitraum& z = Budgetplan_Zeitraum;
+    const QList<BudgetSatz>& gelesen = z.Gelesen.eintraege;
     for (int i : budgeteintraege_suchen(e.Konto)) {
-        BudgetSatz& s = Budgetliste[i];
+        BudgetSatz& s = plan[i];
         s.Konto = text_fest(e.Konto, 5);
         s.BetragSoll = zahl_lesen(e.Soll);
         s.BetragIst = zahl_lesen(e.Ist);
         s.Text1 = text_fest(e.Text1, 40);
         s.Text2 = text_fest(e.Text2, 40);
         s.Text3 = text_fest(e.Text3, 40);
+        if (z.Datei_bekannt && i < gelesen.size()) pruefen << Eintragsaenderung<BudgetSatz>{gelesen[i], s};
     }
+    if (!pruefen.isEmpty()) {
+        // Checked against the file as it stands, nothing written.
+        Nebendateiliste<Budgetdatei, BudgetSatz> liste(budget_art());
+        for (const Eintragsaenderung<BudgetSatz>& a : pruefen) {
+            Budgetdatei stand = z.Gelesen;
+            bool gelesen_ok = false;
+            const Eintragsergebnis<BudgetSatz> r =
+                liste.aendern(budget_dateipfad(z.Monat, z.Jahr) + QStringLiteral(".BUD"), stand, a, false, &gelesen_ok);
+            if (gelesen_ok && !r.angewandt()) {
+                if (abgelehnt) *abgelehnt = r;
+                return false;
+            }
+        }
+    }
+    Budgetliste = std::move(plan);
     return true;
+}
+
+void budgeteintrag_wie_gespeichert(const BudgetSatz& gespeichert) {
+    Budgetzeitraum& z = Budgetplan_Zeitraum;
+    for (int i : budgeteintraege_suchen(gespeichert.Konto)) {
+        Budgetliste[i] = gespeichert;
+        if (z.Datei_bekannt && i < z.Gelesen.eintraege.size()) z.Gelesen.eintraege[i] = gespeichert;
+    }
 }
 
 bool budget_vergleichen(int monat, int jahr) {
@@ -184,18 +206,45 @@ bool budgetdatei_vorhanden(int monat, int jahr) {
 bool budget_monat_laden(int monat, int jahr) {
     if (!budgetdatei_vorhanden(monat, jahr)) return false;
     budget_laden(rechts_trimmen(Budget_Pfad), budgetdateiname_bilden(monat, jahr), -1);
-    Budgetplan_Zeitraum = Budgetzeitraum{monat, jahr, true};
+    Budgetplan_Zeitraum = Budgetzeitraum{monat, jahr, true, budgetdatei_aus_speicher()};
     return true;
 }
 
-bool budget_monat_speichern(int monat, int jahr) {
+bool budget_monat_speichern(int monat, int jahr, QList<Eintragsausgang>* abgelehnt) {
     const QString pfad = budget_dateipfad(monat, jahr);
-    if (pfad.isEmpty() || !budget_speichern(pfad)) return false;
-    Budgetplan_Zeitraum = Budgetzeitraum{monat, jahr, true};
+    if (pfad.isEmpty()) return false;
+    const Budgetzeitraum z = Budgetplan_Zeitraum;
+    if (z.Datei_bekannt && z.Monat == monat && z.Jahr == jahr) {
+        // The plan was read from this file: each entry changed since goes onto the file as it
+        // stands (entries as the plan keeps them, place by place over those read).
+        const Budgetdatei jetzt = budgetdatei_aus_speicher();
+        const QList<BudgetSatz>& vorher = z.Gelesen.eintraege;
+        QList<Eintragsaenderung<BudgetSatz>> aenderungen;
+        const qsizetype n = std::max(vorher.size(), jetzt.eintraege.size());
+        for (qsizetype i = 1; i < n; ++i) {
+            std::optional<BudgetSatz> alt, neu;
+            if (i < vorher.size()) alt = vorher[i];
+            if (i < jetzt.eintraege.size()) neu = eintrag_wie_gespeichert(budget_art(), jetzt.eintraege[i]);
+            if (alt != neu) aenderungen << Eintragsaenderung<BudgetSatz>{alt, neu};
+        }
+        const bool auswahl_geaendert =
+            jetzt.auswahl_letzte != z.Gelesen.auswahl_letzte || jetzt.auswahl != z.Gelesen.auswahl;
+        bool geschrieben = false;
+        const QList<Eintragsergebnis<BudgetSatz>> r =
+            budget_aendern(pfad, z.Gelesen, aenderungen, auswahl_geaendert, geschrieben);
+        if (!geschrieben) return false;
+        if (abgelehnt)
+            for (const Eintragsergebnis<BudgetSatz>& e : r) *abgelehnt << e.ausgang;
+    } else if (!budget_speichern(pfad)) {
+        return false;
+    }
+    // The plan as its file gives it back is the base of the next store.
+    Budgetplan_Zeitraum =
+        Budgetzeitraum{monat, jahr, true, nebendatei_wie_gespeichert(budget_art(), budgetdatei_aus_speicher())};
     return true;
 }
 
-bool budget_in_zeitraum_speichern() {
+bool budget_in_zeitraum_speichern(QList<Eintragsausgang>* abgelehnt) {
     const Budgetzeitraum z = Budgetplan_Zeitraum;
     if (budget_dateipfad(z.Monat, z.Jahr).isEmpty()) return false;
     if (!z.Datei_bekannt && budgetdatei_vorhanden(z.Monat, z.Jahr) &&
@@ -204,21 +253,21 @@ bool budget_in_zeitraum_speichern() {
                            QStringLiteral(" ist bereits gespeichert.\rPlanung auf Platte überschreiben ?"),
                        MB_JANEIN + MB_FRAGE, QStringLiteral("Überschreiben ?")) != ANTWORT_JA)
         return false;
-    return budget_monat_speichern(z.Monat, z.Jahr);
+    return budget_monat_speichern(z.Monat, z.Jahr, abgelehnt);
 }
 
 Budgetuebersicht budgetuebersicht_aufbauen(int offenes_jahr) {
     Budgetuebersicht u;
     u.Jahr = offenes_jahr;
-    u.Konten << leerer_budgetsatz();
+    u.Konten << budget_leereintrag();
     budgetkonten_durchlaufen([&u](const KontoSatz& k, int, int) {
-        BudgetSatz s = leerer_budgetsatz();
+        BudgetSatz s = budget_leereintrag();
         s.Konto = text_fest(k.Nummer, 5);
         s.Kurzzeichen = text_fest(k.Kurzzeichen, 5);
         u.Konten << s;
     });
     std::array<BudgetSatz, 25> leer;
-    leer.fill(leerer_budgetsatz());
+    leer.fill(budget_leereintrag());
     u.Zellen = QList<std::array<BudgetSatz, 25>>(u.Konten.size(), leer);
     // The reader fills the program-wide plan and structure selection: the budget window's
     // own are put back afterwards.

@@ -8,6 +8,7 @@
 #include "books/budgetsummen.h"
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
+#include "foundation/nebendateiliste.h"
 
 #include <QList>
 #include <QString>
@@ -27,11 +28,13 @@ QString budgetdateiname_bilden(int monat, int jahr);
 int budget_jahr_lesen(const QString& text);
 
 // The period a plan belongs to, and whether the file of that period was loaded or stored
-// in this session (then it may be written again without a question).
+// in this session (then it may be written again without a question): the plan as that file
+// gave it then, the base its changes go onto the file from, entry by entry.
 struct Budgetzeitraum {
     int Monat = 0;
     int Jahr = 0;
     bool Datei_bekannt = false;
+    Budgetdatei Gelesen;
 };
 inline Budgetzeitraum Budgetplan_Zeitraum;
 
@@ -49,8 +52,14 @@ QList<int> budgeteintraege_suchen(const QString& konto);
 struct Budgeteingabe {
     QString Konto, Soll, Ist, Text1, Text2, Text3;
 };
-// Takes the fields into every entry of the account; false when the key is blank (nothing changed).
-bool budgeteintrag_aendern(const Budgeteingabe& e);
+// Takes the fields into every entry of the account; false when the key is blank (nothing
+// changed). When the plan was read from its month's file, each entry is first checked against
+// the file as it stands: where another workstation changed or deleted it since, nothing changes
+// and false comes back with the refusal in abgelehnt.
+bool budgeteintrag_aendern(const Budgeteingabe& e, Eintragsergebnis<BudgetSatz>* abgelehnt = nullptr);
+// The entries of the account become the entry as its file holds it (the user asked for it
+// after a refusal), in the plan and in the base its changes are stored from.
+void budgeteintrag_wie_gespeichert(const BudgetSatz& gespeichert);
 
 // The actual values of the month for every entry whose account's structure line is
 // selected: Haben total minus Soll total of the bookings of that month. False, with the
@@ -69,11 +78,16 @@ bool budgetdatei_vorhanden(int monat, int jahr);
 // Loads the month's file into the plan (show flag -1); the plan then belongs to that
 // month. A missing file leaves the plan and its period as they were. False then.
 bool budget_monat_laden(int monat, int jahr);
-// Stores the plan into the month's file; the plan then belongs to that month.
-bool budget_monat_speichern(int monat, int jahr);
+// Stores the plan into the month's file; the plan then belongs to that month. When the plan was
+// read from (or last stored to) that file, only what changed since goes onto the file as it
+// stands, entry by entry, and the structure selection only when it changed: another
+// workstation's changes of other accounts stay, a change of an entry another changed or deleted
+// meanwhile is refused (given back in abgelehnt; the plan then shows the file's entry).
+// Otherwise the plan replaces the file whole. Afterwards the plan is the file as it stands.
+bool budget_monat_speichern(int monat, int jahr, QList<Eintragsausgang>* abgelehnt = nullptr);
 // Stores the plan into the file of its own period. When that file exists and was neither
 // loaded nor stored in this session, asks first. True when stored.
-bool budget_in_zeitraum_speichern();
+bool budget_in_zeitraum_speichern(QList<Eintragsausgang>* abgelehnt = nullptr);
 
 // The two-year overview: rows 1 to n the used accounts of the chart, columns 1 to 24 the
 // months of the open year and the next; each cell a copy of that month's entry (empty

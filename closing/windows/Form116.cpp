@@ -13,6 +13,7 @@
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -324,7 +325,14 @@ void Form116::speichern() {
     const QString name = dateiauswahl_zeigen(this, 14, 2, Mandantenkontext.Mandantenordner, true);
     if (name.size() >= 256) return;
     QString fehler;
-    if (!bab_speichern(name, &fehler)) datentraegerfehler_zeigen(fehler);
+    QList<Eintragsausgang> abgelehnt;
+    if (!bab_speichern(name, &fehler, &abgelehnt)) {
+        datentraegerfehler_zeigen(fehler);
+        return;
+    }
+    // The sheet is now the file as it stands: another workstation's rows with it.
+    bab_anzeigen();
+    grundlage::abgelehnte_aenderungen_melden(abgelehnt, QStringLiteral("BAB"));
     gespeichert_ = true;
 }
 

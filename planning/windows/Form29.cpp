@@ -12,6 +12,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fremdaenderung.h"
 #include "foundation/zugriffscodes.h"
 #include "lists/budgetliste_druck.h"
 #include "planning/budget.h"
@@ -340,7 +341,17 @@ void Form29::budgeteintrag_aendern() {
                           texte_[2]->text(),
                           texte_[3]->text(),
                           texte_[4]->text()};
-    if (!::budgeteintrag_aendern(e)) return;
+    Eintragsergebnis<BudgetSatz> abgelehnt;
+    if (!::budgeteintrag_aendern(e, &abgelehnt)) {
+        // Another workstation changed or deleted the entry in the month's file since the plan
+        // was read: what was typed stays, unless the user asks for the entry as stored.
+        grundlage::fremde_aenderung_melden(abgelehnt.ausgang, [this, &abgelehnt] {
+            budgeteintrag_wie_gespeichert(*abgelehnt.gespeichert);
+            budgetgitter_fuellen();
+            for (int i : budgeteintraege_suchen(abgelehnt.gespeichert->Konto)) budgeteintrag_anzeigen(i);
+        });
+        return;
+    }
     {
         const QSignalBlocker sperre(kombo1);
         kombo1->setEditText(QString());
@@ -369,7 +380,16 @@ void Form29::budget_loeschen() {
 
 void Form29::budget_automatisch_speichern() {
     if (Auto_Save != -1) return;
-    if (budget_in_zeitraum_speichern()) gespeichert_ = true;
+    QList<Eintragsausgang> abgelehnt;
+    if (budget_in_zeitraum_speichern(&abgelehnt)) gespeichert_ = true;
+    gespeichert_melden(abgelehnt);
+}
+
+void Form29::gespeichert_melden(const QList<Eintragsausgang>& abgelehnt) {
+    // The plan is the file as it stands: the entries another workstation changed are shown as stored.
+    budgetgitter_fuellen();
+    auswahl_zeigen();
+    grundlage::abgelehnte_aenderungen_melden(abgelehnt, QStringLiteral("Budget-Planung"));
 }
 
 void Form29::laden() {
@@ -393,9 +413,10 @@ void Form29::speichern() {
         meldung_zeigen(QStringLiteral("Planung auf Platte überschreiben ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Überschreiben ?")) != ANTWORT_JA)
         return;
-    if (!budget_monat_speichern(monat(), jahr())) return;
-    budgetgitter_fuellen();
+    QList<Eintragsausgang> abgelehnt;
+    if (!budget_monat_speichern(monat(), jahr(), &abgelehnt)) return;
     gespeichert_ = true;
+    gespeichert_melden(abgelehnt);
 }
 
 void Form29::drucken() {
@@ -483,8 +504,10 @@ void Form29::closeEvent(QCloseEvent* ereignis) {
             return;
         }
         warten_beginnen();
-        const bool ok = budget_in_zeitraum_speichern();
+        QList<Eintragsausgang> abgelehnt;
+        const bool ok = budget_in_zeitraum_speichern(&abgelehnt);
         warten_beenden();
+        if (ok) gespeichert_melden(abgelehnt);
         // Not stored (reported, or refused at the question): the window stays open.
         if (!ok) {
             ereignis->ignore();

@@ -5,6 +5,9 @@
 //
 // The plan belongs to the month it was opened, loaded or stored for: the automatic store
 // and the store on closing write only that month's file, whatever the boxes show since.
+#include "foundation/nebendateiliste.h"
+
+#include <QList>
 #include <QWidget>
 
 namespace grundlage {
@@ -48,6 +51,8 @@ protected:
 
 private:
     void nach_aenderung();
+    // After a store: the plan as its file stands shown, the changes refused said.
+    void gespeichert_melden(const QList<Eintragsausgang>& abgelehnt);
     void auswahl_uebernehmen();
     void auswahl_zeigen();
     void zelle_gewaehlt(int zeile, int spalte);

@@ -6,8 +6,12 @@
 #include "books/buchen.h"
 #include "closing/bab.h"
 #include "closing/kontostatistik.h"
+#include "foundation/nebendateiliste.h"
 #include "platform/dateien.h"
 #include "platform/satzdatei.h"
+
+#include <QList>
+#include <QMap>
 
 namespace {
 
@@ -19,6 +23,7 @@ protected:
     }
     void TearDown() override {
         BabTabelle = BabTabelleSatz();
+        BabHerkunft = Babherkunft();
         AbschlussJahr::TearDown();
     }
     static BabSatz& zeile(int i) { return BabTabelle.zeilen[size_t(i)]; }
@@ -182,6 +187,72 @@ TEST_F(Kostenblatt, KontostatistikNachMonatUndTag) {
     // An account without bookings, and one without a file.
     EXPECT_EQ(monatsstatistik_rechnen(QStringLiteral("0200")).Skala, 0);
     EXPECT_EQ(jahresstatistik_rechnen(QStringLiteral("9999")).Skala, 0);
+}
+
+// Stored onto the file it was loaded from, the sheet's changed and added rows go onto the file
+// as it stands, row by row: a row another workstation added there stays, so does its change of
+// another row, and its change of a row this sheet changed too is not overwritten (refused); the
+// sums are those of the rows stored and the sheet is the file afterwards. Stored under another
+// name, the sheet is a new document, written whole.
+TEST_F(Kostenblatt, SpeichernAufDieGeladeneDateiZeileFuerZeile) {
+    const auto frei = [](const char* nummer, double wert) {
+        BabSatz z;
+        z.Art = 1;
+        z.Nummer = QLatin1String(nummer);
+        z.Werte[0] = wert;
+        return z;
+    };
+    // The rows of a file by number (column 2), and its sum of column 2 under "Summe".
+    const auto datei = [this](const QString& pfad) {
+        BabTabelleSatz t;
+        EXPECT_TRUE(nebendatei_stand(bab_art(), datei_lesen(pfad), pfad, t));
+        QMap<QString, double> r{{QStringLiteral("Summe"), t.Summen[0]}};
+        for (int i = 1; i <= t.anzahl; ++i) r.insert(t.zeilen[size_t(i)].Nummer, t.zeilen[size_t(i)].Werte[0]);
+        return r;
+    };
+    const auto stelle = [](const char* nummer) {
+        for (int i = 1; i <= BabTabelle.anzahl; ++i)
+            if (BabTabelle.zeilen[size_t(i)].Nummer == QLatin1String(nummer)) return i;
+        ADD_FAILURE() << nummer;
+        return 0;
+    };
+    const QString name = programmordner() + QStringLiteral("KOSTEN");
+    const QString kosten = programmordner() + QStringLiteral("KOSTEN.BAB");
+    for (const BabSatz& z : {frei("K03", 3), frei("K05", 5), frei("K07", 7)}) *bab_zeile_anhaengen() = z;
+    ASSERT_TRUE(bab_speichern(name));
+    ASSERT_EQ(bab_laden(name), Babladung::Gelesen);
+
+    // Another workstation loads the file, changes K05, adds K09 and stores.
+    const BabTabelleSatz a = BabTabelle;
+    const Babherkunft a_herkunft = BabHerkunft;
+    ASSERT_EQ(bab_laden(name), Babladung::Gelesen);
+    BabTabelle.zeilen[size_t(stelle("K05"))].Werte[0] = 50;
+    *bab_zeile_anhaengen() = frei("K09", 9);
+    QList<Eintragsausgang> abgelehnt;
+    ASSERT_TRUE(bab_speichern(name, nullptr, &abgelehnt));
+    EXPECT_TRUE(abgelehnt.isEmpty());
+    BabTabelle = a;
+    BabHerkunft = a_herkunft;
+
+    // This sheet changes K03 and K05 and adds K20.
+    BabTabelle.zeilen[size_t(stelle("K03"))].Werte[0] = 30;
+    BabTabelle.zeilen[size_t(stelle("K05"))].Werte[0] = 55;
+    *bab_zeile_anhaengen() = frei("K20", 20);
+    ASSERT_TRUE(bab_speichern(name, nullptr, &abgelehnt));
+    EXPECT_EQ(abgelehnt, QList<Eintragsausgang>{Eintragsausgang::fremd_geaendert});
+    const QMap<QString, double> stand{{"K03", 30}, {"K05", 50}, {"K07", 7}, {"K09", 9}, {"K20", 20}, {"Summe", 116}};
+    EXPECT_EQ(datei(kosten), stand);
+    ASSERT_EQ(BabTabelle.anzahl, 5);
+    EXPECT_EQ(BabTabelle.zeilen[size_t(stelle("K05"))].Werte[0], 50);
+    EXPECT_EQ(BabTabelle.Summen[0], 116);
+
+    // Under another name: the sheet whole; the loaded file stays as it was.
+    BabTabelle.zeilen[size_t(stelle("K03"))].Werte[0] = 31;
+    ASSERT_TRUE(bab_speichern(programmordner() + QStringLiteral("ANDERS")));
+    QMap<QString, double> anders = stand;
+    anders[QStringLiteral("K03")] = 31;
+    EXPECT_EQ(datei(programmordner() + QStringLiteral("ANDERS.BAB")), anders);
+    EXPECT_EQ(datei(kosten), stand);
 }
 
 }  // namespace

@@ -287,3 +287,44 @@ TEST_F(Budgetplan, UebersichtZweierJahreLaesstDenPlanStehen) {
     EXPECT_TRUE(Budgetauswahl.Zeilen[5]);
     EXPECT_EQ(Budgetplan_Zeitraum.Monat, 2);
 }
+
+// What another workstation stored into the month's file after this plan was read stays where
+// this plan did not change it: its entry of another account, and the structure selection unless
+// the window changed the selection; a selection changed here replaces the file's whole.
+TEST_F(Budgetplan, AuswahlDerDateiNurWoDasFensterSieAendert) {
+    const QString pfad = budgetdatei("Mai_2024");
+    const struct {
+        const char* name;
+        bool fenster_waehlt;  // the window selects line 5 (else it changes the plan of 1200)
+        QList<int> gewaehlt;  // the lines selected in the file afterwards
+        double bank;          // the plan of 1200 in the file afterwards
+    } faelle[] = {{"Eintrag", false, {3}, 77}, {"Auswahl", true, {5}, 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        budgetplan_aufbauen(5, 2024);
+        ASSERT_TRUE(budget_monat_speichern(5, 2024));
+        // Another workstation selects line 3 and plans 50 for 8400 (entry 3): the file as it writes it.
+        QStringList z;
+        ASSERT_TRUE(textdatei_lesen(pfad, z));
+        ASSERT_EQ(z.size(), 2 + 4 * 8 + 1 + 7);
+        z[2 + 3 * 8 + 2] = QStringLiteral(" 50");
+        z[2 + 4 * 8 + 1 + 3] = QStringLiteral("True");
+        ASSERT_TRUE(textdatei_schreiben(pfad, z));
+        if (fall.fenster_waehlt)
+            Budgetauswahl.Zeilen[5] = true;
+        else
+            aendern(QStringLiteral("1200"), QStringLiteral("77"));
+        ASSERT_TRUE(budget_monat_speichern(5, 2024));
+        ASSERT_TRUE(textdatei_lesen(pfad, z));
+        ASSERT_EQ(z.size(), 2 + 4 * 8 + 1 + 7);
+        EXPECT_EQ(zahl_lesen(z[2 + 1 * 8 + 2]), fall.bank);
+        EXPECT_EQ(zahl_lesen(z[2 + 3 * 8 + 2]), 50);
+        QList<int> gewaehlt;
+        for (int j = 0; j <= 6; ++j)
+            if (z[2 + 4 * 8 + 1 + j] == QStringLiteral("True")) gewaehlt << j;
+        EXPECT_EQ(gewaehlt, fall.gewaehlt);
+        // The plan is the file as it stands.
+        EXPECT_EQ(Budgetliste[3].BetragSoll, 50);
+        for (int j = 0; j <= 6; ++j) EXPECT_EQ(Budgetauswahl.Zeilen[j], fall.gewaehlt.contains(j)) << j;
+    }
+}

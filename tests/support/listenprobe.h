@@ -227,3 +227,82 @@ inline void listenprobe_pruefen(const Listenprobe& p, const QString& basis, cons
     a->close();
     EXPECT_TRUE(meldungen.meldungen().isEmpty());
 }
+
+// A list kept in a document file that a window loads, changes and stores (a month's budget plan,
+// a BAB sheet): A (the test process) has the file loaded in the window, B (a second process)
+// loads the file, changes the amount of one entry and stores it. A's store keeps B's change of
+// another entry; A's change of an entry B changed is refused in the list layer's words, with
+// A's typed amount still in the box and B's entry in the file.
+struct Dokumentprobe {
+    const char* name;
+    // The client at basis, the document's folder and automatic storing: alike in A and B.
+    std::function<void(const QString& basis)> einrichten;
+    // B: the file loaded, the amount of the entry of that name changed, stored (true when done).
+    std::function<bool(const QString& name, int betrag)> aendern;
+    // The file read afresh: the amount of each entry by its name.
+    std::function<QMap<QString, double>()> datei;
+    // A: the file of the entries K03 and K07 (amounts 100) written, and the window open with it
+    // loaded as the user loads it (the questions answered).
+    std::function<std::unique_ptr<QWidget>(Meldungsrecorder&)> oeffnen;
+    std::function<void(QWidget&, const QString& name)> waehlen;
+    std::function<QLineEdit*(QWidget&)> betragsbox;
+    // "Ändern" pressed, then the store as the window's user makes it (nothing where "Ändern"
+    // stores at once; its question answered).
+    std::function<void(QWidget&, Meldungsrecorder&)> aendern_und_speichern;
+};
+
+// B's work in the second process: arguments the probe's name, basis, the entry's name and its amount.
+inline int dokumentprobe_kind(const std::vector<Dokumentprobe>& proben, const QStringList& argumente) {
+    for (const Dokumentprobe& p : proben) {
+        if (argumente.value(0) != QLatin1String(p.name)) continue;
+        p.einrichten(argumente.value(1));
+        return p.aendern(argumente.value(2), argumente.value(3).toInt()) ? 0 : 2;
+    }
+    return 1;
+}
+
+inline void dokumentprobe_pruefen(const Dokumentprobe& p, const QString& basis, const char* kindaufgabe,
+                                  Meldungsrecorder& meldungen) {
+    SCOPED_TRACE(p.name);
+    const auto b = [&](const QString& name, int betrag) {
+        QProcess prozess;
+        prozess.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QLatin1String(kindaufgabe),
+                                            QLatin1String(p.name), basis, name, QString::number(betrag)});
+        ASSERT_TRUE(prozess.waitForFinished(120000)) << name.toStdString();
+        ASSERT_EQ(prozess.exitCode(), 0) << name.toStdString() << " " << prozess.readAllStandardError().toStdString();
+    };
+    // The boxes that say another's change refused.
+    const auto abgelehnt = [&] {
+        qsizetype n = 0;
+        for (const GezeigteMeldung& m : meldungen.meldungen())
+            if (m.text.contains(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT))) ++n;
+        return n;
+    };
+    using Stand = QMap<QString, double>;
+    p.einrichten(basis);
+    std::unique_ptr<QWidget> a = p.oeffnen(meldungen);
+    a->show();
+    ASSERT_EQ(p.datei(), (Stand{{QStringLiteral("K03"), 100}, {QStringLiteral("K07"), 100}}));
+
+    // B changes K03; A changes K07 and stores: B's K03 stays.
+    b(QStringLiteral("K03"), 555);
+    p.waehlen(*a, QStringLiteral("K07"));
+    listenprobe_tippen(p.betragsbox(*a), QStringLiteral("777"));
+    meldungen.leeren();
+    p.aendern_und_speichern(*a, meldungen);
+    EXPECT_EQ(abgelehnt(), 0);
+    EXPECT_EQ(p.datei(), (Stand{{QStringLiteral("K03"), 555}, {QStringLiteral("K07"), 777}}));
+
+    // B changes K07; A's change of K07 as A showed it is refused, A's typed amount stays, B's stands.
+    b(QStringLiteral("K07"), 333);
+    p.waehlen(*a, QStringLiteral("K07"));
+    listenprobe_tippen(p.betragsbox(*a), QStringLiteral("888"));
+    meldungen.leeren();
+    p.aendern_und_speichern(*a, meldungen);
+    EXPECT_EQ(abgelehnt(), 1);
+    EXPECT_EQ(p.betragsbox(*a)->text(), QStringLiteral("888"));
+    EXPECT_EQ(p.datei(), (Stand{{QStringLiteral("K03"), 555}, {QStringLiteral("K07"), 333}}));
+    meldungen.antworten({ANTWORT_NEIN});
+    a->close();
+    meldungen.antworten_verwerfen();
+}
