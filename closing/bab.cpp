@@ -243,14 +243,13 @@ bool bab_speichern(const QString& name, QString* fehler, QList<Eintragsausgang>*
         // file as it stands.
         const BabTabelleSatz& vorher = BabHerkunft.tabelle;
         const BabTabelleSatz& jetzt = BabTabelle;
-        QList<Eintragsaenderung<BabSatz>> aenderungen;
-        const int n = std::max(std::clamp(vorher.anzahl, 0, BABZEILEN), std::clamp(jetzt.anzahl, 0, BABZEILEN));
-        for (int i = 1; i <= n; ++i) {
-            std::optional<BabSatz> alt, neu;
-            if (i <= vorher.anzahl) alt = vorher.zeilen[size_t(i)];
-            if (i <= jetzt.anzahl) neu = eintrag_wie_gespeichert(bab_art(), jetzt.zeilen[size_t(i)]);
-            if (alt != neu) aenderungen << Eintragsaenderung<BabSatz>{alt, neu};
-        }
+        const auto zeilen = [](const BabTabelleSatz& t) {
+            QList<BabSatz> z;
+            for (int i = 1; i <= std::clamp(t.anzahl, 0, BABZEILEN); ++i) z << t.zeilen[size_t(i)];
+            return z;
+        };
+        const QList<Eintragsaenderung<BabSatz>> aenderungen =
+            platzweise_aenderungen(bab_art(), zeilen(vorher), zeilen(jetzt));
         Nebendateiart<BabTabelleSatz, BabSatz> art = bab_art();
         QString grund;
         art.fehler_melden = [&grund](const QString&, const QString& f) { grund = f; };

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstddef>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -179,6 +180,24 @@ Satz eintrag_wie_gespeichert(const Nebendateiart<Liste, Satz>& art, const Satz& 
         for (const Satz& s : e)
             if (art.derselbe(s, satz)) return s;
     return e.isEmpty() ? satz : e.first();
+}
+
+// The changes that lead, place by place, from the entries a window read (as its file gave them
+// back) to those it holds now: an entry changed at its place, one added behind the others, one
+// gone from the end. Each new entry is taken as its file will give it back, so an entry only
+// typed differently is no change.
+template <typename Liste, typename Satz>
+QList<Eintragsaenderung<Satz>> platzweise_aenderungen(const Nebendateiart<Liste, Satz>& art, const QList<Satz>& gelesen,
+                                                      const QList<Satz>& jetzt) {
+    QList<Eintragsaenderung<Satz>> aenderungen;
+    const qsizetype n = std::max(gelesen.size(), jetzt.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        std::optional<Satz> alt, neu;
+        if (i < gelesen.size()) alt = gelesen[i];
+        if (i < jetzt.size()) neu = eintrag_wie_gespeichert(art, jetzt[i]);
+        if (alt != neu) aenderungen << Eintragsaenderung<Satz>{alt, neu};
+    }
+    return aenderungen;
 }
 
 // The changes of one list file, held by the program for its whole run.

@@ -218,15 +218,9 @@ bool budget_monat_speichern(int monat, int jahr, QList<Eintragsausgang>* abgeleh
         // The plan was read from this file: each entry changed since goes onto the file as it
         // stands (entries as the plan keeps them, place by place over those read).
         const Budgetdatei jetzt = budgetdatei_aus_speicher();
-        const QList<BudgetSatz>& vorher = z.Gelesen.eintraege;
-        QList<Eintragsaenderung<BudgetSatz>> aenderungen;
-        const qsizetype n = std::max(vorher.size(), jetzt.eintraege.size());
-        for (qsizetype i = 1; i < n; ++i) {
-            std::optional<BudgetSatz> alt, neu;
-            if (i < vorher.size()) alt = vorher[i];
-            if (i < jetzt.eintraege.size()) neu = eintrag_wie_gespeichert(budget_art(), jetzt.eintraege[i]);
-            if (alt != neu) aenderungen << Eintragsaenderung<BudgetSatz>{alt, neu};
-        }
+        // Entry 0 is no account's: it stays as the file holds it.
+        const QList<Eintragsaenderung<BudgetSatz>> aenderungen =
+            platzweise_aenderungen(budget_art(), z.Gelesen.eintraege.mid(1), jetzt.eintraege.mid(1));
         const bool auswahl_geaendert =
             jetzt.auswahl_letzte != z.Gelesen.auswahl_letzte || jetzt.auswahl != z.Gelesen.auswahl;
         bool geschrieben = false;
