@@ -56,6 +56,14 @@ int32_t& nummer_im_speicher(const QString& schluessel) {
     return keine;
 }
 
+// A number that could not be stored as given out is not given out.
+void nicht_vergeben_melden(const QString& benennung, const QString& datei) {
+    meldung_zeigen(QStringLiteral("Die nächste ") + benennung +
+                       QStringLiteral(" konnte nicht vergeben werden: die Datei ") + datei +
+                       QStringLiteral(" ist nicht beschreibbar."),
+                   MB_KRITISCH, QStringLiteral("Fehler !"));
+}
+
 // The number after the one given out last under schluessel, stored as given out.
 std::optional<int32_t> naechste_nummer_ziehen(const QString& schluessel, int32_t& speicher, const QString& benennung) {
     if (Mandantenkontext.Mandantendatei.isEmpty()) {
@@ -66,10 +74,7 @@ std::optional<int32_t> naechste_nummer_ziehen(const QString& schluessel, int32_t
     const std::optional<qint64> letzte = profil_zaehler_ziehen(datei, nummernabschnitt(Abschnittsvorsatz()), schluessel,
                                                                1, std::numeric_limits<int32_t>::max());
     if (!letzte) {
-        meldung_zeigen(QStringLiteral("Die nächste ") + benennung +
-                           QStringLiteral(" konnte nicht vergeben werden: die Datei ") + datei +
-                           QStringLiteral(" ist nicht beschreibbar."),
-                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        nicht_vergeben_melden(benennung, datei);
         return std::nullopt;
     }
     speicher = static_cast<int32_t>(*letzte + 1);
@@ -129,9 +134,7 @@ std::optional<int32_t> dokumentnummer_ziehen(int art) {
     const std::optional<qint64> gezogen = profil_zaehler_ziehen(
         datei, nummernabschnitt(Abschnittsvorsatz()), rechnungsschluessel(art), 1, std::numeric_limits<int32_t>::max());
     if (!gezogen) {
-        meldung_zeigen(QStringLiteral("Die nächste Dokumentnummer konnte nicht vergeben werden: die Datei ") + datei +
-                           QStringLiteral(" ist nicht beschreibbar."),
-                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        nicht_vergeben_melden(QStringLiteral("Dokumentnummer"), datei);
         return std::nullopt;
     }
     naechste = static_cast<int32_t>(*gezogen + 1);
