@@ -88,25 +88,6 @@ void mandantenliste_lesen() {
     Mandantenliste = gelesene_liste();
 }
 
-bool mandantenliste_speichern() {
-    const QString datei = mandantenliste_datei();
-    bool alles_geschrieben = true;
-    for (int i = 0; i < MANDANTEN_ANZAHL; ++i) {
-        const Mandanteneintrag& e = Mandantenliste[i];
-        alles_geschrieben &= ini_schreiben_ok(mandantenabschnitt(), listenschluessel("Mand", i), e.Mandant, datei);
-        alles_geschrieben &= ini_schreiben_ok(mandantenabschnitt(), listenschluessel("Pfad", i), e.Basispfad, datei);
-        alles_geschrieben &= ini_schreiben_ok(mandantenabschnitt(), listenschluessel("Name", i),
-                                              text_fest(e.Bemerkung, BEMERKUNG_LAENGE), datei);
-    }
-    if (!alles_geschrieben) {
-        fehler_anzeigen(QStringLiteral("Die Mandantenliste konnte nicht vollständig gespeichert werden:") +
-                            QLatin1Char('\r') + pfad_nativ(datei),
-                        MB_KRITISCH, QStringLiteral("Fehler !"));
-    }
-    gelesene_liste() = mandantenstand_lesen();
-    return alles_geschrieben;
-}
-
 bool mandantenliste_aendern() {
     const QString datei = mandantenliste_datei();
     const QString& abschnitt = mandantenabschnitt();

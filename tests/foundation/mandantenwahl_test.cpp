@@ -27,12 +27,13 @@ protected:
     void SetUp() override {
         OrdnerTest::SetUp();
         jahresliste_fuellen();
+        mandantenliste_lesen();
         for (auto& e : Mandantenliste) e = Mandanteneintrag{};
         Mandantenliste[0] = {QStringLiteral("Erste Firma"), QStringLiteral("MUSTER"), programmordner()};
         Mandantenliste[1] = {QString(), QString(), programmordner()};
         Mandantenliste[2] = {QStringLiteral("  Zweite  "), QStringLiteral("ANDERE"), programmordner()};
         // The list as ZELVO.INI holds it, read as at the program's start.
-        ASSERT_TRUE(mandantenliste_speichern());
+        ASSERT_TRUE(mandantenliste_aendern());
         mandantenliste_lesen();
         QDir(programmordner()).mkpath(QStringLiteral("MUSTER/1996"));
         QDir(programmordner()).mkpath(QStringLiteral("MUSTER/1997"));
