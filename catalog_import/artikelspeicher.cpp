@@ -98,8 +98,8 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
     // one plan of the lookup for the whole run instead of planning it anew for every article),
     // read whole for the digest of the row as it was found.
     int64_t gefunden = -1;
-    zeilenabdruecke_lesen(
-        db_, Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}},
+    zeilenabdruecke_suchen(
+        db_, ARTIKELSPEICHER_ARTIKEL, feld, wert, QStringLiteral("kurztext"),
         [&](int64_t schluessel, uint64_t abdruck) {
             gefunden = schluessel;
             gelesen_.emplace_back(schluessel, abdruck);

@@ -531,18 +531,61 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
     return e;
 }
 
-void zeilenabdruecke_lesen(const Datenbank& db, const Abfrage& abfrage,
-                           const std::function<void(int64_t, uint64_t)>& je_zeile, int64_t hoechstens) {
+void zeilenabdruecke_suchen(const Datenbank& db, const QString& tabelle, const QString& feld, const QVariant& wert,
+                            const QString& sortierfeld, const std::function<void(int64_t, uint64_t)>& je_zeile,
+                            int64_t hoechstens) {
     using namespace datenbank_intern;
     if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    // The fields as zeilen_aendern reads them again: every field of the table in its order.
-    const std::vector<Felddefinition> felder = tabelle_gemerkt(*db.verbindung(), abfrage.tabelle).felder;
-    QStringList namen;
-    namen.reserve(static_cast<qsizetype>(felder.size()));
-    for (const Felddefinition& f : felder) namen << f.name;
-    db.spalten_lesen(
-        abfrage, namen, [&](int64_t k, const QVariantList& werte) { je_zeile(k, abdruck_bilden(felder, werte)); },
-        hoechstens);
+    const Verbindung& v = *db.verbindung();
+    const Tabellendefinition& t = tabelle_gemerkt(v, tabelle);
+    const auto feld_von = [&t](const QString& n) {
+        const Felddefinition* f = t.feld(n);
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
+        return f;
+    };
+    const Felddefinition* f = feld_von(feld);
+    const Felddefinition* sf = feld_von(sortierfeld);
+    // The condition and the order as a query of the layer writes them, and every field of the
+    // table in its order, as zeilen_aendern reads the row again. A lookup of row after row asks
+    // the same: its text is made once.
+    struct Suche {
+        const Dialekt* dialekt = nullptr;
+        QString tabelle, feld, sortierfeld;
+        int64_t hoechstens = -1;
+        std::vector<Felddefinition> felder;
+        QString sql;
+    };
+    thread_local Suche zuletzt;
+    if (zuletzt.dialekt != v.dialekt || zuletzt.tabelle != tabelle || zuletzt.feld != feld ||
+        zuletzt.sortierfeld != sortierfeld || zuletzt.hoechstens != hoechstens || zuletzt.felder != t.felder) {
+        const QString spalte = name_sql(f->name);
+        const QString wo =
+            ist_text(f->typ) ? v.dialekt->text_vergleich(spalte, QStringLiteral("=")) : spalte + QStringLiteral(" = ?");
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5, %1")
+                          .arg(schluesselspalte(v, t), feldliste(t), name_sql(t.name), wo,
+                               v.dialekt->sortierschluessel(name_sql(sf->name), ist_text(sf->typ), false));
+        // The limit in the text, not bound: the server's plan kept for the query then knows it.
+        if (hoechstens >= 0) sql += QStringLiteral(" LIMIT %1").arg(hoechstens);
+        zuletzt = {v.dialekt, tabelle, feld, sortierfeld, hoechstens, t.felder, sql};
+    }
+    QVariant gebunden;
+    if (ist_text(f->typ)) {
+        const QString text = wert.toString();
+        gebunden = text.isNull() ? QStringLiteral("") : text;
+    } else {
+        gebunden = wert_pruefen(*f, wert);
+    }
+    std::vector<std::pair<int64_t, uint64_t>> gefunden;
+    QVariantList zeile;
+    zeile.reserve(static_cast<qsizetype>(t.felder.size()));
+    v.dialekt->zeilen_lesen(v, zuletzt.sql, {gebunden}, [&](const Ergebniszeile& r) {
+        zeile.clear();
+        for (size_t i = 0; i < t.felder.size(); ++i) zeile << wert_lesen(t.felder[i], r.wert(static_cast<int>(i) + 1));
+        gefunden.emplace_back(r.ganzzahl(0), abdruck_bilden(t.felder, zeile));
+    });
+    // Handed on once the statement is done: je_zeile may read the database itself.
+    for (const auto& [k, abdruck] : gefunden) je_zeile(k, abdruck);
 }
 
 Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,

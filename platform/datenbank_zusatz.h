@@ -93,17 +93,21 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
 // whole number as its value, a number as its 8 bytes, binary data as its bytes). The same row
 // gives the same digest from every read on either engine; a row changed in any field gives
 // another (a chance of 2^-64 that it does not).
-// Reads the rows of the query (at most hoechstens; -1: all) whole, in its order, and hands on
-// each row's key (as Datenbank::spalten_lesen gives it) and its digest, not its values.
-void zeilenabdruecke_lesen(const Datenbank& db, const Abfrage& abfrage,
-                           const std::function<void(int64_t schluessel, uint64_t abdruck)>& je_zeile,
-                           int64_t hoechstens = -1);
+// The first rows (at most hoechstens; -1: all) whose field equals wert, as a query's condition
+// Vergleich::Gleich finds them (a text without regard to case and trailing blanks), in the order
+// of sortierfeld and then the key, each read whole: je_zeile gets each row's key (as
+// Datenbank::spalten_lesen gives it) and its digest, not its values. For a batch that looks up
+// row after row and must know each row again when it writes it.
+void zeilenabdruecke_suchen(const Datenbank& db, const QString& tabelle, const QString& feld, const QVariant& wert,
+                            const QString& sortierfeld,
+                            const std::function<void(int64_t schluessel, uint64_t abdruck)>& je_zeile,
+                            int64_t hoechstens = -1);
 
 // One row to change by its key (the counter or the row's own number, as
 // Recordset::schluessel gives it): the fields named get the values given, while the row is as
 // its caller read it: the fields of gelesen_felder hold the values of gelesen (as the layer
 // reads them: Recordset::wert, zeilen_lesen, Datenbank::spalten_lesen), and the whole row
-// has the digest abdruck (as zeilenabdruecke_lesen gave it), where it is given. Either says
+// has the digest abdruck (as zeilenabdruecke_suchen gave it), where it is given. Either says
 // what the caller read; a caller that gives both has both checked.
 struct Zeilenaenderung {
     int64_t schluessel = 0;

@@ -645,6 +645,7 @@ TEST_P(Datenbankzusatz, AendernNurWoDieZeileNochIstWieGelesen) {
 TEST_P(Datenbankzusatz, AendernNachAbdruckDerGanzenZeile) {
     Tabellendefinition t = jede_feldart();
     t.felder.push_back(feld(QStringLiteral("ziel"), Feldtyp::Integer));
+    t.felder.push_back(textfeld(QStringLiteral("name"), 10));
     QStringList felder;
     for (const Felddefinition& f : t.felder) felder << f.name;
     t.felder.insert(t.felder.begin(), zaehlerfeld(QStringLiteral("nr")));
@@ -660,7 +661,8 @@ TEST_P(Datenbankzusatz, AendernNachAbdruckDerGanzenZeile) {
                                45000.5,
                                -1,
                                QByteArray("ab\0", 3),
-                               0};
+                               0,
+                               QString()};
     const struct {
         const char* feld;  // nullptr: not changed; "": deleted
         QVariant wert;
@@ -686,23 +688,30 @@ TEST_P(Datenbankzusatz, AendernNachAbdruckDerGanzenZeile) {
         {"", {}, false, false},
     };
     std::vector<QVariantList> zeilen;
-    for (const auto& f : faelle) {
-        QVariantList z = f.leer ? QVariantList(voll.size()) : voll;
-        z.back() = 0;
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        QVariantList z = faelle[i].leer ? QVariantList(voll.size()) : voll;
+        z[z.size() - 2] = 0;
+        z.back() = QStringLiteral("z%1").arg(i);
         zeilen.push_back(z);
     }
     zeilen_anfuegen(db, t.name, felder, zeilen);
-    // The batch reads each row's digest, then another program changes and deletes some rows.
+    // The batch looks up each row by its name (in other letters) and keeps its digest, then
+    // another program changes and deletes some rows.
     std::vector<Zeilenaenderung> aenderungen;
-    zeilenabdruecke_lesen(db, Abfrage{t.name, {}, {}}, [&aenderungen](int64_t k, uint64_t abdruck) {
-        Zeilenaenderung a;
-        a.schluessel = k;
-        a.felder = {QStringLiteral("ziel")};
-        a.werte = {1};
-        a.abdruck = abdruck;
-        aenderungen.push_back(std::move(a));
-    });
-    ASSERT_EQ(aenderungen.size(), std::size(faelle));
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        zeilenabdruecke_suchen(
+            db, t.name, QStringLiteral("NAME"), QStringLiteral("Z%1").arg(i), QStringLiteral("name"),
+            [&aenderungen](int64_t k, uint64_t abdruck) {
+                Zeilenaenderung a;
+                a.schluessel = k;
+                a.felder = {QStringLiteral("ziel")};
+                a.werte = {1};
+                a.abdruck = abdruck;
+                aenderungen.push_back(std::move(a));
+            },
+            1);
+        ASSERT_EQ(aenderungen.size(), i + 1);
+    }
     std::vector<int64_t> fremd, fehlend;
     {
         Datenbank andere = Datenbank::oeffnen(db.pfad());
