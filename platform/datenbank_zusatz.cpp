@@ -2,6 +2,8 @@
 
 #include "platform/datenbank_intern.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QStringList>
@@ -85,7 +87,7 @@ uint64_t abdruck_bilden(const std::vector<Felddefinition>& felder, const QVarian
             const QString t = w.toString();
             b.append('T');
             anhaengen(static_cast<uint32_t>(t.size()));
-            for (const QChar c : t) anhaengen(c.unicode());
+            b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
             break;
         }
         case Feldtyp::Byte:
@@ -119,7 +121,7 @@ uint64_t abdruck_bilden(const std::vector<Felddefinition>& felder, const QVarian
     thread_local QCryptographicHash hash(QCryptographicHash::Blake2b_160);
     hash.reset();
     hash.addData(b);
-    const QByteArray h = hash.result();
+    const QByteArrayView h = hash.resultView();
     uint64_t abdruck = 0;
     std::memcpy(&abdruck, h.constData(), sizeof abdruck);
     return abdruck;
