@@ -5,6 +5,10 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
 namespace {
 
 const QString ARTIKELSPEICHER_ARTIKEL = QStringLiteral("Artikel");
@@ -92,16 +96,13 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
         return -1;
     // The first row of the value (the limit is part of the query's text, so the server keeps
     // one plan of the lookup for the whole run instead of planning it anew for every article),
-    // with its article number and the value as the row holds them: the row as it was found.
-    static const QString nummer = QStringLiteral("kurztext");
-    const QStringList lesen =
-        feld.compare(nummer, Qt::CaseInsensitive) == 0 ? QStringList{nummer} : QStringList{nummer, feld};
+    // read whole for the digest of the row as it was found.
     int64_t gefunden = -1;
-    db_.spalten_lesen(
-        Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{nummer}}}, lesen,
-        [&](int64_t schluessel, const QVariantList& w) {
+    zeilenabdruecke_suchen(
+        db_, ARTIKELSPEICHER_ARTIKEL, feld, wert, QStringLiteral("kurztext"),
+        [&](int64_t schluessel, uint64_t abdruck) {
             gefunden = schluessel;
-            gelesen_.insert_or_assign(schluessel, Gelesen{lesen, w});
+            gelesen_.emplace_back(schluessel, abdruck);
         },
         1);
     return gefunden;
@@ -135,6 +136,31 @@ private:
     const std::vector<Katalogspalte>& spalten_;
 };
 
+// The article numbers of the changes of these keys, in their order: the one the catalogue
+// gives the article, else the one its row holds now.
+std::vector<QString> artikelnummern(const Datenbank& db, const Katalogspeicher::Block& block,
+                                    const std::vector<int64_t>& schluessel) {
+    std::unordered_map<int64_t, const Artikelaenderung*> aenderung;
+    for (const auto& [k, a] : block.aendern) aenderung.emplace(k, a);
+    std::vector<QString> nummern(schluessel.size());
+    std::unordered_map<int64_t, QString> ohne;
+    for (size_t i = 0; i < schluessel.size(); ++i) {
+        const Artikelaenderung* a = aenderung.at(schluessel[i]);
+        if (a->hat(Katalogspalte::kurztext))
+            nummern[i] = a->text(Katalogspalte::kurztext).trimmed();
+        else
+            ohne.emplace(schluessel[i], QString());
+    }
+    if (ohne.empty()) return nummern;
+    std::vector<int64_t> lesen;
+    for (const auto& [k, n] : ohne) lesen.push_back(k);
+    zeilen_lesen(db, ARTIKELSPEICHER_ARTIKEL, {QStringLiteral("kurztext")}, lesen,
+                 [&ohne](int64_t k, const QVariantList& w) { ohne[k] = w.value(0).toString().trimmed(); });
+    for (size_t i = 0; i < schluessel.size(); ++i)
+        if (const auto it = ohne.find(schluessel[i]); it != ohne.end()) nummern[i] = it->second;
+    return nummern;
+}
+
 }  // namespace
 
 void Artikelspeicher::neu_anfuegen(const std::vector<const Artikelaenderung*>& zeilen) {
@@ -156,9 +182,18 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
     Rabattergebnis ergebnis;
     // The rows found for this block are written now: the next block finds its own.
     struct Vergessen {
-        std::unordered_map<int64_t, Gelesen>& g;
+        std::vector<std::pair<int64_t, uint64_t>>& g;
         ~Vergessen() { g.clear(); }
     } vergessen{gelesen_};
+    // By their keys; a row found twice keeps its first reading, the one the block relies on
+    // since.
+    std::stable_sort(gelesen_.begin(), gelesen_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto abdruck_von = [this](int64_t schluessel) -> std::optional<uint64_t> {
+        const auto it = std::lower_bound(gelesen_.begin(), gelesen_.end(), schluessel,
+                                         [](const auto& g, int64_t k) { return g.first < k; });
+        if (it == gelesen_.end() || it->first != schluessel) return std::nullopt;
+        return it->second;
+    };
     if (block.aendern.empty() && block.loeschen.empty() && block.rabatte.empty()) {
         if (!block.neu.empty()) neu_anfuegen(block.neu);
         return ergebnis;
@@ -176,10 +211,7 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
             geschrieben(*a);
             Zeilenaenderung z;
             z.schluessel = schluessel;
-            if (const auto g = gelesen_.find(schluessel); g != gelesen_.end()) {
-                z.gelesen_felder = g->second.felder;
-                z.gelesen = g->second.werte;
-            }
+            z.abdruck = abdruck_von(schluessel);
             for (int i = 0; i < KATALOGSPALTEN; ++i) {
                 const auto s = static_cast<Katalogspalte>(i);
                 if (!a->hat(s)) continue;
@@ -191,8 +223,7 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         if (!aenderungen.empty()) {
             const Zeilenaenderungsrest rest = zeilen_aendern(db_, ARTIKELSPEICHER_ARTIKEL, aenderungen);
             ergebnis.artikel_verschwunden = static_cast<int64_t>(rest.fehlend.size());
-            for (const int64_t k : rest.fremd_geaendert)
-                ergebnis.artikel_fremd_geaendert.push_back(gelesen_.at(k).werte.value(0).toString().trimmed());
+            ergebnis.artikel_fremd_geaendert = artikelnummern(db_, block, rest.fremd_geaendert);
         }
         const auto zeile_von = [&](int64_t schluessel) {
             return db_.recordset(

@@ -8,22 +8,20 @@
 // meanwhile the store knows every value it wrote to the columns it is asked to find by, so
 // a value it never wrote is known to be absent without a search through the table.
 //
-// A row found is changed only as it was found: the store keeps the article number and the
-// value it was found by, and a row that no longer holds them when its block is written
-// (another program changed or deleted it meanwhile) is left as it is and named in the
-// block's outcome.
+// A row found is changed only as it was found: the store keeps the digest of the whole row as
+// it read it (8 bytes, not the row), and a row that is no longer that row when its block is
+// written (another program changed any of its fields or deleted it meanwhile) is left as it is
+// and named in the block's outcome.
 #include "catalog_import/katalogimport.h"
 
 #include "platform/datenbank.h"
 #include "platform/datenbank_zusatz.h"
 
-#include <QStringList>
-#include <QVariant>
-
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class Artikelspeicher : public Katalogspeicher {
 public:
@@ -37,11 +35,6 @@ public:
 
 private:
     struct Wertemenge;
-    // A row as a lookup read it: the fields read and their values.
-    struct Gelesen {
-        QStringList felder;
-        QVariantList werte;
-    };
     void neu_anfuegen(const std::vector<const Artikelaenderung*>& zeilen);
     void geschrieben(const Artikelaenderung& a);
     Datenbank& db_;
@@ -50,6 +43,7 @@ private:
     Ladebetrieb ladebetrieb_;
     // While the indexes are held back: the values written, for each column looked up so far.
     mutable std::array<std::shared_ptr<Wertemenge>, KATALOGSPALTEN> geschrieben_;
-    // The rows found since the last block was written, as they were read, by their keys.
-    mutable std::unordered_map<int64_t, Gelesen> gelesen_;
+    // The rows found since the last block was written: each key with the digest of its row as
+    // the lookup read it, in the order found.
+    mutable std::vector<std::pair<int64_t, uint64_t>> gelesen_;
 };

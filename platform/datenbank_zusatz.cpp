@@ -2,12 +2,18 @@
 
 #include "platform/datenbank_intern.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -52,6 +58,73 @@ void ausstehende_anlegen(Verbindung& v) {
     };
     v.dialekt->indexbau(v, [&] { transaktion_ausfuehren(v, anlegen); });
     v.definitionen_vergessen();
+}
+
+// The digest of a whole row, its values read by wert_lesen in the order of the table's fields.
+// Each value is written with its kind in front (Null apart from every value, a text apart
+// from a number) and, where its length varies, its length, so that no two rows write the same
+// bytes; the fields' types go first, so that a row of another layout differs too.
+uint64_t abdruck_bilden(const std::vector<Felddefinition>& felder, const QVariantList& werte) {
+    using namespace datenbank_intern;
+    thread_local QByteArray b;
+    b.clear();
+    const auto anhaengen = [](auto zahl) {
+        char bytes[sizeof zahl];
+        std::memcpy(bytes, &zahl, sizeof zahl);
+        b.append(bytes, sizeof zahl);
+    };
+    anhaengen(static_cast<uint32_t>(felder.size()));
+    for (const Felddefinition& f : felder) b.append(static_cast<char>(f.typ));
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const QVariant& w = werte[static_cast<qsizetype>(i)];
+        if (!w.isValid() || w.isNull()) {
+            b.append('\0');
+            continue;
+        }
+        switch (felder[i].typ) {
+        case Feldtyp::Text:
+        case Feldtyp::Memo: {
+            const QString t = w.toString();
+            b.append('T');
+            anhaengen(static_cast<uint32_t>(t.size()));
+            b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+            break;
+        }
+        case Feldtyp::Byte:
+        case Feldtyp::Integer:
+        case Feldtyp::Long:
+        case Feldtyp::JaNein:
+            b.append('I');
+            anhaengen(static_cast<int64_t>(w.toLongLong()));
+            break;
+        case Feldtyp::Single:
+        case Feldtyp::Double:
+        case Feldtyp::Waehrung:
+        case Feldtyp::Datum: {
+            double d = w.toDouble();
+            // One zero and one NaN: the same number whatever sign or payload the engine gives it.
+            if (d == 0) d = 0;
+            if (std::isnan(d)) d = std::numeric_limits<double>::quiet_NaN();
+            b.append('D');
+            anhaengen(std::bit_cast<uint64_t>(d));
+            break;
+        }
+        case Feldtyp::Binaer: {
+            const QByteArray d = w.toByteArray();
+            b.append('B');
+            anhaengen(static_cast<uint32_t>(d.size()));
+            b.append(d);
+            break;
+        }
+        }
+    }
+    thread_local QCryptographicHash hash(QCryptographicHash::Blake2b_160);
+    hash.reset();
+    hash.addData(b);
+    const QByteArrayView h = hash.resultView();
+    uint64_t abdruck = 0;
+    std::memcpy(&abdruck, h.constData(), sizeof abdruck);
+    return abdruck;
 }
 
 }  // namespace
@@ -460,6 +533,63 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
     return e;
 }
 
+void zeilenabdruecke_suchen(const Datenbank& db, const QString& tabelle, const QString& feld, const QVariant& wert,
+                            const QString& sortierfeld, const std::function<void(int64_t, uint64_t)>& je_zeile,
+                            int64_t hoechstens) {
+    using namespace datenbank_intern;
+    if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    const Verbindung& v = *db.verbindung();
+    const Tabellendefinition& t = tabelle_gemerkt(v, tabelle);
+    const auto feld_von = [&t](const QString& n) {
+        const Felddefinition* f = t.feld(n);
+        if (!f)
+            werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
+        return f;
+    };
+    const Felddefinition* f = feld_von(feld);
+    const Felddefinition* sf = feld_von(sortierfeld);
+    // The condition and the order as a query of the layer writes them, and every field of the
+    // table in its order, as zeilen_aendern reads the row again. A lookup of row after row asks
+    // the same: its text is made once.
+    struct Suche {
+        const Dialekt* dialekt = nullptr;
+        QString tabelle, feld, sortierfeld;
+        int64_t hoechstens = -1;
+        std::vector<Felddefinition> felder;
+        QString sql;
+    };
+    thread_local Suche zuletzt;
+    if (zuletzt.dialekt != v.dialekt || zuletzt.tabelle != tabelle || zuletzt.feld != feld ||
+        zuletzt.sortierfeld != sortierfeld || zuletzt.hoechstens != hoechstens || zuletzt.felder != t.felder) {
+        const QString spalte = name_sql(f->name);
+        const QString wo =
+            ist_text(f->typ) ? v.dialekt->text_vergleich(spalte, QStringLiteral("=")) : spalte + QStringLiteral(" = ?");
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5, %1")
+                          .arg(schluesselspalte(v, t), feldliste(t), name_sql(t.name), wo,
+                               v.dialekt->sortierschluessel(name_sql(sf->name), ist_text(sf->typ), false));
+        // The limit in the text, not bound: the server's plan kept for the query then knows it.
+        if (hoechstens >= 0) sql += QStringLiteral(" LIMIT %1").arg(hoechstens);
+        zuletzt = {v.dialekt, tabelle, feld, sortierfeld, hoechstens, t.felder, sql};
+    }
+    QVariant gebunden;
+    if (ist_text(f->typ)) {
+        const QString text = wert.toString();
+        gebunden = text.isNull() ? QStringLiteral("") : text;
+    } else {
+        gebunden = wert_pruefen(*f, wert);
+    }
+    std::vector<std::pair<int64_t, uint64_t>> gefunden;
+    QVariantList zeile;
+    zeile.reserve(static_cast<qsizetype>(t.felder.size()));
+    v.dialekt->zeilen_lesen(v, zuletzt.sql, {gebunden}, [&](const Ergebniszeile& r) {
+        zeile.clear();
+        for (size_t i = 0; i < t.felder.size(); ++i) zeile << wert_lesen(t.felder[i], r.wert(static_cast<int>(i) + 1));
+        gefunden.emplace_back(r.ganzzahl(0), abdruck_bilden(t.felder, zeile));
+    });
+    // Handed on once the statement is done: je_zeile may read the database itself.
+    for (const auto& [k, abdruck] : gefunden) je_zeile(k, abdruck);
+}
+
 Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
                                     const std::vector<Zeilenaenderung>& aenderungen) {
     using namespace datenbank_intern;
@@ -480,6 +610,10 @@ Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
     // among them (the same list of fields given row after row is looked at once).
     std::vector<const Felddefinition*> gelesene_felder;
     std::unordered_map<QString, int> gelesen_stelle;
+    // Whether rows are read again whole, for the digests of the changes that give one.
+    const bool ganz = std::any_of(aenderungen.begin(), aenderungen.end(), [](const Zeilenaenderung& a) {
+        return !a.felder.isEmpty() && a.abdruck.has_value();
+    });
     std::vector<std::vector<int>> vergleich(aenderungen.size());
     // Each value checked before anything is written.
     std::vector<QVariantList> gepruefte;
@@ -502,7 +636,7 @@ Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
         gepruefte.push_back(std::move(werte));
         if (a.felder.isEmpty()) continue;
         // A change only of the row as it was read.
-        if (a.gelesen_felder.isEmpty() || a.gelesen_felder.size() != a.gelesen.size())
+        if ((a.gelesen_felder.isEmpty() && !a.abdruck) || a.gelesen_felder.size() != a.gelesen.size())
             werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
         if (vorige_gelesene && *vorige_gelesene == a.gelesen_felder) {
             vergleich[z] = vergleich[vorige];
@@ -526,8 +660,20 @@ Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
         if (!a.felder.isEmpty()) alle.push_back(a.schluessel);
     std::sort(alle.begin(), alle.end());
     alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    // The columns of the query after the key: the fields read, or every field of the table
+    // for the digests; for each field read its column.
+    std::vector<const Felddefinition*> lesen;
+    std::vector<size_t> spalte_von;
+    if (ganz) {
+        for (const Felddefinition& f : p.ganz.felder) lesen.push_back(&f);
+        for (const Felddefinition* f : gelesene_felder)
+            spalte_von.push_back(static_cast<size_t>(f - p.ganz.felder.data()));
+    } else {
+        lesen = gelesene_felder;
+        for (size_t i = 0; i < gelesene_felder.size(); ++i) spalte_von.push_back(i);
+    }
     QStringList spalten{schluessel};
-    for (const Felddefinition* f : gelesene_felder) spalten << name_sql(f->name);
+    for (const Felddefinition* f : lesen) spalten << name_sql(f->name);
     const QString suche =
         QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(spalten.join(QLatin1String(", ")), tab, schluessel);
     Zeilenaenderungsrest rest;
@@ -537,20 +683,31 @@ Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,
     Aufrufanweisungen viele(v);
     ganz_laden(v, p, 0, [&] {
         rest = {};
-        std::unordered_map<int64_t, QVariantList> da;
+        // Each row there now: the values of the fields read and, read whole, its digest (not
+        // the whole row: a call of many thousand rows keeps no more than that of each).
+        struct Jetzt {
+            QVariantList werte;
+            uint64_t abdruck = 0;
+        };
+        std::unordered_map<int64_t, Jetzt> da;
         da.reserve(alle.size());
-        const auto n = static_cast<int>(gelesene_felder.size());
+        QVariantList zeile;
+        zeile.reserve(static_cast<qsizetype>(lesen.size()));
         schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle, [&](const Ergebniszeile& r) {
-            QVariantList jetzt;
-            jetzt.reserve(n);
-            for (int i = 0; i < n; ++i) jetzt << wert_lesen(*gelesene_felder[static_cast<size_t>(i)], r.wert(i + 1));
+            zeile.clear();
+            for (size_t i = 0; i < lesen.size(); ++i) zeile << wert_lesen(*lesen[i], r.wert(static_cast<int>(i) + 1));
+            Jetzt jetzt;
+            jetzt.werte.reserve(static_cast<qsizetype>(spalte_von.size()));
+            for (const size_t i : spalte_von) jetzt.werte << zeile[static_cast<qsizetype>(i)];
+            if (ganz) jetzt.abdruck = abdruck_bilden(p.ganz.felder, zeile);
             da.insert_or_assign(r.ganzzahl(0), std::move(jetzt));
         });
         // Whether the row of the change holds what its caller read.
-        const auto wie_gelesen = [&](size_t z, const QVariantList& jetzt) {
+        const auto wie_gelesen = [&](size_t z, const Jetzt& jetzt) {
             const Zeilenaenderung& a = aenderungen[z];
+            if (a.abdruck && *a.abdruck != jetzt.abdruck) return false;
             for (int i = 0; i < a.gelesen.size(); ++i) {
-                const QVariant& w = jetzt[vergleich[z][static_cast<size_t>(i)]];
+                const QVariant& w = jetzt.werte[vergleich[z][static_cast<size_t>(i)]];
                 const QVariant& g = a.gelesen[i];
                 if (w.isValid() != g.isValid() || (w.isValid() && w != g)) return false;
             }

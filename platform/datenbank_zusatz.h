@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A run of many transactions of many rows on one database, as long as the object lives (a
@@ -86,16 +87,35 @@ struct Ladeergebnis {
 Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& tabelle, const QString& schluesselfeld,
                                           const QStringList& felder, const std::vector<QVariantList>& zeilen);
 
+// A whole row in 64 bits, for a batch that must know a row again without keeping it: the
+// first 8 bytes of a BLAKE2b hash over every field of the table in the table's order, each value
+// in the form the layer reads it (a text as its characters, an empty text apart from Null, a
+// whole number as its value, a number as its 8 bytes, binary data as its bytes). The same row
+// gives the same digest from every read on either engine; a row changed in any field gives
+// another (a chance of 2^-64 that it does not).
+// The first rows (at most hoechstens; -1: all) whose field equals wert, as a query's condition
+// Vergleich::Gleich finds them (a text without regard to case and trailing blanks), in the order
+// of sortierfeld and then the key, each read whole: je_zeile gets each row's key (as
+// Datenbank::spalten_lesen gives it) and its digest, not its values. For a batch that looks up
+// row after row and must know each row again when it writes it.
+void zeilenabdruecke_suchen(const Datenbank& db, const QString& tabelle, const QString& feld, const QVariant& wert,
+                            const QString& sortierfeld,
+                            const std::function<void(int64_t schluessel, uint64_t abdruck)>& je_zeile,
+                            int64_t hoechstens = -1);
+
 // One row to change by its key (the counter or the row's own number, as
 // Recordset::schluessel gives it): the fields named get the values given, while the row is as
 // its caller read it: the fields of gelesen_felder hold the values of gelesen (as the layer
-// reads them: Recordset::wert, zeilen_lesen, Datenbank::spalten_lesen).
+// reads them: Recordset::wert, zeilen_lesen, Datenbank::spalten_lesen), and the whole row
+// has the digest abdruck (as zeilenabdruecke_suchen gave it), where it is given. Either says
+// what the caller read; a caller that gives both has both checked.
 struct Zeilenaenderung {
     int64_t schluessel = 0;
     QStringList felder;
     QVariantList werte;
     QStringList gelesen_felder;
     QVariantList gelesen;
+    std::optional<uint64_t> abdruck;
 };
 // The changes zeilen_aendern left out, by their keys in the order given: rows no longer there,
 // and rows another program changed since they were read.
@@ -106,11 +126,11 @@ struct Zeilenaenderungsrest {
 };
 // Changes the rows by their keys, many in one go, each only as it was read: the rows are read
 // under the write lock (a part of the keys a query, on a server locked against another
-// program's change until the end of the transaction) and a row that is gone or no longer holds
-// what its caller read is left as it is and given back. A change without the row as read is
-// refused (3021). Each value is checked as Recordset::setzen checks it, each row reported as a
-// change of the table (as an Update reports it), and a statement is made once for every set of
-// fields. One whole, as zeilen_anfuegen (inside the caller's transaction under a savepoint).
+// program's change until the end of the transaction; the whole rows where a change gives a
+// digest, else only the fields read) and a row that is gone or no longer holds what its caller
+// read is left as it is and given back. A change without the row as read is refused (3021). Each value is checked as
+// Recordset::setzen checks it, each row reported as a change of the table (as an Update reports it), and a statement is
+// made once for every set of fields. One whole, as zeilen_anfuegen (inside the caller's transaction under a savepoint).
 // Several changes of one key in a call are each checked against the row as it was before the
 // call; the later values win.
 Zeilenaenderungsrest zeilen_aendern(const Datenbank& db, const QString& tabelle,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -145,6 +146,83 @@ TEST_P(DatanormTest, EinInzwischenGeaenderterArtikelBleibtWieDerAndereIhnGespeic
         << c.text().toStdString();
     EXPECT_TRUE(
         bericht.contains(QStringLiteral("Inzwischen von einem anderen Programm geändert, so belassen: 1 (X4711)")))
+        << c.text().toStdString();
+}
+
+// The same for a change in a column the import neither writes nor found the article by: the
+// article found is changed only while its whole row is as the import read it (Null and an empty
+// text, a number and a memo each count); a field stored again as it was changes nothing. One
+// article a block, so that the other program acts between each lookup and its write.
+TEST_P(DatanormTest, EinArtikelMitFremderAenderungInEinerSpalteDieDerLaufNichtSchreibtBleibt) {
+    const struct {
+        const char* nummer;
+        const char* feld;  // the other program's change: nullptr for none
+        QVariant wert;
+        const char* danach;  // the field as the table holds it at the end
+        bool belassen;       // left as the other program stored it, and named
+    } faelle[] = {
+        {"4721", "lager", QStringLiteral(""), "", true},  // Null becomes an empty text
+        {"4722", "lager", QStringLiteral("7"), "7", true},
+        {"4723", "datum", 46000.5, "46000.5", true},
+        {"4724", "langtext", QStringLiteral("Lang"), "Lang", true},
+        {"4725", "lager", QVariant(), "<null>", false},  // stored as it was
+        {"4726", nullptr, QVariant(), "<null>", false},
+    };
+    const auto datei = [&faelle](const char* text) {
+        QByteArray d;
+        for (const auto& f : faelle)
+            d += QByteArray("A;N;") + f.nummer + ";00;" + text + ";rot;1;0;m;1250;R01;123;\r\n";
+        return d;
+    };
+    Katalogeinstellungen e = datanorm_einstellungen("X");
+    e.blockgroesse = 1;
+    e.abbruchabfrage = false;
+    ASSERT_EQ(datanorm(datei("Kabel"), e).hinzugefuegt, static_cast<int64_t>(std::size(faelle)));
+    // Each article once, when its record is shown (the first records are shown twice, with
+    // their question).
+    std::vector<bool> geaendert(std::size(faelle));
+    protokoll_.bei_status = [&](const std::array<QString, 12>& z) {
+        for (size_t i = 0; i < std::size(faelle); ++i) {
+            const auto& f = faelle[i];
+            const QString nummer = QString::fromLatin1(f.nummer);
+            if (!f.feld || geaendert[i] ||
+                std::none_of(z.begin(), z.end(), [&nummer](const QString& t) { return t.contains(nummer); }))
+                continue;
+            Datenbank andere = Datenbank::oeffnen(db_pfad_);
+            Recordset r = andere.recordset(
+                Abfrage{QStringLiteral("Artikel"),
+                        {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("X") + nummer}},
+                        {}});
+            const Zeilenbild b = r.zeilenbild();
+            ASSERT_FALSE(b.leer()) << f.nummer;
+            ASSERT_TRUE(zeile_speichern(
+                            r, false, [&f](Recordset& x) { x.setzen(QString::fromLatin1(f.feld), f.wert); }, &b)
+                            .gespeichert)
+                << f.nummer;
+            geaendert[i] = true;
+        }
+    };
+    const Katalogbericht c = datanorm(datei("Kabel NYM"), e);
+    protokoll_.bei_status = nullptr;
+    ASSERT_EQ(std::count(geaendert.begin(), geaendert.end(), true), 5);
+    std::vector<QString> belassen;
+    for (const auto& f : faelle) {
+        const auto z = zeile(QStringLiteral("X") + QString::fromLatin1(f.nummer));
+        if (f.belassen) belassen.push_back(QStringLiteral("X") + QString::fromLatin1(f.nummer));
+        EXPECT_EQ(z.at(QStringLiteral("A_Bezeichnung1")),
+                  f.belassen ? QStringLiteral("Kabel") : QStringLiteral("Kabel NYM"))
+            << f.nummer;
+        if (f.feld) EXPECT_EQ(z.at(QString::fromLatin1(f.feld)), QString::fromUtf8(f.danach)) << f.nummer;
+    }
+    EXPECT_EQ(c.hinzugefuegt, 0);
+    EXPECT_EQ(c.geaendert, 2);
+    EXPECT_EQ(c.verschwunden, 0);
+    EXPECT_EQ(c.fremd_geaendert, 4);
+    EXPECT_EQ(c.fremd_geaenderte, belassen);
+    EXPECT_TRUE(c.text()
+                    .split(QLatin1Char('\n'))
+                    .contains(QStringLiteral(
+                        "Inzwischen von einem anderen Programm geändert, so belassen: 4 (X4721, X4722, X4723, X4724)")))
         << c.text().toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,17 @@ protected:
                 {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 12),
                  feld(QStringLiteral("menge"), Feldtyp::Integer)},
                 {{QStringLiteral("name"), {QStringLiteral("name")}, false}}};
+    }
+    // A table of one field of every kind.
+    static Tabellendefinition jede_feldart() {
+        return {QStringLiteral("ARTEN"),
+                {textfeld(QStringLiteral("text"), 10), feld(QStringLiteral("memo"), Feldtyp::Memo),
+                 feld(QStringLiteral("byte"), Feldtyp::Byte), feld(QStringLiteral("ganz"), Feldtyp::Integer),
+                 feld(QStringLiteral("lang"), Feldtyp::Long), feld(QStringLiteral("einfach"), Feldtyp::Single),
+                 feld(QStringLiteral("doppelt"), Feldtyp::Double), feld(QStringLiteral("betrag"), Feldtyp::Waehrung),
+                 feld(QStringLiteral("datum"), Feldtyp::Datum), feld(QStringLiteral("ja"), Feldtyp::JaNein),
+                 feld(QStringLiteral("daten"), Feldtyp::Binaer)},
+                {{QStringLiteral("text"), {QStringLiteral("text")}, false}}};
     }
 };
 
@@ -615,7 +627,8 @@ TEST_P(Datenbankzusatz, AendernNurWoDieZeileNochIstWieGelesen) {
     // Without the row as read: refused, nothing written.
     for (const QStringList& gelesen_felder : {QStringList(), QStringList{QStringLiteral("menge")}}) {
         try {
-            zeilen_aendern(db, QStringLiteral("PROBE"), {{k[0], {QStringLiteral("menge")}, {1}, gelesen_felder, {}}});
+            zeilen_aendern(db, QStringLiteral("PROBE"),
+                           {{k[0], {QStringLiteral("menge")}, {1}, gelesen_felder, {}, std::nullopt}});
             ADD_FAILURE() << "ohne Fehler";
         } catch (const Datenbankfehler& f) {
             EXPECT_EQ(f.nummer, DB_KEIN_AKTUELLER_SATZ);
@@ -624,20 +637,123 @@ TEST_P(Datenbankzusatz, AendernNurWoDieZeileNochIstWieGelesen) {
     EXPECT_EQ(stand(), soll);
 }
 
+// A batch that keeps of each row it read only the digest of the whole row changes the row only
+// while it is that row in every field of every kind: a row another program changed in any one
+// field (Null to an empty text or to zero, a letter's case, a trailing blank, a sign, a byte of
+// binary data) is left as that program stored it and given back, a deleted one too; a row stored
+// again with the values it held is written, as are the rows nobody touched.
+TEST_P(Datenbankzusatz, AendernNachAbdruckDerGanzenZeile) {
+    Tabellendefinition t = jede_feldart();
+    t.felder.push_back(feld(QStringLiteral("ziel"), Feldtyp::Integer));
+    t.felder.push_back(textfeld(QStringLiteral("name"), 10));
+    QStringList felder;
+    for (const Felddefinition& f : t.felder) felder << f.name;
+    t.felder.insert(t.felder.begin(), zaehlerfeld(QStringLiteral("nr")));
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("ABDRUCK.MDB")), {t});
+    const QVariantList voll = {QStringLiteral("t"),
+                               QStringLiteral("m"),
+                               7,
+                               12,
+                               100000,
+                               0.5,
+                               1.5,
+                               12.34,
+                               45000.5,
+                               -1,
+                               QByteArray("ab\0", 3),
+                               0,
+                               QString()};
+    const struct {
+        const char* feld;  // nullptr: not changed; "": deleted
+        QVariant wert;
+        bool leer;      // the row holds Null in every field but ziel
+        bool belassen;  // another row now: left as the other program stored it
+    } faelle[] = {
+        {nullptr, {}, false, false},
+        {nullptr, {}, true, false},
+        {"text", QStringLiteral("T"), false, true},
+        {"text", QStringLiteral(""), true, true},
+        {"memo", QStringLiteral("m "), false, true},
+        {"byte", 8, false, true},
+        {"ganz", 0, true, true},
+        {"lang", -100000, false, true},
+        {"einfach", 0.25, false, true},
+        {"doppelt", 1.25, false, true},
+        {"betrag", 12.35, false, true},
+        {"datum", 45001.5, false, true},
+        {"ja", 0, false, true},
+        {"daten", QByteArray("ab\1", 3), false, true},
+        {"text", QStringLiteral("t"), false, false},  // stored again as it was
+        {"ganz", QVariant(), true, false},            // the same
+        {"", {}, false, false},
+    };
+    std::vector<QVariantList> zeilen;
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        QVariantList z = faelle[i].leer ? QVariantList(voll.size()) : voll;
+        z[z.size() - 2] = 0;
+        z.back() = QStringLiteral("z%1").arg(i);
+        zeilen.push_back(z);
+    }
+    zeilen_anfuegen(db, t.name, felder, zeilen);
+    // The batch looks up each row by its name (in other letters) and keeps its digest, then
+    // another program changes and deletes some rows.
+    std::vector<Zeilenaenderung> aenderungen;
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        zeilenabdruecke_suchen(
+            db, t.name, QStringLiteral("NAME"), QStringLiteral("Z%1").arg(i), QStringLiteral("name"),
+            [&aenderungen](int64_t k, uint64_t abdruck) {
+                Zeilenaenderung a;
+                a.schluessel = k;
+                a.felder = {QStringLiteral("ziel")};
+                a.werte = {1};
+                a.abdruck = abdruck;
+                aenderungen.push_back(std::move(a));
+            },
+            1);
+        ASSERT_EQ(aenderungen.size(), i + 1);
+    }
+    std::vector<int64_t> fremd, fehlend;
+    {
+        Datenbank andere = Datenbank::oeffnen(db.pfad());
+        for (size_t i = 0; i < std::size(faelle); ++i) {
+            const auto& f = faelle[i];
+            if (!f.feld) continue;
+            const int64_t k = aenderungen[i].schluessel;
+            Recordset r = andere.recordset(
+                Abfrage{t.name, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(k)}}, {}});
+            const Zeilenbild b = r.zeilenbild();
+            ASSERT_FALSE(b.leer());
+            if (!*f.feld) {
+                r.loeschen(b);
+                fehlend.push_back(k);
+                continue;
+            }
+            ASSERT_TRUE(zeile_speichern(
+                            r, false, [&f](Recordset& x) { x.setzen(QString::fromLatin1(f.feld), f.wert); }, &b)
+                            .gespeichert)
+                << f.feld;
+            if (f.belassen) fremd.push_back(k);
+        }
+    }
+    const Zeilenaenderungsrest rest = zeilen_aendern(db, t.name, aenderungen);
+    EXPECT_EQ(rest.fremd_geaendert, fremd);
+    EXPECT_EQ(rest.fehlend, fehlend);
+    std::map<int64_t, int> ziel;
+    db.spalten_lesen(Abfrage{t.name, {}, {}}, {QStringLiteral("ziel")},
+                     [&ziel](int64_t k, const QVariantList& w) { ziel[k] = w.at(0).toInt(); });
+    std::map<int64_t, int> soll;
+    for (const Zeilenaenderung& a : aenderungen)
+        if (std::find(fehlend.begin(), fehlend.end(), a.schluessel) == fehlend.end())
+            soll[a.schluessel] = std::find(fremd.begin(), fremd.end(), a.schluessel) == fremd.end() ? 1 : 0;
+    EXPECT_EQ(ziel, soll);
+}
+
 // Hundreds of rows of every kind of field, added and then changed many at a time: every
 // value (Null too) is stored as given, a key changed twice in one call keeps its later
 // values, a change of another set of fields between them keeps its place, and a value that
 // does not fit in a late row takes back the whole call.
 TEST_P(Datenbankzusatz, VieleAenderungenJederFeldartStehenWieGegeben) {
-    const Tabellendefinition arten{
-        QStringLiteral("ARTEN"),
-        {textfeld(QStringLiteral("text"), 10), feld(QStringLiteral("memo"), Feldtyp::Memo),
-         feld(QStringLiteral("byte"), Feldtyp::Byte), feld(QStringLiteral("ganz"), Feldtyp::Integer),
-         feld(QStringLiteral("lang"), Feldtyp::Long), feld(QStringLiteral("einfach"), Feldtyp::Single),
-         feld(QStringLiteral("doppelt"), Feldtyp::Double), feld(QStringLiteral("betrag"), Feldtyp::Waehrung),
-         feld(QStringLiteral("datum"), Feldtyp::Datum), feld(QStringLiteral("ja"), Feldtyp::JaNein),
-         feld(QStringLiteral("daten"), Feldtyp::Binaer)},
-        {{QStringLiteral("text"), {QStringLiteral("text")}, false}}};
+    const Tabellendefinition arten = jede_feldart();
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("ARTEN.MDB")), {arten});
     QStringList felder;
     for (const Felddefinition& f : arten.felder) felder << f.name;
