@@ -6,7 +6,10 @@
 #include "foundation/meldungen.h"
 #include "platform/datenbank_zusatz.h"
 #include "platform/eingabebox.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -79,19 +82,36 @@ void kostenarten_lesen() {
             ini_lesen(abschnitt, kostenarten_schluessel(i), QString::fromUtf8(KOSTENARTEN_VORGABE[i]), datei);
 }
 
-bool kostenarten_schreiben() {
-    warten_beginnen();
+std::optional<QList<Kostenartablehnung>> kostenarten_aendern(const std::array<QString, 5>& gezeigt,
+                                                             const std::array<QString, 5>& neu) {
     const QString abschnitt = kostenarten_abschnitt();
     const QString datei = mandantendatei_pfad();
-    bool alle = true;
-    for (int i = 0; i < 5; ++i)
-        alle =
-            ini_schreiben_ok(abschnitt, kostenarten_schluessel(i), Kostenarten[static_cast<size_t>(i)], datei) && alle;
+    QList<Profilaenderung> aenderungen;
+    for (int i = 0; i < 5; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (neu[k] != gezeigt[k])
+            aenderungen.append({abschnitt, kostenarten_schluessel(i), gezeigt[k], neu[k],
+                                QString::fromUtf8(KOSTENARTEN_VORGABE[i]), i});
+    }
+    warten_beginnen();
+    QString fehler;
+    const std::optional<QList<Profilablehnung>> abgelehnt = profil_aendern_wie_gezeigt(datei, aenderungen, &fehler);
     warten_beenden();
-    if (!alle)
-        meldung_zeigen(QStringLiteral("Die Namen der Kosten-Arten konnten nicht gespeichert werden: ") + datei,
+    if (!abgelehnt) {
+        meldung_zeigen(QStringLiteral("Die Namen der Kosten-Arten konnten nicht gespeichert werden: ") + datei +
+                           (fehler.isEmpty() ? QString() : QLatin1Char('\r') + fehler),
                        MB_KRITISCH, QStringLiteral("Problem"));
-    return alle;
+        return std::nullopt;
+    }
+    // Every name as the file holds it now; a name stored keeps the blanks it was typed with.
+    kostenarten_lesen();
+    QList<Kostenartablehnung> r;
+    for (const Profilaenderung& a : aenderungen) Kostenarten[static_cast<size_t>(a.eintrag)] = a.neu;
+    for (const Profilablehnung& p : *abgelehnt) {
+        Kostenarten[static_cast<size_t>(p.eintrag)] = p.gespeichert;
+        r.append({p.eintrag, p.gespeichert});
+    }
+    return r;
 }
 
 void mengeneinheiten_vorbelegen() {

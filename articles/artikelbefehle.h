@@ -4,10 +4,12 @@
 // of the article program's "Bearbeiten" menu.
 #include "platform/datenbank.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The names of the cost kinds material, stock, outside services, machines, labour.
 inline std::array<QString, 5> Kostenarten;
@@ -16,9 +18,18 @@ void kostenarten_vorbelegen();
 // The names of the open client (KOSTEN_ARTEN1 to 5 of its section "Rechnungen"); a name
 // not stored gives its default.
 void kostenarten_lesen();
-// Stores the five names for the open client. False when a key could not be written (the
-// user has been told once; every other key was still written).
-bool kostenarten_schreiben();
+// A name another program stored meanwhile over the one a window showed, as stored now.
+struct Kostenartablehnung {
+    int art = 0;  // 0 to 4
+    QString gespeichert;
+};
+// Stores the names changed in a window (neu against gezeigt) for the open client, in one locked
+// write, each only where the settings file still holds the name shown; the others stay as the
+// file holds them. Kostenarten then holds the names stored as given, every other name as the
+// file holds it. The names refused; nothing (after a message, file unchanged) when the file
+// could not be written.
+std::optional<QList<Kostenartablehnung>> kostenarten_aendern(const std::array<QString, 5>& gezeigt,
+                                                             const std::array<QString, 5>& neu);
 
 // The unit texts by two-digit unit code (0 to 50; the tens digit is the kind).
 inline std::array<QString, 51> Mengeneinheiten;

@@ -13,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QList>
+
+#include <optional>
 
 namespace {
 
@@ -21,7 +24,10 @@ struct VollerMandant : Benchmandant {
         Programmname = QStringLiteral("ZELVO NT");
         einstellungen_laden(0);
         // Every group written once, the number ranges too, so every key is in the files.
-        if (!einstellungen_speichern() || !nummern_speichern()) std::abort();
+        QList<Nummernaenderung> nummern{{QStringLiteral("Beleg"), 1, 1}, {QStringLiteral("KD"), 1, 1}};
+        for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) nummern.append({rechnungsschluessel(i), 1, 1});
+        const std::optional<QList<Nummernablehnung>> abgelehnt = nummern_aendern(nummern);
+        if (!einstellungen_speichern() || !abgelehnt || !abgelehnt->isEmpty()) std::abort();
         profil_puffer_leeren();
     }
 };

@@ -1,4 +1,4 @@
-// Reading and storing the client list (21 entries, 63 keys of ZELVO.INI), and setting
+// Reading the client list (21 entries, 63 keys of ZELVO.INI), storing one entry, and setting
 // the client context from a context line.
 #include "benchlauf.h"
 
@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace {
 
 struct Programmordnerumgebung {
@@ -22,8 +24,10 @@ struct Programmordnerumgebung {
         ordner_umlenken(ordner.path(), ordner.path() + QStringLiteral("/windows"));
         Programmordner = programmordner_ermitteln();
         QDir().mkpath(Programmordner + QStringLiteral("daten"));
+        // Every entry with a remark, so that the file holds all 63 keys.
         mandantenliste_lesen();
-        mandantenliste_speichern();
+        for (int i = 0; i < MANDANTEN_ANZAHL; ++i) Mandantenliste[i].Bemerkung = QStringLiteral("Bemerkung %1").arg(i);
+        if (!mandantenliste_aendern()) std::abort();
     }
     ~Programmordnerumgebung() { ordner_umlenken({}, {}); }
 };
@@ -37,11 +41,16 @@ void mandantenliste_lesen_ungepuffert(benchmark::State& state) {
 }
 BENCHMARK(mandantenliste_lesen_ungepuffert)->Unit(benchmark::kMicrosecond);
 
-void mandantenliste_speichern_alle(benchmark::State& state) {
+// One entry changed and stored against the entry as read, in the full file.
+void mandantenliste_eintrag_aendern(benchmark::State& state) {
     Programmordnerumgebung u;
-    for (auto _ : state) benchmark::DoNotOptimize(mandantenliste_speichern());
+    int n = 0;
+    for (auto _ : state) {
+        Mandantenliste[3].Bemerkung = QString::number(++n);
+        benchmark::DoNotOptimize(mandantenliste_aendern());
+    }
 }
-BENCHMARK(mandantenliste_speichern_alle)->Unit(benchmark::kMillisecond);
+BENCHMARK(mandantenliste_eintrag_aendern)->Unit(benchmark::kMillisecond);
 
 void kontextzeile_setzen(benchmark::State& state) {
     Programmordnerumgebung u;

@@ -20,6 +20,12 @@ inline std::array<Mandanteneintrag, MANDANTEN_ANZAHL> Mandantenliste;
 // Fills all 21 entries from ZELVO.INI; a missing key gives the entry's default
 // (FIRMA, Mandant1 .. Mandant18, DEMO, DEMO; the program folder; an empty remark).
 void mandantenliste_lesen();
-// Writes all 21 entries (63 keys). False when a key could not be written; the user
-// has then been told once, and every other key was still written.
-bool mandantenliste_speichern();
+// Stores the entries of Mandantenliste changed since the list was read (or stored), in one
+// locked write, each only where ZELVO.INI still holds the entry as it was read (all three
+// keys); every other entry stays as the file holds it, another program's new clients too. An
+// entry another program changed or removed meanwhile is not stored and is said, named; it
+// keeps what was typed, and counts as read as the file holds it, so that storing once more
+// puts it over the other's, as the user was told. Mandantenliste then holds every other entry
+// as the file holds it. False when an entry was refused or the file could not be written
+// (said, nothing stored).
+bool mandantenliste_aendern();

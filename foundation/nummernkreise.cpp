@@ -34,20 +34,93 @@ void nummern_lesen(const QString& vorsatz) {
         Nummernkreise.Rechnung[static_cast<size_t>(i)] = nummer_lesen(abschnitt, rechnungsschluessel(i), datei);
 }
 
-bool nummern_speichern() {
-    if (Mandantenkontext.Mandantendatei.isEmpty()) return true;
-    warten_beginnen();
-    const QString abschnitt = nummernabschnitt(Abschnittsvorsatz());
-    QList<Profilwert> werte{{abschnitt, QStringLiteral("Beleg"), zahl_text(Nummernkreise.Beleg)},
-                            {abschnitt, QStringLiteral("KD"), zahl_text(Nummernkreise.KD)}};
+namespace {
+
+// The number a stored text is read as (1 for a text beyond the 32-bit range, as nummern_lesen
+// reads it, without a message).
+int32_t nummer_aus_text(const QString& text) {
+    try {
+        return ganzzahl32(zahl_lesen(text));
+    } catch (const Laufzeitfehler&) {
+        return 1;
+    }
+}
+
+int32_t& nummer_im_speicher(const QString& schluessel) {
+    if (schluessel == QLatin1String("Beleg")) return Nummernkreise.Beleg;
+    if (schluessel == QLatin1String("KD")) return Nummernkreise.KD;
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
-        werte.append({abschnitt, rechnungsschluessel(i), zahl_text(Nummernkreise.Rechnung[static_cast<size_t>(i)])});
+        if (schluessel == rechnungsschluessel(i)) return Nummernkreise.Rechnung[static_cast<size_t>(i)];
+    // No number of the client: kept nowhere.
+    static int32_t keine;
+    return keine;
+}
+
+// A number that could not be stored as given out is not given out.
+void nicht_vergeben_melden(const QString& benennung, const QString& datei) {
+    meldung_zeigen(QStringLiteral("Die nächste ") + benennung +
+                       QStringLiteral(" konnte nicht vergeben werden: die Datei ") + datei +
+                       QStringLiteral(" ist nicht beschreibbar."),
+                   MB_KRITISCH, QStringLiteral("Fehler !"));
+}
+
+// The number after the one given out last under schluessel, stored as given out.
+std::optional<int32_t> naechste_nummer_ziehen(const QString& schluessel, int32_t& speicher, const QString& benennung) {
+    if (Mandantenkontext.Mandantendatei.isEmpty()) {
+        if (speicher >= std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return ++speicher;
+    }
     const QString datei = mandantendatei_pfad();
-    const Speicherergebnis ergebnis =
-        speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
+    const std::optional<qint64> letzte = profil_zaehler_ziehen(datei, nummernabschnitt(Abschnittsvorsatz()), schluessel,
+                                                               1, std::numeric_limits<int32_t>::max());
+    if (!letzte) {
+        nicht_vergeben_melden(benennung, datei);
+        return std::nullopt;
+    }
+    speicher = static_cast<int32_t>(*letzte + 1);
+    return speicher;
+}
+
+}  // namespace
+
+std::optional<int32_t> belegnummer_ziehen() {
+    return naechste_nummer_ziehen(QStringLiteral("Beleg"), Nummernkreise.Beleg, QStringLiteral("Belegnummer"));
+}
+
+std::optional<int32_t> kundennummer_ziehen() {
+    return naechste_nummer_ziehen(QStringLiteral("KD"), Nummernkreise.KD, QStringLiteral("Kundennummer"));
+}
+
+std::optional<QList<Nummernablehnung>> nummern_aendern(const QList<Nummernaenderung>& aenderungen) {
+    if (Mandantenkontext.Mandantendatei.isEmpty()) {
+        for (const Nummernaenderung& a : aenderungen) nummer_im_speicher(a.schluessel) = a.neu;
+        return QList<Nummernablehnung>();
+    }
+    const QString abschnitt = nummernabschnitt(Abschnittsvorsatz());
+    QList<Profilaenderung> werte;
+    for (qsizetype i = 0; i < aenderungen.size(); ++i) {
+        const Nummernaenderung& a = aenderungen[i];
+        werte.append({abschnitt, a.schluessel, zahl_text(a.gezeigt), zahl_text(a.neu), zahl_text(1),
+                      static_cast<int>(i), [](const QString& gespeichert, const QString& gezeigt) {
+                          return nummer_aus_text(gespeichert) == nummer_aus_text(gezeigt);
+                      }});
+    }
+    const QString datei = mandantendatei_pfad();
+    warten_beginnen();
+    const std::optional<QList<Profilablehnung>> abgelehnt = profil_aendern_wie_gezeigt(datei, werte);
     warten_beenden();
-    einstellungen_schreibfehler_melden(ergebnis);
-    return ergebnis.ok();
+    if (!abgelehnt) {
+        einstellungen_schreibfehler_melden(speicherergebnis_aus(false, datei, static_cast<int>(werte.size())));
+        return std::nullopt;
+    }
+    QList<Nummernablehnung> r;
+    for (const Nummernaenderung& a : aenderungen) nummer_im_speicher(a.schluessel) = a.neu;
+    for (const Profilablehnung& p : *abgelehnt) {
+        const int32_t gespeichert = nummer_aus_text(p.gespeichert);
+        nummer_im_speicher(p.schluessel) = gespeichert;
+        r.append({p.schluessel, gespeichert});
+    }
+    return r;
 }
 
 std::optional<int32_t> dokumentnummer_ziehen(int art) {
@@ -61,9 +134,7 @@ std::optional<int32_t> dokumentnummer_ziehen(int art) {
     const std::optional<qint64> gezogen = profil_zaehler_ziehen(
         datei, nummernabschnitt(Abschnittsvorsatz()), rechnungsschluessel(art), 1, std::numeric_limits<int32_t>::max());
     if (!gezogen) {
-        meldung_zeigen(QStringLiteral("Die nächste Dokumentnummer konnte nicht vergeben werden: die Datei ") + datei +
-                           QStringLiteral(" ist nicht beschreibbar."),
-                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        nicht_vergeben_melden(QStringLiteral("Dokumentnummer"), datei);
         return std::nullopt;
     }
     naechste = static_cast<int32_t>(*gezogen + 1);

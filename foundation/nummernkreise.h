@@ -4,6 +4,7 @@
 // settings file.
 #include "foundation/dokumentarten.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -25,9 +26,32 @@ QString rechnungsschluessel(int art);
 // Reads Beleg, KD and the ten document ranges; a missing key reads 1, a value beyond the
 // 32-bit range reads 1 and is reported.
 void nummern_lesen(const QString& vorsatz);
-// Writes them for the open client in one locked write, in the busy state; a refused
-// write is reported. True when stored (or when no client is set: nothing to store).
-bool nummern_speichern();
+
+// The next booking document number and the next customer number for the open client: the
+// number stored as given out last, plus one, read and stored under the lock of the settings
+// file, so that two programs drawing at once never get the same number; Nummernkreise then
+// holds it. Without a client the number comes from Nummernkreise alone. Nothing (after a
+// message) when the settings file could not be written.
+std::optional<int32_t> belegnummer_ziehen();
+std::optional<int32_t> kundennummer_ziehen();
+
+// A number of the client set by hand ("Beleg", "KD" or a kind's rechnungsschluessel), with the
+// number the window showed.
+struct Nummernaenderung {
+    QString schluessel;
+    int32_t gezeigt = 0;
+    int32_t neu = 0;
+};
+// A number another program stored meanwhile, as it is stored now.
+struct Nummernablehnung {
+    QString schluessel;
+    int32_t gespeichert = 0;
+};
+// Stores the numbers set by hand, each only where the settings file still holds the number
+// shown, all in one locked write; Nummernkreise then holds each number as stored (the refused
+// ones with the number the file holds). Without a client only Nummernkreise changes. The numbers
+// refused; nothing (after a message, file unchanged) when the file could not be written.
+std::optional<QList<Nummernablehnung>> nummern_aendern(const QList<Nummernaenderung>& aenderungen);
 
 // Draws the next number of a document kind for the open client: the number stored for the
 // kind is taken and the stored one increased, both under the lock of the settings file, so

@@ -389,6 +389,45 @@ qint64 zaehlerstand(const IniInhalt& inhalt, const QString& abschnitt, const QSt
 
 }  // namespace
 
+std::optional<QList<Profilablehnung>> profil_aendern_wie_gezeigt(const QString& datei,
+                                                                 const QList<Profilaenderung>& aenderungen,
+                                                                 QString* fehler) {
+    for (const Profilaenderung& a : aenderungen)
+        if (a.abschnitt.isEmpty() || a.schluessel.isEmpty()) return std::nullopt;
+    if (aenderungen.isEmpty()) return QList<Profilablehnung>();
+    QList<Profilablehnung> abgelehnt;
+    const bool ok = aendern_nach_inhalt(
+        datei,
+        [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
+            abgelehnt.clear();
+            const auto gespeichert = [&](const Profilaenderung& p) {
+                QString wert = p.vorgabe;
+                auto ab = inhalt.werte.constFind(falten(p.abschnitt));
+                if (ab != inhalt.werte.constEnd()) wert = ab->value(falten(p.schluessel), p.vorgabe);
+                // As profil_lesen gives it back.
+                wert.truncate(254);
+                return wert;
+            };
+            const auto wie_gezeigt = [&](const Profilaenderung& p) {
+                const QString wert = gespeichert(p);
+                return p.gleich ? p.gleich(wert, p.gezeigt) : wert == p.gezeigt;
+            };
+            QSet<int> verweigert;
+            for (const Profilaenderung& p : aenderungen)
+                if (!wie_gezeigt(p)) verweigert.insert(p.eintrag);
+            for (const Profilaenderung& p : aenderungen) {
+                if (verweigert.contains(p.eintrag))
+                    abgelehnt.append({p.eintrag, p.abschnitt, p.schluessel, gespeichert(p), !wie_gezeigt(p)});
+                else
+                    a.append({p.abschnitt, p.schluessel, p.neu, Aenderung::setzen});
+            }
+            return true;
+        },
+        fehler);
+    if (!ok) return std::nullopt;
+    return abgelehnt;
+}
+
 std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt, const QString& schluessel,
                                             qint64 vorgabe, qint64 hoechstwert, QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;

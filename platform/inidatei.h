@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The value of a key, cut to groesse - 1 characters (the old 255-character buffer
@@ -34,6 +35,36 @@ struct Profilwert {
     QString wert;
 };
 bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte, QString* fehler = nullptr);
+
+// A change of one key made against the value a window showed. The key is written only where it
+// still holds what was shown (vorgabe standing for a missing key, the value cut as profil_lesen
+// cuts it), compared by gleich (the texts equal where none is given). The keys of one entry
+// (eintrag) are written together or not at all.
+struct Profilaenderung {
+    QString abschnitt;
+    QString schluessel;
+    QString gezeigt;
+    QString neu;
+    QString vorgabe;
+    int eintrag = 0;
+    std::function<bool(const QString& gespeichert, const QString& gezeigt)> gleich = {};
+};
+// A key of a refused entry with the value the file holds now (vorgabe where it is missing).
+struct Profilablehnung {
+    int eintrag = 0;
+    QString abschnitt;
+    QString schluessel;
+    QString gespeichert;
+    bool abweichend = false;  // this key no longer holds what was shown
+};
+// Under one lock, the file read as it stands: the entries whose every key still holds what was
+// shown are written in one atomic replace, every other key as the file holds it; an entry with a
+// key another program changed meanwhile is left as the file holds it and given back, each of its
+// keys with its stored value. Nothing (file unchanged) when the file could not be written or a
+// section or key name is empty.
+std::optional<QList<Profilablehnung>> profil_aendern_wie_gezeigt(const QString& datei,
+                                                                 const QList<Profilaenderung>& aenderungen,
+                                                                 QString* fehler = nullptr);
 
 // A running number drawn: the key's value (vorgabe when missing or no number) is returned
 // and the key is written with that value plus one, read and written under one lock, so

@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace adressen {
@@ -303,10 +305,11 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(word, &QPushButton::clicked, this, &Form330::adresse_an_word_uebergeben);
     suchfeld_anbinden(suchen, SSPanel1, komplett, [this] { adressliste_fuellen(); });
     connect(nummer, &QPushButton::clicked, this, [this] {
-        Nummernkreise.KD += 1;
-        Text1[15]->setText(zahl_text(Nummernkreise.KD));
+        // Drawn from the number stored, so that another workstation's number is never given twice.
+        const std::optional<int32_t> kd = kundennummer_ziehen();
+        if (!kd) return;
+        Text1[15]->setText(zahl_text(*kd));
         geaendert_ = true;
-        nummern_speichern();
     });
     // A program that chooses no account gives back nothing: the stored account stays.
     auto konto_holen = [this](int feld) {

@@ -4,13 +4,20 @@
 #include "articles/windows/Form130.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/meldung.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QSize>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <array>
+#include <cstddef>
+#include <optional>
 
 namespace artikel {
 
@@ -36,6 +43,7 @@ Form111::Form111(QWidget* eltern) : QDialog(eltern) {
     const char* beschriftung[] = {"Materialkosten", "Lagerkosten", "Fremdleistungen", "Maschinenkosten", "Lohnkosten"};
     for (int i = 0; i < 5; ++i) {
         Kosten_Art[i] = new QLineEdit(Kostenarten[i], this);
+        gezeigt_[static_cast<size_t>(i)] = Kostenarten[i];
         Kosten_Art[i]->setObjectName(QStringLiteral("Kosten_Art(%1)").arg(i));
         form->addRow(QString::fromUtf8(beschriftung[i]), Kosten_Art[i]);
     }
@@ -51,16 +59,26 @@ Form111::Form111(QWidget* eltern) : QDialog(eltern) {
 }
 
 bool Form111::uebernehmen() {
-    const auto vorher = Kostenarten;
-    for (int i = 0; i < 5; ++i) Kostenarten[i] = Kosten_Art[i]->text();
-    if (!kostenarten_schreiben()) {
-        // Not stored: the names in use stay those of the settings file.
-        Kostenarten = vorher;
-        return false;
-    }
+    std::array<QString, 5> neu;
+    for (int i = 0; i < 5; ++i) neu[static_cast<size_t>(i)] = Kosten_Art[i]->text();
+    const std::optional<QList<Kostenartablehnung>> abgelehnt = kostenarten_aendern(gezeigt_, neu);
+    if (!abgelehnt) return false;
     // The article window shows the names: it reopens with the new ones.
     artikelfenster_entladen();
-    return true;
+    const std::array<QString, 5> vorher = gezeigt_;
+    gezeigt_ = neu;
+    if (abgelehnt->isEmpty()) return true;
+    QStringList texte;
+    for (const Kostenartablehnung& a : *abgelehnt) {
+        const size_t k = static_cast<size_t>(a.art);
+        gezeigt_[k] = a.gespeichert;
+        texte << QStringLiteral("Der Name '") + vorher[k] +
+                     QStringLiteral("' ist geändert: ein anderer Benutzer hat '") + a.gespeichert +
+                     QStringLiteral("' gespeichert, nachdem er hier gelesen wurde. Ihre Eingabe '") + neu[k] +
+                     QStringLiteral("' wurde nicht gespeichert.");
+    }
+    meldung_zeigen(texte.join(QLatin1Char('\r')), MB_AUSRUF, QStringLiteral("Datensatz geändert"));
+    return false;
 }
 
 }  // namespace artikel

@@ -52,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace buchen {
@@ -856,9 +857,8 @@ void Form2::vorlage_gewaehlt(int index) {
 }
 
 void Form2::naechste_belegnummer(QLineEdit* feld) {
-    Nummernkreise.Beleg += 1;
-    feld->setText(zahl_text(Nummernkreise.Beleg));
-    nummern_speichern();
+    // Drawn from the number stored, so that another workstation's number is never given twice.
+    if (const std::optional<int32_t> nummer = belegnummer_ziehen()) feld->setText(zahl_text(*nummer));
 }
 
 // --- balances and amount ------------------------------------------------------------------------

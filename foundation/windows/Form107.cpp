@@ -10,16 +10,20 @@
 #include "foundation/windows/zahlbox.h"
 #include "foundation/zahleingabe.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -153,6 +157,8 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
         new QTreeWidgetItem(Outline1, QStringList{QString::fromLatin1(seite)});
     Outline1->setCurrentItem(Outline1->topLevelItem(0));
     nummern_lesen(Abschnittsvorsatz());
+    gezeigt_ = Nummernkreise;
+    rechnung_ = Nummernkreise.Rechnung;
     Text1->setText(zahl_text(Nummernkreise.Beleg));
     Text3->setText(zahl_text(Nummernkreise.KD));
     gitter->setColumnWidth(0, form107_px(1));
@@ -165,7 +171,7 @@ void Form107::gitter_fuellen() {
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
         try {
             hostmodul().gitter_zelle_setzen(0, this, i, 1, Dokumentarten[static_cast<size_t>(i)].Name);
-            hostmodul().gitter_zelle_setzen(0, this, i, 2, zahl_text(Nummernkreise.Rechnung[static_cast<size_t>(i)]));
+            hostmodul().gitter_zelle_setzen(0, this, i, 2, zahl_text(rechnung_[static_cast<size_t>(i)]));
         } catch (const Laufzeitfehler&) {
             // A cell that cannot be set is skipped.
         }
@@ -182,15 +188,23 @@ void Form107::seite_zeigen() {
 void Form107::zeile_waehlen(int zeile) {
     if (zeile < 0 || zeile > DOKUMENTARTEN_LETZTE) return;
     gewaehlte_zeile_ = zeile;
-    Text2->setText(QString::number(Nummernkreise.Rechnung[static_cast<size_t>(zeile)]));
+    Text2->setText(QString::number(rechnung_[static_cast<size_t>(zeile)]));
     Panel3D1->setText(Dokumentarten[static_cast<size_t>(zeile)].Name);
 }
 
 void Form107::aendern() {
     const std::optional<int32_t> nummer = laufende_nummer(Text2);
     if (!nummer) return;
-    Nummernkreise.Rechnung[static_cast<size_t>(gewaehlte_zeile_)] = *nummer;
+    rechnung_[static_cast<size_t>(gewaehlte_zeile_)] = *nummer;
     gitter_fuellen();
+}
+
+int32_t& Form107::gezeigte_nummer(const QString& schluessel) {
+    if (schluessel == QLatin1String("Beleg")) return gezeigt_.Beleg;
+    if (schluessel == QLatin1String("KD")) return gezeigt_.KD;
+    for (size_t i = 0; i + 1 < gezeigt_.Rechnung.size(); ++i)
+        if (schluessel == rechnungsschluessel(static_cast<int>(i))) return gezeigt_.Rechnung[i];
+    return gezeigt_.Rechnung.back();
 }
 
 void Form107::uebernehmen() {
@@ -204,10 +218,41 @@ void Form107::uebernehmen() {
     if (!beleg) return;
     const std::optional<int32_t> kd = laufende_nummer(Text3);
     if (!kd) return;
-    Nummernkreise.Beleg = *beleg;
-    Nummernkreise.KD = *kd;
-    nummern_speichern();
-    accept();
+    // Only what was changed here is stored, each against the number shown: a number another
+    // workstation gave out or set meanwhile is not put back.
+    QList<Nummernaenderung> aenderungen;
+    QList<QString> benennungen;
+    const auto vormerken = [&](const QString& schluessel, int32_t gezeigt, int32_t neu, const QString& benennung) {
+        if (neu == gezeigt) return;
+        aenderungen.append({schluessel, gezeigt, neu});
+        benennungen.append(benennung);
+    };
+    vormerken(QStringLiteral("Beleg"), gezeigt_.Beleg, *beleg, QStringLiteral("letzter Buchungsbeleg"));
+    vormerken(QStringLiteral("KD"), gezeigt_.KD, *kd, QStringLiteral("Kundennummer"));
+    for (size_t i = 0; i < rechnung_.size(); ++i)
+        vormerken(rechnungsschluessel(static_cast<int>(i)), gezeigt_.Rechnung[i], rechnung_[i],
+                  Dokumentarten[i].Name.trimmed());
+    const std::optional<QList<Nummernablehnung>> abgelehnt = nummern_aendern(aenderungen);
+    // Not stored: what was typed stays for another try.
+    if (!abgelehnt) return;
+    for (const Nummernaenderung& a : aenderungen) gezeigte_nummer(a.schluessel) = a.neu;
+    if (abgelehnt->isEmpty()) {
+        accept();
+        return;
+    }
+    // A refused number keeps what was typed; the window now counts the number stored as shown,
+    // so that OK once more stores what was typed over it, as the user was told.
+    QStringList texte;
+    for (const Nummernablehnung& n : *abgelehnt) {
+        for (qsizetype i = 0; i < aenderungen.size(); ++i)
+            if (aenderungen[i].schluessel == n.schluessel)
+                texte << QStringLiteral("Die Nummer '") + benennungen[i] +
+                             QStringLiteral("' ist geändert: ein anderer Benutzer hat") + zahl_text(n.gespeichert) +
+                             QStringLiteral(" gespeichert, nachdem sie hier gelesen wurde. Ihre Eingabe") +
+                             zahl_text(aenderungen[i].neu) + QStringLiteral(" wurde nicht gespeichert.");
+        gezeigte_nummer(n.schluessel) = n.gespeichert;
+    }
+    meldung_zeigen(texte.join(QLatin1Char('\r')), MB_AUSRUF, QStringLiteral("Datensatz geändert"));
 }
 
 }  // namespace grundlage

@@ -1,8 +1,14 @@
 #pragma once
 // "Nummernkreisvergabe": the running numbers of the client. Page 0 shows the document
 // kinds' ranges in the grid gitter(0) and changes one with Ändern; page 1 the last booking
-// document number, page 2 the last customer number. OK stores every range.
+// document number, page 2 the last customer number. OK stores the numbers changed here, each
+// only where the settings file still holds the number the window showed.
+#include "foundation/nummernkreise.h"
+
 #include <QDialog>
+#include <QString>
+
+#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -37,8 +43,13 @@ private:
     void zeile_waehlen(int zeile);
     void aendern();
     void uebernehmen();
+    // The number shown under a key of the client's numbers.
+    int32_t& gezeigte_nummer(const QString& schluessel);
 
     int gewaehlte_zeile_ = 0;
+    // The numbers as the window showed them, and the kinds' ranges as changed here.
+    NummernkreiseSatz gezeigt_;
+    decltype(NummernkreiseSatz::Rechnung) rechnung_{};
 };
 
 }  // namespace grundlage

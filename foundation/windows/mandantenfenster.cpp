@@ -166,7 +166,7 @@ void mandantenliste_sichern_fragen(bool veraendert) {
                        QStringLiteral("Sichern")) != ANTWORT_JA)
         return;
     warten_beginnen();
-    mandantenliste_speichern();
+    mandantenliste_aendern();
     warten_beenden();
 }
 

@@ -71,7 +71,8 @@ void mandantenfeld_pruefen(QLineEdit* feld);
 QString basispfad_mit_trenner(QString pfad);
 
 // When the client list was changed in the window: "Wollen Sie die Mandanten abspeichern ?"
-// and with Yes the client list is stored.
+// and with Yes the entries changed are stored, each against the entry as it was read
+// (mandantenliste_aendern).
 void mandantenliste_sichern_fragen(bool veraendert);
 
 }  // namespace grundlage

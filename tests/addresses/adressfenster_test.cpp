@@ -28,6 +28,9 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
+#include "foundation/nummernkreise.h"
+#include "foundation/mandantenkontext.h"
+#include "mandantenhilfe.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -215,6 +218,22 @@ TEST_P(Adressfenster, AblageUebergibtDieAngezeigteAdresseUndDerEmpfaengerLeertDe
         rechte & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
         QFileDevice::Permissions());
     EXPECT_TRUE(abschnitt_schluessel().isEmpty());  // read once, then gone
+}
+
+// "N" gives out the customer number after the one stored, not after the one this workstation
+// read at its start: another workstation gave out numbers up to 10007 meanwhile.
+TEST_P(Adressfenster, KundennummerFolgtDerGespeichertenNummer) {
+    testmandant_setzen(programmordner(), QStringLiteral("ZELVO3.INI"));
+    const QString nummern = Abschnittsvorsatz() + QStringLiteral("Nummern");
+    ASSERT_TRUE(profil_schreiben(mandantendatei_pfad(), nummern, QStringLiteral("KD"), QStringLiteral(" 10007")));
+    Nummernkreise.KD = 10000;
+    Form330* f = adressbuch();
+    ASSERT_NE(f, nullptr);
+    klicken(f, QStringLiteral("Command5"));
+    EXPECT_EQ(feld(f, 15)->text(), QStringLiteral(" 10008"));
+    EXPECT_EQ(profil_lesen(mandantendatei_pfad(), nummern, QStringLiteral("KD"), {}), QStringLiteral("10008"));
+    Nummernkreise = {};
+    Mandantenkontext = {};
 }
 
 // Another program changes the shown address and adds one while the address book stays

@@ -30,6 +30,7 @@
 #include "foundation/windows/programmrahmen.h"
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "platform/wartezeit.h"
 #include "platform/windows/warteanzeige.h"
@@ -64,6 +65,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <utility>
 #include <QTimer>
 
 using namespace artikel;
@@ -1731,6 +1733,53 @@ TEST_F(Form111_Test, OkSpeichertDieNamenUndEntlaedtDasArtikelfenster) {
     EXPECT_EQ(Kostenarten[1], QString());
     EXPECT_EQ(trimmen(Kostenarten[4]), QStringLiteral("Arbeit"));
     Artikelfenster = {};
+}
+
+// Another workstation renames the second and third cost kinds while this one has the window
+// open; this one renames the first and the second. OK stores the first; the second, changed
+// meanwhile, is refused in words naming the name stored, the typed name stays and the dialog
+// stays open; the other's third name stays. OK once more stores the typed name over the
+// other's, as the words said.
+TEST_F(Form111_Test, OkSpeichertNurGeaenderteNamenGegenDenGezeigten) {
+    kostenarten_vorbelegen();
+    kostenarten_lesen();
+    Form111 f;
+    f.show();
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    const QString abschnitt = QStringLiteral("Mandant-FIRMA-Rechnungen");
+    const auto gespeichert = [&](const char* schluessel) {
+        return profil_lesen(datei, abschnitt, QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+    };
+    ASSERT_TRUE(
+        profil_schreiben_mehrere(datei, {{abschnitt, QStringLiteral("KOSTEN_ARTEN2"), QStringLiteral("Lager B")},
+                                         {abschnitt, QStringLiteral("KOSTEN_ARTEN3"), QStringLiteral("Fremd B")}}));
+    for (const auto& [box, name] : {std::pair{0, "Holz"}, std::pair{1, "Stein"}}) {
+        f.Kosten_Art[box]->setFocus();
+        f.Kosten_Art[box]->selectAll();
+        zeichen_tippen(f.Kosten_Art[box], QString::fromLatin1(name));
+    }
+    meldungen_.leeren();
+    f.command1->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Der Name 'Lager-Kosten' ist geändert: ein anderer Benutzer hat 'Lager B' gespeichert, "
+                             "nachdem er hier gelesen wurde. Ihre Eingabe 'Stein' wurde nicht gespeichert."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Kosten_Art[1]->text(), QStringLiteral("Stein"));
+    EXPECT_EQ(gespeichert("KOSTEN_ARTEN1"), QStringLiteral("Holz"));
+    EXPECT_EQ(gespeichert("KOSTEN_ARTEN2"), QStringLiteral("Lager B"));
+    EXPECT_EQ(gespeichert("KOSTEN_ARTEN3"), QStringLiteral("Fremd B"));
+    EXPECT_EQ(gespeichert("KOSTEN_ARTEN4"), QStringLiteral("<fehlt>"));
+    // The names in use are those stored.
+    EXPECT_EQ(Kostenarten[1], QStringLiteral("Lager B"));
+    EXPECT_EQ(Kostenarten[2], QStringLiteral("Fremd B"));
+    meldungen_.leeren();
+    f.command1->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(gespeichert("KOSTEN_ARTEN2"), QStringLiteral("Stein"));
+    EXPECT_EQ(gespeichert("KOSTEN_ARTEN3"), QStringLiteral("Fremd B"));
 }
 
 TEST_F(Form111_Test, AbbrechenAendertNichts) {

@@ -14,9 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 
+#include <array>
 #include <deque>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -457,13 +460,17 @@ TEST_F(Kostenarten_Test, DieNamenGehoerenDemMandantenUndFehlendeGebenDieVorgabe)
     kostenarten_lesen();
     EXPECT_EQ(Kostenarten, (std::array<QString, 5>{"Material-Kosten", "Lager-Kosten", "Fremd-Kosten",
                                                    "Maschinen-Kosten", "Lohn-Kosten"}));
-    Kostenarten[0] = QStringLiteral("Material");
-    ASSERT_TRUE(kostenarten_schreiben());
+    std::array<QString, 5> neu = Kostenarten;
+    neu[0] = QStringLiteral("Material");
+    const std::optional<QList<Kostenartablehnung>> abgelehnt = kostenarten_aendern(Kostenarten, neu);
+    ASSERT_TRUE(abgelehnt && abgelehnt->isEmpty());
     const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
     EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Rechnungen"), QStringLiteral("KOSTEN_ARTEN1"), {}),
               QStringLiteral("Material"));
-    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Rechnungen"), QStringLiteral("KOSTEN_ARTEN5"), {}),
-              QStringLiteral("Lohn-Kosten"));
+    // Only the name changed is written; the others keep their defaults by their absence.
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Rechnungen"), QStringLiteral("KOSTEN_ARTEN5"),
+                           QStringLiteral("<fehlt>")),
+              QStringLiteral("<fehlt>"));
     // Another client without stored names gets all five defaults again.
     Mandantenkontext.Mandant = QStringLiteral("MEIER");
     kostenarten_lesen();

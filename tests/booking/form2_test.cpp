@@ -24,6 +24,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/inidatei.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
@@ -890,11 +891,18 @@ TEST_F(Buchungsfenster, KontenfelderDatumUndBelegnummer) {
     EXPECT_EQ(datum->text(), QStringLiteral("15.03"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     Buchungsjahr = jahr;
-    // "N" gives out the next document number.
+    // "N" gives out the next document number after the one stored, not after the one this
+    // workstation read at its start: another workstation gave out numbers up to 50 meanwhile.
+    const QString mandantendatei = Mandantenkontext.Mandantendatei;
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
+    const QString nummern = Abschnittsvorsatz() + QStringLiteral("Nummern");
+    ASSERT_TRUE(profil_schreiben(mandantendatei_pfad(), nummern, QStringLiteral("Beleg"), QStringLiteral(" 50")));
     Nummernkreise.Beleg = 41;
     feld<QPushButton>("Command2")->click();
-    EXPECT_EQ(Nummernkreise.Beleg, 42);
-    EXPECT_EQ(feld<QLineEdit>("Text1")->text(), QStringLiteral(" 42"));
+    EXPECT_EQ(Nummernkreise.Beleg, 51);
+    EXPECT_EQ(feld<QLineEdit>("Text1")->text(), QStringLiteral(" 51"));
+    EXPECT_EQ(profil_lesen(mandantendatei_pfad(), nummern, QStringLiteral("Beleg"), {}), QStringLiteral("51"));
+    Mandantenkontext.Mandantendatei = mandantendatei;
     Nummernkreise = NummernkreiseSatz();
 }
 

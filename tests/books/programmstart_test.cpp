@@ -223,6 +223,7 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
 // year, the quick list is filled and no assistant opens.
 TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     jahresliste_fuellen();
+    mandantenliste_lesen();
     Mandantenliste[0].Mandant = QStringLiteral("MUSTER");
     Mandantenliste[0].Basispfad = programmordner();
     Mandantenkontext.Basispfad = programmordner();
@@ -238,7 +239,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     kasse.Frei = 1;
     ASSERT_TRUE(mandant_anlegen(0));
     kasse = KontoSatz{};
-    ASSERT_TRUE(mandantenliste_speichern());
+    ASSERT_TRUE(mandantenliste_aendern());
     for (int n = 1; n <= 5; ++n) buecherdatei_schliessen(n);
     Mandantenkontext = {};
     zugriffsrechte_vorbelegen();

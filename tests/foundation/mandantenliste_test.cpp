@@ -24,18 +24,17 @@ TEST_F(MandantenlisteTest, VorgabenOhneDatei) {
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
-TEST_F(MandantenlisteTest, ErstesSpeichernSchreibtAlle63Schluessel) {
+TEST_F(MandantenlisteTest, EinGeaenderterEintragSchreibtSeineDreiSchluessel) {
     mandantenliste_lesen();
-    ASSERT_TRUE(mandantenliste_speichern());
+    Mandantenliste[20].Mandant = QStringLiteral("LETZTER");
+    ASSERT_TRUE(mandantenliste_aendern());
     profil_puffer_leeren();
     const auto abschnitt = profil_abschnitt_lesen(ini(), QStringLiteral("Mandanten"));
-    ASSERT_EQ(abschnitt.size(), 63);
-    EXPECT_EQ(abschnitt[0].first, QStringLiteral("Mand 0"));
-    EXPECT_EQ(abschnitt[0].second, QStringLiteral("FIRMA"));
-    EXPECT_EQ(abschnitt[1].first, QStringLiteral("Pfad 0"));
-    EXPECT_EQ(abschnitt[2].first, QStringLiteral("Name 0"));
-    EXPECT_EQ(abschnitt[62].first, QStringLiteral("Name 20"));
-    EXPECT_EQ(abschnitt[60].second, QStringLiteral("DEMO"));
+    ASSERT_EQ(abschnitt.size(), 3);
+    EXPECT_EQ(abschnitt[0].first, QStringLiteral("Mand 20"));
+    EXPECT_EQ(abschnitt[0].second, QStringLiteral("LETZTER"));
+    EXPECT_EQ(abschnitt[1].first, QStringLiteral("Pfad 20"));
+    EXPECT_EQ(abschnitt[2].first, QStringLiteral("Name 20"));
     // The remark is written as its whole field, trailing blanks included.
     const QByteArray inhalt = datei_lesen(ini());
     EXPECT_TRUE(inhalt.contains("Name 20=" + QByteArray(300, ' ') + "\r\n"));
@@ -43,13 +42,14 @@ TEST_F(MandantenlisteTest, ErstesSpeichernSchreibtAlle63Schluessel) {
 }
 
 TEST_F(MandantenlisteTest, SpeichernUndLesenGebenAllesZurueck) {
+    mandantenliste_lesen();
     for (int i = 0; i < MANDANTEN_ANZAHL; ++i) {
         Mandantenliste[i].Mandant = QStringLiteral("M") + QString::number(i);
         Mandantenliste[i].Basispfad = QStringLiteral("/daten/") + QString::number(i) + QLatin1Char('/');
         Mandantenliste[i].Bemerkung = QStringLiteral("Müller & Söhne ") + QString::number(i);
     }
     Mandantenliste[3].Bemerkung = QString(280, QLatin1Char('x'));
-    ASSERT_TRUE(mandantenliste_speichern());
+    ASSERT_TRUE(mandantenliste_aendern());
     Mandantenliste = {};
     profil_puffer_leeren();
     mandantenliste_lesen();
@@ -75,9 +75,10 @@ TEST_F(MandantenlisteTest, GespeicherterWindowsPfadWirdGelesen) {
 
 TEST_F(MandantenlisteTest, VerweigertesSpeichernWirdGemeldet) {
     mandantenliste_lesen();
+    Mandantenliste[0].Mandant = QStringLiteral("MEIER");
     Programmordner = programmordner() + QStringLiteral("fehlt/");
-    EXPECT_FALSE(mandantenliste_speichern());
+    EXPECT_FALSE(mandantenliste_aendern());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(
-        QStringLiteral("Die Mandantenliste konnte nicht vollständig gespeichert werden:")));
+        QStringLiteral("Die Mandantenliste konnte nicht gespeichert werden:")));
 }

@@ -7,6 +7,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,14 @@ protected:
     void SetUp() override {
         OrdnerTest::SetUp();
         jahresliste_fuellen();
+        mandantenliste_lesen();
         for (auto& e : Mandantenliste) e = Mandanteneintrag{};
         Mandantenliste[0] = {QStringLiteral("Erste Firma"), QStringLiteral("MUSTER"), programmordner()};
         Mandantenliste[1] = {QString(), QString(), programmordner()};
         Mandantenliste[2] = {QStringLiteral("  Zweite  "), QStringLiteral("ANDERE"), programmordner()};
+        // The list as ZELVO.INI holds it, read as at the program's start.
+        ASSERT_TRUE(mandantenliste_aendern());
+        mandantenliste_lesen();
         QDir(programmordner()).mkpath(QStringLiteral("MUSTER/1996"));
         QDir(programmordner()).mkpath(QStringLiteral("MUSTER/1997"));
         Mandantenkontext = {};
@@ -220,6 +225,50 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
     EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
     // F10: the typed key does not become the context.
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("VORHER"));
+}
+
+// Another workstation adds a client in entry 6 and renames the client of entry 3 while this one
+// has the window open; this one gives entry 2 a client and entry 3 a remark. "Ja" to the store
+// question stores only what was changed here: the other's new client stays, and the change of
+// entry 3 is refused in words naming it, the other's name standing.
+TEST_F(Mandantenwahl, SpeichertNurGeaenderteEintraegeGegenDieGelesenen) {
+    const QString liste = programmordner() + QStringLiteral("ZELVO.INI");
+    const QString abschnitt = QStringLiteral("Mandanten");
+    grundlage::Form87 f;
+    f.show();
+    ASSERT_TRUE(profil_schreiben_mehrere(liste, {{abschnitt, QStringLiteral("Mand 5"), QStringLiteral("NEU")},
+                                                 {abschnitt, QStringLiteral("Mand 2"), QStringLiteral("ANDERS")}}));
+    f.knopf1[1]->click();
+    f.Text3->setFocus();
+    zeichen_tippen(f.Text3, QStringLiteral("KUNDE"));
+    emit f.Text3->editingFinished();
+    f.knopf1[2]->click();
+    f.Text4->setFocus();
+    f.Text4->selectAll();
+    zeichen_tippen(f.Text4, QStringLiteral("Filiale"));
+    emit f.Text4->editingFinished();
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    f.befehl2->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Mandanten abspeichern ?"));
+    const QString worte = meldungen_.meldungen()[1].text;
+    EXPECT_TRUE(worte.startsWith(QStringLiteral(
+        "Der Mandant 'ANDERE' (Eintrag 3) ist geändert: ein anderer Benutzer hat dort 'ANDERS' mit dem Pfad ")))
+        << worte.toStdString();
+    EXPECT_TRUE(worte.endsWith(
+        QStringLiteral(" gespeichert, nachdem er hier gelesen wurde. Diese Änderung wurde nicht gespeichert.")))
+        << worte.toStdString();
+    const auto gespeichert = [&](const char* schluessel) {
+        return profil_lesen(liste, abschnitt, QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+    };
+    EXPECT_EQ(gespeichert("Mand 1"), QStringLiteral("KUNDE"));
+    EXPECT_EQ(gespeichert("Mand 5"), QStringLiteral("NEU"));
+    EXPECT_EQ(gespeichert("Mand 2"), QStringLiteral("ANDERS"));
+    EXPECT_EQ(gespeichert("Name 2"), QStringLiteral("Zweite"));
+    // The list in use holds the other's new client; the refused entry keeps what was typed.
+    EXPECT_EQ(Mandantenliste[5].Mandant, QStringLiteral("NEU"));
+    EXPECT_EQ(Mandantenliste[2].Bemerkung.trimmed(), QStringLiteral("Filiale"));
 }
 
 // The key "Elektro Kühn" as the user typed it: the blank is refused at once with one message

@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QString>
+
+#include <optional>
 
 class IniMehrereTest : public OrdnerTest {};
 
@@ -44,4 +48,56 @@ TEST_F(IniMehrereTest, AbgelehntLaesstDieDateiUnveraendert) {
         ordner, {{QStringLiteral("Allgemein"), QStringLiteral("Sort"), QStringLiteral("-1")}}));
     EXPECT_TRUE(profil_schreiben_mehrere(datei, {}));
     EXPECT_EQ(datei_lesen(datei), QByteArray("[Allgemein]\r\nSort= 0\r\n"));
+}
+
+// Keys changed against what a window showed: an entry whose keys all still hold what was shown
+// (a missing key its default, a number compared as the caller compares) is written, in place
+// and the rest of the file byte for byte as it was; an entry with one key another program
+// changed is written not at all, and comes back with every key's stored value.
+TEST_F(IniMehrereTest, AenderungWieGezeigtNurWoDerSchluesselNochSteht) {
+    const QString datei = datei_anlegen(QStringLiteral("ZELVO.INI"),
+                                        "; Liste\r\n[Mandanten]\r\nMand 0=FIRMA\r\nPfad 0=/daten/\r\n"
+                                        "Mand 1=ANDERS\r\nPfad 1=/daten/\r\n\r\n[Nummern]\r\nBeleg= 41\r\n");
+    const auto zahlgleich = [](const QString& gespeichert, const QString& gezeigt) {
+        return gespeichert.trimmed().toInt() == gezeigt.trimmed().toInt();
+    };
+    const QString m = QStringLiteral("Mandanten");
+    const std::optional<QList<Profilablehnung>> abgelehnt = profil_aendern_wie_gezeigt(
+        datei, {
+                   // entry 0: as shown, written
+                   {m, QStringLiteral("Mand 0"), QStringLiteral("FIRMA"), QStringLiteral("MEIER"), {}, 0},
+                   {m, QStringLiteral("pfad 0"), QStringLiteral("/daten/"), QStringLiteral("/neu/"), {}, 0},
+                   // entry 1: its key changed by another, its path as shown: neither written
+                   {m, QStringLiteral("Mand 1"), QStringLiteral("Mandant1"), QStringLiteral("HUBER"), {}, 1},
+                   {m, QStringLiteral("Pfad 1"), QStringLiteral("/daten/"), QStringLiteral("/huber/"), {}, 1},
+                   // entry 2: missing keys shown as their defaults, written
+                   {m, QStringLiteral("Mand 2"), QStringLiteral("Mandant2"), QStringLiteral("NEU"),
+                    QStringLiteral("Mandant2"), 2},
+                   // entry 3: a number stored with a blank, shown without
+                   {QStringLiteral("Nummern"), QStringLiteral("Beleg"), QStringLiteral("41"), QStringLiteral(" 50"),
+                    QStringLiteral("1"), 3, zahlgleich},
+               });
+    ASSERT_TRUE(abgelehnt);
+    ASSERT_EQ(abgelehnt->size(), 2);
+    EXPECT_EQ((*abgelehnt)[0].eintrag, 1);
+    EXPECT_EQ((*abgelehnt)[0].gespeichert, QStringLiteral("ANDERS"));
+    EXPECT_TRUE((*abgelehnt)[0].abweichend);
+    EXPECT_EQ((*abgelehnt)[1].schluessel, QStringLiteral("Pfad 1"));
+    EXPECT_EQ((*abgelehnt)[1].gespeichert, QStringLiteral("/daten/"));
+    EXPECT_FALSE((*abgelehnt)[1].abweichend);
+    EXPECT_EQ(datei_lesen(datei).toStdString(),
+              "; Liste\r\n[Mandanten]\r\nMand 0=MEIER\r\nPfad 0=/neu/\r\nMand 1=ANDERS\r\nPfad 1=/daten/\r\n"
+              "Mand 2=NEU\r\n\r\n[Nummern]\r\nBeleg= 50\r\n");
+    // Every entry refused: the file is not written at all.
+    const QByteArray vorher = datei_lesen(datei);
+    const std::optional<QList<Profilablehnung>> alle = profil_aendern_wie_gezeigt(
+        datei, {{m, QStringLiteral("Mand 0"), QStringLiteral("FIRMA"), QStringLiteral("X"), {}, 0}});
+    ASSERT_TRUE(alle);
+    EXPECT_EQ(alle->size(), 1);
+    EXPECT_EQ(datei_lesen(datei), vorher);
+    // A file that cannot be written gives nothing back.
+    const QString ordner = programmordner() + QStringLiteral("ZELVO1.INI");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    EXPECT_FALSE(profil_aendern_wie_gezeigt(
+        ordner, {{m, QStringLiteral("Mand 0"), QStringLiteral("FIRMA"), QStringLiteral("X"), {}, 0}}));
 }

@@ -276,6 +276,7 @@ void PrintTo(const Schirmprogramm& p, std::ostream* aus) { *aus << p.programm; }
 QWidget* buchhaltung_mit_jahr(const QString& ordner) {
     programmkonstanten_setzen(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
     jahresliste_fuellen();
+    mandantenliste_lesen();
     Mandantenliste[0].Mandant = QStringLiteral("MUSTER");
     Mandantenliste[0].Basispfad = ordner;
     Mandantenkontext.Basispfad = ordner;
@@ -287,7 +288,7 @@ QWidget* buchhaltung_mit_jahr(const QString& ordner) {
     tagesjahr_anlegen(ordner + QStringLiteral("MUSTER/2026/"),
                       {{1, 0, "1400"}, {1, 2, "1200"}, {1, 5, "1776"}, {8, 10, "8400", -1}});
     EXPECT_TRUE(jahresdaten_schreiben());
-    EXPECT_TRUE(mandantenliste_speichern());
+    EXPECT_TRUE(mandantenliste_aendern());
     for (int n = 1; n <= 6; ++n) buecherdatei_schliessen(n);
     Mandantenkontext = {};
     buchhaltung_starten(ordner + QStringLiteral(",MUSTER,2026"));

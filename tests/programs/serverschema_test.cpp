@@ -176,8 +176,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(programm) && QDir().mkpath(konfiguration) && QDir().mkpath(buero() + "FIRMA"));
         ordner_umlenken(programm, konfiguration);
         Programmordner = programm;
+        mandantenliste_lesen();
         Mandantenliste[0] = {QString(), QStringLiteral("FIRMA"), buero()};
-        ASSERT_TRUE(mandantenliste_speichern());
+        ASSERT_TRUE(mandantenliste_aendern());
         Mandantenkontext = {};
         Mandantenkontext.Basispfad = buero();
         Mandantenkontext.Mandant = QStringLiteral("FIRMA");
