@@ -300,6 +300,7 @@ TEST_F(EinstellungenGesamtTest, EinAndererArbeitsplatzBehaeltWasErGeaendertHat) 
         {f, "Mandant-FIRMA-Drucken", "Rand_links", " 3.5", {}, "3.5"},
         {f, "Mandant-FIRMA-Drucken", "Rand_oben", " 4", {}, "4"},
         {f, "Mandant-FIRMA-Formular", "FO_SA_OBEN", " 9", {}, "9"},
+        {f, "Mandant-FIRMA-Pfade", "Banken_Pfad", "/banken/", {}, "/banken/"},
         {s, "Allgemein", "Quick_Menue", " 0", {}, "0"},
         {f, "Mandant-FIRMA-Kasse", "KASSENKONTO", {}, [] { KASSENKONTO = QStringLiteral("1600"); }, "1600"},
         {f, "Mandant-FIRMA-Allgemein", "Sort", {}, [] { Sort = -1; }, "-1"},
@@ -322,7 +323,8 @@ TEST_F(EinstellungenGesamtTest, EinAndererArbeitsplatzBehaeltWasErGeaendertHat) 
     EXPECT_TRUE(einstellungen_speichern());
     profil_puffer_leeren();
     for (const Fall& fall : faelle)
-        EXPECT_EQ(profil_lesen(fall.datei, fall.abschnitt, fall.schluessel, QStringLiteral("<fehlt>")), fall.erwartet)
+        EXPECT_EQ(profil_lesen(fall.datei, fall.abschnitt, fall.schluessel, QStringLiteral("<fehlt>")).toStdString(),
+                  fall.erwartet.toStdString())
             << fall.abschnitt.toStdString() << '/' << fall.schluessel.toStdString();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
