@@ -45,6 +45,7 @@ void einstellungen_laden(int16_t flag) {
     gesamtschritt([&] { haken.programm_texte_lesen(vorsatz); });
     gesamtschritt([&] { rechnungskopf_lesen(); });
     gesamtschritt([&] { haken.programm_dateien_laden(flag); });
+    einstellungen_gehalten_merken(vorsatz);
 }
 
 bool einstellungen_speichern() {

@@ -2,6 +2,7 @@
 
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 void einstellungsfehler_zeigen(int nummer, const QString& fehlertext_, const QString& zusatz) {
     fehler_setzen(nummer, fehlertext_);
@@ -19,6 +20,11 @@ void einstellungsueberlauf_melden(const Laufzeitfehler& f, const QString& abschn
 }
 
 void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis) {
+    if (!ergebnis.anderswo_geaendert.isEmpty())
+        meldung_zeigen(QStringLiteral("Diese Einstellungen wurden inzwischen an einem anderen Arbeitsplatz geändert "
+                                      "und nicht überschrieben: ") +
+                           ergebnis.anderswo_geaendert.join(QStringLiteral(", ")),
+                       MB_INFORMATION, QStringLiteral("Einstellungen"));
     if (ergebnis.ok()) return;
     // Reported as the old path/file access error, with the files concerned; the error
     // being reported is not set, so no "(keine Zugriffsberechtigung)" follows the names.

@@ -18,7 +18,8 @@ void einstellungsfehler_zeigen(int nummer, const QString& fehlertext_, const QSt
 void einstellungsueberlauf_melden(const Laufzeitfehler& f, const QString& abschnitt, const QString& schluessel,
                                   const QString& wert);
 
-// One standard error box for refused writes (nothing when the result is ok).
+// The keys another workstation changed too, named in one box; then one standard error box for
+// refused writes (nothing when the result is ok).
 void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis);
 
 // A stored number converted for a 16-bit (32-bit) setting; a value that does not fit gives

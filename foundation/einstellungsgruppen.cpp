@@ -653,9 +653,43 @@ int16_t profilzahl_lesen(const QString& abschnitt, const QString& schluessel, do
     return static_cast<int16_t>(wert);
 }
 
+// The keys of an entry with the texts the store writes for its setting as it stands.
+QList<QPair<QString, QString>> geschriebene_werte(const Einstellung& e) {
+    switch (e.art) {
+    case Einstellungsart::Flag:
+    case Einstellungsart::Profilzahl: return {{e.schluessel, zahl_text(*static_cast<const int16_t*>(e.ziel))}};
+    case Einstellungsart::Zahl: return {{e.schluessel, zahl_text(*static_cast<const double*>(e.ziel))}};
+    case Einstellungsart::Text:
+    case Einstellungsart::Pfad: return {{e.schluessel, *static_cast<const QString*>(e.ziel)}};
+    case Einstellungsart::Schrift: {
+        const auto& s = *static_cast<const SchriftSatz*>(e.ziel);
+        return {{e.schluessel + QStringLiteral("_FONT"), s.Name},
+                {e.schluessel + QStringLiteral("_SIZE"), zahl_text(s.Groesse)},
+                {e.schluessel + QStringLiteral("_BOLD"), zahl_text(s.Fett)},
+                {e.schluessel + QStringLiteral("_ITALIC"), zahl_text(s.Kursiv)}};
+    }
+    case Einstellungsart::Einschub: break;
+    }
+    return {};
+}
+
+void eintrag_einlesen(const Einstellung& e, const QString& datei, const QString& abschnitt, bool dokument);
+
+// Reads the entry into its setting and notes it as shown: each key's stored text is taken
+// before the read, so a change stored in between is never taken for the one shown.
 void eintrag_lesen(const Einstellung& e, const QString& vorsatz, bool dokument) {
     const QString datei = dateiname(e);
     const QString abschnitt = abschnittsname(e, vorsatz);
+    QList<std::optional<QString>> gespeichert;
+    for (const auto& [schluessel, wert] : geschriebene_werte(e))
+        gespeichert.append(einstellung_gespeichert(datei, abschnitt, schluessel));
+    eintrag_einlesen(e, datei, abschnitt, dokument);
+    const auto gezeigt = geschriebene_werte(e);
+    for (qsizetype i = 0; i < gezeigt.size(); ++i)
+        einstellung_gezeigt_merken(datei, abschnitt, gezeigt[i].first, gespeichert[i], gezeigt[i].second);
+}
+
+void eintrag_einlesen(const Einstellung& e, const QString& datei, const QString& abschnitt, bool dokument) {
     const double vorgabe = dokument && !std::isnan(e.zahl_dokument) ? e.zahl_dokument : e.zahl;
     switch (e.art) {
     case Einstellungsart::Flag: {
@@ -741,39 +775,11 @@ private:
     }
 
     void eintrag(const Einstellung& e) {
-        switch (e.art) {
-        case Einstellungsart::Flag:
-        case Einstellungsart::Profilzahl:
-            schreiben(e, e.schluessel, zahl_text(*static_cast<const int16_t*>(e.ziel)));
-            break;
-        case Einstellungsart::Zahl: schreiben(e, e.schluessel, zahl_text(*static_cast<const double*>(e.ziel))); break;
-        case Einstellungsart::Text:
-        case Einstellungsart::Pfad: schreiben(e, e.schluessel, *static_cast<const QString*>(e.ziel)); break;
-        case Einstellungsart::Schrift: {
-            const auto& s = *static_cast<const SchriftSatz*>(e.ziel);
-            schreiben(e, e.schluessel + QStringLiteral("_FONT"), s.Name);
-            schreiben(e, e.schluessel + QStringLiteral("_SIZE"), zahl_text(s.Groesse));
-            schreiben(e, e.schluessel + QStringLiteral("_BOLD"), zahl_text(s.Fett));
-            schreiben(e, e.schluessel + QStringLiteral("_ITALIC"), zahl_text(s.Kursiv));
-            break;
-        }
-        case Einstellungsart::Einschub: break;
-        }
+        for (const auto& [schluessel, wert] : geschriebene_werte(e)) schreiben(e, schluessel, wert);
     }
 
     void abschliessen() {
-        for (const auto& [datei, werte] : offen_) {
-            bool ok = false;
-            try {
-                ok = profil_schreiben_mehrere(datei, werte);
-            } catch (const Laufzeitfehler& f) {
-                einstellungsfehler_zeigen(f.nummer, f.text, datei);
-            }
-            if (!ok) {
-                ergebnis_.abgelehnte_schluessel += static_cast<int>(werte.size());
-                if (!ergebnis_.abgelehnte_dateien.contains(datei)) ergebnis_.abgelehnte_dateien << datei;
-            }
-        }
+        for (const auto& [datei, werte] : offen_) ergebnis_ += einstellungen_schreiben_wie_gezeigt(datei, werte);
         offen_.clear();
     }
 
@@ -790,6 +796,7 @@ namespace egi = einstellungsgruppen_intern;
 
 Speicherergebnis& Speicherergebnis::operator+=(const Speicherergebnis& weiteres) {
     abgelehnte_schluessel += weiteres.abgelehnte_schluessel;
+    anderswo_geaendert += weiteres.anderswo_geaendert;
     for (const QString& d : weiteres.abgelehnte_dateien)
         if (!abgelehnte_dateien.contains(d)) abgelehnte_dateien << d;
     return *this;
@@ -843,6 +850,14 @@ Speicherergebnis grundeinstellungen_speichern(const QString& vorsatz) {
 void pfade_lesen(const QString& vorsatz) {
     egi::tabelle_lesen(egi::pfade_tabelle(), egi::L_PFADE, vorsatz);
     Koord_Pfad = Programmordner;
+    // Shown as the program folder: stored again only where the file holds another folder.
+    for (const egi::Einstellung& e : egi::pfade_tabelle())
+        if (e.ziel == &Koord_Pfad) {
+            const QString datei = egi::dateiname(e);
+            const QString abschnitt = egi::abschnittsname(e, vorsatz);
+            einstellung_gezeigt_merken(datei, abschnitt, e.schluessel,
+                                       einstellung_gespeichert(datei, abschnitt, e.schluessel), Koord_Pfad);
+        }
 }
 
 Speicherergebnis pfade_speichern(const QString& vorsatz) {
@@ -934,6 +949,21 @@ Speicherergebnis einstellungen_auswahl_speichern(
          {&egi::allgemein_tabelle(), &egi::drucken_tabelle(), &egi::seitenzahl_tabelle(), &egi::formular_tabelle()})
         lauf.auswahl(*t, nimm);
     return lauf.fertig();
+}
+
+void einstellungen_gehalten_merken(const QString& vorsatz) {
+    for (const egi::Tabelle* t :
+         {&egi::allgemein_tabelle(), &egi::assistent_tabelle(), &egi::dlltest_tabelle(), &egi::pfade_tabelle(),
+          &egi::mwst_tabelle(), &egi::kasse_tabelle(), &egi::sound_tabelle(), &egi::kalk_tabelle(),
+          &egi::drucken_tabelle(), &egi::seitenzahl_tabelle(), &egi::formular_tabelle(), &egi::briefkopf_tabelle(),
+          &egi::rechnungen_tabelle()})
+        for (const egi::Einstellung& e : *t) {
+            const QString datei = egi::dateiname(e);
+            const QString abschnitt = egi::abschnittsname(e, vorsatz);
+            for (const auto& [schluessel, wert] : egi::geschriebene_werte(e))
+                if (!einstellung_gemerkt(datei, abschnitt, schluessel))
+                    einstellung_gehalten_merken(datei, abschnitt, schluessel, wert);
+        }
 }
 
 void briefkopf_lesen() { egi::tabelle_lesen(egi::briefkopf_tabelle(), egi::L_BRIEFKOPF, Abschnittsvorsatz()); }

@@ -8,8 +8,10 @@
 // Reading: a missing key gives its default. A value that does not fit its 16-bit setting
 // gives the default as well and is reported with the standard error box; reading goes on
 // with the next key.
-// Writing: every key is written even when one is refused; the result tells the caller which
-// files refused a write (einstellungen_schreibfehler_melden reports it). While no client is
+// Reading notes every key as shown; writing writes a key only where it was changed here, and
+// not over another workstation's change (einstellungen_schreiben_wie_gezeigt). Every file is
+// tried even when one is refused; the result tells the caller which files refused a write and
+// which keys were kept as stored (einstellungen_schreibfehler_melden reports it). While no client is
 // set the client settings file is unnamed: its keys are not written, which is no error.
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsfehler.h"  // the readers' number checks and the report of refused writes
@@ -80,6 +82,10 @@ Speicherergebnis formulare_speichern(const QString& vorsatz);
 // file holds it.
 Speicherergebnis einstellungen_auswahl_speichern(
     const std::function<bool(const QString& abschnitt, const QString& schluessel)>& auswahl);
+
+// Every setting of the groups that a load left unread (the print settings, read where they are
+// used), noted as shown with the value it holds: the store writes it only when changed here.
+void einstellungen_gehalten_merken(const QString& vorsatz);
 
 // Letterhead fonts and positions of [Rechnungen], for the open client.
 void briefkopf_lesen();

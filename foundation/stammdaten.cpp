@@ -79,12 +79,19 @@ void stammdaten_lesen() {
     const QString datei = mandantendatei_pfad();
     const QString abschnitt = stammdatenabschnitt();
     const QString schalter = schalterabschnitt();
-    for (const Stammdatenfeld& f : stammdatenfelder)
-        Firmenstammdaten.*f.text = ini_lesen(abschnitt, QString::fromUtf8(f.schluessel), f.vorgabe(), datei);
+    // Each key noted as shown, with the text the file held just before it was read.
     for (const Stammdatenfeld& f : stammdatenfelder) {
         const QString schluessel = QString::fromUtf8(f.schluessel);
+        const auto gespeichert = einstellung_gespeichert(datei, abschnitt, schluessel);
+        Firmenstammdaten.*f.text = ini_lesen(abschnitt, schluessel, f.vorgabe(), datei);
+        einstellung_gezeigt_merken(datei, abschnitt, schluessel, gespeichert, Firmenstammdaten.*f.text);
+    }
+    for (const Stammdatenfeld& f : stammdatenfelder) {
+        const QString schluessel = QString::fromUtf8(f.schluessel);
+        const auto gespeichert = einstellung_gespeichert(datei, schalter, schluessel);
         const double wert = ini_zahl_lesen(schalter, schluessel, zahl_text(f.schaltervorgabe), datei);
         Druckschalter.*f.schalter = einstellung_ganzzahl16(wert, f.schaltervorgabe, schalter, schluessel);
+        einstellung_gezeigt_merken(datei, schalter, schluessel, gespeichert, zahl_text(Druckschalter.*f.schalter));
     }
 }
 
@@ -99,7 +106,7 @@ Speicherergebnis stammdaten_schreiben() {
     for (const Stammdatenfeld& f : stammdatenfelder)
         werte.append({schalter, QString::fromUtf8(f.schluessel), zahl_text(Druckschalter.*f.schalter)});
     const QString datei = mandantendatei_pfad();
-    return speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
+    return einstellungen_schreiben_wie_gezeigt(datei, werte);
 }
 
 bool stammdaten_speichern() {

@@ -17,6 +17,7 @@ class Zeilenleser;
 // 16 bits gives its default and is reported, and reading goes on.
 void stammdaten_lesen();
 // Writes both groups of the open client in one locked write of the client settings file,
+// each key against what was read (einstellungen_schreiben_wie_gezeigt),
 // in the busy state (a caller's busy state is left to the caller); a refused write is
 // reported. Without a client nothing is written. True when stored.
 bool stammdaten_speichern();

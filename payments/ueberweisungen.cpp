@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/datenbank.h"
 #include "platform/datenbank_typen.h"
+#include "platform/inidatei.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -378,15 +379,20 @@ void ueberweisungen_einmal_laden() {
 void ueberweisungen_pfade_lesen() {
     liste_dem_mandanten_zuordnen();
     const QString vorgabe = Mandantenkontext.Mandantenordner;
-    const QString gelesen = ini_lesen(Abschnittsvorsatz() + QStringLiteral("Pfade"),
-                                      QStringLiteral("Überweisungen_Pfad"), vorgabe, mandantendatei_pfad());
+    const QString datei = mandantendatei_pfad();
+    const QString abschnitt = Abschnittsvorsatz() + QStringLiteral("Pfade");
+    const QString schluessel = QStringLiteral("Überweisungen_Pfad");
+    const auto gespeichert = einstellung_gespeichert(datei, abschnitt, schluessel);
+    const QString gelesen = ini_lesen(abschnitt, schluessel, vorgabe, datei);
     Ueberweisungen_Pfad = trimmen(gelesen).isEmpty() ? vorgabe : pfad_nativ(gelesen);
+    einstellung_gezeigt_merken(datei, abschnitt, schluessel, gespeichert, Ueberweisungen_Pfad);
 }
 
-bool ueberweisungen_pfade_schreiben() {
+Speicherergebnis ueberweisungen_pfade_schreiben() {
     warten_beginnen();
-    const bool ok = ini_schreiben_ok(Abschnittsvorsatz() + QStringLiteral("Pfade"),
-                                     QStringLiteral("Überweisungen_Pfad"), Ueberweisungen_Pfad, mandantendatei_pfad());
+    const Speicherergebnis ergebnis = einstellungen_schreiben_wie_gezeigt(
+        mandantendatei_pfad(),
+        {{Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"), Ueberweisungen_Pfad}});
     warten_beenden();
-    return ok;
+    return ergebnis;
 }

@@ -4,6 +4,7 @@
 // transfers folder. The list belongs to the client it was read for: a change of client
 // empties it, so it is never stored into another client's folder.
 #include "foundation/nebendateiliste.h"
+#include "foundation/speicherergebnis.h"
 #include "foundation/zahleingabe.h"
 #include "payments/ueberweisungssatz.h"
 
@@ -94,6 +95,6 @@ QString ueberweisungsdatei_basis();
 // of section "Pfade" in the client settings file. Reading for another client empties the
 // list (and its loaded flag) and forgets the last DTA run first. Without a stored key the
 // folder is the client folder.
-// The writer tells whether the key was stored; the settings store reports a refusal.
+// The key is noted as shown and written against it; the settings store reports a refusal.
 void ueberweisungen_pfade_lesen();
-bool ueberweisungen_pfade_schreiben();
+Speicherergebnis ueberweisungen_pfade_schreiben();

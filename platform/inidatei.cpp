@@ -342,6 +342,20 @@ QString profil_lesen(const QString& datei, const QString& abschnitt, const QStri
     return wert;
 }
 
+std::optional<QString> profil_wert(const QString& datei, const QString& abschnitt, const QString& schluessel) {
+    QString wert;
+    if (!wert_holen(dateipfad(datei), abschnitt, schluessel, wert)) return std::nullopt;
+    wert.truncate(254);
+    return wert;
+}
+
+QString profil_wie_gelesen(const QString& wert) {
+    QString schluessel, gelesen;
+    schluessel_der_zeile(QStringLiteral("k=") + wert, schluessel, gelesen);
+    gelesen.truncate(254);
+    return gelesen;
+}
+
 bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& wert,
                       QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return false;

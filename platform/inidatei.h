@@ -20,6 +20,13 @@
 QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& vorgabe,
                      int groesse = 255);
 
+// The value of a key as profil_lesen gives it (at most 254 characters), or nothing when the
+// file, section or key is missing.
+std::optional<QString> profil_wert(const QString& datei, const QString& abschnitt, const QString& schluessel);
+// The text profil_lesen gives back for a key written with this value: without the blanks
+// around it and matching quotes, at most 254 characters.
+QString profil_wie_gelesen(const QString& wert);
+
 // Writes the value as it stands ("key=value"); false (and the reason, where fehler is given)
 // when the file could not be written. A symbolic link in the file's place is refused (every
 // writer below does so): nothing is written, the file it points to stays as it was.

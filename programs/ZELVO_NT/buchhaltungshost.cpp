@@ -144,16 +144,19 @@ Hostmodul buchhaltung_hostmodul() {
     };
     // The folder of the transfer lists is stored with the client's paths.
     h.programm_pfade_lesen = ueberweisungen_pfade_lesen;
-    h.programm_pfade_schreiben = [] {
-        return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
-    };
+    h.programm_pfade_schreiben = ueberweisungen_pfade_schreiben;
     h.andere_fenster_schliessen = buecher::andere_fenster_schliessen;
     h.mandant_auswaehlen = [](int16_t) { buchhaltung_mandant_auswaehlen(); };
     h.programm_texte_lesen = [](const QString& vorsatz) {
-        for (int n = 1; n <= 8; ++n)
-            Mahntext[static_cast<size_t>(n)] =
-                ini_lesen(vorsatz + QStringLiteral("OP"), QStringLiteral("Mahntext") + QString::number(n),
-                          Mahntext[static_cast<size_t>(n)], mandantendatei_pfad());
+        const QString datei = mandantendatei_pfad();
+        const QString abschnitt = vorsatz + QStringLiteral("OP");
+        for (int n = 1; n <= 8; ++n) {
+            const QString schluessel = QStringLiteral("Mahntext") + QString::number(n);
+            QString& text = Mahntext[static_cast<size_t>(n)];
+            const auto gespeichert = einstellung_gespeichert(datei, abschnitt, schluessel);
+            text = ini_lesen(abschnitt, schluessel, text, datei);
+            einstellung_gezeigt_merken(datei, abschnitt, schluessel, gespeichert, text);
+        }
     };
     h.programm_texte_schreiben = [](const QString& vorsatz) {
         // The eight texts in one write; a refused write reaches the caller, which reports it.
@@ -161,8 +164,7 @@ Hostmodul buchhaltung_hostmodul() {
         for (int n = 1; n <= 8; ++n)
             werte.append({vorsatz + QStringLiteral("OP"), QStringLiteral("Mahntext") + QString::number(n),
                           Mahntext[static_cast<size_t>(n)]});
-        const QString datei = mandantendatei_pfad();
-        return speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
+        return einstellungen_schreiben_wie_gezeigt(mandantendatei_pfad(), werte);
     };
     h.programm_dateien_laden = [](int16_t flag) {
         termine_laden(flag);

@@ -5,14 +5,17 @@
 #include "accounts/windows/kontenfensterkit.h"
 #include "foundation/hostmodul.h"
 #include "betrachtertest.h"
+#include "fensterhilfe.h"
 
 #include "accounts/kontoauswahl.h"
 #include "booking/windows/Form17.h"
 #include "booking/windows/Form18.h"
 #include "booking/windows/Form85.h"
+#include "foundation/einstellungen_gesamt.h"
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
 #include "books/windows/Form34.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -627,4 +630,25 @@ TEST_F(FensterTest, kontoauszug_summiert_grosse_betraege_auf_den_cent) {
         EXPECT_EQ(betrachter_zelle(fenster, "gitter(0)", g->rowCount() - 1, 5), QString::fromLatin1(f.summe_soll));
         delete fenster;
     }
+}
+
+// Choosing the cash account stores it and leaves every setting another workstation stored
+// since this one loaded its settings: the print margins (never read here) and the VAT rate.
+TEST_F(FensterTest, kassenkonto_waehlen_laesst_die_einstellungen_des_anderen_arbeitsplatzes) {
+    Meldungsrecorder meldungen;
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
+    einstellungen_laden(0);
+    const QString datei = mandantendatei_pfad();
+    const QString drucken = Abschnittsvorsatz() + QStringLiteral("Drucken");
+    ASSERT_TRUE(profil_schreiben(datei, drucken, QStringLiteral("Rand_links"), QStringLiteral(" 3.5")));
+    ASSERT_TRUE(profil_schreiben(datei, QStringLiteral("Allgemein"), QStringLiteral("MWST_1"), QStringLiteral(" 16")));
+    buchen::Form85* f = oeffnen<buchen::Form85>();
+    tippen(feld<QLineEdit>(f, "Text3"), QStringLiteral("1200"));
+    klicken(f, "Command3D2");
+    profil_puffer_leeren();
+    EXPECT_EQ(profil_lesen(datei, Abschnittsvorsatz() + QStringLiteral("Kasse"), QStringLiteral("KASSENKONTO"), {}),
+              QStringLiteral("1200"));
+    EXPECT_EQ(profil_lesen(datei, drucken, QStringLiteral("Rand_links"), {}), QStringLiteral("3.5"));
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Allgemein"), QStringLiteral("MWST_1"), {}), QStringLiteral("16"));
+    EXPECT_TRUE(meldungen.meldungen().isEmpty());
 }

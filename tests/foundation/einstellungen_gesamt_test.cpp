@@ -13,6 +13,9 @@
 
 #include <QDir>
 
+#include <functional>
+#include <vector>
+
 class EinstellungenGesamtTest : public DienstTest {
 protected:
     void SetUp() override {
@@ -263,4 +266,68 @@ TEST_F(EinstellungenGesamtTest, DerEndklangErtoentZweimal) {
     EXPECT_EQ(klaenge_[1], klaenge_[0]);
     Bitte_Warten = 0;
     SOUND_OKOFF = 0;
+}
+
+// Workstation A loads, workstation B stores settings into the same files, A stores: with
+// nothing changed here both files stay byte for byte as B left them; then A's own changes are
+// stored, except where B changed the key too, which keeps B's value and is said once. This holds
+// for keys the load read ([Allgemein], master data, the workstation file) and for the groups it
+// leaves unread (the print settings, read where they are used).
+TEST_F(EinstellungenGesamtTest, EinAndererArbeitsplatzBehaeltWasErGeaendertHat) {
+    firma();
+    const QString f = firmendatei();
+    const QString s = stationsdatei();
+    setzen(f, QStringLiteral("Mandant-FIRMA-Drucken"), QStringLiteral("Rand_links"), QStringLiteral(" 2.5"));
+    profil_puffer_leeren();
+    DruckLayout = {};  // never read here
+    einstellungen_laden(0);
+    // A's first store fills what is missing and leaves the margin stored before.
+    ASSERT_TRUE(einstellungen_speichern());
+    EXPECT_EQ(profil_lesen(f, QStringLiteral("Mandant-FIRMA-Drucken"), QStringLiteral("Rand_links"), {}),
+              QStringLiteral("2.5"));
+    EXPECT_EQ(profil_lesen(f, QStringLiteral("Mandant-FIRMA-Drucken"), QStringLiteral("Rand_oben"), {}),
+              QStringLiteral("0"));
+
+    struct Fall {
+        QString datei, abschnitt, schluessel;
+        QString von_b;                    // stored by B; empty: B leaves the key
+        std::function<void()> aendern_a;  // A's change; none: A leaves the key
+        QString erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {f, "Allgemein", "MWST_1", " 16", {}, "16"},
+        {f, "Mandant-FIRMA-Stammdaten", "Name1", "Huber KG", {}, "Huber KG"},
+        {f, "Mandant-FIRMA-Drucken", "Rand_links", " 3.5", {}, "3.5"},
+        {f, "Mandant-FIRMA-Drucken", "Rand_oben", " 4", {}, "4"},
+        {f, "Mandant-FIRMA-Formular", "FO_SA_OBEN", " 9", {}, "9"},
+        {f, "Mandant-FIRMA-Pfade", "Banken_Pfad", "/banken/", {}, "/banken/"},
+        {s, "Allgemein", "Quick_Menue", " 0", {}, "0"},
+        {f, "Mandant-FIRMA-Kasse", "KASSENKONTO", {}, [] { KASSENKONTO = QStringLiteral("1600"); }, "1600"},
+        {f, "Mandant-FIRMA-Allgemein", "Sort", {}, [] { Sort = -1; }, "-1"},
+        // Changed on both: B's value stays.
+        {f, "Allgemein", "MWST_2", " 5", [] { MWST_2 = 10; }, "5"},
+        {f, "Mandant-FIRMA-Stammdaten", "Ort", "Bremen", [] { Firmenstammdaten.Ort = QStringLiteral("Kiel"); },
+         "Bremen"},
+    };
+    for (const Fall& fall : faelle)
+        if (!fall.von_b.isEmpty()) setzen(fall.datei, fall.abschnitt, fall.schluessel, fall.von_b);
+    const QByteArray mandant = datei_lesen(f);
+    const QByteArray station = datei_lesen(s);
+    EXPECT_TRUE(einstellungen_speichern());
+    EXPECT_EQ(datei_lesen(f).toStdString(), mandant.toStdString());
+    EXPECT_EQ(datei_lesen(s).toStdString(), station.toStdString());
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    for (const Fall& fall : faelle)
+        if (fall.aendern_a) fall.aendern_a();
+    EXPECT_TRUE(einstellungen_speichern());
+    profil_puffer_leeren();
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(profil_lesen(fall.datei, fall.abschnitt, fall.schluessel, QStringLiteral("<fehlt>")).toStdString(),
+                  fall.erwartet.toStdString())
+            << fall.abschnitt.toStdString() << '/' << fall.schluessel.toStdString();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Diese Einstellungen wurden inzwischen an einem anderen Arbeitsplatz geändert und nicht "
+                             "überschrieben: Mandant-FIRMA-Stammdaten/Ort, Allgemein/MWST_2"));
 }

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -450,4 +451,30 @@ TEST_F(Einstellungsdialog, ZahlenLesenGetipptWieEingefuegt) {
     f.show();
     zahlboxen_pruefen(f, {QStringLiteral("Text18"), QStringLiteral("Text19")}, 0, std::numeric_limits<int32_t>::max(),
                       false);
+}
+
+// OK stores what was changed in the window and leaves what another workstation stored since
+// the settings were loaded here; a rate changed on both keeps the other's and is said once.
+TEST_F(Einstellungsdialog, OkLaesstDieEinstellungenDesAnderenArbeitsplatzes) {
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    for (const auto& [abschnitt, schluessel, wert] :
+         {std::tuple{"Allgemein", "MWST_1", " 16"}, std::tuple{"Allgemein", "MWST_2", " 5"},
+          std::tuple{"Mandant-FIRMA-Drucken", "Rand_links", " 3.5"}})
+        ASSERT_TRUE(profil_schreiben(datei, QLatin1String(abschnitt), QLatin1String(schluessel), QLatin1String(wert)));
+    grundlage::Form43 f;
+    f.show();
+    f.findChild<QCheckBox*>(QStringLiteral("kontroll8"))->click();
+    auto* ermaessigt = f.findChild<QLineEdit*>(QStringLiteral("text3"));
+    ermaessigt->clear();
+    tippen(ermaessigt, QStringLiteral("10"));
+    f.findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();
+    profil_puffer_leeren();
+    EXPECT_EQ(mandant(QStringLiteral("Mandant-FIRMA-Allgemein"), QStringLiteral("Buchen_Beleg")), QStringLiteral("0"));
+    EXPECT_EQ(mandant(QStringLiteral("Allgemein"), QStringLiteral("MWST_1")), QStringLiteral("16"));
+    EXPECT_EQ(mandant(QStringLiteral("Allgemein"), QStringLiteral("MWST_2")), QStringLiteral("5"));
+    EXPECT_EQ(mandant(QStringLiteral("Mandant-FIRMA-Drucken"), QStringLiteral("Rand_links")), QStringLiteral("3.5"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Diese Einstellungen wurden inzwischen an einem anderen Arbeitsplatz geändert und nicht "
+                             "überschrieben: Allgemein/MWST_2"));
 }
