@@ -77,15 +77,21 @@ Steuersatzausgang steuersaetze_speichern(const Steuersatzzeilen& gezeigt, const 
         pfad,
         [&](QByteArray& inhalt, QString* grund) {
             const bool ganz = steuerarten_aus_inhalt(inhalt, pfad, stand);
+            // Every changed row is checked before any is applied: a refusal leaves the keys as
+            // the file holds them, here too.
+            for (int i = 0; ganz && i < STEUERSATZ_ZEILEN; ++i) {
+                const size_t n = static_cast<size_t>(i);
+                if (!gleiche_zeile(zeilen[n], gezeigt[n]) &&
+                    !gleiche_zeile(steuersatz_zeile(stand.arten[n + 1]), gezeigt[n])) {
+                    ausgang = {Steuersatzergebnis::fremd_geaendert, i};
+                    return true;  // nothing written
+                }
+            }
             bool geaendert = false;
             for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
                 const size_t n = static_cast<size_t>(i);
                 if (gleiche_zeile(zeilen[n], gezeigt[n])) continue;
                 SteuerartSatz& s = stand.arten[n + 1];
-                if (ganz && !gleiche_zeile(steuersatz_zeile(s), gezeigt[n])) {
-                    ausgang = {Steuersatzergebnis::fremd_geaendert, i};
-                    return true;  // nothing written
-                }
                 const QString& konto = konten[n];
                 const bool leer = konto.isEmpty();
                 s.Konto = text_fest(konto, KONTOBREITE);
