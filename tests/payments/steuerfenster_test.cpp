@@ -252,6 +252,10 @@ TEST_F(Steuerfenster, NurGeaenderteZeilenUndKeineUeberEineFremdGeaenderte) {
         f.show();
         anderer_arbeitsplatz(antwort == ANTWORT_NEIN ? 10 : 12);
         const QByteArray vorher = inhalt(QStringLiteral("STEUERN.ART"));
+        // Key 1, changed here too and by nobody else, goes with the refused store: not in the
+        // file, not in the keys in use.
+        f.Text1[0]->clear();
+        tippen(f.Text1[0], QStringLiteral("5"));
         f.Text1[1]->clear();
         tippen(f.Text1[1], QStringLiteral("7"));
         meldungen_.leeren();
@@ -262,6 +266,7 @@ TEST_F(Steuerfenster, NurGeaenderteZeilenUndKeineUeberEineFremdGeaenderte) {
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(datenbank_fehlertext(DB_VON_ANDEREM_GEAENDERT)));
         EXPECT_EQ(inhalt(QStringLiteral("STEUERN.ART")), vorher);
+        EXPECT_EQ(Steuerarten[1].Satz, 17);
         EXPECT_EQ(f.Text1[1]->text(), antwort == ANTWORT_NEIN ? QStringLiteral("7") : QStringLiteral(" 12.00"));
     }
 }
